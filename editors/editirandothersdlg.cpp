@@ -137,6 +137,7 @@ void EditIRAndOthersDlg::refresh()
         return;
     showValues(Values());
     heldRecord.clear();
+    firstRecord.clear();
     statusRead = false;
     setBusy(true);
     job = readJob;
@@ -158,12 +159,19 @@ void EditIRAndOthersDlg::pushButtonOk_clicked()
     const Layout at = layout();
     saveValues = shownValues();
     saveContent = heldRecord;
-    if (saveValues.dimming != readValues.dimming)
-        saveContent[at.dimming] = char(saveValues.dimming);
-    if (saveValues.inside != readValues.inside)
-        saveContent[at.inside] = char(saveValues.inside ? 1 : 0);
-    if (at.outside >= 0 && saveValues.outside != readValues.outside)
-        saveContent[at.outside] = char(saveValues.outside ? 1 : 0);
+    // A value set back to what the read showed goes back as the byte read.
+    const auto put = [this](int offset, bool asLast, bool asFirst, char code) {
+        if (asLast)
+            return;
+        saveContent[offset] = asFirst && firstRecord.size() > offset ? firstRecord.at(offset) : code;
+    };
+    put(at.dimming, saveValues.dimming == readValues.dimming, saveValues.dimming == firstValues.dimming,
+        char(saveValues.dimming));
+    put(at.inside, saveValues.inside == readValues.inside, saveValues.inside == firstValues.inside,
+        char(saveValues.inside ? 1 : 0));
+    if (at.outside >= 0)
+        put(at.outside, saveValues.outside == readValues.outside, saveValues.outside == firstValues.outside,
+            char(saveValues.outside ? 1 : 0));
     setBusy(true);
     job = saveJob;
     startThread(true);
@@ -199,8 +207,9 @@ void EditIRAndOthersDlg::readStatus()
     QMetaObject::invokeMethod(
         this,
         [this, values, record] {
-            heldRecord = record;
+            heldRecord = firstRecord = record;
             showValues(values);
+            firstValues = readValues;
             statusRead = true;
         },
         Qt::QueuedConnection);

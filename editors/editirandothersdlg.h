@@ -85,6 +85,9 @@ private:
     // long layout's carried byte).
     QByteArray heldRecord;
     Values readValues;         // shown when last read or saved
+    // The record as read, and the values shown then.
+    QByteArray firstRecord;
+    Values firstValues;
     QByteArray saveContent;    // taken when Save starts
     Values saveValues;         // shown when Save started
 };

@@ -125,6 +125,7 @@ void EditDimmingAndLedDlg::initDevice()
 
 void EditDimmingAndLedDlg::clearTable()
 {
+    readBytes.clear();
     closeEditedRow();
     table()->setRowCount(0);
     markUnchanged();
@@ -180,14 +181,18 @@ void EditDimmingAndLedDlg::readStatus()
     if (!readList(ledList, keys.size(), led) || !readList(dimmingList, keys.size(), dimming))
         return;
     QStringList rows;
+    QByteArray asRead;
     for (int r = 0; r < keys.size(); ++r) {
         const uchar dim = uchar(dimming.at(keyIndexBase + r));
+        asRead += led.at(keyIndexBase + r);
+        asRead += char(dim);
         rows << keys.at(r) << choices(1).at((dim & 0xF0) ? 1 : 0) << choices(2).at((dim & 0x0F) ? 1 : 0)
              << choices(3).at(led.at(keyIndexBase + r) == 0 ? 1 : 0);
     }
     QMetaObject::invokeMethod(
         this,
-        [this, rows] {
+        [this, rows, asRead] {
+            readBytes = asRead;
             const int columns = table()->columnCount();
             table()->setRowCount(0);
             for (int r = 0; r * columns < rows.size(); ++r) {
@@ -221,10 +226,22 @@ void EditDimmingAndLedDlg::comboChanged(int column, int index)
 QByteArray EditDimmingAndLedDlg::rowContent(int row)
 {
     // Byte 0 the LED (1 off), byte 1 the dimming status and value nibbles.
-    const char led = cellText(row, 3) == choices(3).at(0) ? 1 : 0;
-    const char dimming = char((cellText(row, 1) == choices(1).at(1) ? 0x10 : 0)
-                              | (cellText(row, 2) == choices(2).at(1) ? 0x01 : 0));
-    return QByteArray(1, led) + QByteArray(1, dimming);
+    char led = cellText(row, 3) == choices(3).at(0) ? 1 : 0;
+    char status = cellText(row, 1) == choices(1).at(1) ? 0x10 : 0;
+    char value = cellText(row, 2) == choices(2).at(1) ? 0x01 : 0;
+    // A cell showing what the read showed keeps the bits read, also those
+    // its two choices cannot tell apart.
+    if (2 * row + 1 < readBytes.size()) {
+        const char readLed = readBytes.at(2 * row);
+        const uchar readDimming = uchar(readBytes.at(2 * row + 1));
+        if (cellText(row, 3) == choices(3).at(readLed == 0 ? 1 : 0))
+            led = readLed;
+        if (cellText(row, 1) == choices(1).at((readDimming & 0xF0) ? 1 : 0))
+            status = char(readDimming & 0xF0);
+        if (cellText(row, 2) == choices(2).at((readDimming & 0x0F) ? 1 : 0))
+            value = char(readDimming & 0x0F);
+    }
+    return QByteArray(1, led) + QByteArray(1, char(status | value));
 }
 
 void EditDimmingAndLedDlg::saveOwn(const QVector<QByteArray> &rows)

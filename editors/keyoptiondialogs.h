@@ -84,6 +84,8 @@ private:
     };
     static const KeyList ledList;
     static const KeyList dimmingList;
+    // Per row as read: the LED byte, then the dimming byte.
+    QByteArray readBytes;
 
     QStringList choices(int column) const;
     // The list as the device holds it, or empty after a failure (said).

@@ -141,12 +141,6 @@ void TableDialogFrame::copySourceRows(int filledColumn)
     for (int row = 0; row < srcTable->rowCount(); ++row) {
         const QTableWidgetItem *type = filledColumn < 0 ? nullptr : srcTable->item(row, filledColumn);
         readRows.append(filledColumn < 0 || (type && !type->text().isEmpty()));
-        QStringList texts;
-        for (int column = 0; column < srcTable->columnCount(); ++column)
-            texts << (srcTable->item(row, column) ? srcTable->item(row, column)->text() : QString());
-        openedTexts.append(texts);
-        const QTableWidgetItem *first = srcTable->item(row, 0);
-        openedRecords.append(first ? first->data(heldRecordRole).toByteArray() : QByteArray());
         commandTableWidget->insertRow(row);
         for (int column = 0; column < srcTable->columnCount(); ++column) {
             const QTableWidgetItem *source = srcTable->item(row, column);
@@ -158,6 +152,8 @@ void TableDialogFrame::copySourceRows(int filledColumn)
                 copied->setData(heldRecordRole, source->data(heldRecordRole));
             commandTableWidget->setItem(row, column, copied);
         }
+        readTexts.append(rowTexts(row));
+        readRecords.append(heldRecord(row));
     }
 }
 
@@ -166,14 +162,9 @@ void TableDialogFrame::clearRows()
     closeEditedRow();
     commandTableWidget->setRowCount(0);
     readRows.clear();
-    openedTexts.clear();
-    openedRecords.clear();
-}
-
-bool TableDialogFrame::showsOpenedText(int row, int column) const
-{
-    return row >= 0 && row < openedTexts.size() && column < openedTexts.at(row).size()
-           && cellText(row, column) == openedTexts.at(row).at(column);
+    readTexts.clear();
+    readRecords.clear();
+    firstBlock.clear();
 }
 
 void TableDialogFrame::appendReadRow(const QStringList &texts)
@@ -183,6 +174,8 @@ void TableDialogFrame::appendReadRow(const QStringList &texts)
     for (int column = 0; column < texts.size(); ++column)
         commandTableWidget->setItem(row, column, new QTableWidgetItem(texts.at(column)));
     readRows.append(true);
+    readTexts.append(rowTexts(row));
+    readRecords.append(QByteArray());
 }
 
 void TableDialogFrame::openComboEditor(int row, int column, const QStringList &items)
@@ -197,6 +190,12 @@ QByteArray TableDialogFrame::heldRecord(int row) const
 {
     const QTableWidgetItem *first = commandTableWidget->QTableWidget::item(row, 0);
     return first ? first->data(heldRecordRole).toByteArray() : QByteArray();
+}
+
+bool TableDialogFrame::cellShowsRead(int row, int column) const
+{
+    return column >= 1 && row >= 0 && row < readTexts.size() && column - 1 < readTexts.at(row).size()
+           && cellText(row, column) == readTexts.at(row).at(column - 1);
 }
 
 QString TableDialogFrame::cellText(int row, int column) const
@@ -361,7 +360,9 @@ void TableDialogFrame::pushButtonOk_clicked()
                 emit signalsMessage(refusal, InfoFailure);
                 return;
             }
-            pending.append(PendingRow{row, cellText(row, 0), rowContent(row), rowTexts(row)});
+            const bool asRead = strategy == Strategy::BlockReadModifyWrite && row < readTexts.size()
+                                && rowTexts(row) == readTexts.at(row);
+            pending.append(PendingRow{row, cellText(row, 0), rowContent(row), rowTexts(row), asRead});
         }
     }
     if (strategy == Strategy::WholeList && !pending.isEmpty()) {
@@ -533,6 +534,8 @@ void TableDialogFrame::saveBlock()
         }
         block = busSocket.replyContent().mid(blockSave.readSkip);
     }
+    if (strategy == Strategy::BlockReadModifyWrite && firstBlock.isEmpty())
+        firstBlock = block;
     if (strategy == Strategy::BlockReadModifyWrite) {
         // Rows the device did not send cannot be written back in place.
         const int rows = qMax(blockRows, pending.isEmpty() ? 0 : pending.last().row + 1);
@@ -541,8 +544,13 @@ void TableDialogFrame::saveBlock()
             emit signalsMessage(blockSave.failedText, InfoFailure);
             return;
         }
-        for (const PendingRow &row : qAsConst(pending))
-            block.replace(blockSave.blockOffset + row.row * blockSave.recordSize, row.content.size(), row.content);
+        for (const PendingRow &row : qAsConst(pending)) {
+            const int at = blockSave.blockOffset + row.row * blockSave.recordSize;
+            if (!row.asRead)
+                block.replace(at, row.content.size(), row.content);
+            else if (firstBlock.size() >= at + row.content.size())
+                block.replace(at, row.content.size(), firstBlock.mid(at, row.content.size()));
+        }
         content += block;
     } else {
         QByteArray rows;

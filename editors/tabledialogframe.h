@@ -122,11 +122,11 @@ protected:
     bool rowWasRead(int row) const { return row >= 0 && row < readRows.size() && readRows.at(row); }
     // The row's record as the device holds it (empty when the opener kept none).
     QByteArray heldRecord(int row) const;
-    // The row's record as the opener held it when the dialog opened, and
-    // whether the cell shows the text it showed then: a field set back to it,
-    // also after a save, goes back as the bytes of that record.
-    QByteArray openedRecord(int row) const { return openedRecords.value(row); }
-    bool showsOpenedText(int row, int column) const;
+    // The row's record as it was copied in, before any save (empty: none),
+    // and whether a cell shows the text it showed then: a value set back
+    // after a save goes out as these bytes.
+    QByteArray recordAsRead(int row) const { return readRecords.value(row); }
+    bool cellShowsRead(int row, int column) const;
     // A dialog that fills its table from its own read (GUI thread): no rows,
     // then rows that count as read.
     void clearRows();
@@ -208,6 +208,9 @@ private:
         QString number;     // for the messages
         QByteArray content;
         QStringList texts;  // columns 1.. to copy back
+        // The row shows what it showed when read: in a block, its bytes as
+        // first read go back, not the codes of what it shows.
+        bool asRead = false;
     };
 
     QStringList rowTexts(int row) const;
@@ -223,8 +226,11 @@ private:
     QVector<PendingRow> pending;   // taken on the GUI thread when Save starts
     int blockRows = 0;             // the rows the block read must hold, likewise
     QVector<bool> readRows;
-    QVector<QStringList> openedTexts;
-    QVector<QByteArray> openedRecords;
+    // Each row's texts (columns 1..) as read or copied in.
+    QVector<QStringList> readTexts;
+    QVector<QByteArray> readRecords;
+    // The block as the first save of these rows read it (worker thread).
+    QByteArray firstBlock;
     int generalRows = 0;
     int editingRow = -1;
     bool changed = false;

@@ -346,6 +346,7 @@ void DigitalInputEnableDlg::refresh()
     for (ThreadCheckBox *box : boxes)
         box->setChecked(false);
     baseline.clear();
+    readFlags.clear();
     setBusy(true);
     job = 1;
     startThread(true);
@@ -361,8 +362,14 @@ void DigitalInputEnableDlg::pushButtonOk_clicked()
     }
     flags = QByteArray(qMax(0, inputCount), '\0');
     for (int i = 0; i < qMin(22, inputCount); ++i) {
-        const bool asRead = boxes[i]->isChecked() == (baseline.at(i) != 0);
-        flags[i] = asRead ? baseline.at(i) : char(boxes[i]->isChecked() ? 1 : 0);
+        const bool ticked = boxes[i]->isChecked();
+        // Left as last saved, or set back to what the read showed: that byte.
+        if (ticked == (baseline.at(i) != 0))
+            flags[i] = baseline.at(i);
+        else if (i < readFlags.size() && ticked == (readFlags.at(i) != 0))
+            flags[i] = readFlags.at(i);
+        else
+            flags[i] = char(ticked ? 1 : 0);
     }
     setBusy(true);
     job = 2;
@@ -387,7 +394,7 @@ void DigitalInputEnableDlg::run()
         const QByteArray read = reply.content().left(shown);
         for (int i = 0; i < shown; ++i)
             boxes[i]->setChecked(read.at(i) != 0);
-        QMetaObject::invokeMethod(this, [this, read] { baseline = read; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, read] { baseline = readFlags = read; }, Qt::QueuedConnection);
         return;
     }
     if (job != 2)

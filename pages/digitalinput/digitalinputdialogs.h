@@ -105,6 +105,8 @@ private:
     // GUI thread: the flags as last read or saved (empty: not read). A box
     // left as read goes back with its byte, also a non-zero one other than 1.
     QByteArray baseline;
+    // The flags as the last read brought them.
+    QByteArray readFlags;
 };
 
 // The live state of every dry contact, polled every 2000 ms.

@@ -335,6 +335,7 @@ void DryInputSecurityPage::showSetting(const Setting &setting)
 void DryInputSecurityPage::clearFields()
 {
     heldRecord.clear();
+    readRecord.clear();
     sensorTableWidget->setRowCount(0);
     if (statusTextEdit)
         statusTextEdit->clear();
@@ -369,6 +370,8 @@ void DryInputSecurityPage::captureInputs(int job)
     saveInput.setting = formSetting();
     saveInput.held = heldRecord;
     saveInput.shown = shownSetting;
+    saveInput.read = readRecord;
+    saveInput.readShown = readShownSetting;
 }
 
 void DryInputSecurityPage::selectRow(int row)
@@ -411,6 +414,7 @@ bool DryInputSecurityPage::readSelectedSetting(int row, const Sensor &sensor)
         homepageCheckBox->setChecked(false);
         settingRow = -1;
         heldRecord.clear();
+        readRecord.clear();
     }, Qt::QueuedConnection);
     if (row < 0 || sensor.number < 1)
         return true;
@@ -432,8 +436,8 @@ bool DryInputSecurityPage::readSelectedSetting(int row, const Sensor &sensor)
         showSetting(setting);
         homepageCheckBox->setChecked(onHomepage);
         settingRow = row;
-        heldRecord = held;
-        shownSetting = formSetting();
+        heldRecord = readRecord = held;
+        shownSetting = readShownSetting = formSetting();
     }, Qt::QueuedConnection);
     return true;
 }
@@ -457,9 +461,13 @@ QByteArray DryInputSecurityPage::keptAsHeld(
     const SaveInput &input = saveInput;
     if (input.held.size() != fresh.size())
         return fresh;
+    const bool read = input.read.size() == fresh.size();
     for (int offset = 0; offset < fresh.size(); ++offset) {
         if (unchanged(input.setting, input.shown, offset))
             fresh[offset] = input.held.at(offset);
+        // Set back after a save to what the read showed: the byte as read.
+        else if (read && unchanged(input.setting, input.readShown, offset))
+            fresh[offset] = input.read.at(offset);
     }
     return fresh;
 }

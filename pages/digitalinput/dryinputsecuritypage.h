@@ -152,6 +152,9 @@ private:
         // The setting as held and as the form showed it then.
         QByteArray held;
         Setting shown;
+        // The setting as read and as the form showed it after the read.
+        QByteArray read;
+        Setting readShown;
     };
 
     bool readSensors();
@@ -170,6 +173,9 @@ private:
     // The setting read or last saved for settingRow, and the form's values then.
     QByteArray heldRecord;
     Setting shownSetting;
+    // The setting as read for settingRow, and the form's values then.
+    QByteArray readRecord;
+    Setting readShownSetting;
 };
 
 // "Dry Input Security": the dry contacts of an input module, counted and

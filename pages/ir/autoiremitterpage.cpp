@@ -7,6 +7,7 @@
 #include "irreadycodes.h"
 #include "multilistctrl.h"
 #include "projectids.h"
+#include "textcut.h"
 #include "userprompt.h"
 
 #include <QComboBox>
@@ -97,6 +98,8 @@ void AutoIREmitterPage::clearFields()
     closeCodeEditors();
     irCodeTableWidget->setRowCount(0);
     irCodeCommentList.clear();
+    irCodeReadComments.clear();
+    irCodeReadBytes.clear();
     readyCodesRead = false;
 }
 
@@ -231,6 +234,11 @@ void AutoIREmitterPage::pushButtonIRCodeDelete_clicked()
 {
     if (isThreadRunning())
         return;
+    // A row left from a read that failed part way may not be the device's.
+    if (!readyCodesRead) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     const int row = selectedCodeRow(tr("Please select item you want to delete!"));
     if (row < 0)
         return;
@@ -255,6 +263,8 @@ bool AutoIREmitterPage::readReadyCodeTable()
     readyCodesRead = false;
     irCodeTableWidget->setRowCount(0);
     irCodeCommentList.clear();
+    irCodeReadComments.clear();
+    irCodeReadBytes.clear();
     IrReadyCodeOps ops(IrSlotOps::forPage(this));
     QVector<bool> enabled;
     if (!ops.readStatus(enabled))
@@ -263,8 +273,11 @@ bool AutoIREmitterPage::readReadyCodeTable()
     QVector<Row> rows;
     for (int kind = 0; kind < kinds().size(); ++kind) {
         Row row{kind, enabled.at(kind), -1, QString()};
-        if (!ops.readComment(kinds().at(kind).code, row.comment))
+        QByteArray raw;
+        if (!ops.readComment(kinds().at(kind).code, row.comment, &raw))
             return false;
+        irCodeReadComments << row.comment;
+        irCodeReadBytes << raw;
         if (row.enabled)
             row.roomId = project.roomOf(kind);
         const QString name = row.roomId >= 0 ? IrReadyCodeProject::roomName(row.roomId) : QString();
@@ -290,7 +303,12 @@ void AutoIREmitterPage::saveTable()
     bool complete = true;
     for (const Row &row : qAsConst(codeInputs.rows)) {
         if (row.comment != irCodeCommentList.value(row.kind)) {
-            if (!ops.writeComment(kinds().at(row.kind).code, row.comment)) {
+            // Set back to what the read showed (in the cell, or in its
+            // editor, which holds 20 bytes of it): the bytes read.
+            const QString read = irCodeReadComments.value(row.kind);
+            const bool asRead = row.comment == read || row.comment == TextCut::withinUtf8Bytes(read, commentBytes);
+            const QByteArray raw = asRead ? irCodeReadBytes.value(row.kind) : QByteArray();
+            if (!ops.writeComment(kinds().at(row.kind).code, row.comment, raw)) {
                 complete = false;
                 break;
             }

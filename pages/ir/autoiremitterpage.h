@@ -50,6 +50,9 @@ protected:
     int currentIRCodeRow = -1;
     // The comment of each kind (table order) as the device last had it.
     QStringList irCodeCommentList;
+    // Each kind's comment as read, and its bytes then.
+    QStringList irCodeReadComments;
+    QVector<QByteArray> irCodeReadBytes;
 
 private:
     void closeCodeEditors();

@@ -201,6 +201,7 @@ void IREmitterPageBase::clearFields()
     for (ThreadLabel *label : {labelCurrentIRNO, labelEnableCount, labelDisableCount, labelFreeSpace})
         label->setText(QString());
     irEmitterTableWidget->setRowCount(0);
+    tableWhole = false;
 }
 
 void IREmitterPageBase::captureInputs(int job)
@@ -218,6 +219,7 @@ void IREmitterPageBase::captureInputs(int job)
 
 bool IREmitterPageBase::readIRTable()
 {
+    tableWhole = false;
     irEmitterTableWidget->setRowCount(0);
     int rows = 0;
     int enabled = 0;
@@ -232,6 +234,7 @@ bool IREmitterPageBase::readIRTable()
     });
     if (!read)
         return false;
+    tableWhole = true;
     if (rows > 0) {
         QMetaObject::invokeMethod(
             this,
@@ -290,7 +293,8 @@ void IREmitterPageBase::uploadFromLibrary()
 
 bool IREmitterPageBase::dataRead()
 {
-    if (irEmitterTableWidget->rowCount() > 0 && currentIRRow >= 0 && currentIRRow < irEmitterTableWidget->rowCount())
+    if (tableWhole && irEmitterTableWidget->rowCount() > 0 && currentIRRow >= 0
+        && currentIRRow < irEmitterTableWidget->rowCount())
         return true;
     emit signalsMessage(tr(notReadText), InfoFailure);
     return false;

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <atomic>
+
 class QPushButton;
 class QTableWidgetItem;
 class QVBoxLayout;
@@ -90,6 +92,9 @@ protected:
     QPushButton *pushButtonSendIR;
     QStringList irNameList;
     int currentIRRow = -1;
+    // The last table read came whole: the rows of one cut short stay shown,
+    // but no slot job acts on them.
+    std::atomic<bool> tableWhole{false};
     QPointer<QWidget> learnerWindow;
     QVBoxLayout *rightColumn;
 

@@ -41,8 +41,9 @@ bool ScheduleEditor::Values::statusAsShown() const
 QByteArray ScheduleEditor::Values::wire(const LightScheduleRecord &built, const ScheduleLayout &layout) const
 {
     QByteArray out = ScheduleCodec::encode(built, layout);
-    if (!asShown || held.wire.size() != layout.width || built.channelIndex != held.channelIndex
-        || built.scheduleIndex != held.scheduleIndex)
+    // Also under another channel or number: a value the user left is the
+    // one shown, and goes as the bytes it came in.
+    if (!asShown || held.wire.size() != layout.width)
         return out;
     const Values &was = *asShown;
     const auto keep = [&](int offset, int width) { out.replace(offset, width, held.wire.mid(offset, width)); };

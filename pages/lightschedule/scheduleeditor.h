@@ -50,9 +50,9 @@ public:
 
         // The schedule these values make (the level is the caller's).
         LightScheduleRecord record(int channelIndex, int scheduleIndex) const;
-        // The wire record of built: for the record the editor showed, each
-        // value left as shown goes back as the bytes it came in (a mode, a
-        // point, a day bit or a level the inputs cannot show).
+        // The wire record of built: each value left as the editor showed it
+        // goes back as the bytes it came in (a mode, a point, a day bit or a
+        // level the inputs cannot show), under whatever channel or number.
         QByteArray wire(const LightScheduleRecord &built, const ScheduleLayout &layout) const;
         // The status part (level, colour) is as the record was shown.
         bool statusAsShown() const;

@@ -326,8 +326,8 @@ ScheduleLayout ScheduleListPage::layout() const
 bool ScheduleListPage::checkEdit(bool modify)
 {
     // Before the device's schedules are known a new one could land on one of
-    // them (a Modify needs a row, which only a read gives).
-    if (!modify && !shown.read) {
+    // them; a row left from a read cut short is no ground for a Modify.
+    if (!shown.read) {
         report(notReadYet);
         return false;
     }
@@ -392,6 +392,10 @@ void ScheduleListPage::onDeleteSelected()
 
 void ScheduleListPage::pushButtonDelete_clicked()
 {
+    if (!shown.read) {
+        report(notReadYet);
+        return;
+    }
     if (tableRow(shown.keyChannel, shown.keySchedule) < 0) {
         report(tr("Please add schedule!"));
         return;
@@ -478,7 +482,6 @@ bool ScheduleListPage::readSchedules()
     };
     if (!ScheduleCodec::readAll(*this, layout(), 0xFF, work.records, header, takeLimit))
         return false;
-    work.read = true;
     // A schedule of a channel the device does not have (an index at or past
     // the channel count the device reports, 255 among them) is not taken:
     // no row, no comment asked.
@@ -505,6 +508,7 @@ bool ScheduleListPage::readSchedules()
                                  rowTexts(record, ScheduleCodec::timeText(record), member.colour)};
         }
     }
+    work.read = true;
     outcome = Outcome::Read;
     return true;
 }

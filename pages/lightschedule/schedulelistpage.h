@@ -112,7 +112,7 @@ private:
         int limit = 255;
         // The device's channel count, from its last schedule reply.
         int channels = 0;
-        // Every packet came: the numbers in use are known.
+        // Every packet and comment came: the numbers in use are known.
         bool read = false;
         // The row the editor shows: channel and schedule number, 0 for none.
         int keyChannel = 0;

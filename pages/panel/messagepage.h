@@ -86,9 +86,12 @@ private:
         // What the panel holds for it.
         QStringList stored;
         QByteArray raw;
+        QByteArray first;   // the record as read, before any save
     };
 
-    QByteArray recordOf(int number, const QStringList &lines, const QByteArray &raw) const;
+    // first: the record as read; a line set back to it goes as its bytes.
+    QByteArray recordOf(int number, const QStringList &lines, const QByteArray &raw,
+                        const QByteArray &first = QByteArray()) const;
     QStringList linesOf(const QByteArray &record) const;
     bool readPictureTable();
     bool readMessages();
@@ -106,6 +109,7 @@ private:
     // Written by the jobs (through queued calls), read while no job runs.
     QVector<QStringList> texts;
     QVector<QByteArray> records;
+    QVector<QByteArray> firstRecords;
     QVector<int> pictureNumbers;
     int selectedMessage = -1;
     // The room ids of the edited row's room editor, "N/A" first.

@@ -141,7 +141,7 @@ void MusicPage::clearFields()
 {
     keyPictures.clear();
     zoneAddressRead = false;
-    asRead = Shown();
+    asRead = firstRead = Shown();
     commandTableWidget->setRowCount(0);
     checkBoxMusicControl->setChecked(false);
     comboBoxAudioPlayer->setCurrentIndex(-1);
@@ -168,7 +168,11 @@ void MusicPage::captureInputs(int job)
     inputs.status = asRead.status;
     if (inputs.status.isEmpty() || inputs.shown.musicControl != asRead.musicControl) {
         inputs.status.clear();
-        MusicOps::statusEnabled.encode(inputs.status, inputs.musicControl);
+        // Set back to what the read showed: the byte read.
+        if (!firstRead.status.isEmpty() && inputs.shown.musicControl == firstRead.musicControl)
+            inputs.status = firstRead.status;
+        else
+            MusicOps::statusEnabled.encode(inputs.status, inputs.musicControl);
     }
     const int length = !supportsPlayerChoice(device) ? MusicOps::playerKind.offset()
                        : supportsZoneNo(device)      ? MusicOps::zoneNo.end()
@@ -176,14 +180,24 @@ void MusicPage::captureInputs(int job)
     QByteArray &address = inputs.address;
     address = asRead.address.left(length);
     const bool whole = address.size() == length;
-    if (!whole || inputs.shown.subnet != asRead.subnet)
-        MusicOps::playerSubnet.encode(address, inputs.subnet);
-    if (!whole || inputs.shown.device != asRead.device)
-        MusicOps::playerDevice.encode(address, inputs.device);
-    if (supportsPlayerChoice(device) && (!whole || inputs.shown.kind != asRead.kind))
-        MusicOps::playerKind.encode(address, inputs.kind);
-    if (supportsPlayerChoice(device) && supportsZoneNo(device) && (!whole || inputs.shown.zone != asRead.zone))
-        MusicOps::zoneNo.encode(address, inputs.zone);
+    // A value changed since the last read or save goes out anew, or as the
+    // bytes read where it was set back to what the read showed.
+    const bool firstWhole = firstRead.address.size() >= length;
+    const auto put = [&](const Field &field, bool asLast, bool asFirst, int value) {
+        if (whole && asLast)
+            return;
+        if (whole && firstWhole && asFirst)
+            address.replace(field.offset(), field.width(), firstRead.address.mid(field.offset(), field.width()));
+        else
+            field.encode(address, value);
+    };
+    const Shown &now = inputs.shown;
+    put(MusicOps::playerSubnet, now.subnet == asRead.subnet, now.subnet == firstRead.subnet, inputs.subnet);
+    put(MusicOps::playerDevice, now.device == asRead.device, now.device == firstRead.device, inputs.device);
+    if (supportsPlayerChoice(device))
+        put(MusicOps::playerKind, now.kind == asRead.kind, now.kind == firstRead.kind, inputs.kind);
+    if (supportsPlayerChoice(device) && supportsZoneNo(device))
+        put(MusicOps::zoneNo, now.zone == asRead.zone, now.zone == firstRead.zone, inputs.zone);
 }
 
 MusicPage::Shown MusicPage::shownAsRead() const
@@ -306,6 +320,7 @@ bool MusicPage::readMusicSettings()
             asRead = shownAsRead();
             asRead.status = statusRecord;
             asRead.address = record;
+            firstRead = asRead;
             zoneAddressRead = true;
             const int index = comboBoxRoom->findData(room);
             if (index >= 0)

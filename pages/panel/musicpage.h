@@ -119,6 +119,8 @@ private:
     };
     Shown shownAsRead() const;
     Shown asRead;
+    // As the last read brought and showed it, before any save.
+    Shown firstRead;
 
     // Taken on the GUI thread when a job starts.
     struct Inputs

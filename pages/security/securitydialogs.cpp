@@ -101,9 +101,9 @@ QByteArray BypassCommandDlg::rowContent(int row)
     // other than 1 shows as "Enable" too), those set back to what they showed
     // at the opening as the record read.
     const QByteArray held = heldRecord(row);
-    const QByteArray opened = openedRecord(row);
+    const QByteArray opened = recordAsRead(row);
     for (int column = 1; column <= 4; ++column) {
-        if (opened.size() == content.size() && opened.left(2) == content.left(2) && showsOpenedText(row, column))
+        if (opened.size() == content.size() && opened.left(2) == content.left(2) && cellShowsRead(row, column))
             content[column + 1] = opened.at(column + 1);
         else if (held.size() == content.size() && held.left(2) == content.left(2) && !cellChanged(row, column))
             content[column + 1] = held.at(column + 1);
@@ -211,8 +211,8 @@ QByteArray VacationCommandDlg::rowContent(int row)
     content[0] = char(byteOf(areaText));
     content[1] = char(byteOf(cellText(row, 0)));
     // Set back to what it showed at the opening, a field goes back as read.
-    const QByteArray opened = openedRecord(row);
-    const auto setBack = [&](int column) { return opened.size() == content.size() && showsOpenedText(row, column); };
+    const QByteArray opened = recordAsRead(row);
+    const auto setBack = [&](int column) { return opened.size() == content.size() && cellShowsRead(row, column); };
     if (setBack(3))
         content[2] = opened.at(2);
     else if (fromTexts || commandTableWidget->cellEdited(row, 3))

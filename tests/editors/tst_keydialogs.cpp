@@ -333,10 +333,12 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        // The keys left alone go back with their bytes as read (key 18's LED
+        // 0x05, key 17's dimming 0x20), not the codes of what they show.
         QCOMPARE(sent(device, 0xE132),
-                 QStringList{hex("0102030405060708090a0b0c0d0e0f10 0001000000000001 1a1b")});
+                 QStringList{hex("0102030405060708090a0b0c0d0e0f10 0005000000000001 1a1b")});
         QCOMPARE(sent(device, 0xE136),
-                 QStringList{hex("a1a2a3a4a5a6a7a8a9aaabacadaeafb0 1001110010010011 cacb")});
+                 QStringList{hex("a1a2a3a4a5a6a7a8a9aaabacadaeafb0 2001110010010011 cacb")});
         QVERIFY(!dialog.isModified());
     }
 

@@ -237,11 +237,15 @@ private slots:
         QTest::newRow("service not offered, opened")
             << 32790 << twelve << false << QStringList{"4", "0:Combination On"}
             << hex("04 04 07 0b 0c 05 0a 00 02 03 06 63 09 09") << keyOne;
-        QStringList keyTwelve = twelve;
-        keyTwelve[11] = QStringLiteral("Invalid");
-        QTest::newRow("Invalid picked for key 12")
+        QStringList keyEleven = twelve;
+        keyEleven[10] = QStringLiteral("Invalid");
+        QTest::newRow("Invalid picked for key 11")
+            << 32789 << twelve << false << QStringList{"10:Single On", "10:Invalid"}
+            << hex("01 04 07 0b 0c 05 0a 00 02 03 00 63 09 09") << keyEleven;
+        // Picked back to the "Invalid" it showed: key 12 keeps the 0x63 read.
+        QTest::newRow("key 12 picked back to Invalid")
             << 32789 << twelve << false << QStringList{"11:Single On", "11:Invalid"}
-                                                   << hex("01 04 07 0b 0c 05 0a 00 02 03 06 00 09 09") << keyTwelve;
+            << hex("01 04 07 0b 0c 05 0a 00 02 03 06 63 09 09") << twelve;
         QTest::newRow("every key, synchronously")
             << 32789 << twelve << true << QStringList{"5:Single Off"}
             << hex("03 03 03 03 03 03 03 03 03 03 03 03 09 09")

@@ -229,6 +229,16 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(page.irEmitterTableWidget->rowCount(), 2);
         QCOMPARE(messages(spy).last(), QStringLiteral("Get 3th Comment (Time Out)!"));
+        // Those rows are no ground for a slot job: delete and send refuse.
+        device->clearRequests();
+        spy.clear();
+        page.pushButtonDeleteCurrentIR_clicked();
+        page.pushButtonDeleteAllIR_clicked();
+        page.pushButtonSendIR_clicked();
+        QVERIFY(waitIdle(&page));
+        const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+        QCOMPARE(messages(spy), (QStringList{notRead, notRead, notRead}));
+        QCOMPARE(sent(device, 0xD904).size() + sent(device, 0xD9E0).size() + sent(device, 0xD912).size(), 0);
     }
 
     // Upload from the library, delete one and all, send, free space.

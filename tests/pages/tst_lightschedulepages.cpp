@@ -897,6 +897,26 @@ private slots:
         QCOMPARE(sent(device, 0x2024).size(), 0);
     }
 
+    // A channel comment that timed out leaves the rows before it shown, but
+    // the list is not the device's whole: Add, Modify and Delete refuse.
+    void listWritesNothingAfterACommentTimeOut()
+    {
+        answerList(0x80AF, {hex("00 00 01 01 00 00 01 32 ff ff") + hex("01 00 01 01 00 00 01 32 ff ff")}, 2);
+        device->setSilentWhen(0xF00E, [](const QByteArray &content) { return !content.isEmpty() && content.at(0) == 2; });
+        auto page = openList<LightScheduleTemplate5>(0x80AF);
+        auto shown = ListAccess::of(page.get());
+        QCOMPARE(column(shown->scheduleTable, 0), QStringList{"1"});
+        clickRow(shown->scheduleTable, 0);
+        shown->editor->modeCombo->setCurrentIndex(0);
+        shown->editor->dayBoxes.at(0)->setChecked(true);
+        device->clearRequests();
+        const QStringList refused{"Data have not been read yet,it can not be modified,Please read again!"};
+        QCOMPARE(press(shown->addButton, page.get()), refused);
+        QCOMPARE(press(shown->modifyButton, page.get()), refused);
+        QCOMPARE(press(shown->deleteButton, page.get()), refused);
+        QCOMPARE(sent(device, 0x2024).size(), 0);
+    }
+
     void saveHitsTheScheduleShownAfterASortAndAScheduleChange()
     {
         channels = 3;

@@ -21,6 +21,13 @@ const DaliChannelCommentVariant template1{"DaliChannelCommentTemplate1", true};
 
 } // namespace
 
+// A job still running ends before this page's values go: its reads and
+// saves call into them.
+DaliChannelCommentPage::~DaliChannelCommentPage()
+{
+    threadStop();
+}
+
 DaliChannelCommentPage::DaliChannelCommentPage(const DaliChannelCommentVariant &which, QWidget *parent)
     : DevicePage(parent)
     , variant(which)
@@ -60,6 +67,8 @@ void DaliChannelCommentPage::clearFields()
 {
     channelCommentTableWidget->closeOpenEditors();
     channelComments.clear();
+    readComments.clear();
+    readBytes.clear();
     channelCommentTableWidget->QTableWidget::setRowCount(0);
 }
 
@@ -84,16 +93,21 @@ void DaliChannelCommentPage::appendRow(const Row &row, const QString &roomName)
 bool DaliChannelCommentPage::readChannelComments()
 {
     channelComments.clear();
+    readComments.clear();
+    readBytes.clear();
     for (int channel = 1; channel <= Dali::channels; ++channel) {
         const BusOperation operation = Dali::Ops::readChannelComment(variant.patientCommentRead).numbered(channel);
         Row row;
-        if (!Dali::readComment(this, operation, channel, row.comment))
+        QByteArray raw;
+        if (!Dali::readComment(this, operation, channel, row.comment, &raw))
             return false;
         row.channel = channel;
         QString roomName;
         Dali::lightRoom(target().subnetId, target().deviceId, channel, row.room, roomName);
         appendRow(row, roomName);
         channelComments << row.comment;
+        readComments << row.comment;
+        readBytes << raw;
     }
     return true;
 }
@@ -183,7 +197,10 @@ void DaliChannelCommentPage::save()
         if (row.comment == channelComments.at(i))
             continue;
         const BusOperation operation = Dali::Ops::writeChannelComment.numbered(row.channel);
-        if (!check(call(operation, char(row.channel) + Dali::encodeComment(row.comment)), operation))
+        // Set back to what the read showed: the bytes read.
+        const QByteArray bytes = i < readComments.size() && row.comment == readComments.at(i) ? readBytes.at(i)
+                                                                                              : Dali::encodeComment(row.comment);
+        if (!check(call(operation, char(row.channel) + bytes), operation))
             return;
         channelComments[i] = row.comment;
     }

@@ -33,6 +33,7 @@ public slots:
 
 protected:
     DaliChannelCommentPage(const DaliChannelCommentVariant &variant, QWidget *parent);
+    ~DaliChannelCommentPage() override;
 
     void clearFields() override;
     void captureInputs(int job) override;
@@ -57,6 +58,9 @@ private:
     // The comments as the gateway holds them, one per row (fewer when a read
     // stopped early); written by jobs only.
     QStringList channelComments;
+    // The comments as read, and their bytes then (jobs only).
+    QStringList readComments;
+    QVector<QByteArray> readBytes;
     QStringList roomIds;
     QVector<Row> rows;
 };

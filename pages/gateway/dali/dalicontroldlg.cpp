@@ -770,7 +770,10 @@ void DaliControlDlg::captureInputs(int job)
     inputs.frame = controlFrame;
     inputs.contextIndex = contextIndex;
     inputs.comment = TextCut::withinUtf8Bytes(lineEditComment->text(), Dali::commentBytes);
-    inputs.rawComment = shown.commentRead && lineEditComment->text() == shown.commentText ? shown.commentBytes : QByteArray();
+    inputs.rawComment = !shown.commentRead                              ? QByteArray()
+                        : lineEditComment->text() == shown.commentText     ? shown.commentBytes
+                        : lineEditComment->text() == shown.readCommentText ? shown.readCommentBytes
+                                                                           : QByteArray();
     inputs.room = roomChosen ? comboBoxRoom->currentData().toInt() : readRoom;
     inputs.brightness = checkBoxBrightness->isChecked();
     inputs.brightnessValue = sliderBrightness->value();
@@ -919,8 +922,8 @@ bool DaliControlDlg::readChannelComment()
         return false;
     lineEditComment->setText(comment);
     shown.commentRead = true;
-    shown.commentBytes = bytes;
-    shown.commentText = comment;
+    shown.commentBytes = shown.readCommentBytes = bytes;
+    shown.commentText = shown.readCommentText = comment;
     int room = -1;
     QString name;
     Dali::lightRoom(target().subnetId, target().deviceId, channel, room, name);

@@ -172,6 +172,9 @@ private:
         // comment goes back as its bytes, also those no text can show.
         QByteArray commentBytes;
         QString commentText;
+        // The comment as read, before any save.
+        QByteArray readCommentBytes;
+        QString readCommentText;
         bool sceneRead = false;
         int level = -1;
         int mirek = -1;

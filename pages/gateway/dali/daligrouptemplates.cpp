@@ -19,6 +19,13 @@ const DaliGroupVariant template1{"DaliGroupTemplate1", true};
 
 } // namespace
 
+// A job still running ends before this page's values go: its reads and
+// saves call into them.
+DaliGroupPage::~DaliGroupPage()
+{
+    threadStop();
+}
+
 DaliGroupPage::DaliGroupPage(const DaliGroupVariant &which, QWidget *parent)
     : DaliAddressPage(which.className, tr("Group Information"), parent)
     , variant(which)
@@ -75,7 +82,10 @@ void DaliGroupPage::clearValues()
             edit->QLineEdit::setText(QString());
     }
     groupComments.clear();
+    firstComments.clear();
+    firstCommentBytes.clear();
     readMembers.clear();
+    firstMembers.clear();
 }
 
 void DaliGroupPage::captureInputs(int job)
@@ -100,6 +110,8 @@ void DaliGroupPage::showMask(int mask)
 bool DaliGroupPage::readValues(int address)
 {
     groupComments.clear();
+    firstComments.clear();
+    firstCommentBytes.clear();
     if (!readMembership(address))
         return false;
     // The membership read is what its save needs; a comment read that
@@ -123,8 +135,8 @@ bool DaliGroupPage::readMembership(int address)
             if (Dali::Records::groupMember(i).decode(reply.content()).toInt() != 0)
                 mask |= 1 << i;
         }
-        readMembers = reply.content().left(Dali::groups);
-        readMask = mask;
+        readMembers = firstMembers = reply.content().left(Dali::groups);
+        readMask = firstMask = mask;
     } else {
         const BusOperation operation = Dali::Ops::frame(QStringLiteral("Get Group"));
         int low = 0;
@@ -148,12 +160,15 @@ bool DaliGroupPage::readGroupComments()
     for (int group = 1; group <= Dali::groups; ++group) {
         const BusOperation operation = Dali::Ops::readGroupComment.numbered(group);
         QString text;
-        if (!Dali::readComment(this, operation, group, text)) {
+        QByteArray raw;
+        if (!Dali::readComment(this, operation, group, text, &raw)) {
             complete = false;
             break;
         }
         lineEditComment[size_t(group - 1)]->setText(text);
         groupComments << text;
+        firstComments << text;
+        firstCommentBytes << raw;
         areas << qMakePair(group, text);
     }
     // The groups read are rewritten, also when a later one failed.
@@ -180,12 +195,15 @@ bool DaliGroupPage::saveMembership(int address)
 {
     const int mask = inputs.mask;
     if (jobCaps().gatewayFunctions) {
-        // A group left as read goes back as its byte; one the user changed as 1 or 0.
+        // A group left as last read or saved goes back as its byte, one set
+        // back to what the read showed as the byte read; one the user
+        // changed as 1 or 0.
         QByteArray members;
         for (int i = 0; i < Dali::groups; ++i) {
             const int bit = 1 << i;
-            const bool asRead = readMembers.size() == Dali::groups && (mask & bit) == (readMask & bit);
-            members += asRead ? readMembers.at(i) : char(mask & bit ? 1 : 0);
+            const bool asLast = readMembers.size() == Dali::groups && (mask & bit) == (readMask & bit);
+            const bool asFirst = firstMembers.size() == Dali::groups && (mask & bit) == (firstMask & bit);
+            members += asLast ? readMembers.at(i) : asFirst ? firstMembers.at(i) : char(mask & bit ? 1 : 0);
         }
         const BusOperation operation = Dali::Ops::writeGroups;
         if (!check(call(operation, char(address) + members), operation))
@@ -216,7 +234,9 @@ bool DaliGroupPage::saveGroupComments()
         const QString text = inputs.comments.at(i);
         if (text != groupComments.at(i)) {
             const BusOperation operation = Dali::Ops::writeGroupComment.numbered(i + 1);
-            if (!check(call(operation, char(i + 1) + Dali::encodeComment(text)), operation)) {
+            const QByteArray bytes = i < firstComments.size() && text == firstComments.at(i) ? firstCommentBytes.at(i)
+                                                                                             : Dali::encodeComment(text);
+            if (!check(call(operation, char(i + 1) + bytes), operation)) {
                 complete = false;
                 break;
             }

@@ -32,6 +32,7 @@ public slots:
 
 protected:
     DaliGroupPage(const DaliGroupVariant &variant, QWidget *parent);
+    ~DaliGroupPage() override;
 
     bool readValues(int address) override;
     void saveValues(int address) override;
@@ -58,6 +59,12 @@ private:
     // The membership bytes last read or saved, and the groups they name.
     QByteArray readMembers;
     int readMask = 0;
+    // The membership bytes and the comments as read, before any save: a
+    // value set back to them goes out as the bytes read.
+    QByteArray firstMembers;
+    int firstMask = 0;
+    QStringList firstComments;
+    QVector<QByteArray> firstCommentBytes;
     struct Inputs
     {
         int mask = 0;

@@ -59,6 +59,13 @@ bool editable(int field)
 
 } // namespace
 
+// A job still running ends before this page's values go: its reads and
+// saves call into them.
+DaliParameterDlg::~DaliParameterDlg()
+{
+    threadStop();
+}
+
 DaliParameterDlg::DaliParameterDlg(QWidget *parent)
     : DaliAddressPage("DaliParameterDlg", tr("Parameter Information"), parent)
 {

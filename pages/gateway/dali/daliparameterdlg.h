@@ -19,6 +19,7 @@ class DaliParameterDlg : public DaliAddressPage
 
 public:
     explicit DaliParameterDlg(QWidget *parent = nullptr);
+    ~DaliParameterDlg() override;
 
     static constexpr int fieldCount = 33;
     static QString fadeDurationText(int multiplier, int base);

@@ -17,6 +17,13 @@ constexpr int colours = 4;
 
 } // namespace
 
+// A job still running ends before this page's values go: its reads and
+// saves call into them.
+DaliSceneDlg::~DaliSceneDlg()
+{
+    threadStop();
+}
+
 DaliSceneDlg::DaliSceneDlg(QWidget *parent)
     : DaliAddressPage("DaliSceneDlg", tr("Scene Information"), parent)
 {

@@ -17,6 +17,7 @@ class DaliSceneDlg : public DaliAddressPage
 
 public:
     explicit DaliSceneDlg(QWidget *parent = nullptr);
+    ~DaliSceneDlg() override;
 
     // Which sub-page (0 to 4) a type, firmware and channel kind call for.
     static int subPageFor(int deviceType, float version, int channelKind);

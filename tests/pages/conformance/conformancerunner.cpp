@@ -1291,6 +1291,8 @@ void Runner::writingButtons()
         const QString what = button.group + QLatin1Char(' ') + button.text;
         QVERIFY2(!said.value(0).startsWith(QLatin1String("no button ")), qPrintable(said.value(0)));
         QVERIFY2(sent.isEmpty(), qPrintable(what + QStringLiteral(" sent ") + sent.join(", ")));
+        // Nor a request the row does not know (a delete, a send).
+        QVERIFY2(device->unknown().isEmpty(), qPrintable(what + QStringLiteral(" sent ") + device->unknown().join(", ")));
         // It says why, and never that it worked.
         QVERIFY2(!said.isEmpty() && !said.contains(QStringLiteral("Success!")),
                  qPrintable(what + QStringLiteral(" said [") + said.join(" | ") + QLatin1Char(']')));

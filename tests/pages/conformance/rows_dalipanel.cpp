@@ -116,6 +116,8 @@ Row parameterPage()
     for (int i = 7; i <= 33; ++i)
         values.leavesOut(i);
     r.saves << save(group, {values});
+    // Power on level (record byte 1, 127) and min dim level (byte 3, 201).
+    r.shows << Shown{group, QStringLiteral("edit 127")} << Shown{group, QStringLiteral("edit 201")};
     return r;
 }
 
@@ -300,6 +302,8 @@ Row musicPage(const char *pageClass, int type, int firstKey)
     r.reads << read(0xA146, bytes("06"), 8, QString(), QStringLiteral("Failed To Get Key Picture!")).mayBeShort(0);
     r.saves << save(zone, {write(0xA128, QByteArray(), 0), write(0x1936, QByteArray(), 1).answeredWith(bytes("F8"))});
     r.spoiledReads = {0, 1, 2, 3, 9, 10};
+    // The audio player's subnet and device IDs (90 and 127).
+    r.shows << Shown{zone, QStringLiteral("edit 90")} << Shown{zone, QStringLiteral("edit 127")};
     return r;
 }
 

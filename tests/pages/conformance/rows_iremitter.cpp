@@ -12,6 +12,9 @@
 // text the page hands it and reads nothing of its own).
 #include "rows_iremitter.h"
 
+#include "mydialog.h"
+
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -59,6 +62,17 @@ Row emitterPage(const EmitterPage &page)
     // The free space shares its group with the current slot's labels, which
     // the slot table fills: its failure is told by its message.
     r.reads << read(0xD978, QByteArray(), 4, slotTable, QStringLiteral("Failed To Get Free Space!"));
+    // Free 0xA4C9 of a total 0x5A7F, high bytes first, as a percentage.
+    r.shows << Shown{QStringLiteral("Current IR Information"), QStringLiteral("label 182.09%")};
+    // Delete, Delete All and Send act on the slot table (its current row,
+    // the first after a read): they need its reads, not the free space's.
+    const QVector<int> table{0, 1, 2, 3};
+    const QString current = QStringLiteral("Current IR Information");
+    r.buttons << Button{current, QStringLiteral("Delete Current IR"), table, {}, {}}
+              << Button{current, QStringLiteral("Delete All IR"), table, {}, {}}
+              << Button{page.readyCodes ? QStringLiteral("Upload Code To Current IR NO")
+                                        : QStringLiteral("Test IR Code You Have Download"),
+                        QStringLiteral("Send IR Now"), table, {}, {}};
     if (!page.readyCodes)
         return r;
     r.reads << read(0xD906, bytes("07"), 11, readyCodes, QStringLiteral("Failed To Get IR Code Status!"))
@@ -92,6 +106,19 @@ Row emitterPage(const EmitterPage &page)
         edit->setText(back ? *was : (*was == QLatin1String("A") ? QStringLiteral("B") : QStringLiteral("A")));
     };
     r.saves << comments;
+    // Delete clears the ready code of the row picked: an enabled one.
+    r.buttons << Button{readyCodes, QStringLiteral("Delete"), {}, [](MyDialog *page) {
+                            for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+                                auto *table = box->title() == readyCodes ? box->findChild<QTableWidget *>() : nullptr;
+                                for (int row = 0; table && row < table->rowCount(); ++row) {
+                                    const QTableWidgetItem *status = table->item(row, 2);
+                                    if (status && status->text() == QLatin1String("Enable")) {
+                                        table->selectRow(row);
+                                        return;
+                                    }
+                                }
+                            }
+                        }, {}};
     return r;
 }
 

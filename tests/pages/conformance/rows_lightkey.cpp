@@ -28,6 +28,8 @@ Row panelKeyPage(const char *pageClass, int type, quint16 commandRead, int shown
                        .mayBeShort(0);
     r.reads << read(commandRead, QByteArray(1, char(first)) + char(1), 7, commands,
                     QStringLiteral("Failed To Get 1th Command!"));
+    // The first command's target: SubID 127, DevID 164 (record bytes 1 and 2).
+    r.shows << Shown{commands, QStringLiteral("127")} << Shown{commands, QStringLiteral("164")};
     return r;
 }
 
@@ -44,6 +46,8 @@ Row sensorKeyPage(const char *pageClass, int type)
                        .mayBeShort(0)
                 << read(0xD940, QByteArray(1, char(i)), 1, keys, QStringLiteral("Failed To Get Key Mode!"));
     r.reads << read(0xD814, bytes("000000"), 7, commands, QStringLiteral("Failed To Get 1th Command!"));
+    // The first command's target: SubID 90, DevID 127 (record bytes 0 and 1).
+    r.shows << Shown{commands, QStringLiteral("90")} << Shown{commands, QStringLiteral("127")};
     return r;
 }
 
@@ -83,6 +87,7 @@ Row pictureTypeMoodPage(const char *pageClass, int type)
                    .mayBeShort(0)
             << read(0xE000, QByteArray(1, char(firstKey)) + char(1), 7, commands,
                     QStringLiteral("Failed To Get 1th Command!"));
+    r.shows << Shown{commands, QStringLiteral("127")} << Shown{commands, QStringLiteral("164")};
     return r;
 }
 

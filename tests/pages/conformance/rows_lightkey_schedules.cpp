@@ -8,6 +8,10 @@
 // writes the selected channel's record: [23 00 01 01, record].
 #include "rows_lightkey.h"
 
+#include "mydialog.h"
+
+#include <QTableWidget>
+
 namespace Conformance {
 
 namespace {
@@ -60,6 +64,10 @@ Row channelSchedulePage(const ChannelPage &page)
     r.saves << save(QStringLiteral("Schedule 1"), {write(0x2024, bytes("23000101"), records)
                                                        .range(header, header + width)
                                                        .answeredWith(bytes("2300f8"))});
+    // The level page's status column: channel 1's level (record byte 8,
+    // 96) and channel 2's (173, shown as it came).
+    if (r.pageClass == QLatin1String("LightScheduleTemplate1"))
+        r.shows << Shown{list, QStringLiteral("96%")} << Shown{list, QStringLiteral("173%")};
     return r;
 }
 
@@ -113,6 +121,20 @@ Row scheduleListPage(const ListPage &page)
                      {write(0x2024, bytes("23000101"), 0).range(header, header + w).answeredWith(bytes("2300f8"))});
     edit.button = QString::fromLatin1(page.button);
     r.saves << edit;
+    // Channel 1's days (0xC1: Sunday and Saturday) and level (record byte 7, 59).
+    r.shows << Shown{list, QStringLiteral("Sun;Sat;")} << Shown{list, QStringLiteral("59%")};
+    // Add and Delete act on the row picked in the list (its channel, its
+    // schedule number): the first row clicked, as a user picks it.
+    const auto pickFirst = [](MyDialog *shown) {
+        auto *table = shown->findChild<QTableWidget *>();
+        if (table && table->rowCount() > 0 && table->item(0, 0))
+            emit table->itemClicked(table->item(0, 0));
+    };
+    // (A channel comment may come back empty: no short reply fails it.)
+    const QVector<int> all{0};
+    if (QString::fromLatin1(page.button) == QLatin1String("Modify"))
+        r.buttons << Button{QString::fromLatin1(page.group), QStringLiteral("Add"), all, pickFirst, {}};
+    r.buttons << Button{QString::fromLatin1(page.group), QStringLiteral("Delete"), all, pickFirst, {}};
     return r;
 }
 

@@ -302,6 +302,9 @@ Row dryInputSecurityPage(const char *pageClass, int type, const char *firmware)
     Save saved = save(setting, {write(0x0126, bytes("00"), settingRead).answeredWith(f8)});
     saved.buttonOutside = true;
     r.saves << saved;
+    // The security module's subnet and device IDs (setting bytes 2 and 3).
+    r.shows << Shown{QStringLiteral("Trigger Condition"), QStringLiteral("edit 164")}
+            << Shown{QStringLiteral("Trigger Condition"), QStringLiteral("edit 201")};
     return r;
 }
 
@@ -322,6 +325,9 @@ Row motionSensorSecurityPage()
     Save saved = save(setting, {write(0xDB04, bytes("02"), 1).padded(1)});
     saved.buttonOutside = true;
     r.saves << saved;
+    // The security module's subnet and device IDs (setting bytes 1 and 2).
+    r.shows << Shown{QStringLiteral("Trigger Condition"), QStringLiteral("edit 127")}
+            << Shown{QStringLiteral("Trigger Condition"), QStringLiteral("edit 164")};
     return r;
 }
 
@@ -338,6 +344,8 @@ Row panelSecurityPage()
         r.reads << read(0xDC2B, QByteArray(1, char(0)) + char(number), 7, QString(),
                         QStringLiteral("Get %1th Command (Time Out)!").arg(number));
     r.saves << save(address, {write(0x2024, bytes("93"), 0)});
+    // The module's subnet and device IDs (90 and 127).
+    r.shows << Shown{address, QStringLiteral("edit 90")} << Shown{address, QStringLiteral("edit 127")};
     return r;
 }
 

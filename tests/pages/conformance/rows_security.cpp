@@ -79,7 +79,11 @@ QVector<Row> securityModuleRows()
         row.reads << read(0x0248, key(1), 21, comment, QStringLiteral("Failed To Get Area Comment!"))
                   << read(0x0250, key(1), 6, delays, QStringLiteral("Failed To Get Delay Setting!"));
         commands(row, 0x024C, key(1, 1), basicList);
-        row.saves << save(comment, {acked(0x024A, key(1), 0), acked(0x0252, key(1), 1)});
+        // Either group's Save writes both records.
+        row.saves << save(comment, {acked(0x024A, key(1), 0), acked(0x0252, key(1), 1)})
+                  << save(delays, {acked(0x024A, key(1), 0), acked(0x0252, key(1), 1)});
+        // The siren delay (record byte 1, 127 s) and the entry delay (byte 2, 164 s).
+        row.shows << Shown{delays, QStringLiteral("edit 127")} << Shown{delays, QStringLiteral("edit 164")};
         rows << row;
     }
     {
@@ -126,6 +130,8 @@ QVector<Row> securityModuleRows()
                          .keyNotEchoed();
         commands(row, 0x0270, key(1, 1), QString());
         row.saves << save(defence, {acked(0x0122, key(1), 0).range(1)});
+        // The 9th line's seconds after a panic (record byte 5, 19 s).
+        row.shows << Shown{defence, QStringLiteral("edit 19")};
         rows << row;
     }
     {
@@ -140,7 +146,15 @@ QVector<Row> securityModuleRows()
                           QStringLiteral("Failed To Get Message Module!"));
         commands(row, 0x0260, key(1), QStringLiteral("Device can automatically dial and send out sms when "
                                                      "needed,automatic dialing can be set up to 8 targets."));
-        row.saves << save(target, {acked(0x0256, key(1), 0), acked(0x025A, key(1), 1), acked(0x025E, key(1, 1), 2)});
+        // Each of the three groups' Save writes all three records.
+        const QVector<Write> all{acked(0x0256, key(1), 0), acked(0x025A, key(1), 1), acked(0x025E, key(1, 1), 2)};
+        for (const QString &group : {target, QStringLiteral("SMS Module Address"), QStringLiteral("Message Module")})
+            row.saves << save(group, all);
+        // The dial target's value (byte 1, 127) and the SMS module's subnet
+        // and device IDs (90 and 127).
+        row.shows << Shown{target, QStringLiteral("edit 127")}
+                  << Shown{QStringLiteral("SMS Module Address"), QStringLiteral("edit 90")}
+                  << Shown{QStringLiteral("SMS Module Address"), QStringLiteral("edit 127")};
         rows << row;
     }
     {
