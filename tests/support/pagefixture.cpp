@@ -152,7 +152,22 @@ QPushButton *PageFixture::button(QWidget *page, const QString &title, const QStr
         if (found->text() == text)
             return found;
     }
-    return nullptr;
+    // Another group of that title holds it (a page with several untitled
+    // groups): the one shown first.
+    QPushButton *hidden = nullptr;
+    for (QGroupBox *other : page->findChildren<QGroupBox *>()) {
+        if (other == box || other->title() != title)
+            continue;
+        for (QPushButton *found : other->findChildren<QPushButton *>()) {
+            if (found->text() != text)
+                continue;
+            if (!other->isHidden())
+                return found;
+            if (!hidden)
+                hidden = found;
+        }
+    }
+    return hidden;
 }
 
 QList<QLineEdit *> PageFixture::edits(QWidget *page, const QString &title)

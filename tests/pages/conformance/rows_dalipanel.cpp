@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QTableWidget>
 
 #include <memory>
@@ -276,6 +278,20 @@ Row messagePage(const char *pageClass, int type, int lines, int width, bool pict
     content.buttonOutside = !inPlace;
     content.edit = inPlace ? editFirstRowText() : editFirstLine();
     r.saves << content;
+    // The touch screen's Apply writes the picture table back with the shown
+    // message's picture changed: a picture other than the shown one is
+    // picked in the preview first.
+    if (pictures) {
+        Button apply{QString(), QStringLiteral("Apply"), {}, [](MyDialog *page) {
+                         auto *preview = page->findChild<QListWidget *>();
+                         if (!preview)
+                             return;
+                         if (preview->count() == 0)
+                             new QListWidgetItem(QStringLiteral("7.gif"), preview);
+                         preview->setCurrentRow(preview->count() - 1);
+                     }};
+        r.buttons << apply;
+    }
     r.spoiledReads = {0, first, first + 1, first + 15};
     return r;
 }
@@ -329,6 +345,9 @@ Row deviceStatusPage()
             << statusRead(0x2024, 0x98, 34, limits,
                           QStringLiteral("Failed To Get Gateway Record Device Info Subnet ID Limit!"));
     r.saves << save(limits, {write(0x2024, bytes("99"), 1)});
+    r.unread << Unread{limits, QStringLiteral("Delete All Device Record Info"),
+                       QStringLiteral("one command [0x95] that empties the gateway's device records; "
+                                      "it writes nothing the page reads")};
     return r;
 }
 
@@ -339,6 +358,9 @@ Row zigbeeDeviceStatusPage()
     Row r{QStringLiteral("DeviceStatusTemplate1"), 32943, {}, {}};
     r.gatewayFrame = deviceStatusFrame;
     r.reads << statusRead(0x2024, 0x06, 4, QStringLiteral("Device Status"), QStringLiteral("Failed To Get Password!"));
+    r.unread << Unread{QStringLiteral("Gateway Record Devices Info"), QStringLiteral("Delete All Device Record Info"),
+                       QStringLiteral("one command [0x95] that empties the gateway's device records; "
+                                      "it writes nothing the page reads")};
     return r;
 }
 
@@ -355,6 +377,20 @@ Row cBusPage()
                        .withFixed(0, 2)
                        .list(1, 2, 8)
                        .pageOfList();
+    // Add writes a command at the first group the list read leaves free,
+    // Delete and Delete All drop what the list showed: none goes before a
+    // whole list was read. Add's editor and Delete All's question are
+    // closed unanswered should they open.
+    const auto dismiss = [](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            box->button(QMessageBox::No) ? box->button(QMessageBox::No)->click() : box->reject();
+        else
+            modal->close();
+        return true;
+    };
+    const QString buttons = QStringLiteral("C-BUS");
+    for (const char *text : {"Add", "Delete", "Delete All"})
+        r.buttons << Button{buttons, QString::fromLatin1(text), {0, 1}, nullptr, dismiss};
     return r;
 }
 

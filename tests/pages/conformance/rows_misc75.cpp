@@ -257,6 +257,9 @@ QVector<Row> sourceRadioRows()
     row.reads << read(0x0222, QByteArray(), 1, group, QStringLiteral("Failed To Get Source (Time Out)!"), f8);
     row.saves << save(group, {write(0x0224, QByteArray(), 0).answeredWith(f8)});
     row.notices << 0x0218 << 0x2012;
+    // The channels' comments are saved from the channel list, read after
+    // the sources: a failed sources read leaves none to save.
+    row.buttons << Button{QStringLiteral("Radio Channels"), QStringLiteral("Save"), {0}};
     return {row};
 }
 

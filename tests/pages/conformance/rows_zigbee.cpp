@@ -205,6 +205,15 @@ QVector<Row> zigbeeSecurityRows()
     return rows;
 }
 
+// The Save of a gateway device dialog's frame: the comment and number of the
+// record the opener's list hands over, which the dialog itself never reads.
+static Unread frameSave(const QString &group)
+{
+    return Unread{group, QStringLiteral("Save"),
+                  QStringLiteral("saves the device's comment and number from the record the gateway's list read "
+                                 "and handed over; it writes nothing the dialog reads")};
+}
+
 QVector<Row> zigbeeDialogRows()
 {
     QVector<Row> rows;
@@ -250,6 +259,7 @@ QVector<Row> zigbeeDialogRows()
         };
         row.saves << save(unit, {write(0xE122, QByteArray(), 0).answeredWith(f8)})
                   << save(control, {write(0xE126, index, 1).range(0, 8).padded(1).answeredWith(f8)}) << ranges;
+        row.unread << frameSave(QStringLiteral("AirConditioner"));
         row.make = [] { return new KezTemperatureAirConditionerDlg; };
         row.opened = [](MyDialog *page) {
             auto *dialog = static_cast<KezTemperatureAirConditionerDlg *>(page);
@@ -272,6 +282,7 @@ QVector<Row> zigbeeDialogRows()
         row.reads << statusRead(zigbeeOperation, 0xF4, 1, group, QStringLiteral("Failed To Get Power On Status!"));
         row.reads[0].key = key({0xF4, 0x04, 0x01});
         row.saves << save(group, {write(zigbeeOperation, key({0xF5, 0x04, 0x01}), 0)});
+        row.unread << frameSave(QString());
         row.make = std::move(make);
         row.opened = [](MyDialog *page) {
             auto *dialog = static_cast<GatewayDeviceDialog *>(page);
