@@ -7,6 +7,7 @@
 #include "projectids.h"
 #include "projectrows.h"
 #include "settings.h"
+#include "textcut.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "utilities.h"
@@ -158,6 +159,7 @@ void MessagePage::clearFields()
     messageTableWidget->setRowCount(0);
     texts.clear();
     records.clear();
+    firstRecords.clear();
     for (ThreadLineEdit *edit : qAsConst(lineEdits))
         edit->setText(QString());
     if (comboBoxRoom)
@@ -172,15 +174,28 @@ QStringList MessagePage::linesOf(const QByteArray &record) const
     return lines;
 }
 
-QByteArray MessagePage::recordOf(int number, const QStringList &lines, const QByteArray &raw) const
+QByteArray MessagePage::recordOf(int number, const QStringList &lines, const QByteArray &raw,
+                                 const QByteArray &first) const
 {
     const int length = 1 + spec.lines * spec.lineWidth;
     QByteArray record = raw.leftJustified(length, '\0', true);
     record[0] = char(number);
     for (int i = 0; i < spec.lines; ++i) {
         const Field line = Field::text(1 + i * spec.lineWidth, spec.lineWidth);
-        // A line as it was read goes back as the bytes the panel sent.
-        if (raw.size() < length || line.decode(raw).toString() != lines.value(i))
+        // Whether the line shows those bytes: their text, or as much of it as
+        // an editor holds (bytes no text names show as wider characters).
+        const auto shows = [&](const QByteArray &bytes) {
+            if (bytes.size() < length)
+                return false;
+            const QString text = line.decode(bytes).toString();
+            return lines.value(i) == text || lines.value(i) == TextCut::withinUtf8Bytes(text, spec.lineWidth);
+        };
+        // A line as the panel holds it goes back as the bytes it sent.
+        if (shows(raw))
+            continue;
+        if (shows(first))
+            record.replace(line.offset(), line.width(), first.mid(line.offset(), line.width()));
+        else
             line.encode(record, lines.value(i));
     }
     return record;
@@ -212,6 +227,7 @@ bool MessagePage::readMessages()
             [this, readTexts, readRecords] {
                 texts = readTexts;
                 records = readRecords;
+                firstRecords = readRecords;
             },
             Qt::QueuedConnection);
     };
@@ -368,6 +384,7 @@ void MessagePage::pushButtonMessage_clicked()
     for (Message &message : messages) {
         message.stored = texts.value(message.row);
         message.raw = records.value(message.row);
+        message.first = firstRecords.value(message.row);
     }
     pending = messages;
     startJob(2);
@@ -377,7 +394,7 @@ bool MessagePage::saveMessage(const Message &message)
 {
     if (message.texts != message.stored) {
         const BusOperation &operation = spec.inPlace ? MessageOps::saveMessage : MessageOps::saveMessageContent;
-        const QByteArray record = recordOf(message.number, message.texts, message.raw);
+        const QByteArray record = recordOf(message.number, message.texts, message.raw, message.first);
         if (!check(call(operation, record), operation))
             return false;
         QMetaObject::invokeMethod(

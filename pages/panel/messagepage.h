@@ -86,9 +86,14 @@ private:
         // What the panel holds for it.
         QStringList stored;
         QByteArray raw;
+        // What the read brought for it.
+        QByteArray first;
     };
 
-    QByteArray recordOf(int number, const QStringList &lines, const QByteArray &raw) const;
+    // A line left as the panel holds it (raw), or set back to what the read
+    // brought (first), goes back as those bytes.
+    QByteArray recordOf(int number, const QStringList &lines, const QByteArray &raw,
+                        const QByteArray &first = QByteArray()) const;
     QStringList linesOf(const QByteArray &record) const;
     bool readPictureTable();
     bool readMessages();
@@ -106,6 +111,8 @@ private:
     // Written by the jobs (through queued calls), read while no job runs.
     QVector<QStringList> texts;
     QVector<QByteArray> records;
+    // The records as job 1 read them.
+    QVector<QByteArray> firstRecords;
     QVector<int> pictureNumbers;
     int selectedMessage = -1;
     // The room ids of the edited row's room editor, "N/A" first.

@@ -165,25 +165,37 @@ void MusicPage::captureInputs(int job)
     // The records as read, with only the values the user changed encoded anew.
     const DeviceState device = deviceState();
     inputs.shown = shownAsRead();
-    inputs.status = asRead.status;
-    if (inputs.status.isEmpty() || inputs.shown.musicControl != asRead.musicControl) {
-        inputs.status.clear();
-        MusicOps::statusEnabled.encode(inputs.status, inputs.musicControl);
-    }
+    // Each value goes out as the bytes behind it while it shows as the device
+    // holds it (read or last saved) or as the read showed it, else as the
+    // user's choice.
+    const auto take = [](QByteArray &record, const Field &field, const QVariant &chosen, bool asHeld,
+                         const QByteArray &held, bool asFirst, const QByteArray &first) {
+        if (asHeld && held.size() >= field.end())
+            record.replace(field.offset(), field.width(), held.mid(field.offset(), field.width()));
+        else if (asFirst && first.size() >= field.end())
+            record.replace(field.offset(), field.width(), first.mid(field.offset(), field.width()));
+        else
+            field.encode(record, chosen);
+    };
+    const Shown &now = inputs.shown;
+    inputs.status = QByteArray(MusicOps::statusEnabled.end(), '\0');
+    take(inputs.status, MusicOps::statusEnabled, inputs.musicControl, now.musicControl == asRead.musicControl,
+         asRead.status, now.musicControl == firstRead.musicControl, firstRead.status);
     const int length = !supportsPlayerChoice(device) ? MusicOps::playerKind.offset()
                        : supportsZoneNo(device)      ? MusicOps::zoneNo.end()
                                                      : MusicOps::playerKind.end();
     QByteArray &address = inputs.address;
-    address = asRead.address.left(length);
-    const bool whole = address.size() == length;
-    if (!whole || inputs.shown.subnet != asRead.subnet)
-        MusicOps::playerSubnet.encode(address, inputs.subnet);
-    if (!whole || inputs.shown.device != asRead.device)
-        MusicOps::playerDevice.encode(address, inputs.device);
-    if (supportsPlayerChoice(device) && (!whole || inputs.shown.kind != asRead.kind))
-        MusicOps::playerKind.encode(address, inputs.kind);
-    if (supportsPlayerChoice(device) && supportsZoneNo(device) && (!whole || inputs.shown.zone != asRead.zone))
-        MusicOps::zoneNo.encode(address, inputs.zone);
+    address = QByteArray(length, '\0');
+    take(address, MusicOps::playerSubnet, inputs.subnet, now.subnet == asRead.subnet, asRead.address,
+         now.subnet == firstRead.subnet, firstRead.address);
+    take(address, MusicOps::playerDevice, inputs.device, now.device == asRead.device, asRead.address,
+         now.device == firstRead.device, firstRead.address);
+    if (supportsPlayerChoice(device))
+        take(address, MusicOps::playerKind, inputs.kind, now.kind == asRead.kind, asRead.address,
+             now.kind == firstRead.kind, firstRead.address);
+    if (supportsPlayerChoice(device) && supportsZoneNo(device))
+        take(address, MusicOps::zoneNo, inputs.zone, now.zone == asRead.zone, asRead.address,
+             now.zone == firstRead.zone, firstRead.address);
 }
 
 MusicPage::Shown MusicPage::shownAsRead() const
@@ -306,6 +318,7 @@ bool MusicPage::readMusicSettings()
             asRead = shownAsRead();
             asRead.status = statusRecord;
             asRead.address = record;
+            firstRead = asRead;
             zoneAddressRead = true;
             const int index = comboBoxRoom->findData(room);
             if (index >= 0)

@@ -119,6 +119,9 @@ private:
     };
     Shown shownAsRead() const;
     Shown asRead;
+    // The same as the read left them: a value set back to it after a save
+    // goes back as the byte read.
+    Shown firstRead;
 
     // Taken on the GUI thread when a job starts.
     struct Inputs

@@ -168,7 +168,8 @@ void TimeTemplate0::captureInputs(int job)
 {
     TimePage::captureInputs(job);
     if (job == 5)
-        pendingSource = keptAsRead(sourceRecord(sourceOnPage()), sourceShown, sourceHeld);
+        pendingSource = keptAsHeldOrRead(sourceRecord(sourceOnPage()), sourceShown, sourceHeld, sourceFirstShown,
+                                         sourceFirst);
 }
 
 bool TimeTemplate0::readTimeSource()
@@ -183,8 +184,8 @@ bool TimeTemplate0::readTimeSource()
     QMetaObject::invokeMethod(this, [this, record] {
         const int source = timeSource().decode(record).toInt();
         sources[source == 1 ? 1 : source == 2 ? 2 : 0]->setChecked(true);
-        sourceHeld = record;
-        sourceShown = sourceRecord(sourceOnPage());
+        sourceHeld = sourceFirst = record;
+        sourceShown = sourceFirstShown = sourceRecord(sourceOnPage());
         sourceRead = true;
     }, Qt::QueuedConnection);
     return true;
@@ -349,7 +350,8 @@ void TimeTemplate1::captureInputs(int job)
     pendingServer = serverIpBox->currentText();
     pendingDomain = domainBox->currentText();
     pendingHeldDomain = pendingDomain == domainShownText ? domainHeld : QByteArray();
-    pendingBroadcast = keptAsRead(broadcastRecord(broadcastBox->isChecked()), broadcastShown, broadcastHeld);
+    pendingBroadcast = keptAsHeldOrRead(broadcastRecord(broadcastBox->isChecked()), broadcastShown, broadcastHeld,
+                                        broadcastFirstShown, broadcastFirst);
 }
 
 int TimeTemplate1::modeOnPage() const
@@ -464,8 +466,8 @@ bool TimeTemplate1::readBroadcastTime()
     const QByteArray record = reply.content().left(broadcastLength);
     QMetaObject::invokeMethod(this, [this, record] {
         broadcastBox->setChecked(broadcasting().decode(record).toBool());
-        broadcastHeld = record;
-        broadcastShown = broadcastRecord(broadcastBox->isChecked());
+        broadcastHeld = broadcastFirst = record;
+        broadcastShown = broadcastFirstShown = broadcastRecord(broadcastBox->isChecked());
         broadcastRead = true;
     }, Qt::QueuedConnection);
     return true;

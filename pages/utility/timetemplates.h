@@ -44,6 +44,9 @@ private:
     // The time source as held and as the page made it when it showed it.
     QByteArray sourceHeld;
     QByteArray sourceShown;
+    // The same as read: set back to it after a save, it goes back as read.
+    QByteArray sourceFirst;
+    QByteArray sourceFirstShown;
     bool sourceRead = false;
 };
 
@@ -113,6 +116,8 @@ private:
     bool serverRead = false;
     QByteArray broadcastHeld;
     QByteArray broadcastShown;
+    QByteArray broadcastFirst;
+    QByteArray broadcastFirstShown;
     bool broadcastRead = false;
 };
 
