@@ -311,6 +311,10 @@ Row musicPage(const char *pageClass, int type, int firstKey)
         r.reads << read(0xDC2B, one(firstKey) + char(n), 7, QString(), QStringLiteral("Failed To Get %1th Command!").arg(n));
     r.reads << read(0xA146, bytes("06"), 8, QString(), QStringLiteral("Failed To Get Key Picture!")).mayBeShort(0);
     r.saves << save(zone, {write(0xA128, QByteArray(), 0), write(0x1936, QByteArray(), 1).answeredWith(bytes("F8"))});
+    // Music control by remote (not 0: ticked), the player's subnet (90) and
+    // device (127).
+    r.shows << Shown{zone, QStringLiteral("tick 1")} << Shown{zone, QStringLiteral("edit 90")}
+            << Shown{zone, QStringLiteral("edit 127")};
     r.spoiledReads = {0, 1, 2, 3, 9, 10};
     return r;
 }
@@ -345,6 +349,11 @@ Row deviceStatusPage()
             << statusRead(0x2024, 0x98, 34, limits,
                           QStringLiteral("Failed To Get Gateway Record Device Info Subnet ID Limit!"));
     r.saves << save(limits, {write(0x2024, bytes("99"), 1)});
+    // The record limit's From and To edits show its data bytes 0 and 1 (127,
+    // 164); the Net limit's From its data byte 0 at 18 (244).
+    r.shows << Shown{QStringLiteral("Device Record Subnet ID Limit"), QStringLiteral("edit 127")}
+            << Shown{QStringLiteral("Device Record Subnet ID Limit"), QStringLiteral("edit 164")}
+            << Shown{QStringLiteral("Net->Kez Bus Subnet ID Limit"), QStringLiteral("edit 244")};
     r.unread << Unread{limits, QStringLiteral("Delete All Device Record Info"),
                        QStringLiteral("one command [0x95] that empties the gateway's device records; "
                                       "it writes nothing the page reads")};
@@ -388,6 +397,10 @@ Row cBusPage()
             modal->close();
         return true;
     };
+    // The first record after page count and count: type, subnet (201),
+    // device (238), four parameters, group number (167).
+    r.shows << Shown{commands, QStringLiteral("167")} << Shown{commands, QStringLiteral("201")}
+            << Shown{commands, QStringLiteral("238")};
     const QString buttons = QStringLiteral("C-BUS");
     for (const char *text : {"Add", "Delete", "Delete All"})
         r.buttons << Button{buttons, QString::fromLatin1(text), {0, 1}, nullptr, dismiss};

@@ -260,6 +260,10 @@ QVector<Row> zigbeeDialogRows()
         row.saves << save(unit, {write(0xE122, QByteArray(), 0).answeredWith(f8)})
                   << save(control, {write(0xE126, index, 1).range(0, 8).padded(1).answeredWith(f8)}) << ranges;
         row.unread << frameSave(QStringLiteral("AirConditioner"));
+        // The unit (not 0: "°F"), the cool range's low (90) and high (127).
+        row.shows << Shown{unit, QString::fromUtf8("combo 1 \u00b0F")}
+                  << Shown{QStringLiteral("Cool Range"), QString::fromUtf8("label 90 \u00b0F")}
+                  << Shown{QStringLiteral("Cool Range"), QString::fromUtf8("label 127 \u00b0F")};
         row.make = [] { return new KezTemperatureAirConditionerDlg; };
         row.opened = [](MyDialog *page) {
             auto *dialog = static_cast<KezTemperatureAirConditionerDlg *>(page);
@@ -283,6 +287,9 @@ QVector<Row> zigbeeDialogRows()
         row.reads[0].key = key({0xF4, 0x04, 0x01});
         row.saves << save(group, {write(zigbeeOperation, key({0xF5, 0x04, 0x01}), 0)});
         row.unread << frameSave(QString());
+        // 0x5A is none of on, toggle and previous: "Restore To Off", the
+        // first of the four.
+        row.shows << Shown{group, QStringLiteral("tick 1")} << Shown{group, QStringLiteral("tick 0")};
         row.make = std::move(make);
         row.opened = [](MyDialog *page) {
             auto *dialog = static_cast<GatewayDeviceDialog *>(page);
@@ -313,6 +320,8 @@ QVector<Row> zigbeeDialogRows()
         Save links = save(QString(), {write(zigbeeOperation, key({0x8B}), 0)});
         links.buttonOutside = true;
         row.saves << links;
+        // Link 2's channel B (byte 5: 19) and link 3's channel A (byte 7: 93).
+        row.shows << Shown{QString(), QStringLiteral("edit 19")} << Shown{QString(), QStringLiteral("edit 93")};
         row.make = std::move(make);
         row.opened = std::move(opened);
         return row;
