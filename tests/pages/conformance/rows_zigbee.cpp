@@ -100,6 +100,9 @@ QVector<Row> zigbeeListRows()
                   << detail(0x0101, 59, "Light") << detail(0x0102, 59, "Light")
                   << numbersPage(0x40, 0, 1, {0x0201}) << detail(0x0201, 55, "Curtain");
         row.saves << joinWindowQuery();
+        // A light's short address (its first two bytes: 90, 127) and its
+        // end point after comment and model (byte 44: 182).
+        row.shows << Shown{devicesGroup, QStringLiteral("90,127(0X5A7F)")} << Shown{devicesGroup, QStringLiteral("182")};
         row.opened = [](MyDialog *) { zigbeeConverterLists().clear(BusAddress{1, 2}); };
         rows << row;
     }
@@ -153,6 +156,10 @@ QVector<Row> zigbeeSecurityRows()
                          .guardingSaves();
         row.saves << save(delays, {write(0x0252, key({0x01}), 0).answeredWith(key({0xF8}))})
                   << save(console, {write(zigbeeOperation, key({0x82}), 1)});
+        // After the siren's use, the siren delay (127) and the entry delay
+        // (164); the console's device ID after enable and subnet (164).
+        row.shows << Shown{delays, QStringLiteral("edit 127")} << Shown{delays, QStringLiteral("edit 164")}
+                  << Shown{console, QStringLiteral("edit 164")};
         rows << row;
     }
     {
@@ -166,6 +173,11 @@ QVector<Row> zigbeeSecurityRows()
                           QStringLiteral("When about to arm,this module will be checked if everyone is ok.for "
                                          "example,if windows are closed,you can select up to 16 devices for checking."),
                           QStringLiteral("Failed To Refresh Command!"));
+        // After auto bypass: entry 1's status (127: "Enable"), subnet (164)
+        // and device (201); entry 3's subnet at 10 (204).
+        const QString entries = row.reads.at(0).group;
+        row.shows << Shown{entries, QStringLiteral("164")} << Shown{entries, QStringLiteral("201")}
+                  << Shown{entries, QStringLiteral("204")};
         rows << row;
     }
     {
