@@ -605,6 +605,39 @@ private slots:
         QCOMPARE(sent(device, 0xE412), QList<QByteArray>{hex("00 01 04 41 ff 42 0d") + zeros(49)});
     }
 
+    // A string saved once is what the next save of its row sends: not the
+    // bytes the read brought, which the table keeps for a string set back.
+    void aSavedStringIsNotTheReadOne()
+    {
+        IPPortRS232ToSBUSDlg page;
+        open(page, newerGateway);
+        answerSerialToBus(0xE410);
+        device->setResponder(0xE410, [](const QByteArray &) { return hex("f8 00 00 04 41 ff 42 0d"); });
+        device->setResponder(0xE412, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
+        page.masterTo->setText(QStringLiteral("1"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        {
+            IPPortRSCommandDlg dialog(&page);
+            page.prepareMasterDialog(dialog);
+            MultiListCtrl *table = dialog.table();
+            emit table->itemClicked(table->item(0, 0));
+            cellEditor<QLineEdit>(table, 0, 4)->setText(QStringLiteral("Kz"));
+            dialog.pushButtonOk_clicked();
+            QVERIFY(waitIdle(&dialog));
+        }
+        QCOMPARE(sent(device, 0xE412), QList<QByteArray>{hex("00 00 03 4b 7a 0d") + zeros(50)});
+        device->clearRequests();
+        IPPortRSCommandDlg dialog(&page);
+        page.prepareMasterDialog(dialog);
+        MultiListCtrl *table = dialog.table();
+        emit table->itemClicked(table->item(0, 0));
+        cellEditor<QComboBox>(table, 0, 2)->setCurrentIndex(1);   // Valid
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sent(device, 0xE412), QList<QByteArray>{hex("00 01 03 4b 7a 0d") + zeros(50)});
+    }
+
     void aStringAsReadMustStillFit()
     {
         startDevice(newerGateway);
