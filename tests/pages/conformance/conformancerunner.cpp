@@ -404,6 +404,58 @@ int bytesApart(const QStringList &a, const QStringList &b)
     return differing == 1 ? span : -1;
 }
 
+// For a Save that sends only the records changed: each write sent is set
+// beside the read's write of its operation and length closest to it. The
+// span of the one that differs (0: none does); -1 when a write has no such
+// read, or more than one differs.
+int changedApart(const QStringList &sent, const QStringList &read)
+{
+    int span = 0;
+    int differing = 0;
+    for (const QString &one : sent) {
+        int closest = -1;
+        for (const QString &other : read) {
+            const int apart = bytesApart({one}, {other});
+            const int same = one == other ? 0 : -1;
+            const int here = same == 0 ? 0 : apart;
+            if (here >= 0 && (closest < 0 || here < closest))
+                closest = here;
+        }
+        if (closest < 0)
+            return -1;
+        if (closest > 0) {
+            ++differing;
+            span = closest;
+        }
+    }
+    return differing <= 1 ? span : -1;
+}
+
+// Whether what a write changed from its read is a text: printable
+// characters and the zeros that pad them (a comment typed into a cell).
+bool textChanged(const QStringList &sent, const QStringList &read)
+{
+    bool printable = false;
+    for (const QString &one : sent) {
+        const QStringList x = one.split(QLatin1Char(' '));
+        for (const QString &other : read) {
+            const QStringList y = other.split(QLatin1Char(' '));
+            if (x.size() != y.size() || x.value(0) != y.value(0) || x.value(1) != y.value(1))
+                continue;
+            for (int at = 1; at < x.size(); ++at) {
+                if (x.at(at) == y.at(at))
+                    continue;
+                const int byte = x.at(at).toInt(nullptr, 16);
+                if (byte != 0 && (byte < 0x20 || byte > 0x7E))
+                    return false;
+                printable = printable || byte != 0;
+            }
+            break;
+        }
+    }
+    return printable;
+}
+
 } // namespace
 
 Runner::Runner(Suite suite, QObject *parent)
@@ -690,6 +742,8 @@ void Runner::roundTrip()
     }
     // The values the row names are where the page's description puts them.
     if (pattern == int(Pattern::Odd)) {
+        QVERIFY2(!row.shows.isEmpty() || row.reads.isEmpty() || !checks(page, QStringLiteral("P1 shown values")),
+                 qPrintable(QStringLiteral("the row names no value shown")));
         for (const Shown &value : row.shows) {
             QWidget *box = groupIn(shown.get(), value.group);
             QVERIFY2(box, qPrintable(value.group));
@@ -1058,6 +1112,7 @@ void Runner::userHands()
         QVERIFY(readAll(shown.get(), row));
         // What the device holds once read (a page may write a correction).
         asRead = pressed.onlyChanged ? QStringList() : expected(pressed);
+        const QStringList heldRecords = expected(pressed);
         QWidget *box = groupIn(shown.get(), pressed.group);
         QVERIFY2(box, qPrintable(pressed.group));
         readShown = shownIn(box);
@@ -1084,18 +1139,19 @@ void Runner::userHands()
                 // A Save of changed records sends what it sends; a record
                 // changes in that field only: a number, choice or tick in
                 // four bytes at most, a text within its width.
-                if (!pressed.onlyChanged) {
-                    auto *typed = qobject_cast<QLineEdit *>(state.widget);
-                    bool number = false;
-                    if (typed)
-                        state.text.toInt(&number);
-                    const int width = typed && !number ? 64 : 4;
-                    const int apart = bytesApart(one, asRead);
-                    QVERIFY2((apart >= 1 && apart <= width) || !checks(page, QStringLiteral("P5 one edit")),
-                             qPrintable(QStringLiteral("%1, one edit: sent [%2], the read's [%3]; said %4")
-                                            .arg(pressed.group, one.join(", "), asRead.join(", "),
-                                                 said.join(" | "))));
-                }
+                // (A Save of changed records: each write beside the read's
+                // record it writes.)
+                auto *typed = qobject_cast<QLineEdit *>(state.widget);
+                bool number = false;
+                if (typed)
+                    state.text.toInt(&number);
+                const QStringList held = pressed.onlyChanged ? heldRecords : asRead;
+                const int width = (typed && !number) || (!typed && textChanged(one, held)) ? 64 : 4;
+                const int apart = pressed.onlyChanged ? changedApart(one, held) : bytesApart(one, held);
+                QVERIFY2((apart >= (pressed.onlyChanged ? 0 : 1) && apart <= width)
+                             || !checks(page, QStringLiteral("P5 one edit")),
+                         qPrintable(QStringLiteral("%1, one edit: sent [%2], the read's [%3]; said %4")
+                                        .arg(pressed.group, one.join(", "), held.join(", "), said.join(" | "))));
             }
             if (pressed.edit)
                 break;
@@ -1224,11 +1280,13 @@ void Runner::writingButtons()
         pressed.group = button.group;
         pressed.button = button.text;
         pressed.answer = button.answer;
+        // A group named by what it shows has lost its title with the failed
+        // read; its button is still there to press.
+        pressed.buttonOutside = !groupIn(shown.get(), button.group);
         QStringList said;
         const QStringList sent = asText(press(shown.get(), pressed, &said));
         const QString what = button.group + QLatin1Char(' ') + button.text;
-        QVERIFY2(groupIn(shown.get(), button.group) == nullptr || !said.value(0).startsWith(QLatin1String("no button ")),
-                 qPrintable(said.value(0)));
+        QVERIFY2(!said.value(0).startsWith(QLatin1String("no button ")), qPrintable(said.value(0)));
         QVERIFY2(sent.isEmpty(), qPrintable(what + QStringLiteral(" sent ") + sent.join(", ")));
         // It says why, and never that it worked.
         QVERIFY2(!said.isEmpty() && !said.contains(QStringLiteral("Success!")),
