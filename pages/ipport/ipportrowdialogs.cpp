@@ -106,6 +106,11 @@ QByteArray SerialStringRowsDlg::encodeRow(int row) const
     // are the read's, so the texts compared are the read's too (not those of
     // a save since).
     const bool asRead = format == readText(row, columns.format) && text == readText(row, columns.string);
+    // Only the first cell changed: the rest of the record goes as read.
+    const QString firstText = cellText(row, columns.first);
+    if (asRead && cellText(row, columns.ending) == readText(row, columns.ending)
+        && asReadRecord.size() == layout().recordLength && asReadRecord.startsWith(keysOf(row)))
+        return withFirstField(layout(), asReadRecord, firstText == QLatin1String("Valid"), delayCode(firstText));
     const QTableWidgetItem *source = asRead && srcTable ? srcTable->item(row, columns.string) : nullptr;
     const QVariant raw = source ? source->data(rawBytesRole) : QVariant();
     const QByteArray string = raw.isValid() ? raw.toByteArray() : stringBytes(formatOf(format), text);

@@ -268,6 +268,18 @@ QByteArray asWritten(const Layout &layout, const QByteArray &record)
     return out;
 }
 
+QByteArray withFirstField(const Layout &layout, const QByteArray &record, bool valid, int delayCode)
+{
+    QByteArray out = asWritten(layout, record);
+    if (!layout.hasDelay)
+        setFlag(layout.enable, out, valid);
+    else if (layout.delayInLowNibble)
+        layout.delay.encode(out, (layout.delay.decode(out).toInt() & 0xF0) | (delayCode & 0x0F));
+    else
+        layout.delay.encode(out, delayCode & 0xFF);
+    return out;
+}
+
 QByteArray encode(const Layout &layout, const QByteArray &keys, bool valid, int delayCode, Format format,
                   const QByteArray &string, Ending ending, bool fitByCutting)
 {

@@ -104,6 +104,9 @@ QStringList delayTexts();
 // A record as read, as a write sends it back: a byte of flag bits keeps only
 // its flags (and a delay code beside them), the rest goes as read.
 QByteArray asWritten(const Layout &layout, const QByteArray &record);
+// The same with the first field (the enable flag, or the delay code) set
+// anew: a row whose string the user left alone changes only there.
+QByteArray withFirstField(const Layout &layout, const QByteArray &record, bool valid, int delayCode);
 
 QByteArray encode(const Layout &layout, const QByteArray &keys, bool valid, int delayCode, Format format,
                   const QByteArray &string, Ending ending, bool fitByCutting);

@@ -208,6 +208,11 @@ QVector<Row> zigbeeSecurityRows()
                           QStringLiteral("Failed To Get Area Channel Config!"), key({0xF7, 0x02, 0xF8}))
                          .keyNotEchoed()
                          .list(1, 2, 1);
+        // The area configuration after the limit and the count: areas 1 and
+        // 2 of 164 and 201 channels; area 1's channels after the unused byte
+        // and the count: 164 first.
+        row.shows << Shown{areas, QStringLiteral("164")} << Shown{areas, QStringLiteral("201")}
+                  << Shown{channels, QStringLiteral("164")};
         row.opened = [](MyDialog *page) {
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});
