@@ -229,6 +229,7 @@ void ChannelPage::clearFields()
     const int areaRow = shown.areaRow;
     const int channelRow = shown.channelRow;
     shown = Model();
+    asRead = Model();
     shown.areaRow = areaRow;
     shown.channelRow = channelRow;
     ++generation;
@@ -372,6 +373,7 @@ bool ChannelPage::readChannelTable()
 void ChannelPage::install(const Model &model)
 {
     shown = model;
+    asRead = model;
     showTables();
 }
 
@@ -380,6 +382,13 @@ const ChannelValues &ChannelPage::values(ChannelSetting setting) const
     static const ChannelValues none;
     const auto found = shown.values.constFind(int(setting));
     return found == shown.values.constEnd() ? none : *found;
+}
+
+const ChannelValues &ChannelPage::valuesAsRead(ChannelSetting setting) const
+{
+    static const ChannelValues none;
+    const auto found = asRead.values.constFind(int(setting));
+    return found == asRead.values.constEnd() ? none : *found;
 }
 
 int ChannelPage::columnOf(Column column) const

@@ -88,6 +88,9 @@ public:
     ChannelDevice channelDevice() const;
     const ChannelValues &values(ChannelSetting setting) const;
     const BlackOutValues &blackOutValues() const { return shown.blackOut; }
+    // The same as the last read brought them, kept past the dialogs' saves.
+    const ChannelValues &valuesAsRead(ChannelSetting setting) const;
+    const BlackOutValues &blackOutAsRead() const { return asRead.blackOut; }
     QString areaText() const;
     // The page's column of a setting, -1 when it does not show it.
     int columnOf(Column column) const;
@@ -149,6 +152,8 @@ private:
 
     Spec spec;
     Model shown;
+    // What the last read brought (the dialogs set a value back to it as read).
+    Model asRead;
     Model work;
     // A job's result is shown only when no refresh came since it started.
     int generation = 0;

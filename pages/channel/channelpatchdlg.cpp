@@ -134,7 +134,7 @@ void ChannelPatchDlg::patchTableWidgetItemClicked(QTableWidgetItem *item)
 {
     if (!item || !beginRowEdit(item->row()))
         return;
-    table->setColumnEditor(1, 0, 0, 48, QString(), 0, QString(), 0, 59, 0, 59, 0, 9, 0);
+    table->setColumnEditor(1, 0, 0, mostDimmer, QString(), 0, QString(), 0, 59, 0, 59, 0, 9, 0);
     table->createCellEditor(item->row(), 1, MultiListCtrl::LineEditEditor);
 }
 
@@ -155,8 +155,15 @@ void ChannelPatchDlg::captureInputs(int job)
     // dimmer keeps the byte the device holds.
     for (int row = 0; row < table->QTableWidget::rowCount(); ++row) {
         const int dimmer = text(row, 0).toInt();
-        if (dimmer >= 1 && dimmer <= dimmers && edited(row, 1))
-            edits << qMakePair(dimmer, text(row, 1).toInt() & 0xFF);
+        if (dimmer < 1 || dimmer > dimmers || !edited(row, 1))
+            continue;
+        // Set back to what the read showed (its number, or the editor's most
+        // for a number past it) after a save sent another: the byte read.
+        const int typed = text(row, 1).toInt() & 0xFF;
+        const int held = uchar(patchTable.at(dimmer - 1));
+        const int read = dimmer <= patchAsRead.size() ? uchar(patchAsRead.at(dimmer - 1)) : held;
+        const bool setBack = held != read && (text(row, 1) == QString::number(read) || typed == qMin(read, mostDimmer));
+        edits << qMakePair(dimmer, setBack ? read : typed);
     }
     firstBlock = (first->text().toInt() - 1) / blockSize;
     endBlock = (last->text().toInt() + blockSize - 1) / blockSize;
@@ -166,8 +173,10 @@ void ChannelPatchDlg::publish(const QByteArray &patch, bool complete, bool showR
 {
     onGuiThread([this, patch, complete, showRows] {
         patchRead = complete;
-        if (complete)
+        if (complete) {
             patchTable = patch;
+            patchAsRead = patch;
+        }
         if (!showRows)
             return;
         table->QTableWidget::setRowCount(0);

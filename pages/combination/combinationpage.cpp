@@ -61,12 +61,21 @@ Field valveLinked(int link)
 // Puts a field's value into record: its bytes as read while the page still
 // shows what the read showed (also a value its widget could not show), else
 // the value shown.
-void put(QByteArray &record, const Field &field, const QByteArray &read, const QVariant &shown)
+// A value shown as the device holds it goes back as those bytes; one set back
+// to what the read showed, as the read's bytes (also where the widget could
+// not show them); any other as the user's choice.
+void put(QByteArray &record, const Field &field, const QByteArray &held, const QByteArray &read,
+         const QVariant &shown)
 {
-    QVariant asRead = field.decode(read);
-    if (field.isNumber() && asRead.isValid())
-        asRead = qBound(field.minimum(), asRead.toInt(), field.maximum());
-    if (field.codec() != Field::Codec::Bit && asRead.isValid() && asRead == shown)
+    const auto shownAsIn = [&field, &shown](const QByteArray &from) {
+        QVariant value = field.decode(from);
+        if (field.isNumber() && value.isValid())
+            value = qBound(field.minimum(), value.toInt(), field.maximum());
+        return field.codec() != Field::Codec::Bit && value.isValid() && value == shown;
+    };
+    if (shownAsIn(held))
+        field.copyRaw(record, held);
+    else if (shownAsIn(read))
         field.copyRaw(record, read);
     else
         field.encode(record, shown);
@@ -499,6 +508,10 @@ void CombinationPage::clearFields()
     acBlock.fill('\0');
     sensorBlock.clear();
     valveBlock.clear();
+    motorAsRead.clear();
+    acAsRead.clear();
+    sensorAsRead.clear();
+    valveAsRead.clear();
     showingRead = false;
     readDone = false;
 }
@@ -525,25 +538,25 @@ void CombinationPage::captureInputs(int job)
         const PairRow &pair = pairRows.at(k);
         inputs.pairs << PairInput{pair.box->isChecked(), pair.name->text(),
                                   pair.room->currentData().isValid() ? pair.room->currentData().toInt() : -1};
-        put(inputs.motor, pairEnabled(wide, k), motorBlock, pair.box->isChecked());
-        put(inputs.motor, pairSeconds(wide, k), motorBlock, pair.seconds->value());
+        put(inputs.motor, pairEnabled(wide, k), motorBlock, motorAsRead, pair.box->isChecked());
+        put(inputs.motor, pairSeconds(wide, k), motorBlock, motorAsRead, pair.seconds->value());
     }
     const int zeroFilled = spec.acZeroFilledLength ? spec.acZeroFilledLength(state) : 0;
     inputs.ac = zeroFilled > 0 ? QByteArray(zeroFilled, '\0') : acBlock;
     for (int g = 0; g < groupRows.size(); ++g)
-        put(inputs.ac, groupEnabled(g), acBlock, groupRows.at(g).box->isChecked());
+        put(inputs.ac, groupEnabled(g), acBlock, acAsRead, groupRows.at(g).box->isChecked());
     // The count of groups leads; a text that is no number is 0, only its low byte is sent.
     inputs.sensor = QByteArray(1 + Ops::sensorEntryLength * fcuRows.size(), '\0');
     for (int g = 0; g < fcuRows.size(); ++g) {
         const FcuRow &row = fcuRows.at(g);
-        put(inputs.sensor, sensorEnabled(g), sensorBlock, row.box->isChecked());
+        put(inputs.sensor, sensorEnabled(g), sensorBlock, sensorAsRead, row.box->isChecked());
         for (int i = 0; i < 3; ++i)
-            put(inputs.sensor, sensorAddress(g, i), sensorBlock, row.edits[i]->text().toInt() & 0xFF);
+            put(inputs.sensor, sensorAddress(g, i), sensorBlock, sensorAsRead, row.edits[i]->text().toInt() & 0xFF);
     }
     inputs.sensor[0] = char(fcuRows.size());
     inputs.valve = QByteArray(valveBoxes.size(), '\0');
     for (int j = 0; j < valveBoxes.size(); ++j)
-        put(inputs.valve, valveLinked(j), valveBlock, valveBoxes.at(j)->isChecked());
+        put(inputs.valve, valveLinked(j), valveBlock, valveAsRead, valveBoxes.at(j)->isChecked());
 }
 
 void CombinationPage::pushButtonCombination_clicked()
@@ -585,6 +598,7 @@ bool CombinationPage::readMotor()
     if (!check(reply, Ops::readMotorConfig))
         return false;
     motorBlock = reply.content().left(maskBytes + pairs);
+    motorAsRead = motorBlock;
     const bool project = projectRowsFor(state);
     const int subnet = target().subnetId;
     const int device = target().deviceId;
@@ -647,6 +661,7 @@ bool CombinationPage::readAc()
     if (!check(reply, Ops::readAcConfig))
         return false;
     acBlock = reply.content().left(Ops::keptAcBlockLength);
+    acAsRead = acBlock;
     markShowingRead(true);
     for (int g = 0; g < groupRows.size(); ++g)
         groupRows.at(g).box->setChecked(groupEnabled(g).decode(acBlock).toBool());
@@ -665,6 +680,7 @@ bool CombinationPage::readSensorSource()
     if (!check(reply, Ops::readSensorSource))
         return false;
     sensorBlock = reply.content().left(1 + Ops::sensorEntryLength * fcuRows.size());
+    sensorAsRead = sensorBlock;
     for (int g = 0; g < fcuRows.size(); ++g) {
         const FcuRow &row = fcuRows.at(g);
         row.box->setChecked(sensorEnabled(g).decode(sensorBlock).toBool());
@@ -684,6 +700,7 @@ bool CombinationPage::readValveLink()
     if (!check(reply, Ops::readValveLink))
         return false;
     valveBlock = reply.content().left(valveBoxes.size());
+    valveAsRead = valveBlock;
     markShowingRead(true);
     for (int j = 0; j < valveBoxes.size(); ++j)
         valveBoxes.at(j)->setChecked(valveLinked(j).decode(valveBlock).toBool());

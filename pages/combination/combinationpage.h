@@ -202,6 +202,11 @@ private:
     QByteArray acBlock;
     QByteArray sensorBlock;
     QByteArray valveBlock;
+    // The records as the last read brought them, kept past saves.
+    QByteArray motorAsRead;
+    QByteArray acAsRead;
+    QByteArray sensorAsRead;
+    QByteArray valveAsRead;
     bool showingRead = false;
     // Set by job 1 when every read step succeeded: a save writes only what was read.
     std::atomic<bool> readDone{false};

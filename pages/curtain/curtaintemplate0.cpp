@@ -199,6 +199,9 @@ void CurtainTemplate0::captureInputs(int job)
     jobSetting = settingRecord;
     jobComment = commentRecord;
     jobAsRead = asRead;
+    jobFirstSetting = firstSetting;
+    jobFirstComment = firstComment;
+    jobFirstShown = firstShown;
     jobSlot = readSlot;
 }
 
@@ -379,6 +382,9 @@ bool CurtainTemplate0::readCurtain()
             settingRecord = record;
             commentRecord = remark;
             asRead = shownInputs();
+            firstSetting = record;
+            firstComment = remark;
+            firstShown = asRead;
         },
         Qt::QueuedConnection);
     return true;
@@ -393,28 +399,41 @@ void CurtainTemplate0::saveCurtain()
     namespace Setting = Ops::Setting;
     const Inputs v = inputs;
     const Inputs was = jobAsRead;
+    const Inputs first = jobFirstShown;
+    const bool firstFits = jobFirstSetting.size() == jobSetting.size();
     QByteArray setting = jobSetting;
-    const auto put = [&setting](const Field &field, bool same, const QVariant &value) {
-        if (!same)
+    // Shown as held: the held bytes; set back to what the read showed: the
+    // read's bytes; else the value as the user chose it.
+    const auto put = [&](const Field &field, bool same, bool sameAsFirst, const QVariant &value) {
+        if (same)
+            return;
+        if (sameAsFirst && firstFits)
+            field.copyRaw(setting, jobFirstSetting);
+        else
             field.encode(setting, value);
     };
-    put(Setting::valid, v.status == was.status, v.status == 1);
-    put(Setting::typeCode, v.type == was.type, v.type + 1);
-    put(Setting::subnet, v.subnet == was.subnet, v.subnet);
-    put(Setting::device, v.device == was.device, v.device);
+    put(Setting::valid, v.status == was.status, v.status == first.status, v.status == 1);
+    put(Setting::typeCode, v.type == was.type, v.type == first.type, v.type + 1);
+    put(Setting::subnet, v.subnet == was.subnet, v.subnet == first.subnet, v.subnet);
+    put(Setting::device, v.device == was.device, v.device == first.device, v.device);
     const int code = Setting::typeCode.decode(jobSetting).toInt();
     const bool closeFirst = v.type == was.type ? code == 4 || code == 5 : hasCloseChannel(v.type);
     const bool channelsSame = v.type == was.type && v.channel == was.channel && v.close == was.close;
-    put(Setting::firstChannel, channelsSame, closeFirst ? v.close : v.channel);
-    put(Setting::secondChannel, channelsSame, closeFirst ? v.channel : v.close);
-    put(Setting::reversely, v.reversely == was.reversely, v.reversely);
+    const bool channelsAsFirst = v.type == first.type && v.channel == first.channel && v.close == first.close;
+    put(Setting::firstChannel, channelsSame, channelsAsFirst, closeFirst ? v.close : v.channel);
+    put(Setting::secondChannel, channelsSame, channelsAsFirst, closeFirst ? v.channel : v.close);
+    put(Setting::reversely, v.reversely == was.reversely, v.reversely == first.reversely, v.reversely);
     if (hasStopChannel(target().state()))
-        put(Setting::stop, v.stop == was.stop, v.stop);
+        put(Setting::stop, v.stop == was.stop, v.stop == first.stop, v.stop);
     if (!check(call(Ops::writeSetting, char(v.slot) + setting), Ops::writeSetting))
         return;
     QByteArray remark = jobComment;
-    if (v.comment != was.comment)
-        Ops::comment.encode(remark, v.comment);
+    if (v.comment != was.comment) {
+        if (v.comment == first.comment && jobFirstComment.size() == remark.size())
+            remark = jobFirstComment;
+        else
+            Ops::comment.encode(remark, v.comment);
+    }
     if (!check(call(Ops::writeComment, char(v.slot) + remark), Ops::writeComment))
         return;
     // What went out is what the next save compares with.

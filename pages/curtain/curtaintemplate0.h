@@ -118,8 +118,16 @@ private:
     QByteArray settingRecord;
     QByteArray commentRecord;
     Inputs asRead;
+    // The records the read itself brought and what the fields showed of
+    // them, kept past saves: a value set back to it goes out as read.
+    QByteArray firstSetting;
+    QByteArray firstComment;
+    Inputs firstShown;
     // The job's copies.
     QByteArray jobSetting;
     QByteArray jobComment;
     Inputs jobAsRead;
+    QByteArray jobFirstSetting;
+    QByteArray jobFirstComment;
+    Inputs jobFirstShown;
 };

@@ -454,12 +454,13 @@ QString DigitalInputStatusDlg::statusText(const QByteArray &received) const
     const int count = at(1);
     const int shown = inputCount >= 1 && inputCount < count ? inputCount : count;
     const int extra = (deviceType == 7040 || deviceType == 7050 || deviceType == 7060 || deviceType == 7070) ? 1 : 0;
-    // The packet's own length bounds what is read.
+    // A reply that does not carry every status it counts is dropped whole,
+    // like any other unusable datagram: the view keeps the last good one.
+    if (shown > 0 && 2 + 2 * shown + extra > content.size())
+        return QString();
     QString text;
     for (int i = 0; i < shown; ++i) {
         const int offset = 2 + shown + i + extra;
-        if (offset >= content.size())
-            break;
         const int status = at(offset);
         const char *word = status == 1 ? "Dry Contact %d Status:Disconnect!\r\n\n"
                          : status == 2 ? "Dry Contact %d Status:Disable!\r\n\n"

@@ -959,6 +959,7 @@ void DigitalOutputPage::captureInputs(int job)
         inputs.held[record] = held[record];
         inputs.shown[record] = shownValues(Record(record));
         inputs.edited[record] = editedValues(Record(record));
+        inputs.cells[record] = cellTexts(Record(record));
     }
 }
 
@@ -1023,6 +1024,29 @@ QVector<bool> DigitalOutputPage::editedValues(Record record) const
     return out;
 }
 
+QStringList DigitalOutputPage::cellTexts(Record record) const
+{
+    QStringList out;
+    const QVector<int> columns = columnsOf(record);
+    const QTableWidget *table = tableOf(record);
+    if (!table)
+        return out;
+    const auto cell = [table](int row, int column) {
+        const QTableWidgetItem *item = table->item(row, column);
+        return item ? item->text() : QString();
+    };
+    if (record == HvacRecord) {
+        for (int column : columns)
+            out << (table->rowCount() > 0 ? cell(0, column) : QString());
+        return out;
+    }
+    for (int column : columns) {
+        for (int row = 0; row < table->rowCount(); ++row)
+            out << cell(row, column);
+    }
+    return out;
+}
+
 QVector<QPair<int, int>> DigitalOutputPage::valueBytes(Record record, int size)
 {
     switch (record) {
@@ -1074,17 +1098,33 @@ QByteArray DigitalOutputPage::keptAsHeld(Record record, QByteArray fresh) const
     if (!was.read)
         return fresh;
     const QVector<bool> &edited = inputs.edited[record];
+    const QStringList &cells = inputs.cells[record];
+    // A cell edited back to the text the read put there, after a save sent
+    // something else: a cell typed as it showed, with nothing saved between,
+    // is the user's choice.
+    const auto cellAsRead = [&](int i) {
+        return cells.size() == was.firstCells.size() && i < cells.size() && cells.at(i) == was.firstCells.at(i);
+    };
     if (record == ReleaseRecord || record == BlackOutRecord) {
         // Channel by channel, also where the table lists more or fewer
         // channels than the record held: a flag or value whose cell the user
-        // did not edit goes back as held.
+        // did not edit goes back as held, one set back as read.
         const int heldCount = was.record.isEmpty() ? 0 : uchar(was.record.at(0));
+        const int firstCount = was.firstRecord.isEmpty() ? 0 : uchar(was.firstRecord.at(0));
         const int count = fresh.isEmpty() ? 0 : uchar(fresh.at(0));
-        for (int j = 0; j < count && j < heldCount && 1 + heldCount + j < was.record.size(); ++j) {
-            if (!edited.value(j))
+        for (int j = 0; j < count; ++j) {
+            const bool inHeld = j < heldCount && 1 + heldCount + j < was.record.size();
+            const bool inFirst = j < firstCount && 1 + firstCount + j < was.firstRecord.size();
+            if (!edited.value(j) && inHeld)
                 fresh[1 + j] = was.record.at(1 + j);
-            if (!edited.value(count + j))
+            else if (edited.value(j) && inFirst && cellAsRead(j)
+                     && (!inHeld || was.record.at(1 + j) != was.firstRecord.at(1 + j)))
+                fresh[1 + j] = was.firstRecord.at(1 + j);
+            if (!edited.value(count + j) && inHeld)
                 fresh[1 + count + j] = was.record.at(1 + heldCount + j);
+            else if (edited.value(count + j) && inFirst && cellAsRead(count + j)
+                     && (!inHeld || was.record.at(1 + heldCount + j) != was.firstRecord.at(1 + firstCount + j)))
+                fresh[1 + count + j] = was.firstRecord.at(1 + firstCount + j);
         }
         return fresh;
     }
@@ -1092,13 +1132,20 @@ QByteArray DigitalOutputPage::keptAsHeld(Record record, QByteArray fresh) const
     if (was.record.size() != fresh.size())
         return fresh;
     const bool inTable = record == HvacRecord;
+    const bool firstFits = was.firstRecord.size() == fresh.size();
     const QStringList &now = inputs.shown[record];
     const QVector<QPair<int, int>> parts = valueBytes(record, fresh.size());
     for (int i = 0; i < parts.size(); ++i) {
         const bool untouched = inTable ? !edited.value(i)
                                        : i < now.size() && i < was.shown.size() && now.at(i) == was.shown.at(i);
-        if (untouched)
-            fresh.replace(parts.at(i).first, parts.at(i).second, was.record.mid(parts.at(i).first, parts.at(i).second));
+        const QPair<int, int> at = parts.at(i);
+        const bool savedSince = was.record.mid(at.first, at.second) != was.firstRecord.mid(at.first, at.second);
+        const bool setBack = firstFits
+                             && (inTable ? cellAsRead(i) && savedSince
+                                         : i < now.size() && i < was.firstShown.size() && now.at(i) == was.firstShown.at(i));
+        const QByteArray &from = untouched ? was.record : was.firstRecord;
+        if (untouched || setBack)
+            fresh.replace(parts.at(i).first, parts.at(i).second, from.mid(parts.at(i).first, parts.at(i).second));
     }
     return fresh;
 }
@@ -1106,14 +1153,20 @@ QByteArray DigitalOutputPage::keptAsHeld(Record record, QByteArray fresh) const
 void DigitalOutputPage::holdRead(Record record, const QByteArray &bytes)
 {
     // Queued after the read's own widget updates: what they show is the baseline.
-    onGui([this, record, bytes] { held[record] = Held{true, bytes, shownValues(record)}; });
+    onGui([this, record, bytes] {
+        const QStringList shown = shownValues(record);
+        held[record] = Held{true, bytes, shown, bytes, shown, cellTexts(record)};
+    });
 }
 
 void DigitalOutputPage::holdSaved(Record record, const QByteArray &bytes)
 {
     const QStringList shown = inputs.shown[record];
     onGui([this, record, bytes, shown] {
-        held[record] = Held{true, bytes, shown};
+        Held &now = held[record];
+        now.read = true;
+        now.record = bytes;
+        now.shown = shown;
         // The cells show what the device holds now: none is an edit any more.
         if (QTableWidget *table = tableOf(record)) {
             for (int row = 0; row < table->rowCount(); ++row) {

@@ -204,11 +204,17 @@ private:
     // shown so goes back as its bytes, also where a widget could not show it.
     // The tables' values are asked of the tables instead: a cell the user did
     // not edit goes back as held.
+    // What the read itself brought and showed stays beside it: a value set
+    // back to what the read showed goes out as the read's bytes again, also
+    // after saves in between.
     struct Held
     {
         bool read = false;
         QByteArray record;
         QStringList shown;
+        QByteArray firstRecord;
+        QStringList firstShown;
+        QStringList firstCells;
     };
     // What a job was given when it started (GUI thread).
     struct ChannelRow
@@ -234,8 +240,10 @@ private:
         int fanLevelIndex = -1;
         Held held[RecordCount];
         QStringList shown[RecordCount];
-        // Per value of a table record: whether the user edited its cell.
+        // Per value of a table record: whether the user edited its cell, and
+        // the cell's text.
         QVector<bool> edited[RecordCount];
+        QStringList cells[RecordCount];
     };
     // A channel's light or curtain in the app project.
     struct ProjectRow
@@ -298,6 +306,8 @@ private:
     // Whether the user edited each value's cell, in the order of valueBytes
     // (GUI thread).
     QVector<bool> editedValues(Record record) const;
+    // The texts of those cells, in the same order (GUI thread).
+    QStringList cellTexts(Record record) const;
     // The records a Save sends.
     QVector<Record> recordsOf(Save save) const;
     // The record to send: fresh, with the values the user left (a table

@@ -96,6 +96,8 @@ void ArmingGeneralPage::clearFields()
     armingBytes.fill('\0', ArmingRecord::length);
     armingRead = false;
     shownRows = RowsView();
+    firstBytes.clear();
+    firstRows[0] = firstRows[1] = RowsView();
     for (ScheduleRow &row : schedules) {
         row.enable->setChecked(false);
         row.time->setTime(QTime(0, 0));
@@ -123,8 +125,9 @@ bool ArmingGeneralPage::readArming()
         return false;
     const QByteArray bytes = reply.content().left(ArmingRecord::length);
     QMetaObject::invokeMethod(this, [this, bytes] {
-        armingBytes = bytes;
+        armingBytes = firstBytes = bytes;
         armingRead = true;
+        firstRows[0] = firstRows[1] = RowsView();
         showSchedules();
     }, Qt::QueuedConnection);
     return true;
@@ -153,6 +156,11 @@ void ArmingGeneralPage::showSchedules()
         }
     }
     shownRows = rowsView();
+    const int half = disarming ? 1 : 0;
+    const int from = ArmingRecord::slotAt(disarming, 0);
+    const int width = 3 * ArmingRecord::slotWidth;
+    if (!firstRows[half].valid && armingBytes.mid(from, width) == firstBytes.mid(from, width))
+        firstRows[half] = shownRows;
 }
 
 ArmingGeneralPage::RowsView ArmingGeneralPage::rowsView() const
@@ -194,20 +202,28 @@ QByteArray ArmingGeneralPage::armingFromRows() const
 {
     QByteArray bytes = armingBytes;
     const RowsView now = rowsView();
-    // The rows stand for the half held while they show what they showed of it.
+    // The rows stand for the half held while they show what they showed of
+    // it, and for the half read while they show what they showed of that.
     const bool sameHalf = shownRows.valid && shownRows.disarming == now.disarming;
+    const RowsView &first = firstRows[now.disarming ? 1 : 0];
+    const auto put = [&](const Field &field, bool asHeld, bool asRead, int value) {
+        if (asHeld)
+            return;
+        if (asRead && first.valid)
+            field.copyRaw(bytes, firstBytes);
+        else
+            field.encode(bytes, value);
+    };
     for (int r = 0; r < 3; ++r) {
         const int at = ArmingRecord::slotAt(now.disarming, r);
         const SlotView &slot = now.shown[r];
         const SlotView &shown = shownRows.shown[r];
-        if (!sameHalf || slot.enabled != shown.enabled)
-            ArmingRecord::enabled(at).encode(bytes, slot.enabled ? 1 : 0);
-        if (!sameHalf || slot.time != shown.time) {
-            ArmingRecord::hour(at).encode(bytes, slot.time.hour());
-            ArmingRecord::minute(at).encode(bytes, slot.time.minute());
-        }
-        if (sameHalf && slot.mode == shown.mode)
-            continue;
+        const SlotView &read = first.shown[r];
+        put(ArmingRecord::enabled(at), sameHalf && slot.enabled == shown.enabled, slot.enabled == read.enabled,
+            slot.enabled ? 1 : 0);
+        const bool timeHeld = sameHalf && slot.time == shown.time;
+        put(ArmingRecord::hour(at), timeHeld, slot.time == read.time, slot.time.hour());
+        put(ArmingRecord::minute(at), timeHeld, slot.time == read.time, slot.time.minute());
         const ScheduleRow &row = schedules[r];
         int mode = 0;
         if (now.disarming) {
@@ -216,7 +232,7 @@ QByteArray ArmingGeneralPage::armingFromRows() const
         } else {
             mode = row.modes[3]->isChecked() ? 8 : row.modes[2]->isChecked() ? 4 : row.modes[1]->isChecked() ? 2 : 1;
         }
-        ArmingRecord::mode(at).encode(bytes, mode);
+        put(ArmingRecord::mode(at), sameHalf && slot.mode == shown.mode, slot.mode == read.mode, mode);
     }
     return bytes;
 }

@@ -66,6 +66,11 @@ private:
     QByteArray armingBytes = QByteArray(24, '\0');
     bool armingRead = false;
     RowsView shownRows;
+    // The schedules as the last read brought them, and what the rows showed
+    // of each half while it still held that (0 arming, 1 disarming): a value
+    // set back to that after a save goes out as the bytes read.
+    QByteArray firstBytes;
+    RowsView firstRows[2];
     QByteArray pendingArming;
     RowsView pendingRows;
 };

@@ -195,9 +195,11 @@ void NetworkInterface::clear()
         dhcpService->setChecked(false);
     lanRead = false;
     wanRead = false;
-    heldLanMode = -1;
+    heldLanMode = firstLanMode = -1;
     heldLan.clear();
     heldWan.clear();
+    firstLan.clear();
+    firstWan.clear();
 }
 
 bool NetworkInterface::hasWan(const DeviceState &device) const
@@ -276,6 +278,7 @@ bool NetworkInterface::read()
             dhcpService->setChecked(record.at(PortRecord::dhcpService) != 0);
             heldLan += record.at(PortRecord::dhcpService);
         }
+        firstLan = heldLan;
         QMetaObject::invokeMethod(this, [this] { radioButtonLANProtocol_clicked(); }, Qt::QueuedConnection);
         lanRead = true;
         return true;
@@ -299,7 +302,7 @@ bool NetworkInterface::read()
     reply.need(1);
     if (!page.check(reply, ConverterOperations::readLanProtocol))
         return false;
-    heldLanMode = reply.byte(0);
+    heldLanMode = firstLanMode = reply.byte(0);
     const bool byDhcp = heldLanMode == 1;
     (byDhcp ? lan.dhcp : lan.staticIp)->setChecked(true);
     QMetaObject::invokeMethod(this, [this] { radioButtonLANProtocol_clicked(); }, Qt::QueuedConnection);
@@ -327,7 +330,7 @@ bool NetworkInterface::readWan()
     if (!page.check(reply, ConverterOperations::readWan))
         return false;
     showRecord(wan, reply.content());
-    heldWan = reply.content().left(13);
+    heldWan = firstWan = reply.content().left(13);
     QMetaObject::invokeMethod(this, [this] { radioButtonWANProtocol_clicked(); }, Qt::QueuedConnection);
     wanRead = true;
     return true;
@@ -404,12 +407,18 @@ void NetworkInterface::pushButtonNetworkInterfaceWAN_clicked()
     page.startJob(jobs.wan);
 }
 
-QByteArray NetworkInterface::portInputs(const Port &port, const QByteArray &held)
+QByteArray NetworkInterface::portInputs(const Port &port, const QByteArray &held, const QByteArray &first)
 {
     const bool isStatic = port.staticIp->isChecked();
-    const bool protocolKept = !held.isEmpty() && isStatic == (held.at(PortRecord::protocol) != 0);
-    QByteArray inputs(1, protocolKept ? held.at(PortRecord::protocol) : char(isStatic ? 1 : 0));
-    if (protocolKept && !isStatic)
+    const auto shows = [isStatic](const QByteArray &record) {
+        return !record.isEmpty() && isStatic == (record.at(PortRecord::protocol) != 0);
+    };
+    QByteArray inputs(1, shows(held)    ? held.at(PortRecord::protocol)
+                         : shows(first) ? first.at(PortRecord::protocol)
+                                        : char(isStatic ? 1 : 0));
+    // On DHCP the device does not use the addresses: the edits left alone
+    // (and disabled), their bytes go back as the device holds them.
+    if (!isStatic && held.size() >= PortRecord::addresses + 12)
         return inputs + held.mid(PortRecord::addresses, 12);
     for (ThreadLineEdit *field : port.fields) {
         QByteArray bytes;
@@ -425,15 +434,18 @@ void NetworkInterface::capture(int job)
     if (form == LanForm::None) {
         // The WAN port alone.
     } else if (job == jobs.lan && form == LanForm::OneRecord) {
-        lanInputs = portInputs(lan, heldLan);
+        lanInputs = portInputs(lan, heldLan, firstLan);
         // The DHCP service byte: on with DHCP, else as ticked; older firmware
-        // has none. Left as held (the protocol too), it goes back as held.
+        // has none. Left as held (the protocol too), it goes back as held;
+        // set back to what the read showed, as read.
         if (hasWan(page.target().state())) {
             const char chosen = char(lan.dhcp->isChecked() || dhcpService->isChecked() ? 1 : 0);
-            const bool heldStatic = heldLan.size() > 13 && heldLan.at(PortRecord::protocol) != 0;
-            const bool kept = heldLan.size() > 13 && lanInputs.at(PortRecord::protocol) == heldLan.at(PortRecord::protocol)
-                              && (!heldStatic || dhcpService->isChecked() == (heldLan.at(13) != 0));
-            lanInputs += kept ? heldLan.at(13) : chosen;
+            const auto shown = [this](const QByteArray &record) {
+                if (record.size() <= 13 || lanInputs.at(PortRecord::protocol) != record.at(PortRecord::protocol))
+                    return false;
+                return record.at(PortRecord::protocol) == 0 || dhcpService->isChecked() == (record.at(13) != 0);
+            };
+            lanInputs += shown(heldLan) ? heldLan.at(13) : shown(firstLan) ? firstLan.at(13) : chosen;
         }
     } else if (job == jobs.lan) {
         lanInputs.clear();
@@ -443,11 +455,11 @@ void NetworkInterface::capture(int job)
             lanInputs += bytes;
         }
         dhcpInput = lan.dhcp->isChecked();
-        const bool heldShown = heldLanMode >= 0 && dhcpInput == (heldLanMode == 1);
-        lanModeInput = heldShown ? heldLanMode : (dhcpInput ? 1 : 2);
+        const auto shown = [this](int mode) { return mode >= 0 && dhcpInput == (mode == 1); };
+        lanModeInput = shown(heldLanMode) ? heldLanMode : shown(firstLanMode) ? firstLanMode : (dhcpInput ? 1 : 2);
     }
     if (jobs.wan && job == jobs.wan)
-        wanInputs = portInputs(wan, heldWan);
+        wanInputs = portInputs(wan, heldWan, firstWan);
 }
 
 void NetworkInterface::saveServer()

@@ -97,10 +97,10 @@ private:
     static void enableByProtocol(const Port &port);
     // The one-record form's reply into the port's widgets.
     static void showRecord(const Port &port, const QByteArray &record);
-    // The one-record form's save: protocol, then the addresses (0 unless
-    // static); a protocol left as held goes back as its byte, and with it the
-    // held addresses of a port left on DHCP.
-    static QByteArray portInputs(const Port &port, const QByteArray &held);
+    // The one-record form's save: protocol, then the addresses; a protocol
+    // left as held goes back as its byte (set back to what the read showed,
+    // as first read), and a port on DHCP sends its held addresses.
+    static QByteArray portInputs(const Port &port, const QByteArray &held, const QByteArray &first);
     bool ask(const QString &text);
     static QString resetHint();
     // False after a refusal it reported.
@@ -133,6 +133,11 @@ private:
     // DHCP service byte.
     QByteArray heldLan;
     QByteArray heldWan;
+    // What the last read brought: a value set back to what it showed goes
+    // out as these bytes.
+    QByteArray firstLan;
+    QByteArray firstWan;
+    int firstLanMode = -1;
     // Taken when a save starts.
     QByteArray lanInputs;
     QByteArray wanInputs;

@@ -82,6 +82,9 @@ void SensorBlock::keep(int index, const QByteArray &raw)
     if (kept.size() <= index)
         kept.resize(index + 1);
     kept[index] = raw;
+    if (firstKept.size() <= index)
+        firstKept.resize(index + 1);
+    firstKept[index] = raw;
     settling = true;
 }
 
@@ -89,7 +92,7 @@ void SensorBlock::settle()
 {
     if (!settling)
         return;
-    shownOnRead = shownValues();
+    shownOnRead = firstShown = shownValues();
     settling = false;
 }
 
@@ -101,7 +104,10 @@ QByteArray SensorBlock::bytesFor(int index, const QVariant &now, const QByteArra
         pendingBytes.resize(index + 1);
         pendingShown.resize(index + 1);
     }
-    pendingBytes[index] = untouched ? kept.at(index) : chosen;
+    // Set back to what the read showed, the bytes read go back.
+    const bool setBack = readOk && !settling && index < firstKept.size() && !firstKept.at(index).isEmpty()
+                         && index < firstShown.size() && firstShown.at(index) == now;
+    pendingBytes[index] = untouched ? kept.at(index) : setBack ? firstKept.at(index) : chosen;
     pendingShown[index] = now;
     return pendingBytes.at(index);
 }
@@ -116,6 +122,8 @@ void SensorBlock::forgetKept()
 {
     kept.clear();
     shownOnRead.clear();
+    firstKept.clear();
+    firstShown.clear();
     settling = false;
 }
 

@@ -79,6 +79,10 @@ protected:
 private:
     QVector<QByteArray> kept;
     QVector<QVariant> shownOnRead;
+    // The values as the last read brought them and as the widgets showed
+    // them then: a widget set back to that after a save sends the bytes read.
+    QVector<QByteArray> firstKept;
+    QVector<QVariant> firstShown;
     bool settling = false;
     // Taken when a save starts.
     QVector<QByteArray> pendingBytes;

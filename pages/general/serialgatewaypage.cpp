@@ -357,6 +357,7 @@ int SerialGatewayPage::brandCode(int index) const
 
 void SerialGatewayPage::showPort(int which, const QByteArray &record)
 {
+    firstHeld[which] = record;
     ThreadComboBox *const *combos = ports[which].combos;
     // An index outside a list is its first item.
     const int counts[4] = {0, int(bauds.size()), int(parities.size()), int(stops.size())};
@@ -405,7 +406,7 @@ void SerialGatewayPage::showPort(int which, const QByteArray &record)
     combos[ModeCombo]->setCurrentIndex(mode);
     whenShown([this, which] {
         if (seenPending[which])
-            seen[which] = viewOf(which);
+            seen[which] = firstSeen[which] = viewOf(which);
         seenPending[which] = false;
     });
     if (which == RS232)
@@ -448,15 +449,28 @@ void SerialGatewayPage::capturePort(int which, QByteArray &record)
     const PortView now = viewOf(which);
     taken[which] = now;
     const PortView &was = seen[which];
+    const PortView &first = firstSeen[which];
     const bool known = block.isRead() && was.valid;
-    const auto untouched = [&](const Field &field, bool same) { return known && same && field.decode(held).isValid(); };
     QByteArray sent;
+    // A field the editor shows as the device holds it goes back as held; one
+    // set back to what the read showed, as read.
+    const auto untouched = [&](const Field &field, bool same, bool asFirst) {
+        if (known && same && field.decode(held).isValid()) {
+            field.copyRaw(sent, held);
+            return true;
+        }
+        if (known && first.valid && asFirst && field.decode(firstHeld[which]).isValid()) {
+            field.copyRaw(sent, firstHeld[which]);
+            return true;
+        }
+        return false;
+    };
     for (int i = ModeCombo; i <= StopCombo; ++i) {
         const Field &field = PortRecord::settings[i];
         const int index = now.combos[i];
-        if (untouched(field, index == was.combos[i]))
-            field.copyRaw(sent, held);
-        else if (i == ModeCombo)
+        if (untouched(field, index == was.combos[i], index == first.combos[i]))
+            continue;
+        if (i == ModeCombo)
             field.encode(sent, which == RS232 ? rs232Code(index) : rs485Code(index));
         else
             field.encode(sent, qMax(0, index));
@@ -470,9 +484,7 @@ void SerialGatewayPage::capturePort(int which, QByteArray &record)
         record = sent;
         return;
     }
-    if (untouched(PortRecord::waiting, now.waiting == was.waiting))
-        PortRecord::waiting.copyRaw(sent, held);
-    else
+    if (!untouched(PortRecord::waiting, now.waiting == was.waiting, now.waiting == first.waiting))
         PortRecord::waiting.encode(sent, now.waiting.toInt());
     // A choice the device does not know sends no brand byte.
     const bool meterChosen = now.choice == 1;
@@ -482,8 +494,9 @@ void SerialGatewayPage::capturePort(int which, QByteArray &record)
         record = sent;
         return;
     }
-    if (untouched(PortRecord::brand, now.choice == was.choice && now.brand == was.brand))
-        PortRecord::brand.copyRaw(sent, held);
+    if (untouched(PortRecord::brand, now.choice == was.choice && now.brand == was.brand,
+                  now.choice == first.choice && now.brand == first.brand))
+        record = sent;
     else if (meterChosen)
         PortRecord::brand.encode(sent, meterCode);
     else if (solarChosen)
@@ -589,7 +602,8 @@ void SerialGatewayPage::clearSerial()
             combo->setCurrentIndex(-1);
     }
     for (int which : {RS232, RS485}) {
-        seen[which] = PortView();
+        seen[which] = firstSeen[which] = PortView();
+        firstHeld[which].clear();
         seenPending[which] = false;
     }
     networkId->setText(QString());

@@ -152,6 +152,10 @@ private:
     PortView seen[2];
     PortView taken[2];
     bool seenPending[2] = {false, false};
+    // The record as the last read brought it and what the editors showed
+    // then: an editor set back to that after a save sends the bytes read.
+    QByteArray firstHeld[2];
+    PortView firstSeen[2];
     // Taken when a job starts.
     struct Inputs
     {

@@ -36,12 +36,33 @@ bool dottedNumbers(const QString &text, bool allFour)
     return true;
 }
 
-// A field's bytes go back as read while its editor shows what was read.
-void keepOrEncode(QByteArray &record, const QByteArray &read, const Field &field, const QVariant &shown)
+// The bytes of a field a save sends: those the device holds while the editor
+// shows what they show; those the read brought while the editor was set back
+// to what the read showed (a save in between left other bytes there); else
+// the editor's value.
+void keepOrEncode(QByteArray &record, bool asHeld, const QByteArray &read, bool asRead, const Field &field,
+                  const QVariant &shown)
 {
-    if (field.decode(read) == shown)
+    if (asHeld)
         return;
+    if (asRead && read.size() >= field.end()) {
+        record.replace(field.offset(), field.width(), read.mid(field.offset(), field.width()));
+        return;
+    }
     field.encode(record, shown);
+}
+
+void keepOrEncode(QByteArray &record, const QByteArray &held, const QByteArray &read, const Field &field,
+                  const QVariant &shown)
+{
+    keepOrEncode(record, field.decode(held) == shown, read, field.decode(read) == shown, field, shown);
+}
+
+// The style a record's mode byte shows: another value shows as none.
+int styleShown(const QByteArray &record)
+{
+    const int mode = ServerRecord::mode.decode(record).toInt();
+    return mode == 1 || mode == 2 ? mode : 0;
 }
 
 } // namespace
@@ -260,6 +281,9 @@ void ServerBlock::clear()
     serverRecord.clear();
     domainRecord.clear();
     dnsRecord.clear();
+    firstServer.clear();
+    firstDomain.clear();
+    firstDns.clear();
     serverRead = dnsRead = false;
 }
 
@@ -342,7 +366,7 @@ bool ServerBlock::read()
         QMetaObject::invokeMethod(this, [this, on] { checkBoxServerEnable_toggled(on); }, Qt::QueuedConnection);
         return true;
     }
-    serverRecord = record;
+    serverRecord = firstServer = record;
     const QString address = ServerRecord::address.decode(record).toString();
     QMetaObject::invokeMethod(this, [this, address] { selectAddress(serverCombo, address); }, Qt::QueuedConnection);
     passwordField->setText(ServerRecord::password.decode(record).toString());
@@ -363,7 +387,7 @@ bool ServerBlock::read()
     if (!page.check(reply, ServerOps::readDomain))
         return false;
     const QByteArray domain = reply.content().mid(start);
-    domainRecord = domain.left(ServerRecord::domainLength);
+    domainRecord = firstDomain = domain.left(ServerRecord::domainLength);
     const QString name = ServerRecord::domain.decode(domainRecord).toString();
     QMetaObject::invokeMethod(this, [this, name] { selectOrAppend(domainCombo, name); }, Qt::QueuedConnection);
     if (domain.size() > ServerRecord::domainLength)
@@ -379,7 +403,7 @@ bool ServerBlock::read()
     reply.need(start + ServerRecord::dns.end());
     if (!page.check(reply, ServerOps::readDns))
         return false;
-    dnsRecord = reply.content().mid(start, ServerRecord::dns.end());
+    dnsRecord = firstDns = reply.content().mid(start, ServerRecord::dns.end());
     dnsField->setText(ServerRecord::dns.decode(dnsRecord).toString());
     dnsRead = true;
     return true;
@@ -521,25 +545,26 @@ void ServerBlock::capture(int job)
     if (job == layout.serverJob) {
         QByteArray record = serverRecord;
         record.append(QByteArray(qMax(0, ServerRecord::length - record.size()), '\0'));
-        keepOrEncode(record, serverRecord, ServerRecord::address, addressOf(serverCombo->currentText()));
-        keepOrEncode(record, serverRecord, ServerRecord::password, passwordField->text());
-        const int read = ServerRecord::mode.decode(serverRecord).toInt();
+        keepOrEncode(record, serverRecord, firstServer, ServerRecord::address, addressOf(serverCombo->currentText()));
+        keepOrEncode(record, serverRecord, firstServer, ServerRecord::password, passwordField->text());
         if (inputs.styled) {
             const int style = checkedStyle();
-            if (style != (read == 1 || read == 2 ? read : 0))
-                ServerRecord::mode.encode(record, style);
-        } else if (enableBox->isChecked() != (read != 0)) {
-            ServerRecord::mode.encode(record, enableBox->isChecked() ? 1 : 0);
+            keepOrEncode(record, style == styleShown(serverRecord), firstServer, style == styleShown(firstServer),
+                         ServerRecord::mode, style);
+        } else {
+            const bool on = enableBox->isChecked();
+            keepOrEncode(record, on == (ServerRecord::mode.decode(serverRecord).toInt() != 0), firstServer,
+                         on == (ServerRecord::mode.decode(firstServer).toInt() != 0), ServerRecord::mode, on ? 1 : 0);
         }
         inputs.server = record;
         QByteArray domain = domainRecord;
         domain.append(QByteArray(qMax(0, ServerRecord::domainLength - domain.size()), '\0'));
-        keepOrEncode(domain, domainRecord, ServerRecord::domain, domainCombo->currentText());
+        keepOrEncode(domain, domainRecord, firstDomain, ServerRecord::domain, domainCombo->currentText());
         inputs.domain = domain;
     } else if (job == layout.dnsJob && dnsField) {
         QByteArray dns = dnsRecord;
         dns.append(QByteArray(qMax(0, ServerRecord::dns.end() - dns.size()), '\0'));
-        keepOrEncode(dns, dnsRecord, ServerRecord::dns, dnsField->text().trimmed());
+        keepOrEncode(dns, dnsRecord, firstDns, ServerRecord::dns, dnsField->text().trimmed());
         inputs.dns = dns;
     }
 }

@@ -202,6 +202,11 @@ private:
     QByteArray serverRecord;
     QByteArray domainRecord;
     QByteArray dnsRecord;
+    // The records as the last read brought them: a value set back to what
+    // that read showed goes out as these bytes.
+    QByteArray firstServer;
+    QByteArray firstDomain;
+    QByteArray firstDns;
     bool serverRead = false;
     bool dnsRead = false;
 

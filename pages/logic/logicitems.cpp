@@ -698,12 +698,10 @@ void LogicItem::decode(const QByteArray &record, quint16 mask, int *values) cons
     decodeOwn(record, values + 1);
 }
 
-// An item switched on or off was edited as a whole: it goes out as its
-// editors show it. Else each value its editor left as shown goes back as read.
+// Each value its editor left as shown goes back as read; switching the item
+// on or off changes its mask bit only.
 void LogicItem::keepUnedited(const QByteArray &read, const int *shown, const int *now, QByteArray &record) const
 {
-    if (shown[0] != now[0])
-        return;
     QVector<bool> unedited(ownValues);
     bool any = false;
     for (int i = 0; i < ownValues; ++i) {

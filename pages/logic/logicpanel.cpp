@@ -89,6 +89,7 @@ LogicPanel::LogicPanel(Declaration declaration, DevicePage &host, const Jobs &jo
     }
     baseline = widgetValues();
     baselineRead = QVector<bool>(allItems.size(), false);
+    readShown = baselineRead;
     addJobs();
 }
 
@@ -278,9 +279,9 @@ void LogicPanel::addJobs()
     host.addReadStep([this] { return readLogicTable(); });
     host.addReadStep([this] { return readEditCondition(); });
     host.addReadStep([this] { return readConditionStatus(); });
-    host.addReadStep([this] { return readCommands(); });
+    host.addReadStep([this] { return readCommandList(); });
     addJob(jobNumbers.confirm, [this] {
-        savePending() && readLogicTable() && readEditCondition() && readConditionStatus() && readCommands();
+        savePending() && readLogicTable() && readEditCondition() && readConditionStatus() && readCommandList();
     });
     addJob(jobNumbers.saveStatus, [this] { saveStatus(); });
     addJob(jobNumbers.saveComment, [this] { saveComment(); });
@@ -290,18 +291,18 @@ void LogicPanel::addJobs()
             const KeptComment saved{in.flagNumber[which], text, in.flagCommentBytes[which]};
             if (!saveFlagComment(saved.number, saved.bytes))
                 return;
-            onGui([this, which, saved] {
-                baselineTexts[flags[which]] = saved.text;
-                keptFlagComment[which] = saved;
-            });
+            // The bytes read stay kept: a text set back to them sends them again.
+            onGui([this, which, saved] { baselineTexts[flags[which]] = saved.text; });
             host.report(QStringLiteral("Success!"), InfoSuccess);
         });
         addJob(jobNumbers.readFlagComment[which], [this, which] {
             KeptComment read{in.flagNumber[which], QString(), QByteArray()};
+            onGui([this, which] { flagCommentRead[which] = false; });
             if (readFlagComment(read.number, &read.text, &read.bytes))
                 onGui([this, which, read] {
                     flags[which]->comment->setText(read.text);
                     keptFlagComment[which] = read;
+                    flagCommentRead[which] = true;
                 });
         });
     }
@@ -310,17 +311,14 @@ void LogicPanel::addJobs()
             const KeptComment saved{index, in.inputComment[index], in.inputCommentBytes[index]};
             if (!saveInputComment(index, saved.bytes))
                 return;
-            onGui([this, index, saved] {
-                baselineTexts[inputs[index]] = saved.text;
-                keptInputComment[index] = saved;
-            });
+            onGui([this, index, saved] { baselineTexts[inputs[index]] = saved.text; });
             host.report(QStringLiteral("Success!"), InfoSuccess);
         });
     }
     addJob(jobNumbers.refreshLogic, [this] { savePending() && readEditCondition(); });
     addJob(jobNumbers.saveLogic, [this] { saveLogic(); });
     addJob(jobNumbers.refreshConditionStatus, [this] { readConditionStatus(); });
-    addJob(jobNumbers.refreshCommands, [this] { readCommands(); });
+    addJob(jobNumbers.refreshCommands, [this] { readCommandList(); });
     addJob(jobNumbers.selectBlock, [this] {
         // A failed pending save keeps the block it was for selected and shown.
         if (!savePending()) {
@@ -337,7 +335,7 @@ void LogicPanel::addJobs()
             logicTableWidget->selectRow(row);
         });
         showSelectedLogic();
-        readEditCondition() && readConditionStatus() && readCommands();
+        readEditCondition() && readConditionStatus() && readCommandList();
     });
 }
 
@@ -399,7 +397,12 @@ void LogicPanel::clearFields()
     baselineRecord.clear();
     baselineNumber = 0;
     baselineRead.fill(false);
+    readRecord.clear();
+    readNumber = 0;
+    readShown.fill(false);
     conditionReadNumber = 0;
+    commandsReadNumber = 0;
+    flagCommentRead[0] = flagCommentRead[1] = false;
     checkBoxLogicStatusSync->setChecked(false);
     lineEditComment->setText(QString());
     commandTableWidget->setRowCount(0);
@@ -468,12 +471,18 @@ QByteArray LogicPanel::buildRecord(int row) const
     // Only the block the editors were shown from has bytes to keep.
     const bool known = listed.number == baselineNumber && baselineRecord.size() >= record.size()
                        && baseline.size() == values.size();
+    const bool readKnown = listed.number == readNumber && readRecord.size() >= record.size()
+                           && readBaseline.size() == values.size();
     int at = 0;
     for (int i = 0; i < allItems.size(); ++i) {
         const LogicItem *item = allItems.at(i);
         // An item the device lacks adds neither its bit nor its bytes.
         if (present(item, state)) {
             item->encode(values.constData() + at, record, mask);
+            // A value set back to what the read showed goes out as read; one
+            // left as last read or saved, as the device holds it.
+            if (readKnown && readShown.value(i))
+                item->keepUnedited(readRecord, readBaseline.constData() + at, values.constData() + at, record);
             if (known && baselineRead.value(i))
                 item->keepUnedited(baselineRecord, baseline.constData() + at, values.constData() + at, record);
         }
@@ -677,15 +686,26 @@ void LogicPanel::pushButtonDigitalInputComment2_clicked()
         startJob(jobNumbers.saveInputComment[1]);
 }
 
+bool LogicPanel::flagCommentsRead(int which) const
+{
+    for (int flag = 0; flag < 2; ++flag) {
+        if ((which < 0 || which == flag) && flags[flag] && !flagCommentRead[flag]) {
+            emit host.signalsMessage(DevicePage::notReadYet, InfoFailure);
+            return false;
+        }
+    }
+    return true;
+}
+
 void LogicPanel::pushButtonFlagCommentA_clicked()
 {
-    if (dataRead(true))
+    if (dataRead(true) && flagCommentsRead(0))
         startJob(jobNumbers.saveFlagComment[0]);
 }
 
 void LogicPanel::pushButtonFlagCommentB_clicked()
 {
-    if (dataRead(true))
+    if (dataRead(true) && flagCommentsRead(1))
         startJob(jobNumbers.saveFlagComment[1]);
 }
 
@@ -693,11 +713,14 @@ void LogicPanel::pushButtonLogic_clicked()
 {
     if (!dataRead(true) || host.isThreadRunning())
         return;
-    // The editors of a block whose read failed hold no values of it.
+    // The editors of a block whose read failed hold no values of it; a flag
+    // whose comment read failed holds no comment of its number.
     if (conditionReadNumber != logicNumber()) {
         emit host.signalsMessage(DevicePage::notReadYet, InfoFailure);
         return;
     }
+    if (!flagCommentsRead())
+        return;
     // Checked here, before anything is sent.
     if (!recordCanBeBuilt() || commentsMissing(listedAt(selectedLogicRow).valid))
         return;
@@ -759,8 +782,14 @@ void LogicPanel::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 
 void LogicPanel::pushButtonCommand_clicked()
 {
-    if (dataRead(true))
-        openCommandEditor();
+    if (!dataRead(true))
+        return;
+    // A list that stopped part-way, or another block's, is no list to edit.
+    if (commandsReadNumber == 0 || commandsReadNumber != logicNumber()) {
+        emit host.signalsMessage(DevicePage::notReadYet, InfoFailure);
+        return;
+    }
+    openCommandEditor();
 }
 
 void LogicPanel::openCommandEditor()
@@ -983,6 +1012,10 @@ bool LogicPanel::readEditCondition()
                 const bool shownNow = inPart(allItems.at(i), part);
                 baselineRead[i] = part == Part::Later ? baselineRead.at(i) || shownNow : shownNow;
             }
+            readBaseline = baseline;
+            readRecord = record;
+            readNumber = number;
+            readShown = baselineRead;
         });
     };
     shown(values, twoParts ? Part::Earlier : Part::All, record);
@@ -992,12 +1025,14 @@ bool LogicPanel::readEditCondition()
         if (!flags[which])
             continue;
         KeptComment read{flagNumber[which], QString(), QByteArray()};
+        onGui([this, which] { flagCommentRead[which] = false; });
         if (!readFlagComment(read.number, &read.text, &read.bytes))
             return false;
         onGui([this, which, read] {
             flags[which]->comment->setText(read.text);
             baselineTexts[flags[which]] = read.text;
             keptFlagComment[which] = read;
+            flagCommentRead[which] = true;
         });
     }
     int rooms[2] = {-1, -1};
@@ -1151,6 +1186,18 @@ bool LogicPanel::readCommands()
     return true;
 }
 
+bool LogicPanel::readCommandList()
+{
+    // The editor works on the list of one block read whole: until this read
+    // went through it edits none.
+    onGui([this] { commandsReadNumber = 0; });
+    if (!readCommands())
+        return false;
+    const int number = block.number;
+    onGui([this, number] { commandsReadNumber = number; });
+    return true;
+}
+
 int LogicPanel::commandKey(const DeviceState &state) const
 {
     return block.number + (declared.commandKeyOffsetFor ? declared.commandKeyOffsetFor(state) : declared.commandKeyOffset);
@@ -1284,24 +1331,15 @@ void LogicPanel::saveLogic()
     const LogicValues saved = in.values;
     const QByteArray record = in.record;
     const int number = block.number;
+    // The comments' bytes as read stay kept: a text set back to one sends it.
     QHash<const LogicItem *, QString> texts;
-    // The comments sent are what the device now holds.
-    QVector<QPair<KeptComment *, KeptComment>> sent;
     for (int which = 0; which < 2; ++which) {
-        if (flags[which]) {
+        if (flags[which])
             texts.insert(flags[which], in.flagComment[which]);
-            sent << qMakePair(&keptFlagComment[which],
-                              KeptComment{in.flagNumber[which], in.flagComment[which], in.flagCommentBytes[which]});
-        }
-        if (inputs[which] && present(inputs[which], host.target().state())) {
+        if (inputs[which] && present(inputs[which], host.target().state()))
             texts.insert(inputs[which], in.inputComment[which]);
-            sent << qMakePair(&keptInputComment[which],
-                              KeptComment{which, in.inputComment[which], in.inputCommentBytes[which]});
-        }
     }
-    onGui([this, saved, texts, record, number, sent] {
-        for (const auto &comment : sent)
-            *comment.first = comment.second;
+    onGui([this, saved, texts, record, number] {
         setBaseline(saved);
         baselineRecord = record;
         baselineNumber = number;
@@ -1365,7 +1403,6 @@ void LogicPanel::saveComment()
         return;
     if (listed)
         logicTableWidget->setItem(blockRow, 1, cell(in.comment));
-    const KeptComment kept{block.number, in.comment, in.commentBytes};
-    onGui([this, kept] { keptBlockComments.insert(kept.number, kept); });
+    // The comment as read stays kept: set back to it, its bytes go again.
     host.report(QStringLiteral("Success!"), InfoSuccess);
 }

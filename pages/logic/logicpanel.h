@@ -358,6 +358,8 @@ private:
     bool saveLogicStatus();
     void showSelectedLogic();
     bool readCommandPages();
+    // readCommands, noting the block whose list came whole.
+    bool readCommandList();
     bool readFlagComment(int flagNo, QString *comment, QByteArray *bytes = nullptr);
     bool saveFlagComment(int flagNo, const QByteArray &comment);
     bool readInputComments();
@@ -388,6 +390,12 @@ private:
     int baselineNumber = 0;
     // Per item: shown from that record (a read that stopped half-way showed only some).
     QVector<bool> baselineRead;
+    // The same as the last read showed them, kept past a save: a value set
+    // back to what was read goes out as the bytes read.
+    LogicValues readBaseline;
+    QByteArray readRecord;
+    int readNumber = 0;
+    QVector<bool> readShown;
     // A flag comment as the device holds it, with the universal switch and
     // the text it was shown as: untouched, its bytes go back as they came.
     struct KeptComment
@@ -404,4 +412,11 @@ private:
     // The block whose condition the editors show as read (or saved) whole;
     // 0 while none is (GUI thread). A save of the condition waits for it.
     int conditionReadNumber = 0;
+    // The block whose command list was read whole; 0 while none was (GUI thread).
+    int commandsReadNumber = 0;
+    // Whether each flag's comment was read for the number it shows (GUI
+    // thread): a failed read leaves another number's text in its field.
+    bool flagCommentRead[2] = {false, false};
+    // False, having said why, when a flag's comment (which: -1 both) is unread.
+    bool flagCommentsRead(int which = -1) const;
 };

@@ -82,6 +82,7 @@ void LogicTemplate18::clearFields()
 {
     activationBox->QCheckBox::setChecked(false);
     activationHeld.clear();
+    activationRead.clear();
     logicCombo->QComboBox::clear();
     canvas->clearTables();
     progressBar->QProgressBar::setValue(0);
@@ -91,8 +92,11 @@ void LogicTemplate18::clearFields()
 void LogicTemplate18::captureInputs(int job)
 {
     const bool checked = activationBox->isChecked();
-    const bool asHeld = !activationHeld.isEmpty() && (activationHeld.at(0) != 0) == checked;
-    savingActivation = asHeld ? activationHeld : QByteArray(1, checked ? char(0xFF) : '\0');
+    // Left as held, or set back to what the read showed: the byte as it came.
+    const auto shows = [checked](const QByteArray &held) { return !held.isEmpty() && (held.at(0) != 0) == checked; };
+    savingActivation = shows(activationHeld) ? activationHeld
+                       : shows(activationRead) ? activationRead
+                                               : QByteArray(1, checked ? char(0xFF) : '\0');
     readingLogicNo = logicCombo->currentIndex() + 1;
     readingCanvas = canvas->canvasSize();
     Q_UNUSED(job)
@@ -167,6 +171,7 @@ bool LogicTemplate18::readActivation()
     }
     activationBox->setChecked(reply.byte(0) != 0);
     activationHeld = reply.content().left(1);
+    activationRead = activationHeld;
     return true;
 }
 

@@ -57,6 +57,8 @@ private:
     // The flag as the device last held it (read or saved); empty until read.
     // Untouched, it goes back as it came.
     QByteArray activationHeld;
+    // The flag's byte as the last read brought it, kept past a save.
+    QByteArray activationRead;
     // Taken when a job starts.
     QByteArray savingActivation;
     int readingLogicNo = 0;

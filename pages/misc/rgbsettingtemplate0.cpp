@@ -128,6 +128,8 @@ void RgbSettingTemplate0::clearFields()
             edit->setText(QString());
     }
     lampRead = false;
+    firstPart0.clear();
+    firstPart1.clear();
 }
 
 void RgbSettingTemplate0::setDlgChanged()
@@ -233,12 +235,19 @@ QByteArray RgbSettingTemplate0::part0Record(const DeviceState &device) const
     // could not show (a kind code it does not know).
     if (now.enabled == heldShown.enabled && now.hsb == heldShown.hsb && now.sameTargets(heldShown))
         return heldPart0;
+    const bool firstFits = firstPart0.size() == heldPart0.size();
+    const bool kindAsRead = firstFits && now.enabled == firstShown.enabled && now.hsb == firstShown.hsb;
+    // All set back to what the read showed, after a save sent another: the record read.
+    if (kindAsRead && now.sameTargets(firstShown))
+        return firstPart0;
     const Layout layout = layoutFor(device.type, device.version);
     const bool white = hasWhite(device.type, device.version);
     QByteArray record = layout == Layout::SingleLamp ? singleLampSave(lampOnPage())
                                                       : part0Save(layout, jobLamp, lampOnPage(), white).mid(2);
     if (now.enabled == heldShown.enabled && now.hsb == heldShown.hsb)
         codeField().copyRaw(record, heldPart0);
+    else if (kindAsRead)
+        codeField().copyRaw(record, firstPart0);
     if (now.hsb != heldShown.hsb)
         return record;
     const bool hsb = layout == Layout::LampKind && now.hsb;
@@ -248,6 +257,9 @@ QByteArray RgbSettingTemplate0::part0Record(const DeviceState &device) const
             const Field field = targetField(slot, i);
             if (field.end() <= record.size() && now.ids[g][i] == heldShown.ids[g][i])
                 field.copyRaw(record, heldPart0);
+            else if (field.end() <= record.size() && firstFits && now.hsb == firstShown.hsb
+                     && now.ids[g][i] == firstShown.ids[g][i])
+                field.copyRaw(record, firstPart0);
         }
     }
     return record;
@@ -257,6 +269,8 @@ QByteArray RgbSettingTemplate0::part1Record() const
 {
     if (commentEdit->text() == heldShown.comment)
         return heldPart1;
+    if (!firstPart1.isEmpty() && commentEdit->text() == firstShown.comment)
+        return firstPart1;
     QByteArray record;
     commentField().encode(record, commentEdit->text());
     return record;
@@ -335,6 +349,9 @@ bool RgbSettingTemplate0::readRgbSetting()
         heldPart1 = part1;
         radioButtonRgb_clicked();
         heldShown = shownOnPage();
+        firstPart0 = part0;
+        firstPart1 = part1;
+        firstShown = heldShown;
         lampRead = true;
     }, Qt::QueuedConnection);
     return true;

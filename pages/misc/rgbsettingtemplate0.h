@@ -81,6 +81,10 @@ private:
     QByteArray heldPart0;
     QByteArray heldPart1;
     Shown heldShown;
+    // The same as the read brought them, kept past saves.
+    QByteArray firstPart0;
+    QByteArray firstPart1;
+    Shown firstShown;
     // Taken on the GUI thread when a job starts.
     int jobLamp = 0;
     QByteArray savingPart0;

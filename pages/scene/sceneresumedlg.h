@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QStringList>
+#include <QVector>
+
 #include "tabledialogframe.h"
 
 class QCheckBox;
@@ -38,4 +41,8 @@ private:
     // change goes back as its byte here.
     QByteArray readModes;
     QByteArray readScenes;
+    // The lists as the read brought them and the rows' texts then, kept past saves.
+    QByteArray firstModes;
+    QByteArray firstScenes;
+    QVector<QStringList> firstTexts;
 };

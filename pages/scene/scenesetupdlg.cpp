@@ -296,6 +296,7 @@ void SceneSetupDlg::readAllScenes()
                 if (SceneSetupRecord *record = recordOf(scene)) {
                     record->channelValues.replace(0, wire.size(), wire);
                     record->heldValues.replace(0, wire.size(), wire);
+                    record->readValues.replace(0, wire.size(), wire);
                     record->read = true;
                 }
                 if (!current)
@@ -390,9 +391,15 @@ void SceneSetupDlg::setValue(int sceneNo, int channel, const QString &text)
         return;
     if (channel >= 1 && channel <= 255) {
         const uchar held = uchar(record->heldValues.at(channel - 1));
+        const uchar read = uchar(record->readValues.at(channel - 1));
+        const int chosen = dimmer ? wireValue(TextNumbers::leadingInt(text)) : (text == tr("On") ? 100 : 0);
+        // Set back to what the read showed: its text, or the level editor's
+        // most for a level past it.
+        const bool setBack = record->read && held != read
+                             && (text == wireText(read) || (dimmer && chosen == qMin(int(read), 100)));
         int value = held;
         if (text != wireText(held))
-            value = dimmer ? wireValue(TextNumbers::leadingInt(text)) : (text == tr("On") ? 100 : 0);
+            value = setBack ? read : chosen;
         record->channelValues[channel - 1] = char(value);
     }
     record->changed = true;

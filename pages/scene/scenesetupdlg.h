@@ -24,6 +24,9 @@ struct SceneSetupRecord
     // What the device holds (as read or last saved): a value set back to
     // what it showed goes out as held.
     QByteArray heldValues = QByteArray(255, '\0');
+    // What the read brought, kept past saves: a value set back to what it
+    // showed after a save goes out as read.
+    QByteArray readValues = QByteArray(255, '\0');
     // Its values came in whole: only then may its writes go out.
     bool read = false;
 };

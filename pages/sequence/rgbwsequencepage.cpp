@@ -329,6 +329,8 @@ void SequenceTemplate1::clearPage()
     cyclesRead = false;
     commentBytes.clear();
     commentShown.clear();
+    commentReadBytes.clear();
+    commentReadShown.clear();
     clearEditor();
 }
 
@@ -387,7 +389,10 @@ void SequenceTemplate1::captureInputs(int job)
     in = Inputs();
     in.sequence = sequenceCombo->currentIndex();
     in.comment = commentEdit->text();
-    in.commentAsRead = commentRead && in.comment == commentShown ? commentBytes : QByteArray();
+    in.commentAsRead = !commentRead                       ? QByteArray()
+                       : in.comment == commentShown     ? commentBytes
+                       : in.comment == commentReadShown ? commentReadBytes
+                                                        : QByteArray();
     in.cycle = TextNumbers::leadingInt(cycleEdit->text()) & 0xFF;
     in.rows = stepTable->QTableWidget::rowCount();
     if (currentStepRow >= 0 && currentStepRow < in.rows)
@@ -419,6 +424,8 @@ bool SequenceTemplate1::readSequenceComment()
             commentEdit->QLineEdit::setText(comment);
             commentBytes = bytes;
             commentShown = comment;
+            commentReadBytes = bytes;
+            commentReadShown = comment;
             commentRead = true;
         },
         Qt::QueuedConnection);

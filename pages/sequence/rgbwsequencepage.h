@@ -144,4 +144,8 @@ private:
     // The comment's bytes as read or last saved, and the text shown for them.
     QByteArray commentBytes;
     QString commentShown;
+    // The same as the read brought them, kept past saves: a comment set back
+    // to the text read goes out as the bytes read.
+    QByteArray commentReadBytes;
+    QString commentReadShown;
 };

@@ -121,7 +121,9 @@ SolarTemplate0::SolarTemplate0(QWidget *parent)
     connect(this, &MyDialog::dlgChanged, this, &SolarTemplate0::setDlgChanged);
     connect(&busSocket, &BroadcastSocket::dataIsComming, this,
             [this](QByteArray data, QHostAddress addr, ushort) { dataIsComming(data, addr); });
-    connect(addressField, &QLineEdit::textChanged, this, &SolarTemplate0::textChanged);
+    // Only what the user types is capped: a read that lands is shown as the
+    // device holds it, and an untouched Save sends it back so.
+    connect(addressField, &QLineEdit::textEdited, this, &SolarTemplate0::textChanged);
     connect(addressField, &QLineEdit::editingFinished, this, &SolarTemplate0::editingFinished);
     connect(saveButton, &QPushButton::clicked, this, &SolarTemplate0::pushButtonAddress_clicked);
 }
@@ -156,12 +158,19 @@ void SolarTemplate0::pushButtonAddress_clicked()
         emit signalsMessage(tr("Please input solar address!"), InfoFailure);
         return;
     }
-    startJob(2);
+    // No address is saved over one that was never read.
+    requestSaveOfRead(addressRead, 2);
 }
 
 void SolarTemplate0::clearFields()
 {
+    addressRead = false;
     addressField->setText(QString());
+    clearStatus();
+}
+
+void SolarTemplate0::clearStatus()
+{
     for (int row = 0; row < SolarStatus::rowCount; ++row) {
         statusTable->item(row, 1)->setText(QString());
         statusTable->item(row, 2)->setText(QString());
@@ -190,20 +199,21 @@ bool SolarTemplate0::readAddress()
     if (!check(reply, SolarOps::readAddress))
         return false;
     addressField->setText(QString::number(reply.byte(0)));
+    addressRead = true;
     return true;
 }
 
 bool SolarTemplate0::readStatus()
 {
-    QMetaObject::invokeMethod(this, [this] {
-        for (int row = 0; row < SolarStatus::rowCount; ++row) {
-            statusTable->item(row, 1)->setText(QString());
-            statusTable->item(row, 2)->setText(QString());
-        }
-    }, Qt::QueuedConnection);
-    const BusReply reply = call(SolarOps::readStatus);
-    if (!check(reply, SolarOps::readStatus))
+    QMetaObject::invokeMethod(this, [this] { clearStatus(); }, Qt::QueuedConnection);
+    BusReply reply = call(SolarOps::readStatus);
+    // A block cut short is a failed read. The live decoding has already shown
+    // it (padded) as it arrived: the rows are emptied again after it.
+    reply.need(2 * SolarStatus::rowCount);
+    if (!check(reply, SolarOps::readStatus)) {
+        QMetaObject::invokeMethod(this, [this] { clearStatus(); }, Qt::QueuedConnection);
         return false;
+    }
     const QByteArray block = reply.content();
     QMetaObject::invokeMethod(this, [this, block] { showStatus(block); }, Qt::QueuedConnection);
     return true;

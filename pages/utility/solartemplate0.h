@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QVector>
 
+#include <atomic>
+
 class QPushButton;
 class ThreadLineEdit;
 class ThreadTableWidget;
@@ -58,6 +60,9 @@ private:
     void saveAddress();
     // GUI thread.
     void showStatus(const QByteArray &block);
+    void clearStatus();
 
     int pendingAddress = 0;
+    // Set by job 1 once the address was read; the Save waits for it.
+    std::atomic<bool> addressRead{false};
 };

@@ -1076,6 +1076,34 @@ private slots:
         }
     }
 
+    // A cell typed back to what the read showed, after a save sent another
+    // value, goes out as the bytes read (90 s, shown as one minute).
+    void tableSetBackGoesAsRead()
+    {
+        startDevice(0x803B);
+        mode = 1;
+        releaseList = QByteArray::fromHex("03010005C8FF07");
+        device->setReply(0xA109, QByteArray::fromHex("03000201FF3265"));
+        device->setReply(0xE3F4, QByteArray::fromHex("005A0BFF"));
+        open(QStringLiteral("DigitalOutputTemplate9"), 0x803B);
+        page->resize(1600, 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(read());
+        EditListCtrl *hvac = ::hvacTable(page.get());
+        QVERIFY(hvac && hvac->isEnabled());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        for (const auto &step : {qMakePair(QStringLiteral("2"), QByteArray::fromHex("00780BFF")),
+                                 qMakePair(QStringLiteral("1"), QByteArray::fromHex("005A0BFF"))}) {
+            QVERIFY(PageFixture::typeIntoCell(hvac, 0, 0, step.first));
+            device->clearRequests();
+            QTest::mouseClick(saveOf(page.get(), QStringLiteral("HVAC")), Qt::LeftButton);
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            said.clear();
+            QCOMPARE(contents(device, 0xE3F6), QList<QByteArray>{step.second});
+        }
+    }
+
     // What each mode leaves editable, once the read has ended.
     void enablingByMode_data()
     {

@@ -407,6 +407,11 @@ private slots:
         QTest::newRow("all the device counts")
             << 32937 << 0 << BusPeer::packet(0x012D, bytes("f8 02 09 09 01 00")) << QStringLiteral(
                    "Dry Contact 1 Status:Disconnect!\r\n\nDry Contact 2 Status:Connect!\r\n\n");
+        // A reply cut before its last status shows none of them.
+        QTest::newRow("cut short") << 32937 << 4 << BusPeer::packet(0x012D, bytes("f8 04 09 09 09 09 00 01 02"))
+                                   << QString();
+        QTest::newRow("cut short, one byte further")
+            << 7050 << 4 << BusPeer::packet(0x012D, bytes("f8 04 09 09 09 09 09 00 01 02")) << QString();
         QTest::newRow("another device") << 32937 << 4
                                         << BusPeer::packet(0x012D, bytes("f8 04 09 09 09 09 00 01 02 07"), 1, 3)
                                         << QString();

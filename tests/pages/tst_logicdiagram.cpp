@@ -413,16 +413,24 @@ private slots:
         QCOMPARE(sent(device, 0xDA3C).value(0), hex("00 03"));
         QCOMPARE(page.canvas->tables().at(0).titleText, QStringLiteral("NO.7:Kitchen"));
 
-        // The flag goes back as 0xFF or 0.
-        for (bool checked : {false, true}) {
+        // The flag goes back as 0 when unchecked; checked again, it is set
+        // back to what was read and goes out as the byte read (1); read as
+        // 0 and checked, it goes out as 0xFF.
+        const auto saveChecked = [&](bool checked) {
             device->clearRequests();
             said.clear();
             page.activationBox->setChecked(checked);
             page.saveButton->click();
-            QVERIFY(waitIdle(&page));
-            QCOMPARE(sent(device, 0xF116), QList<QByteArray>{checked ? hex("01 ff") : hex("01 00")});
-            QCOMPARE(messages(said), QStringList{"Success!"});
-        }
+            waitIdle(&page);
+            return messages(said) == QStringList{"Success!"} ? sent(device, 0xF116) : QList<QByteArray>();
+        };
+        QCOMPARE(saveChecked(false), QList<QByteArray>{hex("01 00")});
+        QCOMPARE(saveChecked(true), QList<QByteArray>{hex("01 01")});
+        state.equipmentActivation = 0;
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(!page.activationBox->isChecked());
+        QCOMPARE(saveChecked(true), QList<QByteArray>{hex("01 ff")});
     }
 
     void pageStopsAtTheFirstFailure()

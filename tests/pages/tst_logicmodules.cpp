@@ -126,11 +126,13 @@ private slots:
             << Values{{1, 1}, {0, 0}, {1, 0}, {1, 201, 1}, {0, 240, 0}, {1, 2, 1, 1, 30, 0, 0, 22, 15},
                       {1, 1, 0, 0, 0, 0, 0, 1}, {1, 1, 1, 2, 3}}
             << hex("13 01 00 01 01 01 c6 0c 01 0e 8b 01 00 00 00 00 00 c9 01 f0 00 03 02 00 5a 01 01 05 37 03") << -1;
-        // Flags 215 off and 200 on; 45 minutes after sunrise; Saturday; OR after 1:30.
+        // Flags 215 off and 200 on (the device holds 200 for flag B: a number
+        // shown clamped goes back as held, also with its flag switched on);
+        // 45 minutes after sunrise; Saturday; OR after 1:30.
         QTest::newRow("LogicTemplate13")
             << "LogicTemplate13" << 32852 << QByteArray("Kez V1.24") << 1
             << Values{{1, 215, 0}, {1, 200, 1}, {1, 1, 2, 0, 45}, {1, 0, 0, 0, 0, 0, 1, 0}, {1, 0, 0, 1, 30}}
-            << hex("13 01 00 01 01 01 80 0f 00 00 5a d7 00 c8 01 02 03 00 2d 40") << -1;
+            << hex("13 01 00 01 01 01 80 0f 00 00 5a d7 00 c8 01 02 03 00 2d 40") << 13;
         // Firmware 1.15: the gases as numbers. eCO2 400 to 65535, TVOC off
         // at 0 to 1000, CO 5 to 255, -40 to 60 degrees, noise 40 to 90 dBA
         // for 30 s, 23:59 to 0:00.

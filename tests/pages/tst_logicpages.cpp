@@ -280,6 +280,78 @@ private slots:
         QTEST(sent(device, 0x2024, 0x13).value(0).mid(8, 3), "saved");
     }
 
+    // Flag A held at 250 (shown as 240): ticking its check box changes its
+    // mask bit only, its number and state go back as held; a number edited,
+    // saved and set back to what the read showed goes out as read again.
+    void flagNumberKeptThroughTickAndSetBack()
+    {
+        // Block 2: valid, nothing checked; flag A number 250 at 17, state On at 18.
+        logic.records[1] = QByteArray(6, '\0') + hex("80 00") + QByteArray(9, '\0') + hex("fa 01")
+                           + QByteArray(24, '\0');
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        QVERIFY(clickRow(t, 1));
+        LogicFlagItem *flagItem = t.flag(0);
+        QCOMPARE(flagItem->number->text(), QStringLiteral("240"));
+        const auto save = [&] {
+            device->clearRequests();
+            QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+            t.saveLogic()->click();
+            waitIdle(t.page.get());
+            return messages(said).contains(QStringLiteral("Success!")) ? sent(device, 0x2024, 0x13).value(0)
+                                                                      : QByteArray();
+        };
+        const auto typeNumber = [&](const QString &text) {
+            flagItem->number->selectAll();
+            QTest::keyClicks(flagItem->number, text);
+            QMetaObject::invokeMethod(flagItem->number, "editingFinished");
+            waitIdle(t.page.get());
+        };
+        flagItem->checkBox()->click();
+        QByteArray saved = save();
+        QCOMPARE(saved.mid(6, 2).toHex(' '), QByteArray("80 08"));
+        QCOMPARE(saved.mid(17, 2).toHex(' '), QByteArray("fa 01"));
+        typeNumber(QStringLiteral("201"));
+        saved = save();
+        QCOMPARE(saved.mid(17, 2).toHex(' '), QByteArray("c9 01"));
+        typeNumber(QStringLiteral("240"));
+        saved = save();
+        QCOMPARE(saved.mid(17, 2).toHex(' '), QByteArray("fa 01"));
+    }
+
+    // A block comment edited, saved and set back to the text read goes out
+    // as the bytes read (padding included), not as the text coded anew.
+    void commentSetBackGoesOutAsRead()
+    {
+        logic.comments[0] = hex("48 61 6c 6c ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff");
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        QLineEdit *edit = nullptr;
+        for (QLineEdit *found : PageFixture::edits(t.page.get(), QStringLiteral("Logic"))) {
+            if (found->text() == QLatin1String("Hall"))
+                edit = found;
+        }
+        QVERIFY(edit);
+        // The list's second "Save" is the comment's.
+        QList<QPushButton *> saves;
+        for (QPushButton *button : PageFixture::group(t.page.get(), QStringLiteral("Logic"))->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Save"))
+                saves << button;
+        }
+        QCOMPARE(saves.size(), 2);
+        QPushButton *saveComment = saves.at(1);
+        const auto typeAndSave = [&](const QString &text) {
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            device->clearRequests();
+            saveComment->click();
+            waitIdle(t.page.get());
+            return sent(device, 0x2024, 0x17).value(0);
+        };
+        QCOMPARE(typeAndSave(QStringLiteral("Halls")).mid(2).toHex(' '),
+                 QByteArray("48 61 6c 6c 73 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+        QCOMPARE(typeAndSave(QStringLiteral("Hall")).mid(2).toHex(' '),
+                 QByteArray("48 61 6c 6c ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff"));
+    }
+
     // Leaving a changed block asks first: Yes saves it before the next block
     // is read, No drops the edits, a refused save stops the job with the old
     // block still shown.

@@ -10,6 +10,8 @@
 #include "testenv.h"
 #include "userprompt.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -27,9 +29,12 @@ class Page : public LogicTemplate3
 {
 public:
     using LogicPage::commandTableWidget;
+    using LogicPage::flag;
     using LogicPage::logicTableWidget;
     using LogicPage::pushButtonConfirm;
+    using LogicPage::pushButtonCommand;
     using LogicPage::pushButtonLogic;
+    using LogicPage::pushButtonRefreshCommand;
     using LogicPage::selectedLogicRow;
 };
 
@@ -128,6 +133,104 @@ private slots:
         const QByteArray saved = sent(device, 0x2024, 0x13).value(0);
         QCOMPARE(saved.left(2).toHex(' '), QByteArray("13 02"));
         QCOMPARE(saved.mid(6, 9).toHex(' '), QByteArray("88 00 01 00 00 00 00 00 01"));
+    }
+
+    // "Modify Command" edits a block's list only once it came whole: after a
+    // refresh that stopped part-way, or with the rows of the block shown
+    // before, it opens no editor and says why; a whole read opens it.
+    void commandEditorWaitsForAWholeList_data()
+    {
+        QTest::addColumn<bool>("otherBlock");
+        QTest::newRow("refresh stopped at command 4") << false;
+        QTest::newRow("another block's condition unread") << true;
+    }
+
+    void commandEditorWaitsForAWholeList()
+    {
+        QFETCH(bool, otherBlock);
+        Page page;
+        page.setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.commandTableWidget->rowCount(), 8);
+        int editorsOpened = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, &closer, [&editorsOpened] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                ++editorsOpened;
+                dialog->reject();
+            }
+        });
+        closer.start(10);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        if (otherBlock) {
+            device->setSilentWhen(0x2024, [](const QByteArray &c) { return c.size() > 1 && c.at(0) == 0x12; });
+            page.logicTableWidget->selectRow(2);
+            page.logicTableWidgetItemClicked(page.logicTableWidget->item(2, 0));
+        } else {
+            device->setSilentWhen(0xDC2B, [](const QByteArray &c) { return c.size() > 1 && c.at(1) == 4; });
+            page.pushButtonRefreshCommand->click();
+        }
+        QVERIFY(waitIdle(&page));
+        QVERIFY(page.commandTableWidget->rowCount() > 0);
+        said.clear();
+        page.pushButtonCommand->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(editorsOpened, 0);
+
+        device->setSilentWhen(0x2024, nullptr);
+        device->setSilentWhen(0xDC2B, nullptr);
+        page.pushButtonConfirm->click();
+        QVERIFY(waitIdle(&page));
+        page.pushButtonCommand->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(editorsOpened, 1);
+    }
+
+    // Flag A's number changed and its comment read for the new number
+    // unanswered: the field still holds the old number's text, so neither
+    // its "Save Comment" nor "Save Logic" writes it; once a read of the
+    // number went through, its "Save Comment" writes.
+    void flagCommentWaitsForItsRead()
+    {
+        Page page;
+        page.setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        page.logicTableWidget->selectRow(2);
+        page.logicTableWidgetItemClicked(page.logicTableWidget->item(2, 0));
+        QVERIFY(waitIdle(&page));
+        LogicFlagItem *flagA = page.flag(0);
+        flagA->checkBox()->click();
+        QVERIFY(flagA->number->isEnabled());
+        const auto typeNumber = [&](const QString &text) {
+            flagA->number->selectAll();
+            QTest::keyClicks(flagA->number, text);
+            QMetaObject::invokeMethod(flagA->number, "editingFinished");
+            waitIdle(&page);
+        };
+        device->setSilentWhen(0xDB34, [](const QByteArray &c) { return !c.isEmpty() && uchar(c.at(0)) == 205; });
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        typeNumber(QStringLiteral("205"));
+        QCOMPARE(messages(said), QStringList{"Get Flag Comment (Time Out)!"});
+        device->clearRequests();
+        said.clear();
+        flagA->saveComment->click();
+        QVERIFY(waitIdle(&page));
+        page.pushButtonLogic->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), (QStringList{notRead, notRead}));
+        QVERIFY(device->requests().isEmpty());
+
+        device->setSilentWhen(0xDB34, nullptr);
+        typeNumber(QStringLiteral("206"));
+        said.clear();
+        flagA->saveComment->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xDB36).size(), 1);
+        QCOMPARE(uchar(sent(device, 0xDB36).at(0).at(0)), uchar(206));
     }
 };
 

@@ -545,7 +545,9 @@ private slots:
     // a value left untouched goes back as held (also one a widget cannot
     // show: a speed between the steps, a level above 100); a value a person
     // chose goes out as that choice's code, also when it is the one shown
-    // (a channel switched to its specified value takes the value shown).
+    // (a channel switched to its specified value takes the value shown);
+    // a value set back after a save to what the read showed goes out as the
+    // bytes read.
     // Level form: mode 1 same, 2 specified; on/off form: mode 1 same, 0
     // specified, value 1 on; fan steps Off, Low, Medium, High = 0, 30, 60, 100.
     void blackOutSaves_data()
@@ -559,7 +561,7 @@ private slots:
         const QByteArray noLevel = hex("00f80100");
         QTest::newRow("level: a value chosen back after a save")
             << "GeneralTemplate65" << 32798 << noTable << hex("00f80028")
-            << QStringList{"specified", "type 70", "save 2024:010246", "type 40", "same", "save 2024:010128"};
+            << QStringList{"specified", "type 70", "save 2024:010246", "type 40", "same", "save 2024:010028"};
         QTest::newRow("level: set back by a program after a save")
             << "GeneralTemplate65" << 32798 << noTable << hex("00f80228")
             << QStringList{"set 70", "save 2024:010246", "set 40", "save 2024:010228"};
@@ -590,7 +592,7 @@ private slots:
             << QStringList{"specified", "save 2024:010264", "read", "save 2024:010296"};
         QTest::newRow("fan: set by a program, back to Off after a save")
             << "GeneralTemplate64" << 32953 << hex("0100 32") << noLevel
-            << QStringList{"CH1 set Low", "save A10B:01001e", "CH1 set Off", "save A10B:010000"};
+            << QStringList{"CH1 set Low", "save A10B:01001e", "CH1 set Off", "save A10B:010032"};
         QTest::newRow("fan: held 50 switched to its specified Off")
             << "GeneralTemplate64" << 32953 << hex("0101 32") << noLevel
             << QStringList{"CH1 mode To specified value", "save A10B:010000"};

@@ -605,6 +605,35 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0xF057), QStringList{scenes});
     }
 
+    // A mode set back to the one the read showed, after a save sent another,
+    // goes back as the byte read (2); its scene cell shows 0 once "Specify
+    // Scene" is picked again, and 0 goes out.
+    void resumeModeSetBackGoesAsRead()
+    {
+        device->setReply(0xF051, hex("020100"));
+        device->setReply(0xF055, hex("c80506"));
+        device->setReply(0xF053, QByteArray());
+        device->setReply(0xF057, QByteArray());
+        SceneResumeDlg dialog;
+        dialog.setDeviceContext(1, 2, 600, QString(), QStringLiteral("MD"), QString());
+        dialog.totalAreasText = QStringLiteral("3");
+        dialog.sceneCount = 8;
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        for (const auto &step : {QStringList{"0", "00 01 00", "c8 05 06"}, QStringList{"1", "02 01 00", "00 05 06"}}) {
+            device->clearRequests();
+            click(dialog.table(), 0);
+            choose(dialog.table(), 0, 1, step.at(0).toInt());
+            dialog.pushButtonOk_clicked();
+            QVERIFY(waitIdle(&dialog));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            said.clear();
+            QCOMPARE(BusPeer::contentsHex(*device, 0xF053), QStringList{step.at(1)});
+            QCOMPARE(BusPeer::contentsHex(*device, 0xF057), QStringList{step.at(2)});
+        }
+    }
+
     // A running time the editor cannot show (65535 s) goes out as held from
     // every dialog: the one where only a channel changed, and the next one,
     // opened after the first put its scene rows back into the page. A time

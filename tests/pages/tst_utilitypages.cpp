@@ -380,6 +380,10 @@ private slots:
         page.refresh();
         QVERIFY(waitIdle(&page));
         QCOMPARE(asked(device, {0x201C}), QStringList({"EFFD", "201C:1E", "201C:1C"}));
+        // The address read is shown as the device holds it; only typing is capped at 247.
+        QCOMPARE(page.addressField->text(), QStringLiteral("250"));
+        QTest::keyClick(page.addressField, Qt::Key_Backspace);
+        QTest::keyClicks(page.addressField, QStringLiteral("9"));
         QCOMPARE(page.addressField->text(), QStringLiteral("247"));
 
         QByteArray block(34, '\0');

@@ -152,22 +152,16 @@ QPushButton *PageFixture::button(QWidget *page, const QString &title, const QStr
         if (found->text() == text)
             return found;
     }
-    // Another group of that title holds it (a page with several untitled
-    // groups): the one shown first.
-    QPushButton *hidden = nullptr;
+    // A form of untitled groups (an item each): the first shown one holding the button.
     for (QGroupBox *other : page->findChildren<QGroupBox *>()) {
-        if (other == box || other->title() != title)
+        if (other == box || other->title() != title || other->isHidden())
             continue;
         for (QPushButton *found : other->findChildren<QPushButton *>()) {
-            if (found->text() != text)
-                continue;
-            if (!other->isHidden())
+            if (found->text() == text)
                 return found;
-            if (!hidden)
-                hidden = found;
         }
     }
-    return hidden;
+    return nullptr;
 }
 
 QList<QLineEdit *> PageFixture::edits(QWidget *page, const QString &title)

@@ -214,8 +214,10 @@ void BlackOutBlock::show(const QByteArray &record)
         [this] {
             modeChosen.clear();
             valueChosen.clear();
+            valueTaken.clear();
         },
         Qt::QueuedConnection);
+    firstRecord = record;
     if (layout.form == Form::Table) {
         // Never more channels than a save can carry.
         const int count = qMin(arrivedChannels(record), maxChannels);
@@ -251,19 +253,30 @@ void BlackOutBlock::capture(QByteArray &record)
         channels->closeOpenEditors();
         const int count = qMin(channels->rowCount(), maxChannels);
         const int heldCount = arrivedChannels(held);
+        const int readCount = arrivedChannels(firstRecord);
         record = QByteArray(firstChannel + channelBytes * count, '\0');
         channelCount.encode(record, count);
         for (int row = 0; row < count; ++row) {
             const bool isHeld = row < heldCount;
+            const bool isRead = row < readCount;
             const QString mode = channels->cellValue(row, modeColumn);
             if (isHeld && untouched(modeChosen, row) && mode == modeText(channelMode(row).decode(held).toBool()))
                 channelMode(row).copyRaw(record, held);
+            // Set back after a save to what the read showed: the byte read (a
+            // choice of what the device holds goes out as its code).
+            else if (isHeld && isRead && mode != modeText(channelMode(row).decode(held).toBool())
+                     && mode == modeText(channelMode(row).decode(firstRecord).toBool()))
+                channelMode(row).copyRaw(record, firstRecord);
             else
                 channelMode(row).encode(record, mode == modeText(true));
             const QString value = channels->cellValue(row, valueColumn);
             const int heldValue = isHeld ? channelValue(heldCount, row).decode(held).toInt() : -1;
+            const int readValue = isRead ? channelValue(readCount, row).decode(firstRecord).toInt() : -1;
             const bool valueHeld = untouched(valueChosen, row) && showsHeld(value, heldValue);
-            channelValue(count, row).encode(record, valueHeld ? heldValue : valueWire(value));
+            const bool valueSetBack = isHeld && !showsHeld(value, heldValue) && showsHeld(value, readValue);
+            channelValue(count, row).encode(record, valueHeld      ? heldValue
+                                                    : valueSetBack ? readValue
+                                                                   : valueWire(value));
         }
         return;
     }
@@ -273,25 +286,44 @@ void BlackOutBlock::capture(QByteArray &record)
     const int heldValue = isRead ? choiceValue.decode(held).toInt() : -1;
     const bool nowSpecified = specified->isChecked();
     const bool heldSpecified = level ? heldMode == levelSpecified : heldMode != onOffSame;
+    // Set back after a save to what the read showed, a value goes out as the
+    // bytes read (a choice of what the device holds, as its code).
+    const bool firstRead = firstRecord.size() >= choiceValue.end();
+    const int readMode = firstRead ? choiceMode.decode(firstRecord).toInt() : -1;
+    const int readValue = firstRead ? choiceValue.decode(firstRecord).toInt() : -1;
+    const bool readSpecified = level ? readMode == levelSpecified : readMode != onOffSame;
+    const auto showsValue = [&](int wire) {
+        return level ? showsHeld(value->text(), wire) : onOff->currentIndex() == (wire != 0 ? 1 : 0);
+    };
     record = QByteArray(choiceValue.end(), '\0');
+    const bool modeSetBack = isRead && firstRead && nowSpecified != heldSpecified && nowSpecified == readSpecified;
     if (isRead && untouched(modeChosen, 0) && nowSpecified == heldSpecified)
         choiceMode.copyRaw(record, held);
+    else if (modeSetBack)
+        choiceMode.copyRaw(record, firstRecord);
     else
         choiceMode.encode(record, level ? (nowSpecified ? levelSpecified : levelSame)
                                         : (nowSpecified ? onOffSpecified : onOffSame));
-    const bool valueHeld = isRead && untouched(valueChosen, 0)
-                           && (level ? showsHeld(value->text(), heldValue)
-                                     : onOff->currentIndex() == (heldValue != 0 ? 1 : 0));
-    if (valueHeld)
+    // The value taken with a switch to the specified value is chosen, unless
+    // that switch set the mode back to the read's: the value goes with it.
+    const bool ownChoice = !untouched(valueChosen, 0);
+    const bool taken = !untouched(valueTaken, 0);
+    if (modeSetBack && !ownChoice && showsValue(readValue))
+        choiceValue.copyRaw(record, firstRecord);
+    else if (isRead && !ownChoice && !taken && showsValue(heldValue))
         choiceValue.copyRaw(record, held);
+    else if (isRead && firstRead && !showsValue(heldValue) && showsValue(readValue))
+        choiceValue.copyRaw(record, firstRecord);
     else
         choiceValue.encode(record, level ? value->text().toInt() & 0xFF : (onOff->currentIndex() > 0 ? 1 : 0));
 }
 
 void BlackOutBlock::clear()
 {
+    firstRecord.clear();
     modeChosen.clear();
     valueChosen.clear();
+    valueTaken.clear();
     if (channels) {
         channels->closeOpenEditors();
         channels->setRowCount(0);
@@ -376,7 +408,7 @@ void BlackOutBlock::radioButtonBlackOut_clicked()
     const bool enable = specified->isChecked();
     // Going to the specified value takes the value shown as chosen.
     if (enable)
-        choose(valueChosen, 0);
+        choose(valueTaken, 0);
     if (value)
         value->QLineEdit::setEnabled(enable);
     if (onOff)

@@ -86,4 +86,8 @@ private:
     // the device's and its code again, so a save leaves these as they are.
     QVector<bool> modeChosen;
     QVector<bool> valueChosen;
+    // The single value taken as chosen by a switch to the specified value.
+    QVector<bool> valueTaken;
+    // The record as the last read brought it (written by the job that read).
+    QByteArray firstRecord;
 };

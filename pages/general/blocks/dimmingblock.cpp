@@ -76,6 +76,7 @@ void DimmingBlock::addTo(const AddBlock &add)
         })
         .onCleared([this] {
             chosen.clear();
+            firstModes.clear();
             modes->closeOpenEditors();
             modes->setRowCount(0);
         });
@@ -113,6 +114,7 @@ void DimmingBlock::showModes(const QByteArray &record)
 {
     // What the device holds is the block's record; nothing is chosen yet.
     QMetaObject::invokeMethod(this, [this] { chosen.clear(); }, Qt::QueuedConnection);
+    firstModes = record;
     const int channels = qMin(countedItems(record, 0, 1, 1), maxChannels);
     for (int i = 0; i < channels; ++i) {
         modes->insertRow(i);
@@ -127,6 +129,7 @@ void DimmingBlock::captureModes(QByteArray &record)
     // What the device holds now: the last good read, or the last good save.
     const QByteArray held = modeRecord->record();
     const int heldCount = countedItems(held, 0, 1, 1);
+    const int readCount = countedItems(firstModes, 0, 1, 1);
     const int count = qMin(modes->rowCount(), maxChannels);
     record = QByteArray(1, char(count));
     for (int i = 0; i < count; ++i) {
@@ -134,6 +137,11 @@ void DimmingBlock::captureModes(QByteArray &record)
         const bool untouched = i < heldCount && (i >= chosen.size() || !chosen.at(i));
         if (untouched && shown == modeText(held.at(1 + i)))
             record.append(held.at(1 + i));
+        // Set back after a save to the mode the read showed: the byte read (a
+        // choice of the mode the device holds goes out as 1 or 0).
+        else if (i < heldCount && i < readCount && shown != modeText(held.at(1 + i))
+                 && shown == modeText(firstModes.at(1 + i)))
+            record.append(firstModes.at(1 + i));
         else
             record.append(char(shown == modeText(true) ? 1 : 0));
     }

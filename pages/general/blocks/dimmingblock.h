@@ -61,4 +61,6 @@ private:
     Block *modeRecord = nullptr;
     // The channels whose mode the user chose since the last read (GUI thread).
     QVector<bool> chosen;
+    // The modes as the last read brought them (written by the job that read).
+    QByteArray firstModes;
 };

@@ -72,10 +72,17 @@ HarnessDevice::HarnessDevice(const Row &row, QObject *parent)
     , row(row)
     , device(new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, quint16(row.type), this))
 {
-    device->setReply(0xEFFD, row.firmware);
-    device->setReply(0x000E, QByteArray("Hall").leftJustified(20, char(0xFF)));
-    device->setReply(0xF003, QByteArray::fromHex("0102030405060708"));
-    device->setReply(0x0010, QByteArray(1, char(0xF8)));
+    // The frame's reads and the comment's save are answered as a plain
+    // device would, unless the row names them: then they are the row's own,
+    // spoiled and held like any other.
+    if (!names(0xEFFD))
+        device->setReply(0xEFFD, row.firmware);
+    if (!names(0x000E))
+        device->setReply(0x000E, QByteArray("Hall").leftJustified(20, char(0xFF)));
+    if (!names(0xF003))
+        device->setReply(0xF003, QByteArray::fromHex("0102030405060708"));
+    if (!names(0x0010))
+        device->setReply(0x0010, QByteArray(1, char(0xF8)));
     device->setFallback([this](const QByteArray &request) { return answer(request); });
     device->setReplyFilter([this](const QByteArray &reply) { return filter(reply); });
     if (row.gatewayFrame) {
@@ -105,9 +112,26 @@ void HarnessDevice::spoil(int read, Spoil how)
     spoiling = how;
 }
 
+bool HarnessDevice::names(quint16 operation) const
+{
+    for (const Read &read : row.reads) {
+        if (read.operation == operation)
+            return true;
+    }
+    for (const Save &save : row.saves) {
+        for (const Write &write : save.writes) {
+            if (write.operation == operation)
+                return true;
+        }
+    }
+    return false;
+}
+
 void HarnessDevice::stopAtFrame(bool stop)
 {
-    device->setReply(0xF003, QByteArray::fromHex(stop ? "01" : "0102030405060708"));
+    // A row that reads the MAC itself has it cut to nothing with its other reads.
+    if (!names(0xF003))
+        device->setReply(0xF003, QByteArray::fromHex(stop ? "01" : "0102030405060708"));
     // A page whose job 1 reads no MAC gets every read of the row cut to
     // nothing instead, so it too shows the page as never read.
     stopped = stop;
@@ -227,14 +251,22 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     const QByteArray content = contentOf(request);
     ++requests;
     lastRead = -1;
+    int index = -1;
     if (const Write *write = writeOf(operation, content)) {
-        if (write->asked)
+        // A read the Save asks first is answered as the read it mirrors
+        // (spoiled like it); one that mirrors none has its fixed answer.
+        if (write->asked && write->mirrors < 0)
             return write->answer(content);
-        written << Sent{operation, content};
-        hold(*write, content);
-        return write->answer(content);
+        if (write->asked) {
+            index = write->mirrors;
+        } else {
+            written << Sent{operation, content};
+            hold(*write, content);
+            return write->answer(content);
+        }
+    } else {
+        index = readOf(operation, content);
     }
-    const int index = readOf(operation, content);
     if (index < 0 && row.notices.contains(operation))
         return QByteArray(1, char(0xF5));
     if (index < 0) {

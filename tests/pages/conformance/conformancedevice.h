@@ -36,7 +36,8 @@ QString spoilName(Spoil spoil);
 // A simulated device that answers every read of a row with a record built
 // from a pattern at the record's length, keeps what a save writes and, after
 // a good save, holds it: the next read returns what was sent. The frame's
-// firmware, comment and MAC reads are answered as a plain device would.
+// firmware, comment and MAC reads are answered as a plain device would,
+// unless the row names them (a row of the frame itself).
 class HarnessDevice : public QObject
 {
     Q_OBJECT
@@ -76,6 +77,8 @@ private:
     QByteArray answer(const QByteArray &request);
     QByteArray replyFor(int read, const QByteArray &held, Spoil how) const;
     QList<QByteArray> filter(const QByteArray &reply);
+    // The row reads or writes operation itself.
+    bool names(quint16 operation) const;
     int readOf(quint16 operation, const QByteArray &content) const;
     const Write *writeOf(quint16 operation, const QByteArray &content) const;
     void hold(const Write &write, const QByteArray &content);

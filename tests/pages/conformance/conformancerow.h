@@ -179,7 +179,8 @@ struct Write
     int echoBytes = -2;
     QByteArray afterEcho;
     // A read the Save makes before it writes (the list of channels the device
-    // has): answered, but not one of the writes the Save sends.
+    // has): answered, but not one of the writes the Save sends. When it
+    // mirrors a read, the device answers it as that read (spoiled with it).
     bool asked = false;
 
     Write &leavesOut(int offset)
@@ -275,6 +276,10 @@ struct Save
     // The edit of the second-save property, when the group's first editable
     // widget is not one (back: put it as it was).
     std::function<void(QWidget *group, bool back)> edit;
+    // That edit is also the one made before this Save is pressed after a
+    // failed read (a group whose records stand in a table, where no field
+    // of the group can be edited).
+    bool editsAfterFailure = false;
     // A choice the Save needs on its page (an action type, a table row to
     // pick), made before the button is pressed; the runner waits for the job
     // the choice starts. It touches no value the Save sends.

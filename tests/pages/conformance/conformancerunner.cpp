@@ -869,7 +869,10 @@ void Runner::shortReplies()
             Edited state;
             if (saveBox)
                 markTicked(saveBox);
-            const bool edited = saveBox && editFirst(saveBox, state, 0);
+            const bool ownEdit = saveBox && save.editsAfterFailure && save.edit;
+            if (ownEdit)
+                save.edit(saveBox, false);
+            const bool edited = saveBox && !ownEdit && editFirst(saveBox, state, 0);
             QStringList result;
             const QStringList sent = asText(press(shown.get(), save, &result));
             if (edited)

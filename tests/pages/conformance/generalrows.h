@@ -34,6 +34,9 @@ Read dnsServer();
 bool unlockDns(QWidget *modal);
 // The LAN record with its check value, a valid address, mask and gateway.
 Read lanRecord(const QString &group);
+// What the server block shows of the odd pattern: the server address and
+// password of its record, and the DNS server when the page has that group.
+void serverShown(Row &row, const QString &group, bool dns);
 
 // The panel blocks the wall switches share with the panels.
 namespace PanelRows {
@@ -48,6 +51,9 @@ Write &statusRecord(Row &row, int length);
 // The ten-byte LED-limit luminance record.
 void ledLimits(Row &row);
 void ledShowing(Row &row);
+// What the LED colours show of the odd pattern: the first button's red and
+// the last button's blue (after the state byte when stateFirst).
+void coloursShown(Row &row, const QString &group, int buttons, bool stateFirst);
 } // namespace PanelRows
 
 } // namespace Conformance

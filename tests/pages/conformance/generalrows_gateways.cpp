@@ -114,6 +114,10 @@ void consoleSetting(Row &row)
     Save saved = save(group, {write(0x2024, key(0x82), last(row))});
     saved.edit = tickEdit();
     row.saves << saved;
+    // The console's subnet and device IDs (bytes 1 and 2), the lighting
+    // subnet ID (byte 4), in decimal.
+    row.shows << Shown{group, QStringLiteral("edit 127")} << Shown{group, QStringLiteral("edit 164")}
+              << Shown{group, QStringLiteral("edit 238")};
 }
 
 QVector<Row> gatewayGeneralRows()
@@ -134,6 +138,9 @@ QVector<Row> gatewayGeneralRows()
         row.saves << modes;
         row.reads << statusRead(0x2024, 0x89, 8, QStringLiteral("Working Status"),
                                 QStringLiteral("Failed To Get Working Status!"));
+        // 50000 / (90 x 256 + 127) hertz, and the temperature byte 164.
+        row.shows << Shown{QStringLiteral("Working Status"), QStringLiteral("label Frequence:2.16(HZ)")}
+                  << Shown{QStringLiteral("Working Status"), QStringLiteral("label Temperature:164(°C)")};
         rows << row;
     }
 
@@ -143,6 +150,10 @@ QVector<Row> gatewayGeneralRows()
         const QString network = QStringLiteral("Network Parameters");
         row.reads << read(0xF037, QByteArray(), 19, network, QStringLiteral("Failed To Get Network Parameters!"));
         row.saves << save(network, {write(0xF039, QByteArray(), 0).answeredWith(f8)});
+        // The IP address (bytes 0-3), the port (14-15, high byte first) and
+        // the DMX port (17-18).
+        row.shows << Shown{network, QStringLiteral("edit 90.127.164.201")} << Shown{network, QStringLiteral("edit 24709")}
+                  << Shown{network, QStringLiteral("edit 53236")};
         rows << row;
     }
 
@@ -168,6 +179,8 @@ QVector<Row> gatewayGeneralRows()
                   << read(0xE41C, QByteArray(), 2, rs232, QStringLiteral("Failed To Get RS232 Parameter!"), f8)
                   << read(0xDA5D, QByteArray(), 2, rs485, QStringLiteral("Failed To Get RS485 Parameter!"), f8)
                   << read(0xF037, QByteArray(), 16, network, QStringLiteral("Failed To Get Network Parameters!"));
+        // The route IP address (bytes 4-7) and the port (14-15, high byte first).
+        row.shows << Shown{network, QStringLiteral("edit 238.19.56.93")} << Shown{network, QStringLiteral("edit 24709")};
         // The mode's answer carries its status second.
         row.saves << save(mode, {write(0xE42E, QByteArray(), 0).answeredWith(bytes("00f8"))})
                   << save(rs232, {write(0xE41E, QByteArray(), 1).answeredWith(f8)})
@@ -200,9 +213,9 @@ QVector<Row> gatewayGeneralRows()
         row.reads << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8)
                   << read(0xDA04, QByteArray(), 5, daylight, QStringLiteral("Failed To Get Daylight Saving Date!"), f8)
                   << read(0xDA40, QByteArray(), 1, broadcast, QStringLiteral("Failed To Get Broadcasting Time!"), f8);
-        Save setClock = save(clock, {write(0xDA02, QByteArray(), -1).answeredWith(f8)});
-        setClock.command = true;
-        row.saves << setClock << save(daylight, {write(0xDA06, QByteArray(), 1).answeredWith(f8)})
+        // Refused after a failed clock read.
+        row.buttons << Button{clock, QStringLiteral("Save"), {0}, {}, {}};
+        row.saves << save(daylight, {write(0xDA06, QByteArray(), 1).answeredWith(f8)})
                   << save(broadcast, {write(0xDA42, QByteArray(), 2).answeredWith(f8)});
         rows << row;
     }
@@ -219,6 +232,10 @@ QVector<Row> gatewayGeneralRows()
         for (int range = 0; range < 5; ++range)
             numbered.fixes(7 * range, uchar(range));
         row.saves << save(ranges, {numbered}) << save(ac, {write(0x2024, bytes("4500"), 1).answeredWith(bytes("4500f8"))});
+        // The control range's start sub (byte 3), the feedback range's own
+        // start sub (byte 10) and the curtain range's end sub (byte 34).
+        row.shows << Shown{ranges, QStringLiteral("edit 201")} << Shown{ranges, QStringLiteral("edit 204")}
+                  << Shown{ranges, QStringLiteral("edit 68")};
         rows << row;
     }
 
@@ -247,6 +264,8 @@ QVector<Row> gatewayGeneralRows()
                                  sum = uchar(sum + uchar(record.at(i)));
                              record[48] = char(~sum);
                          });
+        // Entry 1's subnet ID (byte 1) and entry 16's device ID (byte 47).
+        row.shows << Shown{QStringLiteral("Whitelist Address Information"), QStringLiteral("127")} << Shown{QStringLiteral("Whitelist Address Information"), QStringLiteral("37")};
         rows << row;
     }
 
@@ -270,6 +289,11 @@ QVector<Row> gatewayGeneralRows()
         cardList.edit = firstRowCellEdit(1, {QStringLiteral("1"), QStringLiteral("2")});
         Save rangeList = save(ranges, {write(0x2024, bytes("6815"), 2).answeredWithItself(3, f8)});
         rangeList.edit = firstRowCellEdit(1, {QStringLiteral("1"), QStringLiteral("2")});
+        // Card numbers travel least significant byte first: the first card is
+        // bytes 1-4 (0xEEC9A47F), the second 5-8; the first range ends at
+        // bytes 5-8 with byte 8 fixed at 0xFF.
+        row.shows << Shown{cards, QStringLiteral("4006192255")} << Shown{cards, QStringLiteral("2187147283")}
+                  << Shown{ranges, QStringLiteral("4284299283")};
         row.saves << cardList << rangeList;
         rows << row;
     }
@@ -283,18 +307,25 @@ QVector<Row> gatewayGeneralRows()
         const QString luminance = QStringLiteral("LED Luminance Setting");
         row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Ip Address!"))
                   << read(0xE010, QByteArray(), 5, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"), f8);
-        row.saves << save(luminance, {write(0xE012, QByteArray(), last(row)).answeredWith(f8)});
+        row.saves << save(luminance, {write(0xE012, QByteArray(), last(row)).answeredWith(f8)})
+                  << save(ip, {serverWrite(1)});
+        serverShown(row, ip, false);
         rows << row;
     }
 
-    // The RGBW 0-10 V dimmer: the server block in its style form, read only
-    // here (its saves belong to the server block's rows); the room is a
-    // project row.
+    // The RGBW 0-10 V dimmer: the server block in its style form (the
+    // server Save sends the record, then the domain name; the DNS Save asks
+    // for the unlock password); the room is a project row.
     {
         Row row = made("GeneralTemplate74", 32846);
         const QString ip = QStringLiteral("IP Address");
         row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Information!"))
                   << domainName(ip) << dnsServer();
+        row.saves << save(ip, {serverWrite(1), write(0x2024, bytes("bd01"), 2)});
+        Save dns = save(QStringLiteral("DNS Server Information"), {write(0x2024, bytes("bd00"), 3)});
+        dns.answer = unlockDns;
+        row.saves << dns;
+        serverShown(row, ip, true);
         rows << row;
     }
 
@@ -313,6 +344,8 @@ QVector<Row> gatewayGeneralRows()
                   << read(0x2024, bytes("6806"), 241, QStringLiteral("Information"), QStringLiteral("Failed To Get Information!"), f8)
                          .mayBeShort(0);
         row.saves << save(arming, {write(0x0110, key(0x01), 1).answeredWith(f8)});
+        // The second auto-arming slot: hour 19 (byte 5) and minute 56 (byte 6).
+        row.shows << Shown{arming, QStringLiteral("spin 19:56")};
         rows << row;
     }
     return rows;

@@ -35,6 +35,7 @@ void olderServer(Row &row, const QString &group)
     const int first = row.reads.size();
     row.reads << currentAddress(group) << serverRecord(group, QStringLiteral("Failed To Get Server Ip Address!"));
     row.saves << save(group, {serverWrite(first + 1)});
+    serverShown(row, group, false);
 }
 
 // The newer form: the current address, the server record (its last byte the
@@ -49,6 +50,7 @@ void newerServer(Row &row, const QString &group)
     Save dns = save(dnsGroup, {write(0x2024, key(0xBD, 0x00), first + 3)});
     dns.answer = unlockDns;
     row.saves << dns;
+    serverShown(row, group, true);
 }
 
 } // namespace
@@ -63,6 +65,17 @@ Read lanRecord(const QString &group)
     for (int i = 0; i < fixed.size(); ++i)
         lan.withFixed(i, uchar(fixed.at(i)));
     return lan;
+}
+
+void serverShown(Row &row, const QString &group, bool dns)
+{
+    // Record bytes 0-3 as a dotted quad, added to the server combo and
+    // picked; bytes 6-9 one Latin-1 character each.
+    row.shows << Shown{group, QStringLiteral("combo 0 90.127.164.201")}
+              << Shown{group, QStringLiteral("edit ") + QString::fromLatin1("8]\x82\xa7")};
+    // The DNS record's four bytes as a dotted quad.
+    if (dns)
+        row.shows << Shown{dnsGroup, QStringLiteral("edit 90.127.164.201")};
 }
 
 // The DNS Save runs only once the unlock dialog took the installer's password.
@@ -109,11 +122,14 @@ QVector<Row> networkGeneralRows()
                   << read(0x201C, key(0x0A), 1, lan, QStringLiteral("Failed To Get LAN Interface Protocol!"))
                   // The current address, mask and gateway; the MAC may follow.
                   << read(0x201C, key(0x0C), 18, lan, QStringLiteral("Failed To Get Current Address!")).mayBeShort(12);
+        // Key NO.1's area (byte 0) and Key NO.2's scene (byte 3).
+        row.shows << Shown{keys, QStringLiteral("edit 90")} << Shown{keys, QStringLiteral("edit 201")};
         row.saves << save(manual, {write(0x0282, QByteArray(), 0)}) << save(keys, {write(0x2024, key(0x43), 1)})
                   << save(server, {serverWrite(2), write(0x2024, key(0xBD, 0x01), 3)});
         Save dns = save(dnsGroup, {write(0x2024, key(0xBD, 0x00), 4)});
         dns.answer = unlockDns;
         row.saves << dns << save(lan, {write(0x201C, key(0x09), 5), write(0x201C, key(0x0B), 6)});
+        serverShown(row, server, true);
         rows << row;
     }
     return rows;

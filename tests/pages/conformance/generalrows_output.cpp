@@ -83,6 +83,8 @@ QVector<Row> outputGeneralRows()
         const QString relay = QStringLiteral("Bell Relay Parameters");
         row.reads << read(0x2024, key(0x9A), 4, relay, QStringLiteral("Failed To Get Bell Relay Parameters!"));
         row.saves << save(relay, {write(0x2024, key(0x9B), 0)});
+        // The relay's subnet ID (byte 0) and the working time (byte 3).
+        row.shows << Shown{relay, QStringLiteral("edit 90")} << Shown{relay, QStringLiteral("edit 201")};
         rows << row;
     }
 
@@ -95,6 +97,8 @@ QVector<Row> outputGeneralRows()
                   << read(0xF00E, key(1), 20, comments, QStringLiteral("Failed To Get 1th Comment!"));
         Save modes = save(dimming, {write(0x2024, key(0x0B), 0)});
         modes.edit = cellEdit(1, {QStringLiteral("LE Mode"), QStringLiteral("TE Mode")});
+        // Two channels whose mode bytes (127, 164) are not 0: leading edge.
+        row.shows << Shown{dimming, QStringLiteral("LE Mode")} << Shown{dimming, QStringLiteral("2")};
         row.saves << modes << save(blackOut, {write(0x2024, key(0x01), 1)});
         Save named = save(comments, {write(0xF010, key(1), 2)});
         named.edit = cellEdit(1, {QStringLiteral("Lamp"), QStringLiteral("Hall")});
@@ -118,7 +122,12 @@ QVector<Row> outputGeneralRows()
                   << statusRead(0x2024, 0x00, 2, blackOut, QStringLiteral("Failed To Get Black Out Setting!"));
         row.saves << save(dimming, {write(0x2024, key(0x1B), 4), write(0x2024, key(0x07), 5),
                                     write(0xE0E2, QByteArray(), 6).answeredWith(f8), write(0x2024, key(0x0B), 7)})
-                  << save(blackOut, {write(0x2024, key(0x01), 8)});
+                  << save(blackOut, {write(0x2024, key(0x01), 8)})
+                  << save(ip, {serverWrite(1), write(0x2024, key(0xBD, 0x01), 2)});
+        Save dns = save(QStringLiteral("DNS Server Information"), {write(0x2024, key(0xBD, 0x00), 3)});
+        dns.answer = unlockDns;
+        row.saves << dns;
+        serverShown(row, ip, true);
         rows << row;
     }
 
@@ -132,7 +141,12 @@ QVector<Row> outputGeneralRows()
                          .list(0, 1, 2);
         Save table = save(blackOut, {write(0xA10B, QByteArray(), 2).answeredWith(f8)});
         table.edit = cellEdit(2, {QStringLiteral("7"), QStringLiteral("8")});
+        // Two channels: modes 127 and 164 (not 0: the last status), values
+        // 201 and 238 in decimal.
+        row.shows << Shown{blackOut, QStringLiteral("To last status before power off")}
+                  << Shown{blackOut, QStringLiteral("201")} << Shown{blackOut, QStringLiteral("238")};
         row.saves << save(ip, {serverWrite(1)}) << table;
+        serverShown(row, ip, false);
         rows << row;
     }
 
@@ -149,7 +163,15 @@ QVector<Row> outputGeneralRows()
                          .list(0, 1, 2);
         Save table = save(blackOut, {write(0xA10B, QByteArray(), 5).answeredWith(f8)});
         table.edit = cellEdit(2, {QStringLiteral("Low"), QStringLiteral("High")});
-        row.saves << save(QStringLiteral("Manual Programming"), {write(0x0282, QByteArray(), 0)}) << table;
+        // Four channels; their speeds 19, 56, 93 and 130 are none of 30, 60
+        // and 100, so "Off".
+        row.shows << Shown{blackOut, QStringLiteral("CH4")} << Shown{blackOut, QStringLiteral("Off")};
+        Save named = save(comments, {});
+        for (int channel = 1; channel <= 4; ++channel)
+            named.writes << write(0xF010, key(uchar(channel)), channel);
+        named.edit = cellEdit(1, {QStringLiteral("Lamp"), QStringLiteral("Hall")});
+        named.onlyChanged = true;
+        row.saves << save(QStringLiteral("Manual Programming"), {write(0x0282, QByteArray(), 0)}) << table << named;
         rows << row;
     }
 
@@ -161,7 +183,14 @@ QVector<Row> outputGeneralRows()
         row.reads << read(0xA109, QByteArray(), 2, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
                   << serverRecord(server, QStringLiteral("Failed To Get Server Information!"))
                   << domainName(server) << dnsServer();
-        row.saves << save(blackOut, {write(0xA10B, QByteArray(), 0).answeredWith(f8)});
+        // The mode byte 90 is not 1: the specified value, which is On (127, not 0).
+        row.shows << Shown{blackOut, QStringLiteral("combo 1 On")};
+        row.saves << save(blackOut, {write(0xA10B, QByteArray(), 0).answeredWith(f8)})
+                  << save(server, {serverWrite(1), write(0x2024, key(0xBD, 0x01), 2)});
+        Save dns = save(QStringLiteral("DNS Server Information"), {write(0x2024, key(0xBD, 0x00), 3)});
+        dns.answer = unlockDns;
+        row.saves << dns;
+        serverShown(row, server, true);
         rows << row;
     }
     return rows;

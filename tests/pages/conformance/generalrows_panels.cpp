@@ -30,6 +30,7 @@ void ledColours(Row &row, int buttons, const QString &group = colour,
 {
     row.reads << read(0xA138, QByteArray(), 1 + 3 * buttons, group, failed);
     row.saves << save(group, {write(0xA136, QByteArray(), row.reads.size() - 1).zeroes(0).answeredWith(QByteArray(1, char(0xF8)))});
+    PanelRows::coloursShown(row, group, buttons, true);
 }
 
 // The LED luminance record after its status byte, sent back whole.
@@ -69,12 +70,17 @@ QVector<Row> panelGeneralRows()
     {
         Row row = made("GeneralTemplate1", 7090);
         manualProgramming(row);
+        // "Enable" is ticked only for a byte 0; the pattern's is 90.
+        row.shows << Shown{manual, QStringLiteral("tick 0")};
         rows << row;
     }
     {
         Row row = made("GeneralTemplate3", 32811);
         manualProgramming(row);
-        parameter(row, 0x42, 4, QStringLiteral("Key Configuration"), QStringLiteral("Failed To Get Key Configuration!"));
+        const QString keys = QStringLiteral("Key Configuration");
+        parameter(row, 0x42, 4, keys, QStringLiteral("Failed To Get Key Configuration!"));
+        // Key NO.1's area (byte 0) and Key NO.2's scene (byte 3).
+        row.shows << Shown{keys, QStringLiteral("edit 90")} << Shown{keys, QStringLiteral("edit 201")};
         rows << row;
     }
     {
@@ -89,12 +95,18 @@ QVector<Row> panelGeneralRows()
         ledColours(row, 2);
         parameter(row, 0x06, 2, QStringLiteral("Dimming Setting"), QStringLiteral("Failed To Get Dimming Setting!"));
         ledLuminance(row, 7);
+        // The full luminance form: the manual lock (byte 1, not 0) and the
+        // brightness maximum (byte 6).
+        row.shows << Shown{luminance, QStringLiteral("tick 1")} << Shown{luminance, QStringLiteral("edit 56")};
         rows << row;
     }
     {
         Row row = made("GeneralTemplate15", 6010);
         manualProgramming(row);
         ledLuminance(row, 7);
+        // The full luminance form: the manual lock (byte 1, not 0) and the
+        // brightness maximum (byte 6).
+        row.shows << Shown{luminance, QStringLiteral("tick 1")} << Shown{luminance, QStringLiteral("edit 56")};
         rows << row;
     }
     for (const auto &named : {std::make_pair("GeneralTemplate35", 9110), std::make_pair("GeneralTemplate36", 9210)}) {
@@ -118,12 +130,18 @@ QVector<Row> panelGeneralRows()
                          .withFixed(5, 0);
         row.saves << save(QStringLiteral("Indicator Intensity"),
                           {write(0xE012, QByteArray(), row.reads.size() - 1).answeredWith(QByteArray(1, char(0xF8)))});
+        // White's MAX (byte 0) and the dim time in seconds (byte 6).
+        row.shows << Shown{QStringLiteral("Indicator Intensity"), QStringLiteral("edit 90")}
+                  << Shown{QStringLiteral("Indicator Intensity"), QStringLiteral("edit 56")};
         rows << row;
     }
     {
         Row row = made("GeneralTemplate54", 33092);
         manualProgramming(row);
         ledLuminance(row, 8);
+        // The display form: the manual lock (byte 1, not 0) and the
+        // brightness maximum (byte 6).
+        row.shows << Shown{luminance, QStringLiteral("tick 1")} << Shown{luminance, QStringLiteral("edit 56")};
         rows << row;
     }
     {
@@ -136,6 +154,9 @@ QVector<Row> panelGeneralRows()
     {
         Row row = made("GeneralTemplate27", 32897);
         ledLuminance(row, 7);
+        // The display form: the manual lock (byte 1, not 0) and the
+        // brightness maximum (byte 6).
+        row.shows << Shown{luminance, QStringLiteral("tick 1")} << Shown{luminance, QStringLiteral("edit 56")};
         parameter(row, 0x96, 1, QStringLiteral("Screen Direction Setting"),
                   QStringLiteral("Failed To Get Screen Direction Setting!"));
         rows << row;
@@ -149,6 +170,9 @@ QVector<Row> panelGeneralRows()
         Row row = made("GeneralTemplate31", 32787);
         ledShowing(row);
         parameter(row, 0x5A, 6, QStringLiteral("Back Light Setting"), QStringLiteral("Failed To Get Back Light Setting!"));
+        // The back light colour's red (byte 3) and blue (byte 5).
+        row.shows << Shown{QStringLiteral("Back Light Setting"), QStringLiteral("edit 201")}
+                  << Shown{QStringLiteral("Back Light Setting"), QStringLiteral("edit 19")};
         rows << row;
     }
     return rows;

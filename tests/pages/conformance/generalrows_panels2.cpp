@@ -5,6 +5,7 @@
 #include "generalrows.h"
 
 #include <QCheckBox>
+#include <QHash>
 
 namespace Conformance {
 
@@ -64,6 +65,7 @@ void ledColours(Row &row, int buttons)
     sentBack(row, read(0xA138, QByteArray(), 1 + 3 * buttons, colour, QStringLiteral("Failed To Get LED Color!")),
              0xA136)
         .zeroes(0);
+    coloursShown(row, colour, buttons, true);
 }
 
 // A luminance or display record behind its status byte, sent back whole.
@@ -81,6 +83,26 @@ void ledLimits(Row &row)
     Write &back = statusRecord(row, 10);
     for (int unused : {0, 1, 2, 3, 5, 6, 9})
         back.zeroes(unused);
+    // The high limit (byte 7) on its slider.
+    row.shows << Shown{luminance, QStringLiteral("slider 93")};
+}
+
+void coloursShown(Row &row, const QString &group, int buttons, bool stateFirst)
+{
+    // Red, green and blue of button n are record bytes 3n-2 to 3n after the
+    // state byte (3n-3 to 3n-1 without it), each shown in decimal.
+    static const QHash<int, QString> lastBlue{{1, QStringLiteral("201")}, {2, QStringLiteral("56")},
+                                              {3, QStringLiteral("167")}, {4, QStringLiteral("22")},
+                                              {6, QStringLiteral("244")}, {8, QStringLiteral("210")},
+                                              {10, QStringLiteral("176")}};
+    if (!stateFirst) {
+        // Eight buttons from byte 0: the first red 90, the last blue (byte 23) 173.
+        row.shows << Shown{group, QStringLiteral("edit 90")} << Shown{group, QStringLiteral("edit 173")};
+        return;
+    }
+    row.shows << Shown{group, QStringLiteral("edit 127")};
+    if (lastBlue.contains(buttons))
+        row.shows << Shown{group, QStringLiteral("edit ") + lastBlue.value(buttons)};
 }
 
 void ledShowing(Row &row)
@@ -100,6 +122,7 @@ void echoedLedColours(Row &row)
 {
     sentBack(row, read(0xA138, key(0x00), 24, colour, QStringLiteral("Failed To Get LED Color!")), 0xA136, key(0x00))
         .answeredWith(f8);
+    coloursShown(row, colour, 8, false);
 }
 
 // The display record of the AC and TFT panels: lock delay, reduce time,
@@ -107,6 +130,8 @@ void echoedLedColours(Row &row)
 void displayRecord(Row &row)
 {
     statusRecord(row, 7).zeroes(1).zeroes(4);
+    // The maximum brightness (byte 6).
+    row.shows << Shown{luminance, QStringLiteral("edit 56")};
 }
 
 // The room controllers' fan-speed colours: Close, Low, Medium and High,
@@ -128,6 +153,10 @@ void serverBlock(Row &row)
     row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Information!"))
               << domainName(ip) << dnsServer();
     row.saves << save(ip, {serverWrite(first + 1), write(0x2024, key(0xBD, 0x01), first + 2)});
+    Save dns = save(QStringLiteral("DNS Server Information"), {write(0x2024, key(0xBD, 0x00), first + 3)});
+    dns.answer = unlockDns;
+    row.saves << dns;
+    serverShown(row, ip, true);
 }
 
 void roomController(Row &row, int buttons)
@@ -152,6 +181,9 @@ QVector<Row> panelGeneralRows2()
                                  QStringLiteral("Failed To Get Dimming Setting!")),
                  0x2024, key(0x07));
         statusRecord(row, 7);
+        // The full luminance form: the manual lock (byte 1, not 0) and the
+        // brightness maximum (byte 6).
+        row.shows << Shown{luminance, QStringLiteral("tick 1")} << Shown{luminance, QStringLiteral("edit 56")};
         rows << row;
     }
     {
@@ -235,6 +267,9 @@ QVector<Row> panelGeneralRows2()
         Row row = made("GeneralTemplate16", 6020);
         manualProgramming(row, 1);
         statusRecord(row, 7);
+        // The full luminance form: the manual lock (byte 1, not 0) and the
+        // brightness maximum (byte 6).
+        row.shows << Shown{luminance, QStringLiteral("tick 1")} << Shown{luminance, QStringLiteral("edit 56")};
         sentBack(row, read(0x1934, QByteArray(), 4, QStringLiteral("Music Zone Address"),
                            QStringLiteral("Failed To Get Music Zone Address!")),
                  0x1936);
@@ -253,6 +288,9 @@ QVector<Row> panelGeneralRows2()
                  0xA136)
             .fixes(1, 0x01)
             .copies(5, 8, 3);
+        // After the two theme bytes: the main back colour's red (byte 2) and
+        // the menu line colour's blue (byte 13).
+        row.shows << Shown{QStringLiteral("Back Color Setting"), QStringLiteral("edit 164")} << Shown{QStringLiteral("Back Color Setting"), QStringLiteral("edit 59")};
         // The colours are edited only on the user's own theme: the edit is "Use".
         row.saves.last().edit = [](QWidget *group, bool back) {
             if (auto *use = group->findChild<QCheckBox *>())

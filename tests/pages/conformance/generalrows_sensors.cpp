@@ -78,6 +78,9 @@ void brightness(Row &row)
     Save saved = save(brightnessGroup, {write(0x2018, key(0x02), last(row))});
     saved.edit = sliderEdit();
     row.saves << saved;
+    // The brightness is bytes 2 and 3, high byte first (164 x 256 + 201);
+    // the calibration percent the first byte, with "%".
+    row.shows << Shown{brightnessGroup, QStringLiteral("label 42185")} << Shown{brightnessGroup, QStringLiteral("label 90%")};
 }
 
 // The LED switch (no status) and the sensitivity (no status); the save sends
@@ -98,6 +101,9 @@ void motion(Row &row, bool switchFirst, bool withSwitch = true)
         writes << write(0xE012, QByteArray(), last(row)).answeredWith(f8);
     }
     row.saves << save(motionGroup, writes);
+    // The sensitivity byte in decimal.
+    if (withSwitch)
+        row.shows << Shown{motionGroup, QStringLiteral("edit 90")};
 }
 
 // The broadcast record: enable, target subnet and device, calibration 1,
@@ -107,6 +113,8 @@ void broadcast(Row &row, int length)
     row.reads << read(0xE0F8, QByteArray(), length, broadcastGroup,
                       QStringLiteral("Failed To Get Broadcast Temperature Setting!"));
     row.saves << save(broadcastGroup, {write(0xE0FA, QByteArray(), last(row)).answeredWith(f8)});
+    // The target's subnet ID (byte 1) and device ID (byte 2).
+    row.shows << Shown{broadcastGroup, QStringLiteral("edit 127")} << Shown{broadcastGroup, QStringLiteral("edit 164")};
 }
 
 // The measured temperature after the echoed 0x00, then the compensation + 8
@@ -128,6 +136,9 @@ void temperature(Row &row, bool statusForm = false)
     }
     saved.edit = sliderEdit();
     row.saves << saved;
+    // The temperature in degrees Celsius, signed; the compensation byte less 8
+    // in its label (the slider keeps within -8 to 8).
+    row.shows << Shown{temperatureGroup, QStringLiteral("label 90")} << Shown{temperatureGroup, QStringLiteral("label 82")};
 }
 
 // The calibration comments after [0x1A] and the status: a count, then 20
@@ -160,6 +171,11 @@ QVector<Row> sensorGeneralRows()
         const QString ip = QStringLiteral("IP Address");
         row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Information!"))
                   << domainName(ip) << dnsServer();
+        row.saves << save(ip, {serverWrite(1), write(0x2024, bytes("bd01"), 2)});
+        Save dns = save(QStringLiteral("DNS Server Information"), {write(0x2024, bytes("bd00"), 3)});
+        dns.answer = unlockDns;
+        row.saves << dns;
+        serverShown(row, ip, true);
         brightness(row);
         motion(row, true);
         rows << row;
@@ -206,6 +222,8 @@ QVector<Row> sensorGeneralRows()
     {
         Row row = made("GeneralTemplate61", 133);
         motion(row, true, false);
+        // The sensitivity shown is 115 less the byte.
+        row.shows << Shown{motionGroup, QStringLiteral("edit 25")};
         const QString retrigger = QStringLiteral("Enable Setup Of Retrigger");
         row.reads << read(0xD82C, QByteArray(), 1, retrigger, QStringLiteral("Failed To Get Enable Setup Of Retrigger!"));
         row.saves << save(retrigger, {write(0xD82A, QByteArray(), last(row)).answeredWith(f8)});
@@ -225,6 +243,8 @@ QVector<Row> sensorGeneralRows()
         const QString colour = QStringLiteral("LED Color");
         row.reads << read(0xA138, QByteArray(), 37, colour, QStringLiteral("Failed To Get LED Color!"));
         row.saves << save(colour, {write(0xA136, QByteArray(), last(row)).zeroes(0).answeredWith(f8)});
+        // The first button's red (byte 1) and the twelfth's blue (byte 36).
+        row.shows << Shown{colour, QStringLiteral("edit 127")} << Shown{colour, QStringLiteral("edit 142")};
         const QString luminance = QStringLiteral("LED Luminance Setting");
         row.reads << read(0xE010, QByteArray(), 5, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"), f8);
         row.saves << save(luminance, {write(0xE012, QByteArray(), last(row)).answeredWith(f8)});

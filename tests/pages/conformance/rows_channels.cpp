@@ -215,9 +215,20 @@ Row relayChannelPage()
 QVector<Row> channelRows()
 {
     QVector<Row> rows;
+    // For the odd pattern: switch-on delays in tenths (7F: "12.7", C9:
+    // "20.1"), protection delays in minutes (A4: "164"), limits in percent
+    // (5A: "90", channel 6's 13: "19"); the relay module's black-out list of
+    // eight carries its specified values from byte 9 (channel 76: byte 14,
+    // 60 = 96).
     rows << areaChannelPage("ChannelTemplate0", 424, 4, false);
+    rows.last().shows = {{channelGroup, QStringLiteral("12.7")}, {channelGroup, QStringLiteral("20.1")},
+                         {channelGroup, QStringLiteral("164")}};
     rows << areaChannelPage("ChannelTemplate1", 600, 6, true);
+    rows.last().shows = {{channelGroup, QStringLiteral("90")}, {channelGroup, QStringLiteral("19")}};
     rows << relayChannelPage();
+    const QString list = QStringLiteral("Channel List Information");
+    rows.last().shows = {{list, QStringLiteral("1.9")}, {list, QStringLiteral("96")},
+                         {list, QStringLiteral("To last status before power off")}};
     return rows;
 }
 

@@ -3,6 +3,8 @@
 // valve links, all saved by the one "Combination" Save.
 #include "familyrows.h"
 
+#include <QSpinBox>
+
 namespace Conformance {
 
 namespace {
@@ -60,9 +62,41 @@ Row row(const char *pageClass, int type, const char *firmware = "Kez V2.05")
     return out;
 }
 
+// For the odd pattern: the one-byte mask form puts pair 1's time at byte 1
+// (7F: 127 s) and pair 2's at byte 2 (A4: 164 s); the two-byte form pair 1's
+// at byte 2 (164 s) and pair 4's at byte 5 (13: 19 s). Sensor entry A is
+// record bytes 1 to 4 (enable 7F, subnet A4 = 164, device C9 = 201).
+const QVector<Shown> oneByteMaskShown{{motors, QStringLiteral("spin 127")}, {motors, QStringLiteral("spin 164")}};
+const QVector<Shown> twoByteMaskShown{{motors, QStringLiteral("spin 164")}, {motors, QStringLiteral("spin 19")}};
+const Shown sensorShown{sensors, QStringLiteral("edit 201")};
+
 Save saveAll(QVector<Write> writes)
 {
     return save(combination, std::move(writes));
+}
+
+// Steps the first running time that shows its cap (a time past 180 s read)
+// down by one (back: to the cap). Where the pages have AC groups the first
+// editable widget is pair 1's tick, and ticking a pair unticks the AC groups
+// sharing its relays: that is two values changed, so the Save's edit is a
+// running time instead.
+std::function<void(QWidget *, bool)> stepCappedTime()
+{
+    return [](QWidget *group, bool back) {
+        for (QSpinBox *spin : group->findChildren<QSpinBox *>()) {
+            if (back ? spin->value() != spin->maximum() - 1 : spin->value() != spin->maximum())
+                continue;
+            spin->setValue(back ? spin->maximum() : spin->maximum() - 1);
+            return;
+        }
+    };
+}
+
+Save saveAllStepping(QVector<Write> writes)
+{
+    Save out = saveAll(std::move(writes));
+    out.edit = stepCappedTime();
+    return out;
 }
 
 } // namespace
@@ -76,46 +110,53 @@ QVector<Row> combinationRows()
         Row r = row("CombinationTemplate0", 424);
         r.reads << motorRead(1, 2);
         r.saves << saveAll({motorWrite(0, 1, 2)});
+        r.shows = oneByteMaskShown;
         rows << r;
     }
     {
         Row r = row("CombinationTemplate3", 428);
         r.reads << motorRead(1, 4);
         r.saves << saveAll({motorWrite(0, 1, 4)});
+        r.shows = oneByteMaskShown;
         rows << r;
     }
     {
         Row r = row("CombinationTemplate7", 33102);
         r.reads << motorRead(2, 4);
         r.saves << saveAll({motorWrite(0, 2, 4)});
+        r.shows = twoByteMaskShown;
         rows << r;
     }
     // Four pairs (firmware 1.2 on) and the AC groups A, B in the kept block.
     {
         Row r = row("CombinationTemplate1", 7098);
         r.reads << motorRead(1, 4) << acRead();
-        r.saves << saveAll({motorWrite(0, 1, 4), acWrite(1)});
+        r.saves << saveAllStepping({motorWrite(0, 1, 4), acWrite(1)});
+        r.shows = oneByteMaskShown;
         rows << r;
     }
     // Three pairs, groups A, B in the kept block, two sensor rows.
     {
         Row r = row("CombinationTemplate2", 7099);
         r.reads << motorRead(1, 3) << acRead() << sensorRead(2);
-        r.saves << saveAll({motorWrite(0, 1, 3), acWrite(1), sensorWrite(2, 2)});
+        r.saves << saveAllStepping({motorWrite(0, 1, 3), acWrite(1), sensorWrite(2, 2)});
+        r.shows = oneByteMaskShown + QVector<Shown>{sensorShown};
         rows << r;
     }
     // Six pairs, groups A-D sent with thirteen zero bytes, four sensor rows.
     {
         Row r = row("CombinationTemplate4", 440, "Kez V4.05");
         r.reads << motorRead(1, 6) << acRead() << sensorRead(4);
-        r.saves << saveAll({motorWrite(0, 1, 6), acWrite(1).range(0, 4).padded(13), sensorWrite(2, 4)});
+        r.saves << saveAllStepping({motorWrite(0, 1, 6), acWrite(1).range(0, 4).padded(13), sensorWrite(2, 4)});
+        r.shows = oneByteMaskShown + QVector<Shown>{sensorShown};
         rows << r;
     }
     // Ten pairs on the two-byte mask, six groups, six sensor rows.
     {
         Row r = row("CombinationTemplate5", 32813);
         r.reads << motorRead(2, 10) << acRead() << sensorRead(6);
-        r.saves << saveAll({motorWrite(0, 2, 10), acWrite(1), sensorWrite(2, 6)});
+        r.saves << saveAllStepping({motorWrite(0, 2, 10), acWrite(1), sensorWrite(2, 6)});
+        r.shows = twoByteMaskShown + QVector<Shown>{sensorShown};
         rows << r;
     }
     // Twelve pairs, eight groups, eight sensor rows, the valve links of
@@ -124,7 +165,8 @@ QVector<Row> combinationRows()
         Row r = row("CombinationTemplate6", 32811);
         r.reads << motorRead(2, 12) << acRead() << sensorRead(8)
                 << statusRead(0x2024, 0x8C, 4, valves, QStringLiteral("Failed To Get Valve Link!"));
-        r.saves << saveAll({motorWrite(0, 2, 12), acWrite(1), sensorWrite(2, 8), write(0x2024, bytes("8d"), 3)});
+        r.saves << saveAllStepping({motorWrite(0, 2, 12), acWrite(1), sensorWrite(2, 8), write(0x2024, bytes("8d"), 3)});
+        r.shows = twoByteMaskShown + QVector<Shown>{sensorShown};
         rows << r;
     }
     return rows;

@@ -15,6 +15,10 @@ QVector<Row> curtainRows()
     r.reads << read(0x2024, bytes("0e00"), 8, group, QStringLiteral("Failed To Get Curtain Setting!"), f8)
             << read(0x2024, bytes("1000"), 20, group, QStringLiteral("Failed To Get Curtain Comment!"), f8);
     r.saves << save(group, {write(0x2024, bytes("0f00"), 0), write(0x2024, bytes("1100"), 1)});
+    // For the odd pattern: status 5A (not 0: valid), subnet A4 = 164 and
+    // device C9 = 201 of the driving device.
+    r.shows = {{group, QStringLiteral("combo 1 Valid")}, {group, QStringLiteral("edit 164")},
+               {group, QStringLiteral("edit 201")}};
     return {r};
 }
 

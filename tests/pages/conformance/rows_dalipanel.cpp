@@ -61,9 +61,13 @@ Row channelCommentPage(const char *pageClass, int type)
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
     for (int c = 1; c <= 64; ++c)
         r.reads << commentRead(0xF00E, c, group, "Channel");
-    // The save asks for the channels present (none) first, then writes the
-    // comments changed.
-    Save comments = save(group, {write(0x2004, bytes("08"), -1).askedFirst().answeredWith(bytes("0800"))});
+    // The save asks for the channels present first (a count, then channel
+    // and kind pairs: two of them), then writes the comments changed.
+    const int kinds = r.reads.size();
+    r.reads << read(0x2004, bytes("08"), 1 + 2 * 2, group, QStringLiteral("Failed To Get Channel Type!"))
+                   .list(0, 1, 2)
+                   .readBySave();
+    Save comments = save(group, {write(0x2004, bytes("08"), kinds).askedFirst()});
     for (int c = 1; c <= 64; ++c)
         comments.writes << write(0xF010, one(c), c - 1).answeredWith(one(c));
     comments.onlyChanged = true;
@@ -71,7 +75,7 @@ Row channelCommentPage(const char *pageClass, int type)
     comments.savesItemsRead = true;
     comments.edit = editFirstRowText();
     r.saves << comments;
-    r.spoiledReads = {0, 1, 31, 63};
+    r.spoiledReads = {0, 1, 31, 63, kinds};
     return r;
 }
 

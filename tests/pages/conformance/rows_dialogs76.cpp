@@ -132,6 +132,8 @@ Row channel8LimitDialog()
                                    write(0xF018, bytes("01"), 1).answeredWith(bytes("01"))});
     limits.buttonOutside = true;
     r.saves << limits;
+    // Channel 8's limits are byte 7 of each list: 5D, 93 percent.
+    r.shows = {{QString(), QStringLiteral("edit 93")}};
     return r;
 }
 
@@ -157,7 +159,12 @@ Row autoReleaseDialog()
     release.quietUntouched = true;
     release.buttonOutside = true;
     release.edit = editFirstRowCell(2);
+    // The rows are a table: its first row's code edited after a failed read too.
+    release.editsAfterFailure = true;
     r.saves << release;
+    // Flags 7F A4 C9 EE (all enabled), then the time codes 13 38 5D 82: 19 s
+    // for channel 1, 130 s for channel 4.
+    r.shows = {{group, QStringLiteral("Enable")}, {group, QStringLiteral("19")}, {group, QStringLiteral("130")}};
     return r;
 }
 

@@ -228,10 +228,10 @@ QVector<Row> meterParameterRows()
             << read(0x2010, bytes("03"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
             << read(0x2010, bytes("04"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
             << read(0x2010, bytes("C9"), 30, QStringLiteral("Tariff"), QStringLiteral("Failed Get Tariff!"), f8);
-    // The clock's Save sets it from what the page shows (with the weekday).
-    Save setClock = save(clock, {write(0xDA02, QByteArray(), -1).answeredWith(f8)});
-    setClock.command = true;
-    r.saves << setClock << save(broadcast, {write(0xDA42, QByteArray(), 2).answeredWith(f8)});
+    // The clock's Save sets it from what the page shows (with the weekday):
+    // a writing button refused after a failed clock read.
+    r.buttons << Button{clock, QStringLiteral("Save"), {1}, {}, {}};
+    r.saves << save(broadcast, {write(0xDA42, QByteArray(), 2).answeredWith(f8)});
     Save tariffs = save(QStringLiteral("Tariff"), {write(0x2010, bytes("C8"), 5)});
     tariffs.before = pickFirstTariff;
     tariffs.edit = firstRowCellEdit(1, {QStringLiteral("T1"), QStringLiteral("T2")});

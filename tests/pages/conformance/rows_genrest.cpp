@@ -67,6 +67,7 @@ void newerServer(Row &row)
     Save dns = save(dnsGroup, {write(0x2024, bytes("bd00"), first + 2)});
     dns.answer = unlockDns;
     row.saves << dns;
+    serverShown(row, serverGroup, true);
 }
 
 // The LAN port in three records: address, mask and gateway with their check
@@ -126,6 +127,8 @@ QVector<Row> networkedGeneralRows()
         row.reads << read(0x0280, QByteArray(), 1, manual, QStringLiteral("Failed To Get Manual Programming!"))
                   << statusRead(0x2024, 0x42, 4, keys, QStringLiteral("Failed To Get Key Configuration!"));
         row.saves << save(manual, {write(0x0282, QByteArray(), 0)}) << save(keys, {write(0x2024, key(0x43), 1)});
+        // Key NO.1's area (byte 0) and Key NO.2's scene (byte 3).
+        row.shows << Shown{keys, QStringLiteral("edit 90")} << Shown{keys, QStringLiteral("edit 201")};
         const int server = row.reads.size();
         row.reads << read(0x201C, key(0x0E), 1, serverGroup, QStringLiteral("Failed To Get Server Enable!"))
                   << read(0x201C, key(0x04), 8, serverGroup, QStringLiteral("Failed To Get Server IP Address!"))
@@ -168,6 +171,8 @@ QVector<Row> networkedGeneralRows()
                   << statusRead(0x2024, 0x88, 8, QStringLiteral("Voltage Parameters"),
                                 QStringLiteral("Failed To Get Voltage Parameters!"));
         row.saves << save(arming, {write(0x0110, key(0x01), 1).answeredWith(f8)});
+        // The second auto-arming slot: hour 19 (byte 5) and minute 56 (byte 6).
+        row.shows << Shown{arming, QStringLiteral("spin 19:56")};
         newerServer(row);
         lanWithCheckValue(row);
         rows << row;

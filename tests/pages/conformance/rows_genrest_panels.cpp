@@ -123,6 +123,9 @@ QVector<Row> panelAndImageRows()
                              .keyNotEchoed()
                              .withFixed(0, theme)
                              .withFixed(1, 5);
+        // After the two theme bytes: the main back colour's red (byte 2) and
+        // the menu line colour's blue (byte 13).
+        row.shows << Shown{back, QStringLiteral("edit 164")} << Shown{back, QStringLiteral("edit 59")};
         row.reads << read(0xE010, QByteArray(), 10, luminance, QStringLiteral("Failed To LED Luminance Setting (Time Out)!"), f8)
                   << read(0x2024, key(0x9E), 1, ir, QStringLiteral("Failed To Get IR Emitter Type!"));
         // The save ticks "Use" where the theme in use was, and sends the main
@@ -155,6 +158,8 @@ QVector<Row> panelAndImageRows()
                                  sum = uchar(sum + uchar(record.at(i)));
                              record[48] = char(~sum);
                          });
+        // Entry 1's subnet ID (byte 1) and entry 16's device ID (byte 47).
+        row.shows << Shown{group, QStringLiteral("127")} << Shown{group, QStringLiteral("37")};
         Save list = save(group, {write(0x2024, bytes("6803"), 0).answeredWith(bytes("6803f8"))});
         list.onlyChanged = true;
         list.quietUntouched = true;

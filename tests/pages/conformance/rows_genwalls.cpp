@@ -62,6 +62,7 @@ void enableFormServer(Row &row)
 {
     row.reads << currentAddress(ipGroup) << serverRecord(ipGroup, QStringLiteral("Failed To Get Server Ip Address!"));
     row.saves << save(ipGroup, {serverWrite(last(row))});
+    serverShown(row, ipGroup, false);
 }
 
 // The style form: the current address, the server record (its last byte the
@@ -76,6 +77,7 @@ void styleFormServer(Row &row)
     Save dns = save(dnsGroup, {write(0x2024, key(0xBD, 0x00), first + 3)});
     dns.answer = unlockDns;
     row.saves << dns;
+    serverShown(row, ipGroup, true);
 }
 
 // A record of the shared parameter operation behind its sub-command and
@@ -213,6 +215,9 @@ QVector<Row> wallSwitchGeneralRows()
         Row row = made("GeneralTemplate28", 32901);
         styleFormServer(row);
         statusRecord(row, 7);
+        // The display form: the manual lock (byte 1, not 0) and the
+        // brightness maximum (byte 6).
+        row.shows << Shown{QStringLiteral("LED Luminance Setting"), QStringLiteral("tick 1")} << Shown{QStringLiteral("LED Luminance Setting"), QStringLiteral("edit 56")};
         parameter(row, 0x96, 1, QStringLiteral("Screen Direction Setting"),
                   QStringLiteral("Failed To Get Screen Direction Setting!"));
         rows << row;
@@ -273,6 +278,10 @@ QVector<Row> wifiAndCardGeneralRows()
             .fixes(0, 0x01);
         const QString blackOut = QStringLiteral("Black Out Setting");
         row.reads << read(0xA109, QByteArray(), 7, blackOut, QStringLiteral("Failed To Get Black Out Setting!")).list(0, 1, 2);
+        // Three channels: modes 127, 164 and 201 (not 0: the last status),
+        // then the values 238, 19 and 56 in decimal.
+        row.shows << Shown{blackOut, QStringLiteral("To last status before power off")}
+                  << Shown{blackOut, QStringLiteral("238")} << Shown{blackOut, QStringLiteral("56")};
         Save table = save(blackOut, {write(0xA10B, QByteArray(), last(row)).answeredWith(f8)});
         table.edit = firstRowCellEdit(2, {QStringLiteral("7"), QStringLiteral("8")});
         row.saves << table;
@@ -291,6 +300,11 @@ QVector<Row> wifiAndCardGeneralRows()
         cardList.edit = firstRowCellEdit(1, {QStringLiteral("1"), QStringLiteral("2")});
         Save rangeList = save(ranges, {write(0x2024, bytes("6815"), last(row)).answeredWithItself(3, f8)});
         rangeList.edit = firstRowCellEdit(1, {QStringLiteral("1"), QStringLiteral("2")});
+        // Card numbers travel least significant byte first: the first card is
+        // bytes 1-4 (0xEEC9A47F), the second 5-8; the first range ends at
+        // bytes 5-8 with byte 8 fixed at 0xFF.
+        row.shows << Shown{cards, QStringLiteral("4006192255")} << Shown{cards, QStringLiteral("2187147283")}
+                  << Shown{ranges, QStringLiteral("4284299283")};
         row.saves << cardList << rangeList;
         rows << row;
     }

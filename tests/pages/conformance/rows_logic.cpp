@@ -4,12 +4,79 @@
 // bytes of every block; "Save Logic" sends block 1's condition as read.
 #include "rows_logic.h"
 
+#include "mydialog.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QTableWidget>
+
 namespace Conformance {
 
 namespace {
 
 // The flags of block 1 name universal switches 201 and 202.
 const uchar flagNumbers[2] = {201, 202};
+
+// The command editor, should it open, is left unchanged.
+bool leaveEditor(QWidget *modal)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+    return true;
+}
+
+// The first command row picked, as before a person's "Modify Command".
+void pickFirstCommand(MyDialog *page)
+{
+    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+        if (box->title() != QLatin1String("Commands"))
+            continue;
+        for (QTableWidget *table : box->findChildren<QTableWidget *>()) {
+            if (table->rowCount() > 0)
+                table->setCurrentCell(0, 0);
+        }
+    }
+}
+
+// The writing buttons of the logic frame beyond its Saves: the command
+// editor, refused after any command read failed, and the "Save Comment" of
+// each input and flag (in groups without a title), refused after the
+// condition or a comment beside it failed.
+// Each command of the odd pattern: type 0x5A, which no command type of the
+// general numbering names, to subnet 0x7F and device 0xA4, shown as their
+// numbers; in the older layout (subnet and device first, the type last)
+// subnet 0x5A and device 0x7F.
+void showCommands(Row &r, bool typeLast = false)
+{
+    r.shows << Shown{QStringLiteral("Commands"), typeLast ? QStringLiteral("90") : QStringLiteral("127")}
+            << Shown{QStringLiteral("Commands"), typeLast ? QStringLiteral("127") : QStringLiteral("164")};
+}
+
+void nameFrameButtons(Row &r, const QVector<int> &commentReads)
+{
+    r.buttons << Button{QStringLiteral("Commands"), QStringLiteral("Modify Command"), {}, pickFirstCommand,
+                        leaveEditor};
+    if (!commentReads.isEmpty())
+        r.buttons << Button{QString(), QStringLiteral("Save Comment"), commentReads, {}, {}};
+}
+
+// What a page on the block operations shows for the odd pattern: its
+// commands, flag A's number where the record keeps it (read with its
+// comment), and with timed the running time of 0x5A7F seconds in the
+// status reply's bytes 3 and 4.
+Row shown(Row r, bool timed = true)
+{
+    showCommands(r);
+    for (const Read &read : qAsConst(r.reads)) {
+        if (read.operation == 0xDB34) {
+            r.shows << Shown{QStringLiteral("Edit Condition"), QStringLiteral("edit 201")};
+            break;
+        }
+    }
+    if (timed)
+        r.shows << Shown{QStringLiteral("Condition Status"), QStringLiteral("label Running time is 23167 seconds")};
+    return r;
+}
 
 } // namespace
 
@@ -70,6 +137,13 @@ Row blockListPage(const LogicShape &shape)
             break;
         }
     }
+    QVector<int> commentReads;
+    if (shape.inputComments || shape.flagAt >= 0) {
+        commentReads << condition_;
+        for (int i = inputComments; i < r.reads.size() && r.reads.at(i).operation != 0x2024; ++i)
+            commentReads << i;
+    }
+    nameFrameButtons(r, commentReads);
     r.saves << save(list, {write(0x2024, bytes("19"), 0).padded(shape.statusPadding)});
     // The second "Save" of the list: block 1's comment.
     Save comment = save(list, {write(0x2024, bytes("1700"), 1)});
@@ -136,6 +210,9 @@ Row weatherStationPage()
                         QStringLiteral("Failed To Refresh Command!"));
     for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xDC2B); ++i)
         r.reads[i].guardingSaves();
+    nameFrameButtons(r, {general, general + 1, general + 2});
+    showCommands(r);
+    r.shows << Shown{condition, QStringLiteral("edit 201")} << Shown{condition, QStringLiteral("edit 202")};
     r.saves << save(list, {write(0x2020, bytes("0D"), 1)});
     Save comment = save(list, {write(0x2020, bytes("0B00"), 2)});
     comment.buttonIndex = 1;
@@ -199,6 +276,9 @@ Row sensorOperationsPage()
                         QStringLiteral("Failed To Refresh Command!"));
     for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xD98A); ++i)
         r.reads[i].guardingSaves();
+    nameFrameButtons(r, {parts, parts + 1, parts + 2, parts + 3, parts + 4, parts + 5});
+    showCommands(r, true);
+    r.shows << Shown{condition, QStringLiteral("edit 201")} << Shown{condition, QStringLiteral("edit 202")};
     r.saves << save(list, {write(0xDB30, bytes("00"), 0).range(1, 2).answeredWithItself(2, bytes("F8"))});
     // The second "Save" of the list: block 1's comment, each half as read
     // (its bytes from the fifth on), the reply repeating the half's key and 0xF8.
@@ -248,6 +328,8 @@ QVector<Row> logicDiagramRows()
                         QStringLiteral("Failed To Get %1th Logic Comment!").arg(n),
                         bytes("F800") + char(n))
                        .keyNotEchoed();
+    // Logic number 1 is named "Kez", its text ending at the zero byte.
+    r.reads[1].withFixed(0, 'K').withFixed(1, 'e').withFixed(2, 'z').withFixed(3, 0);
     diagram(0xDA3C, bytes("0001"), 10, "Failed To Get Activation Status!");
     diagram(0xDA14, bytes("0001"), 2, "Failed To Get Table NO!");
     r.reads.last().list(0, 1, 1).withFixed(1, 1);
@@ -255,6 +337,8 @@ QVector<Row> logicDiagramRows()
     diagram(0xDA38, bytes("000101"), 20, "Failed To Get Table Comment!");
     diagram(0xDA30, bytes("0001"), 20, "Failed To Get Table Output Comment!");
     r.saves << save(devices, {write(0xF116, bytes("01"), 0)});
+    // The flag byte 0x5A checks the box; the chooser names logic number 1 by its comment.
+    r.shows << Shown{devices, QStringLiteral("tick 1")} << Shown{logic, QStringLiteral("combo 0 1 : Kez")};
     return {r};
 }
 
@@ -263,15 +347,15 @@ QVector<Row> logicRowsA()
     QVector<Row> rows;
     // Time point and weekdays: a 12-byte record, the clock and weekday live.
     rows << weatherStationPage();
-    rows << blockListPage({"LogicTemplate2", 32807, "Kez V2.05", 32, 12, 7, 50, {}, {{5, 0x83}}});
+    rows << shown(blockListPage({"LogicTemplate2", 32807, "Kez V2.05", 32, 12, 7, 50, {}, {{5, 0x83}}}), false);
     // Two flags, a time point and weekdays, relation and
     // delay: a 20-byte record; running time, flags and the clock live.
-    rows << blockListPage({"LogicTemplate13", 32852, "Kez V2.05", 32, 20, 13, 50, {}, {{5, 0x80}, {6, 0x0F}}, 11});
+    rows << shown(blockListPage({"LogicTemplate13", 32852, "Kez V2.05", 32, 20, 13, 50, {}, {{5, 0x80}, {6, 0x0F}}, 11}));
     // Four temperatures or four analogue inputs, two flags, a time point,
     // weekdays, time and date windows and two compares: 42 bytes; the
     // running time, the four readings, the flags and the clock live.
-    rows << blockListPage({"LogicTemplate16", 32815, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19});
-    rows << blockListPage({"LogicTemplate17", 32939, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19});
+    rows << shown(blockListPage({"LogicTemplate16", 32815, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19}));
+    rows << shown(blockListPage({"LogicTemplate17", 32939, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19}));
     return rows;
 }
 
@@ -280,20 +364,20 @@ QVector<Row> logicRowsB()
     QVector<Row> rows;
     // Six temperatures (bit 14 of the mask unused): 46 bytes; the sixth
     // reading live after the clock.
-    rows << blockListPage({"LogicTemplate22", 32797, "Kez V2.05", 32, 46, 19, 50, {}, {{5, 0xBF}}, 19});
+    rows << shown(blockListPage({"LogicTemplate22", 32797, "Kez V2.05", 32, 46, 19, 50, {}, {{5, 0xBF}}, 19}));
     // Air quality (mask bits 11 to 13 unused), flags after the motion state:
     // 45 bytes.
-    rows << blockListPage({"LogicTemplate23", 33076, "Kez V2.05", 32, 45, 23, 50, {}, {{5, 0xC7}}, 30});
+    rows << shown(blockListPage({"LogicTemplate23", 33076, "Kez V2.05", 32, 45, 23, 50, {}, {{5, 0xC7}}, 30}));
     // Six digital inputs, flags, a time span and weekdays: 33 bytes, three
     // reserved bytes saved as zero.
-    rows << blockListPage(
-        {"LogicTemplate24", 33081, "Kez V2.05", 32, 33, 22, 50, {}, {{5, 0xBE}, {6, 0x3B}}, 17, {10, 11, 12}});
+    rows << shown(blockListPage(
+        {"LogicTemplate24", 33081, "Kez V2.05", 32, 33, 22, 50, {}, {{5, 0xBE}, {6, 0x3B}}, 17, {10, 11, 12}}));
     // A multi-sensor with two digital inputs: 45 bytes, unused bytes zero;
     // the inputs' comments read with the condition.
     LogicShape sensor{"LogicTemplate20", 32944, "Kez V2.05", 32, 45, 25, 50, {}, {{5, 0xB8}, {6, 0xFB}}, 25,
                       {14, 15, 16, 17, 18, 19, 22, 23, 36, 39, 40, 41}};
     sensor.inputComments = true;
-    rows << blockListPage(sensor);
+    rows << shown(blockListPage(sensor));
     return rows;
 }
 
@@ -301,19 +385,19 @@ QVector<Row> logicRowsC()
 {
     QVector<Row> rows;
     // The multi-sensor of 51 record bytes (every mask bit an item's).
-    rows << blockListPage({"LogicTemplate14", 32802, "Kez V2.05", 32, 52, 31, 50, {}, {}, 35});
+    rows << shown(blockListPage({"LogicTemplate14", 32802, "Kez V2.05", 32, 52, 31, 50, {}, {}, 35}));
     // Three relays, flags, a time span from clock or sun and weekdays: 30
     // bytes, three of them zero.
-    rows << blockListPage({"LogicTemplate12", 32827, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xC7}, {6, 0x1C}}, 17, {13, 14, 15}});
+    rows << shown(blockListPage({"LogicTemplate12", 32827, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xC7}, {6, 0x1C}}, 17, {13, 14, 15}}));
     // Eight blocks, their status saved with 24 zero bytes after it: motion
     // and lux (bit 2 of the mask unused, two reserved bytes) ...
     LogicShape motionLux{"LogicTemplate11", 32823, "Kez V2.05", 8, 30, 17, 50, {}, {{5, 0x80}, {6, 0x7B}}, 18, {15, 16}};
     motionLux.statusPadding = 24;
-    rows << blockListPage(motionLux);
+    rows << shown(blockListPage(motionLux));
     // ... and motion, lux and two relays.
     LogicShape relays{"LogicTemplate10", 32834, "Kez V2.05", 8, 30, 17, 50, {}, {{5, 0x81}, {6, 0x7F}}, 18};
     relays.statusPadding = 24;
-    rows << blockListPage(relays);
+    rows << shown(blockListPage(relays));
     return rows;
 }
 
@@ -322,14 +406,14 @@ QVector<Row> logicRowsD()
     QVector<Row> rows;
     // Three digital inputs, flags, a time span from clock or sun and
     // weekdays (30 bytes, the relay bytes zero) ...
-    rows << blockListPage({"LogicTemplate3", 32846, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xBE}, {6, 0x18}}, 17, {10, 11, 12}});
+    rows << shown(blockListPage({"LogicTemplate3", 32846, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xBE}, {6, 0x18}}, 17, {10, 11, 12}}));
     // ... with three relays too.
-    rows << blockListPage({"LogicTemplate4", 32847, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xFF}, {6, 0x1C}}, 17});
+    rows << shown(blockListPage({"LogicTemplate4", 32847, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xFF}, {6, 0x1C}}, 17}));
     // Motion, a temperature window, flags, a time span and weekdays: 27 bytes.
-    rows << blockListPage({"LogicTemplate25", 33075, "Kez V2.05", 32, 27, 15, 50, {}, {{5, 0x86}, {6, 0x9A}}, 14});
+    rows << shown(blockListPage({"LogicTemplate25", 33075, "Kez V2.05", 32, 27, 15, 50, {}, {{5, 0x86}, {6, 0x9A}}, 14}));
     // Light, motion, inputs, gases, temperature, humidity, flags, time and
     // date windows: 43 bytes; the gas readings live after the clock.
-    rows << blockListPage({"LogicTemplate26", 33097, "Kez V2.05", 32, 43, 26, 50, {}, {{5, 0xBB}}, 23});
+    rows << shown(blockListPage({"LogicTemplate26", 33097, "Kez V2.05", 32, 43, 26, 50, {}, {{5, 0xBB}}, 23}));
     return rows;
 }
 
@@ -337,17 +421,17 @@ QVector<Row> logicRowsE()
 {
     QVector<Row> rows;
     // Relays, inputs, flags, a time span and weekdays: 30 bytes, two zero.
-    rows << blockListPage({"LogicTemplate5", 32833, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0x9F}, {6, 0x1C}}, 17, {12, 15}});
+    rows << shown(blockListPage({"LogicTemplate5", 32833, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0x9F}, {6, 0x1C}}, 17, {12, 15}}));
     // Inputs, flags, a temperature window, a time point and weekdays: 24 bytes.
-    rows << blockListPage({"LogicTemplate6", 32822, "Kez V2.05", 32, 24, 15, 50, {}, {{5, 0x9E}, {6, 0x98}}, 13});
+    rows << shown(blockListPage({"LogicTemplate6", 32822, "Kez V2.05", 32, 24, 15, 50, {}, {{5, 0x9E}, {6, 0x98}}, 13}));
     // A temperature window, a time point and weekdays: 18 bytes, no flags.
-    rows << blockListPage({"LogicTemplate7", 32829, "Kez V2.05", 32, 18, 9, 50, {}, {{5, 0x86}, {6, 0x80}}});
+    rows << shown(blockListPage({"LogicTemplate7", 32829, "Kez V2.05", 32, 18, 9, 50, {}, {{5, 0x86}, {6, 0x80}}}));
     // Lux, motion, flags, temperature, a time span and weekdays: 34 bytes ...
-    rows << blockListPage({"LogicTemplate8", 32831, "Kez V2.05", 32, 34, 20, 50, {}, {{5, 0x86}, {6, 0x9B}}, 19, {15, 16, 17}});
+    rows << shown(blockListPage({"LogicTemplate8", 32831, "Kez V2.05", 32, 34, 20, 50, {}, {{5, 0x86}, {6, 0x9B}}, 19, {15, 16, 17}}));
     // ... and two digital inputs with their comments.
     LogicShape inputs{"LogicTemplate9", 32824, "Kez V2.05", 32, 34, 20, 50, {}, {{5, 0x9E}, {6, 0x9B}}, 19, {15}};
     inputs.inputComments = true;
-    rows << blockListPage(inputs);
+    rows << shown(blockListPage(inputs));
     return rows;
 }
 

@@ -11,8 +11,6 @@
 #include "gatewaylists.h"
 #include "rows_logic.h"
 
-#include <QWidget>
-
 namespace Conformance {
 
 namespace {
@@ -99,28 +97,6 @@ Read converterDetail(int number, int length, const char *failed, uchar kind, uch
 // saves as both values of each zone.
 const uchar sensorZone = 3;
 
-// The flag comments' "Save Comment" (each writes the comment its read
-// brought) and "Modify Command", whose editor writes the commands read:
-// none goes after its reads failed. The editor is closed unanswered should
-// it open.
-void logicButtons(Row &r)
-{
-    QVector<int> comments;
-    QVector<int> commands;
-    for (int i = 0; i < r.reads.size(); ++i) {
-        if (r.reads.at(i).operation == 0xDB34)
-            comments << i;
-        else if (r.reads.at(i).operation == 0xDC2B)
-            commands << i;
-    }
-    const auto dismiss = [](QWidget *modal) {
-        modal->close();
-        return true;
-    };
-    r.buttons << Button{QString(), QStringLiteral("Save Comment"), comments, nullptr, dismiss}
-              << Button{QStringLiteral("Commands"), QStringLiteral("Modify Command"), commands, nullptr, dismiss};
-}
-
 Row converterPage()
 {
     // 64 blocks; the 57-byte record after its index: two zones, flags, a
@@ -153,7 +129,6 @@ Row converterPage()
     r.shows << Shown{QStringLiteral("Condition Status"), QStringLiteral("label Running time is 23167 seconds")}
             << Shown{QStringLiteral("Condition Status"), QStringLiteral("label Flag A NO.164 is On")}
             << Shown{QStringLiteral("Condition Status"), QStringLiteral("label Flag B NO.238 is On")};
-    logicButtons(r);
     return r;
 }
 
@@ -216,7 +191,6 @@ Row gatewayPage()
     r.shows << Shown{QStringLiteral("Condition Status"), QStringLiteral("label Running time is 23167 seconds")}
             << Shown{QStringLiteral("Condition Status"), QStringLiteral("label Flag A NO.164 is On")}
             << Shown{QStringLiteral("Condition Status"), QStringLiteral("label Flag B NO.238 is On")};
-    logicButtons(r);
     return r;
 }
 

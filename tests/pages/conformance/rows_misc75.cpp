@@ -171,6 +171,12 @@ Row sceneSetupRow(const QString &name, std::function<void(QWidget *, bool)> edit
     scenes.buttonOutside = true;
     scenes.edit = std::move(edit);
     row.saves << scenes;
+    // For the odd pattern: channel 1's value in scene 1 is byte 2, A4 (164;
+    // on a relay module "On"), channel 2's byte 3, C9 (201).
+    if (name == QLatin1String("SceneDimmerSetupDlg"))
+        row.shows = {{group, QStringLiteral("164")}, {group, QStringLiteral("201")}};
+    else
+        row.shows = {{group, QStringLiteral("On")}};
     return row;
 }
 
@@ -485,10 +491,7 @@ QVector<Row> pushAlarmRows(int pageNumber)
 
 QVector<Exemption> misc75Exemptions()
 {
-    return {{QStringLiteral("SceneTemplate2"),
-             QStringLiteral("reads the gateway's areas, scenes and channel scene settings only to show them; its "
-                            "scenes are saved by the Zigbee scene setup dialog it opens")},
-            {QStringLiteral("SMSToSBUSDlg"),
+    return {{QStringLiteral("SMSToSBUSDlg"),
              QStringLiteral("writes nothing itself: its SMS commands and their bus commands are saved by the SMS "
                             "command dialog and the command editor it opens")}};
 }

@@ -7,6 +7,7 @@
 #include "editedcells.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -208,9 +209,59 @@ QVector<Row> digitalOutputRows()
         {"DigitalOutputTemplate17", 0x8153, 1, false, false, O::Lists, false, 0, false},
         {"DigitalOutputTemplate18", 0x8154, 7, false, false, O::Lists, false, 1, false},
     };
+    // For the odd pattern: the HVAC record 5A 7F A4 C9 is a mode protect of
+    // 23167 s (386 whole minutes), 164 s and 201 s; a curtain time 5A 7F
+    // passes 180 and shows as 180; the CPH time 7F shows as its cap 10; the
+    // on/off lists carry n flags (all nonzero: "Enable", "To last status
+    // before power off") from byte 1 and n values from byte 1 + n.
+    const auto hvacShown = QVector<Shown>{{hvac, QStringLiteral("386")}, {hvac, QStringLiteral("164")},
+                                          {hvac, QStringLiteral("201")}};
+    const auto cphShown = Shown{mode, QStringLiteral("edit 10")};
+    const auto curtainShown = Shown{curtain, QStringLiteral("spin 180")};
+    const auto listShown = [](const char *first, const char *second) {
+        return QVector<Shown>{{onOff, QStringLiteral("Enable")}, {onOff, QString::fromLatin1(first)},
+                              {onOff, QString::fromLatin1(second)}};
+    };
+    const QHash<QString, QVector<Shown>> shown{
+        {QStringLiteral("DigitalOutputTemplate0"), hvacShown},
+        {QStringLiteral("DigitalOutputTemplate1"),
+         {{onOff, QStringLiteral("tick 1")}, {hvac, QStringLiteral("386")}, curtainShown}},
+        // Two channels: values at bytes 3 and 4.
+        {QStringLiteral("DigitalOutputTemplate2"), listShown("201", "238")},
+        // Three: bytes 4 to 6 (238, 19, 56).
+        {QStringLiteral("DigitalOutputTemplate3"), listShown("19", "56")},
+        // Four: bytes 5 to 8 (19, 56, 93, 130).
+        {QStringLiteral("DigitalOutputTemplate4"), listShown("19", "93")},
+        {QStringLiteral("DigitalOutputTemplate5"), {cphShown, {hvac, QStringLiteral("386")}, {hvac, QStringLiteral("201")}}},
+        {QStringLiteral("DigitalOutputTemplate6"), {cphShown, {hvac, QStringLiteral("386")}, {hvac, QStringLiteral("164")}}},
+        {QStringLiteral("DigitalOutputTemplate7"), {cphShown, {hvac, QStringLiteral("386")}, {hvac, QStringLiteral("201")}}},
+        {QStringLiteral("DigitalOutputTemplate8"), {cphShown, {hvac, QStringLiteral("386")}, {hvac, QStringLiteral("164")}}},
+        {QStringLiteral("DigitalOutputTemplate9"), {{onOff, QStringLiteral("19")}, {onOff, QStringLiteral("56")},
+                                                    {hvac, QStringLiteral("386")}}},
+        // Six: bytes 7 to 12 (93 ... 22).
+        {QStringLiteral("DigitalOutputTemplate10"), listShown("93", "22")},
+        // Five: bytes 6 to 10 (56, 93, 130, 167, 204).
+        {QStringLiteral("DigitalOutputTemplate11"), listShown("56", "93")},
+        // The fan's mode 5A is nonzero: the level before power off.
+        {QStringLiteral("DigitalOutputTemplate12"),
+         {{onOff, QStringLiteral("56")}, {onOff, QStringLiteral("93")}, {fan, QStringLiteral("tick 1")}}},
+        {QStringLiteral("DigitalOutputTemplate13"),
+         {{onOff, QStringLiteral("CH71")}, {onOff, QStringLiteral("19")}, {onOff, QStringLiteral("56")}}},
+        {QStringLiteral("DigitalOutputTemplate14"), listShown("93", "22")},
+        {QStringLiteral("DigitalOutputTemplate15"), {{onOff, QStringLiteral("19")}, {onOff, QStringLiteral("56")},
+                                                     {hvac, QStringLiteral("386")}}},
+        // Nine: bytes 10 to 18 (204, 241, 22, 59, 96, 133, 170, 207, 244).
+        {QStringLiteral("DigitalOutputTemplate16"), listShown("22", "59")},
+        // One: byte 2 (164).
+        {QStringLiteral("DigitalOutputTemplate17"), listShown("164", "To last status before power off")},
+        // Seven: bytes 8 to 14 (130, 167, 204, 241, 22, 59, 96).
+        {QStringLiteral("DigitalOutputTemplate18"), listShown("22", "96")},
+    };
     QVector<Row> rows;
-    for (const Outputs &member : members)
+    for (const Outputs &member : members) {
         rows << outputPage(member);
+        rows.last().shows = shown.value(rows.last().pageClass);
+    }
     return rows;
 }
 

@@ -6,6 +6,7 @@
 #include "sceneresumedlg.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace Conformance {
@@ -33,6 +34,27 @@ std::function<void(QWidget *, bool)> stepTableCombo(int column)
             combo->setCurrentIndex((qMax(0, *was) + 1) % combo->count());
         } else {
             combo->setCurrentIndex(*was);
+        }
+    };
+}
+
+// Opens the editors of a table dialog's first row and steps the number in
+// the line editor of column down by one (back: to the text it held).
+std::function<void(QWidget *, bool)> stepTableNumber(int column)
+{
+    auto was = std::make_shared<QString>();
+    return [column, was](QWidget *group, bool back) {
+        QWidget *cell = openFirstRowEditor(group, column);
+        auto *edit = qobject_cast<QLineEdit *>(cell);
+        if (!edit && cell)
+            edit = cell->findChild<QLineEdit *>();
+        if (!edit)
+            return;
+        if (!back) {
+            *was = edit->text();
+            edit->setText(QString::number(qMax(0, was->toInt() - 1)));
+        } else {
+            edit->setText(*was);
         }
     };
 }
@@ -79,7 +101,16 @@ Row moduleScenePage(const char *pageClass, int type, int channels)
 QVector<Row> sceneRows()
 {
     QVector<Row> rows;
-    rows << moduleScenePage("SceneTemplate0", 424, 4) << moduleScenePage("SceneTemplate1", 600, 6);
+    // For the odd pattern: a scene's running time 5A 7F is 23167 s, "386:7";
+    // the channel values follow from byte 2 (A4: "On" on a relay, 164 on a
+    // dimmer; channel 4's 13: 19).
+    const QString scenes = QStringLiteral("Scene");
+    const QString current = QStringLiteral("Channels Of Current Scene");
+    rows << moduleScenePage("SceneTemplate0", 424, 4);
+    rows.last().shows = {{scenes, QStringLiteral("386:7")}, {current, QStringLiteral("On")}};
+    rows << moduleScenePage("SceneTemplate1", 600, 6);
+    rows.last().shows = {{scenes, QStringLiteral("386:7")}, {current, QStringLiteral("164")},
+                         {current, QStringLiteral("19")}};
     {
         // A relay module's four areas, scenes up to 24.
         const QString group = QStringLiteral("Modify Resume When Power On");
@@ -98,8 +129,13 @@ QVector<Row> sceneRows()
         both.onlyChanged = true;
         both.quietUntouched = true;
         both.buttonOutside = true;
-        both.edit = stepTableCombo(1);
+        // The first row's scene number: a mode changed and set back leaves
+        // its scene cell at 0 ("Specify Scene" picked puts 0 there), two values.
+        both.edit = stepTableNumber(2);
         r.saves << both;
+        // Modes 5A ... (not 0: a specified scene), area 1's scene 5A = 90, area 4's C9 = 201.
+        r.shows = {{group, QStringLiteral("Specify Scene")}, {group, QStringLiteral("90")},
+                   {group, QStringLiteral("201")}};
         rows << r;
     }
     return rows;

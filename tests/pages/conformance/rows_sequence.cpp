@@ -4,11 +4,24 @@
 // the comment and all eight counts.
 #include "familyrows.h"
 
+#include "mydialog.h"
+
+#include <QGroupBox>
 #include <QLineEdit>
 
 namespace Conformance {
 
 namespace {
+
+// The group box of that title on a page.
+QWidget *groupTitled(QWidget *page, const QString &title)
+{
+    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+        if (box->title() == title)
+            return box;
+    }
+    return nullptr;
+}
 
 // Changes a group's first line edit (back: puts its text back), where the
 // first editable widget would pick another record (a sequence list).
@@ -54,6 +67,16 @@ Row moduleSequencePage(const char *pageClass, int type, bool dmx)
         r.reads << read(0x0014, QByteArray(1, char(1)) + char(1) + char(step), 3, steps,
                         QStringLiteral("Get %1th Step (Time Out)!").arg(step))
                        .withFixed(0, 0);
+    // For the odd pattern: a sequence's mode 5A has no name ("Invalid") and
+    // its times A4 pass 99 (an empty cell); a step's time 7F A4 is 32676
+    // tenths, "54:27:6".
+    r.shows = {{steps, QStringLiteral("54:27:6")}, {steps, QStringLiteral("Invalid")}};
+    if (dmx) {
+        const QString why = QStringLiteral("opens the dialog that reads the area's slots itself and refuses its Save "
+                                           "before that read");
+        r.unread << Unread{QStringLiteral("Sequence Modification"), QStringLiteral("Add"), why}
+                 << Unread{QStringLiteral("Sequence Modification"), QStringLiteral("Delete"), why};
+    }
     return r;
 }
 
@@ -78,6 +101,24 @@ QVector<Row> sequenceRows()
                                   write(0x2024, bytes("41"), 1).answeredWith(bytes("41f8"))});
         both.edit = editFirstLine();
         r.saves << both;
+        // Sequence 1's cycle count is byte 1 of the count list: 7F, 127.
+        r.shows = {{select, QStringLiteral("edit 127")}};
+        // The step buttons write the chosen sequence's step list: each stands
+        // on the reads that bring it. Add and Modify get their times first,
+        // so that only the failed read refuses them.
+        const QString step = QStringLiteral("Step");
+        const auto timesTyped = [](MyDialog *page) {
+            for (const char *title : {"Step Time", "Fade Time"}) {
+                if (QWidget *box = groupTitled(page, QString::fromLatin1(title))) {
+                    for (QLineEdit *edit : box->findChildren<QLineEdit *>())
+                        edit->setText(QStringLiteral("1000"));
+                }
+            }
+        };
+        r.buttons << Button{step, QStringLiteral("Add"), {0, 1, 2}, timesTyped, {}}
+                  << Button{step, QStringLiteral("Modify"), {0, 1, 2}, timesTyped, {}}
+                  << Button{step, QStringLiteral("Delete"), {0, 1, 2}, {}, {}}
+                  << Button{step, QStringLiteral("Delete All"), {0, 1, 2}, {}, {}};
         rows << r;
     }
     return rows;

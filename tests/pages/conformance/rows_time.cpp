@@ -1,5 +1,5 @@
 // The time pages: the device clock (its Save sets the clock from what the
-// page shows, a command rather than a record sent back), the location record
+// page shows, a writing button rather than a record sent back), the location record
 // with the prayer-time settings, the time source, the time server and the
 // time broadcast.
 #include "rows75b.h"
@@ -17,13 +17,13 @@ const QByteArray f8(1, char(0xF8));
 const QString clock = QStringLiteral("Date Time Of Logic Module");
 const QString location = QStringLiteral("Geographic Location");
 
-// Year, month, day, hour, minute, second after the status.
+// Year, month, day, hour, minute, second after the status. Its Save sets
+// the clock from what the page shows (a date the editors cannot show goes out
+// as they show it): a writing button refused after a failed clock read.
 void deviceClock(Row &row)
 {
     row.reads << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8);
-    Save set = save(clock, {write(0xDA02, QByteArray(), -1).answeredWith(f8)});
-    set.command = true;
-    row.saves << set;
+    row.buttons << Button{clock, QStringLiteral("Save"), {row.reads.size() - 1}, {}, {}};
 }
 
 // The 21-byte location record, then the six prayer times the device works
@@ -62,21 +62,22 @@ QVector<Row> timeRowsWithLocation()
         rows << row;
     }
     {
-        // Without the server style: mode (enable) and the address; then the
-        // broadcast flag.
-        Row row = rowOf(QStringLiteral("TimeTemplate1"), 32835);
-        row.firmware = QByteArrayLiteral("Kez V1.10");
+        // The port gateway from 1.93, with the server style: mode (style) and
+        // the address, then the server's domain name (48 bytes, no status),
+        // saved together; then the broadcast flag.
+        const QString sntp = QStringLiteral("Sntp");
+        Row row = rowOf(QStringLiteral("TimeTemplate1"), 32856);
         deviceClock(row);
         geographicLocation(row);
-        row.reads << statusRead(0x2024, 0x20, 5, QStringLiteral("Sntp"), QStringLiteral("Failed To Get Sntp Server IP!"))
+        row.reads << statusRead(0x2024, 0x20, 5, sntp, QStringLiteral("Failed To Get Sntp Server IP!"))
+                  << read(0x2024, bytes("BC02"), 48, sntp, QStringLiteral("Failed To Get Sntp Domain Name!"))
                   << read(0xDA40, QByteArray(), 1, QStringLiteral("Broadcasting Time"),
                           QStringLiteral("Failed To Get Broadcasting Time!"), f8);
-        row.saves << save(QStringLiteral("Sntp"), {write(0x2024, QByteArray(1, char(0x21)), 2)})
-                  << save(QStringLiteral("Broadcasting Time"), {write(0xDA42, QByteArray(), 3).answeredWith(f8)});
+        row.saves << save(sntp, {write(0x2024, QByteArray(1, char(0x21)), 2), write(0x2024, bytes("BD02"), 3)})
+                  << save(QStringLiteral("Broadcasting Time"), {write(0xDA42, QByteArray(), 4).answeredWith(f8)});
         // The latitude degrees (90), the server address after the mode
         // (127.164.201.238) and the broadcast flag (not 0: ticked).
-        row.shows << Shown{location, QStringLiteral("edit 90")}
-                  << Shown{QStringLiteral("Sntp"), QStringLiteral("edit 127.164.201.238")}
+        row.shows << Shown{location, QStringLiteral("edit 90")} << Shown{sntp, QStringLiteral("edit 127.164.201.238")}
                   << Shown{QStringLiteral("Broadcasting Time"), QStringLiteral("tick 1")};
         rows << row;
     }

@@ -59,6 +59,18 @@ Read gatewayDetail(int category, int number, int size, const char *kind)
         .keyNotEchoed();
 }
 
+// The channel lists of the gateway's devices, one device of each kind, as
+// the area and scene tabs read them (shown in group).
+QVector<Read> channelLists(const QString &group)
+{
+    QVector<Read> out{numbersPage(0x10, 0, 1, {0x0101}), gatewayDetail(0x10, 0x0101, 102, "Power Management"),
+                      numbersPage(0x11, 0, 1, {0x0201}), gatewayDetail(0x11, 0x0201, 93, "Lighting"),
+                      numbersPage(0x13, 0, 1, {0x0301}), gatewayDetail(0x13, 0x0301, 89, "Curtain")};
+    for (Read &one : out)
+        one.group = group;
+    return out;
+}
+
 // The join-window query is sent unawaited; its report says closed.
 Save joinWindowQuery()
 {
@@ -191,11 +203,7 @@ QVector<Row> zigbeeSecurityRows()
         row.type = 32949;
         const QString areas = QStringLiteral("Area");
         const QString channels = QStringLiteral("Channels Of Current Area");
-        row.reads << numbersPage(0x10, 0, 1, {0x0101}) << gatewayDetail(0x10, 0x0101, 102, "Power Management")
-                  << numbersPage(0x11, 0, 1, {0x0201}) << gatewayDetail(0x11, 0x0201, 93, "Lighting")
-                  << numbersPage(0x13, 0, 1, {0x0301}) << gatewayDetail(0x13, 0x0301, 89, "Curtain");
-        for (int i = 0; i < row.reads.size(); ++i)
-            row.reads[i].group = areas;
+        row.reads << channelLists(areas);
         row.reads << read(zigbeeOperation, key({0xF7, 0x04}), 4, areas, QStringLiteral("Failed To Get Channel Config!"),
                           key({0xF8}))
                          .list(0, 1, 1)
@@ -213,6 +221,48 @@ QVector<Row> zigbeeSecurityRows()
         // and the count: 164 first.
         row.shows << Shown{areas, QStringLiteral("164")} << Shown{areas, QStringLiteral("201")}
                   << Shown{channels, QStringLiteral("164")};
+        row.opened = [](MyDialog *page) {
+            throughDomain(page);
+            zigbeeGatewayLists().clear(BusAddress{1, 2});
+        };
+        rows << row;
+    }
+    {
+        // The gateway's scene tab: the channel lists of its devices, the area
+        // configuration [a byte, N areas], the comments of areas 1 and 2, the
+        // comments of scenes 1 to 3 of area 1, area 1's channels 1 and 2 [a
+        // byte not used, m, m numbers], then each channel's entry in scene 1
+        // [kind, action, level, hue, saturation, step] (a dimmer).
+        Row row;
+        row.pageClass = QStringLiteral("SceneTemplate2");
+        row.type = 32949;
+        const QString areas = QStringLiteral("Select Area");
+        const QString scenes = QStringLiteral("Scene");
+        const QString channels = QStringLiteral("Channels Of Current Scene (Each Channel Supports Up To 10 Scenes.)");
+        row.reads << channelLists(areas);
+        row.reads << read(zigbeeOperation, key({0xF7, 0x01}), 2, areas, QStringLiteral("Failed To Get Area Config!"),
+                          key({0xF8}))
+                         .withFixed(1, 2)
+                  << read(0xF00A, key({0x01}), 20, areas, QStringLiteral("Get 1th Area Comment (Time Out)!")).mayBeShort(0)
+                  << read(0xF00A, key({0x02}), 20, areas, QStringLiteral("Get 2th Area Comment (Time Out)!")).mayBeShort(0);
+        for (int scene = 1; scene <= 3; ++scene)
+            row.reads << read(0xF024, key({0x01, scene}), 20, scenes,
+                              QStringLiteral("Get %1th Scene (Time Out)!").arg(scene))
+                             .mayBeShort(0);
+        row.reads << read(zigbeeOperation, key({0xF7, 0x02, 0x01}), 4, channels,
+                          QStringLiteral("Failed To Get Area Channel Config!"), key({0xF7, 0x02, 0xF8}))
+                         .keyNotEchoed()
+                         .list(1, 2, 1)
+                         .withFixed(2, 1)
+                         .withFixed(3, 2);
+        for (int channel = 1; channel <= 2; ++channel)
+            row.reads << read(zigbeeOperation, key({0xF7, 0x05, channel, 0x01, 0x01}), 6, channels,
+                              QStringLiteral("Failed To Get %1th Channel Scene Config!").arg(channel),
+                              key({0xF7, 0x05, 0xF8}))
+                             .keyNotEchoed()
+                             .withFixed(0, 1);
+        // Kind 1 a dimmer; action 0x7F, not 1: disabled.
+        row.shows << Shown{channels, QStringLiteral("Dimmer")} << Shown{channels, QStringLiteral("Disable")};
         row.opened = [](MyDialog *page) {
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});

@@ -1,6 +1,6 @@
-// Every page class of the tab sets is a row or an exemption of one of the
-// conformance programs, and of one only; the programs themselves run the
-// properties. A class no program names fails here by name.
+// Every page class of the tab sets and of the firmware updates is a row or an
+// exemption of one of the conformance programs, and of one only; the programs
+// themselves run the properties. A class no program names fails here by name.
 #include "familyrows.h"
 #include "generalrows.h"
 #include "rows75b.h"
@@ -8,6 +8,7 @@
 #include "rows_dalipanel.h"
 #include "rows_dialogs76.h"
 #include "rows_energy.h"
+#include "rows_frame.h"
 #include "rows_genrest.h"
 #include "rows_genwalls.h"
 #include "rows_ipport.h"
@@ -19,6 +20,7 @@
 #include "rows_outputs.h"
 #include "rows_zigbee.h"
 #include "tabsets.h"
+#include "tabupdates.h"
 
 #include <QMap>
 #include <QtTest>
@@ -43,7 +45,8 @@ QVector<Row> everyRow()
            + keyPageRows() + keyDialogRows() + lightScheduleRows() + irEmitterRows() + daliRows() + panelPageRows()
            + remoteControlRows() + temperatureRows() + sceneSetupRows() + sourceRadioRows() + zigbeeListRows()
            + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows() + gsmMessageRows() + channelDialogRows()
-           + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows();
+           + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows()
+           + frameRows();
 }
 
 QVector<Exemption> everyExemption()
@@ -73,7 +76,12 @@ private slots:
         }
         QStringList missing;
         QStringList twice;
-        const QStringList classes = TabSets::pageClasses();
+        // The tab sets' classes, and those only the firmware updates put in a window.
+        QStringList classes = TabSets::pageClasses();
+        for (const QString &pageClass : TabUpdates::pageClasses()) {
+            if (!classes.contains(pageClass))
+                classes << pageClass;
+        }
         for (const QString &pageClass : classes) {
             const int times = named.value(pageClass);
             if (times == 0)

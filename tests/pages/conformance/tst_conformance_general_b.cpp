@@ -1,5 +1,6 @@
 // The conformance properties over the General pages of the panels, switches and simple modules.
 #include "conformancerunner.h"
+#include "rows_frame.h"
 #include "generalrows.h"
 
 namespace {
@@ -7,7 +8,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::panelGeneralRows();
+    out.rows = Conformance::withFrameButtons(Conformance::panelGeneralRows());
     return out;
 }
 

@@ -1,6 +1,7 @@
 // The conformance properties over the General pages of the gateways,
 // converters, motor, security and other modules.
 #include "conformancerunner.h"
+#include "rows_frame.h"
 #include "generalrows.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::gatewayGeneralRows();
+    out.rows = Conformance::withFrameButtons(Conformance::gatewayGeneralRows());
     out.exemptions = Conformance::gatewayGeneralExemptions();
     return out;
 }

@@ -1,5 +1,6 @@
 // The conformance properties over the General pages of the Wi-Fi and IP devices.
 #include "conformancerunner.h"
+#include "rows_frame.h"
 #include "generalrows.h"
 
 namespace {
@@ -7,7 +8,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::networkGeneralRows();
+    out.rows = Conformance::withFrameButtons(Conformance::networkGeneralRows());
     return out;
 }
 

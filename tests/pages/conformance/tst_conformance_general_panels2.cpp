@@ -1,6 +1,7 @@
 // The conformance properties over the General pages of the panels with relays
 // and dimmable LEDs, the room controllers, touch screens and music panel.
 #include "conformancerunner.h"
+#include "rows_frame.h"
 #include "generalrows.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::panelGeneralRows2();
+    out.rows = Conformance::withFrameButtons(Conformance::panelGeneralRows2());
     return out;
 }
 

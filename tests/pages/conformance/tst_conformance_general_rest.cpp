@@ -1,6 +1,7 @@
 // The conformance properties over the room control unit, the COM-port
 // gateway and the Zigbee converter and gateways.
 #include "conformancerunner.h"
+#include "rows_frame.h"
 #include "rows_genrest.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::networkedGeneralRows();
+    out.rows = Conformance::withFrameButtons(Conformance::networkedGeneralRows());
     out.projectTables = true;
     return out;
 }

@@ -1,6 +1,7 @@
 // The conformance properties over the colour-LCD panel, the image setting
 // pages and the panel and converter dialogs with records of their own.
 #include "conformancerunner.h"
+#include "rows_frame.h"
 #include "rows_genrest.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::panelAndImageRows();
+    out.rows = Conformance::withFrameButtons(Conformance::panelAndImageRows());
     out.exemptions = Conformance::panelAndImageExemptions();
     return out;
 }

@@ -1,6 +1,7 @@
 // The conformance properties over the General pages of the sensors and
 // climate modules.
 #include "conformancerunner.h"
+#include "rows_frame.h"
 #include "generalrows.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::sensorGeneralRows();
+    out.rows = Conformance::withFrameButtons(Conformance::sensorGeneralRows());
     return out;
 }
 

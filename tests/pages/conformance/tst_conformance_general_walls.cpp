@@ -2,6 +2,7 @@
 // the universal dimmer with its IR and others dialog, and the OLED
 // thermostat with a server link.
 #include "conformancerunner.h"
+#include "rows_frame.h"
 #include "rows_genwalls.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::wallSwitchGeneralRows();
+    out.rows = Conformance::withFrameButtons(Conformance::wallSwitchGeneralRows());
     return out;
 }
 

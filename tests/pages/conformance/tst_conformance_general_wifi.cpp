@@ -1,6 +1,7 @@
 // The conformance properties over the General pages of the Wi-Fi IR
 // emitters, the Wi-Fi energy-saving sensor and the card-holder panel.
 #include "conformancerunner.h"
+#include "rows_frame.h"
 #include "rows_genwalls.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::wifiAndCardGeneralRows();
+    out.rows = Conformance::withFrameButtons(Conformance::wifiAndCardGeneralRows());
     return out;
 }
 
