@@ -312,6 +312,9 @@ void TimeTemplate1::clearFields()
     serverRead = broadcastRead = false;
     domainHeld.clear();
     domainShownText.clear();
+    domainFirst.clear();
+    domainFirstText.clear();
+    serverFirst.clear();
 }
 
 void TimeTemplate1::pushButtonSntp_clicked()
@@ -349,7 +352,9 @@ void TimeTemplate1::captureInputs(int job)
     pendingMode = modeOnPage();
     pendingServer = serverIpBox->currentText();
     pendingDomain = domainBox->currentText();
-    pendingHeldDomain = pendingDomain == domainShownText ? domainHeld : QByteArray();
+    pendingHeldDomain = pendingDomain == domainShownText ? domainHeld
+                        : pendingDomain == domainFirstText ? domainFirst
+                                                           : QByteArray();
     pendingBroadcast = keptAsHeldOrRead(broadcastRecord(broadcastBox->isChecked()), broadcastShown, broadcastHeld,
                                         broadcastFirstShown, broadcastFirst);
 }
@@ -413,9 +418,9 @@ bool TimeTemplate1::readSntpServer()
         else
             selectOrAppend(serverIpBox, address);
         serverIpBox->setEnabled(styled ? mode == 1 : mode != 0);
-        serverHeld = record;
-        serverShownMode = modeOnPage();
-        serverShownText = serverIpBox->currentText();
+        serverHeld = serverFirst = record;
+        serverShownMode = serverFirstMode = modeOnPage();
+        serverShownText = serverFirstText = serverIpBox->currentText();
     }, Qt::QueuedConnection);
     // The group saves the domain too: it counts as read once both are.
     const auto read = [this] { QMetaObject::invokeMethod(this, [this] { serverRead = true; }, Qt::QueuedConnection); };
@@ -444,8 +449,8 @@ bool TimeTemplate1::readSntpServer()
     }
     QMetaObject::invokeMethod(this, [this, domain, held, hasStatus, status, mode] {
         selectOrAppend(domainBox, domain);
-        domainHeld = held;
-        domainShownText = domainBox->currentText();
+        domainHeld = domainFirst = held;
+        domainShownText = domainFirstText = domainBox->currentText();
         if (hasStatus)
             domainStatusLabel->setText(status);
         domainBox->setEnabled(mode == 2);
@@ -476,8 +481,9 @@ bool TimeTemplate1::readBroadcastTime()
 void TimeTemplate1::saveSntpServer()
 {
     const DeviceState device = target().state();
-    const QByteArray record = keptAsRead(serverRecord(pendingMode, pendingServer),
-                                         serverRecord(serverShownMode, serverShownText), serverHeld);
+    const QByteArray record = keptAsHeldOrRead(serverRecord(pendingMode, pendingServer),
+                                               serverRecord(serverShownMode, serverShownText), serverHeld,
+                                               serverRecord(serverFirstMode, serverFirstText), serverFirst);
     if (!check(call(TimeOps::writeServer, record), TimeOps::writeServer))
         return;
     const int mode = pendingMode;

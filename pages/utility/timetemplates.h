@@ -113,6 +113,13 @@ private:
     // The domain name's 48 bytes as held, and the name the box showed of them.
     QByteArray domainHeld;
     QString domainShownText;
+    // The same as job 1 read them: set back to them after a save, they go
+    // back as read.
+    QByteArray serverFirst;
+    int serverFirstMode = 0;
+    QString serverFirstText;
+    QByteArray domainFirst;
+    QString domainFirstText;
     bool serverRead = false;
     QByteArray broadcastHeld;
     QByteArray broadcastShown;
