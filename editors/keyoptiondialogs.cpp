@@ -41,6 +41,13 @@ void EditCommentDlg::initDevice()
     srcTable = keyTable;
     // An empty name is a name too: every key may be renamed.
     copySourceRows(-1);
+    openedTexts.clear();
+    openedBytes.clear();
+    for (int row = 0; keyTable && row < keyTable->rowCount(); ++row) {
+        const QTableWidgetItem *comment = keyTable->item(row, 1);
+        openedTexts << (comment ? comment->text() : QString());
+        openedBytes << (comment ? comment->data(heldCommentRole).toByteArray() : QByteArray());
+    }
 }
 
 void EditCommentDlg::openRowEditors(int row)
@@ -52,9 +59,25 @@ void EditCommentDlg::openRowEditors(int row)
 QByteArray EditCommentDlg::rowContent(int row)
 {
     QByteArray content(1, char((TextNumbers::leadingInt(cellText(row, 0)) + keyIndexBase) & 0xFF));
-    content += TextCut::withinUtf8Bytes(cellText(row, 1), commentBytes).toUtf8();
+    // Set back to the comment read, or to what its editor could show of it
+    // (cut to the byte limit): the bytes read go back.
+    const QByteArray held = openedBytes.value(row);
+    const QString opened = openedTexts.value(row);
+    const QString text = cellText(row, 1);
+    if (!held.isEmpty() && (text == opened || text == TextCut::withinUtf8Bytes(opened, commentBytes)))
+        content += held.left(commentBytes);
+    else
+        content += TextCut::withinUtf8Bytes(cellText(row, 1), commentBytes).toUtf8();
     content.append(1 + commentBytes - content.size(), '\0');
     return content;
+}
+
+void EditCommentDlg::rowSaved(int row)
+{
+    // The opener's comment is now the text saved, held as the bytes sent.
+    QTableWidgetItem *comment = keyTable ? keyTable->item(row, 1) : nullptr;
+    if (comment)
+        comment->setData(heldCommentRole, rowContent(row).mid(1));
 }
 
 // ---- EditDimmingAndLedDlg -------------------------------------------------

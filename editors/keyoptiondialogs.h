@@ -28,10 +28,21 @@ public:
     bool isModified() const { return isChanged(); }
 
     static constexpr int commentBytes = 20;
+    // Where an opener keeps a key's comment as the device holds it, on the
+    // comment cell of keyTable: the bytes that cell's text was read from.
+    static constexpr int heldCommentRole = Qt::UserRole + 0x2E3;
 
 protected:
     void openRowEditors(int row) override;
     QByteArray rowContent(int row) override;
+    void rowSaved(int row) override;
+
+private:
+    // Each row's comment at the opening and the bytes it was read from: a
+    // comment set back to it goes out as those bytes (the text shown of
+    // bytes that are no whole text cannot give them back).
+    QStringList openedTexts;
+    QVector<QByteArray> openedBytes;
 };
 
 // Dimming status, dimming value and LED status of each shown key: the LED

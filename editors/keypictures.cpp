@@ -21,8 +21,13 @@ QString name(int number)
 
 int number(const QString &name)
 {
+    // The device's numbers go up to 65535: a name made of one with more than
+    // three digits gives it back whole, not its first three digits.
+    int digits = 0;
+    while (digits < name.size() && digits < 5 && name.at(digits).isDigit())
+        ++digits;
     bool ok = false;
-    const int value = name.left(3).toInt(&ok);
+    const int value = name.left(qMax(digits, 3)).toInt(&ok);
     return ok ? value : 0;
 }
 

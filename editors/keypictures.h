@@ -21,7 +21,8 @@ constexpr int lastCarried = 372;   // higher numbers show the placeholder
 QString iconFolder();
 QString placeholder();
 QString name(int number);
-// The decimal value of the first three characters, 0 when they are no number.
+// The decimal value of the leading digits (three at least, as the names
+// have), 0 when they are no number.
 int number(const QString &name);
 // The picture of a name, or the placeholder for a number the program lacks.
 QString pictureFile(const QString &name);

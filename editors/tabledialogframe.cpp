@@ -141,6 +141,12 @@ void TableDialogFrame::copySourceRows(int filledColumn)
     for (int row = 0; row < srcTable->rowCount(); ++row) {
         const QTableWidgetItem *type = filledColumn < 0 ? nullptr : srcTable->item(row, filledColumn);
         readRows.append(filledColumn < 0 || (type && !type->text().isEmpty()));
+        QStringList texts;
+        for (int column = 0; column < srcTable->columnCount(); ++column)
+            texts << (srcTable->item(row, column) ? srcTable->item(row, column)->text() : QString());
+        openedTexts.append(texts);
+        const QTableWidgetItem *first = srcTable->item(row, 0);
+        openedRecords.append(first ? first->data(heldRecordRole).toByteArray() : QByteArray());
         commandTableWidget->insertRow(row);
         for (int column = 0; column < srcTable->columnCount(); ++column) {
             const QTableWidgetItem *source = srcTable->item(row, column);
@@ -160,6 +166,14 @@ void TableDialogFrame::clearRows()
     closeEditedRow();
     commandTableWidget->setRowCount(0);
     readRows.clear();
+    openedTexts.clear();
+    openedRecords.clear();
+}
+
+bool TableDialogFrame::showsOpenedText(int row, int column) const
+{
+    return row >= 0 && row < openedTexts.size() && column < openedTexts.at(row).size()
+           && cellText(row, column) == openedTexts.at(row).at(column);
 }
 
 void TableDialogFrame::appendReadRow(const QStringList &texts)

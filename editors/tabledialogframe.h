@@ -122,6 +122,11 @@ protected:
     bool rowWasRead(int row) const { return row >= 0 && row < readRows.size() && readRows.at(row); }
     // The row's record as the device holds it (empty when the opener kept none).
     QByteArray heldRecord(int row) const;
+    // The row's record as the opener held it when the dialog opened, and
+    // whether the cell shows the text it showed then: a field set back to it,
+    // also after a save, goes back as the bytes of that record.
+    QByteArray openedRecord(int row) const { return openedRecords.value(row); }
+    bool showsOpenedText(int row, int column) const;
     // A dialog that fills its table from its own read (GUI thread): no rows,
     // then rows that count as read.
     void clearRows();
@@ -218,6 +223,8 @@ private:
     QVector<PendingRow> pending;   // taken on the GUI thread when Save starts
     int blockRows = 0;             // the rows the block read must hold, likewise
     QVector<bool> readRows;
+    QVector<QStringList> openedTexts;
+    QVector<QByteArray> openedRecords;
     int generalRows = 0;
     int editingRow = -1;
     bool changed = false;

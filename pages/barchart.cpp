@@ -36,6 +36,7 @@ BarChart BarChart::make(const QString &title, const QString &valueTitle, int lab
     chart.series->attachAxis(chart.values);
     chart.view = new QChartView(drawing, parent);
     chart.view->setRenderHint(QPainter::Antialiasing);
+    chart.describe(QString(), {}, {});
     return chart;
 }
 
@@ -43,6 +44,18 @@ void BarChart::clear() const
 {
     bars->setLabel(QString());
     bars->remove(0, bars->count());
+    describe(QString(), {}, {});
+}
+
+void BarChart::describe(const QString &label, const QStringList &labels, const QVector<double> &heights) const
+{
+    QStringList bars;
+    for (int i = 0; i < heights.size(); ++i)
+        bars << QStringLiteral("%1 %2").arg(labels.value(i)).arg(heights.at(i));
+    const QString title = view->chart()->title();
+    view->setAccessibleDescription(bars.isEmpty() ? title + QStringLiteral(": no values")
+                                                  : title + QStringLiteral(": ") + label + QLatin1Char(' ')
+                                                        + bars.join(QStringLiteral(", ")));
 }
 
 QStringList BarChart::distinct(const QStringList &labels)
@@ -65,4 +78,5 @@ void BarChart::show(const QString &label, const QStringList &labels, const QVect
     categories->append(distinct(labels));
     for (double height : heights)
         bars->append(height);
+    describe(label, labels, heights);
 }

@@ -37,4 +37,7 @@ struct BarChart
     // keep its look and make it a category of its own.
     static constexpr QChar invisibleMark{0x200B};
     static QStringList distinct(const QStringList &labels);
+    // What the view paints, for screen readers: "<title>: <set> <category>
+    // <value>, ..." or "<title>: no values".
+    void describe(const QString &label, const QStringList &labels, const QVector<double> &heights) const;
 };

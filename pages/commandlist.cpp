@@ -149,8 +149,14 @@ void appendEasyCommandRow(ThreadTableWidget *table, int number, int deviceType, 
     const int row = table->rowCount();
     table->insertRow(row);
     table->setItem(row, 0, new QTableWidgetItem(QString::number(number)));
-    for (int column = 0; column < 7; ++column)
-        table->setItem(row, column + 1, new QTableWidgetItem(t[column]));
+    for (int column = 0; column < 7; ++column) {
+        auto *item = new QTableWidgetItem(t[column]);
+        // The command's bytes as read: what the editor leaves alone goes back
+        // as these, also a type or parameter no text names.
+        if (column == 0)
+            RawCommand::keep(item, command.prm1, command.prm2, command.prm3, command.prm4, type, subnet, device);
+        table->setItem(row, column + 1, item);
+    }
 }
 
 namespace MotionCommands {

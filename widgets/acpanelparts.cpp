@@ -81,4 +81,17 @@ void showRoomAndPower(ThreadLabel *roomLabel, ThreadLabel *powerLabel, const AcS
                                          : QStringLiteral(":/myImages/png/ac/off.png"));
 }
 
+void describe(QWidget *widget, const QString &text)
+{
+    ThreadWidgetCall::post(widget, [widget, text] { widget->setAccessibleDescription(text); });
+}
+
+QString roomAndPowerText(const AcStatus &status, const QString &unit)
+{
+    return QStringLiteral("Power %1, Room %2 %3")
+        .arg(status.power ? QStringLiteral("On") : QStringLiteral("Off"))
+        .arg(int(qint8(status.roomTemperature)))
+        .arg(unit);
+}
+
 } // namespace AcPanel

@@ -38,4 +38,10 @@ QLabel *unitPicture(QWidget *parent);
 // The room temperature (a signed byte) in unit, and the power picture.
 void showRoomAndPower(ThreadLabel *roomLabel, ThreadLabel *powerLabel, const AcStatus &status, const QString &unit);
 
+// What a painted control shows, for screen readers: the accessible
+// description of widget, set from any thread.
+void describe(QWidget *widget, const QString &text);
+// "Power On, Room 24 °C": the start of every control's description.
+QString roomAndPowerText(const AcStatus &status, const QString &unit);
+
 } // namespace AcPanel

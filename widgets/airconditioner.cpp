@@ -188,6 +188,14 @@ void AcWidgetBase::updateDisplay()
     for (int i = 0; i < 4; ++i)
         modeButtons[i]->setPalette(modeButtonCodes[i] == status.mode ? textPaletteYellow : textPaletteWhite);
     AcPanel::showPicture(modePicture, modePicturePath(status.mode));
+    static const char *const modeNames[] = {"Cool", "Heat", "Fan", "Auto", "Dry"};
+    static const char *const fanNames[] = {"Auto", "High", "Medium", "Low"};
+    const auto named = [](const char *const *names, int count, int code) {
+        return code < count ? QString::fromLatin1(names[code]) : QString::number(code);
+    };
+    AcPanel::describe(this, AcPanel::roomAndPowerText(status, unit)
+                                + QStringLiteral(", Mode %1, Fan %2, Set Point %3")
+                                      .arg(named(modeNames, 5, status.mode), named(fanNames, 4, status.fanSpeed), text));
     updating = false;
 }
 

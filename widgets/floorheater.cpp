@@ -163,6 +163,13 @@ void FloorHeater::updateDisplay()
         AcPanel::showSliderQuietly(slider, 0, 0, 0);
         setPointLabel->setText(QStringLiteral("OFF"));
     }
+    AcPanel::describe(this, AcPanel::roomAndPowerText(status, unit)
+                                + (status.power ? QStringLiteral(", Set Point %1 %2 (%3 to %4)")
+                                                      .arg(status.heatSetPoint)
+                                                      .arg(unit)
+                                                      .arg(status.heatLow)
+                                                      .arg(status.heatHigh)
+                                                : QStringLiteral(", Set Point OFF")));
     updating = false;
 }
 

@@ -497,7 +497,8 @@ void AcControlPage::clearFields()
 {
     for (ReadState *read : {&enableRead, &typeRead, &broadcastRead, &thermostatRead, &slaveRead})
         read->clear();
-    for (AcOps::Values *shown : {&typeShown, &broadcastShown, &slaveShown})
+    for (AcOps::Values *shown :
+         {&typeShown, &broadcastShown, &slaveShown, &typeFirstShown, &broadcastFirstShown, &slaveFirstShown})
         shown->clear();
     nameEdit->setText(QString());
     enableBox->setChecked(false);
@@ -576,13 +577,13 @@ void AcControlPage::captureInputs(int job)
     inputs.roomId = roomCombo->currentData().toInt();
     inputs.typeShown = typeSettingOfWidgets();
     inputs.broadcastShown = broadcastOfWidgets();
-    inputs.typeSetting = changedSince(inputs.typeShown, typeShown);
-    inputs.broadcast = changedSince(inputs.broadcastShown, broadcastShown);
+    inputs.typeSetting = backToRead(changedSince(inputs.typeShown, typeShown), typeFirstShown, typeRead);
+    inputs.broadcast = backToRead(changedSince(inputs.broadcastShown, broadcastShown), broadcastFirstShown, broadcastRead);
     inputs.automatic = automaticBox->isChecked();
     if (slaveCombo) {
         inputs.slaveNo = qMax(0, slaveCombo->currentIndex()) + 1;
         inputs.slaveShown = slaveOfWidgets();
-        inputs.slave = changedSince(inputs.slaveShown, slaveShown);
+        inputs.slave = backToRead(changedSince(inputs.slaveShown, slaveShown), slaveFirstShown, slaveRead);
     }
     inputs.controlIndex = controlCombo->currentIndex();
     inputs.controlText = controlCombo->currentText();
@@ -625,6 +626,16 @@ AcOps::Values AcControlPage::slaveOfWidgets() const
             {Item::PanelSubnet, number(panelSubnetEdit)},
             {Item::PanelDevice, number(panelDeviceEdit)},
             {Item::AcNo, acNoEdit->text().toInt()}};
+}
+
+AcOps::Values AcControlPage::backToRead(AcOps::Values changed, const AcOps::Values &firstShown, const ReadState &read)
+{
+    for (auto value = changed.begin(); value != changed.end(); ++value) {
+        if (firstShown.contains(value.key()) && firstShown.value(value.key()) == value.value()
+            && read.firstValues.contains(value.key()))
+            value.value() = read.firstValues.value(value.key());
+    }
+    return changed;
 }
 
 AcOps::Values AcControlPage::changedSince(const AcOps::Values &now, const AcOps::Values &shown)
@@ -1036,7 +1047,7 @@ bool AcControlPage::readEnableOnly()
         return false;
     }
     if (enableRead.ok && enableRead.key == inputs.acIndex)
-        enableRead.record = record;
+        enableRead.record = enableRead.first = record;
     return true;
 }
 
@@ -1072,6 +1083,7 @@ bool AcControlPage::readAcStatusAndName()
     if (spec.nameStore == AcPageSpec::NameStore::Project)
         nameEdit->setText(projectRow(index).remark(roomId));
     read.extra = nameBytes;
+    read.first = read.record;
     enableRead = read;
     return true;
 }
@@ -1112,6 +1124,8 @@ bool AcControlPage::readAcTypeSetting()
     else if (wire == Vav && spec.hasVav && spec.vav && spec.vav(state))
         code = Vav;
     typeRead = ReadState{true, index, reply.content()};
+    typeRead.first = typeRead.record;
+    typeRead.firstValues = values;
     onGui([this, values, code] {
         subnetEdit->setText(values.value(Item::Subnet).toString());
         deviceEdit->setText(values.value(Item::Device).toString());
@@ -1139,7 +1153,7 @@ bool AcControlPage::readAcTypeSetting()
             showCalibration(calibration);
         }
         updateAcTypeFieldVisibility();
-        typeShown = typeSettingOfWidgets();
+        typeShown = typeFirstShown = typeSettingOfWidgets();
     });
     return true;
 }
@@ -1180,7 +1194,9 @@ bool AcControlPage::readBroadcastTemperature()
         });
     }
     broadcastRead = ReadState{true, 0, reply.content().left(layout.length())};
-    onGui([this] { broadcastShown = broadcastOfWidgets(); });
+    broadcastRead.first = broadcastRead.record;
+    broadcastRead.firstValues = values;
+    onGui([this] { broadcastShown = broadcastFirstShown = broadcastOfWidgets(); });
     return true;
 }
 
@@ -1197,6 +1213,7 @@ bool AcControlPage::readThermostatAcControl()
         return false;
     automaticBox->setChecked(layout.decode(reply.content()).value(Item::Automatic).toBool());
     thermostatRead = ReadState{true, index, reply.content().left(layout.length())};
+    thermostatRead.first = thermostatRead.record;
     return true;
 }
 
@@ -1217,7 +1234,9 @@ bool AcControlPage::readSlaveSetting()
     panelDeviceEdit->setText(values.value(Item::PanelDevice).toString());
     acNoEdit->setText(values.value(Item::AcNo).toString());
     slaveRead = ReadState{true, slaveNo, reply.content().left(layout.length())};
-    onGui([this] { slaveShown = slaveOfWidgets(); });
+    slaveRead.first = slaveRead.record;
+    slaveRead.firstValues = values;
+    onGui([this] { slaveShown = slaveFirstShown = slaveOfWidgets(); });
     return true;
 }
 
@@ -1278,7 +1297,7 @@ void AcControlPage::saveAcStatusAndName()
     }
     const QByteArray asRead = enableRead.record.left(spec.enableForm == AcPageSpec::EnableForm::PerAc ? 8 : count);
     const QByteArray flags = enableFlags(spec.enableForm == AcPageSpec::EnableForm::PerAc ? index : 0, count)
-                                 .encode({{Item::Enabled, inputs.enabled}}, asRead);
+                                 .encode({{Item::Enabled, inputs.enabled}}, asRead, enableRead.first.left(asRead.size()));
     const BusOperation &enableSave =
         spec.enableForm == AcPageSpec::EnableForm::StandAlone ? saveStandAlone : saveEnable;
     if (!check(call(enableSave, flags), enableSave))
@@ -1328,7 +1347,7 @@ void AcControlPage::saveBroadcastTemperature()
 {
     const Layout layout = broadcast(spec.broadcastForm == AcPageSpec::BroadcastForm::SignedCalibration,
                                     spec.broadcastForm == AcPageSpec::BroadcastForm::TargetOnly);
-    const QByteArray record = layout.encode(inputs.broadcast, broadcastRead.record);
+    const QByteArray record = layout.encode(inputs.broadcast, broadcastRead.record, broadcastRead.first);
     if (!check(call(saveBroadcast, record), saveBroadcast))
         return;
     broadcastRead.record = record;
@@ -1339,7 +1358,8 @@ void AcControlPage::saveBroadcastTemperature()
 
 void AcControlPage::saveThermostatAcControl()
 {
-    const QByteArray record = thermostat().encode({{Item::Automatic, inputs.automatic}}, thermostatRead.record);
+    const QByteArray record =
+        thermostat().encode({{Item::Automatic, inputs.automatic}}, thermostatRead.record, thermostatRead.first);
     if (!check(call(saveThermostat, indexKey(thermostatRead.key) + record), saveThermostat))
         return;
     thermostatRead.record = record;
@@ -1348,7 +1368,7 @@ void AcControlPage::saveThermostatAcControl()
 
 void AcControlPage::saveSlaveSetting()
 {
-    const QByteArray record = slave().encode(inputs.slave, slaveRead.record);
+    const QByteArray record = slave().encode(inputs.slave, slaveRead.record, slaveRead.first);
     if (!check(call(saveSlave, QByteArray(1, char(slaveRead.key)) + record), saveSlave))
         return;
     slaveRead.record = record;

@@ -113,6 +113,9 @@ private:
         int key = -1;          // the AC index (or slave NO) it was read for
         QByteArray record;
         QByteArray extra;      // the name's bytes as read, beside the enable bytes
+        // The record and its values as the read brought them, before any save.
+        QByteArray first;
+        AcOps::Values firstValues;
         void clear() { *this = ReadState(); }
     };
     // Taken from the widgets on the GUI thread when a job starts.
@@ -163,6 +166,9 @@ private:
     AcOps::Values broadcastOfWidgets() const;
     AcOps::Values slaveOfWidgets() const;
     static AcOps::Values changedSince(const AcOps::Values &now, const AcOps::Values &shown);
+    // The changed values set back to what the widgets showed at the read take
+    // the values that read brought (a section past the list, say).
+    static AcOps::Values backToRead(AcOps::Values changed, const AcOps::Values &firstShown, const ReadState &read);
     void fillSectionItems();
     void updateAcTypeFieldVisibility();
     void updateAcNumberItems();
@@ -204,6 +210,8 @@ private:
     // What the widgets showed after the last good read or save of the type
     // setting, the broadcast record and the slave setting (GUI thread).
     AcOps::Values typeShown, broadcastShown, slaveShown;
+    // What the widgets showed when the record was read, before any save.
+    AcOps::Values typeFirstShown, broadcastFirstShown, slaveFirstShown;
     Inputs inputs;
     bool filling = false;
     // The device's unit: 0 °C, else °F (labels the calibration, refuses the

@@ -76,7 +76,7 @@ Values Layout::decode(const QByteArray &record) const
     return values;
 }
 
-QByteArray Layout::encode(const Values &values, const QByteArray &asRead) const
+QByteArray Layout::encode(const Values &values, const QByteArray &asRead, const QByteArray &firstRead) const
 {
     QByteArray record = asRead.left(length());
     if (record.size() < length())
@@ -86,9 +86,19 @@ QByteArray Layout::encode(const Values &values, const QByteArray &asRead) const
         if (value == values.constEnd())
             continue;
         // Unchanged since the read: the raw bytes go back.
-        if (entry.second.decode(asRead) == *value)
+        const Field &field = entry.second;
+        if (field.decode(asRead) == *value)
             continue;
-        entry.second.encode(record, *value);
+        // Set back after a save: the bytes of the first read, not the code of
+        // what a widget could show of them.
+        if (firstRead.size() >= field.offset() + field.width() && field.decode(firstRead) == *value) {
+            if (field.codec() == Field::Codec::Bit)
+                field.encode(record, field.decode(firstRead));
+            else
+                record.replace(field.offset(), field.width(), firstRead.mid(field.offset(), field.width()));
+            continue;
+        }
+        field.encode(record, *value);
     }
     return record;
 }

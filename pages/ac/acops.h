@@ -115,8 +115,10 @@ public:
     Values decode(const QByteArray &record) const;
     // The record to send: the bytes as read, each value written over them
     // unless it still decodes from what was read (then its raw bytes stay);
-    // padded with zeros to its full length.
-    QByteArray encode(const Values &values, const QByteArray &asRead = QByteArray()) const;
+    // padded with zeros to its full length. A value set back to what the
+    // first read brought (firstRead, before any save) goes out as its bytes.
+    QByteArray encode(const Values &values, const QByteArray &asRead = QByteArray(),
+                      const QByteArray &firstRead = QByteArray()) const;
 
 private:
     QVector<QPair<Item, Field>> fields;

@@ -337,6 +337,9 @@ void AirConditionerInfoPage0::clearFields()
     unitRecord.clear();
     controlRecord.clear();
     sourceRecord.clear();
+    unitFirst.clear();
+    controlFirst.clear();
+    sourceFirst.clear();
     unitCombo->setCurrentIndex(-1);
     for (ThreadCheckBox *box : {humidityEnableBox, temperatureEnableBox})
         box->setChecked(false);
@@ -386,7 +389,7 @@ bool AirConditionerInfoPage0::readUnit()
     reply.need(at + 1);
     if (!check(reply, operation))
         return false;
-    unitRecord = reply.content().mid(at, 1);
+    unitRecord = unitFirst = reply.content().mid(at, 1);
     unitCombo->setCurrentIndex(unitLayout().decode(unitRecord).value(Item::Unit).toBool() ? 1 : 0);
     return true;
 }
@@ -398,7 +401,7 @@ bool AirConditionerInfoPage0::readControl()
         const BusReply reply = readFor(AcInfoOps::readControl, readControlPlain, layout.needed());
         if (!reply.ok())
             return false;
-        controlRecord = reply.content().left(layout.needed());
+        controlRecord = controlFirst = reply.content().left(layout.needed());
         const Values values = layout.decode(controlRecord);
         const Item fans[] = {Item::FanLow, Item::FanMedium, Item::FanHigh, Item::FanAuto};
         const Item modes[] = {Item::ModeCool, Item::ModeHeat, Item::ModeFan, Item::ModeAuto};
@@ -453,7 +456,7 @@ bool AirConditionerInfoPage0::readSource()
     reply.need(layout.needed());
     if (!check(reply, AcInfoOps::readSource))
         return false;
-    sourceRecord = reply.content().left(layout.needed());
+    sourceRecord = sourceFirst = reply.content().left(layout.needed());
     const Values values = layout.decode(sourceRecord);
     longSource = longForm;
     sensorEdits[1][0]->setText(values.value(Item::Subnet).toString());
@@ -485,7 +488,8 @@ void AirConditionerInfoPage0::pushButtonTemperatureType_clicked()
         emit signalsMessage(tr("Please select temperature type!"), InfoFailure);
         return;
     }
-    startJob(2);
+    // The unit byte goes back as read: without a good read there is none.
+    requestSaveOfRead(!unitRecord.isEmpty(), 2);
 }
 
 void AirConditionerInfoPage0::pushButtonPowerSaving_clicked()
@@ -533,7 +537,7 @@ bool AirConditionerInfoPage0::finishSave(const BusOperation &operation, const QB
 void AirConditionerInfoPage0::saveUnit()
 {
     const int type = target().deviceType;
-    const QByteArray unit = unitLayout().encode({{Item::Unit, inputs.unit == 1}}, unitRecord);
+    const QByteArray unit = unitLayout().encode({{Item::Unit, inputs.unit == 1}}, unitRecord, unitFirst);
     if (type == 7070) {
         if (finishSave(saveStatusUnit, unit))
             unitRecord = unit;
@@ -557,7 +561,7 @@ void AirConditionerInfoPage0::saveUnit()
 void AirConditionerInfoPage0::saveControl()
 {
     if (perAc()) {
-        const QByteArray flags = controlFlags().encode(inputs.control, controlRecord);
+        const QByteArray flags = controlFlags().encode(inputs.control, controlRecord, controlFirst);
         if (finishSave(AcInfoOps::saveControl, acKey() + flags))
             controlRecord = flags.left(controlFlags().needed());
         return;
@@ -579,7 +583,8 @@ void AirConditionerInfoPage0::saveControl()
 void AirConditionerInfoPage0::saveSource()
 {
     const bool plain = usesPlainTemperatureSource(target().state());
-    const QByteArray record = temperatureSource(plain, inputs.longSource).encode(inputs.source, sourceRecord);
+    const QByteArray record =
+        temperatureSource(plain, inputs.longSource).encode(inputs.source, sourceRecord, sourceFirst);
     if (finishSave(AcInfoOps::saveSource, record))
         sourceRecord = record;
 }
@@ -853,6 +858,9 @@ void SensorMonitorPage::clearFields()
     monitorRecord.clear();
     showRoomRecord.clear();
     modeAsRead = -1;
+    monitorFirst.clear();
+    showRoomFirst.clear();
+    modeFirstShown = -1;
     if (showRoomBox)
         showRoomBox->setChecked(false);
     for (size_t entry = 0; entry < sensorBoxes.size(); ++entry) {
@@ -868,15 +876,21 @@ void SensorMonitorPage::captureInputs(int job)
     inputs.mode = checkedMode();
     inputs.showRoom = showRoomBox && showRoomBox->isChecked();
     inputs.showRoomRecord = showRoomRecord;
-    // What the device holds, each value the user changed written over it.
-    // (A layout encodes up to its own end: the bytes after it are kept.)
+    inputs.showRoomFirst = showRoomFirst;
+    // What the device holds, each value the user changed written over it;
+    // one set back to what the read brought goes out as read. (A layout
+    // encodes up to its own end: the bytes after it are kept.)
     const auto over = [this](const Layout &layout, const Values &values) {
-        const QByteArray encoded = layout.encode(values, inputs.entries);
+        const QByteArray encoded = layout.encode(values, inputs.entries, monitorFirst);
         inputs.entries = encoded + inputs.entries.mid(encoded.size());
     };
     inputs.entries = monitorRecord;
-    if (inputs.entries.isEmpty() || inputs.mode != modeAsRead)
-        over(monitorMode(), {{Item::Source, inputs.mode}});
+    if (inputs.entries.isEmpty() || inputs.mode != modeAsRead) {
+        // The mode shown for a code no button stands for is that code.
+        const bool setBack = !monitorFirst.isEmpty() && inputs.mode == modeFirstShown;
+        over(monitorMode(), {{Item::Source, setBack ? monitorMode().decode(monitorFirst).value(Item::Source)
+                                                    : QVariant(inputs.mode)}});
+    }
     const bool withChannels = channels();
     for (int entry = 0; entry < sensorEntries; ++entry)
         over(sensorEntry(entry, withChannels), entryOfWidgets(entry));
@@ -943,8 +957,8 @@ bool SensorMonitorPage::readMonitor()
     if (mode < 0 || mode > 3)
         mode = 0;
     modeButtons[size_t(mode)]->setChecked(true);
-    monitorRecord = record.left(needed);
-    modeAsRead = mode;
+    monitorRecord = monitorFirst = record.left(needed);
+    modeAsRead = modeFirstShown = mode;
     for (int entry = 0; entry < sensorEntries; ++entry) {
         const Values values = sensorEntry(entry, withChannels).decode(record);
         const auto &edits = sensorEdits[size_t(entry)];
@@ -969,7 +983,7 @@ bool SensorMonitorPage::readShowRoomTemperature()
     reply.need(1);
     if (!check(reply, AcInfoOps::readShowRoom))
         return false;
-    showRoomRecord = reply.content().left(1);
+    showRoomRecord = showRoomFirst = reply.content().left(1);
     showRoomBox->setChecked(showRoomSwitch().decode(showRoomRecord).value(Item::Enabled).toBool());
     showRoomRead = true;
     return true;
@@ -988,7 +1002,8 @@ void SensorMonitorPage::saveMonitor()
     modeAsRead = inputs.mode;
     // The switch goes only after the device took the sensor record.
     if (form.showRoom && showRoomSupported(target().state())) {
-        const QByteArray sent = showRoomSwitch().encode({{Item::Enabled, inputs.showRoom}}, inputs.showRoomRecord);
+        const QByteArray sent =
+            showRoomSwitch().encode({{Item::Enabled, inputs.showRoom}}, inputs.showRoomRecord, inputs.showRoomFirst);
         if (!check(call(AcInfoOps::saveShowRoom, sent), AcInfoOps::saveShowRoom))
             return;
         showRoomRecord = sent;
@@ -1113,6 +1128,8 @@ void AirConditionerInfoPage3::clearFields()
     shownMood = -1;
     headRecord.clear();
     moodAsRead = -1;
+    headFirst.clear();
+    moodFirstShown = -1;
     table.fill('\0');
     enableBox->setChecked(false);
     moodCombo->setCurrentIndex(-1);
@@ -1170,6 +1187,8 @@ void AirConditionerInfoPage3::captureInputs(int job)
     inputs.mood = moodCombo->currentIndex();
     inputs.head = headRecord;
     inputs.moodAsRead = moodAsRead;
+    inputs.headFirst = headFirst;
+    inputs.moodFirstShown = moodFirstShown;
 }
 
 void AirConditionerInfoPage3::pushButtonOk_clicked()
@@ -1216,8 +1235,8 @@ bool AirConditionerInfoPage3::readSensorMoods()
     }
     onGui([this, read, enabled, mood, lastHead] {
         table = read;
-        headRecord = lastHead;
-        moodAsRead = mood;
+        headRecord = headFirst = lastHead;
+        moodAsRead = moodFirstShown = mood;
         enableBox->setChecked(enabled);
         moodCombo->setCurrentIndex(mood);
         showMood(mood);
@@ -1230,10 +1249,14 @@ void AirConditionerInfoPage3::saveSensorMoods()
 {
     // The switch and the mood as read unless the user changed them.
     const Layout head = moodBlockHead();
-    const QVariant mood =
-        inputs.mood == inputs.moodAsRead ? head.decode(inputs.head).value(Item::CurrentMood) : QVariant(inputs.mood);
+    // (Set back to what the read showed: the mood byte the read brought.)
+    const QVariant mood = inputs.mood == inputs.moodAsRead ? head.decode(inputs.head).value(Item::CurrentMood)
+                          : inputs.mood == inputs.moodFirstShown && !inputs.headFirst.isEmpty()
+                              ? head.decode(inputs.headFirst).value(Item::CurrentMood)
+                              : QVariant(inputs.mood);
     const QByteArray sentHead =
-        head.encode({{Item::Enabled, inputs.enabled}, {Item::CurrentMood, mood}}, inputs.head).left(inputs.head.size());
+        head.encode({{Item::Enabled, inputs.enabled}, {Item::CurrentMood, mood}}, inputs.head, inputs.headFirst)
+            .left(inputs.head.size());
     for (int block = 0; block < moodBlocks; ++block) {
         const QByteArray content =
             QByteArray(1, char(block)) + sentHead.mid(2, 2) + inputs.table.mid(block * moodBlockBytes, moodBlockBytes);

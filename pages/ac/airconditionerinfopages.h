@@ -120,6 +120,9 @@ private:
     // The unit byte, the fan and mode flags and the source record as the
     // device holds them: a value left as shown goes back as its bytes.
     QByteArray unitRecord, controlRecord, sourceRecord;
+    // The same as the read brought them, before any save: a value set back
+    // goes out as these bytes.
+    QByteArray unitFirst, controlFirst, sourceFirst;
     // Taken when a job starts.
     struct Inputs
     {
@@ -222,13 +225,16 @@ private:
     // back as its bytes. The switch read failing refuses the Save too.
     QByteArray monitorRecord, showRoomRecord;
     int modeAsRead = -1;
+    // The records and the mode shown as the read brought them, before any save.
+    QByteArray monitorFirst, showRoomFirst;
+    int modeFirstShown = -1;
     bool showRoomRead = false;
     struct Inputs
     {
         int mode = 0;
         QByteArray entries;
         bool showRoom = false;
-        QByteArray showRoomRecord;
+        QByteArray showRoomRecord, showRoomFirst;
     } inputs;
 };
 
@@ -297,12 +303,15 @@ private:
     // and the mood it showed: left as shown, they go back as read.
     QByteArray headRecord;
     int moodAsRead = -1;
+    // The head and the mood shown as the read brought them, before any save.
+    QByteArray headFirst;
+    int moodFirstShown = -1;
     struct Inputs
     {
         QByteArray table;
         bool enabled = false;
         int mood = 0;
-        QByteArray head;
-        int moodAsRead = -1;
+        QByteArray head, headFirst;
+        int moodAsRead = -1, moodFirstShown = -1;
     } inputs;
 };

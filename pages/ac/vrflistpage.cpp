@@ -143,6 +143,8 @@ void VrfListPage::clearFields()
 {
     numbers.clear();
     storedComments.clear();
+    firstComments.clear();
+    firstCommentBytes.clear();
     unitTable->setRowCount(0);
     acWidget->resetStatus();
     acWidget->setTarget(subnetId, deviceId, 0, deviceType, 1);
@@ -255,6 +257,8 @@ bool VrfListPage::readUnitList()
 {
     numbers.clear();
     storedComments.clear();
+    firstComments.clear();
+    firstCommentBytes.clear();
     unitTable->setRowCount(0);
     BusReply list = call(spec.readList);
     const Field count = Field::u8(spec.countOffset);
@@ -278,6 +282,8 @@ bool VrfListPage::readUnitList()
             // A unit missing fails the whole list: no row is left to save.
             numbers.clear();
             storedComments.clear();
+            firstComments.clear();
+            firstCommentBytes.clear();
             unitTable->setRowCount(0);
             return false;
         }
@@ -285,6 +291,8 @@ bool VrfListPage::readUnitList()
         appendRow(number, record, comment);
         numbers << number;
         storedComments << comment;
+        firstComments << comment;
+        firstCommentBytes << reply.content().mid(commentRead().offset(), commentRead().width());
     }
     if (numbers.isEmpty())
         return true;
@@ -316,7 +324,13 @@ void VrfListPage::saveComments()
         if (text == storedComments.at(row))
             continue;
         QByteArray content(1, char(numbers.at(row)));
-        commentWrite().encode(content, text);
+        const Field written = commentWrite();
+        if (row < firstComments.size() && text == firstComments.at(row)) {
+            content.resize(written.offset() + written.width());
+            content.replace(written.offset(), written.width(), firstCommentBytes.at(row));
+        } else {
+            written.encode(content, text);
+        }
         const BusOperation operation = spec.saveComment.numbered(numbers.at(row) + 1);
         if (!check(call(operation, content), operation))
             return;

@@ -31,12 +31,25 @@ QString dayText(int days)
     return text;
 }
 
-// Writes value unless the record as read still says it.
-void put(QByteArray &bytes, const QByteArray &raw, const Field &field, const QVariant &value)
+// The field's bytes as first read.
+void keepFirst(QByteArray &bytes, const QByteArray &first, const Field &field)
+{
+    if (field.codec() == Field::Codec::Bit)
+        field.encode(bytes, field.decode(first));
+    else
+        bytes.replace(field.offset(), field.width(), first.mid(field.offset(), field.width()));
+}
+
+// Writes value unless the record as held still says it; one set back to
+// what the first read said goes out as its bytes.
+void put(QByteArray &bytes, const QByteArray &raw, const QByteArray &first, const Field &field, const QVariant &value)
 {
     if (!raw.isEmpty() && field.decode(raw) == value)
         return;
-    field.encode(bytes, value);
+    if (!first.isEmpty() && field.decode(first) == value)
+        keepFirst(bytes, first, field);
+    else
+        field.encode(bytes, value);
 }
 
 } // namespace
@@ -47,6 +60,7 @@ ScheduleRecord ScheduleRecord::decode(const QByteArray &bytes, const ScheduleFie
     record.raw = bytes.left(fields.size);
     if (record.raw.size() < fields.size)
         record.raw.append(QByteArray(fields.size - record.raw.size(), '\0'));
+    record.first = record.raw;
     const QByteArray &raw = record.raw;
     if (fields.hasUnit)
         record.unit = fields.unit.decode(raw).toInt();
@@ -76,8 +90,13 @@ QByteArray ScheduleRecord::encode(const ScheduleFields &fields) const
     // The enable byte as read stays while it says the same; a delete always
     // sends its own byte.
     const ScheduleRecord asRead = raw.isEmpty() ? ScheduleRecord() : decode(raw, fields);
-    if (raw.isEmpty() || flags == fields.deleteByte || asRead.enabled(fields) != enabled(fields))
-        fields.enable.encode(bytes, flags);
+    const ScheduleRecord firstRead = first.isEmpty() ? ScheduleRecord() : decode(first, fields);
+    if (raw.isEmpty() || flags == fields.deleteByte || asRead.enabled(fields) != enabled(fields)) {
+        if (!first.isEmpty() && flags != fields.deleteByte && firstRead.enabled(fields) == enabled(fields))
+            keepFirst(bytes, first, fields.enable);
+        else
+            fields.enable.encode(bytes, flags);
+    }
     for (const auto &fixed : fields.fixedBytes)
         bytes[fixed.first] = char(fixed.second);
     // A time that still says what was read goes back as its bytes (an hour
@@ -90,14 +109,18 @@ QByteArray ScheduleRecord::encode(const ScheduleFields &fields) const
             fields.minutes.encode(bytes, minutes);
         }
     }
-    put(bytes, raw, fields.days, days);
+    put(bytes, raw, first, fields.days, days);
     // On is any non-zero byte: one that still says on goes back as it was.
-    if (raw.isEmpty() || (asRead.status != 0) != (status != 0))
-        fields.status.encode(bytes, status);
+    if (raw.isEmpty() || (asRead.status != 0) != (status != 0)) {
+        if (!first.isEmpty() && (firstRead.status != 0) == (status != 0))
+            keepFirst(bytes, first, fields.status);
+        else
+            fields.status.encode(bytes, status);
+    }
     if (fields.hasTemperature)
-        put(bytes, raw, fields.temperature, temperature);
+        put(bytes, raw, first, fields.temperature, temperature);
     if (fields.hasComment)
-        put(bytes, raw, fields.comment, comment);
+        put(bytes, raw, first, fields.comment, comment);
     return bytes;
 }
 
@@ -460,6 +483,7 @@ void SchedulePage::captureInputs(int job)
         // The schedule's bytes as the device holds them go back under the edits.
         if (const ScheduleRecord *shown = recordOf(selectedRow)) {
             jobRecord.raw = shown->raw;
+            jobRecord.first = shown->first;
             if (timeAsShown)
                 jobRecord.minutes = shown->minutes;
             if (daysAsShown)

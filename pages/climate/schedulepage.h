@@ -68,6 +68,9 @@ struct ScheduleRecord
     int temperature = 0;
     QString comment;
     QByteArray raw;
+    // The bytes as the list read brought them, before any save: a value set
+    // back to what they say goes out as those bytes.
+    QByteArray first;
 
     static ScheduleRecord decode(const QByteArray &bytes, const ScheduleFields &fields = ScheduleFields());
     // The record at its full size.

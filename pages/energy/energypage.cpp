@@ -193,6 +193,7 @@ void EnergyPage::clearFields()
     progressBar->hide();
     energyTableWidget->setRowCount(0);
     channelPowers.clear();
+    firstPowers.clear();
     todayMinutes.clear();
     rowChannels.clear();
     records.clear();
@@ -215,7 +216,10 @@ void EnergyPage::captureInputs(int job)
         // Only a power the user edited is taken from the cell; any other
         // goes back as the device holds it.
         const bool edited = energyTableWidget->cellEdited(row, 1);
-        const QString power = edited ? typedPower(shown) : channelPowers.value(channel - 1);
+        const QString first = firstPowers.value(channel - 1);
+        const QString power = !edited                          ? channelPowers.value(channel - 1)
+                              : !first.isEmpty() && shown == first ? first
+                                                                   : typedPower(shown);
         // The cell shows what goes out.
         if (cell && power != shown)
             cell->setText(power);
@@ -278,6 +282,7 @@ bool EnergyPage::readPower()
 {
     QMetaObject::invokeMethod(this, [this] { energyTableWidget->setRowCount(0); }, Qt::QueuedConnection);
     channelPowers.clear();
+    firstPowers.clear();
     todayMinutes.clear();
     rowChannels.clear();
     jobPowers.clear();
@@ -299,6 +304,7 @@ bool EnergyPage::readPower()
     for (int i = 0; i < count; ++i) {
         const QString power = QString::number(channels.at(i).power);
         channelPowers << power;
+        firstPowers << power;
         todayMinutes << QString::number(channels.at(i).todayMinutes);
         if (i < withoutRow)
             continue;

@@ -78,7 +78,8 @@ QByteArray tariffRecord(const QVector<QPair<QString, QString>> &rows, const QStr
             continue;
         }
         const QString &type = row.first;
-        record += char(type == none || type.isEmpty() ? 0 : qMax(0, type.right(1).toInt()));
+        // "T" and the tariff's number (a number no choice offers as well).
+        record += char(type == none || type.isEmpty() ? 0 : qBound(0, type.mid(1).toInt(), 255));
         const QStringList parts = row.second.split(QLatin1Char(':'));
         record += char(parts.value(0).trimmed().toInt() & 0xFF);
         record += char(parts.value(1).trimmed().toInt() & 0xFF);

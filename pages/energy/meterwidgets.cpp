@@ -25,6 +25,19 @@ const char *const openRowProperty = "tariffOpenRow";
 constexpr int openedRole = Qt::UserRole + 40;
 constexpr int touchedRole = Qt::UserRole + 41;
 
+// What the pie paints, for screen readers: each slice's tariff and value
+// (no pie: the slices hold no reading). The month in the title comes from
+// the device clock and is read out with the chart's title, not here.
+void describePie(QChartView *view, const QPieSeries *pie)
+{
+    QStringList slices;
+    int tariff = 0;
+    for (const QPieSlice *slice : pie ? pie->slices() : QList<QPieSlice *>())
+        slices << QStringLiteral("T%1 %2 KWH").arg(++tariff).arg(slice->value());
+    view->setAccessibleDescription(slices.isEmpty() ? QStringLiteral("Tariffs: no values")
+                                                    : QStringLiteral("Tariffs: ") + slices.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 QString MeterWidgets::monthTitle(const QDate &month)
@@ -50,6 +63,8 @@ QChartView *MeterWidgets::consumptionChart(QWidget *parent, QPieSeries **pie, co
     drawing->setTitleBrush(QBrush(QColor(255, 255, 0)));
     auto *view = new QChartView(drawing, parent);
     view->setRenderHint(QPainter::Antialiasing);
+    // The slices start at chance sizes: nothing is said of them until read.
+    describePie(view, nullptr);
     return view;
 }
 
@@ -59,6 +74,7 @@ void MeterWidgets::resetChart(QChartView *view, QPieSeries *pie, const QDate &mo
     const QList<QPieSlice *> slices = pie->slices();
     for (int i = 0; i < 4 && i < slices.size(); ++i)
         slices.at(i)->setValue(1.0);
+    describePie(view, nullptr);
 }
 
 void MeterWidgets::showConsumption(QChartView *view, QPieSeries *pie, const QString &title,
@@ -68,6 +84,7 @@ void MeterWidgets::showConsumption(QChartView *view, QPieSeries *pie, const QStr
     const QList<QPieSlice *> slices = pie->slices();
     for (int i = 0; i < 4 && i < slices.size() && i < values.size(); ++i)
         slices.at(i)->setValue(values.at(i));
+    describePie(view, pie);
 }
 
 MultiListCtrl *MeterWidgets::tariffTable(QWidget *parent, int typeWidth)

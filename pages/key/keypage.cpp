@@ -374,7 +374,7 @@ bool KeyPage::readKeys(int group)
         const BusReply comment = call(operation, QByteArray(1, char(key.device)));
         if (!check(comment, operation))
             return false;
-        addKeyRow(read, key, commentText(comment.content()));
+        addKeyRow(read, key, comment.content());
     }
     return selectReadKey(count);
 }
@@ -387,12 +387,15 @@ QString KeyPage::commentText(const QByteArray &replyContent)
     return QString::fromUtf8(text.constData());
 }
 
-void KeyPage::addKeyRow(QVector<Key> &read, const Key &key, const QString &comment)
+void KeyPage::addKeyRow(QVector<Key> &read, const Key &key, const QByteArray &comment)
 {
     const int row = read.size();
     keyTableWidget->insertRow(row);
     keyTableWidget->setItem(row, 0, ThreadTableWidget::readOnlyItem(QString::number(key.shown)));
-    keyTableWidget->setItem(row, 1, ThreadTableWidget::readOnlyItem(comment));
+    QTableWidgetItem *text = ThreadTableWidget::readOnlyItem(commentText(comment));
+    text->setData(EditCommentDlg::heldCommentRole,
+                  comment.mid(KeyRecords::comment.offset(), KeyRecords::comment.width()));
+    keyTableWidget->setItem(row, 1, text);
     keyTableWidget->setItem(row, 2, ThreadTableWidget::readOnlyItem(modeName(key.mode)));
     read << key;
     QMetaObject::invokeMethod(this, [this, read] { keys = read; }, Qt::QueuedConnection);
@@ -433,7 +436,7 @@ bool KeyPage::readSensorKeys()
         if (!check(mode, readSensorMode))
             return false;
         addKeyRow(read, Key{index + 1, index + 1, KeyRecords::valueOf(KeyRecords::sensorMode, mode.content())},
-                  commentText(comment.content()));
+                  comment.content());
     }
     return selectReadKey(KeyPageSpec::sensorKeys);
 }

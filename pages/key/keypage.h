@@ -101,7 +101,9 @@ protected:
     // The text of a comment reply.
     static QString commentText(const QByteArray &replyContent);
     // Appends a key's row (worker thread).
-    void addKeyRow(QVector<Key> &read, const Key &key, const QString &comment);
+    // comment: the reply that brings it (the key's text and, for the comment
+    // editor, the bytes the text was read from).
+    void addKeyRow(QVector<Key> &read, const Key &key, const QByteArray &comment);
     // Selects the row kept (or the first) among count rows just read.
     bool selectReadKey(int count);
     QString modeName(int mode) const;

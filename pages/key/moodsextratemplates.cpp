@@ -108,12 +108,14 @@ bool MoodsExtraTemplate1::readKeys(int group)
     // Every mood key's comment, whichever tab is read.
     const int count = panelOf(target().state()) == Panel::FourTabs ? 12 : 18;
     QStringList comments;
+    QVector<QByteArray> replies;
     for (int i = 0; i < count; ++i) {
         const BusOperation operation = KeyOperations::readKeyComment.numbered(i + 1);
         const BusReply comment = call(operation, QByteArray(1, char(firstMoodKey + i)));
         if (!check(comment, operation))
             return false;
         comments << commentText(comment.content());
+        replies << comment.content();
     }
     QMetaObject::invokeMethod(this, [this, comments] { keyComments = comments; }, Qt::QueuedConnection);
 
@@ -126,7 +128,7 @@ bool MoodsExtraTemplate1::readKeys(int group)
         const int device = firstMoodKey + first + r;
         // A tab past the comments read shows empty ones.
         addKeyRow(read, Key{r + 1, device, KeyRecords::valueOf(KeyRecords::modeOfKey(device), modes.content())},
-                  comments.value(first + r));
+                  replies.value(first + r));
     }
     return selectReadKey(keysPerGroup);
 }

@@ -156,6 +156,7 @@ void OtherTemplate2::pushButtonRefresh_clicked()
 void OtherTemplate2::clearFields()
 {
     savedComments.clear();
+    firstComments.clear();
     trvTable->setRowCount(0);
 }
 
@@ -185,12 +186,14 @@ void OtherTemplate2::setInfo(int row, const QStringList &cells)
 bool OtherTemplate2::readAllTrvs()
 {
     savedComments.clear();
+    firstComments.clear();
     trvTable->setRowCount(0);
     for (int index = 0; index < channels; ++index) {
         const BusOperation commentRead = TrvOps::readComment.numbered(index + 1);
         // A channel short or missing fails the whole list: no row is left to save.
         const auto failed = [this] {
             savedComments.clear();
+            firstComments.clear();
             trvTable->setRowCount(0);
             return false;
         };
@@ -210,6 +213,7 @@ bool OtherTemplate2::readAllTrvs()
         trvTable->setItem(row, 1, new QTableWidgetItem(text));
         setInfo(row, infoCells(info.content()));
         savedComments.insert(index + 1, text);
+        firstComments.insert(index + 1, qMakePair(text, comment.content().left(commentBytes)));
     }
     return true;
 }
@@ -221,7 +225,10 @@ void OtherTemplate2::saveComments()
         if (number < 1 || number > channels || savedComments.value(number) == row.second)
             continue;
         const BusOperation write = TrvOps::writeComment.numbered(number);
-        if (!check(call(write, QByteArray(1, char(number - 1)) + commentRecord(row.second)), write))
+        const auto first = firstComments.constFind(number);
+        const QByteArray record =
+            first != firstComments.constEnd() && first->first == row.second ? first->second : commentRecord(row.second);
+        if (!check(call(write, QByteArray(1, char(number - 1)) + record), write))
             return;
         savedComments.insert(number, row.second);
     }

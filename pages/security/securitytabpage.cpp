@@ -346,7 +346,13 @@ bool SecurityTabPage::readList()
         if (row < 0)
             return false;
         commandTableWidget->insertRow(row);
-        commandTableWidget->setItem(row, 0, new QTableWidgetItem(QString::number(number)));
+        auto *numberCell = new QTableWidgetItem(QString::number(number));
+        // A bypass record as the device holds it, as its dialog writes it:
+        // what the user leaves alone there goes back as these bytes.
+        if (list.bypassRecords)
+            numberCell->setData(TableDialogFrame::heldRecordRole,
+                                request.left(2) + c.mid(list.recordOffset, 4));
+        commandTableWidget->setItem(row, 0, numberCell);
         for (int column = 0; column < texts.size(); ++column) {
             auto *cell = new QTableWidgetItem(texts.at(column));
             if (isCommand && column == 0)

@@ -290,6 +290,8 @@ void WaterMeterTemplate0::clearFields()
     meterTable->setRowCount(0);
     devIdList.clear();
     commentList.clear();
+    firstComments.clear();
+    firstCommentBytes.clear();
     consumption.clear();
     statusLabel->setText(QString());
     clearChart();
@@ -362,6 +364,8 @@ bool WaterMeterTemplate0::readMeterList()
     QMetaObject::invokeMethod(this, [this] { meterTable->setRowCount(0); }, Qt::QueuedConnection);
     devIdList.clear();
     commentList.clear();
+    firstComments.clear();
+    firstCommentBytes.clear();
     jobIds.clear();
     jobComments.clear();
     return false;
@@ -372,6 +376,8 @@ bool WaterMeterTemplate0::readSlots()
     QMetaObject::invokeMethod(this, [this] { meterTable->setRowCount(0); }, Qt::QueuedConnection);
     devIdList.clear();
     commentList.clear();
+    firstComments.clear();
+    firstCommentBytes.clear();
     jobIds.clear();
     jobComments.clear();
     BusReply ids = call(WaterMeterOps::readIds);
@@ -391,6 +397,8 @@ bool WaterMeterTemplate0::readSlots()
                        qMin(commentWidth, reply.content().size()), false);
         const QString comment = QString::fromUtf8(text);
         commentList << comment;
+        firstComments << comment;
+        firstCommentBytes << reply.content().left(commentWidth);
         const QString devId = devIdText(devIdList.at(slot).toInt(), jobHex);
         jobIds << devId;
         jobComments << comment;
@@ -493,6 +501,8 @@ void WaterMeterTemplate0::saveGeneral()
             continue;
         QByteArray comment = TextCut::withinUtf8Bytes(jobComments.at(row), commentWidth).toUtf8();
         comment.append(QByteArray(commentWidth - comment.size(), '\0'));
+        if (row < firstComments.size() && jobComments.at(row) == firstComments.at(row))
+            comment = firstCommentBytes.at(row);
         const BusOperation operation = WaterMeterOps::writeComment.numbered(row + 1);
         if (!check(call(operation, QByteArray(1, char(row)) + comment), operation))
             return;

@@ -100,6 +100,10 @@ protected:
     QDate referenceDate;
     QStringList devIdList;
     QStringList commentList;
+    // Per slot, the comment as first read and its bytes: one set back to it
+    // after a save goes out as those bytes.
+    QStringList firstComments;
+    QVector<QByteArray> firstCommentBytes;
     QVector<WaterMeterRecords::MonthRecord> consumption;
     int currentRow = -1;
 

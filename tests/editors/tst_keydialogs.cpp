@@ -623,6 +623,10 @@ private slots:
             QVERIFY(KeyPictures::content(1, QVector<int>(limit.second + 1, 7).toList(), limit.first).isEmpty());
         }
         QCOMPARE(KeyPictures::number(QStringLiteral("abc.gif")), 0);
+        // A device number of five digits comes back whole from its name.
+        QCOMPARE(KeyPictures::number(QStringLiteral("007.gif")), 7);
+        QCOMPARE(KeyPictures::number(KeyPictures::name(23167)), 23167);
+        QCOMPARE(KeyPictures::number(KeyPictures::name(65535)), 65535);
         QCOMPARE(KeyPictures::pictureFile(QStringLiteral("400.gif")), KeyPictures::placeholder());
         QVERIFY(QFile::exists(KeyPictures::placeholder()));
     }

@@ -102,6 +102,17 @@ Row acPage(const char *pageClass, int deviceType, Member member)
     r.saves << save(thermostat, {acked(0x1908, ac1, broadcastRead + 1)});
     if (member.slave)
         r.saves << save(slave, {acked(0xE0EA, bytes("01"), slaveRead)});
+    // The odd pattern: the type setting's subnet 0x5A; automatic control
+    // 0x5A (not 0); the panel device 0xA4 and the AC NO byte 0xC9 (+ 1), or
+    // the broadcast target device 0xA4.
+    r.shows << Shown{type, QStringLiteral("edit 90")} << Shown{thermostat, QStringLiteral("tick 1")};
+    if (member.slave)
+        r.shows << Shown{slave, QStringLiteral("edit 164")} << Shown{slave, QStringLiteral("edit 202")};
+    else if (member.broadcastShown)
+        r.shows << Shown{broadcast, QStringLiteral("edit 164")};
+    // The status widget: unit 0x5A (°F); power 0x5A, cool set point 0x7F,
+    // mode and fan 0xA4 (codes 10 and 4, none named), room 0xEE (-18).
+    r.shows << Shown{status, QStringLiteral("painted Power On, Room -18 °F, Mode 10, Fan 4, Set Point 127 °F")};
     return r;
 }
 
@@ -125,6 +136,9 @@ Row keypadPage()
             << read(0xE0EC, QByteArray(), 9, status, statusFailed);
     r.saves << statusAndName({acked(0xA130, QByteArray(), 0)}) << save(type, {acked(0xE0E6, QByteArray(), 2).range(1)})
             << save(broadcast, {acked(0xE0FA, QByteArray(), 3)}) << save(thermostat, {acked(0x1908, QByteArray(), 4)});
+    // The odd pattern: broadcast to 0x7F/0xA4; automatic control 0x5A.
+    r.shows << Shown{broadcast, QStringLiteral("edit 127")} << Shown{broadcast, QStringLiteral("edit 164")}
+            << Shown{thermostat, QStringLiteral("tick 1")};
     return r;
 }
 
@@ -165,7 +179,17 @@ QVector<Row> acRows()
     // One AC: its own enable byte and a second kept as read, or its own alone.
     rows << acPage("AirConditionerTemplate2", 6010, Member{2}) << acPage("AirConditionerTemplate4", 9210, Member{2})
          << acPage("AirConditionerTemplate3", 32807, Member{1, true}) << acPage("AirConditionerTemplate9", 32918, Member{1});
-    rows << keypadPage() << rangeDialog();
+    rows << keypadPage();
+    // The command editor the button opens reads and saves its commands
+    // itself (they are read when an infrared control is picked, no read of
+    // job 1); the button is refused while none were read.
+    for (Row &r : rows) {
+        if (r.pageClass != QLatin1String("AirConditionerTemplate9"))
+            r.unread << Unread{QStringLiteral("AC Control Setting"), QStringLiteral("Modify Commands..."),
+                               QStringLiteral("opens the command editor of the infrared control picked, which "
+                                              "reads and saves its own commands")};
+    }
+    rows << rangeDialog();
     return rows;
 }
 

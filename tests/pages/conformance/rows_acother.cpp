@@ -139,6 +139,8 @@ Row hvacModulePage()
     r.saves << statusAndName({write(0x2024, bytes("47"), 0).answeredWithItself(-1, f8),
                               acked(0xA13A, QByteArray(1, '\0'), 1).range(1)})
             << save(broadcast, {acked(0xE0FA, QByteArray(), 2)});
+    // The odd pattern: broadcast to subnet 0x7F, device 0xA4.
+    r.shows << Shown{broadcast, QStringLiteral("edit 127")} << Shown{broadcast, QStringLiteral("edit 164")};
     return r;
 }
 
@@ -193,6 +195,9 @@ Row temperatureModelDialog()
     r.saves << save(unit, {acked(0xE0FA, QByteArray(), 0)}) << save(power, {acked(0x1911, ac1, 1)})
             << save(blackOut, {acked(0xA118, ac1, 2)}) << save(control, {acked(0xE126, ac1, 3).padded(1)})
             << save(source, {acked(0xA120, QByteArray(), 4)});
+    // The odd pattern: the temperature sensor at 0x7F/0xA4, channel 0xC9.
+    r.shows << Shown{source, QStringLiteral("edit 127")} << Shown{source, QStringLiteral("edit 164")}
+            << Shown{source, QStringLiteral("edit 201")};
     return r;
 }
 
@@ -210,6 +215,9 @@ Row temperatureMonitorDialog()
             << read(0x2024, bytes("C0"), 1, group, QStringLiteral("Failed To Get Show Room Temperature!"), f8);
     r.saves << save(group, {acked(0x1915, QByteArray(1, '\0'), 0),
                             write(0x2024, bytes("C1"), 1).answeredWith(bytes("C1F8"))});
+    // The odd pattern: sensor 1 at subnet 0xA4, device 0xC9, channel 0xEE.
+    r.shows << Shown{group, QStringLiteral("edit 164")} << Shown{group, QStringLiteral("edit 201")}
+            << Shown{group, QStringLiteral("edit 238")};
     return r;
 }
 
@@ -224,6 +232,9 @@ Row humidityMonitorDialog()
     r.reads << read(0x2024, bytes("98"), 17, group, QStringLiteral("Failed To Get Humidity Sensor Monitor Setting!"),
                     bytes("F800"));
     r.saves << save(group, {write(0x2024, bytes("9900"), 0).answeredWith(bytes("99F800"))});
+    // The odd pattern: sensor 1 at subnet 0xA4, device 0xC9, channel 0xEE.
+    r.shows << Shown{group, QStringLiteral("edit 164")} << Shown{group, QStringLiteral("edit 201")}
+            << Shown{group, QStringLiteral("edit 238")};
     return r;
 }
 
@@ -317,6 +328,9 @@ Row doorPanelPage(const char *pageClass, int type, int indicators)
             << read(0xA138, bytes("00"), 1 + 3 * indicators, led, QStringLiteral("Failed To Get LED Color!")).keyNotEchoed()
             << rfList(QString());
     r.saves << save(bell, {acked(0xA15E, QByteArray(), 0)}) << save(led, {acked(0xA136, bytes("00"), 1).range(1)});
+    // The odd pattern: the bell at subnet 0x5A, device 0x7F, channel 0xA4.
+    r.shows << Shown{bell, QStringLiteral("edit 90")} << Shown{bell, QStringLiteral("edit 127")}
+            << Shown{bell, QStringLiteral("edit 164")};
     return r;
 }
 
@@ -338,6 +352,16 @@ Row trvGatewayPage()
                         QStringLiteral("Failed To Get %1th TRV Information!").arg(index + 1), f8);
     }
     r.saves << commentSave(channels, comments, QStringLiteral("Save Comment"));
+    // Delete removes the TRVs picked: the first row, when the list was read.
+    Button remove{channels, QStringLiteral("Delete"), {}, {}, {}};
+    remove.before = [channels](MyDialog *page) {
+        QGroupBox *box = PageFixture::group(page, channels);
+        if (auto *table = box ? box->findChild<QTableWidget *>() : nullptr) {
+            if (table->rowCount() > 0)
+                table->selectRow(0);
+        }
+    };
+    r.buttons << remove;
     return r;
 }
 

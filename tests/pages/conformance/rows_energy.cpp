@@ -55,6 +55,14 @@ void powerAndRecords(Row &r)
     Save power = save(general, {write(0x2024, bytes("35"), r.reads.size() - 2).range(0, 9)});
     power.edit = firstRowCellEdit(1, {QStringLiteral("100"), QStringLiteral("200")});
     r.saves << power;
+    // The odd pattern: channel 1's power 0x7FA4 W, channel 4's 0x5D82 W.
+    r.shows << Shown{general, QStringLiteral("32676")} << Shown{general, QStringLiteral("23938")};
+    // Delete Record removes the stored records of the channel picked: it
+    // stands on the reads that list the channels (all but the records).
+    QVector<int> channels;
+    for (int i = 0; i + 1 < r.reads.size(); ++i)
+        channels << i;
+    r.buttons << Button{QStringLiteral("Chart"), QStringLiteral("Delete Record"), channels, {}, {}};
 }
 
 // The n-th line edit of a group typed to text and left, then back. The
@@ -114,6 +122,19 @@ void pickFirstTariff(MyDialog *page)
     emit table->itemClicked(item);
 }
 
+// The logic panel's writing buttons stand on the whole of job 1: each is
+// refused until the logics and the commands of the one picked are read.
+// (The two Saves of "Logic", the status and the comment, share one name.)
+void logicButtons(Row &r)
+{
+    QVector<int> all;
+    for (int i = 0; i < r.reads.size(); ++i)
+        all << i;
+    r.buttons << Button{QStringLiteral("Logic"), QStringLiteral("Save"), all, {}, {}}
+              << Button{QStringLiteral("Edit Condition"), QStringLiteral("Save Logic"), all, {}, {}}
+              << Button{QStringLiteral("Commands"), QStringLiteral("Modify Command"), all, {}, {}};
+}
+
 } // namespace
 
 QVector<Row> areaRows()
@@ -157,6 +178,8 @@ QVector<Row> energyMeterRows()
     // One meter: the kind, its subnet and device, four bytes of the other kinds.
     r.reads << read(0x2010, bytes("D2"), 7, address, QStringLiteral("Failed To Get Address!"), f8).withFixed(0, 1);
     r.saves << save(address, {write(0x2010, bytes("D3"), 0).range(0, 3)});
+    // The odd pattern: the meter at subnet 0x7F, device 0xA4.
+    r.shows << Shown{address, QStringLiteral("edit 127")} << Shown{address, QStringLiteral("edit 164")};
     const QString summer = QStringLiteral("Summer Period");
     r.saves << save(summer, {write(0x2010, bytes("DD00"),
                                    setting("DC00", 2, summer, QStringLiteral("Failed To Get Summer Period!")))});
@@ -210,6 +233,10 @@ QVector<Row> energyMeterRows()
             alike << r.reads.size() - 1;
     }
     spoilAllBut(r, alike);
+    r.unread << Unread{QStringLiteral("Select Devices"), QStringLiteral("Save"),
+                       QStringLiteral("saves the meter's comment and homepage entry to the project; nothing goes to "
+                                      "the device")};
+    logicButtons(r);
     return {r};
 }
 
@@ -236,6 +263,10 @@ QVector<Row> meterParameterRows()
     tariffs.before = pickFirstTariff;
     tariffs.edit = firstRowCellEdit(1, {QStringLiteral("T1"), QStringLiteral("T2")});
     r.saves << tariffs;
+    // The odd pattern: broadcasting on (0x5A); the first tariff of type
+    // 0x5A from 0x7F:0xA4.
+    r.shows << Shown{broadcast, QStringLiteral("tick 1")} << Shown{QStringLiteral("Tariff"), QStringLiteral("T90")}
+            << Shown{QStringLiteral("Tariff"), QStringLiteral("127:164")};
     return {r};
 }
 
@@ -250,6 +281,10 @@ QVector<Row> gatewayMeterRows()
     r.reads << read(0x2010, bytes("00BC"), 113, parameters, QStringLiteral("Failed To Get Energy Meter Parameters!"), f8);
     // The answer repeats the meter and the sub-command, then the status.
     r.saves << save(parameters, {write(0x2010, bytes("00BD00"), 0).answeredWith(bytes("00BDF8"))});
+    // The odd pattern: slave address 0x7F, monthly fee 0x13, the 2nd summer
+    // tier level 0xF116 kWh.
+    r.shows << Shown{parameters, QStringLiteral("edit 127")} << Shown{parameters, QStringLiteral("edit 19")}
+            << Shown{parameters, QStringLiteral("edit 61718")};
     const QString logic = QStringLiteral("Logic");
     for (int n = 1; n <= 12; ++n) {
         const QByteArray index(1, char(n - 1));
@@ -268,6 +303,7 @@ QVector<Row> gatewayMeterRows()
             alike << r.reads.size() - 1;
     }
     spoilAllBut(r, alike);
+    logicButtons(r);
     return {r};
 }
 

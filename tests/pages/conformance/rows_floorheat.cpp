@@ -12,6 +12,7 @@ const QString range = QStringLiteral("Temperature Range Setting");
 const QString parameters = QStringLiteral("Floor Heat Parameters Setting");
 const QString slave = QStringLiteral("Slave Setting");
 const QString status = QStringLiteral("FH Status");
+const QString select = QStringLiteral("Select Devices");
 
 const QString rangeFailed = QStringLiteral("Failed To Get Temperature Range Setting!");
 const QString toleranceFailed = QStringLiteral("Failed To Get Limit Tolerance Control!");
@@ -112,6 +113,21 @@ QVector<Row> floorHeatRows()
                 << save(parameters, {write(0x1942, QByteArray(), 2).answeredWith(f8)});
         rows << r;
     }
+    // The odd pattern: the control object's subnet 0xA4 and device 0xC9
+    // (parameter bytes 2 and 3); the slave's panel device 0xA4 and the FH NO
+    // byte 0xC9 (+ 1).
+    // The status widget: range 0x5A to 0x7F; unit 0x5A (°F), room 0x7F,
+    // power 0xA4, floor mode 0xC9 (none: no set point taken).
+    const QString paintedStatus = QStringLiteral("painted Power On, Room 127 °F, Set Point 0 °F (90 to 127)");
+    for (Row &r : rows) {
+        r.shows << Shown{parameters, QStringLiteral("edit 164")} << Shown{parameters, QStringLiteral("edit 201")};
+        if (r.pageClass != QLatin1String("FloorHeatTemplate3"))
+            r.shows << Shown{slave, QStringLiteral("edit 202")} << Shown{status, paintedStatus};
+    }
+    // The heater's name and room go to the project only.
+    for (Row &r : rows)
+        r.unread << Unread{select, QStringLiteral("Save"),
+                           QStringLiteral("saves the heater's name and room to the project; nothing goes to the device")};
     return rows;
 }
 

@@ -343,6 +343,12 @@ QVector<Row> waterMeterRows()
     row.reads << read(0x2024, bytes("60"), 84, QStringLiteral("Chart"), QString(), bytes("5A F8"));
     for (int i = 0; i < 34; ++i)
         row.spoiledReads << i;
+    // The odd pattern: the Modbus DevIDs of slots 2 and 3, 0x7F and 0xA4,
+    // in hex (the box is checked from the start).
+    row.shows << Shown{group, QStringLiteral("7F")} << Shown{group, QStringLiteral("A4")};
+    // The deletes remove the records of the meter picked in the list.
+    for (const char *text : {"Delete Record", "Delete All"})
+        row.buttons << Button{QStringLiteral("Chart"), QString::fromLatin1(text), row.spoiledReads, {}, {}};
     return {row};
 }
 

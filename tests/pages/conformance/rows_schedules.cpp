@@ -26,6 +26,16 @@ Save modify(Write out)
     return pressed;
 }
 
+// Add and Delete of the schedule shown stand on every read of the list.
+void addAndDelete(Row &r)
+{
+    QVector<int> all;
+    for (int i = 0; i < r.reads.size(); ++i)
+        all << i;
+    for (const char *text : {"Add", "Delete"})
+        r.buttons << Button{QStringLiteral("Schedule 1"), QString::fromLatin1(text), all, {}, {}};
+}
+
 // [sub, unit] echoed, then status, -, limit, -, pages, count and the
 // ten-byte records [unit, number, enable, 1, 1, minutes (high first),
 // days, on/off, temperature]; the write is [sub + 1, 0, 1, 1, record].
@@ -46,6 +56,9 @@ Row unitSchedules(const char *pageClass, int type, uchar readSub)
                           .fixes(records + 3, 1)
                           .fixes(records + 4, 1)
                           .answeredWith(QByteArray(1, char(readSub + 1)) + bytes("00f8")));
+    addAndDelete(r);
+    // The odd pattern: time 0xF116 minutes, temperature 0x85.
+    r.shows << Shown{list, QStringLiteral("1028:38")} << Shown{list, QStringLiteral("133")};
     return r;
 }
 
@@ -67,6 +80,7 @@ QVector<Row> scheduleRows()
                        .withFixed(records + 0, 0)
                        .withFixed(records + 8, days);
         r.saves << modify(write(0x2024, bytes("681701"), 0).range(records).answeredWith(bytes("6817f8")));
+        addAndDelete(r);
         rows << r;
     }
     return rows;

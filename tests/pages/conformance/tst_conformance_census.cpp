@@ -1,6 +1,8 @@
-// Every page class of the tab sets and of the firmware updates is a row or an
+// Every page class of the tab sets and of the firmware updates, and every
+// dialog class of the sources that sends a bus operation, is a row or an
 // exemption of one of the conformance programs, and of one only; the programs
 // themselves run the properties. A class no program names fails here by name.
+#include "dialogcensus.h"
 #include "familyrows.h"
 #include "generalrows.h"
 #include "rows75b.h"
@@ -11,6 +13,7 @@
 #include "rows_frame.h"
 #include "rows_genrest.h"
 #include "rows_genwalls.h"
+#include "rows_handed.h"
 #include "rows_ipport.h"
 #include "rows_iremitter.h"
 #include "rows_lightkey.h"
@@ -22,7 +25,10 @@
 #include "tabsets.h"
 #include "tabupdates.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
@@ -46,7 +52,7 @@ QVector<Row> everyRow()
            + remoteControlRows() + temperatureRows() + sceneSetupRows() + sourceRadioRows() + zigbeeListRows()
            + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows() + gsmMessageRows() + channelDialogRows()
            + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows()
-           + frameRows();
+           + frameRows() + handedRows();
 }
 
 QVector<Exemption> everyExemption()
@@ -54,7 +60,7 @@ QVector<Exemption> everyExemption()
     return gatewayGeneralExemptions() + panelAndImageExemptions() + securityModuleExemptions() + misc75Exemptions()
            + digitalInputExemptions() + daliExemptions() + panelPageExemptions() + sceneDialogExemptions()
            + zigbeeExemptions() + channelDialogExemptions() + digitalInputDialogExemptions() + irLearnerExemptions()
-           + ipPortTableExemptions();
+           + ipPortTableExemptions() + handedExemptions();
 }
 
 } // namespace
@@ -100,6 +106,85 @@ private slots:
         std::printf("conformance census: %d page classes, %d dialogs besides\n", int(classes.size()), dialogs);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no row or exemption: ") + missing.join(", ")));
         QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("named twice: ") + twice.join(", ")));
+    }
+
+    // The scan on a tree of its own: a dialog that sends through a helper of
+    // its file, one whose base sends, one that names an operation of a
+    // family's list in another file, and one that sends nothing (but for
+    // words in a comment and a text).
+    void newDialogsAreFound()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const auto put = [&root](const QString &name, const QByteArray &text) {
+            QVERIFY(QDir(root.path()).mkpath(QFileInfo(name).path()));
+            QFile file(QDir(root.path()).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        put(QStringLiteral("pages/fresh/freshdlg.h"),
+            "#pragma once\n#include \"mydialog.h\"\n// A dialog, said \"class NotADlg : public X {\"\n"
+            "class FreshDlg : public MyDialog\n{\n    Q_OBJECT\npublic:\n    void run() override;\n};\n"
+            "class FreshChildDlg final : public FreshDlg\n{\n};\n"
+            "class QuietDialog : public MyDialog\n{\n    void paint();\n};\n"
+            "class ListedDlg : public MyDialog\n{\n    void save();\n};\n");
+        put(QStringLiteral("pages/fresh/freshdlg.cpp"),
+            "#include \"freshdlg.h\"\nnamespace {\nBusReply fetch(int a)\n{\n    return callDevice(op, 1, 2);\n}\n}\n"
+            "void FreshDlg::run()\n{\n    fetch(1);\n}\n"
+            "void QuietDialog::paint()\n{\n    QString s = \"callDevice(\"; // startThread(true)\n}\n");
+        put(QStringLiteral("pages/fresh/freshops.h"),
+            "namespace FreshOps {\nconst BusOperation write{QStringLiteral(\"Save\"), 0x1234};\n}\n");
+        put(QStringLiteral("editors/listed.cpp"),
+            "#include \"freshops.h\"\nvoid ListedDlg::save()\n{\n    use(FreshOps::write);\n}\n");
+        const QMap<QString, DialogCensus::Dialog> found = DialogCensus::sendingDialogs(root.path());
+        QCOMPARE(found.keys(), QStringList({"FreshChildDlg", "FreshDlg", "ListedDlg"}));
+        QCOMPARE(found.value(QStringLiteral("FreshDlg")).file, QStringLiteral("pages/fresh/freshdlg.h"));
+        QCOMPARE(found.value(QStringLiteral("FreshChildDlg")).why, QStringLiteral("base FreshDlg"));
+        QCOMPARE(found.value(QStringLiteral("ListedDlg")).why, QStringLiteral("FreshOps::"));
+    }
+
+    // The dialog classes are found in the sources as they are now (a new one
+    // is in the list at once); a dialog that sends, by its own code or its
+    // base's, is a row or an exemption.
+    void everySendingDialogIsNamed()
+    {
+        QMap<QString, QString> reasons;
+        for (const Exemption &exempt : everyExemption())
+            reasons[exempt.pageClass] = exempt.reason;
+        const QMap<QString, DialogCensus::Dialog> dialogs =
+            DialogCensus::sendingDialogs(QStringLiteral(KEZ_SOURCE_ROOT));
+        // The scan finds the dialogs every program already names.
+        QVERIFY2(dialogs.contains(QStringLiteral("EditModeLinkingDlg")) && dialogs.contains(QStringLiteral("EditFunctionDlg"))
+                     && dialogs.contains(QStringLiteral("ChannelTestDlg")),
+                 "the sources were not scanned");
+        // A dialog may be a row of each page that opens it; a row and an
+        // exemption at once say two things.
+        QMap<QString, int> rowsOf;
+        for (const Row &row : everyRow())
+            ++rowsOf[row.pageClass];
+        QStringList missing;
+        QStringList both;
+        int rows = 0;
+        for (auto it = dialogs.cbegin(); it != dialogs.cend(); ++it) {
+            const bool exempt = reasons.contains(it.key());
+            const int times = rowsOf.value(it.key());
+            if (times == 0 && !exempt) {
+                missing << it.key();
+                std::printf("conformance census: dialog %s (%s) sends by %s, and has no row or exemption\n",
+                            qPrintable(it.key()), qPrintable(it->file), qPrintable(it->why));
+            } else if (times > 0 && exempt) {
+                both << it.key();
+            } else if (exempt) {
+                std::printf("conformance census: dialog %s exempt: %s\n", qPrintable(it.key()),
+                            qPrintable(reasons.value(it.key())));
+            } else {
+                ++rows;
+                std::printf("conformance census: dialog %s row\n", qPrintable(it.key()));
+            }
+        }
+        std::printf("conformance census: %d dialogs send, %d of them rows\n", int(dialogs.size()), rows);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no row or exemption: ") + missing.join(", ")));
+        QVERIFY2(both.isEmpty(), qPrintable(QStringLiteral("a row and an exemption: ") + both.join(", ")));
     }
 };
 

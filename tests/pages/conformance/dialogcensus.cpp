@@ -1,0 +1,294 @@
+#include "dialogcensus.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace DialogCensus {
+
+namespace {
+
+// The code without comments, string or character literals and preprocessor
+// lines (each replaced by blanks), so that only code is scanned.
+QString codeOnly(const QString &text)
+{
+    QString out = text;
+    const int n = text.size();
+    int i = 0;
+    bool lineStart = true;
+    while (i < n) {
+        const QChar c = text.at(i);
+        const QChar next = i + 1 < n ? text.at(i + 1) : QChar();
+        if (lineStart && c == QLatin1Char('#')) {
+            // A directive runs to its line's end (and on past a backslash).
+            while (i < n && !(text.at(i) == QLatin1Char('\n') && text.at(i - 1) != QLatin1Char('\\')))
+                out[i++] = QLatin1Char(' ');
+            continue;
+        }
+        if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
+            while (i < n && text.at(i) != QLatin1Char('\n'))
+                out[i++] = QLatin1Char(' ');
+            continue;
+        }
+        if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            const int end = text.indexOf(QLatin1String("*/"), i + 2);
+            const int stop = end < 0 ? n : end + 2;
+            for (; i < stop; ++i) {
+                if (text.at(i) != QLatin1Char('\n'))
+                    out[i] = QLatin1Char(' ');
+            }
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            // A raw string is not used in these sources; an escaped quote is.
+            ++i;
+            while (i < n && text.at(i) != c) {
+                if (text.at(i) == QLatin1Char('\\') && i + 1 < n)
+                    out[i++] = QLatin1Char(' ');
+                if (text.at(i) != QLatin1Char('\n'))
+                    out[i] = QLatin1Char(' ');
+                ++i;
+            }
+            ++i;
+            lineStart = false;
+            continue;
+        }
+        if (c == QLatin1Char('\n'))
+            lineStart = true;
+        else if (!c.isSpace())
+            lineStart = false;
+        ++i;
+    }
+    return out;
+}
+
+// One definition at namespace level: a class, a member function of a class,
+// or a file-local item (a function, a constant) named for its uses.
+struct Item
+{
+    enum Kind { Class, Member, Local } kind = Local;
+    QString name;    // the class, the member's class, or the local's name
+    QString bases;   // a class's base clause
+    QString text;
+};
+
+// The items of one file. Namespaces are looked through; a block that goes
+// on from the one before it (a constructor's brace-initialised member, then
+// its body) is part of the same item.
+QVector<Item> itemsOf(const QString &code)
+{
+    static const QRegularExpression classHead(
+        QStringLiteral("\\b(?:class|struct)\\s+(\\w+)\\s*(?:final\\s*)?(?::([^{]*))?$"));
+    static const QRegularExpression memberHead(QStringLiteral("(\\w+)\\s*(?:<[^<>;{}]*>)?\\s*::\\s*~?\\w+\\s*\\("));
+    static const QRegularExpression localFunction(QStringLiteral("(\\w+)\\s*\\($"));
+    static const QRegularExpression localName(QStringLiteral("(\\w+)\\s*=?\\s*$"));
+    static const QRegularExpression namespaceHead(QStringLiteral("^\\s*(?:inline\\s+)?namespace\\b|^\\s*extern\\s*$"));
+    QVector<Item> items;
+    int start = 0;
+    int i = 0;
+    const int n = code.size();
+    while (i < n) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char(';') || c == QLatin1Char('}')) {
+            // A namespace's end, or a declaration: a constant may be used.
+            if (c == QLatin1Char(';')) {
+                const QString statement = code.mid(start, i - start);
+                const int paren = statement.indexOf(QLatin1Char('('));
+                const QString head = paren < 0 ? statement.section(QLatin1Char('='), 0, 0) : statement.left(paren);
+                const QRegularExpressionMatch named = localName.match(head);
+                if (named.hasMatch())
+                    items.append({Item::Local, named.captured(1), QString(), statement});
+            }
+            start = ++i;
+            continue;
+        }
+        if (c != QLatin1Char('{')) {
+            ++i;
+            continue;
+        }
+        const QString signature = code.mid(start, i - start);
+        if (namespaceHead.match(signature).hasMatch()) {
+            start = ++i;
+            continue;
+        }
+        int depth = 0;
+        int end = i;
+        for (; end < n; ++end) {
+            if (code.at(end) == QLatin1Char('{'))
+                ++depth;
+            else if (code.at(end) == QLatin1Char('}') && --depth == 0)
+                break;
+        }
+        const QString text = code.mid(start, end + 1 - start);
+        const QString trimmed = signature.trimmed();
+        const QRegularExpressionMatch isClass = classHead.match(trimmed);
+        const QRegularExpressionMatch isMember = memberHead.match(signature);
+        if (!items.isEmpty() && items.last().kind != Item::Class
+            && (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(',')))) {
+            items.last().text += text;
+        } else if (isClass.hasMatch() && !trimmed.contains(QLatin1Char('('))) {
+            items.append({Item::Class, isClass.captured(1), isClass.captured(2), text});
+        } else if (isMember.hasMatch()) {
+            items.append({Item::Member, isMember.captured(1), QString(), text});
+        } else {
+            const int paren = signature.indexOf(QLatin1Char('('));
+            const QRegularExpressionMatch named = paren < 0 ? localName.match(signature)
+                                                            : localFunction.match(signature.left(paren + 1));
+            items.append({Item::Local, named.hasMatch() ? named.captured(1) : QString(), QString(), text});
+        }
+        i = end + 1;
+        // A class definition ends in its semicolon: nothing to name there.
+        while (i < n && code.at(i).isSpace())
+            ++i;
+        if (i < n && code.at(i) == QLatin1Char(';') && isClass.hasMatch())
+            ++i;
+        start = i;
+    }
+    return items;
+}
+
+QSet<QString> wordsOf(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("\\b[A-Za-z_]\\w*\\b"));
+    QSet<QString> words;
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        words.insert(it.next().captured());
+    return words;
+}
+
+struct ClassCode
+{
+    QString file;
+    QStringList bases;
+    QString text;
+};
+
+} // namespace
+
+QMap<QString, Dialog> sendingDialogs(const QString &root)
+{
+    // The ways to the bus a class's own code names.
+    static const QRegularExpression sends(QStringLiteral(
+        "\\b(callDevice|sendAndWait|sendPacket|sendCommandAndWait|sendRaw\\w*|slotsSend\\w*|sendWrite|startThread|"
+        "startJob|BusOperation|BusReply|RowWrite|addBlock|BroadcastSocket)\\b"));
+    static const QRegularExpression keyword(QStringLiteral("^(public|protected|private|virtual|typename|class)$"));
+    QMap<QString, ClassCode> classes;
+    // Every file's local items by name, and the members of each class by file.
+    QMap<QString, QMap<QString, QString>> localsByFile;
+    QMap<QString, QStringList> memberFiles;
+    QMap<QString, QString> memberText;
+    // Namespaces that hold bus operations: a name of theirs is a way to the bus.
+    QSet<QString> operationNamespaces;
+    static const QRegularExpression namespaceOpen(QStringLiteral("\\bnamespace\\s+(\\w+)\\s*\\{"));
+    for (const QString &folder : {QStringLiteral("pages"), QStringLiteral("editors")}) {
+        QDirIterator files(QDir(root).filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString relative = QDir(root).relativeFilePath(path);
+            const QString code = codeOnly(QString::fromUtf8(file.readAll()));
+            for (auto it = namespaceOpen.globalMatch(code); it.hasNext();) {
+                const QRegularExpressionMatch open = it.next();
+                // The namespace's block, to its closing brace.
+                int depth = 0;
+                int end = open.capturedEnd() - 1;
+                for (; end < code.size(); ++end) {
+                    if (code.at(end) == QLatin1Char('{'))
+                        ++depth;
+                    else if (code.at(end) == QLatin1Char('}') && --depth == 0)
+                        break;
+                }
+                const QString block = code.mid(open.capturedEnd(), end - open.capturedEnd());
+                if (block.contains(QLatin1String("BusOperation")) || block.contains(QLatin1String("RowWrite")))
+                    operationNamespaces.insert(open.captured(1));
+            }
+            for (const Item &item : itemsOf(code)) {
+                if (item.kind == Item::Class) {
+                    ClassCode &known = classes[item.name];
+                    known.file = relative;
+                    known.text += item.text;
+                    for (const QString &name : wordsOf(item.bases)) {
+                        if (!keyword.match(name).hasMatch() && !known.bases.contains(name))
+                            known.bases << name;
+                    }
+                } else if (item.kind == Item::Member) {
+                    memberText[item.name] += item.text;
+                    if (!memberFiles[item.name].contains(relative))
+                        memberFiles[item.name] << relative;
+                } else if (!item.name.isEmpty()) {
+                    localsByFile[relative][item.name] += item.text;
+                }
+            }
+        }
+    }
+    // A class's code: its body, its members, and the local items of their
+    // files that the code names (and those that these name).
+    QMap<QString, QString> why;
+    for (auto it = classes.begin(); it != classes.end(); ++it) {
+        QString text = it->text + memberText.value(it.key());
+        QStringList files = memberFiles.value(it.key());
+        if (!files.contains(it->file))
+            files << it->file;
+        QSet<QString> taken;
+        for (bool grew = true; grew;) {
+            grew = false;
+            const QSet<QString> words = wordsOf(text);
+            for (const QString &file : qAsConst(files)) {
+                const QMap<QString, QString> &locals = localsByFile[file];
+                for (auto local = locals.cbegin(); local != locals.cend(); ++local) {
+                    const QString key = file + QLatin1Char(':') + local.key();
+                    if (words.contains(local.key()) && !taken.contains(key)) {
+                        taken.insert(key);
+                        text += local.value();
+                        grew = true;
+                    }
+                }
+            }
+        }
+        it->text = text;
+        const QRegularExpressionMatch own = sends.match(text);
+        if (own.hasMatch()) {
+            why[it.key()] = own.captured(1);
+            continue;
+        }
+        static const QRegularExpression qualified(QStringLiteral("\\b(\\w+)\\s*::"));
+        for (auto q = qualified.globalMatch(text); q.hasNext();) {
+            const QString name = q.next().captured(1);
+            if (operationNamespaces.contains(name)) {
+                why[it.key()] = name + QStringLiteral("::");
+                break;
+            }
+        }
+    }
+    // A class whose base sends, sends.
+    const auto isDialogName = [](const QString &name) {
+        return name.endsWith(QLatin1String("Dlg")) || name.endsWith(QLatin1String("Dialog"));
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto it = classes.cbegin(); it != classes.cend(); ++it) {
+            if (why.contains(it.key()))
+                continue;
+            for (const QString &base : it->bases) {
+                if (base != it.key() && why.contains(base)) {
+                    why[it.key()] = QStringLiteral("base ") + base;
+                    grew = true;
+                    break;
+                }
+            }
+        }
+    }
+    QMap<QString, Dialog> out;
+    for (auto it = classes.cbegin(); it != classes.cend(); ++it) {
+        if (isDialogName(it.key()) && why.contains(it.key()))
+            out.insert(it.key(), Dialog{it->file, it->bases, why.value(it.key())});
+    }
+    return out;
+}
+
+} // namespace DialogCensus
