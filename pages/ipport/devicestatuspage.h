@@ -71,6 +71,9 @@ protected:
         // cannot name shows as "No Limit" and goes back as read while that
         // radio stays chosen.
         int heldMode = -1;
+        // The mode byte as read: set back to the radio it showed as, it goes
+        // back as read.
+        int readMode = -1;
     };
     Limit recordLimit;
     Limit netLimit;

@@ -22,19 +22,28 @@ namespace {
 
 const QString busWord = QStringLiteral("Kez-BUS");
 
-// A row of texts; the string's cell (rawColumn) keeps the bytes read, the
-// first cell the row's record as held when there is one.
+// A row of texts, each cell keeping the text it showed as read; the
+// string's cell (rawColumn) keeps the bytes read, the first cell the row's
+// record as held when there is one and as read, the comment's cell
+// (commentColumn) the comment's record as read.
 void appendRow(ThreadTableWidget *table, const QStringList &cells, int rawColumn = -1,
-               const QByteArray &raw = QByteArray(), const QByteArray &held = QByteArray())
+               const QByteArray &raw = QByteArray(), const QByteArray &held = QByteArray(),
+               const QByteArray &asRead = QByteArray(), int commentColumn = -1,
+               const QByteArray &commentAsRead = QByteArray())
 {
     const int row = table->rowCount();
     table->insertRow(row);
     for (int column = 0; column < cells.size(); ++column) {
         auto *item = new QTableWidgetItem(cells.at(column));
+        item->setData(readTextRole, cells.at(column));
         if (column == rawColumn)
             item->setData(rawBytesRole, raw);
         if (column == 0 && !held.isEmpty())
             item->setData(TableDialogFrame::heldRecordRole, held);
+        if (column == 0 && !asRead.isEmpty())
+            item->setData(readRecordRole, asRead);
+        if (column == commentColumn)
+            item->setData(readRecordRole, commentAsRead);
         table->setItem(row, column, item);
     }
 }
@@ -301,9 +310,12 @@ bool GatewayTablePage::readMasterRows(const Range &range)
             comment = BusReply(BusReply::Refused);
         if (!check(comment, commentOperation))
             return false;
+        const QByteArray record = serialMaster()
+                                      ? reply.content().left(serialToBus(type).recordLength)
+                                      : reply.content().left(switchStatus.end());
         appendRow(masterTable, QStringList{QString::number(number), deviceText(comment.content().mid(commentText.offset(), commentText.width()))} + cells,
-                  serialMaster() ? 4 : -1, raw,
-                  serialMaster() ? QByteArray() : reply.content().left(switchStatus.end()));
+                  serialMaster() ? 4 : -1, raw, serialMaster() ? QByteArray() : record, record, 1,
+                  comment.content().left(commentText.end()));
     }
     return true;
 }
@@ -330,7 +342,7 @@ bool GatewayTablePage::readDetailRows(int row, const Range &range)
         } else {
             appendRow(detailTable, {QString::number(number), delayText(shown.delayCode), formatText(shown.format),
                                     shown.text, endingText(shown.ending)},
-                      3, shown.bytes);
+                      3, shown.bytes, QByteArray(), content.left(busToSerial(type).recordLength));
         }
     }
     QMetaObject::invokeMethod(

@@ -292,6 +292,15 @@ IPPortCBUSDlg::IPPortCBUSDlg(QWidget *parent)
 void IPPortCBUSDlg::clearFields()
 {
     commandTable->setRowCount(0);
+    commandsRead = false;
+}
+
+bool IPPortCBUSDlg::refusedBeforeRead()
+{
+    if (commandsRead)
+        return false;
+    emit signalsMessage(notReadYet, InfoFailure);
+    return true;
 }
 
 void IPPortCBUSDlg::captureInputs(int job)
@@ -315,7 +324,7 @@ void IPPortCBUSDlg::prepareEditor(IPPortCBUSCommandDlg &dialog, bool add)
 
 void IPPortCBUSDlg::pushButtonAdd_clicked()
 {
-    if (isThreadRunning())
+    if (isThreadRunning() || refusedBeforeRead())
         return;
     if (commandTable->rowCount() >= IPPortOps::cbusMaxCommands) {
         emit signalsMessage(tr("The number of command can not be more than 255!"), InfoFailure);
@@ -352,6 +361,8 @@ void IPPortCBUSDlg::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 
 void IPPortCBUSDlg::pushButtonDelete_clicked()
 {
+    if (isThreadRunning() || refusedBeforeRead())
+        return;
     if (commandTable->rowCount() == 0)
         emit signalsMessage(tr("No commands,please add command in the first!"), InfoFailure);
     else if (commandTable->selectedRows().isEmpty())
@@ -362,6 +373,8 @@ void IPPortCBUSDlg::pushButtonDelete_clicked()
 
 void IPPortCBUSDlg::pushButtonDeleteAll_clicked()
 {
+    if (isThreadRunning() || refusedBeforeRead())
+        return;
     if (commandTable->rowCount() == 0) {
         emit signalsMessage(tr("No commands,please add command in the first!"), InfoFailure);
         return;
@@ -397,6 +410,7 @@ bool IPPortCBUSDlg::readCommands()
         const QByteArray row = CBusCommandRecord::asCommandRow(record);
         appendCommandRow(commandTable, reinterpret_cast<const uchar *>(row.constData()), 0, false, QString());
     }
+    QMetaObject::invokeMethod(this, [this] { commandsRead = true; }, Qt::QueuedConnection);
     return true;
 }
 

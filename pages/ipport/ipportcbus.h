@@ -88,4 +88,8 @@ private:
     void removeGroups(const QVector<int> &groups);
 
     QVector<int> selectedGroups;
+    // The whole list has been read: Add takes its free group from it and the
+    // deletes drop what it shows (GUI thread).
+    bool commandsRead = false;
+    bool refusedBeforeRead();
 };

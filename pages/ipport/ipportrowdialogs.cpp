@@ -2,6 +2,7 @@
 
 #include "commandvocabulary.h"
 #include "multilistctrl.h"
+#include "textcut.h"
 #include "textnumbers.h"
 
 #include <QCheckBox>
@@ -60,6 +61,20 @@ QString GatewayRowDialog::sourceText(int row, int column) const
     return cell ? cell->text() : QString();
 }
 
+QString GatewayRowDialog::readText(int row, int column) const
+{
+    const QTableWidgetItem *cell = srcTable && row < srcTable->rowCount() ? srcTable->item(row, column) : nullptr;
+    // A table that keeps no read texts shows the read itself.
+    const QVariant text = cell ? cell->data(readTextRole) : QVariant();
+    return text.isValid() ? text.toString() : sourceText(row, column);
+}
+
+QByteArray GatewayRowDialog::readRecord(int row, int column) const
+{
+    const QTableWidgetItem *cell = srcTable && row < srcTable->rowCount() ? srcTable->item(row, column) : nullptr;
+    return cell ? cell->data(readRecordRole).toByteArray() : QByteArray();
+}
+
 // --- serial strings -------------------------------------------------------
 
 SerialStringRowsDlg::SerialStringRowsDlg(const char *context, const QStringList &headers, const Columns &columns,
@@ -78,9 +93,24 @@ QByteArray SerialStringRowsDlg::encodeRow(int row) const
 {
     const QString format = cellText(row, columns.format);
     const QString text = cellText(row, columns.string);
+    // A row that shows all the read showed, left so or set back after a
+    // save, goes back as the record read.
+    bool rowAsRead = true;
+    for (int column : {columns.first, columns.format, columns.string, columns.ending})
+        rowAsRead = rowAsRead && cellText(row, column) == readText(row, column);
+    const QByteArray asReadRecord = readRecord(row);
+    if (rowAsRead && asReadRecord.size() == layout().recordLength && asReadRecord.startsWith(keysOf(row)))
+        return asWritten(layout(), asReadRecord);
     // A string still shown as read goes back as the bytes read, whole or
-    // not at all; one the user typed is fitted to the field.
-    const bool asRead = format == sourceText(row, columns.format) && text == sourceText(row, columns.string);
+    // not at all; one the user typed is fitted to the field. The bytes kept
+    // are the read's, so the texts compared are the read's too (not those of
+    // a save since).
+    const bool asRead = format == readText(row, columns.format) && text == readText(row, columns.string);
+    // Only the first cell changed: the rest of the record goes as read.
+    const QString firstText = cellText(row, columns.first);
+    if (asRead && cellText(row, columns.ending) == readText(row, columns.ending)
+        && asReadRecord.size() == layout().recordLength && asReadRecord.startsWith(keysOf(row)))
+        return withFirstField(layout(), asReadRecord, firstText == QLatin1String("Valid"), delayCode(firstText));
     const QTableWidgetItem *source = asRead && srcTable ? srcTable->item(row, columns.string) : nullptr;
     const QVariant raw = source ? source->data(rawBytesRole) : QVariant();
     const QByteArray string = raw.isValid() ? raw.toByteArray() : stringBytes(formatOf(format), text);
@@ -261,6 +291,12 @@ QByteArray IPPortSBUSCommandDlg::rowContent(int row)
         record[2] = char(cellNumber(cellText(row, 3)) & 0xFF);
     if (edited(4))
         record[3] = char(universal ? (status == QLatin1String("On") ? 0xFF : 0x00) : cellNumber(cellText(row, 4)) & 0xFF);
+    // A cell set back to what the read showed sends the byte read.
+    const QByteArray first = readRecord(row);
+    for (int column = 2; column <= 4 && first.size() == 4; ++column) {
+        if (held && edited(column) && cellText(row, column) == readText(row, column))
+            record[column - 1] = first.at(column - 1);
+    }
     return record;
 }
 
@@ -348,6 +384,14 @@ QByteArray IPPortCommentDlg::rowContent(int row)
     static const Field comment = Field::text(1, 20);
     QByteArray record(21, '\0');
     record[0] = char(rowIndex(row));
+    // Set back to what the read showed, the comment goes back as read.
+    const QByteArray first = readRecord(row, 1);
+    // (As much of it as the editor holds is that text too: bytes no text
+    // names show as wider characters.)
+    const QString text = cellText(row, 1);
+    if (first.size() == record.size() && first.at(0) == record.at(0)
+        && (text == readText(row, 1) || text == TextCut::withinUtf8Bytes(readText(row, 1), comment.width())))
+        return first;
     comment.encode(record, cellText(row, 1));
     return record;
 }

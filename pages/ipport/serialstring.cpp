@@ -246,6 +246,40 @@ QByteArray stringBytes(Format format, const QString &text)
     return plain.toUtf8();
 }
 
+QByteArray asWritten(const Layout &layout, const QByteArray &record)
+{
+    QByteArray out = record;
+    const auto bits = [](const Field &field) { return field.width() > 0 && field.codec() == Field::Codec::Bit; };
+    const bool enableBit = !layout.hasDelay && bits(layout.enable);
+    const bool hexBit = bits(layout.hex);
+    if (enableBit && out.size() > layout.enable.offset())
+        out[layout.enable.offset()] = 0;
+    if (hexBit && out.size() > layout.hex.offset())
+        out[layout.hex.offset()] = 0;
+    if (enableBit)
+        setFlag(layout.enable, out, isSet(layout.enable, record));
+    if (hexBit) {
+        setFlag(layout.hex, out, isSet(layout.hex, record));
+        // The delay code shares the HEX flag's byte.
+        if (layout.hasDelay && layout.delayInLowNibble)
+            layout.delay.encode(out, (layout.delay.decode(out).toInt() & 0xF0)
+                                         | (layout.delay.decode(record).toInt() & 0x0F));
+    }
+    return out;
+}
+
+QByteArray withFirstField(const Layout &layout, const QByteArray &record, bool valid, int delayCode)
+{
+    QByteArray out = asWritten(layout, record);
+    if (!layout.hasDelay)
+        setFlag(layout.enable, out, valid);
+    else if (layout.delayInLowNibble)
+        layout.delay.encode(out, (layout.delay.decode(out).toInt() & 0xF0) | (delayCode & 0x0F));
+    else
+        layout.delay.encode(out, delayCode & 0xFF);
+    return out;
+}
+
 QByteArray encode(const Layout &layout, const QByteArray &keys, bool valid, int delayCode, Format format,
                   const QByteArray &string, Ending ending, bool fitByCutting)
 {

@@ -77,6 +77,12 @@ struct Shown
 // Where a table keeps a string's bytes as read, on the cell that shows it:
 // a string still shown as read goes back as these bytes.
 constexpr int rawBytesRole = Qt::UserRole + 0x53;
+// What a table's cell showed when its row was read, and on the cells that
+// stand for a record (a row's first cell, a comment's) that record as read in
+// the form its write sends: a row set back to what the read showed goes back
+// as those bytes, also after a save in between.
+constexpr int readTextRole = Qt::UserRole + 0x54;
+constexpr int readRecordRole = Qt::UserRole + 0x55;
 
 // The bytes a string text stands for: ASCII without its CR and LF, or hex.
 QByteArray stringBytes(Format format, const QString &text);
@@ -95,6 +101,13 @@ QStringList delayTexts();
 // is cut, at a character boundary for ASCII, to the editor's limit and to
 // leave room for its ending; without (a string as read) one that does not
 // fit with its ending is refused (an empty result).
+// A record as read, as a write sends it back: a byte of flag bits keeps only
+// its flags (and a delay code beside them), the rest goes as read.
+QByteArray asWritten(const Layout &layout, const QByteArray &record);
+// The same with the first field (the enable flag, or the delay code) set
+// anew: a row whose string the user left alone changes only there.
+QByteArray withFirstField(const Layout &layout, const QByteArray &record, bool valid, int delayCode);
+
 QByteArray encode(const Layout &layout, const QByteArray &keys, bool valid, int delayCode, Format format,
                   const QByteArray &string, Ending ending, bool fitByCutting);
 

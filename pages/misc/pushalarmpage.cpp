@@ -5,6 +5,7 @@
 #include "field.h"
 #include "pushalarmappdlg.h"
 #include "pushalarmoperations.h"
+#include "textcut.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
@@ -169,6 +170,7 @@ bool PushAlarmPage::readMessageComments()
 {
     messageTable->setRowCount(0);
     storedTexts.clear();
+    firstRecords.clear();
     const int count = messagesOf(target().state(), variant.moreMessages);
     const Field text = Field::text(0, messageWidth);
     for (int index = 0; index < count; ++index) {
@@ -186,6 +188,7 @@ bool PushAlarmPage::readMessageComments()
         messageTable->setItem(row, 0, new QTableWidgetItem(QString::number(index + 1)));
         messageTable->setItem(row, 1, new QTableWidgetItem(comment));
         storedTexts << comment;
+        firstRecords << record;
     }
     QMetaObject::invokeMethod(this, [this] { messagesRead = true; }, Qt::QueuedConnection);
     return true;
@@ -212,7 +215,16 @@ void PushAlarmPage::saveMessages()
         if (savingTexts.at(i) == storedTexts.at(i))
             continue;
         QByteArray content(1, char(i));
-        text.encode(content, savingTexts.at(i));
+        // Set back to what the read showed (as much of it as the editor
+        // holds), the message goes back as the bytes read.
+        const QByteArray first = firstRecords.value(i);
+        const QString firstText = Field::text(0, messageWidth).decode(first).toString();
+        if (first.size() == messageWidth
+            && (savingTexts.at(i) == firstText
+                || savingTexts.at(i) == TextCut::withinUtf8Bytes(firstText, messageWidth)))
+            content += first;
+        else
+            text.encode(content, savingTexts.at(i));
         const BusOperation operation = write.numbered(i + 1);
         if (!check(call(operation, content), operation))
             return;

@@ -182,15 +182,18 @@ QByteArray MessagePage::recordOf(int number, const QStringList &lines, const QBy
     record[0] = char(number);
     for (int i = 0; i < spec.lines; ++i) {
         const Field line = Field::text(1 + i * spec.lineWidth, spec.lineWidth);
-        // A line as it was read (or as much of it as its editor holds) goes
-        // back as the bytes the panel sent.
-        const auto shows = [&](const QByteArray &from) {
-            const QString text = line.decode(from).toString();
-            return text == lines.value(i) || TextCut::withinUtf8Bytes(text, spec.lineWidth) == lines.value(i);
+        // Whether the line shows those bytes: their text, or as much of it as
+        // an editor holds (bytes no text names show as wider characters).
+        const auto shows = [&](const QByteArray &bytes) {
+            if (bytes.size() < length)
+                return false;
+            const QString text = line.decode(bytes).toString();
+            return lines.value(i) == text || lines.value(i) == TextCut::withinUtf8Bytes(text, spec.lineWidth);
         };
-        if (raw.size() >= length && shows(raw))
+        // A line as the panel holds it goes back as the bytes it sent.
+        if (shows(raw))
             continue;
-        if (first.size() >= length && shows(first))
+        if (shows(first))
             record.replace(line.offset(), line.width(), first.mid(line.offset(), line.width()));
         else
             line.encode(record, lines.value(i));
@@ -223,7 +226,8 @@ bool MessagePage::readMessages()
             this,
             [this, readTexts, readRecords] {
                 texts = readTexts;
-                records = firstRecords = readRecords;
+                records = readRecords;
+                firstRecords = readRecords;
             },
             Qt::QueuedConnection);
     };

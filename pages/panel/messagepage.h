@@ -86,10 +86,12 @@ private:
         // What the panel holds for it.
         QStringList stored;
         QByteArray raw;
-        QByteArray first;   // the record as read, before any save
+        // What the read brought for it.
+        QByteArray first;
     };
 
-    // first: the record as read; a line set back to it goes as its bytes.
+    // A line left as the panel holds it (raw), or set back to what the read
+    // brought (first), goes back as those bytes.
     QByteArray recordOf(int number, const QStringList &lines, const QByteArray &raw,
                         const QByteArray &first = QByteArray()) const;
     QStringList linesOf(const QByteArray &record) const;
@@ -109,6 +111,7 @@ private:
     // Written by the jobs (through queued calls), read while no job runs.
     QVector<QStringList> texts;
     QVector<QByteArray> records;
+    // The records as job 1 read them.
     QVector<QByteArray> firstRecords;
     QVector<int> pictureNumbers;
     int selectedMessage = -1;

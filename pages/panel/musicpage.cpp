@@ -141,7 +141,7 @@ void MusicPage::clearFields()
 {
     keyPictures.clear();
     zoneAddressRead = false;
-    asRead = firstRead = Shown();
+    asRead = Shown();
     commandTableWidget->setRowCount(0);
     checkBoxMusicControl->setChecked(false);
     comboBoxAudioPlayer->setCurrentIndex(-1);
@@ -165,39 +165,37 @@ void MusicPage::captureInputs(int job)
     // The records as read, with only the values the user changed encoded anew.
     const DeviceState device = deviceState();
     inputs.shown = shownAsRead();
-    inputs.status = asRead.status;
-    if (inputs.status.isEmpty() || inputs.shown.musicControl != asRead.musicControl) {
-        inputs.status.clear();
-        // Set back to what the read showed: the byte read.
-        if (!firstRead.status.isEmpty() && inputs.shown.musicControl == firstRead.musicControl)
-            inputs.status = firstRead.status;
+    // Each value goes out as the bytes behind it while it shows as the device
+    // holds it (read or last saved) or as the read showed it, else as the
+    // user's choice.
+    const auto take = [](QByteArray &record, const Field &field, const QVariant &chosen, bool asHeld,
+                         const QByteArray &held, bool asFirst, const QByteArray &first) {
+        if (asHeld && held.size() >= field.end())
+            record.replace(field.offset(), field.width(), held.mid(field.offset(), field.width()));
+        else if (asFirst && first.size() >= field.end())
+            record.replace(field.offset(), field.width(), first.mid(field.offset(), field.width()));
         else
-            MusicOps::statusEnabled.encode(inputs.status, inputs.musicControl);
-    }
+            field.encode(record, chosen);
+    };
+    const Shown &now = inputs.shown;
+    inputs.status = QByteArray(MusicOps::statusEnabled.end(), '\0');
+    take(inputs.status, MusicOps::statusEnabled, inputs.musicControl, now.musicControl == asRead.musicControl,
+         asRead.status, now.musicControl == firstRead.musicControl, firstRead.status);
     const int length = !supportsPlayerChoice(device) ? MusicOps::playerKind.offset()
                        : supportsZoneNo(device)      ? MusicOps::zoneNo.end()
                                                      : MusicOps::playerKind.end();
     QByteArray &address = inputs.address;
-    address = asRead.address.left(length);
-    const bool whole = address.size() == length;
-    // A value changed since the last read or save goes out anew, or as the
-    // bytes read where it was set back to what the read showed.
-    const bool firstWhole = firstRead.address.size() >= length;
-    const auto put = [&](const Field &field, bool asLast, bool asFirst, int value) {
-        if (whole && asLast)
-            return;
-        if (whole && firstWhole && asFirst)
-            address.replace(field.offset(), field.width(), firstRead.address.mid(field.offset(), field.width()));
-        else
-            field.encode(address, value);
-    };
-    const Shown &now = inputs.shown;
-    put(MusicOps::playerSubnet, now.subnet == asRead.subnet, now.subnet == firstRead.subnet, inputs.subnet);
-    put(MusicOps::playerDevice, now.device == asRead.device, now.device == firstRead.device, inputs.device);
+    address = QByteArray(length, '\0');
+    take(address, MusicOps::playerSubnet, inputs.subnet, now.subnet == asRead.subnet, asRead.address,
+         now.subnet == firstRead.subnet, firstRead.address);
+    take(address, MusicOps::playerDevice, inputs.device, now.device == asRead.device, asRead.address,
+         now.device == firstRead.device, firstRead.address);
     if (supportsPlayerChoice(device))
-        put(MusicOps::playerKind, now.kind == asRead.kind, now.kind == firstRead.kind, inputs.kind);
+        take(address, MusicOps::playerKind, inputs.kind, now.kind == asRead.kind, asRead.address,
+             now.kind == firstRead.kind, firstRead.address);
     if (supportsPlayerChoice(device) && supportsZoneNo(device))
-        put(MusicOps::zoneNo, now.zone == asRead.zone, now.zone == firstRead.zone, inputs.zone);
+        take(address, MusicOps::zoneNo, inputs.zone, now.zone == asRead.zone, asRead.address,
+             now.zone == firstRead.zone, firstRead.address);
 }
 
 MusicPage::Shown MusicPage::shownAsRead() const

@@ -119,7 +119,8 @@ private:
     };
     Shown shownAsRead() const;
     Shown asRead;
-    // As the last read brought and showed it, before any save.
+    // The same as the read left them: a value set back to it after a save
+    // goes back as the byte read.
     Shown firstRead;
 
     // Taken on the GUI thread when a job starts.

@@ -342,6 +342,8 @@ void TimePage::clearFields()
         return;
     locationRead = false;
     locationChosen.clear();
+    locationFirst.clear();
+    locationFirstShown.clear();
     for (ThreadComboBox *box : {latitudeSign, longitudeSign, timeZoneCombo, fajr6Box, isha6Box, fajr7Box, differenceBox})
         box->setCurrentIndex(-1);
     for (ThreadLineEdit *field : {latitudeDegrees, latitudeMinutes, longitudeDegrees, longitudeMinutes})
@@ -390,7 +392,8 @@ void TimePage::captureInputs(int job)
         pendingTime = dateTimeRecord(dateEdit->date(), clock[0]->value(), clock[1]->value(), clock[2]->value());
     else if (job == 4)
         pendingLocation =
-            keptAsRead(encodeLocation(locationOnPage()), locationShown, locationHeld, {zoneSpan}, locationChosen);
+            keptAsHeldOrRead(encodeLocation(locationOnPage()), locationShown, locationHeld, locationFirstShown,
+                             locationFirst, {zoneSpan}, locationChosen);
 }
 
 void TimePage::pushButtonGeographicLocation_clicked()
@@ -503,7 +506,7 @@ void TimePage::showTime(const QDate &date, int hour, int minute, int second)
     timeRead = true;
 }
 
-bool TimePage::readGeographicLocation()
+bool TimePage::readGeographicLocation(bool firstRead)
 {
     BusReply reply = call(TimeOps::readLocation);
     // The prayer times are part of the reply: one that stops before them is short.
@@ -513,11 +516,12 @@ bool TimePage::readGeographicLocation()
         return false;
     }
     const QByteArray content = reply.content().left(locationReplyLength);
-    QMetaObject::invokeMethod(this, [this, content] { showLocation(content); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, content, firstRead] { showLocation(content, firstRead); },
+                              Qt::QueuedConnection);
     return true;
 }
 
-void TimePage::showLocation(const QByteArray &reply)
+void TimePage::showLocation(const QByteArray &reply, bool firstRead)
 {
     const QByteArray record = reply.left(locationLength);
     const QByteArray times = reply.mid(locationLength);
@@ -550,6 +554,10 @@ void TimePage::showLocation(const QByteArray &reply)
     sunsetLabel->setText(sunsetText(times));
     locationHeld = record;
     locationShown = encodeLocation(locationOnPage());
+    if (firstRead || locationFirst.isEmpty()) {
+        locationFirst = locationHeld;
+        locationFirstShown = locationShown;
+    }
     locationChosen.clear();
     locationRead = true;
 }
@@ -562,6 +570,6 @@ void TimePage::saveTime()
 
 void TimePage::saveLocation()
 {
-    if (check(call(TimeOps::writeLocation, pendingLocation), TimeOps::writeLocation) && readGeographicLocation())
+    if (check(call(TimeOps::writeLocation, pendingLocation), TimeOps::writeLocation) && readGeographicLocation(false))
         report(QStringLiteral("Success!"), InfoSuccess);
 }

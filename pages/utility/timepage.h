@@ -56,7 +56,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     bool readDeviceTime();
-    bool readGeographicLocation();
+    // The read of job 1 (firstRead), or the one after a save: that one
+    // brings what the device holds now, not the read a value is set back to.
+    bool readGeographicLocation(bool firstRead = true);
     // The location group as the user left it.
     TimeRecords::Location locationOnPage() const;
 
@@ -99,7 +101,7 @@ protected:
 private:
     void buildLocation(QGridLayout *second);
     void showTime(const QDate &date, int hour, int minute, int second);
-    void showLocation(const QByteArray &reply);
+    void showLocation(const QByteArray &reply, bool firstRead);
     void saveTime();
     void saveLocation();
 
@@ -112,6 +114,9 @@ private:
     // once it showed it (GUI thread): bytes left as shown go back as held.
     QByteArray locationHeld;
     QByteArray locationShown;
+    // The same of job 1's read.
+    QByteArray locationFirst;
+    QByteArray locationFirstShown;
     bool locationRead = false;
     // The values of the location the user chose since it was shown (a time
     // zone picked, a place looked up): they go out whole as chosen.

@@ -78,6 +78,13 @@ inline constexpr Span coordinatesSpan{0, 5};
 // the user chose goes out as it is now.
 QByteArray keptAsRead(const QByteArray &now, const QByteArray &shown, const QByteArray &read,
                       const QVector<Span> &whole = {}, const QVector<Span> &chosen = {});
+// The same against the record the device holds (read or last saved) and,
+// for the bytes the page no longer makes as from that one, against the
+// first read: a value set back after a save to what the read showed goes
+// back as the bytes read.
+QByteArray keptAsHeldOrRead(const QByteArray &now, const QByteArray &heldShown, const QByteArray &held,
+                            const QByteArray &readShown, const QByteArray &read, const QVector<Span> &whole = {},
+                            const QVector<Span> &chosen = {});
 
 // The small records after the status: the time source (0 bus or PC, 1 and 2
 // the energy meters), the time server (mode, then its address) and the

@@ -168,7 +168,8 @@ void TimeTemplate0::captureInputs(int job)
 {
     TimePage::captureInputs(job);
     if (job == 5)
-        pendingSource = keptAsRead(sourceRecord(sourceOnPage()), sourceShown, sourceHeld);
+        pendingSource = keptAsHeldOrRead(sourceRecord(sourceOnPage()), sourceShown, sourceHeld, sourceFirstShown,
+                                         sourceFirst);
 }
 
 bool TimeTemplate0::readTimeSource()
@@ -183,8 +184,8 @@ bool TimeTemplate0::readTimeSource()
     QMetaObject::invokeMethod(this, [this, record] {
         const int source = timeSource().decode(record).toInt();
         sources[source == 1 ? 1 : source == 2 ? 2 : 0]->setChecked(true);
-        sourceHeld = record;
-        sourceShown = sourceRecord(sourceOnPage());
+        sourceHeld = sourceFirst = record;
+        sourceShown = sourceFirstShown = sourceRecord(sourceOnPage());
         sourceRead = true;
     }, Qt::QueuedConnection);
     return true;
@@ -311,6 +312,9 @@ void TimeTemplate1::clearFields()
     serverRead = broadcastRead = false;
     domainHeld.clear();
     domainShownText.clear();
+    domainFirst.clear();
+    domainFirstText.clear();
+    serverFirst.clear();
 }
 
 void TimeTemplate1::pushButtonSntp_clicked()
@@ -348,8 +352,11 @@ void TimeTemplate1::captureInputs(int job)
     pendingMode = modeOnPage();
     pendingServer = serverIpBox->currentText();
     pendingDomain = domainBox->currentText();
-    pendingHeldDomain = pendingDomain == domainShownText ? domainHeld : QByteArray();
-    pendingBroadcast = keptAsRead(broadcastRecord(broadcastBox->isChecked()), broadcastShown, broadcastHeld);
+    pendingHeldDomain = pendingDomain == domainShownText ? domainHeld
+                        : pendingDomain == domainFirstText ? domainFirst
+                                                           : QByteArray();
+    pendingBroadcast = keptAsHeldOrRead(broadcastRecord(broadcastBox->isChecked()), broadcastShown, broadcastHeld,
+                                        broadcastFirstShown, broadcastFirst);
 }
 
 int TimeTemplate1::modeOnPage() const
@@ -411,9 +418,9 @@ bool TimeTemplate1::readSntpServer()
         else
             selectOrAppend(serverIpBox, address);
         serverIpBox->setEnabled(styled ? mode == 1 : mode != 0);
-        serverHeld = record;
-        serverShownMode = modeOnPage();
-        serverShownText = serverIpBox->currentText();
+        serverHeld = serverFirst = record;
+        serverShownMode = serverFirstMode = modeOnPage();
+        serverShownText = serverFirstText = serverIpBox->currentText();
     }, Qt::QueuedConnection);
     // The group saves the domain too: it counts as read once both are.
     const auto read = [this] { QMetaObject::invokeMethod(this, [this] { serverRead = true; }, Qt::QueuedConnection); };
@@ -442,8 +449,8 @@ bool TimeTemplate1::readSntpServer()
     }
     QMetaObject::invokeMethod(this, [this, domain, held, hasStatus, status, mode] {
         selectOrAppend(domainBox, domain);
-        domainHeld = held;
-        domainShownText = domainBox->currentText();
+        domainHeld = domainFirst = held;
+        domainShownText = domainFirstText = domainBox->currentText();
         if (hasStatus)
             domainStatusLabel->setText(status);
         domainBox->setEnabled(mode == 2);
@@ -464,8 +471,8 @@ bool TimeTemplate1::readBroadcastTime()
     const QByteArray record = reply.content().left(broadcastLength);
     QMetaObject::invokeMethod(this, [this, record] {
         broadcastBox->setChecked(broadcasting().decode(record).toBool());
-        broadcastHeld = record;
-        broadcastShown = broadcastRecord(broadcastBox->isChecked());
+        broadcastHeld = broadcastFirst = record;
+        broadcastShown = broadcastFirstShown = broadcastRecord(broadcastBox->isChecked());
         broadcastRead = true;
     }, Qt::QueuedConnection);
     return true;
@@ -474,8 +481,9 @@ bool TimeTemplate1::readBroadcastTime()
 void TimeTemplate1::saveSntpServer()
 {
     const DeviceState device = target().state();
-    const QByteArray record = keptAsRead(serverRecord(pendingMode, pendingServer),
-                                         serverRecord(serverShownMode, serverShownText), serverHeld);
+    const QByteArray record = keptAsHeldOrRead(serverRecord(pendingMode, pendingServer),
+                                               serverRecord(serverShownMode, serverShownText), serverHeld,
+                                               serverRecord(serverFirstMode, serverFirstText), serverFirst);
     if (!check(call(TimeOps::writeServer, record), TimeOps::writeServer))
         return;
     const int mode = pendingMode;

@@ -44,6 +44,9 @@ private:
     // The time source as held and as the page made it when it showed it.
     QByteArray sourceHeld;
     QByteArray sourceShown;
+    // The same as read: set back to it after a save, it goes back as read.
+    QByteArray sourceFirst;
+    QByteArray sourceFirstShown;
     bool sourceRead = false;
 };
 
@@ -110,9 +113,18 @@ private:
     // The domain name's 48 bytes as held, and the name the box showed of them.
     QByteArray domainHeld;
     QString domainShownText;
+    // The same as job 1 read them: set back to them after a save, they go
+    // back as read.
+    QByteArray serverFirst;
+    int serverFirstMode = 0;
+    QString serverFirstText;
+    QByteArray domainFirst;
+    QString domainFirstText;
     bool serverRead = false;
     QByteArray broadcastHeld;
     QByteArray broadcastShown;
+    QByteArray broadcastFirst;
+    QByteArray broadcastFirstShown;
     bool broadcastRead = false;
 };
 

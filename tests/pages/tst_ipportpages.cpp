@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 using PageFixture::column;
@@ -132,6 +134,32 @@ class TestIPPortPages : public QObject
         device->setResponder(quint16(base + 4), [](const QByteArray &r) {
             return hex("f8") + contentOf(r).left(2) + hex("03 02 4f 4e");
         });
+    }
+
+    // The RS232 tab of a newer gateway read with one command, whose string
+    // holds a byte no text names.
+    void readStringWithOddByte(IPPortRS232ToSBUSDlg &page)
+    {
+        open(page, newerGateway);
+        answerSerialToBus(0xE410);
+        device->setResponder(0xE410, [](const QByteArray &) { return hex("f8 00 00 04 41 ff 42 0d"); });
+        device->setResponder(0xE412, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
+        page.masterTo->setText(QStringLiteral("1"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+    }
+
+    // The master-rows dialog of the page: the first row's editors opened,
+    // edit made, Save pressed.
+    void saveFirstMasterRow(IPPortRS232ToSBUSDlg &page, const std::function<void(MultiListCtrl *)> &edit)
+    {
+        IPPortRSCommandDlg dialog(&page);
+        page.prepareMasterDialog(dialog);
+        MultiListCtrl *table = dialog.table();
+        emit table->itemClicked(table->item(0, 0));
+        edit(table);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
     }
 
 private slots:
@@ -588,21 +616,28 @@ private slots:
     void aStringAsReadGoesBackAsRead()
     {
         IPPortRS232ToSBUSDlg page;
-        open(page, newerGateway);
-        answerSerialToBus(0xE410);
-        device->setResponder(0xE410, [](const QByteArray &) { return hex("f8 00 00 04 41 ff 42 0d"); });
-        device->setResponder(0xE412, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
-        page.masterTo->setText(QStringLiteral("1"));
-        page.refresh();
-        QVERIFY(waitIdle(&page));
-        IPPortRSCommandDlg dialog(&page);
-        page.prepareMasterDialog(dialog);
-        MultiListCtrl *table = dialog.table();
-        emit table->itemClicked(table->item(0, 0));
-        cellEditor<QComboBox>(table, 0, 2)->setCurrentIndex(1);   // Valid
-        dialog.pushButtonOk_clicked();
-        QVERIFY(waitIdle(&dialog));
+        readStringWithOddByte(page);
+        saveFirstMasterRow(page, [](MultiListCtrl *table) {
+            cellEditor<QComboBox>(table, 0, 2)->setCurrentIndex(1);   // Valid
+        });
         QCOMPARE(sent(device, 0xE412), QList<QByteArray>{hex("00 01 04 41 ff 42 0d") + zeros(49)});
+    }
+
+    // A string saved once is what the next save of its row sends: not the
+    // bytes the read brought, which the table keeps for a string set back.
+    void aSavedStringIsNotTheReadOne()
+    {
+        IPPortRS232ToSBUSDlg page;
+        readStringWithOddByte(page);
+        saveFirstMasterRow(page, [](MultiListCtrl *table) {
+            cellEditor<QLineEdit>(table, 0, 4)->setText(QStringLiteral("Kz"));
+        });
+        QCOMPARE(sent(device, 0xE412), QList<QByteArray>{hex("00 00 03 4b 7a 0d") + zeros(50)});
+        device->clearRequests();
+        saveFirstMasterRow(page, [](MultiListCtrl *table) {
+            cellEditor<QComboBox>(table, 0, 2)->setCurrentIndex(1);   // Valid
+        });
+        QCOMPARE(sent(device, 0xE412), QList<QByteArray>{hex("00 01 03 4b 7a 0d") + zeros(50)});
     }
 
     void aStringAsReadMustStillFit()

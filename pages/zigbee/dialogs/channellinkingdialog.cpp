@@ -129,21 +129,27 @@ void ChannelLinkingDialog::pushButtonOk_clicked()
     for (int n = 0; n < activeLinks; ++n) {
         const Row &row = rows.at(n);
         const QByteArray held = heldLinks.mid(n * linkWidth, linkWidth);
+        const QByteArray asRead = readLinksBytes.mid(n * linkWidth, linkWidth);
         QByteArray link(linkWidth, '\0');
         linkEnable.encode(link, row.enable->isChecked());
         linkChannelA.encode(link, row.channelA->text().toInt() & 0xFF);
         linkChannelB.encode(link, row.channelB->text().toInt() & 0xFF);
-        if (held.size() == linkWidth) {
-            if (row.enable->isChecked() == linkEnable.decode(held).toBool())
-                link[0] = held.at(0);
-            const auto untouched = [&held](const Field &channel, const ThreadLineEdit *edit) {
-                const int value = channel.decode(held).toInt();
-                return edit->text() == QString::number(qMin(value, int(maxChannel)));
-            };
-            if (untouched(linkChannelA, row.channelA))
-                link[1] = held.at(1);
-            if (untouched(linkChannelB, row.channelB))
-                link[2] = held.at(2);
+        // Whether the row's box or edit shows byte at of the link bytes.
+        const auto shows = [&row](const QByteArray &bytes, int at) {
+            if (bytes.size() != linkWidth)
+                return false;
+            if (at == 0)
+                return row.enable->isChecked() == linkEnable.decode(bytes).toBool();
+            const Field &channel = at == 1 ? linkChannelA : linkChannelB;
+            const ThreadLineEdit *edit = at == 1 ? row.channelA : row.channelB;
+            return edit->text() == QString::number(qMin(channel.decode(bytes).toInt(), int(maxChannel)));
+        };
+        // Left as held, or set back to what the read showed: those bytes.
+        for (int at = 0; at < linkWidth; ++at) {
+            if (shows(held, at))
+                link[at] = held.at(at);
+            else if (shows(asRead, at))
+                link[at] = asRead.at(at);
         }
         pendingLinks.append(link);
     }
@@ -181,6 +187,7 @@ void ChannelLinkingDialog::readChannelLinks()
         showComment(row.commentB, b);
     }
     heldLinks = reply.content().left(activeLinks * linkWidth);
+    readLinksBytes = heldLinks;
     linksRead = true;
 }
 

@@ -79,6 +79,9 @@ private:
     // The links the device holds (read or last saved): a box or edit still
     // showing its byte sends that byte, also one above the channel cap.
     QByteArray heldLinks;
+    // The links as read: a box or edit set back to what the read showed
+    // sends the byte read.
+    QByteArray readLinksBytes;
     std::atomic<bool> linksRead{false};
 };
 

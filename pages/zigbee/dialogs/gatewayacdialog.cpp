@@ -151,12 +151,6 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
     connect(controlSave, &QPushButton::clicked, this, &KezTemperatureAirConditionerDlg::pushButtonACControl_clicked);
     connect(rangeSave, &QPushButton::clicked, this,
             &KezTemperatureAirConditionerDlg::pushButtonTemperatureRange_clicked);
-    connect(this, &MyDialog::jobFinished, this, [this] {
-        if (!limitsToTake.exchange(false))
-            return;
-        for (int index = 0; index < 6; ++index)
-            shownLimits[index] = limitSliders[index]->value();
-    });
     setWindowTitle(tr("AirConditioner"));
     // The window limit: 1280 x 728 at most, within the available screen.
     QSize limit(1280, 728);
@@ -195,8 +189,11 @@ void KezTemperatureAirConditionerDlg::applyTemperatureLimits(uchar unit)
 
 void KezTemperatureAirConditionerDlg::clearControls()
 {
-    controlRead = false;
-    rangeRead = false;
+    unitHeld.clear();
+    for (HeldValue<bool> &flag : flagHeld)
+        flag.clear();
+    for (HeldValue<int> &limit : limitHeld)
+        limit.clear();
     unitCombo->setCurrentIndex(-1);
     for (ThreadCheckBox *check : controlChecks)
         check->setChecked(false);
@@ -237,11 +234,6 @@ void KezTemperatureAirConditionerDlg::valueChanged(int value)
     }
 }
 
-char KezTemperatureAirConditionerDlg::untouchedOr(uchar held, bool untouched, int chosen)
-{
-    return char(untouched ? held : uchar(chosen));
-}
-
 void KezTemperatureAirConditionerDlg::pushButtonTemperatureType_clicked()
 {
     if (unitCombo->currentIndex() < 0) {
@@ -250,8 +242,12 @@ void KezTemperatureAirConditionerDlg::pushButtonTemperatureType_clicked()
     }
     if (isThreadRunning())
         return;
-    const uchar held = acWidget->status.temperatureUnit;
-    pendingUnit = uchar(untouchedOr(held, unitCombo->currentIndex() == (held ? 1 : 0), unitCombo->currentIndex()));
+    if (!unitHeld.isRead()) {
+        emit signalsMessage(tr("Read the Temperature Type before saving it!"), InfoFailure);
+        return;
+    }
+    pendingUnitShown = unitCombo->currentIndex();
+    pendingUnit = uchar(unitHeld.outByte(pendingUnitShown, char(pendingUnitShown)));
     startJob(2);
 }
 
@@ -264,15 +260,14 @@ void KezTemperatureAirConditionerDlg::pushButtonACControl_clicked()
 {
     if (isThreadRunning())
         return;
-    if (!controlRead) {
+    if (!flagHeld[0].isRead()) {
         emit signalsMessage(tr("Read the AirConditioner Control Setting before saving it!"), InfoFailure);
         return;
     }
     pendingFlags.clear();
-    const uchar *held = flagBytes(acWidget->status);
     for (int i = 0; i < 8; ++i) {
-        const bool checked = controlChecks[i]->isChecked();
-        pendingFlags.append(untouchedOr(held[i], checked == (held[i] != 0), checked ? 1 : 0));
+        pendingFlagsShown[i] = controlChecks[i]->isChecked();
+        pendingFlags.append(flagHeld[i].outByte(pendingFlagsShown[i], pendingFlagsShown[i] ? 1 : 0));
     }
     startJob(4);
 }
@@ -281,15 +276,14 @@ void KezTemperatureAirConditionerDlg::pushButtonTemperatureRange_clicked()
 {
     if (isThreadRunning())
         return;
-    if (!rangeRead) {
+    if (!limitHeld[0].isRead()) {
         emit signalsMessage(tr("Read the Temperature Range Value before saving it!"), InfoFailure);
         return;
     }
     pendingLimits.clear();
-    const uchar *held = limitBytes(acWidget->status);
     for (int index = 0; index < 6; ++index) {
-        const int value = limitSliders[index]->value();
-        pendingLimits.append(untouchedOr(held[index], value == shownLimits[index], value));
+        pendingLimitsShown[index] = limitSliders[index]->value();
+        pendingLimits.append(limitHeld[index].outByte(pendingLimitsShown[index], char(pendingLimitsShown[index])));
     }
     startJob(5);
 }
@@ -374,7 +368,10 @@ bool KezTemperatureAirConditionerDlg::readTemperatureType()
         return false;
     }
     jobStatus.temperatureUnit = uchar(replyUnit.decode(reply.content()).toInt());
-    unitCombo->setCurrentIndex(jobStatus.temperatureUnit ? 1 : 0);
+    const int shown = jobStatus.temperatureUnit ? 1 : 0;
+    unitCombo->setCurrentIndex(shown);
+    const QByteArray held(1, char(jobStatus.temperatureUnit));
+    QMetaObject::invokeMethod(this, [this, held, shown] { unitHeld.read(held, shown); }, Qt::QueuedConnection);
     handOver();
     return true;
 }
@@ -387,7 +384,11 @@ bool KezTemperatureAirConditionerDlg::readControlSetting()
     std::memcpy(flagBytes(jobStatus), reply.content().constData() + flagsAt, flagCount);
     for (int i = 0; i < 8; ++i)
         controlChecks[i]->setChecked(flagBytes(jobStatus)[i] != 0);
-    controlRead = true;
+    const QByteArray flags(reinterpret_cast<const char *>(flagBytes(jobStatus)), 8);
+    QMetaObject::invokeMethod(this, [this, flags] {
+        for (int i = 0; i < 8; ++i)
+            flagHeld[i].read(flags.mid(i, 1), flags.at(i) != 0);
+    }, Qt::QueuedConnection);
     handOver();
     return true;
 }
@@ -406,8 +407,12 @@ bool KezTemperatureAirConditionerDlg::readTemperatureRange()
             showLimit(index, value, jobStatus.temperatureUnit);
         }
     }
-    rangeRead = true;
-    limitsToTake = true;
+    // Once the sliders show it (clamped to their bounds), that is the read.
+    const QByteArray limits(reinterpret_cast<const char *>(limitBytes(jobStatus)), 6);
+    QMetaObject::invokeMethod(this, [this, limits] {
+        for (int index = 0; index < 6; ++index)
+            limitHeld[index].read(limits.mid(index, 1), limitSliders[index]->value());
+    }, Qt::QueuedConnection);
     handOver();
     return true;
 }
@@ -459,6 +464,9 @@ void KezTemperatureAirConditionerDlg::saveTemperatureType()
     }
     noteDeviceChanged();
     jobStatus.temperatureUnit = uchar(pendingUnit);
+    const QByteArray sent(1, char(pendingUnit));
+    const int shown = pendingUnitShown;
+    QMetaObject::invokeMethod(this, [this, sent, shown] { unitHeld.saved(sent, shown); }, Qt::QueuedConnection);
     handOver();
     if (!readTemperatureRange())
         return;
@@ -477,6 +485,12 @@ void KezTemperatureAirConditionerDlg::saveControlSetting()
     }
     noteDeviceChanged();
     std::memcpy(flagBytes(jobStatus), pendingFlags.constData(), 8);
+    const QByteArray sent = pendingFlags;
+    QVector<bool> shown(pendingFlagsShown, pendingFlagsShown + 8);
+    QMetaObject::invokeMethod(this, [this, sent, shown] {
+        for (int i = 0; i < 8; ++i)
+            flagHeld[i].saved(sent.mid(i, 1), shown.at(i));
+    }, Qt::QueuedConnection);
     handOver();
     updateRow(ZigbeeProjectRows::AcFunction);
     success();
@@ -494,7 +508,12 @@ void KezTemperatureAirConditionerDlg::saveTemperatureRange()
     }
     noteDeviceChanged();
     std::memcpy(limitBytes(jobStatus), pendingLimits.constData(), 6);
-    limitsToTake = true;
+    const QByteArray sent = pendingLimits;
+    QVector<int> shown(pendingLimitsShown, pendingLimitsShown + 6);
+    QMetaObject::invokeMethod(this, [this, sent, shown] {
+        for (int index = 0; index < 6; ++index)
+            limitHeld[index].saved(sent.mid(index, 1), shown.at(index));
+    }, Qt::QueuedConnection);
     handOver();
     updateRow(ZigbeeProjectRows::AcLimits);
     if (readACStatus())

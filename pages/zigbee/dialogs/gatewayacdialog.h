@@ -2,6 +2,7 @@
 
 #include "acstatus.h"
 #include "gatewaydevicedialog.h"
+#include "heldvalue.h"
 
 #include <atomic>
 
@@ -62,9 +63,6 @@ protected:
 
 private:
     void clearControls();
-    // What a Save sends for a value: the byte read (or last saved) while its
-    // widget still shows what that byte put there, else the user's choice.
-    static char untouchedOr(uchar held, bool untouched, int chosen);
     // Slider ranges by the unit (from a job with the unit it read).
     void applyTemperatureLimits(uchar unit);
     void showLimit(int index, int value, uchar unit);
@@ -79,10 +77,17 @@ private:
     bool readControlSetting();
     bool readTemperatureRange();
     bool readACStatus();
-    // The slider positions the last range read or save left (a byte outside
-    // a slider's bounds shows clamped): taken on the GUI thread after the job.
-    int shownLimits[6] = {};
-    std::atomic<bool> limitsToTake{false};
+    // The unit (by the combo's index), the flags (ticked) and the limits
+    // (the slider positions, a byte outside a slider's bounds shows
+    // clamped) as read and last saved, taken on the GUI thread as each read
+    // lands: what the user changes after that, also while job 1 still runs,
+    // goes out.
+    HeldValue<int> unitHeld;
+    HeldValue<bool> flagHeld[8];
+    HeldValue<int> limitHeld[6];
+    int pendingUnitShown = 0;
+    bool pendingFlagsShown[8] = {};
+    int pendingLimitsShown[6] = {};
     void readAll();
     void saveTemperatureType();
     void saveControlSetting();
@@ -93,6 +98,4 @@ private:
     int pendingRoom = -1;
     QByteArray pendingFlags;
     QByteArray pendingLimits;
-    std::atomic<bool> controlRead{false};
-    std::atomic<bool> rangeRead{false};
 };

@@ -248,8 +248,8 @@ void GatewayLightDialog::pushButtonPowerOnStatus_clicked()
         return;
     }
     pendingPowerOnId = powerOnButtons->checkedId();
-    pendingPowerOn = pendingPowerOnId == heldPowerOnId ? int(heldPowerOn)
-                                                       : powerOnField.choiceList().value(pendingPowerOnId).wire;
+    pendingPowerOn = uchar(powerOnHeld.outByte(pendingPowerOnId,
+                                               char(powerOnField.choiceList().value(pendingPowerOnId).wire)));
     setBusy(true);
     job = 3;
     startThread(true);
@@ -283,8 +283,8 @@ void GatewayLightDialog::readPowerOnStatus()
     }
     if (auto *radio = qobject_cast<ThreadRadioButton *>(powerOnButtons->button(id)))
         radio->setChecked(true);
-    heldPowerOn = wire;
-    heldPowerOnId = id;
+    const QByteArray held(1, char(wire));
+    QMetaObject::invokeMethod(this, [this, held, id] { powerOnHeld.read(held, id); }, Qt::QueuedConnection);
     powerOnRead = true;
 }
 
@@ -297,7 +297,8 @@ void GatewayLightDialog::writePowerOnStatus()
         return;
     }
     noteDeviceChanged();
-    heldPowerOn = pendingPowerOn;
-    heldPowerOnId = pendingPowerOnId;
+    const QByteArray sent(1, char(pendingPowerOn));
+    const int shown = pendingPowerOnId;
+    QMetaObject::invokeMethod(this, [this, sent, shown] { powerOnHeld.saved(sent, shown); }, Qt::QueuedConnection);
     success();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gatewaydevicedialog.h"
+#include "heldvalue.h"
 #include "lightcontrolpanel.h"
 
 #include <atomic>
@@ -92,10 +93,10 @@ private:
     Load load;
     int pendingPowerOn = 0;
     int pendingPowerOnId = 0;
-    // The byte the device holds (read or last saved) and the choice it shows
-    // as: left on that choice, a Save sends the byte, also one no choice names.
-    std::atomic<int> heldPowerOn{0};
-    std::atomic<int> heldPowerOnId{0};
+    // The byte the device holds, as read and last saved, and the choice it
+    // showed as: left on (or set back to) that choice, a Save sends the
+    // byte, also one no choice names (GUI thread).
+    HeldValue<int> powerOnHeld;
     LightValues pendingLight;
     std::atomic<bool> powerOnRead{false};
 };

@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QTableWidget>
 
 #include <memory>
@@ -282,6 +284,20 @@ Row messagePage(const char *pageClass, int type, int lines, int width, bool pict
     content.buttonOutside = !inPlace;
     content.edit = inPlace ? editFirstRowText() : editFirstLine();
     r.saves << content;
+    // The touch screen's Apply writes the picture table back with the shown
+    // message's picture changed: a picture other than the shown one is
+    // picked in the preview first.
+    if (pictures) {
+        Button apply{QString(), QStringLiteral("Apply"), {}, [](MyDialog *page) {
+                         auto *preview = page->findChild<QListWidget *>();
+                         if (!preview)
+                             return;
+                         if (preview->count() == 0)
+                             new QListWidgetItem(QStringLiteral("7.gif"), preview);
+                         preview->setCurrentRow(preview->count() - 1);
+                     }};
+        r.buttons << apply;
+    }
     r.spoiledReads = {0, first, first + 1, first + 15};
     return r;
 }
@@ -301,6 +317,10 @@ Row musicPage(const char *pageClass, int type, int firstKey)
         r.reads << read(0xDC2B, one(firstKey) + char(n), 7, QString(), QStringLiteral("Failed To Get %1th Command!").arg(n));
     r.reads << read(0xA146, bytes("06"), 8, QString(), QStringLiteral("Failed To Get Key Picture!")).mayBeShort(0);
     r.saves << save(zone, {write(0xA128, QByteArray(), 0), write(0x1936, QByteArray(), 1).answeredWith(bytes("F8"))});
+    // Music control by remote (not 0: ticked), the player's subnet (90) and
+    // device (127).
+    r.shows << Shown{zone, QStringLiteral("tick 1")} << Shown{zone, QStringLiteral("edit 90")}
+            << Shown{zone, QStringLiteral("edit 127")};
     r.spoiledReads = {0, 1, 2, 3, 9, 10};
     // The audio player's subnet and device IDs (90 and 127).
     r.shows << Shown{zone, QStringLiteral("edit 90")} << Shown{zone, QStringLiteral("edit 127")};
@@ -337,6 +357,14 @@ Row deviceStatusPage()
             << statusRead(0x2024, 0x98, 34, limits,
                           QStringLiteral("Failed To Get Gateway Record Device Info Subnet ID Limit!"));
     r.saves << save(limits, {write(0x2024, bytes("99"), 1)});
+    // The record limit's From and To edits show its data bytes 0 and 1 (127,
+    // 164); the Net limit's From its data byte 0 at 18 (244).
+    r.shows << Shown{QStringLiteral("Device Record Subnet ID Limit"), QStringLiteral("edit 127")}
+            << Shown{QStringLiteral("Device Record Subnet ID Limit"), QStringLiteral("edit 164")}
+            << Shown{QStringLiteral("Net->Kez Bus Subnet ID Limit"), QStringLiteral("edit 244")};
+    r.unread << Unread{limits, QStringLiteral("Delete All Device Record Info"),
+                       QStringLiteral("one command [0x95] that empties the gateway's device records; "
+                                      "it writes nothing the page reads")};
     return r;
 }
 
@@ -347,6 +375,9 @@ Row zigbeeDeviceStatusPage()
     Row r{QStringLiteral("DeviceStatusTemplate1"), 32943, {}, {}};
     r.gatewayFrame = deviceStatusFrame;
     r.reads << statusRead(0x2024, 0x06, 4, QStringLiteral("Device Status"), QStringLiteral("Failed To Get Password!"));
+    r.unread << Unread{QStringLiteral("Gateway Record Devices Info"), QStringLiteral("Delete All Device Record Info"),
+                       QStringLiteral("one command [0x95] that empties the gateway's device records; "
+                                      "it writes nothing the page reads")};
     return r;
 }
 
@@ -363,6 +394,24 @@ Row cBusPage()
                        .withFixed(0, 2)
                        .list(1, 2, 8)
                        .pageOfList();
+    // Add writes a command at the first group the list read leaves free,
+    // Delete and Delete All drop what the list showed: none goes before a
+    // whole list was read. Add's editor and Delete All's question are
+    // closed unanswered should they open.
+    const auto dismiss = [](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            box->button(QMessageBox::No) ? box->button(QMessageBox::No)->click() : box->reject();
+        else
+            modal->close();
+        return true;
+    };
+    // The first record after page count and count: type, subnet (201),
+    // device (238), four parameters, group number (167).
+    r.shows << Shown{commands, QStringLiteral("167")} << Shown{commands, QStringLiteral("201")}
+            << Shown{commands, QStringLiteral("238")};
+    const QString buttons = QStringLiteral("C-BUS");
+    for (const char *text : {"Add", "Delete", "Delete All"})
+        r.buttons << Button{buttons, QString::fromLatin1(text), {0, 1}, nullptr, dismiss};
     return r;
 }
 

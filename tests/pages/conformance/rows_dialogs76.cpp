@@ -54,6 +54,9 @@ Row gsmMessagePage()
     }
     r.saves << save(centre, {write(0x2024, bytes("AF00"), 0)}) << save(reply, {write(0x2024, bytes("B100"), 1)});
     r.spoiledReads = {0, 1, 2, 3, 10, 11, 12, 30};
+    // The reply flag (not 0: ticked), and each phone number's status byte
+    // (not 0: "Enable").
+    r.shows << Shown{reply, QStringLiteral("tick 1")} << Shown{QStringLiteral("SMS Phone NO"), QStringLiteral("Enable")};
     return r;
 }
 

@@ -110,6 +110,15 @@ Row tableRow(const Table &table)
         }
         r.saves << strings;
     }
+    if (table.serialMaster) {
+        // A bus command after status and both indices: its number, type,
+        // subnet (238) and device (19).
+        r.shows << Shown{detailGroup, QStringLiteral("238")} << Shown{detailGroup, QStringLiteral("19")};
+    } else {
+        // A bus command after status and index: its kind, then the switch
+        // number (201).
+        r.shows << Shown{masterGroup, QStringLiteral("201")};
+    }
     return r;
 }
 

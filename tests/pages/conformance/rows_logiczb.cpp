@@ -123,6 +123,12 @@ Row converterPage()
     r.reads[0].pageOfList();
     r.reads[1].pageOfList();
     r.beforeOpen = [] { zigbeeConverterLists().clear(BusAddress{1, 2}); };
+    // The status after the echo and 0xF8: the running time in two bytes
+    // high first (0x5A7F), Flag A's number (164) and state (201: On), Flag
+    // B's number (238) and state (19: On).
+    r.shows << Shown{QStringLiteral("Condition Status"), QStringLiteral("label Running time is 23167 seconds")}
+            << Shown{QStringLiteral("Condition Status"), QStringLiteral("label Flag A NO.164 is On")}
+            << Shown{QStringLiteral("Condition Status"), QStringLiteral("label Flag B NO.238 is On")};
     return r;
 }
 
@@ -179,6 +185,12 @@ Row gatewayPage()
     pagedCommands(r);
     r.gatewayFrame = gatewayListFrame;
     r.beforeOpen = [] { zigbeeGatewayLists().clear(BusAddress{1, 2}); };
+    // The status after the echo and 0xF8: the running time in two bytes
+    // high first (0x5A7F), Flag A's number (164) and state (201: On), Flag
+    // B's number (238) and state (19: On).
+    r.shows << Shown{QStringLiteral("Condition Status"), QStringLiteral("label Running time is 23167 seconds")}
+            << Shown{QStringLiteral("Condition Status"), QStringLiteral("label Flag A NO.164 is On")}
+            << Shown{QStringLiteral("Condition Status"), QStringLiteral("label Flag B NO.238 is On")};
     return r;
 }
 

@@ -83,6 +83,24 @@ void climateTargets(Row &row)
               << save(fh, {write(0x1942, QByteArray(), first + 1).answeredWith(f8)});
 }
 
+// The audio player's subnet (90) and device (127), and the music status
+// (not 0: ticked).
+void musicShown(Row &row)
+{
+    const QString group = QStringLiteral("Music Zone Address Setting");
+    row.shows << Shown{group, QStringLiteral("edit 90")} << Shown{group, QStringLiteral("edit 127")}
+              << Shown{group, QStringLiteral("tick 1")};
+}
+
+// After the unused byte the air conditioner's subnet (127); after the
+// enabled byte the floor heat's device (164); the music status ticked.
+void climateShown(Row &row)
+{
+    row.shows << Shown{QStringLiteral("AirConditioner Address Setting"), QStringLiteral("edit 127")}
+              << Shown{QStringLiteral("Floor Heat Address Settting"), QStringLiteral("edit 164")}
+              << Shown{QStringLiteral("Music Zone Address Setting"), QStringLiteral("tick 1")};
+}
+
 // The page's two scene rows (running time 0:0) and two channels, handed to a
 // scene setup dialog of area 1 with scene 1 current.
 template<typename Dialog>
@@ -188,12 +206,16 @@ QVector<Row> remoteControlRows()
     {
         Row row = rowOf(QStringLiteral("RemoteControlTemplate0"), 0x801F);
         keyCommands(row, 1);
+        // A command's type, then target subnet (127) and device (164).
+        row.shows << Shown{QStringLiteral("Command"), QStringLiteral("127")}
+                  << Shown{QStringLiteral("Command"), QStringLiteral("164")};
         rows << row;
     }
     {
         Row row = rowOf(QStringLiteral("RemoteControlTemplate1"), 0x2396);
         musicZone(row, false);
         keyCommands(row, 1);
+        musicShown(row);
         rows << row;
     }
     {
@@ -201,6 +223,7 @@ QVector<Row> remoteControlRows()
         Row row = rowOf(QStringLiteral("RemoteControlTemplate2"), 0x1B80);
         musicZone(row, true);
         keyCommands(row, 1);
+        musicShown(row);
         rows << row;
     }
     {
@@ -209,6 +232,7 @@ QVector<Row> remoteControlRows()
         keyCommands(row, 131);
         musicZone(row, true);
         climateTargets(row);
+        climateShown(row);
         rows << row;
     }
     {
@@ -217,6 +241,7 @@ QVector<Row> remoteControlRows()
         keyCommands(row, 1);
         musicZone(row, false);
         climateTargets(row);
+        climateShown(row);
         rows << row;
     }
     return rows;
@@ -234,6 +259,9 @@ QVector<Row> temperatureRows()
         row.reads << read(0xE0F8, QByteArray(), 5, setting, QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
                   << read(0xE3E7, bytes("00"), 1, measured, QStringLiteral("Failed To Get Temperature!"));
         row.saves << save(setting, {write(0xE0FA, QByteArray(), 0).answeredWith(f8)});
+        // Broadcast (not 0: ticked), then target subnet (127) and device (164).
+        row.shows << Shown{setting, QStringLiteral("tick 1")} << Shown{setting, QStringLiteral("edit 127")}
+                  << Shown{setting, QStringLiteral("edit 164")};
         rows << row;
     }
     {
@@ -248,6 +276,9 @@ QVector<Row> temperatureRows()
         row.reads << keyedItems(0xDC2B, bytes("02"), 1, 8, 7, QStringLiteral("Command"),
                                 QStringLiteral("Failed To Get %1th Command!"));
         row.saves << save(logic, {write(0xA164, bytes("00"), 1).answeredWith(f8)});
+        // After enabled, minimum, maximum and flag enabled: the flag number
+        // (238) and its status (not 0: "On").
+        row.shows << Shown{logic, QStringLiteral("edit 238")} << Shown{logic, QStringLiteral("combo 1 On")};
         rows << row;
     }
     return rows;
@@ -263,6 +294,12 @@ QVector<Row> sourceRadioRows()
     row.reads << read(0x0222, QByteArray(), 1, group, QStringLiteral("Failed To Get Source (Time Out)!"), f8);
     row.saves << save(group, {write(0x0224, QByteArray(), 0).answeredWith(f8)});
     row.notices << 0x0218 << 0x2012;
+    // The channels' comments are saved from the channel list, read after
+    // the sources: a failed sources read leaves none to save.
+    row.buttons << Button{QStringLiteral("Radio Channels"), QStringLiteral("Save"), {0}};
+    // The source bits 0x5A: "Radio" and "AUX-2" set, "SD-Card", "USB" and
+    // "AUX-1" clear.
+    row.shows << Shown{group, QStringLiteral("tick 1")} << Shown{group, QStringLiteral("tick 0")};
     return {row};
 }
 
@@ -366,6 +403,12 @@ QVector<Row> publicSceneRows()
         }
     };
     row.saves << scenes;
+    // Scene 1 of each channel: the action bit of byte 2 of its record clear
+    // ("Disable"); the on/off channel's state bit set ("On"); the dimmer's
+    // level byte 93.
+    const QString evening = QStringLiteral("Evening");
+    row.shows << Shown{evening, QStringLiteral("Disable")} << Shown{evening, QStringLiteral("On")}
+              << Shown{evening, QStringLiteral("93(Intensity %)")};
     return {row};
 }
 
@@ -418,6 +461,9 @@ QVector<Row> radarRows()
                                   .answeredWith(answer(8, 0x04) + QByteArray(9, '\0'))})
               << gates;
     row.notices << 0x2024;
+    // Presence detection (not 0: ticked) and the delay, 16 bits low byte
+    // first from bytes 5 and 6 (19 + 56 x 256).
+    row.shows << Shown{basic, QStringLiteral("tick 1")} << Shown{basic, QStringLiteral("edit 14355")};
     return {row};
 }
 
@@ -430,6 +476,9 @@ QVector<Row> pushAlarmRows(int pageNumber)
             row.reads << read(0x201C, sub(0x10, uchar(slot)), 23, apps,
                               QStringLiteral("Failed To Get %1th App Address Information!").arg(slot + 1));
         messageList(row, false);
+        // Each slot: status (not 0: "Enable"), subnet (127), device (164).
+        row.shows << Shown{apps, QStringLiteral("Enable")} << Shown{apps, QStringLiteral("127")}
+                  << Shown{apps, QStringLiteral("164")};
         rows << row;
     } else {
         // Every slot in one reply after the status.
@@ -437,6 +486,10 @@ QVector<Row> pushAlarmRows(int pageNumber)
         row.reads << read(0x201C, sub(0x10, 0xFF), 8 * 23, apps, QStringLiteral("Failed To Get App Address Information!"),
                           f8);
         messageList(row, true);
+        // The third slot's record at 46: status 0 ("Disable"); the second's
+        // subnet (210) and device (247) at 24 and 25.
+        row.shows << Shown{apps, QStringLiteral("Disable")} << Shown{apps, QStringLiteral("210")}
+                  << Shown{apps, QStringLiteral("247")};
         rows << row;
     }
     return rows;

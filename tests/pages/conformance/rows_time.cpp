@@ -40,6 +40,9 @@ QVector<Row> timeRows()
 {
     Row row = rowOf(QStringLiteral("TimeTemplate2"), 32913);
     deviceClock(row);
+    // The record's sixth byte is the second (19); year to minute are out
+    // of their ranges in the pattern.
+    row.shows << Shown{clock, QStringLiteral("spin 19")};
     return {row};
 }
 
@@ -53,6 +56,9 @@ QVector<Row> timeRowsWithLocation()
         geographicLocation(row);
         row.reads << statusRead(0x2024, 0xBA, 1, QStringLiteral("Time Source"), QStringLiteral("Failed To Get Time Source!"));
         row.saves << save(QStringLiteral("Time Source"), {write(0x2024, QByteArray(1, char(0xBB)), 2)});
+        // The second of the clock (19) and the latitude degrees, a signed
+        // byte (90).
+        row.shows << Shown{clock, QStringLiteral("spin 19")} << Shown{location, QStringLiteral("edit 90")};
         rows << row;
     }
     {
@@ -69,6 +75,10 @@ QVector<Row> timeRowsWithLocation()
                           QStringLiteral("Failed To Get Broadcasting Time!"), f8);
         row.saves << save(sntp, {write(0x2024, QByteArray(1, char(0x21)), 2), write(0x2024, bytes("BD02"), 3)})
                   << save(QStringLiteral("Broadcasting Time"), {write(0xDA42, QByteArray(), 4).answeredWith(f8)});
+        // The latitude degrees (90), the server address after the mode
+        // (127.164.201.238) and the broadcast flag (not 0: ticked).
+        row.shows << Shown{location, QStringLiteral("edit 90")} << Shown{sntp, QStringLiteral("edit 127.164.201.238")}
+                  << Shown{QStringLiteral("Broadcasting Time"), QStringLiteral("tick 1")};
         rows << row;
     }
     return rows;

@@ -112,6 +112,9 @@ QVector<Row> zigbeeListRows()
                   << detail(0x0101, 59, "Light") << detail(0x0102, 59, "Light")
                   << numbersPage(0x40, 0, 1, {0x0201}) << detail(0x0201, 55, "Curtain");
         row.saves << joinWindowQuery();
+        // A light's short address (its first two bytes: 90, 127) and its
+        // end point after comment and model (byte 44: 182).
+        row.shows << Shown{devicesGroup, QStringLiteral("90,127(0X5A7F)")} << Shown{devicesGroup, QStringLiteral("182")};
         row.opened = [](MyDialog *) { zigbeeConverterLists().clear(BusAddress{1, 2}); };
         rows << row;
     }
@@ -165,6 +168,10 @@ QVector<Row> zigbeeSecurityRows()
                          .guardingSaves();
         row.saves << save(delays, {write(0x0252, key({0x01}), 0).answeredWith(key({0xF8}))})
                   << save(console, {write(zigbeeOperation, key({0x82}), 1)});
+        // After the siren's use, the siren delay (127) and the entry delay
+        // (164); the console's device ID after enable and subnet (164).
+        row.shows << Shown{delays, QStringLiteral("edit 127")} << Shown{delays, QStringLiteral("edit 164")}
+                  << Shown{console, QStringLiteral("edit 164")};
         rows << row;
     }
     {
@@ -178,6 +185,11 @@ QVector<Row> zigbeeSecurityRows()
                           QStringLiteral("When about to arm,this module will be checked if everyone is ok.for "
                                          "example,if windows are closed,you can select up to 16 devices for checking."),
                           QStringLiteral("Failed To Refresh Command!"));
+        // After auto bypass: entry 1's status (127: "Enable"), subnet (164)
+        // and device (201); entry 3's subnet at 10 (204).
+        const QString entries = row.reads.at(0).group;
+        row.shows << Shown{entries, QStringLiteral("164")} << Shown{entries, QStringLiteral("201")}
+                  << Shown{entries, QStringLiteral("204")};
         rows << row;
     }
     {
@@ -204,6 +216,11 @@ QVector<Row> zigbeeSecurityRows()
                           QStringLiteral("Failed To Get Area Channel Config!"), key({0xF7, 0x02, 0xF8}))
                          .keyNotEchoed()
                          .list(1, 2, 1);
+        // The area configuration after the limit and the count: areas 1 and
+        // 2 of 164 and 201 channels; area 1's channels after the unused byte
+        // and the count: 164 first.
+        row.shows << Shown{areas, QStringLiteral("164")} << Shown{areas, QStringLiteral("201")}
+                  << Shown{channels, QStringLiteral("164")};
         row.opened = [](MyDialog *page) {
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});
@@ -255,6 +272,15 @@ QVector<Row> zigbeeSecurityRows()
     return rows;
 }
 
+// The Save of a gateway device dialog's frame: the comment and number of the
+// record the opener's list hands over, which the dialog itself never reads.
+static Unread frameSave(const QString &group)
+{
+    return Unread{group, QStringLiteral("Save"),
+                  QStringLiteral("saves the device's comment and number from the record the gateway's list read "
+                                 "and handed over; it writes nothing the dialog reads")};
+}
+
 QVector<Row> zigbeeDialogRows()
 {
     QVector<Row> rows;
@@ -300,6 +326,11 @@ QVector<Row> zigbeeDialogRows()
         };
         row.saves << save(unit, {write(0xE122, QByteArray(), 0).answeredWith(f8)})
                   << save(control, {write(0xE126, index, 1).range(0, 8).padded(1).answeredWith(f8)}) << ranges;
+        row.unread << frameSave(QStringLiteral("AirConditioner"));
+        // The unit (not 0: "°F"), the cool range's low (90) and high (127).
+        row.shows << Shown{unit, QString::fromUtf8("combo 1 \u00b0F")}
+                  << Shown{QStringLiteral("Cool Range"), QString::fromUtf8("label 90 \u00b0F")}
+                  << Shown{QStringLiteral("Cool Range"), QString::fromUtf8("label 127 \u00b0F")};
         row.make = [] { return new KezTemperatureAirConditionerDlg; };
         row.opened = [](MyDialog *page) {
             auto *dialog = static_cast<KezTemperatureAirConditionerDlg *>(page);
@@ -322,6 +353,10 @@ QVector<Row> zigbeeDialogRows()
         row.reads << statusRead(zigbeeOperation, 0xF4, 1, group, QStringLiteral("Failed To Get Power On Status!"));
         row.reads[0].key = key({0xF4, 0x04, 0x01});
         row.saves << save(group, {write(zigbeeOperation, key({0xF5, 0x04, 0x01}), 0)});
+        row.unread << frameSave(QString());
+        // 0x5A is none of on, toggle and previous: "Restore To Off", the
+        // first of the four.
+        row.shows << Shown{group, QStringLiteral("tick 1")} << Shown{group, QStringLiteral("tick 0")};
         row.make = std::move(make);
         row.opened = [](MyDialog *page) {
             auto *dialog = static_cast<GatewayDeviceDialog *>(page);
@@ -352,6 +387,8 @@ QVector<Row> zigbeeDialogRows()
         Save links = save(QString(), {write(zigbeeOperation, key({0x8B}), 0)});
         links.buttonOutside = true;
         row.saves << links;
+        // Link 2's channel B (byte 5: 19) and link 3's channel A (byte 7: 93).
+        row.shows << Shown{QString(), QStringLiteral("edit 19")} << Shown{QString(), QStringLiteral("edit 93")};
         row.make = std::move(make);
         row.opened = std::move(opened);
         return row;
