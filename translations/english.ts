@@ -8856,6 +8856,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Get Firmware Version (Time Out)!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Read the Temperature Type before saving it!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LedColourBlock</name>

@@ -8873,6 +8873,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Get Firmware Version (Time Out)!</source>
         <translation>Λήψη έκδοσης υλικολογισμικού (λήξη χρόνου)!</translation>
     </message>
+    <message>
+        <source>Read the Temperature Type before saving it!</source>
+        <translation>Διαβάστε τον τύπο θερμοκρασίας πριν τον αποθηκεύσετε!</translation>
+    </message>
 </context>
 <context>
     <name>LedColourBlock</name>

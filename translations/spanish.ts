@@ -8873,6 +8873,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>Get Firmware Version (Time Out)!</source>
         <translation>¡Tiempo de espera agotado al obtener la versión de firmware!</translation>
     </message>
+    <message>
+        <source>Read the Temperature Type before saving it!</source>
+        <translation>¡Lea el tipo de temperatura antes de guardarlo!</translation>
+    </message>
 </context>
 <context>
     <name>LedColourBlock</name>
