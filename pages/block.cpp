@@ -99,12 +99,6 @@ Block &Block::gate(Gate gate)
     return *this;
 }
 
-Block &Block::saveWithoutRead()
-{
-    needsRead = false;
-    return *this;
-}
-
 Block &Block::readButton(const QString &text, int job, bool clearFirst)
 {
     readText = text;

@@ -64,7 +64,6 @@ public:
     // device that answers its success byte in the count's place).
     Block &countOneWhen(int wire);
     Block &gate(Gate condition);
-    Block &saveWithoutRead();
     // A button of its own that reads only this block as job number job,
     // emptying it first when clearFirst.
     Block &readButton(const QString &text, int job, bool clearFirst = false);
@@ -210,7 +209,6 @@ private:
     int listItemWidth = 1;
     int listOneCount = -1;
     bool clearBeforeRead = false;
-    bool needsRead = true;
     Gate condition;
     std::function<QByteArray()> currentKey;
     bool keyEchoed = true;

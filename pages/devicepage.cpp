@@ -215,7 +215,7 @@ bool DevicePage::requestSave(int number)
             emit signalsMessage(broadcast, InfoFailure);
             return false;
         }
-        if (block->needsRead && !block->readOk) {
+        if (!block->readOk) {
             emit signalsMessage(notReadYet, InfoFailure);
             return false;
         }

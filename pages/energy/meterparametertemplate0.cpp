@@ -138,7 +138,6 @@ MeterParameterTemplate0::MeterParameterTemplate0(QWidget *parent)
             .cell(1, 1, Field::u8(3).range(0, 23).shownAs(EditorKind::Spin)).caption(1, 2, QStringLiteral(":"))
             .cell(1, 3, Field::u8(4).range(0, 59).shownAs(EditorKind::Spin)).caption(1, 4, QStringLiteral(":"))
             .cell(1, 5, Field::u8(5).range(0, 59).shownAs(EditorKind::Spin)).caption(1, 6, tr("(hh:mm:ss)"))
-            .saveWithoutRead()
             .readButton(tr("Refresh"), 2)
             .onShown([this](const QByteArray &record) {
                 const QDate date = TimeRecords::deviceDate(uchar(record.at(0)), uchar(record.at(1)), uchar(record.at(2)));

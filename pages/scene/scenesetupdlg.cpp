@@ -269,6 +269,15 @@ void SceneSetupDlg::run()
 
 void SceneSetupDlg::readAllScenes()
 {
+    // What an earlier read brought is no read of this one: a scene whose
+    // reply now fails is not saved.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (SceneSetupRecord &record : sceneRecords)
+                record.read = false;
+        },
+        Qt::QueuedConnection);
     // A reply must reach the highest channel of the area.
     int highest = 0;
     for (int c : qAsConst(in.channels))

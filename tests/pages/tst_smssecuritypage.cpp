@@ -182,7 +182,8 @@ private slots:
     }
 
     // Untouched, every slot goes back as read: codes 4 and 8, and 3 (shown
-    // as "Away"); the disarming half as read. "Away" ticked anew sends 1.
+    // as "Away"); the disarming half as read. "Night" picked sends its code;
+    // "Away" picked back after that save is the read's 3 again.
     void armingCodesGoBack()
     {
         auto page = readPage();
@@ -193,8 +194,8 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device, 0x0110),
                  QList<QByteArray>{hex("01" "01061e04" "00000003" "01171e08" "010700f3" "00000000" "01120001")});
-        // Slot 2 to "Night", saved; then "Away" after that save: each goes
-        // out as the choice's code.
+        // Slot 2 to "Night", saved; then back to "Away", what it showed as
+        // read, after that save.
         auto *grid = PageFixture::group(page.get(), QStringLiteral("Arming Setting"));
         const auto slotTwo = [grid](const QString &text) {
             QList<QRadioButton *> found;
@@ -204,7 +205,7 @@ private slots:
             }
             return found.value(1);
         };
-        for (const auto &choice : {std::make_pair("Night", "00000002"), std::make_pair("Away", "00000001")}) {
+        for (const auto &choice : {std::make_pair("Night", "00000002"), std::make_pair("Away", "00000003")}) {
             QVERIFY(slotTwo(QString::fromLatin1(choice.first)));
             slotTwo(QString::fromLatin1(choice.first))->click();
             device->clearRequests();

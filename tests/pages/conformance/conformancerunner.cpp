@@ -874,7 +874,7 @@ void Runner::shortReplies()
                 save.edit(saveBox, false);
             const bool edited = saveBox && !ownEdit && editFirst(saveBox, state, 0);
             QStringList result;
-            const QStringList sent = asText(press(shown.get(), save, &result));
+            const QList<HarnessDevice::Sent> wrote = press(shown.get(), save, &result);
             if (edited)
                 editBack(state);
             // A Save missing from a group that is there sends nothing either:
@@ -882,8 +882,25 @@ void Runner::shortReplies()
             // it shows is not there after a failed read.)
             QVERIFY2(!groupIn(shown.get(), save.group) || !result.value(0).startsWith(QLatin1String("no button ")),
                      qPrintable(result.value(0)));
+            // A Save of changed records may send those of the reads that
+            // came whole; never the record whose read failed.
+            QList<HarnessDevice::Sent> refused = wrote;
+            if (save.onlyChanged || save.savesItemsRead) {
+                refused.clear();
+                for (const HarnessDevice::Sent &one : wrote) {
+                    bool other = false;
+                    for (const Write &write : save.writes)
+                        other = other || (write.operation == one.operation && !write.key.isEmpty()
+                                          && one.content.startsWith(write.key) && write.mirrors != read
+                                          && write.mirrors >= 0);
+                    if (!other)
+                        refused << one;
+                }
+            }
+            const QStringList sent = asText(refused);
             QVERIFY2(sent.isEmpty(), qPrintable(save.group + QStringLiteral(" sent ") + sent.join(", ")));
-            QVERIFY2(save.savesItemsRead || !result.contains(QStringLiteral("Success!")), qPrintable(save.group));
+            QVERIFY2(save.savesItemsRead || wrote.size() > refused.size() || !result.contains(QStringLiteral("Success!")),
+                     qPrintable(save.group));
             ++count;
         } else if (allBefore && !save.command && !spoiled.goesOn && spoiled.guardsSaves) {
             // The list the Save is guarded by was not read: it sends nothing.

@@ -170,6 +170,7 @@ Row sceneSetupRow(const QString &name, std::function<void(QWidget *, bool)> edit
     scenes.quietUntouched = true;
     scenes.buttonOutside = true;
     scenes.edit = std::move(edit);
+    scenes.editsAfterFailure = true;
     row.saves << scenes;
     // For the odd pattern: channel 1's value in scene 1 is byte 2, A4 (164;
     // on a relay module "On"), channel 2's byte 3, C9 (201).

@@ -4,6 +4,11 @@
 // record; the record's number is 1 and its days carry a bit the day boxes
 // cannot show; "Modify" pressed untouched writes the record back.
 #include "familyrows.h"
+#include "mydialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 
 namespace Conformance {
 
@@ -32,8 +37,22 @@ void addAndDelete(Row &r)
     QVector<int> all;
     for (int i = 0; i < r.reads.size(); ++i)
         all << i;
-    for (const char *text : {"Add", "Delete"})
-        r.buttons << Button{QStringLiteral("Schedule 1"), QString::fromLatin1(text), all, {}, {}};
+    // A day ticked and a status picked, so that only the failed read stands
+    // in Add's way.
+    const auto filled = [](MyDialog *page) {
+        for (QPushButton *add : page->findChildren<QPushButton *>()) {
+            if (add->text() != QStringLiteral("Add"))
+                continue;
+            for (QCheckBox *day : add->parentWidget()->findChildren<QCheckBox *>())
+                day->setChecked(true);
+            for (QComboBox *status : add->parentWidget()->findChildren<QComboBox *>()) {
+                if (status->currentIndex() < 0 && status->count() > 0)
+                    status->setCurrentIndex(0);
+            }
+        }
+    };
+    r.buttons << Button{QStringLiteral("Schedule 1"), QStringLiteral("Add"), all, filled, {}}
+              << Button{QStringLiteral("Schedule 1"), QStringLiteral("Delete"), all, {}, {}};
 }
 
 // [sub, unit] echoed, then status, -, limit, -, pages, count and the
