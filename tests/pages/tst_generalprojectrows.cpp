@@ -367,17 +367,20 @@ private slots:
     {
         QFETCH(QDate, date);
         QFETCH(QByteArray, sent);
+        device->setReply(0xDA00, QByteArray::fromHex("f818060a0a141e"));
         device->setReply(0xDA02, QByteArray::fromHex("f8"));
         GeneralTemplate12 page;
         page.setDeviceContext(1, 2, 3049, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
         page.show();
+        // The clock is set once it was read (its own Refresh).
+        button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Refresh"))->click();
+        QVERIFY(waitIdle(&page));
         page.findChild<QDateEdit *>()->setDate(date);
         const QList<QSpinBox *> spins = page.findChildren<QSpinBox *>();
         const int time[3] = {10, 20, 30};
         for (int i = 0; i < 3; ++i)
             spins.at(i)->setValue(time[i]);
         QSignalSpy said(&page, &MyDialog::signalsMessage);
-        // The clock may be set before it was read.
         button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Save"))->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Success!"});
