@@ -64,6 +64,24 @@ const BusOperation KezTemperatureAirConditionerDlg::saveRange{QStringLiteral("Sa
                                                               {}, 0, 0};
 const BusOperation KezTemperatureAirConditionerDlg::readStatus{QStringLiteral("Get AC Status"), 0xE0EC, {}, 0, 0};
 
+
+namespace {
+
+// A good save's bytes, one per value, become what each value holds (on the
+// GUI thread, where the values live), with what its editor showed then.
+template<typename T, int N>
+void takeSaved(QObject *owner, HeldValue<T> (&held)[N], const QByteArray &sent, const T (&shown)[N])
+{
+    const QVector<T> showing(shown, shown + N);
+    HeldValue<T> *values = held;
+    QMetaObject::invokeMethod(owner, [values, sent, showing] {
+        for (int i = 0; i < N; ++i)
+            values[i].saved(sent.mid(i, 1), showing.at(i));
+    }, Qt::QueuedConnection);
+}
+
+} // namespace
+
 KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent)
     : GatewayRecordDialog(GatewayDialogSpec{tr("AirConditioner"), tr("AC NO:"), 255,
                                             DeviceSaveLayout{DeviceCategory::fanTemperature, 26, true},
@@ -485,12 +503,7 @@ void KezTemperatureAirConditionerDlg::saveControlSetting()
     }
     noteDeviceChanged();
     std::memcpy(flagBytes(jobStatus), pendingFlags.constData(), 8);
-    const QByteArray sent = pendingFlags;
-    QVector<bool> shown(pendingFlagsShown, pendingFlagsShown + 8);
-    QMetaObject::invokeMethod(this, [this, sent, shown] {
-        for (int i = 0; i < 8; ++i)
-            flagHeld[i].saved(sent.mid(i, 1), shown.at(i));
-    }, Qt::QueuedConnection);
+    takeSaved(this, flagHeld, pendingFlags, pendingFlagsShown);
     handOver();
     updateRow(ZigbeeProjectRows::AcFunction);
     success();
@@ -508,12 +521,7 @@ void KezTemperatureAirConditionerDlg::saveTemperatureRange()
     }
     noteDeviceChanged();
     std::memcpy(limitBytes(jobStatus), pendingLimits.constData(), 6);
-    const QByteArray sent = pendingLimits;
-    QVector<int> shown(pendingLimitsShown, pendingLimitsShown + 6);
-    QMetaObject::invokeMethod(this, [this, sent, shown] {
-        for (int index = 0; index < 6; ++index)
-            limitHeld[index].saved(sent.mid(index, 1), shown.at(index));
-    }, Qt::QueuedConnection);
+    takeSaved(this, limitHeld, pendingLimits, pendingLimitsShown);
     handOver();
     updateRow(ZigbeeProjectRows::AcLimits);
     if (readACStatus())
