@@ -9,11 +9,13 @@
 
 #include "gatewaycurtaindialog.h"
 #include "gatewaydialogtable.h"
+#include "gatewaykeydialogs.h"
 #include "gatewaydevicedialog.h"
 #include "gatewaylists.h"
 #include "gatewaylockdialog.h"
 #include "gatewaysecuritydialogs.h"
 #include "threadwidgets.h"
+#include "familyrows.h"
 #include "openedbypage.h"
 #include "pagefixture.h"
 #include "zigbeerowparts.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include <cstring>
 #include <memory>
 
 namespace Conformance {
@@ -289,6 +292,48 @@ Row curtainRow()
     return r;
 }
 
+// A key of a scene switch, made with its record as the page hands it over
+// (key 5, comment "Hall"): it reads the key's commands itself, 0x2024 [0xF1,
+// record number, packet] echoed, then the status and [packets, m, m commands
+// of 8 bytes: index, type, subnet, device, Prm1 to Prm4]. Save sends the
+// device save of the record first, then, once a command was edited, the
+// commands as read: [0xF2, record number, packet, packets, m, commands].
+Row sceneSwitchRow()
+{
+    const QString commands = QStringLiteral("Modify Commands");
+    Row r{QStringLiteral("KezSceneSwitchDlg"), 32949, {}, {}};
+    r.reads << read(0x2024, bytesOf({0xF1, listed >> 8, listed & 0xFF, 0}), 2 + 2 * 8, commands,
+                    QStringLiteral("Failed To Refresh Commands!"), bytesOf({0xF8}))
+                   .withFixed(0, 1)
+                   .list(1, 2, 8);
+    // The device save carries the handed-over record, no read of the
+    // dialog's: answered, and not one of the writes compared here.
+    const QByteArray deviceRecord
+        = bytesOf({0x7C, 0x15, listed >> 8, listed & 0xFF, 0}) + hall + bytesOf({5, 0});
+    Save keys = editedRows(commands,
+                           {write(0x2024, deviceRecord, -1).askedFirst().answeredWithItself(4, bytesOf({0xF8})),
+                            write(0x2024, bytesOf({0xF2, listed >> 8, listed & 0xFF, 0}), 0)
+                                .answeredWithItself(4, bytesOf({0xF8}))},
+                           typeIntoFirstRow(3));
+    // The device save goes out whatever was edited, and says so.
+    keys.quietUntouched = false;
+    r.saves << keys;
+    // The odd pattern's first command: index 0xA4 (NO. 165), subnet 0xEE.
+    r.shows << Shown{commands, QStringLiteral("165")} << Shown{commands, QStringLiteral("238")};
+    r.make = [] { return new KezSceneSwitchDlg; };
+    r.opened = [](MyDialog *dialog) {
+        auto *key = static_cast<KezSceneSwitchDlg *>(dialog);
+        key->firmwareVersion = 2.05f;
+        SceneSwitchRecord record;
+        record.recordNo = listed;
+        record.keyNo = 5;
+        std::memcpy(record.comment, hall.constData(), sizeof record.comment);
+        key->record = record;
+        key->loadDeviceRecord();
+    };
+    return r;
+}
+
 } // namespace
 
 QVector<Row> gatewayDeviceDialogRows()
@@ -306,7 +351,8 @@ QVector<Row> gatewayDeviceDialogRows()
             sensorRow(),
             lockTested(securityRow<KezSecurityLockDlg>("KezSecurityLockDlg", "1203")),
             secondLockRow(),
-            curtainRow()};
+            curtainRow(),
+            sceneSwitchRow()};
 }
 
 } // namespace Conformance

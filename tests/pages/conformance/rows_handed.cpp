@@ -29,6 +29,40 @@
 
 namespace Conformance {
 
+// The Save of a table dialog under its table: it sends only the records of
+// the rows the user edited (edit makes one such edit), nothing untouched.
+Save editedRows(const QString &group, QVector<Write> writes, std::function<void(QWidget *, bool)> edit)
+{
+    Save rows = save(group, std::move(writes));
+    rows.onlyChanged = true;
+    rows.quietUntouched = true;
+    rows.buttonOutside = true;
+    rows.edit = std::move(edit);
+    return rows;
+}
+
+// Opens the first row's editors and types a number one off into the line
+// edit of column (back: what it held).
+std::function<void(QWidget *, bool)> typeIntoFirstRow(int column)
+{
+    auto was = std::make_shared<QString>();
+    return [column, was](QWidget *group, bool back) {
+        QWidget *editor = openFirstRowEditor(group, column);
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (!line && editor)
+            line = editor->findChild<QLineEdit *>();
+        if (!line)
+            return;
+        if (!back) {
+            *was = line->text();
+            const int value = was->toInt();
+            line->setText(QString::number(value > 0 ? value - 1 : value + 1));
+        } else {
+            line->setText(*was);
+        }
+    };
+}
+
 namespace {
 
 // A double click on the first row of the page's table in group (none when
@@ -160,40 +194,6 @@ Row pageRow(const QVector<Row> &rows, const QString &pageClass)
             return row;
     }
     qFatal("no row %s", qPrintable(pageClass));
-}
-
-// The Save of a table dialog under its table: it sends only the records of
-// the rows the user edited (edit makes one such edit), nothing untouched.
-Save editedRows(const QString &group, QVector<Write> writes, std::function<void(QWidget *, bool)> edit)
-{
-    Save rows = save(group, std::move(writes));
-    rows.onlyChanged = true;
-    rows.quietUntouched = true;
-    rows.buttonOutside = true;
-    rows.edit = std::move(edit);
-    return rows;
-}
-
-// Opens the first row's editors and types a number one off into the line
-// edit of column (back: what it held).
-std::function<void(QWidget *, bool)> typeIntoFirstRow(int column)
-{
-    auto was = std::make_shared<QString>();
-    return [column, was](QWidget *group, bool back) {
-        QWidget *editor = openFirstRowEditor(group, column);
-        auto *line = qobject_cast<QLineEdit *>(editor);
-        if (!line && editor)
-            line = editor->findChild<QLineEdit *>();
-        if (!line)
-            return;
-        if (!back) {
-            *was = line->text();
-            const int value = was->toInt();
-            line->setText(QString::number(value > 0 ? value - 1 : value + 1));
-        } else {
-            line->setText(*was);
-        }
-    };
 }
 
 // The key-setting page of three keys: the key modes (0xE008, a byte per key;
@@ -593,7 +593,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("IPPortCBUSCommandDlg", handedCommands),
         noRowYet("LogicTopoCommandDlg", handedCommands),
         noRowYet("ZigbeeBypassCommandDlg", handedTable),
-        noRowYet("KezSceneSwitchDlg", "the gateway key's scene switch: reads and writes its commands itself"),
         noRowYet("ZigbeeRemoteKeyDlg", "the converter's remote key: reads and writes its commands itself"),
         noRowYet("AreaCommentDlg", handedTable),
         noRowYet("SMSCommandDlg", handedTable),

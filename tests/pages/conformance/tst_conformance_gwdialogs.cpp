@@ -11,6 +11,9 @@ Conformance::Suite suite()
     out.rows = Conformance::gatewayDeviceDialogRows();
     // The dialogs keep the devices' rows of the app project in step.
     out.projectTables = true;
+    // The scene switch's command table names its command types from the
+    // reference tables.
+    out.referenceTables = true;
     return out;
 }
 
