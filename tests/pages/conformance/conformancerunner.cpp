@@ -242,6 +242,13 @@ bool editOne(QWidget *widget, Edited &state)
     return false;
 }
 
+// Whether a page said what a failed read says (a dropped poll reply: at
+// least no "Success!").
+bool saysFailed(const Read &read, const QStringList &said)
+{
+    return read.polled ? !said.contains(QStringLiteral("Success!")) : said.contains(read.failed);
+}
+
 // Whether editOne would find something to change in widget.
 bool editable(QWidget *widget)
 {
@@ -811,7 +818,7 @@ void Runner::shortReplies()
         saving->edit(groupIn(shown.get(), saving->group), false);
         QStringList result;
         const QStringList sent = asText(press(shown.get(), *saving, &result));
-        QVERIFY2(result.contains(spoiled.failed), qPrintable(QStringLiteral("said: ") + result.join(" | ")));
+        QVERIFY2(saysFailed(spoiled, result), qPrintable(QStringLiteral("said: ") + result.join(" | ")));
         QVERIFY2(sent.isEmpty(), qPrintable(saving->group + QStringLiteral(" sent ") + sent.join(", ")));
         pendingRecords = 1;
         return;
@@ -843,7 +850,7 @@ void Runner::shortReplies()
         QVERIFY(clickRead(shown.get(), spoiled));
     }
     const QStringList said = PageFixture::messages(spy);
-    QVERIFY2(said.contains(spoiled.failed), qPrintable(QStringLiteral("said: ") + said.join(" | ")));
+    QVERIFY2(saysFailed(spoiled, said), qPrintable(QStringLiteral("said: ") + said.join(" | ")));
     if (firstOfGroup || spoiled.listPage)
         QCOMPARE(shownIn(box), unread);
     // However the read fails, the group shows what it shows when the reply
@@ -1282,7 +1289,7 @@ void Runner::writingButtons()
         device->spoil(read, spoil);
         QVERIFY(clickRead(shown.get(), spoiled));
     }
-    QVERIFY2(PageFixture::messages(spy).contains(spoiled.failed), qPrintable(PageFixture::messages(spy).join(" | ")));
+    QVERIFY2(saysFailed(spoiled, PageFixture::messages(spy)), qPrintable(PageFixture::messages(spy).join(" | ")));
     int count = 0;
     for (const Button &button : row.buttons) {
         if (!standsOn(row, button, read))

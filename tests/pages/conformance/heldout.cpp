@@ -59,12 +59,9 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 typed during job 1"), QStringLiteral("PublicSceneTemplate0"),
                 QStringLiteral("the table typed into fills only when job 1's last read lands: there is no field to "
                                "type into while it runs"));
-        add(QStringLiteral("P3 set back"), {
-            QStringLiteral("DaliParameterDlg"),
-        });
-        add(QStringLiteral("P5 one edit"), {
-            QStringLiteral("EditWhitelistDlg"),
-        });
+        because(QStringLiteral("P5 one edit"), QStringLiteral("EditWhitelistDlg"),
+                QStringLiteral("the list's last byte is the sum of the others, as its description asks: one edit "
+                               "changes it too"));
         add(QStringLiteral("P1 shown values"), {
             QStringLiteral("AirConditionerInfoPage1"),
             QStringLiteral("AirConditionerInfoPage3"),

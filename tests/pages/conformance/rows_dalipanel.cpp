@@ -9,6 +9,7 @@
 #include "pagefixture.h"
 
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -117,7 +118,24 @@ Row parameterPage()
     Write values = write(0x2004, bytes("0301"), 1).range(1, 35);
     for (int i = 7; i <= 33; ++i)
         values.leavesOut(i);
-    r.saves << save(group, {values});
+    Save parameters = save(group, {values});
+    // The power on level typed one lower, and typed back: the group's first
+    // field is the address it reads, which a change would read anew.
+    parameters.edit = [](QWidget *box, bool back) {
+        for (QLineEdit *field : box->findChildren<QLineEdit *>()) {
+            if (!field->isEnabled() || field->isReadOnly() || qobject_cast<QAbstractSpinBox *>(field->parentWidget()))
+                continue;
+            if (!back)
+                field->setProperty("conformanceRead", field->text());
+            const int level = field->property("conformanceRead").toString().toInt();
+            const QString typed = back ? QString::number(level) : QString::number(level > 0 ? level - 1 : 1);
+            field->setText(typed);
+            QMetaObject::invokeMethod(field, "textEdited", Q_ARG(QString, typed));
+            QMetaObject::invokeMethod(field, "editingFinished");
+            return;
+        }
+    };
+    r.saves << parameters;
     // Power on level (record byte 1, 127) and min dim level (byte 3, 201).
     r.shows << Shown{group, QStringLiteral("edit 127")} << Shown{group, QStringLiteral("edit 201")};
     return r;

@@ -9,15 +9,19 @@
 #include "channelautoreleasedlg.h"
 #include "channelpage.h"
 #include "channelpatchdlg.h"
+#include "broadcastsocket.h"
+#include "busnetwork.h"
 #include "channeltestdlg.h"
 #include "digitalinputdialogs.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
+#include "threadwidgets.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -263,11 +267,53 @@ Row digitalInputEnableDialog()
     return r;
 }
 
+// The status dialog as the page starts it; a refresh polls once more and
+// gives the reply time to land (it comes beside any job, on the bus socket).
+class PolledStatus : public DigitalInputStatusDlg
+{
+public:
+    void refresh() override
+    {
+        const QString before = statusView->toPlainText();
+        startPolling();
+        (void)QTest::qWaitFor([&] { return statusView->toPlainText() != before; }, 400);
+    }
+};
+
+// A four-input module's live contacts: the poll 0x012C is answered by
+// 0x012D [0xF8, the count 4, four bytes it skips, four statuses]. Contact 1
+// is disconnected (1), contact 2 disabled (2); the odd pattern's last two
+// statuses (0x5D, 0x82) are any other value: connected. Each paragraph
+// ends with two line feeds. The count is the device's, not the reply's
+// items: with four inputs shown the statuses follow four skipped bytes
+// whatever it says. Nothing is saved.
+Row digitalInputStatusDialog()
+{
+    const QString group = QStringLiteral("Status");
+    Row r{QStringLiteral("DigitalInputStatusDlg"), 32937, {}, {}};
+    r.make = [] {
+        // The tool's own address, which the replies are sent to.
+        subId = QString::number(busSocket.ownSubnetId());
+        devId = QString::number(busSocket.ownDeviceId());
+        auto *dialog = new PolledStatus;
+        dialog->inputCount = 4;
+        return dialog;
+    };
+    r.reads << read(0x012C, QByteArray(), 9, group, QString(), bytes("F8"))
+                   .withFixed(0, 4)
+                   .withFixed(5, 1)
+                   .withFixed(6, 2)
+                   .pollReply();
+    r.shows << Shown{group, QStringLiteral("text Dry Contact 1 Status:Disconnect!\n\nDry Contact 2 Status:Disable!\n\n"
+                                           "Dry Contact 3 Status:Connect!\n\nDry Contact 4 Status:Connect!\n\n")};
+    return r;
+}
+
 } // namespace
 
 QVector<Row> digitalInputDialogRows()
 {
-    return {digitalInputEnableDialog()};
+    return {digitalInputEnableDialog(), digitalInputStatusDialog()};
 }
 
 QVector<Exemption> digitalInputDialogExemptions()
@@ -278,9 +324,7 @@ QVector<Exemption> digitalInputDialogExemptions()
     return {{QStringLiteral("DigitalInputCommentDlg"), fromPage},
             {QStringLiteral("DigitalInputDelayDlg"), fromPage},
             {QStringLiteral("DigitalInputModeDlg"), fromPage},
-            {QStringLiteral("DigitalInputTypeDlg"), fromPage},
-            {QStringLiteral("DigitalInputStatusDlg"),
-             QStringLiteral("shows the live state of the contacts from the replies to its polls; saves nothing")}};
+            {QStringLiteral("DigitalInputTypeDlg"), fromPage}};
 }
 
 QVector<Exemption> irLearnerExemptions()
