@@ -217,6 +217,9 @@ QVector<Row> gatewayGeneralRows()
         row.buttons << Button{clock, QStringLiteral("Save"), {0}, {}, {}};
         row.saves << save(daylight, {write(0xDA06, QByteArray(), 1).answeredWith(f8)})
                   << save(broadcast, {write(0xDA42, QByteArray(), 2).answeredWith(f8)});
+        // The odd pattern's clock: month 0x7F is none, so the date is 18 May
+        // 2005, a Wednesday; the second 0x13.
+        row.shows << Shown{clock, QStringLiteral("label Wednesday")} << Shown{clock, QStringLiteral("spin 19")};
         rows << row;
     }
 

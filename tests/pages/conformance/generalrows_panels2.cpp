@@ -194,6 +194,9 @@ QVector<Row> panelGeneralRows2()
         sentBack(row, read(0x2024, key(0x68, 0x04), 1, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"),
                            f8),
                  0x2024, key(0x68, 0x05));
+        // The odd pattern: manual programming 0x5A (not 0: "Enable" off), the
+        // backlight time 0x5A (no code of its list: "disable").
+        row.shows << Shown{manual, QStringLiteral("tick 0")} << Shown{luminance, QStringLiteral("combo 0 disable")};
         rows << row;
     }
     {

@@ -195,6 +195,9 @@ Row patchDialog()
     blocks.edit = editFirstRowCell(1);
     r.saves << blocks;
     r.spoiledReads = {0, 1, 7};
+    // All 512 dimmer numbers listed; in every block the channel byte 46 is
+    // the odd pattern's one 0x00 (no dimmer number is 0).
+    r.shows << Shown{group, QStringLiteral("rows 512")} << Shown{group, QStringLiteral("0")};
     return r;
 }
 
@@ -227,6 +230,12 @@ Row loadTestDialog()
     modify.button = QStringLiteral("Modify Channel Comment");
     modify.command = true;
     r.saves << modify;
+    // The odd pattern: four lamps (all levels non-zero), each named by its
+    // comment (5A 7F A4 ... 19 as UTF-8; an item reads with its check state,
+    // 0); channel 9's comment read.
+    const QString comment = QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"));
+    r.shows << Shown{lamps, QStringLiteral("items 4")} << Shown{lamps, comment + QStringLiteral(" 0")}
+            << Shown{address, QStringLiteral("edit ") + comment};
     return r;
 }
 
@@ -264,6 +273,8 @@ Row digitalInputEnableDialog()
                               write(0x015A, QByteArray(inputs, '\0'), -1).answeredWith(bytes("F8"))});
     flags.buttonOutside = true;
     r.saves << flags;
+    // The odd pattern's four flags (5A 7F A4 C9) are all non-zero.
+    r.shows << Shown{group, QStringLiteral("tick 1")};
     return r;
 }
 

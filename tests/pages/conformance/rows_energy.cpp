@@ -37,6 +37,11 @@ Row moduleAreaPage(int type, int channels)
         r.reads << read(0xF00E, QByteArray(1, char(c)), 20, QStringLiteral("Channels Of Current Area"),
                         QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
                        .mayBeShort(0);
+    // The odd pattern's comments (5A 7F A4 ... 19) as UTF-8, in the area
+    // table and the channel table; area 1 holds all four channels.
+    const QString comment = QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"));
+    r.shows << Shown{QStringLiteral("Area"), comment} << Shown{QStringLiteral("Area"), QStringLiteral("4")}
+            << Shown{QStringLiteral("Channels Of Current Area"), comment};
     return r;
 }
 

@@ -314,7 +314,10 @@ Row keyPageCommentDialog()
     for (int k = 1; k <= 3; ++k)
         rows.writes << write(0xE006, QByteArray(1, char(k)), k).answeredWith(bytes("F8"));
     r.saves = {rows};
-    r.shows.clear();
+    // The page's three keys, each with the odd pattern's comment (5A 7F A4
+    // ... 19 as UTF-8).
+    r.shows = {{comments, QStringLiteral("rows 3")},
+               {comments, QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"))}};
     return r;
 }
 

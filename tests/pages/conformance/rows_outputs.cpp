@@ -380,6 +380,11 @@ Row digitalInputPage(const char *pageClass, int type, const char *firmware, bool
     r.reads << read(0xD21C, bytes("000100"), 7, QStringLiteral("Commands Of Current Digital Input"),
                     QStringLiteral("Failed To Get 1th Command!"), f8 + bytes("000100"))
                    .keyNotEchoed();
+    // The odd pattern: input 1's comment (5A 7F A4 ... 19 as UTF-8); its
+    // first command to subnet 0x7F, device 0xA4.
+    const QString commands = QStringLiteral("Commands Of Current Digital Input");
+    r.shows << Shown{table, QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"))}
+            << Shown{commands, QStringLiteral("127")} << Shown{commands, QStringLiteral("164")};
     // Without the checking time the page reads only: its dialogs write.
     if (!checkingTime)
         return r;
