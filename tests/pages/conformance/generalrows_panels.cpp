@@ -151,6 +151,9 @@ QVector<Row> panelGeneralRows()
         manualProgramming(row);
         ledShowing(row);
         ledLuminance(row, 5);
+        // Manual programming 0x5A is not 0: not allowed, "Enable" unticked;
+        // the lock screen delay 0x5A (90 s) is none of the list: "disable".
+        row.shows << Shown{manual, QStringLiteral("tick 0")} << Shown{luminance, QStringLiteral("combo 0 disable")};
         rows << row;
     }
     {

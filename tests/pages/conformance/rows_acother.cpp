@@ -381,6 +381,11 @@ Row trvGatewayPage()
                         QStringLiteral("Failed To Get %1th TRV Information!").arg(index + 1), f8);
     }
     r.saves << commentSave(channels, comments, QStringLiteral("Save Comment"));
+    // After the echo and status: the TRV ID from reply byte 9 (record 6,
+    // "8]" up to 0x82), the setting temperature (byte 40, record 37: 179)
+    // and the battery (byte 42, record 39: 253 tenths of a volt).
+    r.shows << Shown{channels, QStringLiteral("8]")} << Shown{channels, QStringLiteral("179")}
+            << Shown{channels, QStringLiteral("25.3")};
     // Delete removes the TRVs picked: the first row, when the list was read.
     Button remove{channels, QStringLiteral("Delete"), {}, {}, {}};
     remove.before = [channels](MyDialog *page) {
@@ -419,6 +424,11 @@ Row hvacUnitPage()
         r.reads << read(0xE3FC, key, 6, group, QStringLiteral("Failed To Get AC Mode Switch%1!").arg(n), f8)
                        .keyNotEchoed();
     }
+    // Switch 1's function 0x7F is not 1: "Disable"; its 4th step (record
+    // byte 5) 19 minutes. The protection delay 5A 7F (23167 s) is held at 600.
+    const QString switch1 = QStringLiteral("Switch1(Sequence Running Time(min))");
+    r.shows << Shown{switch1, QStringLiteral("combo 0 Disable")} << Shown{switch1, QStringLiteral("combo 19 19")}
+            << Shown{unit, QStringLiteral("edit 600")};
     return r;
 }
 
@@ -473,6 +483,9 @@ Row motionSensorPage()
     });
     reportSave.before = actionSave.before = motionless;
     r.saves << reportSave << actionSave;
+    // The action delay 5A 7F, 23167 s: 6 hours, 26 minutes, 7 seconds.
+    r.shows << Shown{action, QStringLiteral("spin 6")} << Shown{action, QStringLiteral("spin 26")}
+            << Shown{action, QStringLiteral("spin 7")};
     return r;
 }
 
@@ -483,6 +496,8 @@ QVector<Row> otherDeviceRows()
     QVector<Row> rows;
     Row rf = row("OtherTemplate0", 32868);
     rf.reads << rfList(QString());
+    // Each command's target subnet (record byte 1) and device (byte 2).
+    rf.shows << Shown{QString(), QStringLiteral("127")} << Shown{QString(), QStringLiteral("164")};
     rows << rf;
     rows << doorPanelPage("OtherTemplate1", 32871, 3) << doorPanelPage("OtherTemplate4", 32941, 2)
          << doorPanelPage("OtherTemplate6", 32819, 3);

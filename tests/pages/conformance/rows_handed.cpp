@@ -588,6 +588,10 @@ Row vacationDialog()
             rows.writes << write(0x0114, r.reads.at(i).key, i).answeredWith(bytes("F8"));
     }
     r.saves << rows;
+    // The tab's first period as copied: status 0x5A (not 0: "Enable"), start
+    // 127:164:201 and end 238:19:56 (record bytes 1 to 6).
+    r.shows << Shown{periods, QStringLiteral("Enable")} << Shown{periods, QStringLiteral("127:164:201")}
+            << Shown{periods, QStringLiteral("238:19:56")};
     return r;
 }
 
