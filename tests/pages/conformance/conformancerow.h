@@ -322,6 +322,9 @@ struct Button
     std::function<void(MyDialog *page)> before;
     // Answers a modal dialog the button opens (see Save::answer).
     std::function<bool(QWidget *modal)> answer;
+    // Which of the page's buttons of this text in groups of this title (0:
+    // the first), where each item has its own (an input's "Save Comment").
+    int index = 0;
 };
 
 // A writing button the page shows that needs no case, and why (it writes

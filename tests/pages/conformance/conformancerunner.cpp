@@ -141,6 +141,17 @@ bool shownOn(const QWidget *widget, const QWidget *page)
     return true;
 }
 
+// The page's shown buttons of text in groups titled group, in order.
+QList<QPushButton *> buttonsLike(QWidget *page, const QString &group, const QString &text)
+{
+    QList<QPushButton *> out;
+    for (QPushButton *found : page->findChildren<QPushButton *>()) {
+        if (found->text() == text && groupOf(found) == group && shownOn(found, page))
+            out << found;
+    }
+    return out;
+}
+
 QStringList shownOnPage(QWidget *page)
 {
     QStringList out;
@@ -636,6 +647,9 @@ QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStri
             if (found->text() == save.button && place++ == save.buttonIndex)
                 button = found;
         }
+        // One button per item, each in a group of its own of that title.
+        if (!button)
+            button = buttonsLike(page, save.group, save.button).value(save.buttonIndex);
     }
     for (QPushButton *found : save.buttonOutside ? page->findChildren<QPushButton *>() : QList<QPushButton *>()) {
         if (found->text() == save.button)
@@ -1307,6 +1321,7 @@ void Runner::writingButtons()
         pressed.group = button.group;
         pressed.button = button.text;
         pressed.answer = button.answer;
+        pressed.buttonIndex = button.index;
         // A group named by what it shows has lost its title with the failed
         // read; its button is still there to press.
         pressed.buttonOutside = !groupIn(shown.get(), button.group);
@@ -1349,6 +1364,7 @@ void Runner::buttonsNamed()
             continue;
         const QString group = groupOf(found);
         const QString text = found->text();
+        const int index = int(buttonsLike(shown.get(), group, text).indexOf(found));
         // A row names a button by its group, or by none for one outside
         // every group (a dialog's Save under its table).
         const auto names = [&](const QString &named, const QString &label, bool outside = false) {
@@ -1357,12 +1373,13 @@ void Runner::buttonsNamed()
         bool named = false;
         for (const Save &save : row.saves)
             named = named || names(save.group, save.button, save.buttonOutside);
+        // A Button is one of the buttons of its text: each needs its own.
         for (const Button &button : row.buttons)
-            named = named || names(button.group, button.text);
+            named = named || (names(button.group, button.text) && button.index == qMax(0, index));
         for (const Unread &other : row.unread)
             named = named || names(other.group, other.text);
         if (!named)
-            unnamed << QStringLiteral("%1 / %2").arg(group, text);
+            unnamed << QStringLiteral("%1 / %2").arg(group, text) + (index > 0 ? QStringLiteral(" #%1").arg(index) : QString());
     }
     QVERIFY2(unnamed.isEmpty() || !checks(page, QStringLiteral("P5 buttons named")),
              qPrintable(QStringLiteral("writing buttons no row names: ") + unnamed.join(", ")));

@@ -129,14 +129,15 @@ void pickFirstTariff(MyDialog *page)
 
 // The logic panel's writing buttons: the logic's Saves stand on the reads
 // of their groups, the command editor on the whole of job 1 (it opens only
-// on a command list read whole). (The two Saves of "Logic", the status and
-// the comment, share one name.)
+// on a command list read whole). The two Saves of "Logic", the status and
+// the comment, share one name.
 void logicButtons(Row &r)
 {
     QVector<int> all;
     for (int i = 0; i < r.reads.size(); ++i)
         all << i;
     r.buttons << Button{QStringLiteral("Logic"), QStringLiteral("Save"), {}, {}, {}}
+              << Button{QStringLiteral("Logic"), QStringLiteral("Save"), {}, {}, {}, 1}
               << Button{QStringLiteral("Edit Condition"), QStringLiteral("Save Logic"), {}, {}, {}}
               << Button{QStringLiteral("Commands"), QStringLiteral("Modify Command"), all, {}, {}};
 }
