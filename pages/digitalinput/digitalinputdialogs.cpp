@@ -82,6 +82,9 @@ void DigitalInputEditDlg::initDevice()
         return;
     const QString mechanical = tr("Mechanical Switch");
     const int rows = inputTable->QTableWidget::rowCount();
+    // The rows are the page's as it shows them now.
+    pageRows.clear();
+    heldTypes.clear();
     heldModes = QByteArray(qMax(0, inputCount), '\0');
     for (int page = 0; page < rows; ++page) {
         const bool isMechanical = pageCell(inputTable, page, 1) == mechanical;

@@ -235,9 +235,7 @@ QVector<Row> channelDialogRows()
 
 QVector<Exemption> channelDialogExemptions()
 {
-    return {{QStringLiteral("ChannelCommentDlg"),
-             QStringLiteral("reads nothing of its own: its comments are the channel page's table (the page's comment "
-                            "reads), and it writes only the comments changed from that table")}};
+    return {};
 }
 
 namespace {
@@ -272,14 +270,7 @@ QVector<Row> digitalInputDialogRows()
 
 QVector<Exemption> digitalInputDialogExemptions()
 {
-    const QString fromPage = QStringLiteral(
-        "reads nothing of its own: its rows are the digital input page's table (the page's reads), and it writes "
-        "only what was edited there");
-    return {{QStringLiteral("DigitalInputCommentDlg"), fromPage},
-            {QStringLiteral("DigitalInputDelayDlg"), fromPage},
-            {QStringLiteral("DigitalInputModeDlg"), fromPage},
-            {QStringLiteral("DigitalInputTypeDlg"), fromPage},
-            {QStringLiteral("DigitalInputStatusDlg"),
+    return {{QStringLiteral("DigitalInputStatusDlg"),
              QStringLiteral("shows the live state of the contacts from the replies to its polls; saves nothing")}};
 }
 
