@@ -60,9 +60,7 @@ const QHash<Key, QString> &table()
                 QStringLiteral("the table typed into fills only when job 1's last read lands: there is no field to "
                                "type into while it runs"));
         add(QStringLiteral("P3 set back"), {
-            QStringLiteral("ChannelCommentDlg"),
             QStringLiteral("DaliParameterDlg"),
-            QStringLiteral("DigitalInputCommentDlg"),
         });
         add(QStringLiteral("P5 one edit"), {
             QStringLiteral("EditWhitelistDlg"),
