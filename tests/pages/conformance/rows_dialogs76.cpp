@@ -248,9 +248,7 @@ QVector<Row> channelDialogRows()
 
 QVector<Exemption> channelDialogExemptions()
 {
-    return {{QStringLiteral("ChannelCommentDlg"),
-             QStringLiteral("reads nothing of its own: its comments are the channel page's table (the page's comment "
-                            "reads), and it writes only the comments changed from that table")}};
+    return {};
 }
 
 namespace {
@@ -329,13 +327,7 @@ QVector<Row> digitalInputDialogRows()
 
 QVector<Exemption> digitalInputDialogExemptions()
 {
-    const QString fromPage = QStringLiteral(
-        "reads nothing of its own: its rows are the digital input page's table (the page's reads), and it writes "
-        "only what was edited there");
-    return {{QStringLiteral("DigitalInputCommentDlg"), fromPage},
-            {QStringLiteral("DigitalInputDelayDlg"), fromPage},
-            {QStringLiteral("DigitalInputModeDlg"), fromPage},
-            {QStringLiteral("DigitalInputTypeDlg"), fromPage}};
+    return {};
 }
 
 QVector<Exemption> irLearnerExemptions()

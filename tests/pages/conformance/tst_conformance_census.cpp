@@ -13,6 +13,7 @@
 #include "rows_frame.h"
 #include "rows_genrest.h"
 #include "rows_genwalls.h"
+#include "rows_chansets.h"
 #include "rows_handed.h"
 #include "rows_ipport.h"
 #include "rows_iremitter.h"
@@ -52,7 +53,7 @@ QVector<Row> everyRow()
            + remoteControlRows() + temperatureRows() + sceneSetupRows() + sourceRadioRows() + zigbeeListRows()
            + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows() + gsmMessageRows() + channelDialogRows()
            + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows()
-           + frameRows() + handedRows();
+           + frameRows() + handedRows() + channelSettingDialogRows() + digitalInputEditDialogRows();
 }
 
 QVector<Exemption> everyExemption()

@@ -1,0 +1,146 @@
+#pragma once
+
+// A dialog driven through the page that opens it, for the rows of dialogs
+// whose records are their pages' reads.
+#include "channeldialog.h"
+#include "conformancerow.h"
+#include "multilistctrl.h"
+#include "mydialog.h"
+#include "pagefixture.h"
+#include "pageregistry.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+namespace Conformance {
+
+// The page a dialog is opened from, made before the dialog: a dialog built on
+// its page takes it when it is made.
+struct OpeningPage
+{
+    explicit OpeningPage(const QString &pageClass) : openingPage(PageRegistry::create(pageClass, nullptr)) {}
+    std::unique_ptr<MyDialog> openingPage;
+};
+
+// Built on the page that opens it (the dialog's constructor takes the page).
+template <typename Page>
+struct BuiltOn
+{
+};
+
+// A dialog as its page opens it. The runner's refresh of the dialog is the
+// page's: the page reads, then its button opens the dialog as the page does;
+// that dialog is taken for what the page handed it (its members, the page's
+// tables) and closed, and this one takes the same and is filled as the page's
+// initDevice fills it (a channel dialog: its loadChannels, from the page it
+// is built on). A failed read opens nothing: this one then shows no row.
+template <typename Dialog>
+class OpenedByPage : private OpeningPage, public Dialog
+{
+public:
+    using Take = std::function<void(const Dialog &opened, Dialog &self)>;
+
+    // open: the user's gesture on the page that opens the dialog.
+    using Open = std::function<void(MyDialog *page)>;
+
+    OpenedByPage(const QString &pageClass, const QString &button, Take take)
+        : OpenedByPage(pageClass, clicking(button), std::move(take))
+    {
+    }
+    OpenedByPage(const QString &pageClass, Open open, Take take)
+        : OpeningPage(pageClass)
+        , open(std::move(open))
+        , take(std::move(take))
+    {
+        QObject::connect(openingPage.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
+    }
+    template <typename Page>
+    OpenedByPage(BuiltOn<Page>, const QString &pageClass, const QString &button, Take take = Take())
+        : OpeningPage(pageClass)
+        , Dialog(qobject_cast<Page *>(openingPage.get()))
+        , open(clicking(button))
+        , take(std::move(take))
+    {
+        QObject::connect(openingPage.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
+    }
+
+    void refresh() override
+    {
+        emptied();
+        this->handDeviceTo(*openingPage);
+        openingPage->refresh();
+        PageFixture::waitIdle(openingPage.get());
+        bool handed = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &poll, [this, &poll, &handed] {
+            auto *opened = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+            if (!opened || opened == this)
+                return;
+            poll.stop();
+            opened->handDeviceTo(*this);
+            if (take)
+                take(*opened, *this);
+            handed = true;
+            opened->reject();
+        });
+        poll.start(5);
+        open(openingPage.get());
+        poll.stop();
+        if (handed)
+            filled();
+    }
+
+    // A click on the page's button of that text.
+    static Open clicking(const QString &text)
+    {
+        return [text](MyDialog *page) {
+            QPushButton *opener = nullptr;
+            for (QPushButton *button : page->findChildren<QPushButton *>()) {
+                if (button->text() == text)
+                    opener = button;
+            }
+            if (opener)
+                opener->click();
+        };
+    }
+
+private:
+    static constexpr bool channelDialog = std::is_base_of<ChannelDialog, Dialog>::value;
+
+    void emptied()
+    {
+        if constexpr (channelDialog) {
+            this->endRowEdit();
+            this->channelTable()->QTableWidget::setRowCount(0);
+            this->channelTable()->clearEdited();
+            this->changed = false;
+        } else {
+            this->clearRows();
+            this->markUnchanged();
+        }
+    }
+    void filled()
+    {
+        if constexpr (channelDialog)
+            this->loadChannels();
+        else
+            this->initDevice();
+    }
+
+    Open open;
+    Take take;
+};
+
+// The row of a dialog whose records are those of its page's row: the page's
+// reads, each shown in the dialog's group; the page's own Saves are not the
+// dialog's.
+Row readsOfPage(const Row &page, const QString &dialog, const QString &group);
+// The row of pageClass among rows.
+Row pageRow(const QVector<Row> &rows, const QString &pageClass);
+
+} // namespace Conformance
