@@ -1,13 +1,16 @@
 #pragma once
 
-// A dialog driven through the page that opens it, for rows whose record the
-// page reads and hands over.
+// A dialog driven through the page that opens it, for the rows of dialogs
+// whose records are their pages' reads.
+#include "channeldialog.h"
+#include "conformancerow.h"
+#include "gatewaydevicedialog.h"
+#include "multilistctrl.h"
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
 
 #include <QApplication>
-#include <QObject>
 #include <QPushButton>
 #include <QTimer>
 
@@ -17,15 +20,30 @@
 
 namespace Conformance {
 
+// The page a dialog is opened from, made before the dialog: a dialog built on
+// its page takes it when it is made.
+struct OpeningPage
+{
+    explicit OpeningPage(const QString &pageClass) : openingPage(PageRegistry::create(pageClass, nullptr)) {}
+    std::unique_ptr<MyDialog> openingPage;
+};
+
+// Built on the page that opens it (the dialog's constructor takes the page).
+template <typename Page>
+struct BuiltOn
+{
+};
+
 // A dialog as its page opens it. The runner's refresh of the dialog is the
-// page's: the page reads, then its gesture opens the dialog as the page does;
+// page's: the page reads, then its button opens the dialog as the page does;
 // that dialog is taken for what the page handed it (its members, the page's
-// tables) and closed, and this one takes the same and is filled as the page
-// fills it. A failed read opens nothing: this one then shows nothing. A table
-// dialog is emptied first and filled by its initDevice; other dialogs say how
-// with Steps (static clear and fill of the dialog).
-template <typename Dialog, typename Steps = void>
-class OpenedByPage : public Dialog
+// tables) and closed, and this one takes the same and is filled as the page's
+// initDevice fills it (a channel dialog: its loadChannels, from the page it
+// is built on; a gateway device dialog: its loadDeviceRecord, after the record
+// and the number list). A failed read opens nothing: this one then shows no
+// row.
+template <typename Dialog>
+class OpenedByPage : private OpeningPage, public Dialog
 {
 public:
     using Take = std::function<void(const Dialog &opened, Dialog &self)>;
@@ -39,48 +57,49 @@ public:
     }
     // before: what the user does on the page before it reads (a list picked).
     OpenedByPage(const QString &pageClass, Open open, Take take, Open before = Open())
-        : page(PageRegistry::create(pageClass, nullptr))
+        : OpeningPage(pageClass)
         , open(std::move(open))
         , take(std::move(take))
         , before(std::move(before))
     {
-        QObject::connect(page.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
+        QObject::connect(openingPage.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
+    }
+    template <typename Page>
+    OpenedByPage(BuiltOn<Page>, const QString &pageClass, const QString &button, Take take = Take())
+        : OpeningPage(pageClass)
+        , Dialog(qobject_cast<Page *>(openingPage.get()))
+        , open(clicking(button))
+        , take(std::move(take))
+    {
+        QObject::connect(openingPage.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
     }
 
     void refresh() override
     {
-        if constexpr (std::is_void_v<Steps>) {
-            this->clearRows();
-            this->markUnchanged();
-        } else {
-            Steps::clear(*this);
-        }
-        this->handDeviceTo(*page);
+        emptied();
+        this->handDeviceTo(*openingPage);
         if (before)
-            before(page.get());
-        page->refresh();
-        PageFixture::waitIdle(page.get());
+            before(openingPage.get());
+        openingPage->refresh();
+        PageFixture::waitIdle(openingPage.get());
         bool handed = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &poll, [this, &poll, &handed] {
             auto *opened = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-            if (!opened)
+            if (!opened || opened == this)
                 return;
             poll.stop();
             opened->handDeviceTo(*this);
-            take(*opened, *this);
+            if (take)
+                take(*opened, *this);
             handed = true;
             opened->reject();
         });
         poll.start(5);
-        open(page.get());
+        open(openingPage.get());
         poll.stop();
-        if (!handed)
-            return;
-        if constexpr (std::is_void_v<Steps>)
-            this->initDevice();
-        else
-            Steps::fill(*this);
+        if (handed)
+            filled();
     }
 
     // A click on the page's button of that text.
@@ -98,10 +117,43 @@ public:
     }
 
 private:
-    std::unique_ptr<MyDialog> page;
+    static constexpr bool channelDialog = std::is_base_of<ChannelDialog, Dialog>::value;
+    static constexpr bool gatewayDialog = std::is_base_of<GatewayDeviceDialog, Dialog>::value;
+
+    void emptied()
+    {
+        if constexpr (gatewayDialog) {
+            // Made for each case: nothing was handed over yet.
+        } else if constexpr (channelDialog) {
+            this->endRowEdit();
+            this->channelTable()->QTableWidget::setRowCount(0);
+            this->channelTable()->clearEdited();
+            this->changed = false;
+        } else {
+            this->clearRows();
+            this->markUnchanged();
+        }
+    }
+    void filled()
+    {
+        if constexpr (gatewayDialog)
+            this->loadDeviceRecord();
+        else if constexpr (channelDialog)
+            this->loadChannels();
+        else
+            this->initDevice();
+    }
+
     Open open;
     Take take;
     Open before;
 };
+
+// The row of a dialog whose records are those of its page's row: the page's
+// reads, each shown in the dialog's group; the page's own Saves are not the
+// dialog's.
+Row readsOfPage(const Row &page, const QString &dialog, const QString &group);
+// The row of pageClass among rows.
+Row pageRow(const QVector<Row> &rows, const QString &pageClass);
 
 } // namespace Conformance

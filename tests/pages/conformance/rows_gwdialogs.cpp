@@ -52,15 +52,6 @@ QByteArray bytesOf(std::initializer_list<int> values)
     return out;
 }
 
-// A gateway dialog is filled as its opener fills it: the record, the number
-// list, then loadDeviceRecord.
-template <typename Dialog>
-struct GatewayDialogSteps
-{
-    static void clear(Dialog &) {}
-    static void fill(Dialog &dialog) { dialog.loadDeviceRecord(); }
-};
-
 template <typename Dialog>
 void takeRecord(const Dialog &opened, Dialog &self)
 {
@@ -116,9 +107,8 @@ Row deviceDialogRow(const char *name, const QString &category, QVector<Read> rea
     joinQuery.command = true;
     r.saves << joinQuery;
     r.make = [category] {
-        return new OpenedByPage<Dialog, GatewayDialogSteps<Dialog>>(
-            QStringLiteral("ZigbeeDeviceTemplate1"), doubleClickingShownRow, takeRecord<Dialog>,
-            pickingCategory(category));
+        return new OpenedByPage<Dialog>(QStringLiteral("ZigbeeDeviceTemplate1"), doubleClickingShownRow,
+                                        takeRecord<Dialog>, pickingCategory(category));
     };
     r.opened = [](MyDialog *dialog) {
         throughDomain(dialog);

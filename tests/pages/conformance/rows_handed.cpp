@@ -29,40 +29,6 @@
 
 namespace Conformance {
 
-// The Save of a table dialog under its table: it sends only the records of
-// the rows the user edited (edit makes one such edit), nothing untouched.
-Save editedRows(const QString &group, QVector<Write> writes, std::function<void(QWidget *, bool)> edit)
-{
-    Save rows = save(group, std::move(writes));
-    rows.onlyChanged = true;
-    rows.quietUntouched = true;
-    rows.buttonOutside = true;
-    rows.edit = std::move(edit);
-    return rows;
-}
-
-// Opens the first row's editors and types a number one off into the line
-// edit of column (back: what it held).
-std::function<void(QWidget *, bool)> typeIntoFirstRow(int column)
-{
-    auto was = std::make_shared<QString>();
-    return [column, was](QWidget *group, bool back) {
-        QWidget *editor = openFirstRowEditor(group, column);
-        auto *line = qobject_cast<QLineEdit *>(editor);
-        if (!line && editor)
-            line = editor->findChild<QLineEdit *>();
-        if (!line)
-            return;
-        if (!back) {
-            *was = line->text();
-            const int value = was->toInt();
-            line->setText(QString::number(value > 0 ? value - 1 : value + 1));
-        } else {
-            line->setText(*was);
-        }
-    };
-}
-
 namespace {
 
 // A double click on the first row of the page's table in group (none when
@@ -174,27 +140,43 @@ void takeInputCommands(const DigitalInputCommandDlg &opened, DigitalInputCommand
     self.inputStatusText = opened.inputStatusText;
 }
 
-// The row of a dialog whose records are those of its page's row: the page's
-// reads, each shown in the dialog's group; the page's own Saves are not the
-// dialog's.
-Row readsOfPage(const Row &page, const QString &dialog, const QString &group)
+} // namespace
+
+// The Save of a table dialog under its table: it sends only the records of
+// the rows the user edited (edit makes one such edit), nothing untouched.
+Save editedRows(const QString &group, QVector<Write> writes, std::function<void(QWidget *, bool)> edit)
 {
-    Row r{dialog, page.type, page.reads, {}};
-    r.firmware = page.firmware;
-    r.spoiledReads = page.spoiledReads;
-    for (Read &read : r.reads)
-        read.group = group;
-    return r;
+    Save rows = save(group, std::move(writes));
+    rows.onlyChanged = true;
+    rows.quietUntouched = true;
+    rows.buttonOutside = true;
+    rows.edit = std::move(edit);
+    return rows;
 }
 
-Row pageRow(const QVector<Row> &rows, const QString &pageClass)
+// Opens the first row's editors and types a number one off into the line
+// edit of column (back: what it held).
+std::function<void(QWidget *, bool)> typeIntoFirstRow(int column)
 {
-    for (const Row &row : rows) {
-        if (row.pageClass == pageClass)
-            return row;
-    }
-    qFatal("no row %s", qPrintable(pageClass));
+    auto was = std::make_shared<QString>();
+    return [column, was](QWidget *group, bool back) {
+        QWidget *editor = openFirstRowEditor(group, column);
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (!line && editor)
+            line = editor->findChild<QLineEdit *>();
+        if (!line)
+            return;
+        if (!back) {
+            *was = line->text();
+            const int value = was->toInt();
+            line->setText(QString::number(value > 0 ? value - 1 : value + 1));
+        } else {
+            line->setText(*was);
+        }
+    };
 }
+
+namespace {
 
 // The key-setting page of three keys: the key modes (0xE008, a byte per key;
 // key 1 in mode 1, "Single On/Off", so the page reads one command and opens
@@ -243,7 +225,10 @@ Row keyPageCommentDialog()
     for (int k = 1; k <= 3; ++k)
         rows.writes << write(0xE006, QByteArray(1, char(k)), k).answeredWith(bytes("F8"));
     r.saves = {rows};
-    r.shows.clear();
+    // The page's three keys, each with the odd pattern's comment (5A 7F A4
+    // ... 19 as UTF-8).
+    r.shows = {{comments, QStringLiteral("rows 3")},
+               {comments, QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"))}};
     return r;
 }
 
@@ -514,10 +499,33 @@ Row vacationDialog()
             rows.writes << write(0x0114, r.reads.at(i).key, i).answeredWith(bytes("F8"));
     }
     r.saves << rows;
+    // The tab's first period as copied: status 0x5A (not 0: "Enable"), start
+    // 127:164:201 and end 238:19:56 (record bytes 1 to 6).
+    r.shows << Shown{periods, QStringLiteral("Enable")} << Shown{periods, QStringLiteral("127:164:201")}
+            << Shown{periods, QStringLiteral("238:19:56")};
     return r;
 }
 
 } // namespace
+
+Row readsOfPage(const Row &page, const QString &dialog, const QString &group)
+{
+    Row r{dialog, page.type, page.reads, {}};
+    r.firmware = page.firmware;
+    r.spoiledReads = page.spoiledReads;
+    for (Read &read : r.reads)
+        read.group = group;
+    return r;
+}
+
+Row pageRow(const QVector<Row> &rows, const QString &pageClass)
+{
+    for (const Row &row : rows) {
+        if (row.pageClass == pageClass)
+            return row;
+    }
+    qFatal("no row %s", qPrintable(pageClass));
+}
 
 QVector<Row> handedRows()
 {
@@ -605,12 +613,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("PushAlarmAppDlg", handedTable),
         noRowYet("EditOrvelMoodPictureDlg", "a picture dialog that writes the mood pictures"),
         noRowYet("EditOrvelMoodPictureNewDlg", "a picture dialog that writes the mood pictures"),
-        noRowYet("ChannelBlackOutDlg", "a channel setting list read and saved by the dialog"),
-        noRowYet("ChannelHigherLimitDlg", "a channel setting list read and saved by the dialog"),
-        noRowYet("ChannelLoadTypeDlg", "a channel setting list read and saved by the dialog"),
-        noRowYet("ChannelLowerLimitDlg", "a channel setting list read and saved by the dialog"),
-        noRowYet("ChannelProtectionDelayDlg", "a channel setting list read and saved by the dialog"),
-        noRowYet("ChannelSwitchOnDelayDlg", "a channel setting list read and saved by the dialog"),
         noRowYet("AreaSetupDlg", "reads and writes the areas of its device"),
         noRowYet("ZigbeeAreaSetupDlg", "reads and writes the areas of its device"),
         noRowYet("ZigbeeSceneSetupDlg", "reads and writes the scenes of its area"),
