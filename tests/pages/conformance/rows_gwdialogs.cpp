@@ -7,17 +7,16 @@
 // and the status 0xF8.
 #include "rows_gwdialogs.h"
 
+#include "familyrows.h"
 #include "gatewaycurtaindialog.h"
+#include "gatewaydevicedialog.h"
 #include "gatewaydialogtable.h"
 #include "gatewaykeydialogs.h"
-#include "gatewaydevicedialog.h"
 #include "gatewaylists.h"
 #include "gatewaylockdialog.h"
 #include "gatewaysecuritydialogs.h"
-#include "threadwidgets.h"
-#include "familyrows.h"
 #include "openedbypage.h"
-#include "pagefixture.h"
+#include "threadwidgets.h"
 #include "zigbeerowparts.h"
 
 #include <QAbstractButton>
@@ -336,7 +335,6 @@ QVector<Row> gatewayDeviceDialogRows()
     showsFrame(environment, "100");
     return {environment,
             securityRow<KezSecurityDlg>("KezSecurityDlg", "1207"),
-            // A plain save: test code 0, flasher "No", duration 1 s.
             sirenRow(),
             sensorRow(),
             lockTested(securityRow<KezSecurityLockDlg>("KezSecurityLockDlg", "1203")),

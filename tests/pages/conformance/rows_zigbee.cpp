@@ -284,7 +284,7 @@ QVector<Row> zigbeeSecurityRows()
 
 // The Save of a gateway device dialog's frame: the comment and number of the
 // record the opener's list hands over, which the dialog itself never reads.
-Unread frameSave(const QString &group)
+static Unread frameSave(const QString &group)
 {
     return Unread{group, QStringLiteral("Save"),
                   QStringLiteral("saves the device's comment and number from the record the gateway's list read "

@@ -16,8 +16,5 @@ Read numbersPage(int kind, int page, int pages, const QVector<int> &numbers);
 Read gatewayDetail(int category, int number, int size, const char *kind);
 // The gateway's lists come over the bus (server or domain).
 void throughDomain(MyDialog *page);
-// The Save of a device dialog's frame when the dialog is made with its record
-// (no page read stands behind it).
-Unread frameSave(const QString &group);
 
 } // namespace Conformance
