@@ -8,116 +8,21 @@
 #include "keymodedialogs.h"
 #include "keyoptiondialogs.h"
 #include "familyrows.h"
-#include "pagefixture.h"
-#include "pageregistry.h"
+#include "openedbypage.h"
 #include "securitydialogs.h"
 #include "rows75b.h"
 #include "rows_acother.h"
 #include "rows_logiczb.h"
 #include "rows_outputs.h"
 
-#include <QApplication>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QStringList>
-#include <QTimer>
+#include <QTableWidget>
 
 #include <memory>
 
 namespace Conformance {
 
 namespace {
-
-// A dialog as its page opens it. The runner's refresh of the dialog is the
-// page's: the page reads, then its button opens the dialog as the page does;
-// that dialog is taken for what the page handed it (its members, the page's
-// tables) and closed, and this one takes the same and is filled as the page's
-// initDevice fills it. A failed read opens nothing: this one then shows no row.
-template <typename Dialog>
-class OpenedByPage : public Dialog
-{
-public:
-    using Take = std::function<void(const Dialog &opened, Dialog &self)>;
-
-    // open: the user's gesture on the page that opens the dialog.
-    using Open = std::function<void(MyDialog *page)>;
-
-    OpenedByPage(const QString &pageClass, const QString &button, Take take)
-        : OpenedByPage(pageClass, clicking(button), std::move(take))
-    {
-    }
-    OpenedByPage(const QString &pageClass, Open open, Take take)
-        : page(PageRegistry::create(pageClass, nullptr))
-        , open(std::move(open))
-        , take(std::move(take))
-    {
-        QObject::connect(page.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
-    }
-
-    void refresh() override
-    {
-        this->clearRows();
-        this->markUnchanged();
-        this->handDeviceTo(*page);
-        page->refresh();
-        PageFixture::waitIdle(page.get());
-        bool handed = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &poll, [this, &poll, &handed] {
-            auto *opened = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-            if (!opened)
-                return;
-            poll.stop();
-            opened->handDeviceTo(*this);
-            take(*opened, *this);
-            handed = true;
-            opened->reject();
-        });
-        poll.start(5);
-        open(page.get());
-        poll.stop();
-        if (handed)
-            this->initDevice();
-    }
-
-    // A click on the page's button of that text.
-    static Open clicking(const QString &text)
-    {
-        return [text](MyDialog *page) {
-            QPushButton *opener = nullptr;
-            for (QPushButton *button : page->findChildren<QPushButton *>()) {
-                if (button->text() == text)
-                    opener = button;
-            }
-            if (opener)
-                opener->click();
-        };
-    }
-
-private:
-    std::unique_ptr<MyDialog> page;
-    Open open;
-    Take take;
-};
-
-// A double click on the first row of the page's table in group (none when
-// the table is empty): the table of that many columns, or the widest (a
-// tab's preview table beside it has one column).
-std::function<void(MyDialog *)> doubleClickingFirstRow(const QString &group, int columns = -1)
-{
-    return [group, columns](MyDialog *page) {
-        QGroupBox *box = PageFixture::group(page, group);
-        QTableWidget *table = nullptr;
-        for (QTableWidget *found : box ? box->findChildren<QTableWidget *>() : QList<QTableWidget *>()) {
-            if (columns > 0 ? found->columnCount() == columns : !table || found->columnCount() > table->columnCount())
-                table = found;
-        }
-        if (table && table->rowCount() > 0 && table->item(0, 0))
-            emit table->itemDoubleClicked(table->item(0, 0));
-    };
-}
 
 void takeFunctionEditor(const EditFunctionDlg &opened, EditFunctionDlg &self)
 {
@@ -209,62 +114,6 @@ void takeInputCommands(const DigitalInputCommandDlg &opened, DigitalInputCommand
     self.srcTable = opened.srcTable;
     self.inputNumberText = opened.inputNumberText;
     self.inputStatusText = opened.inputStatusText;
-}
-
-// The row of a dialog whose records are those of its page's row: the page's
-// reads, each shown in the dialog's group; the page's own Saves are not the
-// dialog's.
-Row readsOfPage(const Row &page, const QString &dialog, const QString &group)
-{
-    Row r{dialog, page.type, page.reads, {}};
-    r.firmware = page.firmware;
-    r.spoiledReads = page.spoiledReads;
-    for (Read &read : r.reads)
-        read.group = group;
-    return r;
-}
-
-Row pageRow(const QVector<Row> &rows, const QString &pageClass)
-{
-    for (const Row &row : rows) {
-        if (row.pageClass == pageClass)
-            return row;
-    }
-    qFatal("no row %s", qPrintable(pageClass));
-}
-
-// The Save of a table dialog under its table: it sends only the records of
-// the rows the user edited (edit makes one such edit), nothing untouched.
-Save editedRows(const QString &group, QVector<Write> writes, std::function<void(QWidget *, bool)> edit)
-{
-    Save rows = save(group, std::move(writes));
-    rows.onlyChanged = true;
-    rows.quietUntouched = true;
-    rows.buttonOutside = true;
-    rows.edit = std::move(edit);
-    return rows;
-}
-
-// Opens the first row's editors and types a number one off into the line
-// edit of column (back: what it held).
-std::function<void(QWidget *, bool)> typeIntoFirstRow(int column)
-{
-    auto was = std::make_shared<QString>();
-    return [column, was](QWidget *group, bool back) {
-        QWidget *editor = openFirstRowEditor(group, column);
-        auto *line = qobject_cast<QLineEdit *>(editor);
-        if (!line && editor)
-            line = editor->findChild<QLineEdit *>();
-        if (!line)
-            return;
-        if (!back) {
-            *was = line->text();
-            const int value = was->toInt();
-            line->setText(QString::number(value > 0 ? value - 1 : value + 1));
-        } else {
-            line->setText(*was);
-        }
-    };
 }
 
 // The key-setting page of three keys: the key modes (0xE008, a byte per key;
@@ -667,14 +516,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("KezSceneSwitchDlg", "the gateway key's scene switch: reads and writes its commands itself"),
         noRowYet("ZigbeeRemoteKeyDlg", "the converter's remote key: reads and writes its commands itself"),
         noRowYet("AreaCommentDlg", handedTable),
-        noRowYet("SMSCommandDlg", handedTable),
-        noRowYet("SMSContentDlg", handedTable),
-        noRowYet("SMSPhoneNODlg", handedTable),
-        noRowYet("IPPortCommentDlg", handedTable),
-        noRowYet("IPPortSBUSCommandDlg", handedTable),
-        noRowYet("IPPortRSCommandDlg", handedTable),
-        noRowYet("IPPortSBUSRSCommandDlg", handedTable),
-        noRowYet("PushAlarmAppDlg", handedTable),
         noRowYet("EditOrvelMoodPictureDlg", "a picture dialog that writes the mood pictures"),
         noRowYet("EditOrvelMoodPictureNewDlg", "a picture dialog that writes the mood pictures"),
         noRowYet("ChannelBlackOutDlg", "a channel setting list read and saved by the dialog"),

@@ -15,6 +15,7 @@
 #include "rows_genwalls.h"
 #include "rows_handed.h"
 #include "rows_ipport.h"
+#include "rows_ipportdlgs.h"
 #include "rows_iremitter.h"
 #include "rows_lightkey.h"
 #include "rows_logic.h"
@@ -52,7 +53,7 @@ QVector<Row> everyRow()
            + remoteControlRows() + temperatureRows() + sceneSetupRows() + sourceRadioRows() + zigbeeListRows()
            + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows() + gsmMessageRows() + channelDialogRows()
            + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows()
-           + frameRows() + handedRows();
+           + frameRows() + handedRows() + ipPortDialogRows();
 }
 
 QVector<Exemption> everyExemption()
