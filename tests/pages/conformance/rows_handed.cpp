@@ -510,7 +510,6 @@ QVector<Exemption> handedExemptions()
 
         // The handed-over command tables and row tables still without a row.
         noRowYet("EditACControlCommandDlg", handedCommands),
-        noRowYet("IPPortCBUSCommandDlg", handedCommands),
         noRowYet("LogicTopoCommandDlg", handedCommands),
         noRowYet("ZigbeeBypassCommandDlg", handedTable),
         noRowYet("KezSceneSwitchDlg", "the gateway key's scene switch: reads and writes its commands itself"),

@@ -5,14 +5,19 @@
 #include "rows_ipportdlgs.h"
 
 #include "familyrows.h"
+#include "ipportcbus.h"
 #include "ipportrowdialogs.h"
 #include "openedbypage.h"
 #include "pushalarmappdlg.h"
 #include "rows75b.h"
+#include "rows_dalipanel.h"
 #include "rows_dialogs76.h"
 #include "rows_ipport.h"
 #include "rows_misc75.h"
 #include "smsdialogs.h"
+#include "threadtablewidget.h"
+
+#include <QPushButton>
 
 #include <type_traits>
 
@@ -138,6 +143,50 @@ Row serialStringDialog()
     r.shows << Shown{group, QStringLiteral("500ms")} << Shown{group, QStringLiteral("HEX")}
             << Shown{group, QStringLiteral("13,38,5D,82,A7")};
     r.spoiledReads = {0, 1, 10, 11};
+    return r;
+}
+
+void takeCBusEditor(const IPPortCBUSCommandDlg &opened, IPPortCBUSCommandDlg &self)
+{
+    self.pageTable = opened.pageTable;
+    self.addMode = opened.addMode;
+    self.pageRow = opened.pageRow;
+}
+
+// The C-Bus page's first row picked, and "Edit".
+void editingFirstCommand(MyDialog *page)
+{
+    auto *cbus = qobject_cast<IPPortCBUSDlg *>(page);
+    if (!cbus || cbus->commandTable->rowCount() == 0)
+        return;
+    cbus->commandTable->selectRow(0);
+    cbus->editButton->click();
+}
+
+// The gateway's C-Bus group commands, two pages of two 8-byte records (type,
+// subnet, device, Prm1 to Prm4, group number), shown sorted by group: the
+// first row is page 1's first record. Its editor writes the command as
+// 0x2024 [0xBF, 0, 1, 1, type, subnet, device, Prm1 to Prm4, group],
+// answered with those four bytes and the status.
+Row cBusCommandDialog()
+{
+    const QString group = QStringLiteral("Modify Commands");
+    Row r = readsOfPage(pageRow(panelPageRows(), QStringLiteral("IPPortCBUSDlg")),
+                        QStringLiteral("IPPortCBUSCommandDlg"), group);
+    r.make = [] {
+        return new OpenedByPage<IPPortCBUSCommandDlg>(QStringLiteral("IPPortCBUSDlg"), editingFirstCommand,
+                                                      takeCBusEditor,
+                                                      [](IPPortCBUSCommandDlg &self) { self.initCommand(); });
+    };
+    Save one = editedRows(group, {write(0x2024, bytes("BF000101"), 0).range(2, 10).answeredWith(bytes("BF000101F8"))},
+                          typeIntoFirstRow(2));
+    // A good save closes the editor without a word; the page's table shows
+    // the command saved.
+    one.silentSuccess = true;
+    r.saves << one;
+    // The first record of the odd pattern: subnet 201, device 238, group 167.
+    r.shows << Shown{group, QStringLiteral("167")} << Shown{group, QStringLiteral("201")}
+            << Shown{group, QStringLiteral("238")};
     return r;
 }
 
@@ -271,7 +320,8 @@ Row pushAlarmAppDialog()
 QVector<Row> ipPortDialogRows()
 {
     return {commentDialog(),     serialCommandDialog(), busCommandDialog(), serialStringDialog(),
-            smsCommandDialog(),  phoneNumberDialog(),   smsContentDialog(), pushAlarmAppDialog()};
+            cBusCommandDialog(), smsCommandDialog(),    phoneNumberDialog(), smsContentDialog(),
+            pushAlarmAppDialog()};
 }
 
 } // namespace Conformance
