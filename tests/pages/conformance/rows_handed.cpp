@@ -527,7 +527,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("ZigbeeAreaSetupDlg", "reads and writes the areas of its device"),
         noRowYet("ZigbeeSceneSetupDlg", "reads and writes the scenes of its area"),
         noRowYet("DaliHMLDlg", "reads and writes the DALI levels of an address"),
-        noRowYet("IPPortEnergyMeterParameterDlg", "reads and writes a meter's parameters through the gateway"),
         noRowYet("IREmitterAutoDlg", "the IR emitter's automatic sending"),
         noRowYet("IREmitterCommentDlg", "the IR emitter's code comments"),
         noRowYet("LogicTopoCommentDlg", "the comment of a logic block in the diagram"),

@@ -5,13 +5,16 @@
 #include "rows_ipportdlgs.h"
 
 #include "familyrows.h"
+#include "generalrows.h"
 #include "ipportcbus.h"
+#include "ipportenergymeterparameterdlg.h"
 #include "ipportrowdialogs.h"
 #include "openedbypage.h"
 #include "pushalarmappdlg.h"
 #include "rows75b.h"
 #include "rows_dalipanel.h"
 #include "rows_dialogs76.h"
+#include "rows_energy.h"
 #include "rows_ipport.h"
 #include "rows_misc75.h"
 #include "smsdialogs.h"
@@ -315,13 +318,54 @@ Row pushAlarmAppDialog()
     return r;
 }
 
+// Meter 1 of an IP-port gateway, read by the dialog itself: every request
+// is 0x2010 [meter, sub-command], the reply repeating both before the status
+// 0xF8. Its measurements (0x65: 36 float32be values), clock (0xCD: seven
+// BCD bytes), system type and backlight (0xCB: type float, reserved word,
+// minutes float), the month's two energy totals (0x67, 0x68: five floats
+// each) and the tariff table (0xCF: eight records of number, minute and
+// hour). The system type goes back as 0xCA [0, 0xCA, the 12 bytes read],
+// the tariffs as 0xCE [0, 0xCE, the 24 bytes], each answered with the meter,
+// the sub-command and the status; the clock's Save sets the clock from what
+// the dialog shows.
+Row meterParameterDialog()
+{
+    const QByteArray f8 = bytes("F8");
+    const QString basic = QStringLiteral("Basic Information");
+    const QString clock = QStringLiteral("Date Time Of Logic Module");
+    const QString system = QStringLiteral("System Type And Blackit Time");
+    const QString energy = QStringLiteral("Energy Consumption");
+    const QString tariff = QStringLiteral("Tariff");
+    Row r{QStringLiteral("IPPortEnergyMeterParameterDlg"), 1201, {}, {}};
+    r.make = [] { return new IPPortEnergyMeterParameterDlg; };
+    r.reads << read(0x2010, bytes("0065"), 36 * 4, basic, QStringLiteral("Failed To Get Meter Basic Information!"), f8)
+            << read(0x2010, bytes("00CD"), 7, clock, QStringLiteral("Failed To Get Device Time!"), f8)
+            << read(0x2010, bytes("00CB"), 12, system, QStringLiteral("Failed To Get System Type And Blackit Time!"),
+                    f8)
+            << read(0x2010, bytes("0067"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
+            << read(0x2010, bytes("0068"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
+            << read(0x2010, bytes("00CF"), 8 * 3, tariff, QStringLiteral("Failed Get Tariff!"), f8);
+    r.buttons << Button{clock, QStringLiteral("Save"), {1}, {}, {}};
+    r.saves << save(system, {write(0x2010, bytes("00CA"), 2).answeredWith(bytes("00CAF8"))});
+    Save tariffs = save(tariff, {write(0x2010, bytes("00CE"), 5).answeredWith(bytes("00CEF8"))});
+    tariffs.before = pickFirstTariff;
+    tariffs.edit = firstRowCellEdit(1, {QStringLiteral("T1"), QStringLiteral("T2")});
+    r.saves << tariffs;
+    // The odd pattern: "Phase Angle Phase 1:" is value 18 (C2 E7 0C 31),
+    // "Total System Power Factor:" value 31 (46 6B 90 B5); the first tariff
+    // is number 0x5A.
+    r.shows << Shown{basic, QStringLiteral("label 15076.2")}
+            << Shown{basic, QStringLiteral("label -115.5(Degrees)")} << Shown{tariff, QStringLiteral("T90")};
+    return r;
+}
+
 } // namespace
 
 QVector<Row> ipPortDialogRows()
 {
     return {commentDialog(),     serialCommandDialog(), busCommandDialog(), serialStringDialog(),
             cBusCommandDialog(), smsCommandDialog(),    phoneNumberDialog(), smsContentDialog(),
-            pushAlarmAppDialog()};
+            pushAlarmAppDialog(), meterParameterDialog()};
 }
 
 } // namespace Conformance
