@@ -274,6 +274,9 @@ struct Save
     // Untouched, the Save sends nothing and says nothing (a table dialog
     // with no edit).
     bool quietUntouched = false;
+    // A good save says nothing (its dialog closes on it, as its description
+    // asks): where a save is said to succeed, this one is said nothing.
+    bool silentSuccess = false;
     // A list whose read stopped early still saves the items read (and says
     // so); the item that failed is never sent.
     bool savesItemsRead = false;
