@@ -71,8 +71,6 @@ const QHash<Key, QString> &table()
             QStringLiteral("MessageTemplate0"),
             QStringLiteral("MessageTemplate1"),
             QStringLiteral("MessageTemplate2"),
-            QStringLiteral("MessageTemplate3"),
-            QStringLiteral("RgbSettingTemplate0"),
         });
         return held;
     }();
