@@ -87,6 +87,16 @@ struct Read
         fixed << ByteAt(offset, value);
         return *this;
     }
+    // An ASCII text and its ending zero the reply always carries from
+    // offset on (a name the page shows, where the pattern's bytes are no
+    // text).
+    Read &withText(int offset, const char *text)
+    {
+        const QByteArray bytes(text);
+        for (int i = 0; i <= bytes.size(); ++i)
+            fixed << ByteAt(offset + i, uchar(bytes.constData()[i]));
+        return *this;
+    }
     Read &byButton(const QString &text)
     {
         button = text;
