@@ -18,12 +18,6 @@ QVector<Row> sequenceRows();
 QVector<Read> areaTabReads(int channels);
 // Opens the editors of the first row of a group's table: the editor of column.
 QWidget *openFirstRowEditor(QWidget *group, int column);
-// The Save of a table dialog under its table: it sends only the records of
-// the rows the user edited (edit makes one such edit), nothing untouched.
-Save editedRows(const QString &group, QVector<Write> writes, std::function<void(QWidget *, bool)> edit);
-// Opens the first row's editors and types a number one off into the line
-// edit of column (back: what it held).
-std::function<void(QWidget *, bool)> typeIntoFirstRow(int column);
 // The AC control pages, the floor-heat pages and the AC, floor-heat and
 // air-filter schedule pages.
 QVector<Row> acRows();

@@ -107,7 +107,8 @@ Row deviceDialogRow(const char *name, const QString &category, QVector<Read> rea
     r.saves << joinQuery;
     r.make = [category] {
         return new OpenedByPage<Dialog>(QStringLiteral("ZigbeeDeviceTemplate1"), doubleClickingShownRow,
-                                        takeRecord<Dialog>, pickingCategory(category));
+                                        takeRecord<Dialog>, [](Dialog &self) { self.loadDeviceRecord(); },
+                                        pickingCategory(category));
     };
     r.opened = [](MyDialog *dialog) {
         throughDomain(dialog);

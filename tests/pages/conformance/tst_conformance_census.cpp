@@ -17,6 +17,7 @@
 #include "rows_gwdialogs.h"
 #include "rows_handed.h"
 #include "rows_ipport.h"
+#include "rows_ipportdlgs.h"
 #include "rows_iremitter.h"
 #include "rows_lightkey.h"
 #include "rows_logic.h"
@@ -54,7 +55,7 @@ QVector<Row> everyRow()
            + remoteControlRows() + temperatureRows() + sceneSetupRows() + sourceRadioRows() + zigbeeListRows()
            + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows() + gsmMessageRows() + channelDialogRows()
            + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows()
-           + frameRows() + handedRows() + channelSettingDialogRows() + digitalInputEditDialogRows()
+           + frameRows() + handedRows() + channelSettingDialogRows() + digitalInputEditDialogRows() + ipPortDialogRows()
            + gatewayDeviceDialogRows();
 }
 
