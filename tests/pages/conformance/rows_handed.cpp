@@ -8,6 +8,7 @@
 #include "keymodedialogs.h"
 #include "keyoptiondialogs.h"
 #include "familyrows.h"
+#include "openedbypage.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
 #include "securitydialogs.h"
@@ -29,78 +30,6 @@
 namespace Conformance {
 
 namespace {
-
-// A dialog as its page opens it. The runner's refresh of the dialog is the
-// page's: the page reads, then its button opens the dialog as the page does;
-// that dialog is taken for what the page handed it (its members, the page's
-// tables) and closed, and this one takes the same and is filled as the page's
-// initDevice fills it. A failed read opens nothing: this one then shows no row.
-template <typename Dialog>
-class OpenedByPage : public Dialog
-{
-public:
-    using Take = std::function<void(const Dialog &opened, Dialog &self)>;
-
-    // open: the user's gesture on the page that opens the dialog.
-    using Open = std::function<void(MyDialog *page)>;
-
-    OpenedByPage(const QString &pageClass, const QString &button, Take take)
-        : OpenedByPage(pageClass, clicking(button), std::move(take))
-    {
-    }
-    OpenedByPage(const QString &pageClass, Open open, Take take)
-        : page(PageRegistry::create(pageClass, nullptr))
-        , open(std::move(open))
-        , take(std::move(take))
-    {
-        QObject::connect(page.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
-    }
-
-    void refresh() override
-    {
-        this->clearRows();
-        this->markUnchanged();
-        this->handDeviceTo(*page);
-        page->refresh();
-        PageFixture::waitIdle(page.get());
-        bool handed = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &poll, [this, &poll, &handed] {
-            auto *opened = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-            if (!opened)
-                return;
-            poll.stop();
-            opened->handDeviceTo(*this);
-            take(*opened, *this);
-            handed = true;
-            opened->reject();
-        });
-        poll.start(5);
-        open(page.get());
-        poll.stop();
-        if (handed)
-            this->initDevice();
-    }
-
-    // A click on the page's button of that text.
-    static Open clicking(const QString &text)
-    {
-        return [text](MyDialog *page) {
-            QPushButton *opener = nullptr;
-            for (QPushButton *button : page->findChildren<QPushButton *>()) {
-                if (button->text() == text)
-                    opener = button;
-            }
-            if (opener)
-                opener->click();
-        };
-    }
-
-private:
-    std::unique_ptr<MyDialog> page;
-    Open open;
-    Take take;
-};
 
 // A double click on the first row of the page's table in group (none when
 // the table is empty): the table of that many columns, or the widest (a
@@ -211,9 +140,8 @@ void takeInputCommands(const DigitalInputCommandDlg &opened, DigitalInputCommand
     self.inputStatusText = opened.inputStatusText;
 }
 
-// The row of a dialog whose records are those of its page's row: the page's
-// reads, each shown in the dialog's group; the page's own Saves are not the
-// dialog's.
+} // namespace
+
 Row readsOfPage(const Row &page, const QString &dialog, const QString &group)
 {
     Row r{dialog, page.type, page.reads, {}};
@@ -233,8 +161,6 @@ Row pageRow(const QVector<Row> &rows, const QString &pageClass)
     qFatal("no row %s", qPrintable(pageClass));
 }
 
-// The Save of a table dialog under its table: it sends only the records of
-// the rows the user edited (edit makes one such edit), nothing untouched.
 Save editedRows(const QString &group, QVector<Write> writes, std::function<void(QWidget *, bool)> edit)
 {
     Save rows = save(group, std::move(writes));
@@ -245,8 +171,6 @@ Save editedRows(const QString &group, QVector<Write> writes, std::function<void(
     return rows;
 }
 
-// Opens the first row's editors and types a number one off into the line
-// edit of column (back: what it held).
 std::function<void(QWidget *, bool)> typeIntoFirstRow(int column)
 {
     auto was = std::make_shared<QString>();
@@ -266,6 +190,8 @@ std::function<void(QWidget *, bool)> typeIntoFirstRow(int column)
         }
     };
 }
+
+namespace {
 
 // The key-setting page of three keys: the key modes (0xE008, a byte per key;
 // key 1 in mode 1, "Single On/Off", so the page reads one command and opens
@@ -666,7 +592,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("ZigbeeBypassCommandDlg", handedTable),
         noRowYet("KezSceneSwitchDlg", "the gateway key's scene switch: reads and writes its commands itself"),
         noRowYet("ZigbeeRemoteKeyDlg", "the converter's remote key: reads and writes its commands itself"),
-        noRowYet("AreaCommentDlg", handedTable),
         noRowYet("SMSCommandDlg", handedTable),
         noRowYet("SMSContentDlg", handedTable),
         noRowYet("SMSPhoneNODlg", handedTable),
@@ -683,8 +608,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("ChannelLowerLimitDlg", "a channel setting list read and saved by the dialog"),
         noRowYet("ChannelProtectionDelayDlg", "a channel setting list read and saved by the dialog"),
         noRowYet("ChannelSwitchOnDelayDlg", "a channel setting list read and saved by the dialog"),
-        noRowYet("AreaSetupDlg", "reads and writes the areas of its device"),
-        noRowYet("ZigbeeAreaSetupDlg", "reads and writes the areas of its device"),
         noRowYet("ZigbeeSceneSetupDlg", "reads and writes the scenes of its area"),
         noRowYet("DaliHMLDlg", "reads and writes the DALI levels of an address"),
         noRowYet("IPPortEnergyMeterParameterDlg", "reads and writes a meter's parameters through the gateway"),
