@@ -50,6 +50,10 @@ Row commentDialog(const char *dialog, const Row &page, const QString &group, qui
             rows.writes << write(writeOperation, r.reads.at(i).key, i);
     }
     r.saves << rows;
+    // The odd pattern's comment as UTF-8: "Z" and DEL, then bytes of no
+    // sequence, each shown as U+FFFD, between 13 "8]", 16 ";`" and 19.
+    r.shows << Shown{group, QString::fromUtf16(u"Z\x7F\xFFFD\xFFFD\xFFFD\x13" u"8]\xFFFD\xFFFD\xFFFD\xFFFD\x16" u";`"
+                                               u"\xFFFD\xFFFD\xFFFD\xFFFD\x19")};
     return r;
 }
 
