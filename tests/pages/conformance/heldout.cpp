@@ -59,11 +59,18 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 typed during job 1"), QStringLiteral("PublicSceneTemplate0"),
                 QStringLiteral("the table typed into fills only when job 1's last read lands: there is no field to "
                                "type into while it runs"));
+        because(QStringLiteral("P5 one edit"), QStringLiteral("ZigbeeAreaSetupDlg"),
+                QStringLiteral("a channel moved into the area lengthens its list and changes its count, as its "
+                               "description asks"));
         add(QStringLiteral("P3 set back"), {
+            QStringLiteral("AreaCommentDlg"),
             QStringLiteral("DaliParameterDlg"),
+            QStringLiteral("SequenceCommentDlg"),
+            QStringLiteral("ZigbeeSceneSetupDlg"),
         });
         add(QStringLiteral("P5 one edit"), {
             QStringLiteral("EditWhitelistDlg"),
+            QStringLiteral("ZigbeeSceneSetupDlg"),
         });
         add(QStringLiteral("P1 shown values"), {
             QStringLiteral("AirConditionerInfoPage1"),

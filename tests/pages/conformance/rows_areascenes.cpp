@@ -217,17 +217,44 @@ Row stepSetup()
     return r;
 }
 
+// The gateway's scene setup of scene 1 of area 1: each channel whose action
+// or state the user changed goes out as 0x2024 [0xF7, 0x06, channel, area,
+// scene, then the entry after its kind], answered with the echo and the
+// status.
+Row gatewaySceneSetup()
+{
+    const QString channels = QStringLiteral("Channels Of Current Scene");
+    const Row page = pageRow(zigbeeSecurityRows(), QStringLiteral("SceneTemplate2"));
+    Row r = readsOfPage(page, QStringLiteral("ZigbeeSceneSetupDlg"), channels);
+    r.opened = page.opened;
+    r.make = [] {
+        return new OpenedByPage<ZigbeeSceneSetupDlg>(
+            QStringLiteral("SceneTemplate2"), QStringLiteral("Scene Setup..."),
+            [](const ZigbeeSceneSetupDlg &opened, ZigbeeSceneSetupDlg &self) {
+                self.srcTable = opened.srcTable;
+                self.currentAreaText = opened.currentAreaText;
+                self.areaNo = opened.areaNo;
+                self.currentSceneText = opened.currentSceneText;
+                self.sceneNo = opened.sceneNo;
+            });
+    };
+    Save rows = editedRows(channels, {}, stepTableCombo(3));
+    for (int i = 0; i < r.reads.size(); ++i) {
+        const QByteArray &key = r.reads.at(i).key;
+        if (key.startsWith(bytes("F705")))
+            rows.writes << write(0x2024, bytes("F706") + key.mid(2), i).range(1).answeredWith(bytes("F706F8"));
+    }
+    r.saves << rows;
+    // Kind 1 a dimmer; action 0x7F, not 1: disabled.
+    r.shows << Shown{channels, QStringLiteral("Dimmer")} << Shown{channels, QStringLiteral("Disable")};
+    return r;
+}
+
 } // namespace
 
 QVector<Row> areasceneRows()
 {
     QVector<Row> rows;
-    {
-        Row r = commentDialog<SceneCommentDlg>(
-            "SceneCommentDlg", pageRow(sceneRows(), QStringLiteral("SceneTemplate0")),
-            QStringLiteral("Modify Scene Comment"), 0xF024, 0xF026, [](SceneCommentDlg &self) { self.initDevice(); });
-        rows << r;
-    }
     {
         Row r = commentDialog<SequenceCommentDlg>(
             "SequenceCommentDlg", pageRow(sequenceRows(), QStringLiteral("SequenceTemplate0")),
@@ -241,7 +268,7 @@ QVector<Row> areasceneRows()
             QStringLiteral("Modify Area Comment"), 0xF00A, 0xF00C, [](AreaCommentDlg &self) { self.loadAreas(); });
         rows << r;
     }
-    rows << moduleAreaSetup() << gatewayAreaSetup() << sequenceSetup() << stepSetup();
+    rows << moduleAreaSetup() << gatewayAreaSetup() << sequenceSetup() << stepSetup() << gatewaySceneSetup();
     return rows;
 }
 
