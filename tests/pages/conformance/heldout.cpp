@@ -66,11 +66,9 @@ const QHash<Key, QString> &table()
             QStringLiteral("AreaCommentDlg"),
             QStringLiteral("DaliParameterDlg"),
             QStringLiteral("SequenceCommentDlg"),
-            QStringLiteral("ZigbeeSceneSetupDlg"),
         });
         add(QStringLiteral("P5 one edit"), {
             QStringLiteral("EditWhitelistDlg"),
-            QStringLiteral("ZigbeeSceneSetupDlg"),
         });
         add(QStringLiteral("P1 shown values"), {
             QStringLiteral("AirConditionerInfoPage1"),
