@@ -63,9 +63,7 @@ const QHash<Key, QString> &table()
                 QStringLiteral("a channel moved into the area lengthens its list and changes its count, as its "
                                "description asks"));
         add(QStringLiteral("P3 set back"), {
-            QStringLiteral("AreaCommentDlg"),
             QStringLiteral("DaliParameterDlg"),
-            QStringLiteral("SequenceCommentDlg"),
         });
         add(QStringLiteral("P5 one edit"), {
             QStringLiteral("EditWhitelistDlg"),
