@@ -43,12 +43,13 @@ bool SceneTemplate2::readAreas()
     return readAreaComments(config.byte(1), in.area);
 }
 
-bool SceneTemplate2::readSceneRow(int scene, QStringList &cells)
+bool SceneTemplate2::readSceneRow(int scene, QStringList &cells, QByteArray &heldComment)
 {
     const BusReply comment = call(SceneOps::readSceneComment, byteList({char(in.area), char(scene)}));
     if (!comment.ok())
         return false;
     cells << ChannelComments::decode(comment.content());
+    heldComment = CommentDialog::heldComment(comment.content());
     return true;
 }
 

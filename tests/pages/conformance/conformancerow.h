@@ -265,6 +265,9 @@ struct Save
     // Untouched, the Save sends nothing and says nothing (a table dialog
     // with no edit).
     bool quietUntouched = false;
+    // A good save says nothing, as its description asks: where "Success!"
+    // is waited for, nothing at all may be said.
+    bool silentWhenGood = false;
     // A list whose read stopped early still saves the items read (and says
     // so); the item that failed is never sent.
     bool savesItemsRead = false;

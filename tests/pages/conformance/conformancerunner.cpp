@@ -979,7 +979,8 @@ void Runner::secondSave()
     back();
     QStringList said;
     const QStringList setBack = asText(press(shown.get(), pressed, &said));
-    QVERIFY2(said.contains(QStringLiteral("Success!")), qPrintable(said.join(" | ")));
+    QVERIFY2(pressed.silentWhenGood ? said.isEmpty() : said.contains(QStringLiteral("Success!")),
+             qPrintable(said.join(" | ")));
     // Set back, the record goes out as it was read (only the records set
     // back, where a Save sends only what changed).
     if (!checks(page, QStringLiteral("P3 set back"))) {
@@ -1000,7 +1001,8 @@ void Runner::secondSave()
     QCOMPARE(asText(press(shown.get(), pressed)), pressed.onlyChanged ? QStringList() : first);
     back();
     const QStringList again = asText(press(shown.get(), pressed, &said));
-    QVERIFY2(said.contains(QStringLiteral("Success!")), qPrintable(said.join(" | ")));
+    QVERIFY2(pressed.silentWhenGood ? said.isEmpty() : said.contains(QStringLiteral("Success!")),
+             qPrintable(said.join(" | ")));
     if (pressed.onlyChanged) {
         // Only the records set back go out, as they were read.
         QVERIFY(!again.isEmpty());

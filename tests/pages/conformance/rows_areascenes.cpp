@@ -256,6 +256,14 @@ QVector<Row> areasceneRows()
 {
     QVector<Row> rows;
     {
+        // Its good save says nothing.
+        Row r = commentDialog<SceneCommentDlg>(
+            "SceneCommentDlg", pageRow(sceneRows(), QStringLiteral("SceneTemplate0")),
+            QStringLiteral("Modify Scene Comment"), 0xF024, 0xF026, [](SceneCommentDlg &self) { self.initDevice(); });
+        r.saves.first().silentWhenGood = true;
+        rows << r;
+    }
+    {
         Row r = commentDialog<SequenceCommentDlg>(
             "SequenceCommentDlg", pageRow(sequenceRows(), QStringLiteral("SequenceTemplate0")),
             QStringLiteral("Modify Sequence Comment"), 0xF028, 0xF030,

@@ -608,8 +608,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("ChannelLowerLimitDlg", "a channel setting list read and saved by the dialog"),
         noRowYet("ChannelProtectionDelayDlg", "a channel setting list read and saved by the dialog"),
         noRowYet("ChannelSwitchOnDelayDlg", "a channel setting list read and saved by the dialog"),
-        noRowYet("SceneCommentDlg", "the scene page's scene table handed over; its good save says nothing, as its "
-                                    "description asks, where the second save waits for \"Success!\""),
         noRowYet("DaliHMLDlg", "reads and writes the DALI levels of an address"),
         noRowYet("IPPortEnergyMeterParameterDlg", "reads and writes a meter's parameters through the gateway"),
         noRowYet("IREmitterAutoDlg", "the IR emitter's automatic sending"),
