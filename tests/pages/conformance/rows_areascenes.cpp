@@ -10,14 +10,10 @@
 #include "rows_zigbee.h"
 #include "sequencesetupdlg.h"
 #include "stepsetupdlg.h"
-#include "timectrl.h"
 #include "zigbeescenesetupdlg.h"
 
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
-
-#include <memory>
 
 namespace Conformance {
 
@@ -177,9 +173,9 @@ Row sequenceSetup()
             rows.writes << write(0x0018, r.reads.at(i).key, i).answeredWith(f8);
     }
     r.saves << rows;
-    // Sequence 1's step count (2, as the page's row has it) and its run
-    // count A4, past 99: no choice of the "Times" list, an empty cell.
-    r.shows << Shown{sequences, QStringLiteral("2")} << Shown{sequences, QString()};
+    // Sequence 1's mode 5A, which names no mode ("Invalid"), and its step
+    // count (2, as the page's row has it).
+    r.shows << Shown{sequences, QStringLiteral("Invalid")} << Shown{sequences, QStringLiteral("2")};
     return r;
 }
 
