@@ -76,6 +76,11 @@ public:
 
     void refresh() override
     {
+        if (loading) {
+            // The dialog's own read, started by its filling.
+            Dialog::refresh();
+            return;
+        }
         emptied();
         this->handDeviceTo(*openingPage);
         openingPage->refresh();
@@ -126,11 +131,19 @@ private:
             this->channelTable()->QTableWidget::setRowCount(0);
             this->channelTable()->clearEdited();
             this->changed = false;
-        } else {
+        } else if constexpr (HasClearRows<OpenedByPage>::value) {
             this->clearRows();
             this->markUnchanged();
         }
     }
+    template <typename D, typename = void>
+    struct HasClearRows : std::false_type
+    {
+    };
+    template <typename D>
+    struct HasClearRows<D, std::void_t<decltype(std::declval<D &>().clearRows())>> : std::true_type
+    {
+    };
     template <typename D, typename = void>
     struct HasInitDevice : std::false_type
     {
@@ -140,21 +153,24 @@ private:
     {
     };
 
+    // A filling may start the dialog's own read (its refresh), which then
+    // comes after the page's.
     void filled()
     {
-        if (fill) {
+        loading = true;
+        if (fill)
             fill(*this);
-            return;
-        }
-        if constexpr (channelDialog)
+        else if constexpr (channelDialog)
             this->loadChannels();
-        else if constexpr (HasInitDevice<Dialog>::value)
+        else if constexpr (HasInitDevice<OpenedByPage>::value)
             this->initDevice();
+        loading = false;
     }
 
     Open open;
     Take take;
     Fill fill;
+    bool loading = false;
 };
 
 // A double click on the first row of the page's table in group (none when
