@@ -68,6 +68,9 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P1 shown values"), QStringLiteral("DeviceStatusTemplate1"),
                 QStringLiteral("it reads only the gateway's password, which goes into the status query and is "
                                "never shown; what it shows comes in the gateway's own reply frame"));
+        because(QStringLiteral("P5 one edit"), QStringLiteral("ZigbeeAreaSetupDlg"),
+                QStringLiteral("a channel moved into the area lengthens its list and changes its count, as its "
+                               "description asks"));
         add(QStringLiteral("P1 shown values"), {
             QStringLiteral("GeneralTemplate6"),
             QStringLiteral("ImageSettingTemplate0"),

@@ -4,7 +4,6 @@
 // whose records are their pages' reads.
 #include "channeldialog.h"
 #include "conformancerow.h"
-#include "gatewaydevicedialog.h"
 #include "multilistctrl.h"
 #include "mydialog.h"
 #include "pagefixture.h"
@@ -79,6 +78,11 @@ public:
 
     void refresh() override
     {
+        if (loading) {
+            // The dialog's own read, started by its filling.
+            Dialog::refresh();
+            return;
+        }
         emptied();
         this->handDeviceTo(*openingPage);
         if (before)
@@ -123,22 +127,27 @@ public:
 
 private:
     static constexpr bool channelDialog = std::is_base_of<ChannelDialog, Dialog>::value;
-    static constexpr bool gatewayDialog = std::is_base_of<GatewayDeviceDialog, Dialog>::value;
 
     void emptied()
     {
-        if constexpr (gatewayDialog) {
-            // Made for each case: nothing was handed over yet.
-        } else if constexpr (channelDialog) {
+        if constexpr (channelDialog) {
             this->endRowEdit();
             this->channelTable()->QTableWidget::setRowCount(0);
             this->channelTable()->clearEdited();
             this->changed = false;
-        } else {
+        } else if constexpr (HasClearRows<OpenedByPage>::value) {
             this->clearRows();
             this->markUnchanged();
         }
     }
+    template <typename D, typename = void>
+    struct HasClearRows : std::false_type
+    {
+    };
+    template <typename D>
+    struct HasClearRows<D, std::void_t<decltype(std::declval<D &>().clearRows())>> : std::true_type
+    {
+    };
     template <typename D, typename = void>
     struct HasInitDevice : std::false_type
     {
@@ -148,21 +157,24 @@ private:
     {
     };
 
+    // A filling may start the dialog's own read (its refresh), which then
+    // comes after the page's.
     void filled()
     {
-        if (fill) {
+        loading = true;
+        if (fill)
             fill(*this);
-            return;
-        }
-        if constexpr (channelDialog)
+        else if constexpr (channelDialog)
             this->loadChannels();
-        else if constexpr (HasInitDevice<Dialog>::value)
+        else if constexpr (HasInitDevice<OpenedByPage>::value)
             this->initDevice();
+        loading = false;
     }
 
     Open open;
     Take take;
     Fill fill;
+    bool loading = false;
     Open before;
 };
 

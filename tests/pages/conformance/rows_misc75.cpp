@@ -189,18 +189,6 @@ QVector<Row> sceneSetupRows()
             sceneSetupRow<SceneDimmerSetupDlg>(QStringLiteral("SceneDimmerSetupDlg"), stepTableLevel(2))};
 }
 
-QVector<Exemption> sceneDialogExemptions()
-{
-    const QString fromPage = QStringLiteral("reads nothing of its own: its writes are built from the texts of the "
-                                            "page's table, which the page read");
-    return {{QStringLiteral("SceneCommentDlg"), fromPage},
-            {QStringLiteral("SequenceCommentDlg"), fromPage},
-            {QStringLiteral("SequenceSetupDlg"), fromPage},
-            {QStringLiteral("StepSetupDlg"),
-             QStringLiteral("reads only the area's scene comments to name its scene choices, which nothing saves; "
-                            "its step writes are built from the texts of the page's step table")}};
-}
-
 QVector<Row> remoteControlRows()
 {
     QVector<Row> rows;

@@ -7,6 +7,7 @@
 #include "generalrows.h"
 #include "rows75b.h"
 #include "rows_acother.h"
+#include "rows_areascenes.h"
 #include "rows_dalipanel.h"
 #include "rows_dialogs76.h"
 #include "rows_energy.h"
@@ -56,13 +57,13 @@ QVector<Row> everyRow()
            + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows() + gsmMessageRows() + channelDialogRows()
            + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows()
            + frameRows() + handedRows() + channelSettingDialogRows() + digitalInputEditDialogRows() + ipPortDialogRows()
-           + gatewayDeviceDialogRows();
+           + areasceneRows() + gatewayDeviceDialogRows();
 }
 
 QVector<Exemption> everyExemption()
 {
     return gatewayGeneralExemptions() + panelAndImageExemptions() + securityModuleExemptions() + misc75Exemptions()
-           + digitalInputExemptions() + daliExemptions() + panelPageExemptions() + sceneDialogExemptions()
+           + digitalInputExemptions() + daliExemptions() + panelPageExemptions()
            + zigbeeExemptions() + channelDialogExemptions() + digitalInputDialogExemptions() + irLearnerExemptions()
            + ipPortTableExemptions() + handedExemptions();
 }
