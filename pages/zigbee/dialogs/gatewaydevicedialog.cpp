@@ -98,6 +98,10 @@ void GatewayDeviceDialog::loadDeviceRecord()
     const quint8 number = recordNumberRef();
     // An unused number shows as an empty edit (and goes back as 0xFF).
     numberEdit->setText(number == noNumber ? QString() : QString::number(number));
+    loadedNumberText = numberEdit->text();
+    loadedNumber = number;
+    loadedCommentText = commentEdit->text();
+    loadedComment = recordCommentBytes();
 }
 
 void GatewayDeviceDialog::textChanged(const QString &text)
@@ -120,6 +124,8 @@ void GatewayDeviceDialog::editingFinished()
 
 quint8 GatewayDeviceDialog::editedNumber() const
 {
+    if (numberEdit->text() == loadedNumberText)
+        return loadedNumber;
     const QString text = numberEdit->text().trimmed();
     if (text.isEmpty())
         return const_cast<GatewayDeviceDialog *>(this)->recordNumberRef() == noNumber ? noNumber : 1;
@@ -130,6 +136,8 @@ QByteArray GatewayDeviceDialog::editedComment() const
 {
     auto *self = const_cast<GatewayDeviceDialog *>(this);
     const int width = spec.save.commentWidth;
+    if (commentEdit->text() == loadedCommentText)
+        return loadedComment;
     if (commentEdit->text() == self->recordCommentText())
         return self->recordCommentBytes();
     QByteArray bytes(width, '\0');

@@ -213,6 +213,13 @@ protected:
 private:
     void *recordData = nullptr;
     const std::type_info *recordType = nullptr;
+    // What the edits showed once the record was loaded, and the bytes they
+    // stood for: an edit still showing that goes back as those bytes (a
+    // number the edit cannot show, a comment's unused bytes).
+    QString loadedNumberText;
+    quint8 loadedNumber = noNumber;
+    QString loadedCommentText;
+    QByteArray loadedComment;
 };
 
 // A dialog base bound to one of its kinds, constructed with (kind, parent).

@@ -129,7 +129,9 @@ void SecuritySettingBox::load(const quint8 *bytes)
 QByteArray SecuritySettingBox::bytes(const quint8 *stored) const
 {
     QByteArray out(reinterpret_cast<const char *>(stored), length);
-    out[EnabledByte] = char(enable->isChecked() ? 1 : 0);
+    // The flag as read while the box shows it so (any byte but 0 is on).
+    if (enable->isChecked() != (stored[EnabledByte] != 0))
+        out[EnabledByte] = char(enable->isChecked() ? 1 : 0);
     if (touched) {
         SecuritySettingCodec::Setting setting;
         SecuritySettingCodec::read(form, setting);

@@ -745,7 +745,9 @@ void Runner::roundTrip()
         QVERIFY2(!row.shows.isEmpty() || row.reads.isEmpty() || !checks(page, QStringLiteral("P1 shown values")),
                  qPrintable(QStringLiteral("the row names no value shown")));
         for (const Shown &value : row.shows) {
-            QWidget *box = groupIn(shown.get(), value.group);
+            // A value of no group: anywhere on the page (a dialog whose
+            // record stands beside an untitled group of its own).
+            QWidget *box = value.group.isEmpty() ? shown.get() : groupIn(shown.get(), value.group);
             QVERIFY2(box, qPrintable(value.group));
             const QStringList there = shownIn(box);
             QVERIFY2(there.contains(value.text), qPrintable(QStringLiteral("%1 shows no \"%2\": %3")

@@ -8,6 +8,7 @@
 #include "keymodedialogs.h"
 #include "keyoptiondialogs.h"
 #include "familyrows.h"
+#include "openedbypage.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
 #include "securitydialogs.h"
@@ -29,95 +30,6 @@
 namespace Conformance {
 
 namespace {
-
-// A dialog as its page opens it. The runner's refresh of the dialog is the
-// page's: the page reads, then its button opens the dialog as the page does;
-// that dialog is taken for what the page handed it (its members, the page's
-// tables) and closed, and this one takes the same and is filled as the page's
-// initDevice fills it. A failed read opens nothing: this one then shows no row.
-template <typename Dialog>
-class OpenedByPage : public Dialog
-{
-public:
-    using Take = std::function<void(const Dialog &opened, Dialog &self)>;
-
-    // open: the user's gesture on the page that opens the dialog.
-    using Open = std::function<void(MyDialog *page)>;
-
-    OpenedByPage(const QString &pageClass, const QString &button, Take take)
-        : OpenedByPage(pageClass, clicking(button), std::move(take))
-    {
-    }
-    OpenedByPage(const QString &pageClass, Open open, Take take)
-        : page(PageRegistry::create(pageClass, nullptr))
-        , open(std::move(open))
-        , take(std::move(take))
-    {
-        QObject::connect(page.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
-    }
-
-    void refresh() override
-    {
-        this->clearRows();
-        this->markUnchanged();
-        this->handDeviceTo(*page);
-        page->refresh();
-        PageFixture::waitIdle(page.get());
-        bool handed = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &poll, [this, &poll, &handed] {
-            auto *opened = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-            if (!opened)
-                return;
-            poll.stop();
-            opened->handDeviceTo(*this);
-            take(*opened, *this);
-            handed = true;
-            opened->reject();
-        });
-        poll.start(5);
-        open(page.get());
-        poll.stop();
-        if (handed)
-            this->initDevice();
-    }
-
-    // A click on the page's button of that text.
-    static Open clicking(const QString &text)
-    {
-        return [text](MyDialog *page) {
-            QPushButton *opener = nullptr;
-            for (QPushButton *button : page->findChildren<QPushButton *>()) {
-                if (button->text() == text)
-                    opener = button;
-            }
-            if (opener)
-                opener->click();
-        };
-    }
-
-private:
-    std::unique_ptr<MyDialog> page;
-    Open open;
-    Take take;
-};
-
-// A double click on the first row of the page's table in group (none when
-// the table is empty): the table of that many columns, or the widest (a
-// tab's preview table beside it has one column).
-std::function<void(MyDialog *)> doubleClickingFirstRow(const QString &group, int columns = -1)
-{
-    return [group, columns](MyDialog *page) {
-        QGroupBox *box = PageFixture::group(page, group);
-        QTableWidget *table = nullptr;
-        for (QTableWidget *found : box ? box->findChildren<QTableWidget *>() : QList<QTableWidget *>()) {
-            if (columns > 0 ? found->columnCount() == columns : !table || found->columnCount() > table->columnCount())
-                table = found;
-        }
-        if (table && table->rowCount() > 0 && table->item(0, 0))
-            emit table->itemDoubleClicked(table->item(0, 0));
-    };
-}
 
 void takeFunctionEditor(const EditFunctionDlg &opened, EditFunctionDlg &self)
 {

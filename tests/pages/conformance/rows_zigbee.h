@@ -13,4 +13,14 @@ QVector<Row> zigbeeSecurityRows();
 QVector<Row> zigbeeDialogRows();
 QVector<Exemption> zigbeeExemptions();
 
+// The title of the device lists' group.
+QString zigbeeDevicesGroup();
+// One page of record numbers of a kind: [page, pages, n, n numbers high
+// byte first] after the request's bytes again.
+Read zigbeeNumbersPage(int kind, int page, int pages, const QVector<int> &numbers);
+// A converter record by its number: [0x7B, number, 0xF8, short address,
+// comment 10, model 32, end point, type, the kind's bytes], length bytes
+// after the status.
+Read converterDetail(int number, int length, const char *kind);
+
 } // namespace Conformance

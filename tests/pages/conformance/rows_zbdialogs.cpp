@@ -1,0 +1,206 @@
+// The Zigbee converter's device dialogs, each opened by a double click on its
+// row of the converter's device table: the converter page's reads of the
+// kind are the dialog's record. Every device dialog saves with 0x2024
+// [0x7C, record NO, comment 10, the user's number, the kind's bytes],
+// answered with the three bytes and the status 0xF8. And the security tab's
+// bypass dialog, handed the tab's entries.
+#include "rows_zbdialogs.h"
+
+#include "converterdevicedialogs.h"
+#include "openedbypage.h"
+#include "rows_zigbee.h"
+#include "securitydialogs.h"
+#include "threadwidgets.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace Conformance {
+
+namespace {
+
+const quint16 zigbeeOperation = 0x2024;
+
+// The records the converter lists, one of each kind a dialog needs: record
+// NO 0x0101 for lights, 0x0201 curtains, 0x0301 sensors. Record bytes after
+// the status: short address 0-1, comment 2-11, model 12-43, end point 44,
+// device type 45, the user's number 46, then the kind's.
+const int recordNo = 0x0101;
+constexpr int commentAt = 2;
+constexpr int typeAt = 45;
+constexpr int numberAt = 46;
+
+// The page's reads, as the dialog shows them: on itself, in no group.
+QVector<Read> inDialog(QVector<Read> reads)
+{
+    for (Read &one : reads)
+        one.group.clear();
+    return reads;
+}
+
+// The converter page's lights and curtains (read together while Lighting is
+// checked): a light of type lightType, a curtain whose number is 7 (lights
+// and curtains share one number range, so the edited device's number is
+// never the other's).
+QVector<Read> lightsAndCurtains(int lightType, int lightNumber)
+{
+    Read light = converterDetail(recordNo, 59, "Light").withFixed(typeAt, uchar(lightType));
+    Read curtain = converterDetail(0x0201, 55, "Curtain").withFixed(typeAt, 0x41);
+    if (lightNumber >= 0)
+        light.withFixed(numberAt, uchar(lightNumber));
+    else
+        curtain.withFixed(numberAt, 7);
+    return inDialog({zigbeeNumbersPage(0x10, 0, 1, {recordNo}), light, zigbeeNumbersPage(0x40, 0, 1, {0x0201}),
+                     curtain});
+}
+
+// The user's gesture: the kind's radio (when not Lighting), a double click
+// on the first row of its table (of columns columns). A page that read its
+// kind before reads it again first, as "Read Status From Converter" does.
+std::function<void(MyDialog *)> openingRow(const QString &radio, int columns)
+{
+    auto again = std::make_shared<bool>(false);
+    return [radio, columns, again](MyDialog *page) {
+        for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+            if (!radio.isEmpty() && button->text() == radio && !button->isChecked())
+                button->click();
+        }
+        PageFixture::waitIdle(page);
+        if (*again) {
+            for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+                if (button->text() == QLatin1String("Read Status From Converter"))
+                    button->click();
+            }
+            PageFixture::waitIdle(page);
+        }
+        *again = true;
+        doubleClickingFirstRow(zigbeeDevicesGroup(), columns)(page);
+    };
+}
+
+// The record the page handed over, and the numbers it checks against.
+template <typename Dialog>
+void takeRecord(const Dialog &opened, Dialog &self)
+{
+    self.record = opened.record;
+    self.setNumberList(opened.numberList());
+}
+
+template <typename Dialog>
+void loadRecord(Dialog &self)
+{
+    self.loadDeviceRecord();
+}
+
+// The Save's edit: the number edit one up (its first value that is free),
+// as typed; back: what it showed.
+Save frameSave(QVector<Write> writes)
+{
+    Save out = save(QString(), std::move(writes));
+    out.buttonOutside = true;
+    auto was = std::make_shared<QString>();
+    out.edit = [was](QWidget *group, bool back) {
+        auto *dialog = qobject_cast<GatewayDeviceDialog *>(group->window());
+        if (!dialog)
+            return;
+        QLineEdit *edit = dialog->numberEdit;
+        if (back) {
+            edit->setText(*was);
+        } else {
+            *was = edit->text();
+            const int now = was->toInt();
+            edit->setText(QString::number(now == 3 ? 4 : 3));
+        }
+        emit edit->textEdited(edit->text());
+        emit edit->editingFinished();
+    };
+    return out;
+}
+
+// The save of a record: the comment and the number, then the kind's bytes
+// from tailFrom to tailTo (-1: none), then padding zeros.
+Write recordSave(int number, int read, int tailFrom, int tailTo, int padding = 0)
+{
+    const QByteArray key{"\x7C", 1};
+    Write out = write(zigbeeOperation, key + char(number >> 8) + char(number), read).range(commentAt, tailTo < 0 ? numberAt + 1
+                                                                                                       : tailTo);
+    for (int i = commentAt + 10; i < numberAt; ++i)
+        out.leavesOut(i);
+    for (int i = numberAt + 1; tailTo >= 0 && i < tailFrom; ++i)
+        out.leavesOut(i);
+    return out.padded(padding);
+}
+
+// The odd pattern's comment and number as every device dialog shows them:
+// the UTF-8 text of bytes 2 to 11, and byte 46, 0, as a number.
+QVector<Shown> frameShows()
+{
+    return {{QString(), QStringLiteral("edit ") + QString::fromUtf8(QByteArray::fromHex("a4c9ee13385d82a7ccf1"))},
+            {QString(), QStringLiteral("edit 0")}};
+}
+
+// A light of type 0x11 to 0x14: its restore bytes (mode, state, level, hue
+// or temperature, saturation at 54 to 58) go out after the number, the
+// converter keeping them from firmware 1.3 on.
+template <typename Dialog>
+Row lightRow(const char *name, int type)
+{
+    Row r{QString::fromLatin1(name), 32890, lightsAndCurtains(type, -1), {}};
+    r.make = [] {
+        return new OpenedByPage<Dialog>(QStringLiteral("ZigbeeDeviceTemplate0"), openingRow(QString(), 13),
+                                        takeRecord<Dialog>, loadRecord<Dialog>);
+    };
+    r.saves << frameSave({recordSave(recordNo, 1, 54, 59)});
+    r.shows = frameShows();
+    return r;
+}
+
+} // namespace
+
+QVector<Row> zigbeeConverterDialogRows()
+{
+    QVector<Row> rows;
+    // The page asks for the join window's state at each refresh, unawaited.
+    const auto joinWindowAsked = [](Row &r) { r.notices << zigbeeOperation; };
+    for (Row r : {lightRow<ZigbeeLightOnOffDlg>("ZigbeeLightOnOffDlg", 0x11),
+                  lightRow<ZigbeeLightDimmerDlg>("ZigbeeLightDimmerDlg", 0x12),
+                  lightRow<ZigbeeLightColorDimmerDlg>("ZigbeeLightColorDimmerDlg", 0x13),
+                  lightRow<ZigbeeLightTemperatureDlg>("ZigbeeLightTemperatureDlg", 0x14)})
+        rows << r;
+    {
+        // A curtain: comment and curtain NO, no bytes after them.
+        Row r{QStringLiteral("ZigbeeCurtainDlg"), 32890, lightsAndCurtains(0x11, 7), {}};
+        r.make = [] {
+            return new OpenedByPage<ZigbeeCurtainDlg>(QStringLiteral("ZigbeeDeviceTemplate0"),
+                                                      openingRow(QStringLiteral("Curtain"), 10),
+                                                      takeRecord<ZigbeeCurtainDlg>, loadRecord<ZigbeeCurtainDlg>);
+        };
+        r.saves << frameSave({recordSave(0x0201, 3, -1, -1)});
+        r.shows = frameShows();
+        rows << r;
+    }
+    {
+        // A contact switch (0x21): after the zone NO its function flag,
+        // 24-hour kind, modes and delay (56 to 59), then a test code of four
+        // zeros.
+        Row r{QStringLiteral("ZigbeeSecuritySensorDlg"), 32890, lightsAndCurtains(0x11, 7), {}};
+        r.reads << inDialog({zigbeeNumbersPage(0x20, 0, 1, {0x0301}),
+                             converterDetail(0x0301, 61, "Security Sensor").withFixed(typeAt, 0x21)});
+        r.spoiledReads = {4, 5};
+        r.make = [] {
+            return new OpenedByPage<ZigbeeSecuritySensorDlg>(
+                QStringLiteral("ZigbeeDeviceTemplate0"), openingRow(QStringLiteral("Security Sensor"), 15),
+                takeRecord<ZigbeeSecuritySensorDlg>, loadRecord<ZigbeeSecuritySensorDlg>);
+        };
+        r.saves << frameSave({recordSave(0x0301, 5, 56, 60, 4)});
+        r.shows = frameShows();
+        rows << r;
+    }
+    for (Row &r : rows)
+        joinWindowAsked(r);
+    return rows;
+}
+
+} // namespace Conformance
