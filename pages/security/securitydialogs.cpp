@@ -127,7 +127,7 @@ void ZigbeeBypassCommandDlg::loadCommands()
     save.blockOffset = first >= 1 ? (first - 1) * ZigbeeSecurityOps::bypassEntryLength : -1;
     save.knownBlock = bypassEntries;
     save.write = ZigbeeSecurityOps::saveBypass;
-    save.writePrefix = QByteArray(1, char(byteOf(areaText))) + char(autoBypass ? 1 : 0);
+    save.writePrefix = QByteArray(1, char(byteOf(areaText))) + char(autoBypass);
     save.failedText = save.write.failedFormat;
     setBlockSave(save);
     setStrategy(Strategy::BlockReadModifyWrite);

@@ -32,7 +32,7 @@ constexpr int maxRows = (maxPacketContent - 4) / 8;
 
 QString recordComment(const ConverterKeyRecord &record)
 {
-    return QString::fromUtf8(record.comment, int(qstrnlen(record.comment, sizeof record.comment)));
+    return converterCommentText(record.comment);
 }
 
 } // namespace
@@ -288,9 +288,10 @@ void ZigbeeRemoteKeyDlg::pushButtonOk_clicked()
     pendingKey = takeKey();
     pendingCommands = commands->isChanged();
     pendingRecords = records;
-    if (pendingCommands && !readWhole) {
-        // A list read short of its last page would drop the commands never
-        // read: the Save is refused whole, the key record not sent alone.
+    if (!readWhole) {
+        // A list that failed or came short of its last page would drop the
+        // commands never read: the Save is refused whole, the key record
+        // not sent alone, and never said done.
         emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
         return;
     } else if (pendingCommands && records.size() > maxRows) {

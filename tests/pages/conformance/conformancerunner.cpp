@@ -630,9 +630,16 @@ QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStri
                 button = found;
         }
     }
+    // Outside: the last of that text, a shown one standing in no group first
+    // (a dialog with a Save in a group, another under its table and a
+    // hidden one of an embedded editor).
+    int best = -1;
     for (QPushButton *found : save.buttonOutside ? page->findChildren<QPushButton *>() : QList<QPushButton *>()) {
-        if (found->text() == save.button)
-            button = found;
+        const int rank = (shownOn(found, page) ? 2 : 0) + (groupOf(found).isEmpty() ? 1 : 0);
+        if (found->text() != save.button || rank < best)
+            continue;
+        button = found;
+        best = rank;
     }
     if (!button) {
         if (said)

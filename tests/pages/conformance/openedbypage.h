@@ -3,6 +3,7 @@
 // A dialog a page opens, driven through that page: the page's read is the
 // dialog's record.
 
+#include "conformancerow.h"
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -104,5 +105,19 @@ private:
 // the table is empty): the table of that many columns, or the widest (a
 // tab's preview table beside it has one column).
 std::function<void(MyDialog *)> doubleClickingFirstRow(const QString &group, int columns = -1);
+
+// The row of a dialog whose records are those of its page's row: the page's
+// reads, each shown in the dialog's group; the page's own Saves are not the
+// dialog's.
+Row readsOfPage(const Row &page, const QString &dialog, const QString &group);
+Row pageRow(const QVector<Row> &rows, const QString &pageClass);
+
+// The Save of a table dialog under its table: it sends only the records of
+// the rows the user edited (edit makes one such edit), nothing untouched.
+Save editedRows(const QString &group, QVector<Write> writes, std::function<void(QWidget *, bool)> edit);
+
+// Opens the first row's editors and types a number one off into the line
+// edit of column (back: what it held).
+std::function<void(QWidget *, bool)> typeIntoFirstRow(int column);
 
 } // namespace Conformance

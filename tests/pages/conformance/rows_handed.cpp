@@ -123,62 +123,6 @@ void takeInputCommands(const DigitalInputCommandDlg &opened, DigitalInputCommand
     self.inputStatusText = opened.inputStatusText;
 }
 
-// The row of a dialog whose records are those of its page's row: the page's
-// reads, each shown in the dialog's group; the page's own Saves are not the
-// dialog's.
-Row readsOfPage(const Row &page, const QString &dialog, const QString &group)
-{
-    Row r{dialog, page.type, page.reads, {}};
-    r.firmware = page.firmware;
-    r.spoiledReads = page.spoiledReads;
-    for (Read &read : r.reads)
-        read.group = group;
-    return r;
-}
-
-Row pageRow(const QVector<Row> &rows, const QString &pageClass)
-{
-    for (const Row &row : rows) {
-        if (row.pageClass == pageClass)
-            return row;
-    }
-    qFatal("no row %s", qPrintable(pageClass));
-}
-
-// The Save of a table dialog under its table: it sends only the records of
-// the rows the user edited (edit makes one such edit), nothing untouched.
-Save editedRows(const QString &group, QVector<Write> writes, std::function<void(QWidget *, bool)> edit)
-{
-    Save rows = save(group, std::move(writes));
-    rows.onlyChanged = true;
-    rows.quietUntouched = true;
-    rows.buttonOutside = true;
-    rows.edit = std::move(edit);
-    return rows;
-}
-
-// Opens the first row's editors and types a number one off into the line
-// edit of column (back: what it held).
-std::function<void(QWidget *, bool)> typeIntoFirstRow(int column)
-{
-    auto was = std::make_shared<QString>();
-    return [column, was](QWidget *group, bool back) {
-        QWidget *editor = openFirstRowEditor(group, column);
-        auto *line = qobject_cast<QLineEdit *>(editor);
-        if (!line && editor)
-            line = editor->findChild<QLineEdit *>();
-        if (!line)
-            return;
-        if (!back) {
-            *was = line->text();
-            const int value = was->toInt();
-            line->setText(QString::number(value > 0 ? value - 1 : value + 1));
-        } else {
-            line->setText(*was);
-        }
-    };
-}
-
 // The key-setting page of three keys: the key modes (0xE008, a byte per key;
 // key 1 in mode 1, "Single On/Off", so the page reads one command and opens
 // the editor), the comments (0xE004 [key]), then command 1 of key 1 (0xE000
@@ -575,9 +519,7 @@ QVector<Exemption> handedExemptions()
         noRowYet("EditACControlCommandDlg", handedCommands),
         noRowYet("IPPortCBUSCommandDlg", handedCommands),
         noRowYet("LogicTopoCommandDlg", handedCommands),
-        noRowYet("ZigbeeBypassCommandDlg", handedTable),
         noRowYet("KezSceneSwitchDlg", "the gateway key's scene switch: reads and writes its commands itself"),
-        noRowYet("ZigbeeRemoteKeyDlg", "the converter's remote key: reads and writes its commands itself"),
         noRowYet("AreaCommentDlg", handedTable),
         noRowYet("SMSCommandDlg", handedTable),
         noRowYet("SMSContentDlg", handedTable),
@@ -611,12 +553,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("KezSecuritySensorDlg", "a gateway device record"),
         noRowYet("KezSecurityLockDlg", "a gateway device record"),
         noRowYet("KezSecurityLockHarvaneDlg", "a gateway device record"),
-        noRowYet("ZigbeeCurtainDlg", "a converter device record"),
-        noRowYet("ZigbeeSecuritySensorDlg", "a converter device record"),
-        noRowYet("ZigbeeLightColorDimmerDlg", "a converter device record"),
-        noRowYet("ZigbeeLightDimmerDlg", "a converter device record"),
-        noRowYet("ZigbeeLightOnOffDlg", "a converter device record"),
-        noRowYet("ZigbeeLightTemperatureDlg", "a converter device record"),
 
         // Dialogs that send commands, no record read and saved back.
         {QStringLiteral("KezDisbindNetworkDlg"), QStringLiteral("sends the disband command; reads no record")},

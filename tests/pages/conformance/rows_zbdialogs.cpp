@@ -7,6 +7,7 @@
 #include "rows_zbdialogs.h"
 
 #include "converterdevicedialogs.h"
+#include "converterkeydialog.h"
 #include "openedbypage.h"
 #include "rows_zigbee.h"
 #include "securitydialogs.h"
@@ -94,8 +95,8 @@ void loadRecord(Dialog &self)
     self.loadDeviceRecord();
 }
 
-// The Save's edit: the number edit one up (its first value that is free),
-// as typed; back: what it showed.
+// The Save's edit: a comment typed in place of the one shown; back: the
+// one shown. (A number typed back to 0 would become 1 as editing ends.)
 Save frameSave(QVector<Write> writes)
 {
     Save out = save(QString(), std::move(writes));
@@ -105,16 +106,11 @@ Save frameSave(QVector<Write> writes)
         auto *dialog = qobject_cast<GatewayDeviceDialog *>(group->window());
         if (!dialog)
             return;
-        QLineEdit *edit = dialog->numberEdit;
-        if (back) {
-            edit->setText(*was);
-        } else {
+        QLineEdit *edit = dialog->commentEdit;
+        if (!back)
             *was = edit->text();
-            const int now = was->toInt();
-            edit->setText(QString::number(now == 3 ? 4 : 3));
-        }
+        edit->setText(back ? *was : *was == QLatin1String("Hall 1") ? QStringLiteral("Hall 2") : QStringLiteral("Hall 1"));
         emit edit->textEdited(edit->text());
-        emit edit->editingFinished();
     };
     return out;
 }
@@ -148,12 +144,82 @@ template <typename Dialog>
 Row lightRow(const char *name, int type)
 {
     Row r{QString::fromLatin1(name), 32890, lightsAndCurtains(type, -1), {}};
+    // The curtains are read with the lights: the table shows neither when
+    // they fail.
+    r.reads[2].guardingSaves();
+    r.reads[3].guardingSaves();
     r.make = [] {
         return new OpenedByPage<Dialog>(QStringLiteral("ZigbeeDeviceTemplate0"), openingRow(QString(), 13),
                                         takeRecord<Dialog>, loadRecord<Dialog>);
     };
     r.saves << frameSave({recordSave(recordNo, 1, 54, 59)});
     r.shows = frameShows();
+    return r;
+}
+
+// The security tab "Security Bypass" of a Zigbee gateway: its record (0x012E
+// [area 1]: auto bypass, then 16 entries of status, subnet, device and
+// parameter), whose entries 1 to 8 the tab's table shows; a double click
+// opens the dialog on them. An edited row goes out in the whole record,
+// 0x0130 [area, auto bypass, the 64 entry bytes], answered with 0xF8.
+Row zigbeeBypassDialog()
+{
+    const QString records = QStringLiteral("Modify Bypass");
+    const Row tab = pageRow(zigbeeSecurityRows(), QStringLiteral("ZigbeeSecurityBypassDlg"));
+    Row r = readsOfPage(tab, QStringLiteral("ZigbeeBypassCommandDlg"), records);
+    const QString list = tab.reads.first().group;
+    r.make = [list] {
+        return new OpenedByPage<ZigbeeBypassCommandDlg>(
+            QStringLiteral("ZigbeeSecurityBypassDlg"), doubleClickingFirstRow(list, 5),
+            [](const ZigbeeBypassCommandDlg &opened, ZigbeeBypassCommandDlg &self) {
+                self.srcTable = opened.srcTable;
+                self.areaText = opened.areaText;
+                self.autoBypass = opened.autoBypass;
+                self.bypassEntries = opened.bypassEntries;
+            },
+            [](ZigbeeBypassCommandDlg &self) { self.loadCommands(); });
+    };
+    r.saves << editedRows(records, {write(0x0130, QByteArray(1, char(1)), 0).answeredWith(QByteArray(1, char(0xF8)))},
+                          typeIntoFirstRow(3));
+    // The odd pattern's entry 1: status 0x7F ("Enable"), subnet 0xA4, device 0xC9.
+    r.shows << Shown{records, QStringLiteral("Enable")} << Shown{records, QStringLiteral("164")}
+            << Shown{records, QStringLiteral("201")};
+    return r;
+}
+
+// A remote key of the converter, key NO 1, as its table hands it over; the
+// dialog reads the commands of its press kind itself: "Single Click" of key
+// 1 is block 0x64 (0xDC2B [block, page] behind the status, the block and
+// the page: the page count, n, n commands of 8 bytes: index, type, subnet,
+// device, Prm1 to Prm4). Once a row was edited, the bottom Save writes the
+// whole list: 0xDC2D [block, page 0, 1 page, n, the commands], answered
+// with 0xF8.
+Row remoteKeyDialog()
+{
+    const QString commands = QStringLiteral("Modify Commands");
+    Row r{QStringLiteral("ZigbeeRemoteKeyDlg"), 32890, {}, {}};
+    r.reads << read(0xDC2B, QByteArray::fromHex("6400"), 2 + 2 * 8, commands,
+                    QStringLiteral("Failed To Refresh Command!"), QByteArray::fromHex("F86400"))
+                   .keyNotEchoed()
+                   .withFixed(0, 1)
+                   .list(1, 2, 8);
+    r.make = [] { return new ZigbeeRemoteKeyDlg; };
+    r.opened = [](MyDialog *page) {
+        auto *dialog = static_cast<ZigbeeRemoteKeyDlg *>(page);
+        dialog->firmwareVersion = 2.05f;
+        dialog->record.recordNo[0] = 0x05;
+        dialog->record.recordNo[1] = 0x01;
+        dialog->record.keyNo = 1;
+        dialog->loadDeviceRecord();
+    };
+    r.saves << editedRows(commands, {write(0xDC2D, QByteArray::fromHex("640001"), 0).range(1).answeredWith(
+                                        QByteArray(1, char(0xF8)))},
+                          typeIntoFirstRow(3));
+    r.unread << Unread{QStringLiteral("Remote Key"), QStringLiteral("Save"),
+                       QStringLiteral("saves the key's record (comment, key NO, wall or hand, combination) that the "
+                                      "converter's table read and handed over; the dialog reads none of it")};
+    // The odd pattern's first command: index 0xA4 (NO. 165), subnet 0xEE.
+    r.shows << Shown{commands, QStringLiteral("165")} << Shown{commands, QStringLiteral("238")};
     return r;
 }
 
@@ -200,6 +266,7 @@ QVector<Row> zigbeeConverterDialogRows()
     }
     for (Row &r : rows)
         joinWindowAsked(r);
+    rows << zigbeeBypassDialog() << remoteKeyDialog();
     return rows;
 }
 

@@ -21,6 +21,7 @@
 #include "rows_logiczb.h"
 #include "rows_misc75.h"
 #include "rows_outputs.h"
+#include "rows_zbdialogs.h"
 #include "rows_zigbee.h"
 #include "tabsets.h"
 #include "tabupdates.h"
@@ -52,7 +53,7 @@ QVector<Row> everyRow()
            + remoteControlRows() + temperatureRows() + sceneSetupRows() + sourceRadioRows() + zigbeeListRows()
            + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows() + gsmMessageRows() + channelDialogRows()
            + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows()
-           + frameRows() + handedRows();
+           + frameRows() + handedRows() + zigbeeConverterDialogRows();
 }
 
 QVector<Exemption> everyExemption()

@@ -1,5 +1,5 @@
-// The conformance properties over the Zigbee converter's device dialogs, each
-// driven through the converter page that opens it.
+// The conformance properties over the Zigbee converter's device dialogs and
+// the security bypass dialog, each driven through the page that opens it.
 #include "conformancerunner.h"
 #include "rows_zbdialogs.h"
 
