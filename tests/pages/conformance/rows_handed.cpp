@@ -9,21 +9,14 @@
 #include "keyoptiondialogs.h"
 #include "familyrows.h"
 #include "openedbypage.h"
-#include "pagefixture.h"
-#include "pageregistry.h"
 #include "securitydialogs.h"
 #include "rows75b.h"
 #include "rows_acother.h"
 #include "rows_logiczb.h"
 #include "rows_outputs.h"
 
-#include <QApplication>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QStringList>
-#include <QTimer>
 
 #include <memory>
 

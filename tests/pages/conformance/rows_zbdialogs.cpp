@@ -42,9 +42,10 @@ QVector<Read> inDialog(QVector<Read> reads)
 }
 
 // The converter page's lights and curtains (read together while Lighting is
-// checked): a light of type lightType, a curtain whose number is 7 (lights
-// and curtains share one number range, so the edited device's number is
-// never the other's).
+// checked): a light of type lightType and a curtain. Lights and curtains
+// share one number range: the other device's number is fixed, so that the
+// edited one's is never taken (lightNumber: the light's, for a curtain's
+// row; -1: the curtain's, at 7).
 QVector<Read> lightsAndCurtains(int lightType, int lightNumber)
 {
     Read light = converterDetail(recordNo, 59, "Light").withFixed(typeAt, uchar(lightType));
@@ -109,7 +110,8 @@ Save frameSave(QVector<Write> writes)
         QLineEdit *edit = dialog->commentEdit;
         if (!back)
             *was = edit->text();
-        edit->setText(back ? *was : *was == QLatin1String("Hall 1") ? QStringLiteral("Hall 2") : QStringLiteral("Hall 1"));
+        const QString typed = *was == QLatin1String("Hall 1") ? QStringLiteral("Hall 2") : QStringLiteral("Hall 1");
+        edit->setText(back ? *was : typed);
         emit edit->textEdited(edit->text());
     };
     return out;
@@ -119,9 +121,8 @@ Save frameSave(QVector<Write> writes)
 // from tailFrom to tailTo (-1: none), then padding zeros.
 Write recordSave(int number, int read, int tailFrom, int tailTo, int padding = 0)
 {
-    const QByteArray key{"\x7C", 1};
-    Write out = write(zigbeeOperation, key + char(number >> 8) + char(number), read).range(commentAt, tailTo < 0 ? numberAt + 1
-                                                                                                       : tailTo);
+    const QByteArray key = QByteArray(1, char(0x7C)) + char(number >> 8) + char(number);
+    Write out = write(zigbeeOperation, key, read).range(commentAt, tailTo < 0 ? numberAt + 1 : tailTo);
     for (int i = commentAt + 10; i < numberAt; ++i)
         out.leavesOut(i);
     for (int i = numberAt + 1; tailTo >= 0 && i < tailFrom; ++i)
