@@ -565,6 +565,10 @@ void TableDialogFrame::saveBlock()
     case WriteResult::Ok: break;
     }
     savedBlock = content.mid(blockSave.writePrefix.size());
+    // The next save starts from what the device now holds, not from the
+    // block handed over: rows saved before are not sent back as they were.
+    if (!blockSave.knownBlock.isEmpty())
+        blockSave.knownBlock = savedBlock;
     for (const PendingRow &row : qAsConst(pending))
         copyBack(row.row, row.texts, row.content);
     finishSave();

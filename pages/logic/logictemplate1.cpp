@@ -58,9 +58,9 @@ BusAddress converterOf(QWidget *page)
     return owner ? BusAddress{owner->subnetId, owner->deviceId} : BusAddress();
 }
 
-QString detailText(const char *comment, const char *model)
+QString detailText(const char (&comment)[256], const char (&model)[256])
 {
-    return QStringLiteral("Comment:%1;Model:%2;").arg(QString::fromUtf8(comment), QString::fromUtf8(model));
+    return QStringLiteral("Comment:%1;Model:%2;").arg(converterCommentText(comment), converterText(model));
 }
 
 // A number field: at most max while typing, "1" when left empty.

@@ -127,7 +127,7 @@ void ZigbeeBypassCommandDlg::loadCommands()
     save.blockOffset = first >= 1 ? (first - 1) * ZigbeeSecurityOps::bypassEntryLength : -1;
     save.knownBlock = bypassEntries;
     save.write = ZigbeeSecurityOps::saveBypass;
-    save.writePrefix = QByteArray(1, char(byteOf(areaText))) + char(autoBypass ? 1 : 0);
+    save.writePrefix = QByteArray(1, char(byteOf(areaText))) + char(autoBypass);
     save.failedText = save.write.failedFormat;
     setBlockSave(save);
     setStrategy(Strategy::BlockReadModifyWrite);
@@ -139,6 +139,16 @@ QByteArray ZigbeeBypassCommandDlg::rowContent(int row)
     content += char(cellText(row, 1) == text(context, "Enable") ? 1 : 0);
     for (int column = 2; column <= 4; ++column)
         content += char(byteOf(cellText(row, column)));
+    // The cells the user left alone go back as the device holds them (a
+    // status other than 1 shows as "Enable" too): as handed over, or as
+    // this dialog saved them last.
+    const int entry = TextNumbers::leadingInt(cellText(row, 0)) - 1;
+    const QByteArray &entries = savedBlock.isEmpty() ? bypassEntries : savedBlock;
+    const QByteArray held = entries.mid(entry * ZigbeeSecurityOps::bypassEntryLength, content.size());
+    for (int column = 1; column <= 4; ++column) {
+        if (entry >= 0 && held.size() == content.size() && !cellChanged(row, column))
+            content[column - 1] = held.at(column - 1);
+    }
     return content;
 }
 

@@ -40,7 +40,9 @@ class ZigbeeBypassCommandDlg : public BypassCommandDlg
 public:
     explicit ZigbeeBypassCommandDlg(QWidget *parent = nullptr);
 
-    bool autoBypass = false;
+    // The auto bypass byte the record goes out with (the tab's read, or 0
+    // or 1 as its box now shows).
+    quint8 autoBypass = 0;
     QByteArray bypassEntries;
 
     // What the tab calls after setting the members.

@@ -25,6 +25,7 @@ const SecurityTabPage::Action disarming{"DISARMING", 0xFA, 5};
 // subnet ID, device ID and parameter.
 namespace BypassRecord {
 const Field autoBypass = Field::flag(0);
+const Field autoBypassByte = Field::u8(0);
 constexpr int firstEntry = 1;
 constexpr int entryBytes = ZigbeeSecurityOps::bypassEntries * ZigbeeSecurityOps::bypassEntryLength;
 constexpr int length = firstEntry + entryBytes;
@@ -220,6 +221,7 @@ void ZigbeeSecurityBypassDlg::clearFields()
     SecurityTabPage::clearFields();
     loaded = false;
     autoBypassBox->QCheckBox::setChecked(false);
+    autoBypassRead = 0;
     bypassEntries.fill('\0');
 }
 
@@ -232,6 +234,7 @@ bool ZigbeeSecurityBypassDlg::readBypass()
         return false;
     const QByteArray content = reply.content();
     autoBypassBox->setChecked(BypassRecord::autoBypass.decode(content).toBool());
+    autoBypassRead = quint8(BypassRecord::autoBypassByte.decode(content).toInt());
     bypassEntries = content.mid(BypassRecord::firstEntry, BypassRecord::entryBytes);
     const auto at = [&content](int n, int i) { return BypassRecord::entryByte(n, i).decode(content).toInt(); };
     for (int n = runningFrom(); n <= runningTo(); ++n) {
@@ -266,7 +269,9 @@ void ZigbeeSecurityBypassDlg::commandTableWidgetItemDoubleClicked(QTableWidgetIt
     handDeviceTo(dialog);
     dialog.srcTable = commandTableWidget;
     dialog.areaText = QStringLiteral("1");
-    dialog.autoBypass = autoBypassBox->isChecked();
+    // The flag as read while the box shows it so (any byte but 0 is on).
+    dialog.autoBypass = autoBypassBox->isChecked() == (autoBypassRead != 0) ? autoBypassRead
+                                                                             : quint8(autoBypassBox->isChecked());
     dialog.bypassEntries = bypassEntries;
     dialog.loadCommands();
     UserPrompt::exec(dialog);

@@ -73,6 +73,7 @@ private:
 
     // Written by the read job, read on the GUI thread while no job runs.
     QByteArray bypassEntries;
+    quint8 autoBypassRead = 0;
     std::atomic<bool> loaded{false};
     bool jobAutoBypass = false;
 };

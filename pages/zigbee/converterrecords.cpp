@@ -1,6 +1,5 @@
 #include "converterrecords.h"
 
-#include "devicetext.h"
 
 #include <QtEndian>
 
@@ -37,10 +36,21 @@ QString converterText(const char (&field)[256])
     return QString::fromUtf8(field, int(qstrnlen(field, sizeof field)));
 }
 
+QString converterCommentText(const char (&field)[256])
+{
+    // The device's unused bytes at the end are shown as nothing.
+    int length = int(qstrnlen(field, sizeof field));
+    while (length > 0 && uchar(field[length - 1]) == 0xFF)
+        --length;
+    return QString::fromUtf8(field, length);
+}
+
 void copyConverterComment(char (&field)[256], const uchar *bytes, int length)
 {
+    // Kept as the device sent it, its unused 0xFF bytes too: a save that
+    // leaves the comment alone sends them back.
     std::memset(field, 0, sizeof field);
-    copyDeviceText(field, bytes, length, false);
+    std::memcpy(field, bytes, size_t(qBound(0, length, int(sizeof field) - 1)));
 }
 
 namespace {

@@ -150,6 +150,8 @@ struct ConverterUnknownRecord
 
 // The texts as shown (up to the first zero byte).
 QString converterText(const char (&field)[256]);
+// A comment as shown: its text without the 0xFF bytes that end it.
+QString converterCommentText(const char (&field)[256]);
 
 // Builds a record from a detail reply's or report's content ([0x7B, record NO,
 // 0xF8, short address, comment, model, end point, device type, kind's bytes]);
@@ -193,6 +195,7 @@ void copyEditedFields(ConverterCurtainRecord &to, const ConverterCurtainRecord &
 void copyEditedFields(ConverterSensorRecord &to, const ConverterSensorRecord &from, unsigned fields);
 void copyEditedFields(ConverterKeyRecord &to, const ConverterKeyRecord &from, unsigned fields);
 
+// The comment bytes as the device sent them (the rest of the field zero).
 void copyConverterComment(char (&field)[256], const uchar *bytes, int length);
 
 template <class Record>

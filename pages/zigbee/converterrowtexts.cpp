@@ -33,7 +33,7 @@ QStringList power(quint8 powerSource, quint8 batteryPercent)
 // The columns every kind starts with: comment, model.
 QStringList head(const char (&comment)[256], const char (&model)[256])
 {
-    return {text(comment), text(model)};
+    return {converterCommentText(comment), text(model)};
 }
 
 QString powerOnStatus(const ConverterLightRecord &record, const ConverterInfo &converter)

@@ -204,8 +204,10 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         const QByteArray head = hex("7c012c") + lamp10 + hex("07");
         QTest::newRow("on/off 1.2") << "onoff" << 1.2f << head;
-        QTest::newRow("on/off 1.3") << "onoff" << 1.3f << (head + hex("00016450f0"));
-        QTest::newRow("on/off same as before 1.3") << "onoffsame" << 1.3f << (head + hex("01016450f0"));
+        // Untouched, the restore bytes go back as the record holds them
+        // (a mode of 3, a switch's level of 35).
+        QTest::newRow("on/off 1.3") << "onoff" << 1.3f << (head + hex("00012350f0"));
+        QTest::newRow("on/off same as before 1.3") << "onoffsame" << 1.3f << (head + hex("03012350f0"));
         QTest::newRow("dimmer 1.2") << "dimmer" << 1.2f << head;
         QTest::newRow("dimmer 1.3") << "dimmer" << 1.3f << (head + hex("00012350f0"));
         QTest::newRow("colour 1.3") << "colour" << 1.3f << (head + hex("00012350f0"));

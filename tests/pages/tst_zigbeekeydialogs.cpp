@@ -447,6 +447,49 @@ private slots:
         QCOMPARE(BusRequests::sent(gateway, 0x2024), QList<QByteArray>{key});
     }
 
+    // Left alone, the key record goes back as the converter holds it: a type
+    // of 2 shown as "Hand", the comment's unused 0xFF bytes, a key NO of 40
+    // shown as 32; the bottom Save then has nothing of it to send.
+    void remoteKeyUntouchedBytes_data()
+    {
+        QTest::addColumn<int>("keyNo");
+        QTest::addColumn<bool>("bottom");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        const QByteArray comment = QByteArray("Door") + QByteArray(6, '\xFF');
+        QTest::newRow("key Save") << 40 << false
+                                  << QList<QByteArray>{hex("7c 01 23") + comment + hex("28 02 01")};
+        QTest::newRow("bottom Save") << 3 << true << QList<QByteArray>{};
+    }
+
+    void remoteKeyUntouchedBytes()
+    {
+        QFETCH(int, keyNo);
+        QFETCH(bool, bottom);
+        QFETCH(QList<QByteArray>, sent);
+        keepKeyCommands();
+        ZigbeeRemoteKeyDlg dialog;
+        dialog.setDeviceContext(1, 2, 32890, QStringLiteral("1-2-Converter"), QStringLiteral("ZC"), QString());
+        dialog.firmwareVersion = 1.12f;
+        dialog.record.recordNo[1] = 0x23;
+        dialog.record.recordNo[0] = 0x01;
+        dialog.record.keyNo = quint8(keyNo);
+        dialog.record.remoteType = 2;
+        dialog.record.combinationMode = 1;
+        std::memcpy(dialog.record.comment, "Door\xFF\xFF\xFF\xFF\xFF\xFF", 10);
+        dialog.loadDeviceRecord();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.commentEdit->text(), QStringLiteral("Door"));
+        QVERIFY(dialog.handButton->isChecked());
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        if (bottom)
+            dialog.pushButtonOk_clicked();
+        else
+            dialog.pushButtonRemoteKey_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusRequests::sent(gateway, 0x2024), sent);
+    }
+
     // Another key with the same number: neither Save sends anything.
     void remoteKeyNumberClash()
     {

@@ -492,7 +492,7 @@ private slots:
         QCOMPARE(records.size(), 2);
         QCOMPARE(int(records.at(0).channelNo), 5);
         QCOMPARE(int(records.at(0).restoreSaturation), 0x20);
-        QCOMPARE(converterText(records.at(1).comment), QStringLiteral("Desk"));
+        QCOMPARE(converterCommentText(records.at(1).comment), QStringLiteral("Desk"));
         QCOMPARE(collectUsedChannels(address).size(), 2);
         QCOMPARE(int(collectUsedChannels(address).at(1).number), 6);
 
@@ -504,7 +504,7 @@ private slots:
         QCOMPARE(int(records.at(1).onOff), 1);
         QCOMPARE(int(records.at(1).level), 0x20);
         QCOMPARE(int(records.at(1).batteryPercent), 0x40);
-        QCOMPARE(converterText(records.at(1).comment), QStringLiteral("Hall"));
+        QCOMPARE(converterCommentText(records.at(1).comment), QStringLiteral("Hall"));
         QCOMPARE(int(records.at(0).level), 0x50);
 
         // A failed read keeps the complete list; the logic page's fill takes it as it stands.

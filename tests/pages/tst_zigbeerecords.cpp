@@ -374,7 +374,8 @@ private slots:
 
     // The converter's detail content as its readers and the logic page use it:
     // the number (record byte 2), the kind (upper bits of the device type),
-    // the comment (10 bytes, 0xFF fill dropped) and the 32-byte model.
+    // the comment (10 bytes kept as sent, shown without the 0xFF fill) and
+    // the 32-byte model.
     void converterDetails()
     {
         const QByteArray head = hex("7B0102F8 ABCD") + field("Desk", 10, '\xFF') + field("ZLL-CT", 32);
@@ -386,7 +387,8 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(&l), 15), hex("0114070101501E78035A0201321020"));
         QCOMPARE(int(reinterpret_cast<const uchar *>(&l)[2]), 7);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(l.shortAddress), 2), hex("ABCD"));
-        QCOMPARE(converterText(l.comment), QStringLiteral("Desk"));
+        QCOMPARE(QByteArray(l.comment, 11), field("Desk", 10, '\xFF') + '\0');
+        QCOMPARE(converterCommentText(l.comment), QStringLiteral("Desk"));
         QCOMPARE(converterText(l.model), QStringLiteral("ZLL-CT"));
         // Older converters carry no restore bytes: they stay zero.
         QVERIFY(decodeConverterDetail(light, l, false));
@@ -404,7 +406,7 @@ private slots:
         QCOMPARE(bytes[1] >> 4, 2);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(&s), 17), hex("0222053F800000034B0102030401020681"));
         QCOMPARE(s.statusValue(), 1.0f);
-        QCOMPARE(converterText(s.comment), QStringLiteral("Desk"));
+        QCOMPARE(converterCommentText(s.comment), QStringLiteral("Desk"));
         QCOMPARE(s.recordNumber(), 0x0102);
 
         ConverterCurtainRecord c;
@@ -443,7 +445,8 @@ private slots:
         QCOMPARE(int(key.deviceType), 0x51);
         QCOMPARE(int(key.powerSource), 3);
         QCOMPARE(int(key.batteryPercent), 0x20);
-        QCOMPARE(converterText(key.comment), QStringLiteral("Key"));
+        QCOMPARE(QByteArray(key.comment, 22), field("Key", 10, '\xFF') + QByteArray(12, '\0'));
+        QCOMPARE(converterCommentText(key.comment), QStringLiteral("Key"));
     }
 
     void converterKinds_data()

@@ -501,6 +501,38 @@ private slots:
         QCOMPARE(BusRequests::sent(gateway, 0x0130).value(1), expected);
     }
 
+    // Two saves in one opening: the second carries the first's entry as
+    // saved; an edited entry's status left alone goes back as held (2 shows
+    // as "Enable").
+    void bypassDialogSavesTwice()
+    {
+        QByteArray record = bypassRecord(false);
+        record[2] = 2;
+        gateway->setResponder(0x012E, [record](const QByteArray &) { return record; });
+        auto page = open<ZigbeeSecurityBypassDlg>();
+        QVERIFY(page);
+        QStringList said;
+        whenOpened<ZigbeeBypassCommandDlg>(page.get(), [&said](ZigbeeBypassCommandDlg *dialog) {
+            QSignalSpy spy(dialog, &MyDialog::signalsMessage);
+            for (int row : {0, 1}) {
+                dialog->commandTableWidgetItemClicked(dialog->table()->QTableWidget::item(row, 0));
+                auto *device = qobject_cast<QLineEdit *>(dialog->table()->cellWidget(row, 3));
+                QVERIFY(device);
+                device->setText(QString::number(30 + row));
+                dialog->pushButtonOk_clicked();
+                QVERIFY(waitIdle(dialog));
+            }
+            said = messages(spy);
+        });
+        page->commandTableWidgetItemDoubleClicked(page->commandTableWidget->QTableWidget::item(0, 0));
+        QCOMPARE(said, (QStringList{"Success!", "Success!"}));
+        QByteArray first = record;
+        first.replace(2, 4, hex("02 01 1e 65"));
+        QByteArray second = first;
+        second.replace(6, 4, hex("00 01 1f 66"));
+        QCOMPARE(BusRequests::sent(gateway, 0x0130), (QList<QByteArray>{first, second}));
+    }
+
     // --- log ----------------------------------------------------------------
 
     // Page 1 of 1 asked of gateway 1/100 by tool 1/254.

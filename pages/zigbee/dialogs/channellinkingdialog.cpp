@@ -264,7 +264,7 @@ ZigbeeChannelLinkingDlg::ZigbeeChannelLinkingDlg(QWidget *parent)
         const auto light = zigbeeConverterLists().lights.find(
             BusAddress{subnetId, deviceId}, [channel](const ConverterLightRecord &r) { return r.channelNo == channel; });
         if (light)
-            name = converterText(light->comment);
+            name = converterCommentText(light->comment);
         return bool(light);
     };
 }

@@ -187,6 +187,15 @@ void ConverterLightDialog::loadDeviceRecord()
     lightRestoreRadio->setVisible(restore);
     (record.restoreMode == 0 ? restoreSpecifyRadio : restoreSameRadio)->setChecked(true);
     radioButtonLightRestore_clicked();
+    loadedRestore = byteList({record.restoreMode, record.restoreState, record.restoreLevel,
+                              record.restoreHueOrTemperature, record.restoreSaturation});
+    loadedSame = restoreSameRadio->isChecked();
+    loadedPanel = shownBy(restorePanel);
+}
+
+ConverterLightDialog::PanelShown ConverterLightDialog::shownBy(const LightControlPanel *panel)
+{
+    return PanelShown{panel->on(), panel->level(), panel->hue(), panel->saturation(), panel->kelvin()};
 }
 
 void ConverterLightDialog::radioButtonLightFunction_clicked()
@@ -230,9 +239,16 @@ QByteArray ConverterLightDialog::tailBytes(int)
     pendingRestore.clear();
     if (!restoreAvailable())
         return pendingRestore;
-    const LightBytes restore = bytesOf(restorePanel, record.restoreHueOrTemperature, record.restoreSaturation);
-    pendingRestore = byteList({restoreSameRadio->isChecked() ? 1 : 0, restore.level != 0 ? 1 : 0, restore.level,
-                               restore.hueOrTemperature, restore.saturation});
+    // The mode and the panel's values go back as loaded while they show
+    // what was loaded (a mode other than 0 and 1, a level past 100).
+    pendingRestore = loadedRestore;
+    if (restoreSameRadio->isChecked() != loadedSame)
+        pendingRestore[0] = char(restoreSameRadio->isChecked() ? 1 : 0);
+    if (!(shownBy(restorePanel) == loadedPanel)) {
+        const LightBytes restore = bytesOf(restorePanel, record.restoreHueOrTemperature, record.restoreSaturation);
+        pendingRestore.replace(1, 4, byteList({restore.level != 0 ? 1 : 0, restore.level, restore.hueOrTemperature,
+                                               restore.saturation}));
+    }
     return pendingRestore;
 }
 

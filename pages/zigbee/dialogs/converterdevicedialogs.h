@@ -26,7 +26,7 @@ class ThreadLabel;
 template <class R, class = std::enable_if_t<std::is_same<std::decay_t<decltype(R::kind)>, ConverterKind>::value>>
 QString commentTextOf(const R &r)
 {
-    return converterText(r.comment);
+    return converterCommentText(r.comment);
 }
 template <class R, class = std::enable_if_t<std::is_same<std::decay_t<decltype(R::kind)>, ConverterKind>::value>>
 QByteArray commentBytesOf(const R &r, int width)
@@ -108,7 +108,29 @@ private:
     void startControl(int job);
     void runControl(int job);
 
+    // What a panel shows: while it shows what the load put in, its bytes go
+    // back as the record held them.
+    struct PanelShown
+    {
+        bool on = false;
+        int level = 0;
+        int hue = 0;
+        int saturation = 0;
+        float kelvin = 0;
+        bool operator==(const PanelShown &other) const
+        {
+            return on == other.on && level == other.level && hue == other.hue && saturation == other.saturation
+                   && kelvin == other.kelvin;
+        }
+    };
+    static PanelShown shownBy(const LightControlPanel *panel);
+
     Kind kind;
+    // The restore bytes as loaded (mode, state, level, hue or temperature,
+    // saturation), and what the radios and the restore panel showed then.
+    QByteArray loadedRestore;
+    bool loadedSame = false;
+    PanelShown loadedPanel;
     QByteArray pendingRestore;
     LightBytes pendingControl;
     quint8 pendingChannel = noNumber;

@@ -32,7 +32,7 @@ constexpr int maxRows = (maxPacketContent - 4) / 8;
 
 QString recordComment(const ConverterKeyRecord &record)
 {
-    return QString::fromUtf8(record.comment, int(qstrnlen(record.comment, sizeof record.comment)));
+    return converterCommentText(record.comment);
 }
 
 } // namespace
@@ -137,6 +137,11 @@ void ZigbeeRemoteKeyDlg::loadDeviceRecord()
         (record.combinationMode != 0 ? combinationOn : combinationOnOff)->setChecked(true);
     combinationOnOff->setVisible(combinationAvailable() && checkedPress() == SingleClick);
     combinationOn->setVisible(combinationOnOff->isVisibleTo(this));
+    loadedShown = savedShown = shownKey();
+    loadedComment = QByteArray(record.comment, commentBytes);
+    loadedKeyNo = record.keyNo;
+    loadedRemoteType = record.remoteType;
+    loadedCombination = record.combinationMode;
     handDeviceTo(*commands);
     commands->srcTable = readTable;
     commands->loadCommandTable();
@@ -236,28 +241,43 @@ bool ZigbeeRemoteKeyDlg::isKeyNumberFree()
     return true;
 }
 
+ZigbeeRemoteKeyDlg::KeyShown ZigbeeRemoteKeyDlg::shownKey() const
+{
+    KeyShown shown{commentEdit->text(), keyNoEdit->text(), handButton->isChecked(), -1};
+    if (combinationAvailable() && checkedPress() == SingleClick)
+        shown.combination = combinationOn->isChecked() ? 1 : 0;
+    return shown;
+}
+
 bool ZigbeeRemoteKeyDlg::remoteKeyChanged() const
 {
-    if (commentEdit->text() != recordComment(record) || keyNo() != record.keyNo
-        || (handButton->isChecked() ? 1 : 0) != record.remoteType)
-        return true;
-    return combinationAvailable() && checkedPress() == SingleClick
-           && (combinationOn->isChecked() ? 1 : 0) != record.combinationMode;
+    const KeyShown shown = shownKey();
+    KeyShown saved = savedShown;
+    // A combination shown now that was not at the last save is compared with the record's.
+    if (saved.combination < 0 && shown.combination >= 0)
+        saved.combination = record.combinationMode != 0 ? 1 : 0;
+    return !(shown == saved);
 }
 
 ZigbeeRemoteKeyDlg::PendingKey ZigbeeRemoteKeyDlg::takeKey() const
 {
     PendingKey key;
+    key.shown = shownKey();
     key.comment = commentEdit->text();
-    key.keyNo = keyNo();
-    key.remoteType = handButton->isChecked() ? 1 : 0;
-    QByteArray comment = TextCut::withinUtf8Bytes(key.comment, commentBytes).toUtf8();
-    comment.append(QByteArray(commentBytes - comment.size(), '\0'));
+    key.commentAsLoaded = key.shown.comment == loadedShown.comment;
+    key.keyNo = key.shown.keyNo == loadedShown.keyNo ? loadedKeyNo : keyNo();
+    key.remoteType = key.shown.hand == loadedShown.hand ? loadedRemoteType : (key.shown.hand ? 1 : 0);
+    QByteArray comment = loadedComment;
+    if (!key.commentAsLoaded) {
+        comment = TextCut::withinUtf8Bytes(key.comment, commentBytes).toUtf8();
+        comment.append(QByteArray(commentBytes - comment.size(), '\0'));
+    }
     key.content = QByteArray(1, char(record.recordNo[0])) + char(record.recordNo[1]) + comment + char(key.keyNo)
                   + char(key.remoteType);
     if (combinationAvailable()) {
-        if (checkedPress() == SingleClick)
-            key.combination = combinationOn->isChecked() ? 1 : 0;
+        if (key.shown.combination >= 0)
+            key.combination = key.shown.combination == (loadedCombination != 0 ? 1 : 0) ? loadedCombination
+                                                                                        : key.shown.combination;
         key.content += char(key.combination >= 0 ? key.combination : record.combinationMode);
     }
     key.changed = remoteKeyChanged();
@@ -288,9 +308,10 @@ void ZigbeeRemoteKeyDlg::pushButtonOk_clicked()
     pendingKey = takeKey();
     pendingCommands = commands->isChanged();
     pendingRecords = records;
-    if (pendingCommands && !readWhole) {
-        // A list read short of its last page would drop the commands never
-        // read: the Save is refused whole, the key record not sent alone.
+    if (!readWhole) {
+        // A list that failed or came short of its last page would drop the
+        // commands never read: the Save is refused whole, the key record
+        // not sent alone, and never said done.
         emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
         return;
     } else if (pendingCommands && records.size() > maxRows) {
@@ -354,12 +375,16 @@ bool ZigbeeRemoteKeyDlg::saveRemoteKey()
     noteDeviceChanged();
     // The record copy follows what the converter took.
     std::memset(record.comment, 0, sizeof record.comment);
-    const QByteArray comment = TextCut::withinUtf8Bytes(pendingKey.comment, int(sizeof record.comment) - 1).toUtf8();
+    const QByteArray comment = pendingKey.commentAsLoaded
+                                   ? loadedComment
+                                   : TextCut::withinUtf8Bytes(pendingKey.comment, int(sizeof record.comment) - 1).toUtf8();
     std::memcpy(record.comment, comment.constData(), size_t(comment.size()));
     record.keyNo = quint8(pendingKey.keyNo);
     record.remoteType = quint8(pendingKey.remoteType);
     if (pendingKey.combination >= 0)
         record.combinationMode = quint8(pendingKey.combination);
+    // The key record sent is what the next save compares with.
+    savedShown = pendingKey.shown;
     return true;
 }
 

@@ -102,6 +102,8 @@ void GatewayDeviceDialog::loadDeviceRecord()
     const quint8 number = recordNumberRef();
     // An unused number shows as an empty edit (and goes back as 0xFF).
     numberEdit->setText(number == noNumber ? QString() : QString::number(number));
+    loadedCommentText = commentEdit->text();
+    loadedComment = recordCommentBytes();
 }
 
 void GatewayDeviceDialog::textChanged(const QString &text)
@@ -138,6 +140,8 @@ QByteArray GatewayDeviceDialog::editedComment() const
 {
     auto *self = const_cast<GatewayDeviceDialog *>(this);
     const int width = spec.save.commentWidth;
+    if (commentEdit->text() == loadedCommentText)
+        return loadedComment;
     if (commentEdit->text() == self->recordCommentText())
         return self->recordCommentBytes();
     QByteArray bytes(width, '\0');

@@ -221,6 +221,11 @@ private:
     bool numberTyped = false;
     void *recordData = nullptr;
     const std::type_info *recordType = nullptr;
+    // What the comment edit showed once the record was loaded, and the bytes
+    // it stood for: a comment still showing that goes back as those bytes
+    // (its unused bytes too).
+    QString loadedCommentText;
+    QByteArray loadedComment;
 };
 
 // A dialog base bound to one of its kinds, constructed with (kind, parent).

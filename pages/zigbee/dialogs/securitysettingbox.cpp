@@ -131,8 +131,9 @@ void SecuritySettingBox::load(const quint8 *bytes)
 QByteArray SecuritySettingBox::bytes(const quint8 *stored) const
 {
     QByteArray out(reinterpret_cast<const char *>(stored), length);
-    // The flag as the user set it; left alone, as it was read.
-    if (enableTouched)
+    // The flag as the user set it; left alone or set back to what the box
+    // showed, as it was read (any byte but 0 is on).
+    if (enableTouched && enable->isChecked() != (stored[EnabledByte] != 0))
         out[EnabledByte] = char(enable->isChecked() ? 1 : 0);
     if (touched) {
         SecuritySettingCodec::Setting setting;

@@ -30,7 +30,7 @@ public:
     // Shows the four bytes (the first four of bytes).
     void load(const quint8 *bytes);
     // What goes back (GUI thread): stored as read unless touched; the flag
-    // always as shown.
+    // as stored while the box shows it, else as shown.
     QByteArray bytes(const quint8 *stored) const;
 
     void modeChanged(int index);

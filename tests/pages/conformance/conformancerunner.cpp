@@ -655,9 +655,16 @@ QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStri
         if (!button)
             button = buttonsLike(page, save.group, save.button).value(save.buttonIndex);
     }
+    // Outside: the last of that text, a shown one standing in no group first
+    // (a dialog with a Save in a group, another under its table and a
+    // hidden one of an embedded editor).
+    int best = -1;
     for (QPushButton *found : save.buttonOutside ? page->findChildren<QPushButton *>() : QList<QPushButton *>()) {
-        if (found->text() == save.button)
-            button = found;
+        const int rank = (shownOn(found, page) ? 2 : 0) + (groupOf(found).isEmpty() ? 1 : 0);
+        if (found->text() != save.button || rank < best)
+            continue;
+        button = found;
+        best = rank;
     }
     if (!button) {
         if (said)
@@ -770,7 +777,9 @@ void Runner::roundTrip()
         QVERIFY2(!row.shows.isEmpty() || row.reads.isEmpty() || !checks(page, QStringLiteral("P1 shown values")),
                  qPrintable(QStringLiteral("the row names no value shown")));
         for (const Shown &value : row.shows) {
-            QWidget *box = groupIn(shown.get(), value.group);
+            // A value of no group: anywhere on the page (a dialog whose
+            // record stands beside an untitled group of its own).
+            QWidget *box = value.group.isEmpty() ? shown.get() : groupIn(shown.get(), value.group);
             QVERIFY2(box, qPrintable(value.group));
             QStringList there = shownIn(box);
             // A form of untitled groups (an item each): any shown one of them.

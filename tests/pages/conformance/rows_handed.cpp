@@ -520,8 +520,6 @@ QVector<Exemption> handedExemptions()
         // The handed-over command tables and row tables still without a row.
         noRowYet("EditACControlCommandDlg", handedCommands),
         noRowYet("LogicTopoCommandDlg", handedCommands),
-        noRowYet("ZigbeeBypassCommandDlg", handedTable),
-        noRowYet("ZigbeeRemoteKeyDlg", "the converter's remote key: reads and writes its commands itself"),
         noRowYet("EditOrvelMoodPictureDlg", "a picture dialog that writes the mood pictures"),
         noRowYet("EditOrvelMoodPictureNewDlg", "a picture dialog that writes the mood pictures"),
         noRowYet("DaliHMLDlg", "reads and writes the DALI levels of an address"),
@@ -529,12 +527,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("IREmitterCommentDlg", "the IR emitter's code comments"),
         noRowYet("LogicTopoCommentDlg", "the comment of a logic block in the diagram"),
         noRowYet("LogicTopoPinSetupDlg", "the pins of a logic block in the diagram"),
-        noRowYet("ZigbeeCurtainDlg", "a converter device record"),
-        noRowYet("ZigbeeSecuritySensorDlg", "a converter device record"),
-        noRowYet("ZigbeeLightColorDimmerDlg", "a converter device record"),
-        noRowYet("ZigbeeLightDimmerDlg", "a converter device record"),
-        noRowYet("ZigbeeLightOnOffDlg", "a converter device record"),
-        noRowYet("ZigbeeLightTemperatureDlg", "a converter device record"),
 
         // Dialogs that send commands, no record read and saved back.
         {QStringLiteral("KezDisbindNetworkDlg"), QStringLiteral("sends the disband command; reads no record")},

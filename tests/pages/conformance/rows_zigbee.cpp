@@ -99,6 +99,12 @@ void throughDomain(MyDialog *)
     QVERIFY(QTest::qWaitFor([] { return busSocket.isNetworkOpen(); }, 5000));
 }
 
+Read converterDetail(int number, int length, const char *kind)
+{
+    return read(zigbeeOperation, key({0x7B, number >> 8, number & 0xFF}), length, devicesGroup,
+                QStringLiteral("Failed To Get Zigbee %1 Detail!").arg(QLatin1String(kind)), key({0xF8}));
+}
+
 QVector<Row> zigbeeListRows()
 {
     QVector<Row> rows;
@@ -109,11 +115,7 @@ QVector<Row> zigbeeListRows()
         Row row;
         row.pageClass = QStringLiteral("ZigbeeDeviceTemplate0");
         row.type = 32890;
-        const auto detail = [](int number, int length, const char *kind) {
-            return read(zigbeeOperation, key({0x7B, number >> 8, number & 0xFF}), length, devicesGroup,
-                        QStringLiteral("Failed To Get Zigbee %1 Detail!").arg(QLatin1String(kind)),
-                        key({0xF8}));
-        };
+        const auto detail = converterDetail;
         row.reads << numbersPage(0x10, 0, 2, {0x0101}) << numbersPage(0x10, 1, 2, {0x0102})
                   // A light from a converter that keeps the power-on restore bytes.
                   << detail(0x0101, 59, "Light") << detail(0x0102, 59, "Light")

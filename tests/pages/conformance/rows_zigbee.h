@@ -13,4 +13,9 @@ QVector<Row> zigbeeSecurityRows();
 QVector<Row> zigbeeDialogRows();
 QVector<Exemption> zigbeeExemptions();
 
+// A converter record by its number: [0x7B, number, 0xF8, short address,
+// comment 10, model 32, end point, type, the kind's bytes], length bytes
+// after the status.
+Read converterDetail(int number, int length, const char *kind);
+
 } // namespace Conformance

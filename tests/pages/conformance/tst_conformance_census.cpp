@@ -25,6 +25,7 @@
 #include "rows_logiczb.h"
 #include "rows_misc75.h"
 #include "rows_outputs.h"
+#include "rows_zbdialogs.h"
 #include "rows_zigbee.h"
 #include "tabsets.h"
 #include "tabupdates.h"
@@ -57,7 +58,8 @@ QVector<Row> everyRow()
            + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows() + gsmMessageRows() + channelDialogRows()
            + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows()
            + frameRows() + handedRows() + channelSettingDialogRows() + digitalInputEditDialogRows() + ipPortDialogRows()
-           + areasceneRows() + gatewayDeviceDialogRows();
+           + areasceneRows() + gatewayDeviceDialogRows()
+           + zigbeeConverterDialogRows();
 }
 
 QVector<Exemption> everyExemption()

@@ -1,0 +1,275 @@
+// The Zigbee converter's device dialogs, each opened by a double click on its
+// row of the converter's device table: the converter page's reads of the
+// kind are the dialog's record. Every device dialog saves with 0x2024
+// [0x7C, record NO, comment 10, the user's number, the kind's bytes],
+// answered with the three bytes and the status 0xF8. And the security tab's
+// bypass dialog, handed the tab's entries.
+#include "rows_zbdialogs.h"
+
+#include "converterdevicedialogs.h"
+#include "converterkeydialog.h"
+#include "openedbypage.h"
+#include "rows_zigbee.h"
+#include "securitydialogs.h"
+#include "threadwidgets.h"
+#include "zigbeerowparts.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace Conformance {
+
+namespace {
+
+const quint16 zigbeeOperation = 0x2024;
+
+// The records the converter lists, one of each kind a dialog needs: record
+// NO 0x0101 for lights, 0x0201 curtains, 0x0301 sensors. Record bytes after
+// the status: short address 0-1, comment 2-11, model 12-43, end point 44,
+// device type 45, the user's number 46, then the kind's.
+const int recordNo = 0x0101;
+constexpr int commentAt = 2;
+constexpr int typeAt = 45;
+constexpr int numberAt = 46;
+
+// The page's reads, as the dialog shows them: on itself, in no group.
+QVector<Read> inDialog(QVector<Read> reads)
+{
+    for (Read &one : reads)
+        one.group.clear();
+    return reads;
+}
+
+// The converter page's lights and curtains (read together while Lighting is
+// checked): a light of type lightType and a curtain. Lights and curtains
+// share one number range: the other device's number is fixed, so that the
+// edited one's is never taken (lightNumber: the light's, for a curtain's
+// row; -1: the curtain's, at 7).
+QVector<Read> lightsAndCurtains(int lightType, int lightNumber)
+{
+    Read light = converterDetail(recordNo, 59, "Light").withFixed(typeAt, uchar(lightType));
+    Read curtain = converterDetail(0x0201, 55, "Curtain").withFixed(typeAt, 0x41);
+    if (lightNumber >= 0)
+        light.withFixed(numberAt, uchar(lightNumber));
+    else
+        curtain.withFixed(numberAt, 7);
+    return inDialog({numbersPage(0x10, 0, 1, {recordNo}), light, numbersPage(0x40, 0, 1, {0x0201}),
+                     curtain});
+}
+
+// The user's gesture: the kind's radio (when not Lighting), a double click
+// on the first row of its table (of columns columns). A page that read its
+// kind before reads it again first, as "Read Status From Converter" does.
+std::function<void(MyDialog *)> openingRow(const QString &radio, int columns)
+{
+    auto again = std::make_shared<bool>(false);
+    return [radio, columns, again](MyDialog *page) {
+        for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+            if (!radio.isEmpty() && button->text() == radio && !button->isChecked())
+                button->click();
+        }
+        PageFixture::waitIdle(page);
+        if (*again) {
+            for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+                if (button->text() == QLatin1String("Read Status From Converter"))
+                    button->click();
+            }
+            PageFixture::waitIdle(page);
+        }
+        *again = true;
+        doubleClickingFirstRow(zigbeeDevicesGroup, columns)(page);
+    };
+}
+
+// The record the page handed over, and the numbers it checks against.
+template <typename Dialog>
+void takeRecord(const Dialog &opened, Dialog &self)
+{
+    self.record = opened.record;
+    self.setNumberList(opened.numberList());
+}
+
+template <typename Dialog>
+void loadRecord(Dialog &self)
+{
+    self.loadDeviceRecord();
+}
+
+// The Save's edit: a comment typed in place of the one shown; back: the
+// one shown. (A number typed back to 0 would become 1 as editing ends.)
+Save frameSave(QVector<Write> writes)
+{
+    Save out = save(QString(), std::move(writes));
+    out.buttonOutside = true;
+    auto was = std::make_shared<QString>();
+    out.edit = [was](QWidget *group, bool back) {
+        auto *dialog = qobject_cast<GatewayDeviceDialog *>(group->window());
+        if (!dialog)
+            return;
+        QLineEdit *edit = dialog->commentEdit;
+        if (!back)
+            *was = edit->text();
+        const QString typed = *was == QLatin1String("Hall 1") ? QStringLiteral("Hall 2") : QStringLiteral("Hall 1");
+        edit->setText(back ? *was : typed);
+        emit edit->textEdited(edit->text());
+    };
+    return out;
+}
+
+// The save of a record: the comment and the number, then the kind's bytes
+// from tailFrom to tailTo (-1: none), then padding zeros.
+Write recordSave(int number, int read, int tailFrom, int tailTo, int padding = 0)
+{
+    const QByteArray key = QByteArray(1, char(0x7C)) + char(number >> 8) + char(number);
+    Write out = write(zigbeeOperation, key, read).range(commentAt, tailTo < 0 ? numberAt + 1 : tailTo);
+    for (int i = commentAt + 10; i < numberAt; ++i)
+        out.leavesOut(i);
+    for (int i = numberAt + 1; tailTo >= 0 && i < tailFrom; ++i)
+        out.leavesOut(i);
+    return out.padded(padding);
+}
+
+// The odd pattern's comment and number as every device dialog shows them:
+// the UTF-8 text of bytes 2 to 11, and byte 46, 0, as a number.
+QVector<Shown> frameShows()
+{
+    return {{QString(), QStringLiteral("edit ") + QString::fromUtf8(QByteArray::fromHex("a4c9ee13385d82a7ccf1"))},
+            {QString(), QStringLiteral("edit 0")}};
+}
+
+// A light of type 0x11 to 0x14: its restore bytes (mode, state, level, hue
+// or temperature, saturation at 54 to 58) go out after the number, the
+// converter keeping them from firmware 1.3 on.
+template <typename Dialog>
+Row lightRow(const char *name, int type)
+{
+    Row r{QString::fromLatin1(name), 32890, lightsAndCurtains(type, -1), {}};
+    // The curtains are read with the lights: the table shows neither when
+    // they fail.
+    r.reads[2].guardingSaves();
+    r.reads[3].guardingSaves();
+    r.make = [] {
+        return new OpenedByPage<Dialog>(QStringLiteral("ZigbeeDeviceTemplate0"), openingRow(QString(), 13),
+                                        takeRecord<Dialog>, loadRecord<Dialog>);
+    };
+    r.saves << frameSave({recordSave(recordNo, 1, 54, 59)});
+    r.shows = frameShows();
+    return r;
+}
+
+// The security tab "Security Bypass" of a Zigbee gateway: its record (0x012E
+// [area 1]: auto bypass, then 16 entries of status, subnet, device and
+// parameter), whose entries 1 to 8 the tab's table shows; a double click
+// opens the dialog on them. An edited row goes out in the whole record,
+// 0x0130 [area, auto bypass, the 64 entry bytes], answered with 0xF8.
+Row zigbeeBypassDialog()
+{
+    const QString records = QStringLiteral("Modify Bypass");
+    const Row tab = pageRow(zigbeeSecurityRows(), QStringLiteral("ZigbeeSecurityBypassDlg"));
+    Row r = readsOfPage(tab, QStringLiteral("ZigbeeBypassCommandDlg"), records);
+    const QString list = tab.reads.first().group;
+    r.make = [list] {
+        return new OpenedByPage<ZigbeeBypassCommandDlg>(
+            QStringLiteral("ZigbeeSecurityBypassDlg"), doubleClickingFirstRow(list, 5),
+            [](const ZigbeeBypassCommandDlg &opened, ZigbeeBypassCommandDlg &self) {
+                self.srcTable = opened.srcTable;
+                self.areaText = opened.areaText;
+                self.autoBypass = opened.autoBypass;
+                self.bypassEntries = opened.bypassEntries;
+            },
+            [](ZigbeeBypassCommandDlg &self) { self.loadCommands(); });
+    };
+    r.saves << editedRows(records, {write(0x0130, QByteArray(1, char(1)), 0).answeredWith(QByteArray(1, char(0xF8)))},
+                          typeIntoFirstRow(3));
+    // The odd pattern's entry 1: status 0x7F ("Enable"), subnet 0xA4, device 0xC9.
+    r.shows << Shown{records, QStringLiteral("Enable")} << Shown{records, QStringLiteral("164")}
+            << Shown{records, QStringLiteral("201")};
+    return r;
+}
+
+// A remote key of the converter, key NO 1, as its table hands it over; the
+// dialog reads the commands of its press kind itself: "Single Click" of key
+// 1 is block 0x64 (0xDC2B [block, page] behind the status, the block and
+// the page: the page count, n, n commands of 8 bytes: index, type, subnet,
+// device, Prm1 to Prm4). Once a row was edited, the bottom Save writes the
+// whole list: 0xDC2D [block, page 0, 1 page, n, the commands], answered
+// with 0xF8.
+Row remoteKeyDialog()
+{
+    const QString commands = QStringLiteral("Modify Commands");
+    Row r{QStringLiteral("ZigbeeRemoteKeyDlg"), 32890, {}, {}};
+    r.reads << read(0xDC2B, QByteArray::fromHex("6400"), 2 + 2 * 8, commands,
+                    QStringLiteral("Failed To Refresh Command!"), QByteArray::fromHex("F86400"))
+                   .keyNotEchoed()
+                   .withFixed(0, 1)
+                   .list(1, 2, 8);
+    r.make = [] { return new ZigbeeRemoteKeyDlg; };
+    r.opened = [](MyDialog *page) {
+        auto *dialog = static_cast<ZigbeeRemoteKeyDlg *>(page);
+        dialog->firmwareVersion = 2.05f;
+        dialog->record.recordNo[0] = 0x05;
+        dialog->record.recordNo[1] = 0x01;
+        dialog->record.keyNo = 1;
+        dialog->loadDeviceRecord();
+    };
+    r.saves << editedRows(commands, {write(0xDC2D, QByteArray::fromHex("640001"), 0).range(1).answeredWith(
+                                        QByteArray(1, char(0xF8)))},
+                          typeIntoFirstRow(3));
+    r.unread << Unread{QStringLiteral("Remote Key"), QStringLiteral("Save"),
+                       QStringLiteral("saves the key's record (comment, key NO, wall or hand, combination) that the "
+                                      "converter's table read and handed over; the dialog reads none of it")};
+    // The odd pattern's first command: index 0xA4 (NO. 165), subnet 0xEE.
+    r.shows << Shown{commands, QStringLiteral("165")} << Shown{commands, QStringLiteral("238")};
+    return r;
+}
+
+} // namespace
+
+QVector<Row> zigbeeConverterDialogRows()
+{
+    QVector<Row> rows;
+    // The page asks for the join window's state at each refresh, unawaited.
+    const auto joinWindowAsked = [](Row &r) { r.notices << zigbeeOperation; };
+    for (Row r : {lightRow<ZigbeeLightOnOffDlg>("ZigbeeLightOnOffDlg", 0x11),
+                  lightRow<ZigbeeLightDimmerDlg>("ZigbeeLightDimmerDlg", 0x12),
+                  lightRow<ZigbeeLightColorDimmerDlg>("ZigbeeLightColorDimmerDlg", 0x13),
+                  lightRow<ZigbeeLightTemperatureDlg>("ZigbeeLightTemperatureDlg", 0x14)})
+        rows << r;
+    {
+        // A curtain: comment and curtain NO, no bytes after them.
+        Row r{QStringLiteral("ZigbeeCurtainDlg"), 32890, lightsAndCurtains(0x11, 7), {}};
+        r.make = [] {
+            return new OpenedByPage<ZigbeeCurtainDlg>(QStringLiteral("ZigbeeDeviceTemplate0"),
+                                                      openingRow(QStringLiteral("Curtain"), 10),
+                                                      takeRecord<ZigbeeCurtainDlg>, loadRecord<ZigbeeCurtainDlg>);
+        };
+        r.saves << frameSave({recordSave(0x0201, 3, -1, -1)});
+        r.shows = frameShows();
+        rows << r;
+    }
+    {
+        // A contact switch (0x21): after the zone NO its function flag,
+        // 24-hour kind, modes and delay (56 to 59), then a test code of four
+        // zeros.
+        Row r{QStringLiteral("ZigbeeSecuritySensorDlg"), 32890, lightsAndCurtains(0x11, 7), {}};
+        r.reads << inDialog({numbersPage(0x20, 0, 1, {0x0301}),
+                             converterDetail(0x0301, 61, "Security Sensor").withFixed(typeAt, 0x21)});
+        r.spoiledReads = {4, 5};
+        r.make = [] {
+            return new OpenedByPage<ZigbeeSecuritySensorDlg>(
+                QStringLiteral("ZigbeeDeviceTemplate0"), openingRow(QStringLiteral("Security Sensor"), 15),
+                takeRecord<ZigbeeSecuritySensorDlg>, loadRecord<ZigbeeSecuritySensorDlg>);
+        };
+        r.saves << frameSave({recordSave(0x0301, 5, 56, 60, 4)});
+        r.shows = frameShows();
+        rows << r;
+    }
+    for (Row &r : rows)
+        joinWindowAsked(r);
+    rows << zigbeeBypassDialog() << remoteKeyDialog();
+    return rows;
+}
+
+} // namespace Conformance
