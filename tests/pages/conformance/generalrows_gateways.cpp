@@ -161,7 +161,11 @@ QVector<Row> gatewayGeneralRows()
     {
         Row row = made("GeneralTemplate6", 7080);
         const QString supply = QStringLiteral("Network Power Supply");
-        row.reads << read(0x2004, key(0x00), 1, supply, QStringLiteral("Failed To Get Network Power Supply Type!"));
+        // The supply byte is 1, external; the pattern's 90 would leave the
+        // radios as built.
+        row.reads << read(0x2004, key(0x00), 1, supply, QStringLiteral("Failed To Get Network Power Supply Type!"))
+                         .withFixed(0, 1);
+        row.shows << Shown{supply, QStringLiteral("picked External Power")};
         // The answer repeats the sub-command and the value.
         row.saves << save(supply, {write(0x2004, key(0x01), 0).answeredWithItself()});
         rows << row;

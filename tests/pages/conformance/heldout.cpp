@@ -72,12 +72,8 @@ const QHash<Key, QString> &table()
                 QStringLiteral("a channel moved into the area lengthens its list and changes its count, as its "
                                "description asks"));
         add(QStringLiteral("P1 shown values"), {
-            QStringLiteral("GeneralTemplate6"),
             QStringLiteral("ImageSettingTemplate0"),
             QStringLiteral("ImageSettingTemplate1"),
-            QStringLiteral("MessageTemplate0"),
-            QStringLiteral("MessageTemplate1"),
-            QStringLiteral("MessageTemplate2"),
         });
         return held;
     }();

@@ -348,7 +348,20 @@ Row messagePage(const char *pageClass, int type, int lines, int width, bool pict
         r.reads[first].withText(0, "Stair");
         r.reads[first + 1].withText(0, "Porch");
         r.shows << Shown{group, QStringLiteral("Stair")} << Shown{group, QStringLiteral("Porch")};
+    } else {
+        // Message 1 is shown when the read completes: its lines from record
+        // byte 0 on, width bytes each, carry text.
+        r.reads[first].withText(0, "Lobby").withText(width, "Exit");
+        r.shows << Shown{group, QStringLiteral("edit Lobby")} << Shown{group, QStringLiteral("edit Exit")};
+        if (lines > 2 && !pictures) {
+            r.reads[first].withText(2 * width, "Gate");
+            r.shows << Shown{group, QStringLiteral("edit Gate")};
+        }
     }
+    // Message 1's picture number is the table's first 16 bits, high byte
+    // first: 0x5A 0x7F, 23167, named with at least three digits.
+    if (pictures)
+        r.shows << Shown{group, QStringLiteral("label 23167.gif")};
     r.spoiledReads = {0, first, first + 1, first + 15};
     return r;
 }
