@@ -59,6 +59,8 @@ void IREmitterCommentDlg::showSlotTexts()
 {
     labelIRNO->setText(irNoText);
     lineEditComment->QLineEdit::setText(commentText);
+    shownText = commentText;
+    shownRaw = commentRaw;
 }
 
 void IREmitterCommentDlg::pushButtonOk_clicked()
@@ -67,6 +69,9 @@ void IREmitterCommentDlg::pushButtonOk_clicked()
         return;
     slot = IrSlotOps::slotOf(labelIRNO->text());
     comment = lineEditComment->text();
+    // Left as last saved, or set back to what the dialog opened with: the
+    // bytes as the device holds them, or as they came.
+    raw = comment == commentText ? commentRaw : comment == shownText ? shownRaw : QByteArray();
     setBusy(true);
     startThread(true);
 }
@@ -74,22 +79,28 @@ void IREmitterCommentDlg::pushButtonOk_clicked()
 void IREmitterCommentDlg::run()
 {
     IrSlotOps ops = IrSlotOps::forDialog(this);
-    if (!ops.writeComment(slot, comment))
+    if (!ops.writeComment(slot, comment, raw))
         return;
     const QString text = comment;
+    const QByteArray sent = raw.size() == 20 ? raw : IrSlotOps::commentBytes(comment);
     QMetaObject::invokeMethod(
         this,
-        [this, text] {
+        [this, text, sent] {
+            // What the device now holds is what the next save compares with.
+            commentText = text;
+            commentRaw = sent;
             if (!irTable)
                 return;
             const QList<QTableWidgetItem *> selected = irTable->selectedItems();
             if (selected.isEmpty())
                 return;
             QTableWidgetItem *cell = irTable->item(selected.first()->row(), 1);
-            if (cell)
-                cell->setText(text);
-            else
-                irTable->setItem(selected.first()->row(), 1, new QTableWidgetItem(text));
+            if (!cell) {
+                cell = new QTableWidgetItem;
+                irTable->setItem(selected.first()->row(), 1, cell);
+            }
+            cell->setText(text);
+            cell->setData(Qt::UserRole, sent);
         },
         Qt::QueuedConnection);
     emit signalsMessage(QStringLiteral("Success!"), InfoSuccess);

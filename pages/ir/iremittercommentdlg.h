@@ -38,6 +38,9 @@ public:
     QPointer<QTableWidget> irTable;
     QString irNoText;
     QString commentText;
+    // The slot's 20 bytes as read (or last saved): a comment left as shown
+    // goes back as these.
+    QByteArray commentRaw;
 
     QLabel *labelIRNO;
     ThreadLineEdit *lineEditComment;
@@ -51,4 +54,9 @@ private:
     // Taken on the GUI thread when the save starts.
     int slot = -1;
     QString comment;
+    QByteArray raw;
+    // The comment as the dialog opened with it: set back to it, it goes out
+    // as the bytes read.
+    QString shownText;
+    QByteArray shownRaw;
 };

@@ -3,6 +3,8 @@
 // with why (the census finds them in the sources).
 #include "rows_handed.h"
 
+#include "openedbypage.h"
+
 #include "commandtabledialogs.h"
 #include "editpexapicturedlg.h"
 #include "keymodedialogs.h"
@@ -29,78 +31,6 @@
 namespace Conformance {
 
 namespace {
-
-// A dialog as its page opens it. The runner's refresh of the dialog is the
-// page's: the page reads, then its button opens the dialog as the page does;
-// that dialog is taken for what the page handed it (its members, the page's
-// tables) and closed, and this one takes the same and is filled as the page's
-// initDevice fills it. A failed read opens nothing: this one then shows no row.
-template <typename Dialog>
-class OpenedByPage : public Dialog
-{
-public:
-    using Take = std::function<void(const Dialog &opened, Dialog &self)>;
-
-    // open: the user's gesture on the page that opens the dialog.
-    using Open = std::function<void(MyDialog *page)>;
-
-    OpenedByPage(const QString &pageClass, const QString &button, Take take)
-        : OpenedByPage(pageClass, clicking(button), std::move(take))
-    {
-    }
-    OpenedByPage(const QString &pageClass, Open open, Take take)
-        : page(PageRegistry::create(pageClass, nullptr))
-        , open(std::move(open))
-        , take(std::move(take))
-    {
-        QObject::connect(page.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
-    }
-
-    void refresh() override
-    {
-        this->clearRows();
-        this->markUnchanged();
-        this->handDeviceTo(*page);
-        page->refresh();
-        PageFixture::waitIdle(page.get());
-        bool handed = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &poll, [this, &poll, &handed] {
-            auto *opened = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-            if (!opened)
-                return;
-            poll.stop();
-            opened->handDeviceTo(*this);
-            take(*opened, *this);
-            handed = true;
-            opened->reject();
-        });
-        poll.start(5);
-        open(page.get());
-        poll.stop();
-        if (handed)
-            this->initDevice();
-    }
-
-    // A click on the page's button of that text.
-    static Open clicking(const QString &text)
-    {
-        return [text](MyDialog *page) {
-            QPushButton *opener = nullptr;
-            for (QPushButton *button : page->findChildren<QPushButton *>()) {
-                if (button->text() == text)
-                    opener = button;
-            }
-            if (opener)
-                opener->click();
-        };
-    }
-
-private:
-    std::unique_ptr<MyDialog> page;
-    Open open;
-    Take take;
-};
 
 // A double click on the first row of the page's table in group (none when
 // the table is empty): the table of that many columns, or the widest (a
@@ -211,6 +141,8 @@ void takeInputCommands(const DigitalInputCommandDlg &opened, DigitalInputCommand
     self.inputStatusText = opened.inputStatusText;
 }
 
+} // namespace
+
 // The row of a dialog whose records are those of its page's row: the page's
 // reads, each shown in the dialog's group; the page's own Saves are not the
 // dialog's.
@@ -266,6 +198,8 @@ std::function<void(QWidget *, bool)> typeIntoFirstRow(int column)
         }
     };
 }
+
+namespace {
 
 // The key-setting page of three keys: the key modes (0xE008, a byte per key;
 // key 1 in mode 1, "Single On/Off", so the page reads one command and opens
@@ -660,9 +594,7 @@ QVector<Exemption> handedExemptions()
          QStringLiteral("no tab creates it; job 1 reads only the firmware and its Save buttons send nothing")},
 
         // The handed-over command tables and row tables still without a row.
-        noRowYet("EditACControlCommandDlg", handedCommands),
         noRowYet("IPPortCBUSCommandDlg", handedCommands),
-        noRowYet("LogicTopoCommandDlg", handedCommands),
         noRowYet("ZigbeeBypassCommandDlg", handedTable),
         noRowYet("KezSceneSwitchDlg", "the gateway key's scene switch: reads and writes its commands itself"),
         noRowYet("ZigbeeRemoteKeyDlg", "the converter's remote key: reads and writes its commands itself"),
@@ -675,8 +607,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("IPPortRSCommandDlg", handedTable),
         noRowYet("IPPortSBUSRSCommandDlg", handedTable),
         noRowYet("PushAlarmAppDlg", handedTable),
-        noRowYet("EditOrvelMoodPictureDlg", "a picture dialog that writes the mood pictures"),
-        noRowYet("EditOrvelMoodPictureNewDlg", "a picture dialog that writes the mood pictures"),
         noRowYet("ChannelBlackOutDlg", "a channel setting list read and saved by the dialog"),
         noRowYet("ChannelHigherLimitDlg", "a channel setting list read and saved by the dialog"),
         noRowYet("ChannelLoadTypeDlg", "a channel setting list read and saved by the dialog"),
@@ -689,7 +619,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("DaliHMLDlg", "reads and writes the DALI levels of an address"),
         noRowYet("IPPortEnergyMeterParameterDlg", "reads and writes a meter's parameters through the gateway"),
         noRowYet("IREmitterAutoDlg", "the IR emitter's automatic sending"),
-        noRowYet("IREmitterCommentDlg", "the IR emitter's code comments"),
         noRowYet("LogicTopoCommentDlg", "the comment of a logic block in the diagram"),
         noRowYet("LogicTopoPinSetupDlg", "the pins of a logic block in the diagram"),
         noRowYet("KezCurtainDlg", "a gateway device record"),

@@ -20,6 +20,7 @@
 #include "rows_logic.h"
 #include "rows_logiczb.h"
 #include "rows_misc75.h"
+#include "rows_miscdlgs.h"
 #include "rows_outputs.h"
 #include "rows_zigbee.h"
 #include "tabsets.h"
@@ -52,7 +53,7 @@ QVector<Row> everyRow()
            + remoteControlRows() + temperatureRows() + sceneSetupRows() + sourceRadioRows() + zigbeeListRows()
            + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows() + gsmMessageRows() + channelDialogRows()
            + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows()
-           + frameRows() + handedRows();
+           + frameRows() + handedRows() + miscDialogRows();
 }
 
 QVector<Exemption> everyExemption()

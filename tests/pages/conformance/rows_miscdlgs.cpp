@@ -1,0 +1,247 @@
+// The dialogs of the logic diagram, the IR emitter, the AC command table and
+// the mood pictures: those that read their own records are made directly,
+// those whose records their pages hand over are driven through the page.
+#include "rows_miscdlgs.h"
+
+#include "commandtabledialogs.h"
+#include "dragorvelpicturectrl.h"
+#include "familyrows.h"
+#include "iremittercommentdlg.h"
+#include "logictopocommanddlg.h"
+#include "moodpicturedialogs.h"
+#include "openedbypage.h"
+#include "rows_iremitter.h"
+#include "rows_lightkey.h"
+#include "threadwidgets.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTest>
+
+namespace Conformance {
+
+namespace {
+
+const QString commands = QStringLiteral("Modify Commands");
+
+QByteArray one(int value)
+{
+    return QByteArray(1, char(value));
+}
+
+// Logic number 2, table 3 of the diagram: device table 13. Its twenty
+// commands are read as the dialog opens (0xDA1C [0, table, n]: the status,
+// three bytes not used, then type, subnet, device, Prm1 to Prm4); an edited
+// row goes out as 0xDA1E [0, table, n, type, subnet, device, Prm1 to Prm4],
+// answered with the status 0xF8.
+Row logicTableCommandDialog()
+{
+    Row r{QStringLiteral("LogicTopoCommandDlg"), 1108, {}, {}};
+    r.make = [] {
+        auto *dialog = new LogicTopoCommandDlg;
+        dialog->logicNoText = QStringLiteral("2");
+        dialog->tableNoText = QStringLiteral("3");
+        return dialog;
+    };
+    r.opened = [](MyDialog *dialog) { static_cast<LogicTopoCommandDlg *>(dialog)->initDevice(); };
+    Save rows = editedRows(commands, {}, typeIntoFirstRow(3));
+    for (int n = 1; n <= 20; ++n) {
+        const QByteArray key = bytes("000d") + one(n);
+        r.reads << read(0xDA1C, key, 10, commands, QStringLiteral("Failed To Get %1th Command!").arg(n), bytes("F8"))
+                       .keyNotEchoed();
+        rows.writes << write(0xDA1E, key, n - 1).range(3).answeredWith(bytes("F8"));
+    }
+    r.saves << rows;
+    r.spoiledReads = {0, 1, 19};
+    // The odd pattern's first command: subnet 0xEE, device 0x13.
+    r.shows << Shown{commands, QStringLiteral("238")} << Shown{commands, QStringLiteral("19")};
+    return r;
+}
+
+void takeAcCommands(const EditACControlCommandDlg &opened, EditACControlCommandDlg &self)
+{
+    self.srcTable = opened.srcTable;
+    self.acControlIndex = opened.acControlIndex;
+    self.acControlValue = opened.acControlValue;
+    self.allowUPB = opened.allowUPB;
+}
+
+// The eight-AC page, AC 1, its infrared control "On/Off" (control value 4)
+// picked: one command per parameter, "Off" (1) and "On" (2), read as 0xE0F4
+// [AC, control, parameter]: the status, the AC, a byte not used, then
+// number, type, subnet, device, Prm1 to Prm4. An edited row goes out as
+// 0xE0F6 [AC, control, parameter, type, subnet, device, Prm1 to Prm4],
+// answered with the status 0xF8.
+Row acControlCommandDialog()
+{
+    const Row page = pageRow(acRows(), QStringLiteral("AirConditionerTemplate1"));
+    Row r = readsOfPage(page, QStringLiteral("EditACControlCommandDlg"), commands);
+    r.make = [] {
+        const auto open = [](MyDialog *page) {
+            QComboBox *controls = nullptr;
+            for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+                if (combo->findText(QStringLiteral("On/Off")) >= 0)
+                    controls = combo;
+            }
+            if (!controls)
+                return;
+            controls->setCurrentIndex(controls->findText(QStringLiteral("On/Off")));
+            PageFixture::waitIdle(page);
+            OpenedByPage<EditACControlCommandDlg>::clicking(QStringLiteral("Modify Commands..."))(page);
+        };
+        return new OpenedByPage<EditACControlCommandDlg>(QStringLiteral("AirConditionerTemplate1"), open,
+                                                         takeAcCommands);
+    };
+    Save rows = editedRows(commands, {}, typeIntoFirstRow(3));
+    for (int parameter = 1; parameter <= 2; ++parameter) {
+        const QByteArray key = bytes("0004") + one(parameter);
+        r.spoiledReads << r.reads.size();
+        rows.writes << write(0xE0F6, key, r.reads.size()).range(2).answeredWith(bytes("F8"));
+        r.reads << read(0xE0F4, key, 9, commands, QStringLiteral("Failed To Get AC Control Command!"), bytes("F800"))
+                       .keyNotEchoed();
+    }
+    r.saves << rows;
+    // The odd pattern's "Off" command: subnet 0xC9, device 0xEE.
+    r.shows << Shown{commands, QStringLiteral("201")} << Shown{commands, QStringLiteral("238")};
+    return r;
+}
+
+void takeMoodPictures(const MoodPictureDialog &opened, MoodPictureDialog &self)
+{
+    self.pictureList = opened.pictureList;
+    self.nameList = opened.nameList;
+    self.keyOffset = opened.keyOffset;
+}
+
+void takeTypedMoodPictures(const EditOrvelMoodPictureDlg &opened, EditOrvelMoodPictureDlg &self)
+{
+    takeMoodPictures(opened, self);
+    self.keyTable = opened.keyTable;
+    self.pictureTypeSupported = opened.pictureTypeSupported;
+    self.pictureType = opened.pictureType;
+}
+
+void takeNewMoodPictures(const EditOrvelMoodPictureNewDlg &opened, EditOrvelMoodPictureNewDlg &self)
+{
+    takeMoodPictures(opened, self);
+}
+
+// Drags the first cell's picture onto the second (back: again, which puts
+// both back).
+void swapFirstCells(QWidget *group, bool)
+{
+    auto *grid = group->findChild<MoodPictureGrid *>();
+    if (!grid || grid->cellCount() < 2)
+        return;
+    const QPoint from = grid->pictureLabel(0)->geometry().center();
+    const QPoint to = grid->pictureLabel(1)->geometry().center();
+    QTest::mousePress(grid, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+// The touch panel's moods page (keys from 13): the mood picture dialog its
+// picture button opens saves, once a picture was moved, a picture byte per
+// cell as 0xA148 [2, cells], answered with 0xF8; where the panel has a
+// picture type (firmware 2.1 to 5.0) it first writes that type, 0x2024 [9F,
+// type], answered with [9F, F8]. The four-tab panel (firmware 5.0 on) has
+// twelve cells and no type.
+struct MoodPanel
+{
+    const char *dialog;
+    QByteArray firmware;
+    const char *button;
+    bool pictureType;
+    int cells;
+};
+
+template <typename Dialog>
+Row moodPictureDialog(const MoodPanel &panel, void (*take)(const Dialog &, Dialog &))
+{
+    const QString pictures = QStringLiteral("Modify Key Picture");
+    Row page = pageRow(keyPageRows(), QStringLiteral("MoodsExtraTemplate1"));
+    // The type-choice panel's row: the type, the 18 pictures, the 18 mood
+    // keys' comments, the modes, the first key's command; the four-tab panel
+    // reads no type, twelve of each and the modes of three keys a tab.
+    QVector<Read> reads;
+    const int typeReads = panel.pictureType ? 1 : 0;
+    for (int i = 1 - typeReads; i < page.reads.size(); ++i) {
+        Read read = page.reads.at(i);
+        if (read.operation == 0xE004 && uchar(read.key.at(0)) >= 13 + panel.cells)
+            continue;
+        if (read.operation == 0xA146)
+            read.length = panel.cells;
+        if (read.operation == 0xE008 && !panel.pictureType)
+            read.length = 12 + 3;
+        reads << read;
+    }
+    page.reads = reads;
+    page.firmware = panel.firmware;
+    Row r = readsOfPage(page, QString::fromLatin1(panel.dialog), pictures);
+    const QString button = QString::fromLatin1(panel.button);
+    r.make = [button, take] { return new OpenedByPage<Dialog>(QStringLiteral("MoodsExtraTemplate1"), button, take); };
+    // Cell 1 shows picture 14, named by key 14's comment "Kez".
+    const int pictureRead = typeReads;
+    r.reads[pictureRead].withFixed(0, 14);
+    r.reads[pictureRead + 2].withFixed(0, 'K').withFixed(1, 'e').withFixed(2, 'z').withFixed(3, 0);
+    QVector<Write> writes;
+    if (panel.pictureType)
+        writes << write(0x2024, bytes("9F"), 0).range(1).answeredWith(bytes("9FF8"));
+    writes << write(0xA148, bytes("02"), pictureRead).answeredWith(bytes("F8"));
+    Save moved = editedRows(pictures, writes, swapFirstCells);
+    r.saves << moved;
+    r.spoiledReads = {pictureRead, pictureRead + 1, pictureRead + 2, r.reads.size() - 2};
+    if (panel.pictureType)
+        r.spoiledReads << 0;
+    r.shows << Shown{pictures, QStringLiteral("label Kez")};
+    return r;
+}
+
+void takeIrComment(const IREmitterCommentDlg &opened, IREmitterCommentDlg &self)
+{
+    self.irTable = opened.irTable;
+    self.irNoText = opened.irNoText;
+    self.commentText = opened.commentText;
+    self.commentRaw = opened.commentRaw;
+    self.showSlotTexts();
+}
+
+// The IR emitter page's slot IR NO. 1: its comment, read by the page in two
+// parts of ten bytes (0xD90C [slot, part]: the status, three bytes not used,
+// the ten bytes), handed to the comment dialog, which writes it in the same
+// two parts, 0xD90E [slot, part, ten bytes], answered with the status 0xF8.
+Row irCommentDialog()
+{
+    Row r = readsOfPage(pageRow(irEmitterRows(), QStringLiteral("IREmitterTemplate0")),
+                        QStringLiteral("IREmitterCommentDlg"), QString());
+    r.make = [] {
+        return new OpenedByPage<IREmitterCommentDlg>(QStringLiteral("IREmitterTemplate0"), QStringLiteral("Comment"),
+                                                     takeIrComment);
+    };
+    QVector<Write> writes;
+    for (int i = 0; i < r.reads.size(); ++i) {
+        if (r.reads.at(i).operation == 0xD90C)
+            writes << write(0xD90E, r.reads.at(i).key, i).range(4).answeredWith(bytes("F8"));
+    }
+    Save comment = save(QString(), writes);
+    comment.buttonOutside = true;
+    r.saves << comment;
+    r.spoiledReads = {0, 2, 3};
+    // The slot's number as the page's table names it.
+    r.shows << Shown{QString(), QStringLiteral("label 1")};
+    return r;
+}
+
+} // namespace
+
+QVector<Row> miscDialogRows()
+{
+    return {logicTableCommandDialog(),
+            acControlCommandDialog(),
+            moodPictureDialog<EditOrvelMoodPictureDlg>({"EditOrvelMoodPictureDlg", "Kez V3.00", "Picture&&Comment", true, 18},
+                                                       takeTypedMoodPictures),
+            moodPictureDialog<EditOrvelMoodPictureNewDlg>({"EditOrvelMoodPictureNewDlg", "Kez V5.00", "Picture", false, 12},
+                                                          takeNewMoodPictures),
+            irCommentDialog()};
+}
+
+} // namespace Conformance
