@@ -59,8 +59,8 @@ void IREmitterCommentDlg::showSlotTexts()
 {
     labelIRNO->setText(irNoText);
     lineEditComment->QLineEdit::setText(commentText);
-    shownText = commentText;
-    shownRaw = commentRaw;
+    if (commentRaw.size() == IrSlotOps::commentBytes(QString()).size())
+        held.read(commentRaw, commentText);
 }
 
 void IREmitterCommentDlg::pushButtonOk_clicked()
@@ -69,9 +69,7 @@ void IREmitterCommentDlg::pushButtonOk_clicked()
         return;
     slot = IrSlotOps::slotOf(labelIRNO->text());
     comment = lineEditComment->text();
-    // Left as last saved, or set back to what the dialog opened with: the
-    // bytes as the device holds them, or as they came.
-    raw = comment == commentText ? commentRaw : comment == shownText ? shownRaw : QByteArray();
+    bytes = held.out(comment, IrSlotOps::commentBytes(comment));
     setBusy(true);
     startThread(true);
 }
@@ -79,16 +77,15 @@ void IREmitterCommentDlg::pushButtonOk_clicked()
 void IREmitterCommentDlg::run()
 {
     IrSlotOps ops = IrSlotOps::forDialog(this);
-    if (!ops.writeComment(slot, comment, raw))
+    if (!ops.writeComment(slot, comment, bytes))
         return;
     const QString text = comment;
-    const QByteArray sent = raw.size() == 20 ? raw : IrSlotOps::commentBytes(comment);
+    const QByteArray sent = bytes;
     QMetaObject::invokeMethod(
         this,
         [this, text, sent] {
             // What the device now holds is what the next save compares with.
-            commentText = text;
-            commentRaw = sent;
+            held.saved(sent, text);
             if (!irTable)
                 return;
             const QList<QTableWidgetItem *> selected = irTable->selectedItems();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heldvalue.h"
 #include "mydialog.h"
 
 #include <QPointer>
@@ -38,7 +39,7 @@ public:
     QPointer<QTableWidget> irTable;
     QString irNoText;
     QString commentText;
-    // The slot's 20 bytes as read (or last saved): a comment left as shown
+    // The slot's 20 bytes as the page read them: a comment left as shown
     // goes back as these.
     QByteArray commentRaw;
 
@@ -54,9 +55,6 @@ private:
     // Taken on the GUI thread when the save starts.
     int slot = -1;
     QString comment;
-    QByteArray raw;
-    // The comment as the dialog opened with it: set back to it, it goes out
-    // as the bytes read.
-    QString shownText;
-    QByteArray shownRaw;
+    QByteArray bytes;
+    HeldValue<QString> held;
 };

@@ -111,11 +111,13 @@ bool LogicDiagramTransfer::readDiagram(int logicNo, LogicTopoDiagram &tables)
         const QString title = QStringLiteral("NO.%1:").arg(table.tableNo);
         if (!call(readTableComment, lead + char(listedNo), &reply, 3 + textWidth))
             return false;
-        table.titleText = title + decodeText(reply.mid(3, textWidth));
+        table.commentBytes = reply.mid(3, textWidth);
+        table.titleText = title + decodeText(table.commentBytes);
         const int output = (logicNo - 1) * 10 + listedNo;
         if (!call(readOutputComment, QByteArray(1, '\0') + char(output), &reply, 2 + textWidth))
             return false;
-        table.outputCommentText = decodeText(reply.mid(2, textWidth));
+        table.outputCommentBytes = reply.mid(2, textWidth);
+        table.outputCommentText = decodeText(table.outputCommentBytes);
         for (int i = 0; i < LogicTopoTable::pinCount; ++i) {
             if (table.pinType[i] != PinLogicSwitch)
                 continue;

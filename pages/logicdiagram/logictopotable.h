@@ -54,6 +54,10 @@ struct LogicTopoTable
     quint8 pinParameter[pinCount][6] = {};
     QString titleText;             // "NO.%d:" and the table comment
     QString outputCommentText;
+    // The two comments' bytes as read or last written: a comment left as it
+    // shows goes back as these (empty: none held).
+    QByteArray commentBytes;
+    QByteArray outputCommentBytes;
     QString delayText;             // "Delay(S):%d"
     QString relationText;          // "NoRelation", "AND", "OR", "NAND", "NOR"
     QString pinText[pinCount];

@@ -619,7 +619,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("DaliHMLDlg", "reads and writes the DALI levels of an address"),
         noRowYet("IPPortEnergyMeterParameterDlg", "reads and writes a meter's parameters through the gateway"),
         noRowYet("IREmitterAutoDlg", "the IR emitter's automatic sending"),
-        noRowYet("LogicTopoCommentDlg", "the comment of a logic block in the diagram"),
         noRowYet("LogicTopoPinSetupDlg", "the pins of a logic block in the diagram"),
         noRowYet("KezCurtainDlg", "a gateway device record"),
         noRowYet("KezEnvironmentDlg", "a gateway device record"),

@@ -7,7 +7,12 @@
 #include "dragorvelpicturectrl.h"
 #include "familyrows.h"
 #include "iremittercommentdlg.h"
+#include "logictemplate18.h"
 #include "logictopocommanddlg.h"
+#include "logictopocommentdlg.h"
+#include "logictopoctrl.h"
+#include "logictopomainplatform.h"
+#include "rows_logic.h"
 #include "moodpicturedialogs.h"
 #include "openedbypage.h"
 #include "rows_iremitter.h"
@@ -16,6 +21,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QMenu>
 #include <QTest>
 
 namespace Conformance {
@@ -55,6 +61,80 @@ Row logicTableCommandDialog()
     r.spoiledReads = {0, 1, 19};
     // The odd pattern's first command: subnet 0xEE, device 0x13.
     r.shows << Shown{commands, QStringLiteral("238")} << Shown{commands, QStringLiteral("19")};
+    return r;
+}
+
+// Opens the diagram of the page's logic number in the editor window, as the
+// page's "&Modify Logic Diagram" does, and picks entry of the table menu of
+// its first table; the window goes when the dialog it opened was taken.
+std::function<void(MyDialog *)> diagramTableMenu(const QString &entry)
+{
+    return [entry](MyDialog *page) {
+        auto *diagram = qobject_cast<LogicTemplate18 *>(page);
+        if (!diagram)
+            return;
+        delete diagram->openEditor();
+        diagram->onMenuModify();
+        QPointer<LogicTopoMainPlatform> editor = diagram->openEditor();
+        if (!editor)
+            return;
+        QTest::qWaitFor([&editor] { return !editor || !editor->isThreadRunning(); }, 20000);
+        QCoreApplication::processEvents();
+        auto *canvas = editor ? editor->findChild<LogicTopoCtrl *>() : nullptr;
+        if (canvas && !canvas->tables().isEmpty()) {
+            const LogicTopoTable &first = canvas->tables().first();
+            editor->customContextMenuRequested(QPoint(first.x + 10, first.y + 10));
+            for (QMenu *menu : canvas->findChildren<QMenu *>()) {
+                menu->hide();
+                for (QAction *action : menu->actions()) {
+                    if (action->text() == entry)
+                        action->trigger();
+                }
+            }
+        }
+        delete editor;
+    };
+}
+
+void takeTableComments(const LogicTopoCommentDlg &opened, LogicTopoCommentDlg &self)
+{
+    self.logicNo = opened.logicNo;
+    self.table = opened.table;
+}
+
+// The diagram's table 1 of logic number 1, as its editor window read it
+// with the page's reads: its comment (0xDA38 [0, logic, table]) and its
+// output comment (0xDA30 [0, output]), each 20 bytes behind the status and
+// the request. The comment dialog its table menu opens writes both as read
+// unless edited: 0xDA3A [0, logic, table, 20 bytes] and 0xDA32 [0, output,
+// 20 bytes], each answered with the status 0xF8.
+Row logicTableCommentDialog()
+{
+    const QString comments = QStringLiteral("Modify Comment");
+    Row r = readsOfPage(logicDiagramRows().first(), QStringLiteral("LogicTopoCommentDlg"), comments);
+    r.make = [] {
+        return new OpenedByPage<LogicTopoCommentDlg>(QStringLiteral("LogicTemplate18"),
+                                                     diagramTableMenu(QStringLiteral("&Modify Comment")),
+                                                     takeTableComments);
+    };
+    QVector<Write> writes;
+    for (int i = 0; i < r.reads.size(); ++i) {
+        const Read &read = r.reads.at(i);
+        if (read.operation == 0xDA38 || read.operation == 0xDA30) {
+            r.spoiledReads << i;
+            writes << write(read.operation + 2, read.key, i).answeredWith(bytes("F8"));
+        }
+        if (read.operation == 0xDA38)
+            r.reads[i].withFixed(0, 'K').withFixed(1, 'e').withFixed(2, 'z').withFixed(3, 0);
+        // The listed table's record names it table 1.
+        if (read.operation == 0xDA18)
+            r.reads[i].withFixed(2, 1);
+    }
+    Save both = save(comments, writes);
+    both.button = QStringLiteral("Modify");
+    both.buttonOutside = true;
+    r.saves << both;
+    r.shows << Shown{comments, QStringLiteral("edit Kez")};
     return r;
 }
 
@@ -236,6 +316,7 @@ Row irCommentDialog()
 QVector<Row> miscDialogRows()
 {
     return {logicTableCommandDialog(),
+            logicTableCommentDialog(),
             acControlCommandDialog(),
             moodPictureDialog<EditOrvelMoodPictureDlg>({"EditOrvelMoodPictureDlg", "Kez V3.00", "Picture&&Comment", true, 18},
                                                        takeTypedMoodPictures),
