@@ -123,7 +123,8 @@ bool LogicDiagramTransfer::readDiagram(int logicNo, LogicTopoDiagram &tables)
                 continue;
             if (!call(readSwitchComment, QByteArray(1, char(table.pinParameter[i][1])), &reply, 1 + textWidth))
                 return false;
-            table.pinCommentText[i] = decodeText(reply.mid(1, textWidth));
+            table.pinCommentBytes[i] = reply.mid(1, textWidth);
+            table.pinCommentText[i] = decodeText(table.pinCommentBytes[i]);
         }
         LogicTopoCtrl::buildPinTexts(table);
         read << table;

@@ -62,6 +62,9 @@ struct LogicTopoTable
     QString relationText;          // "NoRelation", "AND", "OR", "NAND", "NOR"
     QString pinText[pinCount];
     QString pinCommentText[pinCount];
+    // A logic-switch pin's comment bytes as read or last written (empty:
+    // none held).
+    QByteArray pinCommentBytes[pinCount];
     int x = 0;
     int y = 0;
     QPoint linkStart[pinCount];

@@ -618,8 +618,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("ZigbeeSceneSetupDlg", "reads and writes the scenes of its area"),
         noRowYet("DaliHMLDlg", "reads and writes the DALI levels of an address"),
         noRowYet("IPPortEnergyMeterParameterDlg", "reads and writes a meter's parameters through the gateway"),
-        noRowYet("IREmitterAutoDlg", "the IR emitter's automatic sending"),
-        noRowYet("LogicTopoPinSetupDlg", "the pins of a logic block in the diagram"),
         noRowYet("KezCurtainDlg", "a gateway device record"),
         noRowYet("KezEnvironmentDlg", "a gateway device record"),
         noRowYet("KezSecurityAlarmDlg", "a gateway device record"),
@@ -644,6 +642,9 @@ QVector<Exemption> handedExemptions()
         {QStringLiteral("SequenceAddDlg"), QStringLiteral("sends the add command of a sequence slot; reads no record")},
         {QStringLiteral("SequenceDeleteDlg"),
          QStringLiteral("sends the delete command of a sequence slot; reads no record")},
+        {QStringLiteral("IREmitterAutoDlg"),
+         QStringLiteral("sends built-in code sets for the user to try and stores the one chosen with its comment; "
+                        "reads no record")},
         {QStringLiteral("OTAUpgradeDlg"), QStringLiteral("sends a firmware image in frames; reads no record")},
         {QStringLiteral("ROTUpgradeDlg"), QStringLiteral("sends a firmware image in frames; reads no record")},
         {QStringLiteral("ROTDeviceAddressConflictDlg"),

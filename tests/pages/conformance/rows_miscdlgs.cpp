@@ -12,6 +12,7 @@
 #include "logictopocommentdlg.h"
 #include "logictopoctrl.h"
 #include "logictopomainplatform.h"
+#include "logictopopinsetupdlg.h"
 #include "rows_logic.h"
 #include "moodpicturedialogs.h"
 #include "openedbypage.h"
@@ -21,6 +22,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -135,6 +137,73 @@ Row logicTableCommentDialog()
     both.buttonOutside = true;
     r.saves << both;
     r.shows << Shown{comments, QStringLiteral("edit Kez")};
+    return r;
+}
+
+void takeTablePins(const LogicTopoPinSetupDlg &opened, LogicTopoPinSetupDlg &self)
+{
+    self.logicNoText = opened.logicNoText;
+    self.tableNoText = opened.tableNoText;
+    self.tableRecord = opened.tableRecord;
+}
+
+// Types into the shown comment field of the group (at most 20 characters)
+// a text with its last character changed (back: the text it held).
+void typeIntoComment(QWidget *group, bool back)
+{
+    static QString was;
+    for (QLineEdit *edit : group->findChildren<QLineEdit *>()) {
+        if (!edit->isVisible() || edit->maxLength() != 20)
+            continue;
+        if (!back)
+            was = edit->text();
+        const QString text = back ? was : was.left(was.size() - 1) + (was.endsWith(QLatin1Char('1')) ? "2" : "1");
+        edit->setText(text);
+        emit edit->textEdited(text);
+        emit edit->editingFinished();
+        return;
+    }
+}
+
+// The diagram's table 1 with pin 1 a logic switch (type 6) of switch 3,
+// whose comment the diagram reads as 0xDA28 [3]: the status, the switch,
+// 20 bytes. The pin dialog the table menu opens writes nothing but that
+// comment, and only once it was edited: 0xDA2A [3, 20 bytes], answered with
+// the status 0xF8.
+Row logicTablePinDialog()
+{
+    const QString pins = QStringLiteral("Modify Input Pins Configuration");
+    Row r = readsOfPage(logicDiagramRows().first(), QStringLiteral("LogicTopoPinSetupDlg"), pins);
+    r.make = [] {
+        return new OpenedByPage<LogicTopoPinSetupDlg>(QStringLiteral("LogicTemplate18"),
+                                                      diagramTableMenu(QStringLiteral("&Pin Setup")), takeTablePins);
+    };
+    for (int i = 0; i < r.reads.size(); ++i) {
+        // Table 1: pin 1 a logic switch (type at 21) of switch 3 (its
+        // second parameter, at 24); pins 2 to 4 invalid.
+        if (r.reads.at(i).operation == 0xDA18) {
+            r.reads[i].withFixed(2, 1).withFixed(21, 6).withFixed(24, 3);
+            for (int pin = 1; pin < 4; ++pin)
+                r.reads[i].withFixed(21 + 8 * pin, 0);
+            r.spoiledReads << i;
+        }
+    }
+    r.spoiledReads << r.reads.size();
+    r.reads << read(0xDA28, bytes("03"), 20, pins, QStringLiteral("Failed To Get Logic Switch Comment!"),
+                    bytes("F803"))
+                   .keyNotEchoed()
+                   .withFixed(0, 'K')
+                   .withFixed(1, 'e')
+                   .withFixed(2, 'z')
+                   .withFixed(3, 0);
+    Save comment = save(pins, {write(0xDA2A, bytes("03"), r.reads.size() - 1).answeredWith(bytes("F8"))});
+    comment.button = QStringLiteral("Apply");
+    comment.buttonOutside = true;
+    comment.onlyChanged = true;
+    comment.quietUntouched = true;
+    comment.edit = typeIntoComment;
+    r.saves << comment;
+    r.shows << Shown{pins, QStringLiteral("edit Kez")} << Shown{pins, QStringLiteral("edit 3")};
     return r;
 }
 
@@ -317,6 +386,7 @@ QVector<Row> miscDialogRows()
 {
     return {logicTableCommandDialog(),
             logicTableCommentDialog(),
+            logicTablePinDialog(),
             acControlCommandDialog(),
             moodPictureDialog<EditOrvelMoodPictureDlg>({"EditOrvelMoodPictureDlg", "Kez V3.00", "Picture&&Comment", true, 18},
                                                        takeTypedMoodPictures),
