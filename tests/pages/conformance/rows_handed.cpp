@@ -616,7 +616,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("AreaSetupDlg", "reads and writes the areas of its device"),
         noRowYet("ZigbeeAreaSetupDlg", "reads and writes the areas of its device"),
         noRowYet("ZigbeeSceneSetupDlg", "reads and writes the scenes of its area"),
-        noRowYet("DaliHMLDlg", "reads and writes the DALI levels of an address"),
         noRowYet("IPPortEnergyMeterParameterDlg", "reads and writes a meter's parameters through the gateway"),
         noRowYet("KezCurtainDlg", "a gateway device record"),
         noRowYet("KezEnvironmentDlg", "a gateway device record"),

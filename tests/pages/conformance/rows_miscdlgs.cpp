@@ -4,6 +4,7 @@
 #include "rows_miscdlgs.h"
 
 #include "commandtabledialogs.h"
+#include "dalihmldlg.h"
 #include "dragorvelpicturectrl.h"
 #include "familyrows.h"
 #include "iremittercommentdlg.h"
@@ -16,6 +17,7 @@
 #include "rows_logic.h"
 #include "moodpicturedialogs.h"
 #include "openedbypage.h"
+#include "rows_dalipanel.h"
 #include "rows_iremitter.h"
 #include "rows_lightkey.h"
 #include "threadwidgets.h"
@@ -24,6 +26,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableWidget>
 #include <QTest>
 
 namespace Conformance {
@@ -380,6 +383,86 @@ Row irCommentDialog()
     return r;
 }
 
+void takeDaliLists(const DaliHMLDlg &opened, DaliHMLDlg &self)
+{
+    self.setLists(opened.informationList(), opened.foundList());
+    self.fillDeviceTable();
+}
+
+// Clicks the first row of the device table and picks the next short address
+// its editor offers (back: the one it showed before).
+void pickOtherShortAddress(QWidget *group, bool back)
+{
+    static QString was;
+    auto *table = group->findChild<QTableWidget *>();
+    if (!table || table->rowCount() == 0)
+        return;
+    emit table->itemClicked(table->item(0, 0));
+    auto *combo = qobject_cast<QComboBox *>(table->cellWidget(0, 2));
+    if (!combo || combo->count() < 2)
+        return;
+    if (!back) {
+        was = combo->currentText();
+        combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+    } else {
+        combo->setCurrentIndex(qMax(0, combo->findText(was)));
+    }
+}
+
+// The DALI gateway's control page: its DALI information as read (two pages
+// of two entries: short address, long address high, middle and low, kind),
+// then "Scan New Device": 0x2002 [1] answered [1, F8], and the devices found
+// in pages as the information, 0x2002 [2, page] answered [2, F8, page count,
+// count, entries]. The device list dialog then shows the found devices by
+// long address; its Save writes the short addresses the user changed,
+// 0x2002 [6, packet 0, of 1, entries 1, short address, long address],
+// answered [6, F8].
+Row daliDeviceListDialog()
+{
+    const QString devices = QStringLiteral("Dali Device List");
+    const Row page = pageRow(daliRows(), QStringLiteral("DaliControlDlg"));
+    Row r{QStringLiteral("DaliHMLDlg"), page.type, {}, {}};
+    r.firmware = page.firmware;
+    for (const Read &read : page.reads) {
+        if (read.button.isEmpty())
+            r.reads << read;
+    }
+    const auto open = [](MyDialog *control) {
+        OpenedByPage<DaliHMLDlg>::clicking(QStringLiteral("Scan New Device"))(control);
+        PageFixture::waitIdle(control);
+        QCoreApplication::processEvents();
+    };
+    r.make = [open] { return new OpenedByPage<DaliHMLDlg>(QStringLiteral("DaliControlDlg"), open, takeDaliLists); };
+    r.reads << read(0x2002, bytes("01"), 1, devices, QStringLiteral("Failed To Scan New Device!")).withFixed(0, 0xF8);
+    const int found = r.reads.size();
+    // The first device found has short address 5 (shown 6), the others
+    // none (the second page repeats the first's long addresses).
+    for (int p = 0; p < 2; ++p)
+        r.reads << read(0x2002, bytes("02") + one(p), 3 + 2 * 5, devices, QStringLiteral("Failed To Scan New Device!"),
+                        bytes("02F8"))
+                       .keyNotEchoed()
+                       .withFixed(1, 2)
+                       .list(2, 3, 5)
+                       .withFixed(3, p == 0 ? 5 : 0xFF)
+                       .withFixed(7, 2)
+                       .withFixed(8, 0xFF)
+                       .pageOfList();
+    for (Read &read : r.reads)
+        read.group = devices;
+    // The information's own failures are the control page's row; here the
+    // scan and its pages.
+    r.spoiledReads = {found - 1, found, found + 1};
+    Save addresses = save(devices, {write(0x2002, bytes("06000101"), found).range(3, 7).answeredWith(bytes("06F8"))});
+    addresses.onlyChanged = true;
+    addresses.quietUntouched = true;
+    addresses.buttonOutside = true;
+    addresses.edit = pickOtherShortAddress;
+    r.saves << addresses;
+    // The odd pattern's first device found: long address 0xEE 0x13 0x38.
+    r.shows << Shown{devices, QStringLiteral("0XEE1338")} << Shown{devices, QStringLiteral("6")};
+    return r;
+}
+
 } // namespace
 
 QVector<Row> miscDialogRows()
@@ -392,7 +475,8 @@ QVector<Row> miscDialogRows()
                                                        takeTypedMoodPictures),
             moodPictureDialog<EditOrvelMoodPictureNewDlg>({"EditOrvelMoodPictureNewDlg", "Kez V5.00", "Picture", false, 12},
                                                           takeNewMoodPictures),
-            irCommentDialog()};
+            irCommentDialog(),
+            daliDeviceListDialog()};
 }
 
 } // namespace Conformance
