@@ -65,18 +65,27 @@ QString ChannelComments::decode(const QByteArray &bytes)
     return QString::fromUtf8(buffer.constData());
 }
 
-BusReply ChannelComments::read(const BusOperation &operation, int subnet, int device, int number, QString &comment)
+BusReply ChannelComments::read(const BusOperation &operation, int subnet, int device, int number, QString &comment,
+                               QByteArray *bytes)
 {
     const BusReply reply = callDevice(operation, subnet, device, QByteArray(1, char(number)));
-    if (reply.ok())
+    if (reply.ok()) {
         comment = decode(reply.content());
+        if (bytes)
+            *bytes = reply.content();
+    }
     return reply;
 }
 
 BusReply ChannelComments::write(int subnet, int device, int channel, const QString &comment)
 {
+    return writeBytes(subnet, device, channel, remarkField(comment));
+}
+
+BusReply ChannelComments::writeBytes(int subnet, int device, int channel, const QByteArray &bytes)
+{
     return callDevice(ChannelOperations::writeChannelComment, subnet, device,
-                      QByteArray(1, char(channel)) + remarkField(comment));
+                      QByteArray(1, char(channel)) + bytes.left(20).leftJustified(20, '\0'));
 }
 
 ChannelPage::ChannelPage(const Spec &declared, QWidget *parent)
@@ -358,7 +367,7 @@ bool ChannelPage::readChannelTable()
         Row row;
         row.channel = channel;
         if (!ChannelComments::read(ChannelOperations::readChannelComment, target().subnetId, target().deviceId,
-                                   channel, row.comment)
+                                   channel, row.comment, &row.commentBytes)
                  .ok()) {
             report(QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(channel));
             return false;
@@ -478,6 +487,11 @@ void ChannelPage::showCurrentChannel()
 QString ChannelPage::areaText() const
 {
     return currentArea ? currentArea->text() : QStringLiteral("N/A");
+}
+
+const ChannelPage::Row *ChannelPage::rowAsRead(int row) const
+{
+    return row >= 0 && row < asRead.rows.size() ? &asRead.rows.at(row) : nullptr;
 }
 
 void ChannelPage::areaTableWidgetItemClicked(QTableWidgetItem *item)

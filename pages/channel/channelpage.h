@@ -74,6 +74,8 @@ public:
     {
         int channel = 0;
         QString comment;
+        // The comment's bytes as the device sent them.
+        QByteArray commentBytes;
     };
 
     explicit ChannelPage(const Spec &spec, QWidget *parent = nullptr);
@@ -92,6 +94,8 @@ public:
     const ChannelValues &valuesAsRead(ChannelSetting setting) const;
     const BlackOutValues &blackOutAsRead() const { return asRead.blackOut; }
     QString areaText() const;
+    // The channel row as the last read brought it (null past the rows read).
+    const Row *rowAsRead(int row) const;
     // The page's column of a setting, -1 when it does not show it.
     int columnOf(Column column) const;
     // A dialog saved: the cell and, for a listed channel, the value and text.
@@ -171,6 +175,9 @@ namespace ChannelComments {
 QString decode(const QByteArray &bytes);
 // Reads the comment of channel (or area) number with operation; the reply's
 // state tells whether it came.
-BusReply read(const BusOperation &operation, int subnet, int device, int number, QString &comment);
+BusReply read(const BusOperation &operation, int subnet, int device, int number, QString &comment,
+               QByteArray *bytes = nullptr);
 BusReply write(int subnet, int device, int channel, const QString &comment);
+// Writes the comment's 20 bytes as they stand (fewer: zero-filled).
+BusReply writeBytes(int subnet, int device, int channel, const QByteArray &bytes);
 } // namespace ChannelComments

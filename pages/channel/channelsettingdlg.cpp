@@ -8,6 +8,7 @@
 #include "projectrows.h"
 #include "projectids.h"
 #include "queryhelpers.h"
+#include "textcut.h"
 #include "threadtablewidget.h"
 #include "timectrl.h"
 
@@ -352,8 +353,13 @@ void ChannelCommentDlg::captureInputs(int job)
     Q_UNUSED(job)
     rows.clear();
     for (int row = 0; row < table->QTableWidget::rowCount(); ++row) {
+        const ChannelPage::Row *read = page->rowAsRead(row);
+        // The read's text, or what its editor showed of it (cut to 20 bytes).
+        const bool setBack = read && !read->commentBytes.isEmpty()
+            && (read->comment == text(row, 1) || TextCut::withinUtf8Bytes(read->comment, 20) == text(row, 1));
         rows << Row{text(row, 0).toInt(), text(row, 1), edited(row, 1),
-                    table->QTableWidget::item(row, 2)->data(Qt::UserRole).toInt()};
+                    table->QTableWidget::item(row, 2)->data(Qt::UserRole).toInt(),
+                    setBack ? read->commentBytes : QByteArray()};
     }
 }
 
@@ -365,7 +371,11 @@ void ChannelCommentDlg::save()
         const Row &row = rows.at(i);
         if (!row.commentEdited)
             continue;
-        if (!ChannelComments::write(target().subnetId, target().deviceId, row.channel, row.comment).ok()) {
+        const BusReply written =
+            row.asRead.isEmpty()
+                ? ChannelComments::write(target().subnetId, target().deviceId, row.channel, row.comment)
+                : ChannelComments::writeBytes(target().subnetId, target().deviceId, row.channel, row.asRead);
+        if (!written.ok()) {
             report(QStringLiteral("Save the %1th Comment (Time Out)!").arg(row.channel));
             return;
         }

@@ -116,6 +116,10 @@ private:
         QString comment;
         bool commentEdited;
         int room;
+        // A comment set back to the text its read showed (or its editor
+        // showed of it) goes out as the bytes read: a text the field cannot
+        // show stays as it was.
+        QByteArray asRead;
     };
     QVector<Row> rows;
 };

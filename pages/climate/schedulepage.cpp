@@ -77,6 +77,16 @@ ScheduleRecord ScheduleRecord::decode(const QByteArray &bytes, const ScheduleFie
     return record;
 }
 
+void ScheduleRecord::clock(const ScheduleFields &fields, int &hour, int &minute) const
+{
+    hour = minutes / 60;
+    minute = minutes % 60;
+    if (fields.hourAndMinute && raw.size() >= fields.size && decode(raw, fields).minutes == minutes) {
+        hour = fields.hour.decode(raw).toInt();
+        minute = fields.minute.decode(raw).toInt();
+    }
+}
+
 QByteArray ScheduleRecord::encode(const ScheduleFields &fields) const
 {
     QByteArray bytes = raw.left(fields.size);
@@ -598,8 +608,12 @@ void SchedulePage::setRow(int row, const ScheduleRecord &record, const QString &
             text = record.comment;
         else if (name == QLatin1String("Enable/Disable"))
             text = record.enabled(format.fields) ? tr("Enable") : tr("Disable");
-        else if (name == QLatin1String("TimePoint"))
-            text = QString::asprintf("%02d:%02d", record.minutes / 60, record.minutes % 60);
+        else if (name == QLatin1String("TimePoint")) {
+            int hour = 0;
+            int minute = 0;
+            record.clock(format.fields, hour, minute);
+            text = QString::asprintf("%02d:%02d", hour, minute);
+        }
         else if (name == QLatin1String("DayOfWeek"))
             text = dayText(record.days);
         else if (name == QLatin1String("Status"))
@@ -624,8 +638,11 @@ void SchedulePage::showSelectedSchedule()
         enableBox->setChecked(record.enabled(format.fields));
         if (commentEdit)
             commentEdit->setText(record.comment);
-        hourSpin->setValue(record.minutes / 60);
-        minuteSpin->setValue(record.minutes % 60);
+        int hour = 0;
+        int minute = 0;
+        record.clock(format.fields, hour, minute);
+        hourSpin->setValue(hour);
+        minuteSpin->setValue(minute);
         for (int bit = 0; bit < 7; ++bit)
             dayBoxes[bit]->setChecked(record.days & (1 << bit));
         statusCombo->setCurrentIndex(record.status ? 1 : 0);

@@ -75,6 +75,9 @@ struct ScheduleRecord
     static ScheduleRecord decode(const QByteArray &bytes, const ScheduleFields &fields = ScheduleFields());
     // The record at its full size.
     QByteArray encode(const ScheduleFields &fields = ScheduleFields()) const;
+    // The hour and minute shown: an hour and a minute byte still saying the
+    // time as read show as they came (an hour byte of 30 stays 30).
+    void clock(const ScheduleFields &fields, int &hour, int &minute) const;
     bool enabled(const ScheduleFields &fields = ScheduleFields()) const
     {
         return (flags & fields.enabledMask) == (fields.enabledByte & fields.enabledMask);

@@ -229,9 +229,9 @@ private slots:
         page.show();
         page.refresh();
         QVERIFY(waitIdle(&page));
-        // 24:60 is 25:00: the hour box stops at 23.
+        // The hour 24 and the minute 60 each stop at their box's end.
         QCOMPARE(page.hourSpin->value(), 23);
-        QCOMPARE(page.minuteSpin->value(), 0);
+        QCOMPARE(page.minuteSpin->value(), 59);
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         editButton(&page, QStringLiteral("Modify"))->click();
         QVERIFY(waitIdle(&page));

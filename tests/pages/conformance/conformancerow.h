@@ -67,6 +67,10 @@ struct Read
     // One page of a list read in pages: its failure leaves the whole list
     // unshown, the pages read before it too.
     bool listPage = false;
+    // The reply to a poll the page repeats every few seconds (a live view):
+    // a failed one is dropped without a word and the view keeps what it
+    // showed; only "Success!" would be wrong.
+    bool polled = false;
     // Done to the page before its button is clicked (a click that reads only
     // when nothing is selected yet).
     std::function<void(MyDialog *page)> beforeClick;
@@ -86,6 +90,11 @@ struct Read
     Read &byButton(const QString &text)
     {
         button = text;
+        return *this;
+    }
+    Read &pollReply()
+    {
+        polled = true;
         return *this;
     }
     Read &mayBeShort(int bytes)
@@ -313,6 +322,9 @@ struct Button
     std::function<void(MyDialog *page)> before;
     // Answers a modal dialog the button opens (see Save::answer).
     std::function<bool(QWidget *modal)> answer;
+    // Which of the page's buttons of this text in groups of this title (0:
+    // the first), where each item has its own (an input's "Save Comment").
+    int index = 0;
 };
 
 // A writing button the page shows that needs no case, and why (it writes

@@ -141,6 +141,17 @@ bool shownOn(const QWidget *widget, const QWidget *page)
     return true;
 }
 
+// The page's shown buttons of text in groups titled group, in order.
+QList<QPushButton *> buttonsLike(QWidget *page, const QString &group, const QString &text)
+{
+    QList<QPushButton *> out;
+    for (QPushButton *found : page->findChildren<QPushButton *>()) {
+        if (found->text() == text && groupOf(found) == group && shownOn(found, page))
+            out << found;
+    }
+    return out;
+}
+
 QStringList shownOnPage(QWidget *page)
 {
     QStringList out;
@@ -240,6 +251,13 @@ bool editOne(QWidget *widget, Edited &state)
         return true;
     }
     return false;
+}
+
+// Whether a page said what a failed read says (a dropped poll reply: at
+// least no "Success!").
+bool saysFailed(const Read &read, const QStringList &said)
+{
+    return read.polled ? !said.contains(QStringLiteral("Success!")) : said.contains(read.failed);
 }
 
 // Whether editOne would find something to change in widget.
@@ -629,6 +647,9 @@ QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStri
             if (found->text() == save.button && place++ == save.buttonIndex)
                 button = found;
         }
+        // One button per item, each in a group of its own of that title.
+        if (!button)
+            button = buttonsLike(page, save.group, save.button).value(save.buttonIndex);
     }
     for (QPushButton *found : save.buttonOutside ? page->findChildren<QPushButton *>() : QList<QPushButton *>()) {
         if (found->text() == save.button)
@@ -811,7 +832,7 @@ void Runner::shortReplies()
         saving->edit(groupIn(shown.get(), saving->group), false);
         QStringList result;
         const QStringList sent = asText(press(shown.get(), *saving, &result));
-        QVERIFY2(result.contains(spoiled.failed), qPrintable(QStringLiteral("said: ") + result.join(" | ")));
+        QVERIFY2(saysFailed(spoiled, result), qPrintable(QStringLiteral("said: ") + result.join(" | ")));
         QVERIFY2(sent.isEmpty(), qPrintable(saving->group + QStringLiteral(" sent ") + sent.join(", ")));
         pendingRecords = 1;
         return;
@@ -843,7 +864,7 @@ void Runner::shortReplies()
         QVERIFY(clickRead(shown.get(), spoiled));
     }
     const QStringList said = PageFixture::messages(spy);
-    QVERIFY2(said.contains(spoiled.failed), qPrintable(QStringLiteral("said: ") + said.join(" | ")));
+    QVERIFY2(saysFailed(spoiled, said), qPrintable(QStringLiteral("said: ") + said.join(" | ")));
     if (firstOfGroup || spoiled.listPage)
         QCOMPARE(shownIn(box), unread);
     // However the read fails, the group shows what it shows when the reply
@@ -1282,7 +1303,7 @@ void Runner::writingButtons()
         device->spoil(read, spoil);
         QVERIFY(clickRead(shown.get(), spoiled));
     }
-    QVERIFY2(PageFixture::messages(spy).contains(spoiled.failed), qPrintable(PageFixture::messages(spy).join(" | ")));
+    QVERIFY2(saysFailed(spoiled, PageFixture::messages(spy)), qPrintable(PageFixture::messages(spy).join(" | ")));
     int count = 0;
     for (const Button &button : row.buttons) {
         if (!standsOn(row, button, read))
@@ -1300,6 +1321,7 @@ void Runner::writingButtons()
         pressed.group = button.group;
         pressed.button = button.text;
         pressed.answer = button.answer;
+        pressed.buttonIndex = button.index;
         // A group named by what it shows has lost its title with the failed
         // read; its button is still there to press.
         pressed.buttonOutside = !groupIn(shown.get(), button.group);
@@ -1342,6 +1364,7 @@ void Runner::buttonsNamed()
             continue;
         const QString group = groupOf(found);
         const QString text = found->text();
+        const int index = int(buttonsLike(shown.get(), group, text).indexOf(found));
         // A row names a button by its group, or by none for one outside
         // every group (a dialog's Save under its table).
         const auto names = [&](const QString &named, const QString &label, bool outside = false) {
@@ -1350,12 +1373,13 @@ void Runner::buttonsNamed()
         bool named = false;
         for (const Save &save : row.saves)
             named = named || names(save.group, save.button, save.buttonOutside);
+        // A Button is one of the buttons of its text: each needs its own.
         for (const Button &button : row.buttons)
-            named = named || names(button.group, button.text);
+            named = named || (names(button.group, button.text) && button.index == qMax(0, index));
         for (const Unread &other : row.unread)
             named = named || names(other.group, other.text);
         if (!named)
-            unnamed << QStringLiteral("%1 / %2").arg(group, text);
+            unnamed << QStringLiteral("%1 / %2").arg(group, text) + (index > 0 ? QStringLiteral(" #%1").arg(index) : QString());
     }
     QVERIFY2(unnamed.isEmpty() || !checks(page, QStringLiteral("P5 buttons named")),
              qPrintable(QStringLiteral("writing buttons no row names: ") + unnamed.join(", ")));

@@ -217,6 +217,9 @@ QVector<Row> gatewayGeneralRows()
         row.buttons << Button{clock, QStringLiteral("Save"), {0}, {}, {}};
         row.saves << save(daylight, {write(0xDA06, QByteArray(), 1).answeredWith(f8)})
                   << save(broadcast, {write(0xDA42, QByteArray(), 2).answeredWith(f8)});
+        // The odd pattern's clock: month 0x7F is none, so the date is 18 May
+        // 2005, a Wednesday; the second 0x13.
+        row.shows << Shown{clock, QStringLiteral("label Wednesday")} << Shown{clock, QStringLiteral("spin 19")};
         rows << row;
     }
 
@@ -249,6 +252,10 @@ QVector<Row> gatewayGeneralRows()
                   << statusRead(0x2024, 0xA0, 2, volume, QStringLiteral("Failed To Get Volume Setting!"));
         row.saves << save(zones, {write(0x2024, key(0x85), 0).leavesOut(0)})
                   << save(volume, {write(0x2024, key(0xA1), 1)});
+        // The zone bytes 7F A4 C9 EE are no zone type's: "Zone Type 1", its
+        // outputs all "Zone 1"; the volume (byte 1) is shown as it came.
+        row.shows << Shown{zones, QStringLiteral("combo 0 Zone Type 1")} << Shown{zones, QStringLiteral("label Zone 1")}
+                  << Shown{volume, QStringLiteral("label 127")};
         rows << row;
     }
 

@@ -87,6 +87,8 @@ QVector<Row> panelGeneralRows()
         Row row = made("GeneralTemplate11", 32855);
         row.reads << statusRead(0x2020, 0x10, 1, QStringLiteral("Wind Speed Unit"), QStringLiteral("Failed To Get Wind Speed Unit!"));
         row.saves << save(QStringLiteral("Wind Speed Unit"), {write(0x2020, key(0x11), 0)});
+        // The odd pattern's unit code 0x5A (not 3, mph) shows as km/h.
+        row.shows << Shown{QStringLiteral("Wind Speed Unit"), QStringLiteral("tick 1")};
         rows << row;
     }
     {
@@ -149,6 +151,9 @@ QVector<Row> panelGeneralRows()
         manualProgramming(row);
         ledShowing(row);
         ledLuminance(row, 5);
+        // Manual programming 0x5A is not 0: not allowed, "Enable" unticked;
+        // the lock screen delay 0x5A (90 s) is none of the list: "disable".
+        row.shows << Shown{manual, QStringLiteral("tick 0")} << Shown{luminance, QStringLiteral("combo 0 disable")};
         rows << row;
     }
     {
@@ -164,6 +169,9 @@ QVector<Row> panelGeneralRows()
     {
         Row row = made("GeneralTemplate26", 32807);
         ledLuminance(row, 5);
+        // The reduce-time form: the time byte 0xA4 (no code of its list:
+        // "disable") and the brightness 0xC9 (above 100: "100").
+        row.shows << Shown{luminance, QStringLiteral("combo 0 disable")} << Shown{luminance, QStringLiteral("edit 100")};
         rows << row;
     }
     {

@@ -194,6 +194,9 @@ QVector<Row> panelGeneralRows2()
         sentBack(row, read(0x2024, key(0x68, 0x04), 1, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"),
                            f8),
                  0x2024, key(0x68, 0x05));
+        // The odd pattern: manual programming 0x5A (not 0: "Enable" off), the
+        // backlight time 0x5A (no code of its list: "disable").
+        row.shows << Shown{manual, QStringLiteral("tick 0")} << Shown{luminance, QStringLiteral("combo 0 disable")};
         rows << row;
     }
     {
@@ -225,6 +228,8 @@ QVector<Row> panelGeneralRows2()
         ledShowing(row);
         sentBack(row, read(0xA138, QByteArray(), 10, colour, QStringLiteral("Failed To Get LED Color!")), 0xA136)
             .fixes(0, 0x01);
+        // Button 1's red (byte 1) and button 3's blue (byte 9).
+        coloursShown(row, colour, 3, true);
         statusRecord(row, 5);
         sentBack(row, read(0x2024, key(0xA6), 1, QStringLiteral("Accept Card Type"),
                            QStringLiteral("Failed To Get Accept Card Type!")),

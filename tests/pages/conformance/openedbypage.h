@@ -1,9 +1,10 @@
 #pragma once
 
-// A dialog driven through the page that opens it, and the builders of the
-// rows of such dialogs (their records are the page's reads).
-
+// A dialog driven through the page that opens it, for the rows of dialogs
+// whose records are their pages' reads.
+#include "channeldialog.h"
 #include "conformancerow.h"
+#include "multilistctrl.h"
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -14,16 +15,33 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace Conformance {
+
+// The page a dialog is opened from, made before the dialog: a dialog built on
+// its page takes it when it is made.
+struct OpeningPage
+{
+    explicit OpeningPage(const QString &pageClass) : openingPage(PageRegistry::create(pageClass, nullptr)) {}
+    std::unique_ptr<MyDialog> openingPage;
+};
+
+// Built on the page that opens it (the dialog's constructor takes the page).
+template <typename Page>
+struct BuiltOn
+{
+};
 
 // A dialog as its page opens it. The runner's refresh of the dialog is the
 // page's: the page reads, then its button opens the dialog as the page does;
 // that dialog is taken for what the page handed it (its members, the page's
 // tables) and closed, and this one takes the same and is filled as the page's
-// initDevice fills it. A failed read opens nothing: this one then shows no row.
+// initDevice fills it (a channel dialog: its loadChannels, from the page it
+// is built on; a dialog without one is filled by take). A failed read opens
+// nothing: this one then shows no row.
 template <typename Dialog>
-class OpenedByPage : public Dialog
+class OpenedByPage : private OpeningPage, public Dialog
 {
 public:
     using Take = std::function<void(const Dialog &opened, Dialog &self)>;
@@ -36,36 +54,46 @@ public:
     {
     }
     OpenedByPage(const QString &pageClass, Open open, Take take)
-        : page(PageRegistry::create(pageClass, nullptr))
+        : OpeningPage(pageClass)
         , open(std::move(open))
         , take(std::move(take))
     {
-        QObject::connect(page.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
+        QObject::connect(openingPage.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
+    }
+    template <typename Page>
+    OpenedByPage(BuiltOn<Page>, const QString &pageClass, const QString &button, Take take = Take())
+        : OpeningPage(pageClass)
+        , Dialog(qobject_cast<Page *>(openingPage.get()))
+        , open(clicking(button))
+        , take(std::move(take))
+    {
+        QObject::connect(openingPage.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
     }
 
     void refresh() override
     {
-        empty(this);
-        this->handDeviceTo(*page);
-        page->refresh();
-        PageFixture::waitIdle(page.get());
+        emptied();
+        this->handDeviceTo(*openingPage);
+        openingPage->refresh();
+        PageFixture::waitIdle(openingPage.get());
         bool handed = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &poll, [this, &poll, &handed] {
             auto *opened = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-            if (!opened)
+            if (!opened || opened == this)
                 return;
             poll.stop();
             opened->handDeviceTo(*this);
-            take(*opened, *this);
+            if (take)
+                take(*opened, *this);
             handed = true;
             opened->reject();
         });
         poll.start(5);
-        open(page.get());
+        open(openingPage.get());
         poll.stop();
         if (handed)
-            fill(this);
+            filled();
     }
 
     // A click on the page's button of that text.
@@ -83,24 +111,43 @@ public:
     }
 
 private:
-    // As the page fills the dialog after handing it over: its initDevice,
-    // where it has one (else take fills it).
-    template <typename D>
-    static auto fill(D *dialog) -> decltype(dialog->initDevice(), void())
+    static constexpr bool channelDialog = std::is_base_of<ChannelDialog, Dialog>::value;
+
+    void emptied()
     {
-        dialog->initDevice();
+        if constexpr (channelDialog) {
+            this->endRowEdit();
+            this->channelTable()->QTableWidget::setRowCount(0);
+            this->channelTable()->clearEdited();
+            this->changed = false;
+        } else {
+            emptyRows(this);
+        }
     }
-    static void fill(const void *) {}
-    // A table dialog shows no row before the page hands it over.
+    void filled()
+    {
+        if constexpr (channelDialog)
+            this->loadChannels();
+        else
+            initialise(this);
+    }
+
+    // A table dialog's rows emptied; its initDevice, where it has one (else
+    // take fills it). Asked from here, where its protected members are seen.
     template <typename D>
-    static auto empty(D *dialog) -> decltype(dialog->clearRows(), dialog->markUnchanged(), void())
+    static auto emptyRows(D *dialog) -> decltype(dialog->clearRows(), dialog->markUnchanged(), void())
     {
         dialog->clearRows();
         dialog->markUnchanged();
     }
-    static void empty(const void *) {}
+    static void emptyRows(const void *) {}
+    template <typename D>
+    static auto initialise(D *dialog) -> decltype(dialog->initDevice(), void())
+    {
+        dialog->initDevice();
+    }
+    static void initialise(const void *) {}
 
-    std::unique_ptr<MyDialog> page;
     Open open;
     Take take;
 };
@@ -109,7 +156,7 @@ private:
 // reads, each shown in the dialog's group; the page's own Saves are not the
 // dialog's.
 Row readsOfPage(const Row &page, const QString &dialog, const QString &group);
-// The row of pageClass among rows (fatal when there is none).
+// The row of pageClass among rows.
 Row pageRow(const QVector<Row> &rows, const QString &pageClass);
 // The Save of a table dialog under its table: it sends only the records of
 // the rows the user edited (edit makes one such edit), nothing untouched.

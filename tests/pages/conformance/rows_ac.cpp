@@ -164,6 +164,9 @@ Row rangeDialog()
         slider->setValue(was < slider->maximum() ? was + 1 : was - 1);
     };
     r.saves << pressed;
+    // The odd pattern: unit 0xEE (not 0: °F), cool low 0x5A and cool high
+    // 0x7F, inside the Fahrenheit range 32 to 140.
+    r.shows << Shown{group, QStringLiteral("label 90 °F")} << Shown{group, QStringLiteral("label 127 °F")};
     return r;
 }
 

@@ -122,6 +122,12 @@ Row relayModulePage()
     Save name = save(select, {acked(0xA13A, QByteArray(1, '\0'), 2).range(1)});
     name.edit = retypeEdit();
     r.saves << name;
+    // The odd pattern: the name is bytes 1 to 8 (7F A4 C9 EE 13 38 5D 82) as
+    // UTF-8; the status widget has unit 0x5A (°F), cool set point 0x7F, mode
+    // 0xA4 (none named: the cool range) and room 0xEE (-18).
+    r.shows << Shown{select, QStringLiteral("edit ") + QString::fromUtf8(bytes("7fa4c9ee13385d82"))}
+            << Shown{status, QStringLiteral("label Room Temperature(-18 °F)")}
+            << Shown{status, QStringLiteral("label 127 °F")};
     return r;
 }
 
@@ -166,6 +172,11 @@ Row vrfListPage(const char *pageClass, int type, const QByteArray &listKey, int 
     for (int unit = 0; unit < 2; ++unit)
         comments << write(0x2024, QByteArray(1, char(0x91)) + char(unit), 1 + unit).answeredWithItself(2, f8);
     r.saves << commentSave(list, comments, saveText);
+    // The odd pattern's comment (5A 7F A4 ... 19) as UTF-8; the group status
+    // of unit 1 (protocol 1, °C): set point 0xC9, room 0x38.
+    r.shows << Shown{list, QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"))}
+            << Shown{status, QStringLiteral("label Room Temperature(56 °C)")}
+            << Shown{status, QStringLiteral("label 201 °C")};
     return r;
 }
 
@@ -256,6 +267,10 @@ Row sensorMoodsDialog()
                               .answeredWithItself(2, f8);
     }
     r.saves << pressed;
+    // The odd pattern: the shown mood (byte 3, 0xC9: 10 or more, mood 1)
+    // has sensor 1 at subnet 0x13, device 0x38, channel 0x5D.
+    r.shows << Shown{group, QStringLiteral("edit 19")} << Shown{group, QStringLiteral("edit 56")}
+            << Shown{group, QStringLiteral("edit 93")};
     return r;
 }
 
@@ -275,10 +290,17 @@ Row appliancePage(const char *pageClass, int type, const QString &group, uchar k
 QVector<Row> climateDeviceRows()
 {
     QVector<Row> rows;
-    rows << appliancePage("AirDehumidifierTemplate0", 33095, QStringLiteral("Dehumidifier Status"), 3, 26,
+    const QString dehumidifier = QStringLiteral("Dehumidifier Status");
+    const QString purifier = QStringLiteral("Air Purifier Status");
+    rows << appliancePage("AirDehumidifierTemplate0", 33095, dehumidifier, 3, 26,
                           QStringLiteral("Failed To Get Dehumidity Status!"))
-         << appliancePage("AirFilterTemplate0", 33093, QStringLiteral("Air Purifier Status"), 0xA8, 34,
+         << appliancePage("AirFilterTemplate0", 33093, purifier, 0xA8, 34,
                           QStringLiteral("Failed To Get Air Purifier Status!"));
+    // The odd pattern, behind the kind: room humidity 0x5D, error code 0x82.
+    rows[0].shows << Shown{dehumidifier, QStringLiteral("label 93%")} << Shown{dehumidifier, QStringLiteral("label 82")};
+    // PM2.5 0xF116, life time 0x3B, running time 0x6085 hours.
+    rows[1].shows << Shown{purifier, QStringLiteral("label 61718")} << Shown{purifier, QStringLiteral("label 59%")}
+                  << Shown{purifier, QStringLiteral("label 24709 Hours")};
     // A panel's weather station ([0x14] -> echoed, F8, subnet, device; saved
     // [0x15, subnet, device], answered [0x15, F8]) and health sensor ([0x4C]
     // -> echoed, F8, enable, subnet, device; saved [0x4D, ...]).
@@ -289,6 +311,10 @@ QVector<Row> climateDeviceRows()
               << read(0x2024, bytes("4C"), 3, health, QStringLiteral("Failed To Get Health Sensor Setting!"), f8);
     app.saves << save(weather, {write(0x2020, bytes("15"), 0).answeredWithItself(1, f8)})
               << save(health, {write(0x2024, bytes("4D"), 1).answeredWithItself(1, f8)});
+    // The odd pattern: the weather station at 0x5A/0x7F, the health sensor
+    // enabled (0x5A) at device 0xA4.
+    app.shows << Shown{weather, QStringLiteral("edit 90")} << Shown{weather, QStringLiteral("edit 127")}
+              << Shown{health, QStringLiteral("edit 164")};
     rows << app;
     // Two fans behind [0x58] -> echoed, F8: their count, then per fan its
     // mode, subnet, device, channel, low, medium, high; saved [0x59, count,
@@ -297,6 +323,9 @@ QVector<Row> climateDeviceRows()
     Row fan = row("CeilingFanTemplate0", 32788);
     fan.reads << read(0x2024, bytes("58"), 15, fans, QStringLiteral("Failed To Get Ceiling Fan Setting!"), f8).list(0, 1, 7);
     fan.saves << save(fans, {write(0x2024, bytes("59"), 0).answeredWithItself(1, f8)});
+    // The odd pattern: fan 1 at subnet 0xA4, device 0xC9, low 0x13.
+    fan.shows << Shown{fans, QStringLiteral("edit 164")} << Shown{fans, QStringLiteral("edit 201")}
+              << Shown{fans, QStringLiteral("edit 19")};
     rows << fan;
     return rows;
 }
@@ -352,6 +381,11 @@ Row trvGatewayPage()
                         QStringLiteral("Failed To Get %1th TRV Information!").arg(index + 1), f8);
     }
     r.saves << commentSave(channels, comments, QStringLiteral("Save Comment"));
+    // After the echo and status: the TRV ID from reply byte 9 (record 6,
+    // "8]" up to 0x82), the setting temperature (byte 40, record 37: 179)
+    // and the battery (byte 42, record 39: 253 tenths of a volt).
+    r.shows << Shown{channels, QStringLiteral("8]")} << Shown{channels, QStringLiteral("179")}
+            << Shown{channels, QStringLiteral("25.3")};
     // Delete removes the TRVs picked: the first row, when the list was read.
     Button remove{channels, QStringLiteral("Delete"), {}, {}, {}};
     remove.before = [channels](MyDialog *page) {
@@ -390,6 +424,11 @@ Row hvacUnitPage()
         r.reads << read(0xE3FC, key, 6, group, QStringLiteral("Failed To Get AC Mode Switch%1!").arg(n), f8)
                        .keyNotEchoed();
     }
+    // Switch 1's function 0x7F is not 1: "Disable"; its 4th step (record
+    // byte 5) 19 minutes. The protection delay 5A 7F (23167 s) is held at 600.
+    const QString switch1 = QStringLiteral("Switch1(Sequence Running Time(min))");
+    r.shows << Shown{switch1, QStringLiteral("combo 0 Disable")} << Shown{switch1, QStringLiteral("combo 19 19")}
+            << Shown{unit, QStringLiteral("edit 600")};
     return r;
 }
 
@@ -444,6 +483,9 @@ Row motionSensorPage()
     });
     reportSave.before = actionSave.before = motionless;
     r.saves << reportSave << actionSave;
+    // The action delay 5A 7F, 23167 s: 6 hours, 26 minutes, 7 seconds.
+    r.shows << Shown{action, QStringLiteral("spin 6")} << Shown{action, QStringLiteral("spin 26")}
+            << Shown{action, QStringLiteral("spin 7")};
     return r;
 }
 
@@ -454,6 +496,8 @@ QVector<Row> otherDeviceRows()
     QVector<Row> rows;
     Row rf = row("OtherTemplate0", 32868);
     rf.reads << rfList(QString());
+    // Each command's target subnet (record byte 1) and device (byte 2).
+    rf.shows << Shown{QString(), QStringLiteral("127")} << Shown{QString(), QStringLiteral("164")};
     rows << rf;
     rows << doorPanelPage("OtherTemplate1", 32871, 3) << doorPanelPage("OtherTemplate4", 32941, 2)
          << doorPanelPage("OtherTemplate6", 32819, 3);
@@ -473,6 +517,11 @@ QVector<Row> acOtherRows()
     rows << vrfListPage("AirConditionerTemplate10", 32906, bytes("8E00"), 0, 4,
                         QStringLiteral("Failed To Get AC List Information!"), QStringLiteral("Failed To Get %1th AC Comment!"),
                         QStringLiteral("Save Comment"));
+    // Its comment, then unit 1's record in place of the status: VRF address
+    // 0xA4, indoor 0xC9, so control register (164 x 32 + 201) x 4 + 4001.
+    rows.last().shows.resize(1);
+    rows.last().shows << Shown{QStringLiteral("AC List Information"), QStringLiteral("164-201")}
+                      << Shown{QStringLiteral("AC List Information"), QStringLiteral("25797")};
     rows << temperatureModelDialog() << temperatureMonitorDialog() << sensorMoodsDialog() << humidityMonitorDialog();
     return rows;
 }

@@ -20,7 +20,58 @@
 
 namespace Conformance {
 
+QString editorValue(QWidget *editor)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        return combo->currentText();
+    if (auto *time = qobject_cast<TimeCtrl *>(editor))
+        return time->timeText();
+    if (auto *time = qobject_cast<TimeCtrlEx *>(editor))
+        return time->timeText();
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        return line->text();
+    if (auto *line = editor ? editor->findChild<QLineEdit *>() : nullptr)
+        return line->text();
+    return QString();
+}
+
+void setEditorValue(QWidget *editor, const QString &value)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        combo->setCurrentIndex(qMax(0, combo->findText(value)));
+    else if (auto *time = qobject_cast<TimeCtrl *>(editor))
+        time->setTimeText(value);
+    else if (auto *time = qobject_cast<TimeCtrlEx *>(editor))
+        time->setTimeText(value);
+    else if (auto *line = qobject_cast<QLineEdit *>(editor))
+        line->setText(value);
+    else if (auto *own = editor ? editor->findChild<QLineEdit *>() : nullptr)
+        own->setText(value);
+}
+
+QString otherValue(QWidget *editor)
+{
+    const QString now = editorValue(editor);
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        return combo->itemText((combo->currentIndex() + 1) % qMax(1, combo->count()));
+    if (qobject_cast<TimeCtrl *>(editor) && now.contains(QLatin1Char('.'))) {
+        const int tenths = ChannelSettings::tenthsFromText(now);
+        const int other = tenths > 0 ? tenths - 1 : tenths + 1;
+        return QString::asprintf("%d.%d", other / 10, other % 10);
+    }
+    if (qobject_cast<TimeCtrl *>(editor) || qobject_cast<TimeCtrlEx *>(editor)) {
+        // The last field one down (up from 0).
+        QStringList fields = now.split(QLatin1Char(':'));
+        const int last = fields.last().toInt();
+        fields.last() = QString::number(last > 0 ? last - 1 : last + 1);
+        return fields.join(QLatin1Char(':'));
+    }
+    const int value = now.toInt();
+    return QString::number(value > 0 ? value - 1 : value + 1);
+}
+
 namespace {
+
 
 const QByteArray f8(1, char(0xF8));
 const QString areaGroup = QStringLiteral("Area");
@@ -36,48 +87,6 @@ struct DialogEdit
     // The black-out choice of the row when its level had no editor.
     int wasChoice = -1;
 };
-
-// The value an editor shows, as its text.
-QString editorValue(QWidget *editor)
-{
-    if (auto *combo = qobject_cast<QComboBox *>(editor))
-        return combo->currentText();
-    if (auto *time = qobject_cast<TimeCtrl *>(editor))
-        return time->timeText();
-    if (auto *line = qobject_cast<QLineEdit *>(editor))
-        return line->text();
-    if (auto *line = editor ? editor->findChild<QLineEdit *>() : nullptr)
-        return line->text();
-    return QString();
-}
-
-// Changes the editor's value as the user does (picks, steps, types).
-void setEditorValue(QWidget *editor, const QString &value)
-{
-    if (auto *combo = qobject_cast<QComboBox *>(editor))
-        combo->setCurrentIndex(qMax(0, combo->findText(value)));
-    else if (auto *time = qobject_cast<TimeCtrl *>(editor))
-        time->setTimeText(value);
-    else if (auto *line = qobject_cast<QLineEdit *>(editor))
-        line->setText(value);
-    else if (auto *own = editor ? editor->findChild<QLineEdit *>() : nullptr)
-        own->setText(value);
-}
-
-// Another value than the editor shows: the next item, or one step down (up from the least).
-QString otherValue(QWidget *editor)
-{
-    const QString now = editorValue(editor);
-    if (auto *combo = qobject_cast<QComboBox *>(editor))
-        return combo->itemText((combo->currentIndex() + 1) % qMax(1, combo->count()));
-    if (qobject_cast<TimeCtrl *>(editor)) {
-        const int tenths = ChannelSettings::tenthsFromText(now);
-        const int other = tenths > 0 ? tenths - 1 : tenths + 1;
-        return QString::asprintf("%d.%d", other / 10, other % 10);
-    }
-    const int value = now.toInt();
-    return QString::number(value > 0 ? value - 1 : value + 1);
-}
 
 // Opens the dialog's first row, applies the pending edit to column through
 // the row's editors, presses the dialog's Save, waits for its job and closes

@@ -9,6 +9,7 @@
 #include "pagefixture.h"
 
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -25,6 +26,14 @@ namespace {
 QByteArray one(int value)
 {
     return QByteArray(1, char(value));
+}
+
+// The odd pattern's 20-byte comment (5A 7F A4 ... 19) as UTF-8, cut to the
+// 20 UTF-8 bytes a comment holds: a byte that is no UTF-8 shows as a
+// replacement character of three bytes, so ten bytes fill it.
+QString oddComment()
+{
+    return QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7"));
 }
 
 // A comment of a channel, group or scene: the number, then 20 bytes.
@@ -76,6 +85,8 @@ Row channelCommentPage(const char *pageClass, int type)
     comments.edit = editFirstRowText();
     r.saves << comments;
     r.spoiledReads = {0, 1, 31, 63, kinds};
+    // Every channel's comment is the odd pattern's; channel 64 was reached.
+    r.shows << Shown{group, oddComment()} << Shown{group, QStringLiteral("64")};
     return r;
 }
 
@@ -101,6 +112,11 @@ Row groupPage(const char *pageClass, int type, bool groupComments)
         }
     };
     r.saves << membership;
+    // The odd pattern: address 1's comment (with comments, group 1's); the
+    // 16 membership bytes are all non-zero, so every group's bit is set (a
+    // sum of the bytes shifted would show bits of groups no box ticks).
+    r.shows << Shown{group, groupComments ? QStringLiteral("edit ") + oddComment() : QStringLiteral("label ") + oddComment()}
+            << Shown{group, QStringLiteral("edit 0XFF")};
     return r;
 }
 
@@ -117,7 +133,24 @@ Row parameterPage()
     Write values = write(0x2004, bytes("0301"), 1).range(1, 35);
     for (int i = 7; i <= 33; ++i)
         values.leavesOut(i);
-    r.saves << save(group, {values});
+    Save parameters = save(group, {values});
+    // The power on level typed one lower, and typed back: the group's first
+    // field is the address it reads, which a change would read anew.
+    parameters.edit = [](QWidget *box, bool back) {
+        for (QLineEdit *field : box->findChildren<QLineEdit *>()) {
+            if (!field->isEnabled() || field->isReadOnly() || qobject_cast<QAbstractSpinBox *>(field->parentWidget()))
+                continue;
+            if (!back)
+                field->setProperty("conformanceRead", field->text());
+            const int level = field->property("conformanceRead").toString().toInt();
+            const QString typed = back ? QString::number(level) : QString::number(level > 0 ? level - 1 : 1);
+            field->setText(typed);
+            QMetaObject::invokeMethod(field, "textEdited", Q_ARG(QString, typed));
+            QMetaObject::invokeMethod(field, "editingFinished");
+            return;
+        }
+    };
+    r.saves << parameters;
     // Power on level (record byte 1, 127) and min dim level (byte 3, 201).
     r.shows << Shown{group, QStringLiteral("edit 127")} << Shown{group, QStringLiteral("edit 201")};
     return r;
@@ -149,6 +182,11 @@ Row scenePage()
     };
     r.saves << levels;
     r.spoiledReads = {0, 1, 2, 3, 4, 18};
+    // The odd pattern: channel kind 0x5A (plain, the level sub-page with
+    // comments); scene 1's level 0x5A (90 x 100 / 254: 35%), scene 3's 0xA4
+    // (64%); scene 1's comment.
+    r.shows << Shown{group, QStringLiteral("edit 35%")} << Shown{group, QStringLiteral("edit 64%")}
+            << Shown{group, QStringLiteral("edit ") + oddComment()};
     return r;
 }
 
@@ -216,6 +254,11 @@ Row controlPage()
     };
     r.saves << send;
     r.spoiledReads = {0, 1, 2, 3, 4, 5, 6};
+    // Device 1 pressed: version 0x7F; its comment; its level 0x5A (90 x 100
+    // / 254: 35).
+    r.shows << Shown{QStringLiteral("Status"), QStringLiteral("label 0X7F")}
+            << Shown{QStringLiteral("Channel Comment"), QStringLiteral("edit ") + oddComment()}
+            << Shown{QStringLiteral("Channel Test"), QStringLiteral("edit 35")};
     return r;
 }
 

@@ -9,15 +9,19 @@
 #include "channelautoreleasedlg.h"
 #include "channelpage.h"
 #include "channelpatchdlg.h"
+#include "broadcastsocket.h"
+#include "busnetwork.h"
 #include "channeltestdlg.h"
 #include "digitalinputdialogs.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
+#include "threadwidgets.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -191,6 +195,9 @@ Row patchDialog()
     blocks.edit = editFirstRowCell(1);
     r.saves << blocks;
     r.spoiledReads = {0, 1, 7};
+    // All 512 dimmer numbers listed; in every block the channel byte 46 is
+    // the odd pattern's one 0x00 (no dimmer number is 0).
+    r.shows << Shown{group, QStringLiteral("rows 512")} << Shown{group, QStringLiteral("0")};
     return r;
 }
 
@@ -223,6 +230,12 @@ Row loadTestDialog()
     modify.button = QStringLiteral("Modify Channel Comment");
     modify.command = true;
     r.saves << modify;
+    // The odd pattern: four lamps (all levels non-zero), each named by its
+    // comment (5A 7F A4 ... 19 as UTF-8; an item reads with its check state,
+    // 0); channel 9's comment read.
+    const QString comment = QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"));
+    r.shows << Shown{lamps, QStringLiteral("items 4")} << Shown{lamps, comment + QStringLiteral(" 0")}
+            << Shown{address, QStringLiteral("edit ") + comment};
     return r;
 }
 
@@ -235,9 +248,7 @@ QVector<Row> channelDialogRows()
 
 QVector<Exemption> channelDialogExemptions()
 {
-    return {{QStringLiteral("ChannelCommentDlg"),
-             QStringLiteral("reads nothing of its own: its comments are the channel page's table (the page's comment "
-                            "reads), and it writes only the comments changed from that table")}};
+    return {};
 }
 
 namespace {
@@ -260,6 +271,50 @@ Row digitalInputEnableDialog()
                               write(0x015A, QByteArray(inputs, '\0'), -1).answeredWith(bytes("F8"))});
     flags.buttonOutside = true;
     r.saves << flags;
+    // The odd pattern's four flags (5A 7F A4 C9) are all non-zero.
+    r.shows << Shown{group, QStringLiteral("tick 1")};
+    return r;
+}
+
+// The status dialog as the page starts it; a refresh polls once more and
+// gives the reply time to land (it comes beside any job, on the bus socket).
+class PolledStatus : public DigitalInputStatusDlg
+{
+public:
+    void refresh() override
+    {
+        const QString before = statusView->toPlainText();
+        startPolling();
+        (void)QTest::qWaitFor([&] { return statusView->toPlainText() != before; }, 400);
+    }
+};
+
+// A four-input module's live contacts: the poll 0x012C is answered by
+// 0x012D [0xF8, the count 4, four bytes it skips, four statuses]. Contact 1
+// is disconnected (1), contact 2 disabled (2); the odd pattern's last two
+// statuses (0x5D, 0x82) are any other value: connected. Each paragraph
+// ends with two line feeds. The count is the device's, not the reply's
+// items: with four inputs shown the statuses follow four skipped bytes
+// whatever it says. Nothing is saved.
+Row digitalInputStatusDialog()
+{
+    const QString group = QStringLiteral("Status");
+    Row r{QStringLiteral("DigitalInputStatusDlg"), 32937, {}, {}};
+    r.make = [] {
+        // The tool's own address, which the replies are sent to.
+        subId = QString::number(busSocket.ownSubnetId());
+        devId = QString::number(busSocket.ownDeviceId());
+        auto *dialog = new PolledStatus;
+        dialog->inputCount = 4;
+        return dialog;
+    };
+    r.reads << read(0x012C, QByteArray(), 9, group, QString(), bytes("F8"))
+                   .withFixed(0, 4)
+                   .withFixed(5, 1)
+                   .withFixed(6, 2)
+                   .pollReply();
+    r.shows << Shown{group, QStringLiteral("text Dry Contact 1 Status:Disconnect!\n\nDry Contact 2 Status:Disable!\n\n"
+                                           "Dry Contact 3 Status:Connect!\n\nDry Contact 4 Status:Connect!\n\n")};
     return r;
 }
 
@@ -267,20 +322,12 @@ Row digitalInputEnableDialog()
 
 QVector<Row> digitalInputDialogRows()
 {
-    return {digitalInputEnableDialog()};
+    return {digitalInputEnableDialog(), digitalInputStatusDialog()};
 }
 
 QVector<Exemption> digitalInputDialogExemptions()
 {
-    const QString fromPage = QStringLiteral(
-        "reads nothing of its own: its rows are the digital input page's table (the page's reads), and it writes "
-        "only what was edited there");
-    return {{QStringLiteral("DigitalInputCommentDlg"), fromPage},
-            {QStringLiteral("DigitalInputDelayDlg"), fromPage},
-            {QStringLiteral("DigitalInputModeDlg"), fromPage},
-            {QStringLiteral("DigitalInputTypeDlg"), fromPage},
-            {QStringLiteral("DigitalInputStatusDlg"),
-             QStringLiteral("shows the live state of the contacts from the replies to its polls; saves nothing")}};
+    return {};
 }
 
 QVector<Exemption> irLearnerExemptions()

@@ -37,6 +37,11 @@ Row moduleAreaPage(int type, int channels)
         r.reads << read(0xF00E, QByteArray(1, char(c)), 20, QStringLiteral("Channels Of Current Area"),
                         QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
                        .mayBeShort(0);
+    // The odd pattern's comments (5A 7F A4 ... 19) as UTF-8, in the area
+    // table and the channel table; area 1 holds all four channels.
+    const QString comment = QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"));
+    r.shows << Shown{QStringLiteral("Area"), comment} << Shown{QStringLiteral("Area"), QStringLiteral("4")}
+            << Shown{QStringLiteral("Channels Of Current Area"), comment};
     return r;
 }
 
@@ -124,14 +129,15 @@ void pickFirstTariff(MyDialog *page)
 
 // The logic panel's writing buttons: the logic's Saves stand on the reads
 // of their groups, the command editor on the whole of job 1 (it opens only
-// on a command list read whole). (The two Saves of "Logic", the status and
-// the comment, share one name.)
+// on a command list read whole). The two Saves of "Logic", the status and
+// the comment, share one name.
 void logicButtons(Row &r)
 {
     QVector<int> all;
     for (int i = 0; i < r.reads.size(); ++i)
         all << i;
     r.buttons << Button{QStringLiteral("Logic"), QStringLiteral("Save"), {}, {}, {}}
+              << Button{QStringLiteral("Logic"), QStringLiteral("Save"), {}, {}, {}, 1}
               << Button{QStringLiteral("Edit Condition"), QStringLiteral("Save Logic"), {}, {}, {}}
               << Button{QStringLiteral("Commands"), QStringLiteral("Modify Command"), all, {}, {}};
 }

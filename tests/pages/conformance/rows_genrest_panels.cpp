@@ -39,6 +39,8 @@ Row pageFlags(const char *dialogClass, int type, uchar sub, int flags, const cha
     Save saved = save(QString(), {write(0xA148, key(sub), 0).answeredWith(f8)});
     saved.buttonOutside = true;
     row.saves << saved;
+    // No flag byte of the odd pattern is 0: every box ticked.
+    row.shows << Shown{QString(), QStringLiteral("tick 1")};
     return row;
 }
 

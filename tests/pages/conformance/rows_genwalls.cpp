@@ -207,6 +207,10 @@ QVector<Row> wallSwitchGeneralRows()
         saved.buttonOutside = true;
         saved.edit = sliderStep();
         row.saves << saved;
+        // The odd pattern: inside receive 0x5A (on); the dimming value 0x7F
+        // stops the slider at 50.
+        row.shows << Shown{QStringLiteral("Remote Function"), QStringLiteral("tick 1")}
+                  << Shown{dimming, QStringLiteral("slider 50")};
         rows << row;
     }
     // The OLED thermostat with a server link, style form from 1.28: the

@@ -10,6 +10,7 @@
 #include "keymodedialogs.h"
 #include "keyoptiondialogs.h"
 #include "familyrows.h"
+#include "openedbypage.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
 #include "securitydialogs.h"
@@ -143,28 +144,6 @@ void takeInputCommands(const DigitalInputCommandDlg &opened, DigitalInputCommand
 
 } // namespace
 
-// The row of a dialog whose records are those of its page's row: the page's
-// reads, each shown in the dialog's group; the page's own Saves are not the
-// dialog's.
-Row readsOfPage(const Row &page, const QString &dialog, const QString &group)
-{
-    Row r{dialog, page.type, page.reads, {}};
-    r.firmware = page.firmware;
-    r.spoiledReads = page.spoiledReads;
-    for (Read &read : r.reads)
-        read.group = group;
-    return r;
-}
-
-Row pageRow(const QVector<Row> &rows, const QString &pageClass)
-{
-    for (const Row &row : rows) {
-        if (row.pageClass == pageClass)
-            return row;
-    }
-    qFatal("no row %s", qPrintable(pageClass));
-}
-
 // The Save of a table dialog under its table: it sends only the records of
 // the rows the user edited (edit makes one such edit), nothing untouched.
 Save editedRows(const QString &group, QVector<Write> writes, std::function<void(QWidget *, bool)> edit)
@@ -248,7 +227,10 @@ Row keyPageCommentDialog()
     for (int k = 1; k <= 3; ++k)
         rows.writes << write(0xE006, QByteArray(1, char(k)), k).answeredWith(bytes("F8"));
     r.saves = {rows};
-    r.shows.clear();
+    // The page's three keys, each with the odd pattern's comment (5A 7F A4
+    // ... 19 as UTF-8).
+    r.shows = {{comments, QStringLiteral("rows 3")},
+               {comments, QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"))}};
     return r;
 }
 
@@ -519,10 +501,33 @@ Row vacationDialog()
             rows.writes << write(0x0114, r.reads.at(i).key, i).answeredWith(bytes("F8"));
     }
     r.saves << rows;
+    // The tab's first period as copied: status 0x5A (not 0: "Enable"), start
+    // 127:164:201 and end 238:19:56 (record bytes 1 to 6).
+    r.shows << Shown{periods, QStringLiteral("Enable")} << Shown{periods, QStringLiteral("127:164:201")}
+            << Shown{periods, QStringLiteral("238:19:56")};
     return r;
 }
 
 } // namespace
+
+Row readsOfPage(const Row &page, const QString &dialog, const QString &group)
+{
+    Row r{dialog, page.type, page.reads, {}};
+    r.firmware = page.firmware;
+    r.spoiledReads = page.spoiledReads;
+    for (Read &read : r.reads)
+        read.group = group;
+    return r;
+}
+
+Row pageRow(const QVector<Row> &rows, const QString &pageClass)
+{
+    for (const Row &row : rows) {
+        if (row.pageClass == pageClass)
+            return row;
+    }
+    qFatal("no row %s", qPrintable(pageClass));
+}
 
 QVector<Row> handedRows()
 {
@@ -607,12 +612,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("IPPortRSCommandDlg", handedTable),
         noRowYet("IPPortSBUSRSCommandDlg", handedTable),
         noRowYet("PushAlarmAppDlg", handedTable),
-        noRowYet("ChannelBlackOutDlg", "a channel setting list read and saved by the dialog"),
-        noRowYet("ChannelHigherLimitDlg", "a channel setting list read and saved by the dialog"),
-        noRowYet("ChannelLoadTypeDlg", "a channel setting list read and saved by the dialog"),
-        noRowYet("ChannelLowerLimitDlg", "a channel setting list read and saved by the dialog"),
-        noRowYet("ChannelProtectionDelayDlg", "a channel setting list read and saved by the dialog"),
-        noRowYet("ChannelSwitchOnDelayDlg", "a channel setting list read and saved by the dialog"),
         noRowYet("AreaSetupDlg", "reads and writes the areas of its device"),
         noRowYet("ZigbeeAreaSetupDlg", "reads and writes the areas of its device"),
         noRowYet("ZigbeeSceneSetupDlg", "reads and writes the scenes of its area"),

@@ -95,6 +95,10 @@ QVector<Row> keyDialogRows()
             slider->setValue(back ? *was : (*was == 10 ? 20 : 10));
         };
         r.saves << both;
+        // The odd pattern's dimming value 0xA4 stops the slider at 50; the
+        // inside and outside receive bytes (0xC9, 0xEE) are not 0.
+        r.shows << Shown{group, QStringLiteral("slider 50")}
+                << Shown{QStringLiteral("Remote Function"), QStringLiteral("tick 1")};
         rows << r;
     }
     {
@@ -105,6 +109,8 @@ QVector<Row> keyDialogRows()
         Row r = keyTableDialog<EditModeLinkingDlg>("EditModeLinkingDlg", modifyLinking, QStringLiteral("Combination On"),
                                                    EditModeLinkingDlg::statusColumn, {{0xE320, 0xE322}});
         r.reads.first().failed = QStringLiteral("Failed To Get Mode Linking Status!");
+        // The odd pattern's linking bytes (5A 7F A4) are not 0.
+        r.shows << Shown{modifyLinking, QStringLiteral("YES")};
         rows << r;
     }
     {
@@ -126,6 +132,9 @@ QVector<Row> keyDialogRows()
                                                      {{0xE130, 0xE132}, {0xE134, 0xE136}});
         r.reads[0].failed = QStringLiteral("Failed To Get LED Status!");
         r.reads[1].failed = QStringLiteral("Failed To Get Dimming Status!");
+        // The odd pattern: LED bytes not 0 ("Disable"); dimming bytes with
+        // both nibbles set ("Enable", "Save").
+        r.shows << Shown{modifyLinking, QStringLiteral("Disable")} << Shown{modifyLinking, QStringLiteral("Save")};
         rows << r;
     }
     return rows;

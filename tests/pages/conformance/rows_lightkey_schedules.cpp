@@ -68,6 +68,12 @@ Row channelSchedulePage(const ChannelPage &page)
     // 96) and channel 2's (173, shown as it came).
     if (r.pageClass == QLatin1String("LightScheduleTemplate1"))
         r.shows << Shown{list, QStringLiteral("96%")} << Shown{list, QStringLiteral("173%")};
+    // The on/off pages: channel 1's mode 0xA7 and point 0xCC count as Time
+    // At Point, its minutes F1 16 (61718) give 1028:38; channel 2's minutes
+    // 3E 63 (15971) give 266:11; a level not 0 is "On".
+    else
+        r.shows << Shown{list, QStringLiteral("Time At Point 1028:38")}
+                << Shown{list, QStringLiteral("Time At Point 266:11")} << Shown{list, QStringLiteral("On")};
     return r;
 }
 
@@ -89,6 +95,10 @@ Row rgbwSchedulePage()
     for (int c = 1; c < lights; ++c)
         all.copies(header + 2, header + c * width + 2, 6);
     r.saves << save(QStringLiteral("Schedule 1"), {all});
+    // The red record's time (minutes F1 16, 61718: 1028:38); the levels 96,
+    // 173 and 250 (red, green, blue: 173 and 250 held at 100) times 255 / 100,
+    // and the white level 71 (byte 41).
+    r.shows << Shown{list, QStringLiteral("Time At Point 1028:38")} << Shown{list, QStringLiteral("RGBW(244,255,255,71)")};
     return r;
 }
 

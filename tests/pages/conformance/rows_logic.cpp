@@ -52,12 +52,13 @@ void showCommands(Row &r, bool typeLast = false)
             << Shown{QStringLiteral("Commands"), typeLast ? QStringLiteral("127") : QStringLiteral("164")};
 }
 
-void nameFrameButtons(Row &r, const QVector<int> &commentReads)
+void nameFrameButtons(Row &r, const QVector<int> &commentReads, int saveComments)
 {
     r.buttons << Button{QStringLiteral("Commands"), QStringLiteral("Modify Command"), {}, pickFirstCommand,
                         leaveEditor};
-    if (!commentReads.isEmpty())
-        r.buttons << Button{QString(), QStringLiteral("Save Comment"), commentReads, {}, {}};
+    // One "Save Comment" per input or flag shown.
+    for (int i = 0; i < saveComments; ++i)
+        r.buttons << Button{QString(), QStringLiteral("Save Comment"), commentReads, {}, {}, i};
 }
 
 // What a page on the block operations shows for the odd pattern: its
@@ -143,7 +144,7 @@ Row blockListPage(const LogicShape &shape)
         for (int i = inputComments; i < r.reads.size() && r.reads.at(i).operation != 0x2024; ++i)
             commentReads << i;
     }
-    nameFrameButtons(r, commentReads);
+    nameFrameButtons(r, commentReads, qMax(0, int(commentReads.size()) - 1));
     r.saves << save(list, {write(0x2024, bytes("19"), 0).padded(shape.statusPadding)});
     // The second "Save" of the list: block 1's comment.
     Save comment = save(list, {write(0x2024, bytes("1700"), 1)});
@@ -210,7 +211,7 @@ Row weatherStationPage()
                         QStringLiteral("Failed To Refresh Command!"));
     for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xDC2B); ++i)
         r.reads[i].guardingSaves();
-    nameFrameButtons(r, {general, general + 1, general + 2});
+    nameFrameButtons(r, {general, general + 1, general + 2}, 2);
     showCommands(r);
     r.shows << Shown{condition, QStringLiteral("edit 201")} << Shown{condition, QStringLiteral("edit 202")};
     r.saves << save(list, {write(0x2020, bytes("0D"), 1)});
@@ -276,7 +277,7 @@ Row sensorOperationsPage()
                         QStringLiteral("Failed To Refresh Command!"));
     for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xD98A); ++i)
         r.reads[i].guardingSaves();
-    nameFrameButtons(r, {parts, parts + 1, parts + 2, parts + 3, parts + 4, parts + 5});
+    nameFrameButtons(r, {parts, parts + 1, parts + 2, parts + 3, parts + 4, parts + 5}, 4);
     showCommands(r, true);
     r.shows << Shown{condition, QStringLiteral("edit 201")} << Shown{condition, QStringLiteral("edit 202")};
     r.saves << save(list, {write(0xDB30, bytes("00"), 0).range(1, 2).answeredWithItself(2, bytes("F8"))});

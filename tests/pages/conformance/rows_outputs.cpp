@@ -349,37 +349,44 @@ Row panelSecurityPage()
     return r;
 }
 
-// The digital input page of a module with two single-contact inputs: the
-// count, types and modes after their status, each input's comment and delay
-// (status, then the input and contact repeated), the first command of the
-// first input, then the checking time, the page's one Save.
-Row digitalInputPage(const char *pageClass, int type, const char *firmware, bool checkingTime)
+// The count, types and modes after their status, each contact's comment and
+// delay (status, then the input and contact repeated: a mechanical switch's
+// On contact 1, then its Off contact 0; every other input's 1), the first
+// command of the first input, then the checking time, the page's one Save.
+Row digitalInputPage(const char *pageClass, int type, const char *firmware, bool checkingTime,
+                     const QByteArray &types)
 {
-    const int inputs = 2;
+    const int inputs = types.size();
     const QByteArray f8(1, char(0xF8));
     const QString table = QStringLiteral("Digital Input");
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
     r.firmware = QByteArray(firmware);
     r.reads << read(0x012C, QByteArray(), 1, table, QStringLiteral("Failed To Get Digital Input Number!"), f8)
                    .withFixed(0, inputs);
-    // Type 3: an input of one contact (type 0 is a switch of two).
-    r.reads << read(0xD205, QByteArray(), inputs, table, QStringLiteral("Failed To Get Digital Input Type!"), f8)
-                   .withFixed(0, 3)
-                   .withFixed(1, 3)
-            << read(0xD230, QByteArray(), inputs, table, QStringLiteral("Failed To Get Digital Input Mode!"), f8);
+    r.reads << read(0xD205, QByteArray(), inputs, table, QStringLiteral("Failed To Get Digital Input Type!"), f8);
+    for (int input = 0; input < inputs; ++input)
+        r.reads.last().withFixed(input, uchar(types.at(input)));
+    r.reads << read(0xD230, QByteArray(), inputs, table, QStringLiteral("Failed To Get Digital Input Mode!"), f8);
     for (int input = 0; input < inputs; ++input) {
-        const QByteArray key = QByteArray(1, char(input)) + char(1);
-        r.reads << read(0xD210, key, 20, table,
-                        QStringLiteral("Failed To Get %1th Digital Input Comment!").arg(input + 1), f8 + key)
-                       .keyNotEchoed()
-                << read(0xD218, key, 2, table,
-                        QStringLiteral("Failed To Get %1th Digital Input Delay!").arg(input + 1), f8 + key)
-                       .keyNotEchoed();
+        for (const char contact : types.at(input) == 0 ? QByteArray("\1\0", 2) : QByteArray(1, char(1))) {
+            const QByteArray key = QByteArray(1, char(input)) + contact;
+            r.reads << read(0xD210, key, 20, table,
+                            QStringLiteral("Failed To Get %1th Digital Input Comment!").arg(input + 1), f8 + key)
+                           .keyNotEchoed()
+                    << read(0xD218, key, 2, table,
+                            QStringLiteral("Failed To Get %1th Digital Input Delay!").arg(input + 1), f8 + key)
+                           .keyNotEchoed();
+        }
     }
     // Command type, subnet, device and four parameters.
     r.reads << read(0xD21C, bytes("000100"), 7, QStringLiteral("Commands Of Current Digital Input"),
                     QStringLiteral("Failed To Get 1th Command!"), f8 + bytes("000100"))
                    .keyNotEchoed();
+    // The odd pattern: input 1's comment (5A 7F A4 ... 19 as UTF-8); its
+    // first command to subnet 0x7F, device 0xA4.
+    const QString commands = QStringLiteral("Commands Of Current Digital Input");
+    r.shows << Shown{table, QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"))}
+            << Shown{commands, QStringLiteral("127")} << Shown{commands, QStringLiteral("164")};
     // Without the checking time the page reads only: its dialogs write.
     if (!checkingTime)
         return r;
@@ -407,8 +414,10 @@ Row digitalInputPage(const char *pageClass, int type, const char *firmware, bool
 
 QVector<Row> digitalInputRows()
 {
-    return {digitalInputPage("DigitalInputTemplate0", 118, "Kez V3.06", true),
-            digitalInputPage("DigitalInputTemplate1", 32871, "Kez V2.05", false),
+    // Type 3: an input of one contact.
+    const QByteArray single("\3\3", 2);
+    return {digitalInputPage("DigitalInputTemplate0", 118, "Kez V3.06", true, single),
+            digitalInputPage("DigitalInputTemplate1", 32871, "Kez V2.05", false, single),
             dryInputSecurityPage("DryInputSecurityTemplate0", 118, "Kez V3.06"), motionSensorSecurityPage(),
             panelSecurityPage()};
 }

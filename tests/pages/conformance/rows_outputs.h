@@ -17,4 +17,17 @@ std::function<void(QWidget *, bool)> stepTableCell(int column);
 // An edit of the group's first spin box: one up, and back.
 std::function<void(QWidget *, bool)> stepSpinBox();
 
+// A table cell's open editor (a combo, a line edit, a time or number field)
+// as the user sees and works it: the value it shows, that value set as the
+// user sets it (picks, steps, types), and another value it takes (the next
+// item, one step down, or up from the least).
+QString editorValue(QWidget *editor);
+void setEditorValue(QWidget *editor, const QString &value);
+QString otherValue(QWidget *editor);
+
+// The digital input page of a module with an input of each type byte (0: a
+// mechanical switch of two contacts).
+Row digitalInputPage(const char *pageClass, int type, const char *firmware, bool checkingTime,
+                     const QByteArray &types);
+
 } // namespace Conformance

@@ -100,6 +100,10 @@ QVector<Row> scheduleRows()
                        .withFixed(records + 8, days);
         r.saves << modify(write(0x2024, bytes("681701"), 0).range(records).answeredWith(bytes("6817f8")));
         addAndDelete(r);
+        // The odd pattern's schedule: hour 0xA7 and minute 0xCC as they
+        // came, the days 0xC1, the comment (60 85 AA ... 1F) as UTF-8.
+        r.shows << Shown{list, QStringLiteral("167:204")} << Shown{list, QStringLiteral("Sun;Sat;")}
+                << Shown{list, QString::fromUtf8(bytes("6085aacff4193e6388add2f71c41668bb0d5fa1f"))};
         rows << r;
     }
     return rows;

@@ -98,6 +98,9 @@ QVector<Row> securityModuleRows()
         row.reads << read(0x0264, key(1, 1), 1, QStringLiteral("Trigger Status"),
                           QStringLiteral("Failed To Get Trigger Status!"));
         commands(row, 0x0268, key(1, 1), list);
+        // The first arming type's first target: subnet (record byte 1) and
+        // device (byte 2) after its type.
+        row.shows << Shown{list, QStringLiteral("127")} << Shown{list, QStringLiteral("164")};
         Save arming = save(selectDevices, {acked(0x0266, key(1, 1), 3), acked(0x0110, key(1, 1), 0),
                                            acked(0x0110, key(1, 2), 1), acked(0x0110, key(1, 3), 2)});
         // The tab's Save stands among the selectors: the edit is the first
@@ -113,9 +116,11 @@ QVector<Row> securityModuleRows()
     }
     {
         Row row = made("SecurityAlarmDlg");
-        commands(row, 0x026C, key(1, 1),
-                 QStringLiteral("Once alarm,the device triggers different goals according to the type of alarm,each "
-                                "type can be set."));
+        const QString list = QStringLiteral("Once alarm,the device triggers different goals according to the type of "
+                                            "alarm,each type can be set.");
+        commands(row, 0x026C, key(1, 1), list);
+        // The first target's subnet (record byte 1) and device (byte 2).
+        row.shows << Shown{list, QStringLiteral("127")} << Shown{list, QStringLiteral("164")};
         rows << row;
     }
     {
@@ -176,6 +181,10 @@ QVector<Row> securityModuleRows()
             row.reads << one;
         }
         row.saves << save(QStringLiteral("Auto Bypass"), {acked(0x0130, key(1, 0), 0).range(2)});
+        // After the status and the two bytes not read: record 1's status
+        // 0xA4 (not 0: "Enable"), subnet 201, device 238, parameter 19.
+        row.shows << Shown{list, QStringLiteral("Enable")} << Shown{list, QStringLiteral("201")}
+                  << Shown{list, QStringLiteral("19")};
         rows << row;
     }
     {
@@ -191,6 +200,10 @@ QVector<Row> securityModuleRows()
             row.reads << read(0x0116, key(1, 1) + char(0) + char(number), 11, list,
                               QStringLiteral("Failed To Get %1th Command!").arg(number), f8)
                              .keyNotEchoed();
+        // Each period's end (record bytes 4 to 6) as "%02d:%02d:%02d"; the
+        // first On command's subnet (reply byte 6, record 5) and device (56).
+        row.shows << Shown{list, QStringLiteral("238:19:56")} << Shown{list, QStringLiteral("19")}
+                  << Shown{list, QStringLiteral("56")};
         rows << row;
     }
     return rows;

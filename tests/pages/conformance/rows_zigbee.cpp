@@ -131,6 +131,9 @@ QVector<Row> zigbeeListRows()
                   << numbersPage(0x11, 0, 1, {0x0201}) << detail(0x11, 0x0201, 93, "Lighting")
                   << numbersPage(0x13, 0, 1, {0x0301}) << detail(0x13, 0x0301, 89, "Curtain");
         row.saves << joinWindowQuery();
+        // The detail runs from the address on (offset 2): the end point at
+        // offset 74 (record byte 72, 194) and the channel number at 75 (231).
+        row.shows << Shown{devicesGroup, QStringLiteral("194")} << Shown{devicesGroup, QStringLiteral("231")};
         row.opened = [](MyDialog *page) {
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});

@@ -13,6 +13,7 @@
 #include "rows_frame.h"
 #include "rows_genrest.h"
 #include "rows_genwalls.h"
+#include "rows_chansets.h"
 #include "rows_handed.h"
 #include "rows_ipport.h"
 #include "rows_iremitter.h"
@@ -53,7 +54,8 @@ QVector<Row> everyRow()
            + remoteControlRows() + temperatureRows() + sceneSetupRows() + sourceRadioRows() + zigbeeListRows()
            + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows() + gsmMessageRows() + channelDialogRows()
            + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows()
-           + frameRows() + handedRows() + miscDialogRows();
+           + frameRows() + handedRows() + channelSettingDialogRows() + digitalInputEditDialogRows()
+           + miscDialogRows();
 }
 
 QVector<Exemption> everyExemption()

@@ -1,0 +1,22 @@
+// The conformance properties over the channel pages' setting, black-out and
+// comment dialogs and the digital input page's edit dialogs, each driven
+// through the page that opens it.
+#include "conformancerunner.h"
+#include "rows_chansets.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::channelSettingDialogRows() + Conformance::digitalInputEditDialogRows();
+    // The load and input types are named from the reference tables.
+    out.referenceTables = true;
+    // The comment dialog rewrites its channels' lights in the project.
+    out.projectTables = true;
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
