@@ -1,6 +1,7 @@
-// The dialogs of the logic diagram, the IR emitter, the AC command table and
-// the mood pictures: those that read their own records are made directly,
-// those whose records their pages hand over are driven through the page.
+// The dialogs of the logic diagram, the IR emitter, the AC command table, the
+// mood pictures and the DALI device list: the one that reads its own records
+// (the table commands) is made directly, those whose records their pages
+// hand over are driven through the page.
 #include "rows_miscdlgs.h"
 
 #include "commandtabledialogs.h"
@@ -38,6 +39,12 @@ const QString commands = QStringLiteral("Modify Commands");
 QByteArray one(int value)
 {
     return QByteArray(1, char(value));
+}
+
+// A text record that reads "Kez", ended by a zero.
+Read &namedKez(Read &read)
+{
+    return read.withFixed(0, 'K').withFixed(1, 'e').withFixed(2, 'z').withFixed(3, 0);
 }
 
 // Logic number 2, table 3 of the diagram: device table 13. Its twenty
@@ -130,7 +137,7 @@ Row logicTableCommentDialog()
             writes << write(read.operation + 2, read.key, i).answeredWith(bytes("F8"));
         }
         if (read.operation == 0xDA38)
-            r.reads[i].withFixed(0, 'K').withFixed(1, 'e').withFixed(2, 'z').withFixed(3, 0);
+            namedKez(r.reads[i]);
         // The listed table's record names it table 1.
         if (read.operation == 0xDA18)
             r.reads[i].withFixed(2, 1);
@@ -194,11 +201,8 @@ Row logicTablePinDialog()
     r.spoiledReads << r.reads.size();
     r.reads << read(0xDA28, bytes("03"), 20, pins, QStringLiteral("Failed To Get Logic Switch Comment!"),
                     bytes("F803"))
-                   .keyNotEchoed()
-                   .withFixed(0, 'K')
-                   .withFixed(1, 'e')
-                   .withFixed(2, 'z')
-                   .withFixed(3, 0);
+                   .keyNotEchoed();
+    namedKez(r.reads.last());
     Save comment = save(pins, {write(0xDA2A, bytes("03"), r.reads.size() - 1).answeredWith(bytes("F8"))});
     comment.button = QStringLiteral("Apply");
     comment.buttonOutside = true;
@@ -334,7 +338,7 @@ Row moodPictureDialog(const MoodPanel &panel, void (*take)(const Dialog &, Dialo
     // Cell 1 shows picture 14, named by key 14's comment "Kez".
     const int pictureRead = typeReads;
     r.reads[pictureRead].withFixed(0, 14);
-    r.reads[pictureRead + 2].withFixed(0, 'K').withFixed(1, 'e').withFixed(2, 'z').withFixed(3, 0);
+    namedKez(r.reads[pictureRead + 2]);
     QVector<Write> writes;
     if (panel.pictureType)
         writes << write(0x2024, bytes("9F"), 0).range(1).answeredWith(bytes("9FF8"));
