@@ -167,8 +167,11 @@ void AreaPage::install(const AreaData &data)
 {
     shown = data;
     areaTable->QTableWidget::setRowCount(0);
-    for (const AreaData::Area &area : qAsConst(shown.areas))
+    for (const AreaData::Area &area : qAsConst(shown.areas)) {
         appendRow(areaTable, {QString::number(area.number), area.comment, QString::number(area.channels)});
+        if (QTableWidgetItem *comment = areaTable->QTableWidget::item(areaTable->QTableWidget::rowCount() - 1, 1))
+            comment->setData(CommentDialog::heldCommentRole, area.heldComment);
+    }
     totalAreasLabel->QLabel::setText(shown.areasRead ? QString::number(shown.areas.size()) : QString());
     if (shown.areasRead && shown.areaRow >= 0 && shown.areaRow < shown.areas.size()) {
         areaTable->selectRow(shown.areaRow);
@@ -258,8 +261,11 @@ void AreaPage::pushButtonComment_clicked()
     dialog.loadAreas();
     UserPrompt::exec(dialog);
     // The dialog put what the device accepted into the table.
-    for (int row = 0; row < shown.areas.size() && row < rows; ++row)
+    for (int row = 0; row < shown.areas.size() && row < rows; ++row) {
         shown.areas[row].comment = cellText(areaTable, row, 1);
+        if (const QTableWidgetItem *comment = areaTable->QTableWidget::item(row, 1))
+            shown.areas[row].heldComment = comment->data(CommentDialog::heldCommentRole).toByteArray();
+    }
     showCurrentArea();
 }
 

@@ -20,6 +20,7 @@ struct AreaData
         int number = 0;
         QString comment;
         int channels = 0;
+        QByteArray heldComment;   // the comment's bytes as the device holds them
     };
     struct Channel
     {

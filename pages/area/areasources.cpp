@@ -15,10 +15,11 @@ bool ModuleAreaSource::readAreas(AreaPage &page, AreaData &data)
     const int count = data.channelAreas.value(0).toInt();
     data.deviceAreas = count;
     QStringList comments;
-    const bool ok = page.readAreaCommentTexts(count, comments);
+    QVector<QByteArray> held;
+    const bool ok = page.readAreaCommentTexts(count, comments, &held);
     SceneProjectRows::Numbered project;
     for (int i = 0; i < comments.size(); ++i) {
-        AreaData::Area area{i + 1, comments.at(i), 0};
+        AreaData::Area area{i + 1, comments.at(i), 0, held.value(i)};
         for (int channel = 1; channel < data.channelAreas.size(); ++channel)
             area.channels += data.channelAreas.at(channel).toInt() == area.number ? 1 : 0;
         data.areas << area;
@@ -95,9 +96,10 @@ bool ZigbeeAreaSource::readAreas(AreaPage &page, AreaData &data)
     data.maxAreaCount = config.byte(0);
     data.deviceAreas = config.byte(1);
     QStringList comments;
-    const bool ok = page.readAreaCommentTexts(data.deviceAreas, comments);
+    QVector<QByteArray> held;
+    const bool ok = page.readAreaCommentTexts(data.deviceAreas, comments, &held);
     for (int i = 0; i < comments.size(); ++i)
-        data.areas << AreaData::Area{i + 1, comments.at(i), config.byte(2 + i)};
+        data.areas << AreaData::Area{i + 1, comments.at(i), config.byte(2 + i), held.value(i)};
     return ok;
 }
 

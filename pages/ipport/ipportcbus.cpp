@@ -145,7 +145,9 @@ void IPPortCBUSCommandDlg::openNumberEditor(int row)
 
 void IPPortCBUSCommandDlg::cellWidgetTextEditingFinished(int column, QString value)
 {
-    if (column != 0 || !pageTable)
+    // A number only focused and left is no choice of the user's: it asks
+    // nothing and changes nothing.
+    if (column != 0 || !pageTable || !commandTableWidget->cellEdited(editedRow(), column))
         return;
     const int group = value.toInt();
     for (int row = 0; row < pageTable->rowCount(); ++row) {

@@ -196,6 +196,8 @@ void IPPortEnergyMeterParameterDlg::clearFields()
     for (ThreadSpinBox *spin : {spinBoxHour, spinBoxMinute, spinBoxSecond})
         spin->QSpinBox::setValue(0);
     comboBoxSystemType->QComboBox::setCurrentIndex(-1);
+    systemTypeHeld.clear();
+    clockShown = false;
     readSystemBytes.clear();
     readBacklightText.clear();
     lineEditBacklight->QLineEdit::setText(QString());
@@ -236,11 +238,25 @@ void IPPortEnergyMeterParameterDlg::pushButtonRefresh_clicked()
 
 void IPPortEnergyMeterParameterDlg::pushButtonLogicModule_clicked()
 {
+    if (isThreadRunning())
+        return;
+    // The clock's fields hold no time of the meter before its read.
+    if (!clockShown) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     startJob(ClockWriteJob);
 }
 
 void IPPortEnergyMeterParameterDlg::pushButtonSystemTypeAndBlackitTime_clicked()
 {
+    if (isThreadRunning())
+        return;
+    // A type picked after a failed read would overwrite a record never seen.
+    if (!systemTypeHeld.isRead()) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     if (comboBoxSystemType->currentIndex() < 0) {
         emit signalsMessage(tr("Please select system type!"), InfoFailure);
         return;
@@ -273,7 +289,8 @@ void IPPortEnergyMeterParameterDlg::captureInputs(int job)
         inputs.data = clockBytes(QDateTime(dateEdit->date(),
                                            QTime(spinBoxHour->value(), spinBoxMinute->value(), spinBoxSecond->value())));
     } else if (job == SystemTypeJob) {
-        inputs.data = float32be(float(comboBoxSystemType->currentIndex() + 1));
+        inputs.systemTypeShown = comboBoxSystemType->currentIndex();
+        inputs.data = systemTypeHeld.out(inputs.systemTypeShown, float32be(float(inputs.systemTypeShown + 1)));
         // The reserved word goes back as read; so does the backlight while its text is the one read.
         inputs.data += readSystemBytes.size() == systemTypeBytes ? readSystemBytes.mid(reservedAt, 4) : QByteArray(4, 0);
         if (readSystemBytes.size() == systemTypeBytes && lineEditBacklight->text() == readBacklightText)
@@ -284,7 +301,7 @@ void IPPortEnergyMeterParameterDlg::captureInputs(int job)
         QVector<bool> edited;
         for (int row = 0; row < tariffTable->rowCount(); ++row)
             edited << tariffTable->rowEdited(row);
-        inputs.data = tariffRecords(MeterWidgets::tariffTexts(tariffTable), tr("NC"), tariffHeld, edited);
+        inputs.data = tariffRecords(MeterWidgets::tariffTexts(tariffTable), tr("NC"), tariffHeld, edited, tariffRead);
     }
 }
 
@@ -321,6 +338,7 @@ bool IPPortEnergyMeterParameterDlg::readDeviceTime()
     dateEdit->setDate(when.date());
     inputs.meterDate = when.date();
     QMetaObject::invokeMethod(this, [this, when] {
+        clockShown = true;
         meterDate = when.date();
         labelWeekday->QLabel::setText(MeterWidgets::weekdayName(when.date()));
     }, Qt::QueuedConnection);
@@ -340,7 +358,10 @@ bool IPPortEnergyMeterParameterDlg::readSystemTypeAndBlackitTime()
     const QString text = QString::number(int(backlight.decode(bytes).toDouble()));
     readSystemBytes = bytes;
     readBacklightText = text;
-    comboBoxSystemType->setCurrentIndex(type >= 2 && type <= 4 ? type - 1 : 0);
+    const int shown = type >= 2 && type <= 4 ? type - 1 : 0;
+    comboBoxSystemType->setCurrentIndex(shown);
+    QMetaObject::invokeMethod(this, [this, bytes, shown] { systemTypeHeld.read(bytes.left(4), shown); },
+                              Qt::QueuedConnection);
     lineEditBacklight->setText(text);
     return true;
 }
@@ -376,7 +397,7 @@ bool IPPortEnergyMeterParameterDlg::readTariff()
     if (!reply.ok())
         return false;
     const auto rows = tariffRows(reply.content(), tr("NC"));
-    tariffHeld = reply.content().left(tariffCount * tariffRecordBytes);
+    tariffHeld = tariffRead = reply.content().left(tariffCount * tariffRecordBytes);
     QMetaObject::invokeMethod(this, [this, rows] { MeterWidgets::fillTariffTable(tariffTable, rows); },
                               Qt::QueuedConnection);
     return true;
@@ -390,6 +411,11 @@ void IPPortEnergyMeterParameterDlg::write(int sub, const QByteArray &data)
     if (sub == WriteTariff) {
         tariffHeld = data;
         QMetaObject::invokeMethod(this, [this] { tariffTable->clearEdited(); }, Qt::QueuedConnection);
+    }
+    if (sub == WriteSystemType) {
+        const int shown = inputs.systemTypeShown;
+        QMetaObject::invokeMethod(this, [this, data, shown] { systemTypeHeld.saved(data.left(4), shown); },
+                                  Qt::QueuedConnection);
     }
     report(QStringLiteral("Success!"), InfoSuccess);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicepage.h"
+#include "heldvalue.h"
 
 #include <QDate>
 #include <QVector>
@@ -86,12 +87,20 @@ private:
     // As the last system-type read gave it (written by jobs).
     QByteArray readSystemBytes;
     QString readBacklightText;
-    // The tariffs as the meter holds them (last good read or write).
+    // The tariffs as the meter holds them (last good read or write), and as
+    // the last read brought them.
     QByteArray tariffHeld;
+    QByteArray tariffRead;
+    // The system type's float and the choice shown for it (GUI thread): a
+    // type no choice names goes back as read.
+    HeldValue<int> systemTypeHeld;
+    // The clock was read and shown: its Save sets the clock only then.
+    bool clockShown = false;
     struct Inputs
     {
         int meter = 0;
         QDate meterDate;
         QByteArray data;
+        int systemTypeShown = -1;
     } inputs;
 };

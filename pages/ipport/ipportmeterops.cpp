@@ -120,15 +120,21 @@ QVector<QPair<QString, QString>> IpPortMeter::tariffRows(const QByteArray &data,
 }
 
 QByteArray IpPortMeter::tariffRecords(const QVector<QPair<QString, QString>> &rows, const QString &none,
-                                      const QByteArray &held, const QVector<bool> &edited)
+                                      const QByteArray &held, const QVector<bool> &edited, const QByteArray &asRead)
 {
+    const QVector<QPair<QString, QString>> heldShown = tariffRows(held, none);
+    const QVector<QPair<QString, QString>> readShown = tariffRows(asRead, none);
     QByteArray records;
     for (int i = 0; i < rows.size(); ++i) {
-        if (!edited.value(i, true) && held.size() >= (i + 1) * tariffRecordBytes) {
+        const auto &row = rows.at(i);
+        if (i < heldShown.size() && (!edited.value(i, true) || row == heldShown.at(i))) {
             records += held.mid(i * tariffRecordBytes, tariffRecordBytes);
             continue;
         }
-        const auto &row = rows.at(i);
+        if (i < readShown.size() && row == readShown.at(i)) {
+            records += asRead.mid(i * tariffRecordBytes, tariffRecordBytes);
+            continue;
+        }
         const QString &type = row.first;
         records += char(type == none ? 0 : qMax(0, type.right(1).toInt()));
         const QStringList parts = row.second.split(QLatin1Char(':'));

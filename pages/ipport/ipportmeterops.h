@@ -44,9 +44,12 @@ QByteArray clockBytes(const QDateTime &time);
 // Tariff records of a 0xCF reply: ("NC" or "T3", "7:5"); and back.
 QVector<QPair<QString, QString>> tariffRows(const QByteArray &data, const QString &none);
 // A row the user left alone (edited false) goes back as its bytes in held,
-// also a type or time the texts cannot name ("T12", a time not in BCD).
+// also a type or time the texts cannot name ("T12", a time not in BCD); a
+// row showing what it showed for held, or for asRead (set back after a
+// save), as those bytes.
 QByteArray tariffRecords(const QVector<QPair<QString, QString>> &rows, const QString &none,
-                         const QByteArray &held = QByteArray(), const QVector<bool> &edited = QVector<bool>());
+                         const QByteArray &held = QByteArray(), const QVector<bool> &edited = QVector<bool>(),
+                         const QByteArray &asRead = QByteArray());
 constexpr int tariffRecordBytes = 3;
 constexpr int tariffCount = 8;
 

@@ -1,6 +1,7 @@
 #include "smsmessagepage.h"
 
 #include "smsdialogs.h"
+#include "tabledialogframe.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
@@ -18,6 +19,9 @@ namespace {
 const Field recordEnabled = Field::flag(0);
 const QVector<Field> phoneTexts{Field::text(1, 16).mayBeEmpty(), Field::text(17, 20).mayBeEmpty()};
 const QVector<Field> smsTexts{Field::text(1, 32).mayBeEmpty()};
+// A phone number's record as the dialog writes it back: its comment takes
+// 32 bytes there.
+constexpr int phoneWritten = 1 + 16 + 32;
 
 } // namespace
 
@@ -118,7 +122,16 @@ bool MessageTemplate4::readRecords(const BusOperation &readOperation, int count,
         if (!check(reply, operation))
             return false;
         table->insertRow(index);
-        table->setItem(index, 0, ThreadTableWidget::readOnlyItem(QString::number(index + 1)));
+        QTableWidgetItem *number = ThreadTableWidget::readOnlyItem(QString::number(index + 1));
+        // The record as its write carries it (the write's sub-command follows
+        // the read's): the dialog sends back what the user leaves alone as
+        // these bytes.
+        QByteArray held = QByteArray(1, char(uchar(readOperation.subCommand.at(0)) + 1)) + char(index)
+                          + reply.content().left(length);
+        if (table == phoneNOTableWidget)
+            held.append(QByteArray(2 + phoneWritten - held.size(), '\0'));
+        number->setData(TableDialogFrame::heldRecordRole, held);
+        table->setItem(index, 0, number);
         table->setItem(index, 1,
                        ThreadTableWidget::readOnlyItem(recordEnabled.decode(reply.content()).toBool() ? tr("Enable") : tr("Disable")));
         for (int i = 0; i < texts.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "channeloperations.h"
 #include "channelpage.h"
+#include "commentdialogs.h"
 #include "broadcastsocket.h"
 #include "busnetwork.h"
 #include "devicecommon.h"
@@ -196,18 +197,21 @@ void AreaTabPage::setAreaItems(const QStringList &items)
     areasFilling = false;
 }
 
-bool AreaTabPage::readAreaCommentTexts(int count, QStringList &comments)
+bool AreaTabPage::readAreaCommentTexts(int count, QStringList &comments, QVector<QByteArray> *held)
 {
     comments.clear();
+    if (held)
+        held->clear();
     for (int number = 1; number <= count; ++number) {
-        QString comment;
-        if (!ChannelComments::read(ChannelOperations::readAreaComment, target().subnetId, target().deviceId, number,
-                                   comment)
-                 .ok()) {
+        const BusReply reply = callDevice(ChannelOperations::readAreaComment, target().subnetId, target().deviceId,
+                                          QByteArray(1, char(number)));
+        if (!reply.ok()) {
             report(QStringLiteral("Get %1th Area Comment (Time Out)!").arg(number));
             return false;
         }
-        comments << comment;
+        comments << ChannelComments::decode(reply.content());
+        if (held)
+            *held << CommentDialog::heldComment(reply.content());
     }
     return true;
 }

@@ -2,7 +2,9 @@
 
 #include "devicepage.h"
 
+#include <QByteArray>
 #include <QStringList>
+#include <QVector>
 #include <atomic>
 #include <functional>
 
@@ -67,9 +69,9 @@ protected:
     // Job steps (worker thread). The system configuration read into areas
     // ("Get System Configuration (Time Out)!").
     bool readSystemConfiguration(QStringList &areas);
-    // The comments of areas 1..count; a time-out is reported and leaves the
-    // comments read before it.
-    bool readAreaCommentTexts(int count, QStringList &comments);
+    // The comments of areas 1..count (held: their bytes as the device holds
+    // them); a time-out is reported and leaves the comments read before it.
+    bool readAreaCommentTexts(int count, QStringList &comments, QVector<QByteArray> *held = nullptr);
     // Fills the area combo with the comments of areas 1..count, selects the
     // first; the job's area becomes 1 when any was read.
     bool readAreaComments(int count, int &jobArea, QStringList *comments = nullptr);

@@ -54,7 +54,13 @@ void AreaCommentDlg::loadAreas()
 {
     showDevice();
     copySourceRows(-1);
+    takeHeldComments();
     markUnchanged();
+}
+
+QByteArray CommentDialog::heldComment(const QByteArray &content)
+{
+    return content.left(20).leftJustified(20, '\0');
 }
 
 void CommentDialog::initDevice()
@@ -62,7 +68,19 @@ void CommentDialog::initDevice()
     showDevice();
     addGeneralRow(tr("Current Area:"), currentAreaText);
     copySourceRows(-1);
+    takeHeldComments();
     markUnchanged();
+}
+
+void CommentDialog::takeHeldComments()
+{
+    readComments.clear();
+    readCommentTexts.clear();
+    for (int row = 0; srcTable && row < srcTable->rowCount(); ++row) {
+        const QTableWidgetItem *cell = srcTable->item(row, 1);
+        readComments.append(cell ? cell->data(heldCommentRole).toByteArray() : QByteArray());
+        readCommentTexts.append(cell ? cell->text() : QString());
+    }
 }
 
 void CommentDialog::openRowEditors(int row)
@@ -77,7 +95,15 @@ QByteArray CommentDialog::rowContent(int row)
         saveRows.clear();
     const QString text = cellText(row, 1);
     const QTableWidgetItem *old = srcTable ? srcTable->item(row, 1) : nullptr;
-    saveRows.append(SaveRow{row, TextNumbers::leadingInt(cellText(row, 0)), text, !old || old->text() != text});
+    // A comment set back to what was read goes out as the bytes read: the
+    // text shown from them, as far as the editor's 20 bytes hold it.
+    const QByteArray asRead = readComments.value(row);
+    const QByteArray typed = remarkField(text);
+    const bool setBack = asRead.size() == 20 && row < readCommentTexts.size()
+                         && typed == remarkField(readCommentTexts.at(row));
+    const QByteArray field = setBack ? asRead : typed;
+    saveRows.append(
+        SaveRow{row, TextNumbers::leadingInt(cellText(row, 0)), text, field, !old || old->text() != text});
     return QByteArray();
 }
 
@@ -91,7 +117,7 @@ void CommentDialog::saveOwn(const QVector<QByteArray> &rows)
         if (row.changed) {
             const QByteArray key =
                 spec.keyedByArea ? byteList({char(areaNo), char(row.number)}) : QByteArray(1, char(row.number));
-            const BusReply reply = callDevice(spec.write, subnetId, deviceId, key + remarkField(row.text));
+            const BusReply reply = callDevice(spec.write, subnetId, deviceId, key + row.field);
             if (reply.state() == BusReply::Cancelled)
                 return;
             if (!reply.ok()) {
@@ -103,14 +129,17 @@ void CommentDialog::saveOwn(const QVector<QByteArray> &rows)
             QPointer<QTableWidget> target = srcTable;
             const int index = row.row;
             const QString text = row.text;
+            const QByteArray field = row.field;
             QMetaObject::invokeMethod(
                 this,
-                [target, index, text] {
+                [target, index, text, field] {
                     if (target && index < target->rowCount()) {
-                        if (QTableWidgetItem *cell = target->item(index, 1))
-                            cell->setText(text);
-                        else
-                            target->setItem(index, 1, new QTableWidgetItem(text));
+                        QTableWidgetItem *cell = target->item(index, 1);
+                        if (!cell)
+                            target->setItem(index, 1, cell = new QTableWidgetItem);
+                        cell->setText(text);
+                        // What the device now holds.
+                        cell->setData(heldCommentRole, field);
                     }
                 },
                 Qt::QueuedConnection);

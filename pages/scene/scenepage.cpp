@@ -245,13 +245,19 @@ bool ScenePage::readScenes()
     bool ok = true;
     for (int scene = first; scene <= last; ++scene) {
         QStringList cells;
-        if (!readSceneRow(scene, cells)) {
+        QByteArray heldComment;
+        if (!readSceneRow(scene, cells, heldComment)) {
             report(QStringLiteral("Get %1th Scene (Time Out)!").arg(scene));
             ok = false;
             break;
         }
         cells.prepend(QString::number(scene));
-        gui([this, cells] { appendRow(sceneTable, cells); });
+        gui([this, cells, heldComment] {
+            appendRow(sceneTable, cells);
+            // The comment dialog sends a comment set back to it as these bytes.
+            if (QTableWidgetItem *comment = sceneTable->QTableWidget::item(sceneTable->QTableWidget::rowCount() - 1, 1))
+                comment->setData(CommentDialog::heldCommentRole, heldComment);
+        });
         read.append(qMakePair(scene, cells.value(1)));
     }
     scenesRead(read);

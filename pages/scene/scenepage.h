@@ -73,8 +73,9 @@ protected:
     // The first reads of job 1 after the firmware (areas); the check of jobs 1 and 2 before the scenes.
     virtual bool readAreas() = 0;
     virtual bool checkChannels() { return true; }
-    // One scene row's cells after the number; false when a read failed (the page words it).
-    virtual bool readSceneRow(int scene, QStringList &cells) = 0;
+    // One scene row's cells after the number and the comment's bytes as the
+    // device holds them; false when a read failed (the page words it).
+    virtual bool readSceneRow(int scene, QStringList &cells, QByteArray &heldComment) = 0;
     // Fills the channel table (posted rows) for in.sceneNo; false after a failure it reported.
     virtual bool readChannelRows(QVector<QStringList> &rows) = 0;
     // The scenes a job read, with their comments (the DMX controller's project rows).

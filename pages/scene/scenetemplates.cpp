@@ -3,6 +3,7 @@
 #include "bytelist.h"
 #include "channeloperations.h"
 #include "channelpage.h"
+#include "commentdialogs.h"
 #include "colourconversions.h"
 #include "queryhelpers.h"
 #include "sceneoperations.h"
@@ -119,7 +120,7 @@ bool ModuleScenePage::checkChannels()
     return false;
 }
 
-bool ModuleScenePage::readSceneRow(int scene, QStringList &cells)
+bool ModuleScenePage::readSceneRow(int scene, QStringList &cells, QByteArray &heldComment)
 {
     const QByteArray key = byteList({char(in.area), char(scene)});
     const BusReply comment = call(SceneOps::readSceneComment, key);
@@ -131,6 +132,7 @@ bool ModuleScenePage::readSceneRow(int scene, QStringList &cells)
     const int seconds = status.byte(0) << 8 | status.byte(1);
     cells << ChannelComments::decode(comment.content())
           << SceneSetupDlg::runningTimeText(seconds);
+    heldComment = CommentDialog::heldComment(comment.content());
     return true;
 }
 

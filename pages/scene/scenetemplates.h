@@ -32,7 +32,7 @@ protected:
 
     bool readAreas() override;
     bool checkChannels() override;
-    bool readSceneRow(int scene, QStringList &cells) override;
+    bool readSceneRow(int scene, QStringList &cells, QByteArray &heldComment) override;
     bool readChannelRows(QVector<QStringList> &rows) override;
     void scenesRead(const QVector<QPair<int, QString>> &scenes) override;
 

@@ -43,12 +43,13 @@ bool SceneTemplate2::readAreas()
     return readAreaComments(config.byte(1), in.area);
 }
 
-bool SceneTemplate2::readSceneRow(int scene, QStringList &cells)
+bool SceneTemplate2::readSceneRow(int scene, QStringList &cells, QByteArray &heldComment)
 {
     const BusReply comment = call(SceneOps::readSceneComment, byteList({char(in.area), char(scene)}));
     if (!comment.ok())
         return false;
     cells << ChannelComments::decode(comment.content());
+    heldComment = CommentDialog::heldComment(comment.content());
     return true;
 }
 
@@ -104,6 +105,10 @@ bool SceneTemplate2::readChannelRows(QVector<QStringList> &rows)
             return false;
         QStringList cells{QString::number(channel), name};
         cells << entryTexts(entry.content()) << (online ? QStringLiteral("1") : QStringLiteral("0"));
+        // The entry as the gateway holds it, keyed as the scene setup saves
+        // it: what the user leaves alone goes back as these bytes.
+        const QByteArray held = byteList({char(channel), char(in.area), char(in.sceneNo)}) + entry.content().mid(1, 5);
+        cells << QString::fromLatin1(held.toHex());
         postChannelRow(cells);
         rows << cells;
     }
@@ -115,9 +120,11 @@ void SceneTemplate2::postChannelRow(const QStringList &cells)
     gui([this, cells] {
         appendRow(channelTable, cells.mid(0, 5));
         const int row = channelTable->QTableWidget::rowCount() - 1;
-        if (QTableWidgetItem *item = channelTable->QTableWidget::item(row, 0))
+        if (QTableWidgetItem *item = channelTable->QTableWidget::item(row, 0)) {
             item->setIcon(QIcon(cells.value(5) == QLatin1String("1") ? QStringLiteral(":/myImages/icons/green.ico")
                                                                       : QStringLiteral(":/myImages/icons/red.ico")));
+            item->setData(TableDialogFrame::heldRecordRole, QByteArray::fromHex(cells.value(6).toLatin1()));
+        }
     });
 }
 

@@ -24,7 +24,7 @@ public slots:
 protected:
     void beforeRead() override;
     bool readAreas() override;
-    bool readSceneRow(int scene, QStringList &cells) override;
+    bool readSceneRow(int scene, QStringList &cells, QByteArray &heldComment) override;
     bool readChannelRows(QVector<QStringList> &rows) override;
     void postChannelRow(const QStringList &cells) override;
 };

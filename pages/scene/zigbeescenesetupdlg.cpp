@@ -186,9 +186,34 @@ QByteArray ZigbeeSceneSetupDlg::rowContent(int row)
     const QTableWidgetItem *state = srcTable ? srcTable->item(row, stateColumn) : nullptr;
     if (action && state && action->text() == cellText(row, actionColumn) && state->text() == cellText(row, stateColumn))
         return QByteArray();
-    return saveContent(TextNumbers::leadingInt(cellText(row, 0)), areaNo, sceneNo, cellText(row, typeColumn),
-                       cellText(row, actionColumn), cellText(row, stateColumn))
-        + cellText(row, actionColumn).toUtf8() + '\0' + cellText(row, stateColumn).toUtf8();
+    QByteArray content = saveContent(TextNumbers::leadingInt(cellText(row, 0)), areaNo, sceneNo,
+                                     cellText(row, typeColumn), cellText(row, actionColumn), cellText(row, stateColumn));
+    // Where the opener kept the entry as the gateway holds it, only what the
+    // user changed is taken from the cells: the action, or the values the
+    // row's kind shows in its state; a cell set back to what it showed when
+    // read goes out as the bytes read.
+    const QByteArray held = heldRecord(row);
+    const QByteArray read = recordAsRead(row);
+    if (held.size() == 8) {
+        const QByteArray texts = content;
+        content = SceneOps::saveChannelScene.subCommand + held;
+        const auto take = [&](int column, std::initializer_list<int> at) {
+            if (!cellChanged(row, column))
+                return;
+            const bool setBack = read.size() == 8 && cellShowsRead(row, column);
+            for (int i : at)
+                content[2 + i] = setBack ? read.at(i) : texts.at(2 + i);
+        };
+        take(actionColumn, {3});
+        const QString kind = cellText(row, typeColumn);
+        if (kind == tr("HSL"))
+            take(stateColumn, {4, 5, 6});
+        else if (kind == tr("Cool Warm"))
+            take(stateColumn, {4, 7});
+        else
+            take(stateColumn, {4});
+    }
+    return content + cellText(row, actionColumn).toUtf8() + '\0' + cellText(row, stateColumn).toUtf8();
 }
 
 void ZigbeeSceneSetupDlg::saveOwn(const QVector<QByteArray> &rows)
@@ -224,9 +249,18 @@ void ZigbeeSceneSetupDlg::saveOwn(const QVector<QByteArray> &rows)
         QPointer<QTableWidget> target = srcTable;
         const QString action = QString::fromUtf8(texts.value(0));
         const QString state = QString::fromUtf8(texts.value(1));
+        const QByteArray record = content.mid(2);
         QMetaObject::invokeMethod(
             this,
-            [target, row, action, state] {
+            [this, target, row, action, state, record] {
+                // What was saved is what the gateway holds: the next save of
+                // the row starts from it.
+                clearChanges(row);
+                for (QTableWidget *table : {static_cast<QTableWidget *>(commandTableWidget), target.data()}) {
+                    QTableWidgetItem *first = table && row < table->rowCount() ? table->item(row, 0) : nullptr;
+                    if (first && first->data(heldRecordRole).toByteArray().size() == record.size())
+                        first->setData(heldRecordRole, record);
+                }
                 if (!target || row >= target->rowCount())
                     return;
                 for (const auto &cell : {qMakePair(actionColumn, action), qMakePair(stateColumn, state)}) {

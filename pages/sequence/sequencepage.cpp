@@ -183,16 +183,19 @@ bool SequencePage::checkChannels()
     return false;
 }
 
-void SequencePage::appendHeldRow(QTableWidget *table, const QStringList &cells, const QByteArray &held)
+void SequencePage::appendHeldRow(QTableWidget *table, const QStringList &cells, const QByteArray &held,
+                                 const QByteArray &heldComment)
 {
     appendRow(table, cells);
-    // The row's record as the device holds it: the dialogs send back what
-    // the user leaves alone as these bytes.
+    // The row's record (and comment) as the device holds it: the dialogs
+    // send back what the user leaves alone as these bytes.
     if (QTableWidgetItem *first = table->item(table->rowCount() - 1, 0))
         first->setData(TableDialogFrame::heldRecordRole, held);
+    if (QTableWidgetItem *comment = table->item(table->rowCount() - 1, 1); comment && !heldComment.isEmpty())
+        comment->setData(CommentDialog::heldCommentRole, heldComment);
 }
 
-bool SequencePage::readSequenceRow(int sequence, QStringList &cells, QByteArray &held)
+bool SequencePage::readSequenceRow(int sequence, QStringList &cells, QByteArray &held, QByteArray &heldComment)
 {
     const QByteArray key = byteList({in.area, sequence});
     const BusReply comment = call(SequenceOps::readSequenceComment, key);
@@ -210,6 +213,7 @@ bool SequencePage::readSequenceRow(int sequence, QStringList &cells, QByteArray 
           << QString::number(record.byte(1));
     // As written: area, sequence, mode, step count, run count.
     held = key + record.content().left(3);
+    heldComment = CommentDialog::heldComment(comment.content());
     return true;
 }
 
@@ -235,11 +239,12 @@ bool SequencePage::readSequences()
     for (int sequence : qAsConst(numbers)) {
         QStringList cells;
         QByteArray held;
-        if (!readSequenceRow(sequence, cells, held)) {
+        QByteArray heldComment;
+        if (!readSequenceRow(sequence, cells, held, heldComment)) {
             report(QStringLiteral("Get %1th Sequence (Time Out)!").arg(sequence));
             return false;
         }
-        gui([this, cells, held] { appendHeldRow(sequenceTable, cells, held); });
+        gui([this, cells, held, heldComment] { appendHeldRow(sequenceTable, cells, held, heldComment); });
         rows << cells;
     }
     in.sequenceRows = rows.size();

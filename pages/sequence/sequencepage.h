@@ -68,9 +68,10 @@ private:
 
     bool checkChannels();
     bool readSequences();
-    bool readSequenceRow(int sequence, QStringList &cells, QByteArray &held);
+    bool readSequenceRow(int sequence, QStringList &cells, QByteArray &held, QByteArray &heldComment);
     // Appends a row whose first cell holds the row's record as read (GUI thread).
-    void appendHeldRow(QTableWidget *table, const QStringList &cells, const QByteArray &held);
+    void appendHeldRow(QTableWidget *table, const QStringList &cells, const QByteArray &held,
+                       const QByteArray &heldComment = QByteArray());
     bool readSteps();
     void runSequence();
     bool sequenceChosen(bool withStep);

@@ -100,13 +100,17 @@ QByteArray SequenceSetupDlg::rowContent(int row)
         content = byteList({areaNo, TextNumbers::leadingInt(cellText(row, 0)), sequenceModeValue(cellText(row, 2)),
                             TextNumbers::leadingInt(cellText(row, 4)), TextNumbers::leadingInt(cellText(row, 3))});
     }
-    const auto edited = [this, row](int column) { return commandTableWidget->cellEdited(row, column); };
-    if (edited(2))
-        content[2] = char(sequenceModeValue(cellText(row, 2)));
-    if (edited(4))
-        content[3] = char(TextNumbers::leadingInt(cellText(row, 4)));
-    if (edited(3))
-        content[4] = char(TextNumbers::leadingInt(cellText(row, 3)));
+    // A cell set back to what it showed when read goes out as the byte read
+    // (a mode without a name, a run count past the list).
+    const QByteArray asRead = recordAsRead(row);
+    const auto put = [&](int column, int at, int chosen) {
+        if (!commandTableWidget->cellEdited(row, column))
+            return;
+        content[at] = asRead.size() == 5 && cellShowsRead(row, column) ? asRead.at(at) : char(chosen);
+    };
+    put(2, 2, sequenceModeValue(cellText(row, 2)));
+    put(4, 3, TextNumbers::leadingInt(cellText(row, 4)));
+    put(3, 4, TextNumbers::leadingInt(cellText(row, 3)));
     // The texts to put back into the page follow the request.
     for (int column = 2; column <= 4; ++column)
         content += '\0' + cellText(row, column).toUtf8();

@@ -1,6 +1,7 @@
 #include "smsdialogs.h"
 
 #include "multilistctrl.h"
+#include "smstosbusdlg.h"
 #include "textcut.h"
 #include "textnumbers.h"
 
@@ -73,18 +74,33 @@ QByteArray SmsTableDialog::rowContent(int row)
                                           : status != QCoreApplication::translate(context, "Disable");
     const int index = layout.indexFromNumber ? TextNumbers::leadingInt(cellText(row, 0)) - 1 : row;
     QByteArray content = QByteArray(1, char(layout.subCommand)) + char(index & 0xFF) + char(on ? 1 : 0);
+    QVector<int> offsets{2};
     for (int i = 0; i < layout.textBytes.size(); ++i) {
+        offsets << content.size();
         // Cut at a character boundary, zero-filled.
         QByteArray text = TextCut::withinUtf8Bytes(cellText(row, 2 + i), layout.textBytes.at(i)).toUtf8();
         text.append(QByteArray(layout.textBytes.at(i) - text.size(), '\0'));
         content += text;
+    }
+    // The fields the user left alone go back as the record held (a status
+    // other than 1, a text no editor could show), those set back to what
+    // they showed at the opening as the record read.
+    const QByteArray held = heldRecord(row);
+    const QByteArray opened = recordAsRead(row);
+    for (int column = 1; column < 2 + layout.textBytes.size(); ++column) {
+        const int at = offsets.at(column - 1);
+        const int width = column == 1 ? 1 : layout.textBytes.at(column - 2);
+        if (opened.size() == content.size() && opened.left(2) == content.left(2) && cellShowsRead(row, column))
+            content.replace(at, width, opened.mid(at, width));
+        else if (held.size() == content.size() && held.left(2) == content.left(2) && !cellChanged(row, column))
+            content.replace(at, width, held.mid(at, width));
     }
     return content;
 }
 
 SMSCommandDlg::SMSCommandDlg(QWidget *parent)
     : SmsTableDialog({"SMSCommandDlg", "Command", "Modify Command", {tr("NO."), tr("Status"), tr("Character String")},
-                      {80, 150}, 0xAB, true, true, {32}, "Synchronously Modify Status String",
+                      {80, 150}, SmsOps::writeSubCommand, true, true, {32}, "Synchronously Modify Status String",
                       "Synchronously Modify Character String", QStringLiteral("Save the %1th Command (Time Out)!"),
                       QStringLiteral("Failed To Save the %1th Command!")},
                      parent)

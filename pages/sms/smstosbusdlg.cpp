@@ -5,6 +5,7 @@
 #include "commandtexts.h"
 #include "devicetext.h"
 #include "smsdialogs.h"
+#include "tabledialogframe.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "utilities.h"
@@ -141,16 +142,23 @@ bool SMSToSBUSDlg::readMasterRows(const Range &range)
         operation.timeoutOverride = QStringLiteral("Get %1th SMS Command (Time Out)!").arg(n);
         operation.failedOverride = QStringLiteral("Failed To Get %1th SMS Command!").arg(n);
         BusReply reply = call(operation, QByteArray(1, char(n - 1)));
-        reply.need(smsStatus.needed());
+        // The text's 32 bytes are part of the record: a cut one is no read.
+        reply.need(smsText + SmsOps::textWidth);
         if (!check(reply, operation))
             return false;
         const QByteArray content = reply.content();
         char text[256] = {};
-        copyDeviceText(text, reinterpret_cast<const uchar *>(content.constData()) + smsText,
-                       qMin(SmsOps::textWidth, content.size() - smsText), false);
+        copyDeviceText(text, reinterpret_cast<const uchar *>(content.constData()) + smsText, SmsOps::textWidth,
+                       false);
         const int row = smsTable->rowCount();
         smsTable->insertRow(row);
-        smsTable->setItem(row, 0, new QTableWidgetItem(QString::number(n)));
+        auto *number = new QTableWidgetItem(QString::number(n));
+        // The command as its write carries it: the dialog sends back what the
+        // user leaves alone as these bytes.
+        number->setData(TableDialogFrame::heldRecordRole,
+                        QByteArray(1, char(SmsOps::writeSubCommand)) + char(n - 1)
+                            + content.left(smsText + SmsOps::textWidth));
+        smsTable->setItem(row, 0, number);
         smsTable->setItem(row, 1, new QTableWidgetItem(smsStatus.decode(content).toBool() ? tr("Enable") : tr("Disable")));
         smsTable->setItem(row, 2, new QTableWidgetItem(QString::fromUtf8(text)));
     }

@@ -21,6 +21,8 @@ namespace SmsOps {
 inline const BusOperation readCommand{QStringLiteral("Get %1th SMS Command"), 0x2024, QByteArray(1, char(0xAA)), 2, 0};
 // [number - 1, page]; the paged command read of the Zigbee generation.
 inline const BusOperation readBusCommands = ZigbeeCommandRead::operation(QStringLiteral("Get Kez-BUS Command"));
+// [0xAB, number - 1, enable flag, 32 text bytes]: the SMS command dialog's write.
+constexpr uchar writeSubCommand = 0xAB;
 constexpr int commandCount = 20;
 constexpr int textWidth = 32;
 constexpr int recordWidth = 8;

@@ -379,7 +379,8 @@ private slots:
         QStringList sent;
         for (const QByteArray &content : qAsConst(busContents))
             sent << QString::fromLatin1(content.toHex());
-        QCOMPARE(sent, (QStringList{"f7060501010028000032", "f7060701010164000000"}));
+        // Channel 7 enabled: its level, left alone, goes back as the gateway's byte (1), not as "On".
+        QCOMPARE(sent, (QStringList{"f7060501010028000032", "f7060701010101000000"}));
         QCOMPARE(row(page->channelTable, 0).at(3), QStringLiteral("Disable"));
         QCOMPARE(row(page->channelTable, 1).at(3), QStringLiteral("Disable"));
         QVERIFY(dialog.isChanged());

@@ -87,6 +87,16 @@ struct Read
         fixed << ByteAt(offset, value);
         return *this;
     }
+    // An ASCII text and its ending zero the reply always carries from
+    // offset on (a name the page shows, where the pattern's bytes are no
+    // text).
+    Read &withText(int offset, const char *text)
+    {
+        const QByteArray bytes(text);
+        for (int i = 0; i <= bytes.size(); ++i)
+            fixed << ByteAt(offset + i, uchar(bytes.constData()[i]));
+        return *this;
+    }
     Read &byButton(const QString &text)
     {
         button = text;
@@ -274,6 +284,9 @@ struct Save
     // Untouched, the Save sends nothing and says nothing (a table dialog
     // with no edit).
     bool quietUntouched = false;
+    // A good save says nothing (its dialog closes on it, as its description
+    // asks): where a save is said to succeed, this one is said nothing.
+    bool silentSuccess = false;
     // A list whose read stopped early still saves the items read (and says
     // so); the item that failed is never sent.
     bool savesItemsRead = false;

@@ -89,8 +89,12 @@ QStringList shownIn(QWidget *group)
         }
         else if (auto *combo = qobject_cast<QComboBox *>(widget))
             out << QStringLiteral("combo %1 %2").arg(combo->currentIndex()).arg(combo->currentText());
-        else if (auto *box = qobject_cast<QAbstractButton *>(widget))
+        else if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
             out << QStringLiteral("tick %1").arg(box->isChecked());
+            // Which of a set of radios is picked, by its text.
+            if (box->autoExclusive() && box->isChecked())
+                out << QStringLiteral("picked ") + box->text();
+        }
         else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
             out << QStringLiteral("spin ") + spin->text();
         else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
@@ -768,7 +772,12 @@ void Runner::roundTrip()
         for (const Shown &value : row.shows) {
             QWidget *box = groupIn(shown.get(), value.group);
             QVERIFY2(box, qPrintable(value.group));
-            const QStringList there = shownIn(box);
+            QStringList there = shownIn(box);
+            // A form of untitled groups (an item each): any shown one of them.
+            for (QGroupBox *other : shown->findChildren<QGroupBox *>()) {
+                if (other != box && other->title() == value.group && shownOn(other, shown.get()))
+                    there << shownIn(other);
+            }
             QVERIFY2(there.contains(value.text), qPrintable(QStringLiteral("%1 shows no \"%2\": %3")
                                                               .arg(value.group, value.text, there.join(" | "))));
             ++count;
@@ -1000,7 +1009,8 @@ void Runner::secondSave()
     back();
     QStringList said;
     const QStringList setBack = asText(press(shown.get(), pressed, &said));
-    QVERIFY2(said.contains(QStringLiteral("Success!")), qPrintable(said.join(" | ")));
+    QVERIFY2(pressed.silentSuccess ? said.isEmpty() : said.contains(QStringLiteral("Success!")),
+             qPrintable(said.join(" | ")));
     // Set back, the record goes out as it was read (only the records set
     // back, where a Save sends only what changed).
     if (!checks(page, QStringLiteral("P3 set back"))) {
@@ -1021,7 +1031,8 @@ void Runner::secondSave()
     QCOMPARE(asText(press(shown.get(), pressed)), pressed.onlyChanged ? QStringList() : first);
     back();
     const QStringList again = asText(press(shown.get(), pressed, &said));
-    QVERIFY2(said.contains(QStringLiteral("Success!")), qPrintable(said.join(" | ")));
+    QVERIFY2(pressed.silentSuccess ? said.isEmpty() : said.contains(QStringLiteral("Success!")),
+             qPrintable(said.join(" | ")));
     if (pressed.onlyChanged) {
         // Only the records set back go out, as they were read.
         QVERIFY(!again.isEmpty());

@@ -64,17 +64,22 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 one edit"), QStringLiteral("EditWhitelistDlg"),
                 QStringLiteral("the list's last byte is the sum of the others, as its description asks: one edit "
                                "changes it too"));
+        because(QStringLiteral("P1 shown values"), QStringLiteral("EditModeDlg"),
+                QStringLiteral("its Save reads the mode block right before it writes it back with the picked "
+                               "codes: nothing of the block is shown, the modes shown are the opener's table"));
+        because(QStringLiteral("P1 shown values"), QStringLiteral("DeviceStatusTemplate1"),
+                QStringLiteral("it reads only the gateway's password, which goes into the status query and is "
+                               "never shown; what it shows comes in the gateway's own reply frame"));
+        because(QStringLiteral("P5 one edit"), QStringLiteral("ZigbeeAreaSetupDlg"),
+                QStringLiteral("a channel moved into the area lengthens its list and changes its count, as its "
+                               "description asks"));
         add(QStringLiteral("P1 shown values"), {
-            QStringLiteral("DeviceStatusTemplate1"),
-            QStringLiteral("EditModeDlg"),
             QStringLiteral("GeneralTemplate6"),
             QStringLiteral("ImageSettingTemplate0"),
             QStringLiteral("ImageSettingTemplate1"),
             QStringLiteral("MessageTemplate0"),
             QStringLiteral("MessageTemplate1"),
             QStringLiteral("MessageTemplate2"),
-            QStringLiteral("MessageTemplate3"),
-            QStringLiteral("RgbSettingTemplate0"),
         });
         return held;
     }();

@@ -38,25 +38,29 @@ struct BuiltOn
 // that dialog is taken for what the page handed it (its members, the page's
 // tables) and closed, and this one takes the same and is filled as the page's
 // initDevice fills it (a channel dialog: its loadChannels, from the page it
-// is built on; a dialog without one is filled by take). A failed read opens
-// nothing: this one then shows no row.
+// is built on). A failed read opens nothing: this one then shows no row.
 template <typename Dialog>
 class OpenedByPage : private OpeningPage, public Dialog
 {
 public:
     using Take = std::function<void(const Dialog &opened, Dialog &self)>;
 
+    // What the page calls on the dialog once it was handed its members
+    // (none: as the page's initDevice fills it).
+    using Fill = std::function<void(Dialog &self)>;
+
     // open: the user's gesture on the page that opens the dialog.
     using Open = std::function<void(MyDialog *page)>;
 
-    OpenedByPage(const QString &pageClass, const QString &button, Take take)
-        : OpenedByPage(pageClass, clicking(button), std::move(take))
+    OpenedByPage(const QString &pageClass, const QString &button, Take take, Fill fill = Fill())
+        : OpenedByPage(pageClass, clicking(button), std::move(take), std::move(fill))
     {
     }
-    OpenedByPage(const QString &pageClass, Open open, Take take)
+    OpenedByPage(const QString &pageClass, Open open, Take take, Fill fill = Fill())
         : OpeningPage(pageClass)
         , open(std::move(open))
         , take(std::move(take))
+        , fill(std::move(fill))
     {
         QObject::connect(openingPage.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
     }
@@ -72,6 +76,11 @@ public:
 
     void refresh() override
     {
+        if (loading) {
+            // The dialog's own read, started by its filling.
+            Dialog::refresh();
+            return;
+        }
         emptied();
         this->handDeviceTo(*openingPage);
         openingPage->refresh();
@@ -110,6 +119,8 @@ public:
         };
     }
 
+    MyDialog *opener() const { return openingPage.get(); }
+
 private:
     static constexpr bool channelDialog = std::is_base_of<ChannelDialog, Dialog>::value;
 
@@ -120,37 +131,52 @@ private:
             this->channelTable()->QTableWidget::setRowCount(0);
             this->channelTable()->clearEdited();
             this->changed = false;
-        } else {
-            emptyRows(this);
+        } else if constexpr (HasClearRows<OpenedByPage>::value) {
+            this->clearRows();
+            this->markUnchanged();
         }
     }
+    template <typename D, typename = void>
+    struct HasClearRows : std::false_type
+    {
+    };
+    template <typename D>
+    struct HasClearRows<D, std::void_t<decltype(std::declval<D &>().clearRows())>> : std::true_type
+    {
+    };
+    template <typename D, typename = void>
+    struct HasInitDevice : std::false_type
+    {
+    };
+    template <typename D>
+    struct HasInitDevice<D, std::void_t<decltype(std::declval<D &>().initDevice())>> : std::true_type
+    {
+    };
+
+    // A filling may start the dialog's own read (its refresh), which then
+    // comes after the page's.
     void filled()
     {
-        if constexpr (channelDialog)
+        loading = true;
+        if (fill)
+            fill(*this);
+        else if constexpr (channelDialog)
             this->loadChannels();
-        else
-            initialise(this);
+        else if constexpr (HasInitDevice<OpenedByPage>::value)
+            this->initDevice();
+        loading = false;
     }
-
-    // A table dialog's rows emptied; its initDevice, where it has one (else
-    // take fills it). Asked from here, where its protected members are seen.
-    template <typename D>
-    static auto emptyRows(D *dialog) -> decltype(dialog->clearRows(), dialog->markUnchanged(), void())
-    {
-        dialog->clearRows();
-        dialog->markUnchanged();
-    }
-    static void emptyRows(const void *) {}
-    template <typename D>
-    static auto initialise(D *dialog) -> decltype(dialog->initDevice(), void())
-    {
-        dialog->initDevice();
-    }
-    static void initialise(const void *) {}
 
     Open open;
     Take take;
+    Fill fill;
+    bool loading = false;
 };
+
+// A double click on the first row of the page's table in group (none when
+// the table is empty): the table of that many columns, or the widest (a
+// tab's preview table beside it has one column).
+std::function<void(MyDialog *)> doubleClickingFirstRow(const QString &group, int columns = -1);
 
 // The row of a dialog whose records are those of its page's row: the page's
 // reads, each shown in the dialog's group; the page's own Saves are not the
@@ -158,9 +184,11 @@ private:
 Row readsOfPage(const Row &page, const QString &dialog, const QString &group);
 // The row of pageClass among rows.
 Row pageRow(const QVector<Row> &rows, const QString &pageClass);
+
 // The Save of a table dialog under its table: it sends only the records of
 // the rows the user edited (edit makes one such edit), nothing untouched.
 Save editedRows(const QString &group, QVector<Write> writes, std::function<void(QWidget *, bool)> edit);
+
 // Opens the first row's editors and types a number one off into the line
 // edit of column (back: what it held).
 std::function<void(QWidget *, bool)> typeIntoFirstRow(int column);

@@ -341,6 +341,14 @@ Row messagePage(const char *pageClass, int type, int lines, int width, bool pict
                      }};
         r.buttons << apply;
     }
+    // The keypad's list shows each message's text in its row, content bytes
+    // 1-20 (record byte 0 on; the pattern's bytes are no UTF-8): messages 1
+    // and 2 carry text.
+    if (inPlace) {
+        r.reads[first].withText(0, "Stair");
+        r.reads[first + 1].withText(0, "Porch");
+        r.shows << Shown{group, QStringLiteral("Stair")} << Shown{group, QStringLiteral("Porch")};
+    }
     r.spoiledReads = {0, first, first + 1, first + 15};
     return r;
 }

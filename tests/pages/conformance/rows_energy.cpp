@@ -116,17 +116,6 @@ void spoilAllBut(Row &r, const QVector<int> &alike)
 
 // A click on the first row of the tariff table (its Save saves the table
 // once a row was picked).
-void pickFirstTariff(MyDialog *page)
-{
-    QWidget *group = PageFixture::group(page, QStringLiteral("Tariff"));
-    auto *table = group ? group->findChild<QTableWidget *>() : nullptr;
-    if (!table || table->rowCount() == 0)
-        return;
-    QTableWidgetItem *item = table->item(0, 0);
-    table->setCurrentItem(item);
-    emit table->itemClicked(item);
-}
-
 // The logic panel's writing buttons: the logic's Saves stand on the reads
 // of their groups, the command editor on the whole of job 1 (it opens only
 // on a command list read whole). The two Saves of "Logic", the status and
@@ -143,6 +132,18 @@ void logicButtons(Row &r)
 }
 
 } // namespace
+
+// Picks the first tariff row, as a click does.
+void pickFirstTariff(MyDialog *page)
+{
+    QWidget *group = PageFixture::group(page, QStringLiteral("Tariff"));
+    auto *table = group ? group->findChild<QTableWidget *>() : nullptr;
+    if (!table || table->rowCount() == 0)
+        return;
+    QTableWidgetItem *item = table->item(0, 0);
+    table->setCurrentItem(item);
+    emit table->itemClicked(item);
+}
 
 QVector<Row> areaRows()
 {

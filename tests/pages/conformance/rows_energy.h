@@ -2,6 +2,8 @@
 
 #include "conformancerow.h"
 
+class MyDialog;
+
 // The rows of the area pages and the energy pages.
 namespace Conformance {
 
@@ -13,5 +15,8 @@ QVector<Row> meterParameterRows();
 QVector<Row> energyMeterRows();
 // The Modbus energy-meter page of the COM-port gateways.
 QVector<Row> gatewayMeterRows();
+// Picks the first row of the "Tariff" group's table, as a click does: the
+// row whose type an edit then changes.
+void pickFirstTariff(MyDialog *page);
 
 } // namespace Conformance

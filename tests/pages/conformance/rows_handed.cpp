@@ -3,8 +3,6 @@
 // with why (the census finds them in the sources).
 #include "rows_handed.h"
 
-#include "openedbypage.h"
-
 #include "commandtabledialogs.h"
 #include "editpexapicturedlg.h"
 #include "keymodedialogs.h"
@@ -19,36 +17,14 @@
 #include "rows_logiczb.h"
 #include "rows_outputs.h"
 
-#include <QApplication>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QStringList>
-#include <QTimer>
+#include <QTableWidget>
 
 #include <memory>
 
 namespace Conformance {
 
 namespace {
-
-// A double click on the first row of the page's table in group (none when
-// the table is empty): the table of that many columns, or the widest (a
-// tab's preview table beside it has one column).
-std::function<void(MyDialog *)> doubleClickingFirstRow(const QString &group, int columns = -1)
-{
-    return [group, columns](MyDialog *page) {
-        QGroupBox *box = PageFixture::group(page, group);
-        QTableWidget *table = nullptr;
-        for (QTableWidget *found : box ? box->findChildren<QTableWidget *>() : QList<QTableWidget *>()) {
-            if (columns > 0 ? found->columnCount() == columns : !table || found->columnCount() > table->columnCount())
-                table = found;
-        }
-        if (table && table->rowCount() > 0 && table->item(0, 0))
-            emit table->itemDoubleClicked(table->item(0, 0));
-    };
-}
 
 void takeFunctionEditor(const EditFunctionDlg &opened, EditFunctionDlg &self)
 {
@@ -141,44 +117,6 @@ void takeInputCommands(const DigitalInputCommandDlg &opened, DigitalInputCommand
     self.inputNumberText = opened.inputNumberText;
     self.inputStatusText = opened.inputStatusText;
 }
-
-} // namespace
-
-// The Save of a table dialog under its table: it sends only the records of
-// the rows the user edited (edit makes one such edit), nothing untouched.
-Save editedRows(const QString &group, QVector<Write> writes, std::function<void(QWidget *, bool)> edit)
-{
-    Save rows = save(group, std::move(writes));
-    rows.onlyChanged = true;
-    rows.quietUntouched = true;
-    rows.buttonOutside = true;
-    rows.edit = std::move(edit);
-    return rows;
-}
-
-// Opens the first row's editors and types a number one off into the line
-// edit of column (back: what it held).
-std::function<void(QWidget *, bool)> typeIntoFirstRow(int column)
-{
-    auto was = std::make_shared<QString>();
-    return [column, was](QWidget *group, bool back) {
-        QWidget *editor = openFirstRowEditor(group, column);
-        auto *line = qobject_cast<QLineEdit *>(editor);
-        if (!line && editor)
-            line = editor->findChild<QLineEdit *>();
-        if (!line)
-            return;
-        if (!back) {
-            *was = line->text();
-            const int value = was->toInt();
-            line->setText(QString::number(value > 0 ? value - 1 : value + 1));
-        } else {
-            line->setText(*was);
-        }
-    };
-}
-
-namespace {
 
 // The key-setting page of three keys: the key modes (0xE008, a byte per key;
 // key 1 in mode 1, "Single On/Off", so the page reads one command and opens
@@ -510,25 +448,6 @@ Row vacationDialog()
 
 } // namespace
 
-Row readsOfPage(const Row &page, const QString &dialog, const QString &group)
-{
-    Row r{dialog, page.type, page.reads, {}};
-    r.firmware = page.firmware;
-    r.spoiledReads = page.spoiledReads;
-    for (Read &read : r.reads)
-        read.group = group;
-    return r;
-}
-
-Row pageRow(const QVector<Row> &rows, const QString &pageClass)
-{
-    for (const Row &row : rows) {
-        if (row.pageClass == pageClass)
-            return row;
-    }
-    qFatal("no row %s", qPrintable(pageClass));
-}
-
 QVector<Row> handedRows()
 {
     return {keyPageFunctionDialog(),
@@ -565,8 +484,6 @@ Exemption noRowYet(const char *name, const char *what)
 QVector<Exemption> handedExemptions()
 {
     const char *handedTable = "its rows are the opener's table as the page read it; it writes the rows edited";
-    const char *handedCommands = "a command table handed over by its page (the page's read is its record); it "
-                                 "writes the rows edited";
     return {
         base("ChannelDialog", {"ChannelAutoReleaseDlg", "ChannelCommentDlg", "ChannelPatchDlg", "ChannelSettingDlg"}),
         base("ChannelSettingDlg", {"ChannelBlackOutDlg", "ChannelHigherLimitDlg", "ChannelLoadTypeDlg",
@@ -599,23 +516,9 @@ QVector<Exemption> handedExemptions()
          QStringLiteral("no tab creates it; job 1 reads only the firmware and its Save buttons send nothing")},
 
         // The handed-over command tables and row tables still without a row.
-        noRowYet("IPPortCBUSCommandDlg", handedCommands),
         noRowYet("ZigbeeBypassCommandDlg", handedTable),
         noRowYet("KezSceneSwitchDlg", "the gateway key's scene switch: reads and writes its commands itself"),
         noRowYet("ZigbeeRemoteKeyDlg", "the converter's remote key: reads and writes its commands itself"),
-        noRowYet("AreaCommentDlg", handedTable),
-        noRowYet("SMSCommandDlg", handedTable),
-        noRowYet("SMSContentDlg", handedTable),
-        noRowYet("SMSPhoneNODlg", handedTable),
-        noRowYet("IPPortCommentDlg", handedTable),
-        noRowYet("IPPortSBUSCommandDlg", handedTable),
-        noRowYet("IPPortRSCommandDlg", handedTable),
-        noRowYet("IPPortSBUSRSCommandDlg", handedTable),
-        noRowYet("PushAlarmAppDlg", handedTable),
-        noRowYet("AreaSetupDlg", "reads and writes the areas of its device"),
-        noRowYet("ZigbeeAreaSetupDlg", "reads and writes the areas of its device"),
-        noRowYet("ZigbeeSceneSetupDlg", "reads and writes the scenes of its area"),
-        noRowYet("IPPortEnergyMeterParameterDlg", "reads and writes a meter's parameters through the gateway"),
         noRowYet("KezCurtainDlg", "a gateway device record"),
         noRowYet("KezEnvironmentDlg", "a gateway device record"),
         noRowYet("KezSecurityAlarmDlg", "a gateway device record"),

@@ -189,18 +189,6 @@ QVector<Row> sceneSetupRows()
             sceneSetupRow<SceneDimmerSetupDlg>(QStringLiteral("SceneDimmerSetupDlg"), stepTableLevel(2))};
 }
 
-QVector<Exemption> sceneDialogExemptions()
-{
-    const QString fromPage = QStringLiteral("reads nothing of its own: its writes are built from the texts of the "
-                                            "page's table, which the page read");
-    return {{QStringLiteral("SceneCommentDlg"), fromPage},
-            {QStringLiteral("SequenceCommentDlg"), fromPage},
-            {QStringLiteral("SequenceSetupDlg"), fromPage},
-            {QStringLiteral("StepSetupDlg"),
-             QStringLiteral("reads only the area's scene comments to name its scene choices, which nothing saves; "
-                            "its step writes are built from the texts of the page's step table")}};
-}
-
 QVector<Row> remoteControlRows()
 {
     QVector<Row> rows;
@@ -304,8 +292,8 @@ QVector<Row> sourceRadioRows()
     return {row};
 }
 
-// The RGB lamp page: the odd pattern's kind code (0x5A) is none the page
-// knows, so nothing is shown and the record goes back as read.
+// The RGB lamp page: lamp 1 held at kind code 1 ("Kez RGB", enabled) and a
+// comment of text, the rest of both records the pattern.
 QVector<Row> rgbRows()
 {
     // A type with the lamp kind: lamp 1, part 0 (the kind and enable code,
@@ -314,7 +302,16 @@ QVector<Row> rgbRows()
     Row row = rowOf(QStringLiteral("RgbSettingTemplate0"), 0x8096);
     row.reads << read(0xA160, bytes("00 00"), 13, group, QStringLiteral("Failed To Get RGB Setting!"))
               << read(0xA160, bytes("00 01"), 20, group, QStringLiteral("Failed To Get RGB Setting!"));
+    row.reads[0].withFixed(0, 0x01);
+    row.reads[1].withText(0, "Porch");
     row.saves << save(group, {write(0xA162, bytes("00 00"), 0), write(0xA162, bytes("00 01"), 1)});
+    // Part 0 after the code: red net ID byte 1 (0x5A + 37 = 0x7F, 127),
+    // green net ID byte 4 (0xEE, 238), white channel byte 12 (0x16, 22);
+    // part 1 the comment.
+    row.shows << Shown{QStringLiteral("Red"), QStringLiteral("edit 127")}
+              << Shown{QStringLiteral("Green"), QStringLiteral("edit 238")}
+              << Shown{QStringLiteral("White"), QStringLiteral("edit 22")}
+              << Shown{group, QStringLiteral("edit Porch")};
     return {row};
 }
 

@@ -28,7 +28,5 @@ QVector<Row> publicSceneRows();
 void publicSceneTables();
 // The radar page's module frames.
 QVector<Row> radarRows();
-// The scene and sequence dialogs that save what their page read.
-QVector<Exemption> sceneDialogExemptions();
 
 } // namespace Conformance

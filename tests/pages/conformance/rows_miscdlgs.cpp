@@ -90,9 +90,9 @@ std::function<void(MyDialog *)> diagramTableMenu(const QString &entry)
         QPointer<LogicTopoMainPlatform> editor = diagram->openEditor();
         if (!editor)
             return;
-        QTest::qWaitFor([&editor] { return !editor || !editor->isThreadRunning(); }, 20000);
+        const bool read = QTest::qWaitFor([&editor] { return !editor || !editor->isThreadRunning(); }, 20000);
         QCoreApplication::processEvents();
-        auto *canvas = editor ? editor->findChild<LogicTopoCtrl *>() : nullptr;
+        auto *canvas = read && editor ? editor->findChild<LogicTopoCtrl *>() : nullptr;
         if (canvas && !canvas->tables().isEmpty()) {
             const LogicTopoTable &first = canvas->tables().first();
             editor->customContextMenuRequested(QPoint(first.x + 10, first.y + 10));

@@ -7,6 +7,7 @@
 #include "generalrows.h"
 #include "rows75b.h"
 #include "rows_acother.h"
+#include "rows_areascenes.h"
 #include "rows_dalipanel.h"
 #include "rows_dialogs76.h"
 #include "rows_energy.h"
@@ -16,6 +17,7 @@
 #include "rows_chansets.h"
 #include "rows_handed.h"
 #include "rows_ipport.h"
+#include "rows_ipportdlgs.h"
 #include "rows_iremitter.h"
 #include "rows_lightkey.h"
 #include "rows_logic.h"
@@ -54,14 +56,14 @@ QVector<Row> everyRow()
            + remoteControlRows() + temperatureRows() + sceneSetupRows() + sourceRadioRows() + zigbeeListRows()
            + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows() + gsmMessageRows() + channelDialogRows()
            + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows()
-           + frameRows() + handedRows() + channelSettingDialogRows() + digitalInputEditDialogRows()
-           + miscDialogRows();
+           + frameRows() + handedRows() + channelSettingDialogRows() + digitalInputEditDialogRows() + ipPortDialogRows()
+           + areasceneRows() + miscDialogRows();
 }
 
 QVector<Exemption> everyExemption()
 {
     return gatewayGeneralExemptions() + panelAndImageExemptions() + securityModuleExemptions() + misc75Exemptions()
-           + digitalInputExemptions() + daliExemptions() + panelPageExemptions() + sceneDialogExemptions()
+           + digitalInputExemptions() + daliExemptions() + panelPageExemptions()
            + zigbeeExemptions() + channelDialogExemptions() + digitalInputDialogExemptions() + irLearnerExemptions()
            + ipPortTableExemptions() + handedExemptions();
 }

@@ -1,5 +1,4 @@
-// The conformance properties over the scene setup dialogs, and the scene and sequence dialogs
-// without records of their own.
+// The conformance properties over the scene setup dialogs.
 #include "conformancerunner.h"
 #include "rows_misc75.h"
 
@@ -9,7 +8,6 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::sceneSetupRows();
-    out.exemptions = Conformance::sceneDialogExemptions();
     return out;
 }
 

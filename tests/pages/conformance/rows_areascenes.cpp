@@ -1,0 +1,279 @@
+// The dialogs of the area, scene and sequence pages, each driven through the
+// page that opens it: the page's read is the dialog's record.
+#include "rows_areascenes.h"
+
+#include "areasetupframe.h"
+#include "commentdialogs.h"
+#include "familyrows.h"
+#include "openedbypage.h"
+#include "rows_energy.h"
+#include "rows_zigbee.h"
+#include "sequencesetupdlg.h"
+#include "stepsetupdlg.h"
+#include "zigbeescenesetupdlg.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace Conformance {
+
+namespace {
+
+const QByteArray f8(1, char(0xF8));
+
+// The comment dialogs: the opener's table of numbers and comments, one
+// write per comment the user changed: the comment's key (the area, then the
+// scene or sequence; or the area alone), then its 20 bytes.
+template <typename Dialog>
+Row commentDialog(const char *dialog, const Row &page, const QString &group, quint16 readOperation,
+                  quint16 writeOperation, typename OpenedByPage<Dialog>::Fill load)
+{
+    Row r = readsOfPage(page, QString::fromLatin1(dialog), group);
+    const QString pageClass = page.pageClass;
+    r.make = [pageClass, load] {
+        return new OpenedByPage<Dialog>(
+            pageClass, QStringLiteral("Comment"),
+            [](const Dialog &opened, Dialog &self) {
+                self.srcTable = opened.srcTable;
+                self.currentAreaText = opened.currentAreaText;
+                self.areaNo = opened.areaNo;
+            },
+            load);
+    };
+    Save rows = editedRows(group, {}, typeIntoFirstRow(1));
+    for (int i = 0; i < r.reads.size(); ++i) {
+        if (r.reads.at(i).operation == readOperation)
+            rows.writes << write(writeOperation, r.reads.at(i).key, i);
+    }
+    r.saves << rows;
+    // The odd pattern's comment as UTF-8: "Z" and DEL, then bytes of no
+    // sequence, each shown as U+FFFD, between 13 "8]", 16 ";`" and 19.
+    r.shows << Shown{group, QString::fromUtf16(u"Z\x7F\xFFFD\xFFFD\xFFFD\x13" u"8]\xFFFD\xFFFD\xFFFD\xFFFD\x16" u";`"
+                                               u"\xFFFD\xFFFD\xFFFD\xFFFD\x19")};
+    return r;
+}
+
+// Checks the first (or the last) channel of a list of the area setup and
+// moves it with the button of that text.
+void moveOne(QWidget *dialog, QListWidget *list, const QString &button, bool last)
+{
+    if (!list || list->count() == 0)
+        return;
+    list->item(last ? list->count() - 1 : 0)->setCheckState(Qt::Checked);
+    for (QPushButton *push : dialog->findChildren<QPushButton *>()) {
+        if (push->text() == button) {
+            push->click();
+            return;
+        }
+    }
+}
+
+// The area setup's edit: the first channel of the current area back to
+// waiting, or (in: the gateway's) the first waiting channel into the current
+// area, where it comes last; back: that channel the other way.
+std::function<void(QWidget *, bool)> moveChannel(bool in)
+{
+    return [in](QWidget *group, bool back) {
+        auto *dialog = qobject_cast<AreaSetupFrame *>(group->window());
+        if (!dialog)
+            return;
+        const bool right = in != back;
+        moveOne(dialog, right ? dialog->waitingList() : dialog->currentList(),
+                right ? QStringLiteral(">>") : QStringLiteral("<<"), in && back);
+    };
+}
+
+// Both area setups' buttons that only uncheck the channels of a list.
+void uncheckButtons(Row &r)
+{
+    r.unread << Unread{QString(), QStringLiteral("Delete All <-"),
+                       QStringLiteral("unchecks the channels of its list; writes nothing")};
+}
+
+void takeModuleAreas(const AreaSetupDlg &opened, AreaSetupDlg &self)
+{
+    self.areaTable = opened.areaTable;
+    self.channelAreas = opened.channelAreas;
+}
+
+void takeGatewayAreas(const ZigbeeAreaSetupDlg &opened, ZigbeeAreaSetupDlg &self)
+{
+    self.areaTable = opened.areaTable;
+    self.channelList = opened.channelList;
+    self.areaChannels = opened.areaChannels;
+    self.areaChannelsArea = opened.areaChannelsArea;
+    self.maxAreaCount = opened.maxAreaCount;
+}
+
+// A module's area setup (all four channels in area 1): the whole map goes
+// out as 0x0006 [subnet, device, areas, one area per channel] once a channel
+// was moved, answered with the status.
+Row moduleAreaSetup()
+{
+    const QString current = QStringLiteral("Channels In Current Area");
+    Row r = readsOfPage(pageRow(areaRows(), QStringLiteral("AreaTemplate0")), QStringLiteral("AreaSetupDlg"), current);
+    r.make = [] {
+        return new OpenedByPage<AreaSetupDlg>(QStringLiteral("AreaTemplate0"), QStringLiteral("Setup"),
+                                              takeModuleAreas, [](AreaSetupDlg &self) { self.loadAreas(); });
+    };
+    Save all = editedRows(QString(), {write(0x0006, bytes("0102"), 0).range(4).answeredWith(f8)}, moveChannel(false));
+    r.saves << all;
+    // Every channel of the four is in area 1, the only area.
+    r.shows << Shown{current, QStringLiteral("items 4")} << Shown{current, QStringLiteral("4")};
+    uncheckButtons(r);
+    return r;
+}
+
+// A gateway's area setup of area 1: the area's channel list goes out as
+// 0x2024 [0xF7, 0x03, areas, area, count, channels], answered with the echo
+// and the status.
+Row gatewayAreaSetup()
+{
+    const QString current = QStringLiteral("Channels In Current Area");
+    const Row page = pageRow(zigbeeSecurityRows(), QStringLiteral("AreaTemplate1"));
+    Row r = readsOfPage(page, QStringLiteral("ZigbeeAreaSetupDlg"), current);
+    r.opened = page.opened;
+    r.make = [] {
+        return new OpenedByPage<ZigbeeAreaSetupDlg>(QStringLiteral("AreaTemplate1"), QStringLiteral("Setup"),
+                                                    takeGatewayAreas,
+                                                    [](ZigbeeAreaSetupDlg &self) { self.loadAreas(); });
+    };
+    const int channels = r.reads.size() - 1;
+    Save area = save(QString(), {write(0x2024, bytes("F7030201"), channels).range(1).answeredWith(bytes("F703F8"))});
+    area.buttonOutside = true;
+    area.edit = moveChannel(true);
+    r.saves << area;
+    // Area 1's channels after the unused byte and the count: 164 and 201.
+    r.shows << Shown{current, QStringLiteral("items 2")} << Shown{current, QStringLiteral("164")}
+            << Shown{current, QStringLiteral("201")};
+    uncheckButtons(r);
+    return r;
+}
+
+// The sequence page's dialogs over its tables: the sequences' mode, step
+// count and run count (0x0018 [area, sequence, the 0x0012 record]) and the
+// steps of sequence 1 (0x0016 [area, sequence, step, the 0x0014 record]),
+// each changed row one write answered with the status.
+Row sequenceSetup()
+{
+    const QString sequences = QStringLiteral("Modify Sequence");
+    Row r = readsOfPage(pageRow(sequenceRows(), QStringLiteral("SequenceTemplate0")), QStringLiteral("SequenceSetupDlg"),
+                        sequences);
+    r.make = [] {
+        return new OpenedByPage<SequenceSetupDlg>(QStringLiteral("SequenceTemplate0"), QStringLiteral("Sequence..."),
+                                                  [](const SequenceSetupDlg &opened, SequenceSetupDlg &self) {
+                                                      self.srcTable = opened.srcTable;
+                                                      self.currentAreaText = opened.currentAreaText;
+                                                      self.areaNo = opened.areaNo;
+                                                  });
+    };
+    Save rows = editedRows(sequences, {}, stepTableCombo(2));
+    for (int i = 0; i < r.reads.size(); ++i) {
+        if (r.reads.at(i).operation == 0x0012)
+            rows.writes << write(0x0018, r.reads.at(i).key, i).answeredWith(f8);
+    }
+    r.saves << rows;
+    // Sequence 1's mode 5A, which names no mode ("Invalid"), and its step
+    // count (2, as the page's row has it).
+    r.shows << Shown{sequences, QStringLiteral("Invalid")} << Shown{sequences, QStringLiteral("2")};
+    return r;
+}
+
+Row stepSetup()
+{
+    const QString steps = QStringLiteral("Modify Step Information");
+    Row r = readsOfPage(pageRow(sequenceRows(), QStringLiteral("SequenceTemplate0")), QStringLiteral("StepSetupDlg"),
+                        steps);
+    r.make = [] {
+        return new OpenedByPage<StepSetupDlg>(
+            QStringLiteral("SequenceTemplate0"), QStringLiteral("Step..."),
+            [](const StepSetupDlg &opened, StepSetupDlg &self) {
+                self.srcTable = opened.srcTable;
+                self.currentAreaText = opened.currentAreaText;
+                self.currentSequenceText = opened.currentSequenceText;
+                self.areaNo = opened.areaNo;
+                self.sceneCount = opened.sceneCount;
+            },
+            [](StepSetupDlg &self) { self.loadStepTable(); });
+    };
+    Save rows = editedRows(steps, {}, stepTableCombo(1));
+    for (int i = 0; i < r.reads.size(); ++i) {
+        if (r.reads.at(i).operation == 0x0014)
+            rows.writes << write(0x0016, r.reads.at(i).key, i).answeredWith(f8);
+    }
+    r.saves << rows;
+    // Then the dialog names its scene choices: the comments of the area's
+    // scenes, two for each of the module's four channels.
+    for (int scene = 1; scene <= 8; ++scene)
+        r.reads << read(0xF024, QByteArray(1, char(1)) + char(scene), 20, steps,
+                        QStringLiteral("Get %1th Scene Comment (Time Out)!").arg(scene))
+                       .mayBeShort(0);
+    // Step 1's time 7F A4: 32676 tenths; its scene 0, "Invalid".
+    r.shows << Shown{steps, QStringLiteral("54:27:6")} << Shown{steps, QStringLiteral("Invalid")};
+    return r;
+}
+
+// The gateway's scene setup of scene 1 of area 1: each channel whose action
+// or state the user changed goes out as 0x2024 [0xF7, 0x06, channel, area,
+// scene, then the entry after its kind], answered with the echo and the
+// status.
+Row gatewaySceneSetup()
+{
+    const QString channels = QStringLiteral("Channels Of Current Scene");
+    const Row page = pageRow(zigbeeSecurityRows(), QStringLiteral("SceneTemplate2"));
+    Row r = readsOfPage(page, QStringLiteral("ZigbeeSceneSetupDlg"), channels);
+    r.opened = page.opened;
+    r.make = [] {
+        return new OpenedByPage<ZigbeeSceneSetupDlg>(
+            QStringLiteral("SceneTemplate2"), QStringLiteral("Scene Setup..."),
+            [](const ZigbeeSceneSetupDlg &opened, ZigbeeSceneSetupDlg &self) {
+                self.srcTable = opened.srcTable;
+                self.currentAreaText = opened.currentAreaText;
+                self.areaNo = opened.areaNo;
+                self.currentSceneText = opened.currentSceneText;
+                self.sceneNo = opened.sceneNo;
+            });
+    };
+    Save rows = editedRows(channels, {}, stepTableCombo(3));
+    for (int i = 0; i < r.reads.size(); ++i) {
+        const QByteArray &key = r.reads.at(i).key;
+        if (key.startsWith(bytes("F705")))
+            rows.writes << write(0x2024, bytes("F706") + key.mid(2), i).range(1).answeredWith(bytes("F706F8"));
+    }
+    r.saves << rows;
+    // Kind 1 a dimmer; action 0x7F, not 1: disabled.
+    r.shows << Shown{channels, QStringLiteral("Dimmer")} << Shown{channels, QStringLiteral("Disable")};
+    return r;
+}
+
+} // namespace
+
+QVector<Row> areasceneRows()
+{
+    QVector<Row> rows;
+    {
+        // Its good save says nothing.
+        Row r = commentDialog<SceneCommentDlg>(
+            "SceneCommentDlg", pageRow(sceneRows(), QStringLiteral("SceneTemplate0")),
+            QStringLiteral("Modify Scene Comment"), 0xF024, 0xF026, [](SceneCommentDlg &self) { self.initDevice(); });
+        r.saves.first().silentSuccess = true;
+        rows << r;
+    }
+    {
+        Row r = commentDialog<SequenceCommentDlg>(
+            "SequenceCommentDlg", pageRow(sequenceRows(), QStringLiteral("SequenceTemplate0")),
+            QStringLiteral("Modify Sequence Comment"), 0xF028, 0xF030,
+            [](SequenceCommentDlg &self) { self.initDevice(); });
+        rows << r;
+    }
+    {
+        Row r = commentDialog<AreaCommentDlg>(
+            "AreaCommentDlg", pageRow(areaRows(), QStringLiteral("AreaTemplate0")),
+            QStringLiteral("Modify Area Comment"), 0xF00A, 0xF00C, [](AreaCommentDlg &self) { self.loadAreas(); });
+        rows << r;
+    }
+    rows << moduleAreaSetup() << gatewayAreaSetup() << sequenceSetup() << stepSetup() << gatewaySceneSetup();
+    return rows;
+}
+
+} // namespace Conformance
