@@ -237,7 +237,7 @@ private slots:
             opened = open<ZigbeeCurtainDlg>(converterRecord<ConverterCurtainRecord>(0x41, 3));
         else
             opened = open<ZigbeeSecuritySensorDlg>(sensor(0x21));
-        opened->numberEdit->setText(QStringLiteral("7"));
+        PageFixture::typeInto(opened->numberEdit, QStringLiteral("7"));
         QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
         opened->pushButtonOk_clicked();
         QVERIFY(waitIdle(opened.get()));
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(converterText(dialog->record.comment), QString(4, QChar(0x20AC)) + QStringLiteral("ab"));
 
         answer = [](const QByteArray &c) { return c.left(3) + hex("f5"); };
-        dialog->numberEdit->setText(QStringLiteral("9"));
+        PageFixture::typeInto(dialog->numberEdit, QStringLiteral("9"));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
@@ -294,7 +294,7 @@ private slots:
             r.hueOrTemperature = action == "on" ? 0 : 0x50;
             r.onOff = action == "on" ? 0 : 1;
             dialog = open<ZigbeeLightOnOffDlg>(r);
-            dialog->numberEdit->setText(QStringLiteral("9"));   // not saved: controls keep channel 3
+            PageFixture::typeInto(dialog->numberEdit, QStringLiteral("9"));   // not saved: controls keep channel 3
             (action == "on" ? dialog->controlPanel->turnOnButton : dialog->controlPanel->turnOffButton)->click();
         } else if (action == "dimmer" || action == "colour") {
             if (action == "dimmer")
@@ -382,7 +382,7 @@ private slots:
             opened = open<ZigbeeCurtainDlg>(converterRecord<ConverterCurtainRecord>(0x41, 3, recordNo));
         else
             opened = open<ZigbeeLightDimmerDlg>(light(0x12, 7, recordNo));
-        opened->numberEdit->setText(QString::number(number));
+        PageFixture::typeInto(opened->numberEdit, QString::number(number));
         QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
         opened->pushButtonOk_clicked();
         QVERIFY(waitIdle(opened.get()));
@@ -486,7 +486,7 @@ private slots:
         QFETCH(QByteArray, code);
         auto dialog = open<ZigbeeSecuritySensorDlg>(sensor(0x27));
         QVERIFY(!dialog->testButtons[0]->isHidden());
-        dialog->numberEdit->setText(QStringLiteral("9"));   // a test keeps the saved zone
+        PageFixture::typeInto(dialog->numberEdit, QStringLiteral("9"));   // a test keeps the saved zone
         clickButton(dialog.get(), button);
         QVERIFY(waitIdle(dialog.get()));
         QCOMPARE(contentsOf(0x2024, 0x7C), QList<QByteArray>{hex("7c012c") + lamp10 + hex("0301000582") + code});

@@ -489,7 +489,7 @@ private slots:
                 return;
             opened = QString::fromLatin1(dialog->metaObject()->className()) + ":" + dialog->commentEdit->text() + ":"
                      + dialog->numberEdit->text();
-            dialog->numberEdit->setText(QStringLiteral("9"));
+            PageFixture::typeInto(dialog->numberEdit, QStringLiteral("9"));
             dialog->pushButtonOk_clicked();
             waitIdle(dialog);
             dialog->close();

@@ -263,7 +263,7 @@ private slots:
             std::memcpy(sensor.sensorSettings, setting, 6);
             opened = open<KezSecuritySensorDlg>(sensor);
         }
-        opened->numberEdit->setText(QStringLiteral("7"));
+        PageFixture::typeInto(opened->numberEdit, QStringLiteral("7"));
         QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
         opened->pushButtonOk_clicked();
         QVERIFY(waitIdle(opened.get()));
@@ -316,7 +316,7 @@ private slots:
         QFETCH(QString, message);
         answer = [status](const QByteArray &c) { return status.isEmpty() ? QByteArray() : c.left(4) + status; };
         auto dialog = open<KezEnvironmentDlg>(deviceRecord<EnvironmentRecord>(3), {{deviceKey, 3}});
-        dialog->numberEdit->setText(QStringLiteral("9"));
+        PageFixture::typeInto(dialog->numberEdit, QStringLiteral("9"));
         dialog->commentEdit->setText(QStringLiteral("Other"));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
@@ -335,7 +335,7 @@ private slots:
         const GatewayNumberList numbers{{deviceKey, 3}, {0x0999, 7}, {0x0998, noNumber}};
         auto light = open<KezLightOnOffDlg>(lightRecord(3, "1101"), numbers);
         QSignalSpy said(light.get(), &MyDialog::signalsMessage);
-        light->numberEdit->setText(QStringLiteral("7"));
+        PageFixture::typeInto(light->numberEdit, QStringLiteral("7"));
         light->pushButtonOk_clicked();
         light->controlPanel->turnOnButton->click();
         press(light->controlPanel->lamp);
@@ -343,13 +343,13 @@ private slots:
         QVERIFY(light->controlPanel->lamp->pixmap() && !light->controlPanel->lamp->pixmap()->isNull());
         auto curtain = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3), numbers);
         QSignalSpy curtainSaid(curtain.get(), &MyDialog::signalsMessage);
-        curtain->numberEdit->setText(QStringLiteral("7"));
+        PageFixture::typeInto(curtain->numberEdit, QStringLiteral("7"));
         curtain->openButton->click();
         QVERIFY(contentsOf(0x7C).isEmpty());
         QCOMPARE(messages(said), QStringList(QVector<QString>(3, QStringLiteral("The channel no has existed,please input new value!")).toList()));
         QCOMPARE(messages(curtainSaid), QStringList{"The curtain no has existed,please input new value!"});
 
-        light->numberEdit->setText(QStringLiteral("3"));
+        PageFixture::typeInto(light->numberEdit, QStringLiteral("3"));
         light->controlPanel->turnOffButton->click();
         QVERIFY(waitIdle(light.get()));
         QCOMPARE(contentsOf(0x7C).size(), 1);
@@ -392,7 +392,7 @@ private slots:
         light.state = 1;
         auto dialog = open<KezLightOnOffDlg>(light);
         dialog->commentEdit->setText(QStringLiteral("Other"));
-        dialog->numberEdit->setText(QStringLiteral("9"));
+        PageFixture::typeInto(dialog->numberEdit, QStringLiteral("9"));
         for (int round = 0; round < 2; ++round) {
             press(dialog->controlPanel->lamp);
             QVERIFY(waitIdle(dialog.get()));
@@ -527,7 +527,7 @@ private slots:
         auto dialog = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3));
         // Controls go out under the saved name and number, not the edited ones.
         dialog->commentEdit->setText(QStringLiteral("Other"));
-        dialog->numberEdit->setText(QStringLiteral("9"));
+        PageFixture::typeInto(dialog->numberEdit, QStringLiteral("9"));
         dialog->openButton->click();
         QVERIFY(waitIdle(dialog.get()));
         dialog->modeGroups[0]->button(1)->click();
@@ -581,7 +581,7 @@ private slots:
         auto *lights = static_cast<GatewayLightDialog *>(dialog.get());
         QCOMPARE(lights->roomCombo->currentText(), QStringLiteral("Hall"));
         lights->roomCombo->setCurrentIndex(lights->roomCombo->findData(room));
-        dialog->numberEdit->setText(QStringLiteral("4"));
+        PageFixture::typeInto(dialog->numberEdit, QStringLiteral("4"));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
@@ -913,7 +913,7 @@ private slots:
         QCOMPARE(messages(said), QStringList{"The number of air conditioners in the Hall exceeds the limit(2)!"});
         gateway->clearRequests();
         dialog.roomCombo->setCurrentIndex(dialog.roomCombo->findData(2));
-        dialog.numberEdit->setText(QStringLiteral("4"));
+        PageFixture::typeInto(dialog.numberEdit, QStringLiteral("4"));
         dialog.pushButtonAC_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(contentsOf(0x7C), QList<QByteArray>{hex("7c14012300") + lamp20 + hex("04")});
@@ -973,7 +973,7 @@ private slots:
         if (action == 4)
             answer = [reply](const QByteArray &c) { return c.left(3) + reply; };
         auto dialog = open<KezSecurityLockDlg>(deviceRecord<SecurityRecord>(3, "1203"));
-        dialog->numberEdit->setText(QStringLiteral("9"));
+        PageFixture::typeInto(dialog->numberEdit, QStringLiteral("9"));
         dialog->actionCombo->setCurrentIndex(action);
         QVERIFY(!dialog->parameterGroups[action] || !dialog->parameterGroups[action]->isHidden());
         if (action == 1)
@@ -1117,7 +1117,7 @@ private slots:
             QTimer::singleShot(0, &dialog, [&dialog, &store, address] {
                 // A report changes the listed record while the dialog is open.
                 store.update(address, deviceKey, [](EnvironmentRecord &r) { r.humidity = 55; });
-                dialog.numberEdit->setText(QStringLiteral("8"));
+                PageFixture::typeInto(dialog.numberEdit, QStringLiteral("8"));
                 dialog.pushButtonOk_clicked();
                 waitIdle(&dialog);
                 dialog.close();

@@ -254,6 +254,32 @@ private slots:
     }
 
     // No commands read: Save is refused before anything is sent.
+    // "On/Off Status Reverse" left alone sends the record's flag as it is,
+    // also one that is neither 0 nor 1; clicked, the choice.
+    void sceneSwitchReverseAsRead()
+    {
+        keepCommands(1);
+        auto dialog = std::make_unique<KezSceneSwitchDlg>();
+        dialog->setDeviceContext(1, 2, 0x80B0, QStringLiteral("1-2-Gateway"), QStringLiteral("ZB"), QString());
+        dialog->record.recordNo = 0x0123;
+        dialog->record.keyNo = 4;
+        dialog->record.statusReverse = 0x5A;
+        dialog->loadDeviceRecord();
+        QVERIFY(waitIdle(dialog.get()));
+        QVERIFY(dialog->reverseCheck->isChecked());
+        const QByteArray head = hex("7c 15 01 23 00") + QByteArray(20, '\0') + hex("04");
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        dialog->reverseCheck->click();
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        dialog->reverseCheck->click();
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("7c")),
+                 (QList<QByteArray>{head + hex("5a"), head + hex("00"), head + hex("01")}));
+    }
+
     void sceneSwitchWithoutCommands()
     {
         keepCommands(0);

@@ -199,6 +199,15 @@ QLineEdit *PageFixture::openCellEditor(QTableWidget *table, int row, int column)
     return editor;
 }
 
+void PageFixture::typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, text);
+}
+
 QLineEdit *PageFixture::typeIntoCell(QTableWidget *table, int row, int column, const QString &text)
 {
     QLineEdit *editor = openCellEditor(table, row, column);

@@ -69,6 +69,9 @@ QGroupBox *group(QWidget *page, const QString &title);
 QPushButton *button(QWidget *page, const QString &title, const QString &text = QStringLiteral("Save"));
 QList<QLineEdit *> edits(QWidget *page, const QString &title);
 
+// A person typing text over what a line edit shows (all of it selected).
+void typeInto(QLineEdit *edit, const QString &text);
+
 // A person's edit in place: the cell scrolled into view and double-clicked
 // on the table's viewport, the line edit that opens over it emptied and text
 // typed into it; the editor stays open. Null when no editor opened.

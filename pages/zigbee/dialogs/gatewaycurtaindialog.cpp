@@ -16,6 +16,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The gateway's unasked curtain report: operation 0x2025 to device 255 of its
@@ -155,6 +158,8 @@ void KezCurtainDlg::loadDeviceRecord()
         modeGroups[r]->button(modes[r] == 1 ? 1 : 0)->setChecked(true);
     levelSlider->setValue(record.level);
     showLevel(record.level);
+    levelTouched = false;
+    std::fill(std::begin(modeTouched), std::end(modeTouched), false);
     sliderLive = true;
 }
 
@@ -173,6 +178,7 @@ void KezCurtainDlg::valueChanged(int value)
     if (!sliderLive || sender() != levelSlider)
         return;
     showLevel(value);
+    levelTouched = true;
     delay.start(delayMs);
 }
 
@@ -204,21 +210,25 @@ void KezCurtainDlg::pushButtonStop_clicked()
 
 void KezCurtainDlg::radioButtonRunMode_clicked()
 {
+    modeTouched[0] = true;
     sendKind(ModeSend);
 }
 
 void KezCurtainDlg::radioButtonCalibrateMode_clicked()
 {
+    modeTouched[1] = true;
     sendKind(ModeSend);
 }
 
 void KezCurtainDlg::radioButtonWorkMode_clicked()
 {
+    modeTouched[2] = true;
     sendKind(ModeSend);
 }
 
 void KezCurtainDlg::radioButtonLEDMode_clicked()
 {
+    modeTouched[3] = true;
     sendKind(ModeSend);
 }
 
@@ -245,12 +255,16 @@ QByteArray KezCurtainDlg::tailBytes(int)
         levelSlider->setValue(moveTarget);
         showLevel(moveTarget);
         sliderLive = true;
+        levelTouched = true;
     }
     choices.take();
-    pendingLevel = quint8(levelSlider->value());
+    // What the user left alone goes back as the record holds it, also a level
+    // the slider cannot show or a mode byte that is neither 0 nor 1.
+    pendingLevel = levelTouched ? quint8(levelSlider->value()) : record.level;
     QByteArray tail(1, char(pendingLevel));
+    const quint8 held[4] = {record.runMode, record.calibrateMode, record.workMode, record.ledMode};
     for (int r = 0; r < 4; ++r) {
-        pendingModes[r] = modeGroups[r]->checkedId() == 1 ? 1 : 0;
+        pendingModes[r] = modeTouched[r] ? (modeGroups[r]->checkedId() == 1 ? 1 : 0) : held[r];
         tail.append(char(pendingModes[r]));
     }
     return tail;
@@ -288,5 +302,7 @@ void KezCurtainDlg::dataIsComming(const QByteArray &data, const QHostAddress &ad
     sliderLive = false;
     levelSlider->setValue(record.level);
     showLevel(record.level);
+    levelTouched = false;
+    std::fill(std::begin(modeTouched), std::end(modeTouched), false);
     sliderLive = true;
 }

@@ -83,6 +83,9 @@ private:
     void sendKind(int kind, int moveTo = -1);
 
     bool sliderLive = false;
+    // The user moved the level (slider, Open, Close) or clicked a mode's pair.
+    bool levelTouched = false;
+    bool modeTouched[4] = {};
     int moveTarget = -1;
     quint8 pendingLevel = 0;
     quint8 pendingModes[4] = {};

@@ -1,6 +1,7 @@
 #include "gatewaydevicedialog.h"
 
 #include "bytelist.h"
+#include "devicepage.h"
 #include "field.h"
 #include "threadwidgets.h"
 #include "zigbeeprojectrows.h"
@@ -65,6 +66,7 @@ GatewayDeviceDialog::GatewayDeviceDialog(const GatewayDialogSpec &dialogSpec, QW
     grid->addWidget(numberEdit, 1, 1);
     connect(numberEdit, &QLineEdit::textChanged, this, &GatewayDeviceDialog::textChanged);
     connect(numberEdit, &QLineEdit::editingFinished, this, &GatewayDeviceDialog::editingFinished);
+    connect(numberEdit, &QLineEdit::textEdited, this, [this] { numberTyped = true; });
     saveButton = new QPushButton(tr("Save"), holder);
     exitButton = new QPushButton(tr("Exit"), holder);
     connect(saveButton, &QPushButton::clicked, this, &GatewayDeviceDialog::pushButtonOk_clicked);
@@ -94,6 +96,8 @@ void GatewayDeviceDialog::setGateway(const GatewayInfo &info)
 
 void GatewayDeviceDialog::loadDeviceRecord()
 {
+    loaded = true;
+    numberTyped = false;
     commentEdit->setText(recordCommentText());
     const quint8 number = recordNumberRef();
     // An unused number shows as an empty edit (and goes back as 0xFF).
@@ -120,6 +124,10 @@ void GatewayDeviceDialog::editingFinished()
 
 quint8 GatewayDeviceDialog::editedNumber() const
 {
+    // Untouched, the number goes back as read, also one the edit cannot show
+    // (a clamp is no edit of the user's).
+    if (!numberTyped)
+        return const_cast<GatewayDeviceDialog *>(this)->recordNumberRef();
     const QString text = numberEdit->text().trimmed();
     if (text.isEmpty())
         return const_cast<GatewayDeviceDialog *>(this)->recordNumberRef() == noNumber ? noNumber : 1;
@@ -176,6 +184,8 @@ void GatewayDeviceDialog::pushButtonOk_clicked()
 
 bool GatewayDeviceDialog::startSave(int kind)
 {
+    if (!recordHandedOver())
+        return false;
     if (!isNumberFree()) {
         emit signalsMessage(spec.clashText, InfoFailure);
         return false;
@@ -197,6 +207,14 @@ bool GatewayDeviceDialog::startSave(int kind)
     job = spec.saveJob;
     startThread(true);
     return true;
+}
+
+bool GatewayDeviceDialog::recordHandedOver()
+{
+    // Without the record the opener hands over there is no device to address.
+    if (!loaded)
+        emit signalsMessage(DevicePage::notReadYet, InfoFailure);
+    return loaded;
 }
 
 void GatewayDeviceDialog::run()

@@ -148,6 +148,9 @@ protected:
         quint8 oldNumber = noNumber;   // the record's number before a success
     };
 
+    // False, and says so, until loadDeviceRecord took the opener's record:
+    // nothing may be sent for a device the dialog was not given.
+    bool recordHandedOver();
     // Clash check, then the member's own check, then the save as job saveJob.
     // False when it was refused (a message said why) or a job runs.
     bool startSave(int kind);
@@ -199,7 +202,8 @@ protected:
     void report(const BusReply &reply, const BusOperation &operation);
     void success();
 
-    // The number edit's value: 0xFF while it is empty for an unused device.
+    // The number edit's value: the record's while the user left it alone,
+    // 0xFF while it is empty for an unused device.
     quint8 editedNumber() const;
     // The comment as it goes out: the record's own bytes while the edit shows them.
     QByteArray editedComment() const;
@@ -211,6 +215,10 @@ protected:
     PendingSave pending;
 
 private:
+    // Set once the opener's record was loaded: a save needs it.
+    bool loaded = false;
+    // The user typed into the number edit since the load.
+    bool numberTyped = false;
     void *recordData = nullptr;
     const std::type_info *recordType = nullptr;
 };

@@ -58,12 +58,14 @@ KezSceneSwitchDlg::KezSceneSwitchDlg(QWidget *parent)
     outer->addLayout(buttons, 2, 0);
     setMinimumSize(1280, 728);
     connect(commands, &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
+    connect(reverseCheck, &QAbstractButton::clicked, this, [this] { reverseClicked = true; });
 }
 
 void KezSceneSwitchDlg::loadDeviceRecord()
 {
     GatewayDeviceDialog::loadDeviceRecord();
     reverseCheck->QCheckBox::setChecked(record.statusReverse != 0);
+    reverseClicked = false;
     handDeviceTo(*commands);
     commands->entryNumber = record.keyNo;
     commands->srcTable = readTable;
@@ -144,18 +146,19 @@ bool KezSceneSwitchDlg::acceptSave(int)
     const QVector<QByteArray> records = commands->rowRecords();
     if (commands->isChanged())
         pendingRecords = records;
-    pendingReverse = reverseCheck->isChecked();
+    // Left alone, the flag goes back as the record holds it.
+    pendingReverse = reverseClicked ? (reverseCheck->isChecked() ? 1 : 0) : record.statusReverse;
     return true;
 }
 
 QByteArray KezSceneSwitchDlg::tailBytes(int)
 {
-    return QByteArray(1, char(pendingReverse ? 1 : 0));
+    return QByteArray(1, char(pendingReverse));
 }
 
 bool KezSceneSwitchDlg::saved(const PendingSave &)
 {
-    record.statusReverse = pendingReverse ? 1 : 0;
+    record.statusReverse = pendingReverse;
     if (pendingRecords.isEmpty())
         return true;
     const QByteArray key = byteList({record.recordNo >> 8, record.recordNo});

@@ -66,5 +66,7 @@ private:
     std::atomic<bool> readWhole{false};
     // Taken at Save (GUI thread).
     QVector<QByteArray> pendingRecords;
-    bool pendingReverse = false;
+    quint8 pendingReverse = 0;
+    // The user clicked "On/Off Status Reverse" since the load.
+    bool reverseClicked = false;
 };

@@ -93,7 +93,7 @@ GatewayLockDialog::GatewayLockDialog(const QStringList &actions, QWidget *parent
 
 void GatewayLockDialog::pushButtonTest_clicked()
 {
-    if (isThreadRunning() || !captureAction())
+    if (!recordHandedOver() || isThreadRunning() || !captureAction())
         return;
     setBusy(true);
     statusEdit->clear();

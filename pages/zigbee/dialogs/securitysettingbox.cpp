@@ -64,6 +64,7 @@ void SecuritySettingBox::build(QWidget *parent, QBoxLayout *layout, QObject *own
     QObject::connect(form.delay, &QCheckBox::toggled, owner, [this](bool checked) { delayToggled(checked); });
     // What the user does to the setting, not what the load shows.
     auto touch = [this] { touched = true; };
+    QObject::connect(enable, &QAbstractButton::clicked, owner, [this] { enableTouched = true; });
     QObject::connect(form.mode, QOverload<int>::of(&QComboBox::activated), owner, touch);
     for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
              form.zones[0], form.zones[1], form.zones[2], form.zones[3], form.zones[4], form.modes[0], form.modes[1],
@@ -124,12 +125,15 @@ void SecuritySettingBox::load(const quint8 *bytes)
     applyVisibility(form.mode->currentIndex());
     enableToggled(enable->isChecked());
     touched = false;
+    enableTouched = false;
 }
 
 QByteArray SecuritySettingBox::bytes(const quint8 *stored) const
 {
     QByteArray out(reinterpret_cast<const char *>(stored), length);
-    out[EnabledByte] = char(enable->isChecked() ? 1 : 0);
+    // The flag as the user set it; left alone, as it was read.
+    if (enableTouched)
+        out[EnabledByte] = char(enable->isChecked() ? 1 : 0);
     if (touched) {
         SecuritySettingCodec::Setting setting;
         SecuritySettingCodec::read(form, setting);

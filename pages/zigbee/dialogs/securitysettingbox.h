@@ -15,7 +15,8 @@ class ThreadGroupBox;
 // "Delay" and the delay multipliers. Only Fire and Gas, Vacation, Away, Night
 // and Delay ever show; the hidden controls still carry what was loaded.
 // Until the user touches a control of the setting, the zone kind, modes and
-// delay go back exactly as they were read.
+// delay go back exactly as they were read; the function flag until the user
+// clicks it.
 class SecuritySettingBox
 {
 public:
@@ -43,6 +44,7 @@ public:
     SecuritySettingCodec::Form form;
     ThreadGroupBox *multiplierBox = nullptr;
     bool touched = false;
+    bool enableTouched = false;
 
 private:
     void applyVisibility(int index);

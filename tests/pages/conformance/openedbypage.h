@@ -56,11 +56,13 @@ public:
         : OpenedByPage(pageClass, clicking(button), std::move(take), std::move(fill))
     {
     }
-    OpenedByPage(const QString &pageClass, Open open, Take take, Fill fill = Fill())
+    // before: what the user does on the page before it reads (a list picked).
+    OpenedByPage(const QString &pageClass, Open open, Take take, Fill fill = Fill(), Open before = Open())
         : OpeningPage(pageClass)
         , open(std::move(open))
         , take(std::move(take))
         , fill(std::move(fill))
+        , before(std::move(before))
     {
         QObject::connect(openingPage.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
     }
@@ -83,6 +85,8 @@ public:
         }
         emptied();
         this->handDeviceTo(*openingPage);
+        if (before)
+            before(openingPage.get());
         openingPage->refresh();
         PageFixture::waitIdle(openingPage.get());
         bool handed = false;
@@ -171,6 +175,7 @@ private:
     Take take;
     Fill fill;
     bool loading = false;
+    Open before;
 };
 
 // A double click on the first row of the page's table in group (none when

@@ -517,15 +517,7 @@ QVector<Exemption> handedExemptions()
 
         // The handed-over command tables and row tables still without a row.
         noRowYet("ZigbeeBypassCommandDlg", handedTable),
-        noRowYet("KezSceneSwitchDlg", "the gateway key's scene switch: reads and writes its commands itself"),
         noRowYet("ZigbeeRemoteKeyDlg", "the converter's remote key: reads and writes its commands itself"),
-        noRowYet("KezCurtainDlg", "a gateway device record"),
-        noRowYet("KezEnvironmentDlg", "a gateway device record"),
-        noRowYet("KezSecurityAlarmDlg", "a gateway device record"),
-        noRowYet("KezSecurityDlg", "a gateway device record"),
-        noRowYet("KezSecuritySensorDlg", "a gateway device record"),
-        noRowYet("KezSecurityLockDlg", "a gateway device record"),
-        noRowYet("KezSecurityLockHarvaneDlg", "a gateway device record"),
         noRowYet("ZigbeeCurtainDlg", "a converter device record"),
         noRowYet("ZigbeeSecuritySensorDlg", "a converter device record"),
         noRowYet("ZigbeeLightColorDimmerDlg", "a converter device record"),

@@ -3,6 +3,7 @@
 // kind page by page, then each record by its number; a page cut short or
 // counting more numbers than it carries fails the whole list.
 #include "rows_zigbee.h"
+#include "zigbeerowparts.h"
 
 #include "broadcastsocket.h"
 #include "busnetwork.h"
@@ -18,11 +19,13 @@
 
 namespace Conformance {
 
+const QString zigbeeDevicesGroup =
+    QStringLiteral("Zigbee Device (Green Mean New Device,Yellow Mean Changing Device Status.)");
+
 namespace {
 
 const quint16 zigbeeOperation = 0x2024;
-const QString devicesGroup =
-    QStringLiteral("Zigbee Device (Green Mean New Device,Yellow Mean Changing Device Status.)");
+const QString &devicesGroup = zigbeeDevicesGroup;
 
 QByteArray key(std::initializer_list<int> values)
 {
@@ -31,6 +34,8 @@ QByteArray key(std::initializer_list<int> values)
         out.append(char(uchar(value)));
     return out;
 }
+
+} // namespace
 
 // One page of record numbers of a kind: the request's three bytes again
 // (the page index in the place of a byte passed over), then [page, pages, n,
@@ -59,6 +64,8 @@ Read gatewayDetail(int category, int number, int size, const char *kind)
         .keyNotEchoed();
 }
 
+namespace {
+
 // The channel lists of the gateway's devices, one device of each kind, as
 // the area and scene tabs read them (shown in group).
 QVector<Read> channelLists(const QString &group)
@@ -79,6 +86,8 @@ Save joinWindowQuery()
     return out;
 }
 
+} // namespace
+
 // The gateway lists come over the bus (server or domain); on the local
 // network they would come in frames of its own.
 void throughDomain(MyDialog *)
@@ -89,8 +98,6 @@ void throughDomain(MyDialog *)
     QVERIFY(busSocket.openNetwork());
     QVERIFY(QTest::qWaitFor([] { return busSocket.isNetworkOpen(); }, 5000));
 }
-
-} // namespace
 
 QVector<Row> zigbeeListRows()
 {

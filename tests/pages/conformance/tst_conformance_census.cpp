@@ -15,6 +15,7 @@
 #include "rows_genrest.h"
 #include "rows_genwalls.h"
 #include "rows_chansets.h"
+#include "rows_gwdialogs.h"
 #include "rows_handed.h"
 #include "rows_ipport.h"
 #include "rows_ipportdlgs.h"
@@ -57,7 +58,7 @@ QVector<Row> everyRow()
            + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows() + gsmMessageRows() + channelDialogRows()
            + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows()
            + frameRows() + handedRows() + channelSettingDialogRows() + digitalInputEditDialogRows() + ipPortDialogRows()
-           + areasceneRows() + miscDialogRows();
+           + areasceneRows() + gatewayDeviceDialogRows() + miscDialogRows();
 }
 
 QVector<Exemption> everyExemption()

@@ -1,0 +1,347 @@
+// The Zigbee gateway's device dialogs, each opened as its page opens it: a
+// double click on the row of its record in the page's table of that kind. The
+// page reads the record ([0x7B, category, number, 0xF8, the record from its
+// address on]) and hands it over; the dialog's Save sends it back with the
+// device save [0x7C, category, number, (send kind), comment 20, number, the
+// kind's bytes] under operation 0x2024, answered with the four bytes again
+// and the status 0xF8.
+#include "rows_gwdialogs.h"
+
+#include "familyrows.h"
+#include "gatewaycurtaindialog.h"
+#include "gatewaydevicedialog.h"
+#include "gatewaydialogtable.h"
+#include "gatewaykeydialogs.h"
+#include "gatewaylists.h"
+#include "gatewaylockdialog.h"
+#include "gatewaysecuritydialogs.h"
+#include "openedbypage.h"
+#include "threadwidgets.h"
+#include "zigbeerowparts.h"
+
+#include <QAbstractButton>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <cstring>
+#include <memory>
+
+namespace Conformance {
+
+namespace {
+
+// Offsets in the record the page reads (its wire form less the two bytes of
+// the record number the reply leads with).
+const int typeCodeAt = 16;
+const int modelAt = 20;
+const int commentAt = 52;
+const int endpointAt = 72;
+const int numberAt = 73;
+const int onlineAt = 74;
+
+// The gateway's record number of the one device listed.
+const int listed = 0x0101;
+
+QByteArray bytesOf(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int value : values)
+        out.append(char(uchar(value)));
+    return out;
+}
+
+template <typename Dialog>
+void takeRecord(const Dialog &opened, Dialog &self)
+{
+    self.record = opened.record;
+    self.setNumberList(opened.numberList());
+}
+
+// Before the page reads: its lists as never read, then a click on the
+// category's radio button (which reads it).
+std::function<void(MyDialog *)> pickingCategory(const QString &category)
+{
+    return [category](MyDialog *page) {
+        emit page->resetDlgResource();
+        for (QAbstractButton *radio : page->findChildren<QAbstractButton *>()) {
+            if (radio->text() == category && radio->isCheckable())
+                radio->click();
+        }
+    };
+}
+
+// A double click on the first row of the table the page shows.
+void doubleClickingShownRow(MyDialog *page)
+{
+    for (QTableWidget *table : page->findChildren<QTableWidget *>()) {
+        if (!table->isHidden() && table->rowCount() > 0 && table->item(0, 0))
+            emit table->itemDoubleClicked(table->item(0, 0));
+    }
+}
+
+// The comment the rows' records carry, zero-padded to its 20 bytes (the
+// page drops a trailing run of 0xFF of a comment), so that a comment shown a
+// byte off would read otherwise.
+const QByteArray hall = QByteArray("Hall").leftJustified(20, '\0');
+
+// What a gateway dialog's row shares: the page's reads of the kind (record
+// numbers, then the one record, its comment put in), the dialog made through
+// the page, the lists read over the bus, and the page's unawaited
+// join-window query.
+template <typename Dialog>
+Row deviceDialogRow(const char *name, const QString &category, QVector<Read> reads)
+{
+    Row r;
+    r.pageClass = QString::fromLatin1(name);
+    r.type = 32949;
+    r.reads = std::move(reads);
+    Read &record = r.reads.last();
+    for (int i = 0; i < hall.size(); ++i)
+        record.withFixed(commentAt + i, uchar(hall.at(i)));
+    for (Read &read : r.reads)
+        read.group = QString();
+    // The page asks for the join window's state unawaited, as it reads.
+    Save joinQuery = save(zigbeeDevicesGroup, {write(0x2024, bytesOf({0xF3}), -1).answeredWith(bytesOf({0xF3, 0, 0}))});
+    joinQuery.command = true;
+    r.saves << joinQuery;
+    r.make = [category] {
+        return new OpenedByPage<Dialog>(QStringLiteral("ZigbeeDeviceTemplate1"), doubleClickingShownRow,
+                                        takeRecord<Dialog>, [](Dialog &self) { self.loadDeviceRecord(); },
+                                        pickingCategory(category));
+    };
+    r.opened = [](MyDialog *dialog) {
+        throughDomain(dialog);
+        zigbeeGatewayLists().clear(BusAddress{1, 2});
+    };
+    return r;
+}
+
+// The comment and the number shown by a dialog whose frame stands in no group.
+void showsFrame(Row &row, const char *number)
+{
+    row.shows << Shown{QString(), QStringLiteral("edit Hall")} << Shown{QString(), QLatin1String("edit ") + number};
+}
+
+// The device save of the frame: category and record number, the send kind
+// when the dialog has one, then the comment and the number of the record
+// (the endpoint between them left out), then the kind's bytes: up to `to`
+// in the record, leaving out what lies between.
+Write deviceSave(int category, int recordRead, QByteArray lead = QByteArray(), int to = numberAt + 1,
+                 QVector<int> skipped = {})
+{
+    Write out = write(0x2024, bytesOf({0x7C, category, listed >> 8, listed & 0xFF}) + lead, recordRead)
+                    .range(commentAt, to)
+                    .leavesOut(endpointAt)
+                    .answeredWithItself(4, bytesOf({0xF8}));
+    for (int offset : skipped)
+        out.leavesOut(offset);
+    return out;
+}
+
+// The indexes of all the row's reads: a failure of any leaves the dialog
+// without its record.
+QVector<int> everyRead(const Row &row)
+{
+    QVector<int> out;
+    for (int i = 0; i < row.reads.size(); ++i)
+        out << i;
+    return out;
+}
+
+// Types into the comment edit (back: puts back what it held).
+std::function<void(QWidget *, bool)> typingComment()
+{
+    auto was = std::make_shared<QString>();
+    return [was](QWidget *group, bool back) {
+        auto *dialog = qobject_cast<GatewayDeviceDialog *>(group->window());
+        if (!dialog)
+            return;
+        QLineEdit *edit = dialog->commentEdit;
+        if (!back)
+            *was = edit->text();
+        edit->setText(back ? *was : *was + QLatin1Char('1'));
+        emit edit->textEdited(edit->text());
+    };
+}
+
+// The frame's Save: its button stands beside the comment and number, in no
+// group of its own.
+Save deviceDialogSave(QVector<Write> writes)
+{
+    Save out = save(QString(), std::move(writes));
+    out.buttonOutside = true;
+    return out;
+}
+
+// The security devices' reads: the record numbers of the kind, then the
+// record of the type code given (four ASCII digits).
+QVector<Read> securityReads(const char *typeCode)
+{
+    Read detail = gatewayDetail(0x12, listed, 100, "Security");
+    detail.failed = QStringLiteral("Failed To Security Device Detail!");
+    for (int i = 0; i < 4; ++i)
+        detail.withFixed(typeCodeAt + i, uchar(typeCode[i]));
+    return {numbersPage(0x12, 0, 1, {listed}), detail};
+}
+
+const QString security = QStringLiteral("Security Device");
+
+// A zone, a siren or a door lock: the frame's 25 bytes, and what the kind
+// adds after them.
+template <typename Dialog>
+Row securityRow(const char *name, const char *typeCode, const QByteArray &tail = QByteArray())
+{
+    Row r = deviceDialogRow<Dialog>(name, security, securityReads(typeCode));
+    r.saves << deviceDialogSave({deviceSave(0x12, 1).followedBy(tail)});
+    // The zone number 0xE7 is above the range: the edit shows 64.
+    showsFrame(r, "64");
+    return r;
+}
+
+// The sensor: the frame's 25 bytes, then its security setting (enable, zone
+// kind, mode bits, delay), which the record keeps at 85-88.
+Row sensorRow()
+{
+    Row r = deviceDialogRow<KezSecuritySensorDlg>("KezSecuritySensorDlg", security, securityReads("1204"));
+    // Zone kind 2: a 24-hour zone, "Gas".
+    r.reads.last().withFixed(86, 2);
+    QVector<int> between;
+    for (int i = onlineAt; i < 85; ++i)
+        between << i;
+    r.saves << deviceDialogSave({deviceSave(0x12, 1, QByteArray(), 89, between)});
+    // The untitled group is the delay's multipliers: the comment is edited.
+    r.saves.last().edit = typingComment();
+    // The enable byte 0xA3 is not 0: "Enable Security Function " ticked; the
+    // 24-hour kind puts the mode combo on its first item.
+    const QString setting = QStringLiteral("Security Setting");
+    r.shows << Shown{setting, QStringLiteral("tick 1")} << Shown{setting, QStringLiteral("combo 0 24 Hours Active Zone")};
+    return r;
+}
+
+// The siren's plain save: test code 0, flasher "No", duration 1 s. Each test
+// is that save with its code: refused too before the record was handed over.
+Row sirenRow()
+{
+    Row r = securityRow<KezSecurityAlarmDlg>("KezSecurityAlarmDlg", "1201", bytesOf({0, 0, 1}));
+    const QString alarms = QStringLiteral("Audible And Visual Alarms");
+    for (const char *test : {"Stop Test", "Burglar Test", "Fire Test", "Emergency Test", "Arming Test",
+                             "Disarming Test"})
+        r.buttons << Button{alarms, QString::fromLatin1(test), everyRead(r), {}, {}};
+    return r;
+}
+
+// A lock's Test sends the chosen action to the lock of the record's zone:
+// refused before the record was handed over.
+Row lockTested(Row r)
+{
+    r.buttons << Button{QStringLiteral("Action"), QStringLiteral("Test"), everyRead(r), {}, {}};
+    return r;
+}
+
+// The door lock of the second kind: model code 1203 with its model
+// identifier, on a gateway of type 0x80B5.
+Row secondLockRow()
+{
+    Row r = lockTested(securityRow<KezSecurityLockHarvaneDlg>("KezSecurityLockHarvaneDlg", "1203"));
+    // The key's validity starts at the clock's time when the dialog is made:
+    // one time for every case, so that what an unread dialog shows stays put.
+    const auto opened = r.opened;
+    r.opened = [opened](MyDialog *dialog) {
+        opened(dialog);
+        auto *lock = static_cast<KezSecurityLockHarvaneDlg *>(dialog);
+        const QDateTime start(QDate(2026, 1, 1), QTime(8, 0));
+        lock->startEdit->setDateTime(start);
+        lock->endEdit->setDateTime(start.addDays(30));
+    };
+    Read &detail = r.reads.last();
+    // The identifier is the gateway page's own choice.
+    const QByteArray model = QByteArray(secondLockModelId) + '\0';
+    for (int i = 0; i < model.size(); ++i)
+        detail.withFixed(modelAt + i, uchar(model.at(i)));
+    return r;
+}
+
+// The curtain, read with the power-management and lighting lists (none
+// here): Save sends kind 0, the comment, the number, then the level and the
+// four modes, which the record keeps right after the online byte.
+Row curtainRow()
+{
+    Row r = deviceDialogRow<KezCurtainDlg>(
+        "KezCurtainDlg", QStringLiteral("Curtain Device"),
+        {numbersPage(0x10, 0, 1, {}), numbersPage(0x11, 0, 1, {}), numbersPage(0x13, 0, 1, {listed}),
+         gatewayDetail(0x13, listed, 89, "Curtain")});
+    r.saves << deviceDialogSave({deviceSave(0x13, 3, bytesOf({0}), onlineAt + 6, {onlineAt})});
+    // The level 0x31 (49 %); the curtain number 0xE7 is above the range: 100.
+    const QString level = QStringLiteral("Curtain Level");
+    r.shows << Shown{level, QStringLiteral("slider 49")} << Shown{level, QStringLiteral("label 49%")};
+    showsFrame(r, "100");
+    // Open sends the same save with the level 100: refused too before the
+    // record was handed over.
+    r.buttons << Button{level, QStringLiteral("Open"), everyRead(r), {}, {}};
+    return r;
+}
+
+// A key of a scene switch, made with its record as the page hands it over
+// (key 5, comment "Hall"): it reads the key's commands itself, 0x2024 [0xF1,
+// record number, packet] echoed, then the status and [packets, m, m commands
+// of 8 bytes: index, type, subnet, device, Prm1 to Prm4]. Save sends the
+// device save of the record first, then, once a command was edited, the
+// commands as read: [0xF2, record number, packet, packets, m, commands].
+Row sceneSwitchRow()
+{
+    const QString commands = QStringLiteral("Modify Commands");
+    Row r{QStringLiteral("KezSceneSwitchDlg"), 32949, {}, {}};
+    r.reads << read(0x2024, bytesOf({0xF1, listed >> 8, listed & 0xFF, 0}), 2 + 2 * 8, commands,
+                    QStringLiteral("Failed To Refresh Commands!"), bytesOf({0xF8}))
+                   .withFixed(0, 1)
+                   .list(1, 2, 8);
+    // The device save carries the handed-over record, no read of the
+    // dialog's: answered, and not one of the writes compared here.
+    const QByteArray deviceRecord
+        = bytesOf({0x7C, 0x15, listed >> 8, listed & 0xFF, 0}) + hall + bytesOf({5, 0});
+    Save keys = editedRows(commands,
+                           {write(0x2024, deviceRecord, -1).askedFirst().answeredWithItself(4, bytesOf({0xF8})),
+                            write(0x2024, bytesOf({0xF2, listed >> 8, listed & 0xFF, 0}), 0)
+                                .answeredWithItself(4, bytesOf({0xF8}))},
+                           typeIntoFirstRow(3));
+    // The device save goes out whatever was edited, and says so.
+    keys.quietUntouched = false;
+    r.saves << keys;
+    // The odd pattern's first command: index 0xA4 (NO. 165), subnet 0xEE.
+    r.shows << Shown{commands, QStringLiteral("165")} << Shown{commands, QStringLiteral("238")};
+    r.make = [] { return new KezSceneSwitchDlg; };
+    r.opened = [](MyDialog *dialog) {
+        auto *key = static_cast<KezSceneSwitchDlg *>(dialog);
+        key->firmwareVersion = 2.05f;
+        SceneSwitchRecord record;
+        record.recordNo = listed;
+        record.keyNo = 5;
+        std::memcpy(record.comment, hall.constData(), sizeof record.comment);
+        key->record = record;
+        key->loadDeviceRecord();
+    };
+    return r;
+}
+
+} // namespace
+
+QVector<Row> gatewayDeviceDialogRows()
+{
+    Row environment = deviceDialogRow<KezEnvironmentDlg>(
+        "KezEnvironmentDlg", QStringLiteral("Environment Device"),
+        {numbersPage(0x17, 0, 1, {listed}), gatewayDetail(0x17, listed, 116, "Environment")});
+    environment.saves << deviceDialogSave({deviceSave(0x17, 1)});
+    // The environment number 0xE7 is above the range: the edit shows 100.
+    showsFrame(environment, "100");
+    return {environment,
+            securityRow<KezSecurityDlg>("KezSecurityDlg", "1207"),
+            sirenRow(),
+            sensorRow(),
+            lockTested(securityRow<KezSecurityLockDlg>("KezSecurityLockDlg", "1203")),
+            secondLockRow(),
+            curtainRow(),
+            sceneSwitchRow()};
+}
+
+} // namespace Conformance

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "conformancerow.h"
+
+// The pieces of the Zigbee gateway's rows that its page and its device
+// dialogs share.
+namespace Conformance {
+
+// The gateway page's device group, which shows the lists it reads.
+extern const QString zigbeeDevicesGroup;
+
+// One page of record numbers of a kind (0x2024 [0x7A, kind, page]).
+Read numbersPage(int kind, int page, int pages, const QVector<int> &numbers);
+// A gateway record by its number (0x2024 [0x7B, number]); size counts the
+// number too, the record read is its wire form from the address on.
+Read gatewayDetail(int category, int number, int size, const char *kind);
+// The gateway's lists come over the bus (server or domain).
+void throughDomain(MyDialog *page);
+
+} // namespace Conformance
