@@ -102,7 +102,7 @@ void MoodPictureDialog::run()
         return;
     QList<int> numbers;
     for (const QString &picture : qAsConst(takenPictures))
-        numbers << picture.left(2).toInt();
+        numbers << MoodPictureGrid::pictureNumber(picture);
     const QByteArray content = KeyPictures::content(2, numbers, KeyPictures::Layout::OneByte);
     if (!send(KeyPictures::saveCode, content, 0, tr("Save Key Picture (Time Out)!"), tr("Failed To Save Key Picture!")))
         return;

@@ -15,14 +15,6 @@
 
 namespace {
 
-// The number a picture file name starts with ("13.jpg" is 13); 0 when none.
-int pictureNumber(const QString &picture)
-{
-    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*([+-]?\\d+)"));
-    const QRegularExpressionMatch match = leadingNumber.match(picture.left(2));
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
-
 QFrame *line(QFrame::Shape shape, QWidget *parent)
 {
     auto *frame = new QFrame(parent);
@@ -50,6 +42,14 @@ MoodPictureGrid::MoodPictureGrid(QWidget *parent, int cellCount, const QString &
         nameLabels.last()->setTextFormat(Qt::PlainText);
     }
     installEventFilter(this);
+}
+
+int MoodPictureGrid::pictureNumber(const QString &picture)
+{
+    // The whole number: a picture byte above 99 names a three-digit file.
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*([+-]?\\d+)"));
+    const QRegularExpressionMatch match = leadingNumber.match(picture);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
 QPalette MoodPictureGrid::highlightPalette() const

@@ -22,6 +22,9 @@ public:
     // Stores both lists; shows them when each has an entry for every cell,
     // else warns that the data must be read first.
     void setPictures(const QStringList &pictures, const QStringList &names);
+    // The number a picture file name starts with ("13.jpg" is 13, "130.jpg"
+    // 130); 0 when none.
+    static int pictureNumber(const QString &picture);
     // The name of a picture: names entry (number - 13), or empty.
     QString pictureName(const QString &picture) const;
 

@@ -59,6 +59,8 @@ void IREmitterCommentDlg::showSlotTexts()
 {
     labelIRNO->setText(irNoText);
     lineEditComment->QLineEdit::setText(commentText);
+    if (commentRaw.size() == IrSlotOps::commentBytes(QString()).size())
+        held.read(commentRaw, commentText);
 }
 
 void IREmitterCommentDlg::pushButtonOk_clicked()
@@ -67,6 +69,7 @@ void IREmitterCommentDlg::pushButtonOk_clicked()
         return;
     slot = IrSlotOps::slotOf(labelIRNO->text());
     comment = lineEditComment->text();
+    bytes = held.out(comment, IrSlotOps::commentBytes(comment));
     setBusy(true);
     startThread(true);
 }
@@ -74,22 +77,27 @@ void IREmitterCommentDlg::pushButtonOk_clicked()
 void IREmitterCommentDlg::run()
 {
     IrSlotOps ops = IrSlotOps::forDialog(this);
-    if (!ops.writeComment(slot, comment))
+    if (!ops.writeComment(slot, comment, bytes))
         return;
     const QString text = comment;
+    const QByteArray sent = bytes;
     QMetaObject::invokeMethod(
         this,
-        [this, text] {
+        [this, text, sent] {
+            // What the device now holds is what the next save compares with.
+            held.saved(sent, text);
             if (!irTable)
                 return;
             const QList<QTableWidgetItem *> selected = irTable->selectedItems();
             if (selected.isEmpty())
                 return;
             QTableWidgetItem *cell = irTable->item(selected.first()->row(), 1);
-            if (cell)
-                cell->setText(text);
-            else
-                irTable->setItem(selected.first()->row(), 1, new QTableWidgetItem(text));
+            if (!cell) {
+                cell = new QTableWidgetItem;
+                irTable->setItem(selected.first()->row(), 1, cell);
+            }
+            cell->setText(text);
+            cell->setData(Qt::UserRole, sent);
         },
         Qt::QueuedConnection);
     emit signalsMessage(QStringLiteral("Success!"), InfoSuccess);

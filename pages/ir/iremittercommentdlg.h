@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heldvalue.h"
 #include "mydialog.h"
 
 #include <QPointer>
@@ -38,6 +39,9 @@ public:
     QPointer<QTableWidget> irTable;
     QString irNoText;
     QString commentText;
+    // The slot's 20 bytes as the page read them: a comment left as shown
+    // goes back as these.
+    QByteArray commentRaw;
 
     QLabel *labelIRNO;
     ThreadLineEdit *lineEditComment;
@@ -51,4 +55,6 @@ private:
     // Taken on the GUI thread when the save starts.
     int slot = -1;
     QString comment;
+    QByteArray bytes;
+    HeldValue<QString> held;
 };

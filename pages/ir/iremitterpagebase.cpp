@@ -227,7 +227,10 @@ bool IREmitterPageBase::readIRTable()
     const bool read = ops.readTable(inputs.from, inputs.to, [&](const IrSlotOps::Slot &slot) {
         irEmitterTableWidget->insertRow(rows);
         irEmitterTableWidget->setItem(rows, 0, new QTableWidgetItem(irNameList.value(slot.number - 1)));
-        irEmitterTableWidget->setItem(rows, 1, new QTableWidgetItem(slot.comment));
+        auto *comment = new QTableWidgetItem(slot.comment);
+        // The bytes read, for a comment the dialog saves unchanged.
+        comment->setData(Qt::UserRole, slot.commentRaw);
+        irEmitterTableWidget->setItem(rows, 1, comment);
         irEmitterTableWidget->setItem(rows, 2, new QTableWidgetItem(slot.enabled ? tr("Enable") : tr("Disable")));
         ++rows;
         enabled += slot.enabled ? 1 : 0;
@@ -398,6 +401,7 @@ void IREmitterPageBase::pushButtonComment_clicked()
     dialog.irNoText = irEmitterTableWidget->QTableWidget::item(currentIRRow, 0)->text();
     const QTableWidgetItem *comment = irEmitterTableWidget->QTableWidget::item(currentIRRow, 1);
     dialog.commentText = comment ? comment->text() : QString();
+    dialog.commentRaw = comment ? comment->data(Qt::UserRole).toByteArray() : QByteArray();
     dialog.showSlotTexts();
     UserPrompt::exec(dialog);
 }

@@ -92,9 +92,9 @@ bool IrSlotOps::writeIRComment(int slot, int part, const char *data)
     return check(send(operation, QByteArray() + char(slot) + char(part) + QByteArray(data, commentPart)), operation);
 }
 
-bool IrSlotOps::writeComment(int slot, const QString &text)
+bool IrSlotOps::writeComment(int slot, const QString &text, const QByteArray &raw)
 {
-    const QByteArray bytes = commentBytes(text);
+    const QByteArray bytes = raw.size() == 2 * commentPart ? raw : commentBytes(text);
     return writeIRComment(slot, 0, bytes.constData()) && writeIRComment(slot, 1, bytes.constData() + commentPart);
 }
 
@@ -127,7 +127,8 @@ bool IrSlotOps::readTable(int from, int to, const std::function<void(const Slot 
             char bytes[2 * commentPart];
             if (!readIRComment(i - 1, 0, bytes) || !readIRComment(i - 1, 1, bytes + commentPart))
                 return false;
-            slot.comment = commentText(QByteArray(bytes, sizeof bytes));
+            slot.commentRaw = QByteArray(bytes, sizeof bytes);
+            slot.comment = commentText(slot.commentRaw);
         }
         onSlot(slot);
     }

@@ -36,6 +36,7 @@ public:
         int number = 0;   // IR NO., 1-based
         bool enabled = false;
         QString comment;
+        QByteArray commentRaw;   // the 20 bytes read
     };
     // Reads the enabled list and the comments of the enabled slots from..to
     // (IR NO.); onSlot sees each row as it is read. False after a message
@@ -48,7 +49,9 @@ public:
     bool readIRComment(int slot, int part, char *out);
     bool writeIRComment(int slot, int part, const char *data);
     // Both parts of a comment; part 1 only after part 0 was taken.
-    bool writeComment(int slot, const QString &text);
+    // raw, when it holds 20 bytes, goes out in place of the text's bytes
+    // (a comment left as read).
+    bool writeComment(int slot, const QString &text, const QByteArray &raw = QByteArray());
     // The free code memory as "%.2f%%"; empty after a message.
     QString readFreeSpace();
     bool deleteSlot(int slot);

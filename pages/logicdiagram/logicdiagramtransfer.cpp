@@ -111,17 +111,20 @@ bool LogicDiagramTransfer::readDiagram(int logicNo, LogicTopoDiagram &tables)
         const QString title = QStringLiteral("NO.%1:").arg(table.tableNo);
         if (!call(readTableComment, lead + char(listedNo), &reply, 3 + textWidth))
             return false;
-        table.titleText = title + decodeText(reply.mid(3, textWidth));
+        table.commentBytes = reply.mid(3, textWidth);
+        table.titleText = title + decodeText(table.commentBytes);
         const int output = (logicNo - 1) * 10 + listedNo;
         if (!call(readOutputComment, QByteArray(1, '\0') + char(output), &reply, 2 + textWidth))
             return false;
-        table.outputCommentText = decodeText(reply.mid(2, textWidth));
+        table.outputCommentBytes = reply.mid(2, textWidth);
+        table.outputCommentText = decodeText(table.outputCommentBytes);
         for (int i = 0; i < LogicTopoTable::pinCount; ++i) {
             if (table.pinType[i] != PinLogicSwitch)
                 continue;
             if (!call(readSwitchComment, QByteArray(1, char(table.pinParameter[i][1])), &reply, 1 + textWidth))
                 return false;
-            table.pinCommentText[i] = decodeText(reply.mid(1, textWidth));
+            table.pinCommentBytes[i] = reply.mid(1, textWidth);
+            table.pinCommentText[i] = decodeText(table.pinCommentBytes[i]);
         }
         LogicTopoCtrl::buildPinTexts(table);
         read << table;

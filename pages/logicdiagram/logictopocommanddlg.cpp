@@ -2,10 +2,12 @@
 
 #include "broadcastsocket.h"
 #include "busoperation.h"
+#include "commandrows.h"
 #include "commandtexts.h"
 #include "easycommand.h"
 #include "easycommandctrl.h"
 #include "logicdiagramoperations.h"
+#include "multilistctrl.h"
 #include "queryhelpers.h"
 #include "textnumbers.h"
 
@@ -89,6 +91,7 @@ void LogicTopoCommandDlg::run()
 void LogicTopoCommandDlg::readCommands()
 {
     QVector<QStringList> rows;
+    QVector<EasyCommand> read;
     const int type = deviceType;
     for (int n = 1; n <= commandCount; ++n) {
         const BusOperation operation = readCommand.numbered(n);
@@ -118,15 +121,22 @@ void LogicTopoCommandDlg::readCommands()
         for (const QString &text : texts)
             row << text;
         rows << row;
+        read << command;
     }
     const bool complete = rows.size() == commandCount;
     QPointer<LogicTopoCommandDlg> self(this);
-    QMetaObject::invokeMethod(this, [self, rows, complete] {
+    QMetaObject::invokeMethod(this, [self, rows, read, complete] {
         if (!self)
             return;
         self->clearRows();
-        for (const QStringList &row : rows)
-            self->appendReadRow(row);
+        for (int r = 0; r < rows.size(); ++r) {
+            self->appendReadRow(rows.at(r));
+            // A field the user leaves goes back as the byte read, also one
+            // no text names (a type this list does not offer).
+            const EasyCommand &c = read.at(r);
+            RawCommand::keep(self->commandTableWidget->QTableWidget::item(r, 1), c.prm1, c.prm2, c.prm3, c.prm4, c.type,
+                             c.subnetId, c.deviceId);
+        }
         if (!complete)
             return;
         // What was read is what the save compares with.

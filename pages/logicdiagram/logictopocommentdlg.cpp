@@ -72,8 +72,13 @@ void LogicTopoCommentDlg::initDevice()
     logicValue->setText(QString::number(logicNo));
     tableValue->setText(QString::number(table.tableNo));
     const int colon = table.titleText.indexOf(QLatin1Char(':'));
-    tableCommentEdit->QLineEdit::setText(colon >= 0 ? table.titleText.mid(colon + 1) : table.titleText);
+    const QString comment = colon >= 0 ? table.titleText.mid(colon + 1) : table.titleText;
+    tableCommentEdit->QLineEdit::setText(comment);
     outputCommentEdit->QLineEdit::setText(table.outputCommentText);
+    if (table.commentBytes.size() == textWidth)
+        heldTableComment.read(table.commentBytes, comment);
+    if (table.outputCommentBytes.size() == textWidth)
+        heldOutputComment.read(table.outputCommentBytes, table.outputCommentText);
 }
 
 void LogicTopoCommentDlg::pushButtonOk_clicked()
@@ -82,6 +87,9 @@ void LogicTopoCommentDlg::pushButtonOk_clicked()
         return;
     savingTableComment = tableCommentEdit->text();
     savingOutputComment = outputCommentEdit->text();
+    savingTableBytes = heldTableComment.out(savingTableComment, LogicDiagramTransfer::encodeText(savingTableComment));
+    savingOutputBytes =
+        heldOutputComment.out(savingOutputComment, LogicDiagramTransfer::encodeText(savingOutputComment));
     setBusy(true);
     job = 1;
     startThread(true);
@@ -93,16 +101,33 @@ void LogicTopoCommentDlg::run()
         return;
     LogicDiagramTransfer bus(this);
     const int number = table.tableNo;
-    QByteArray content = QByteArray(1, '\0') + char(logicNo) + char(number)
-                         + LogicDiagramTransfer::encodeText(savingTableComment);
+    QByteArray content = QByteArray(1, '\0') + char(logicNo) + char(number) + savingTableBytes;
     if (!bus.call(writeTableComment, content))
         return;
-    table.titleText = QStringLiteral("NO.%1:").arg(number) + savingTableComment;
+    const QString tableComment = savingTableComment;
+    const QByteArray tableBytes = savingTableBytes;
+    QMetaObject::invokeMethod(
+        this,
+        [this, number, tableComment, tableBytes] {
+            table.titleText = QStringLiteral("NO.%1:").arg(number) + tableComment;
+            table.commentBytes = tableBytes;
+            heldTableComment.saved(tableBytes, tableComment);
+        },
+        Qt::QueuedConnection);
     const int output = (logicNo - 1) * 10 + number;
-    content = QByteArray(1, '\0') + char(output) + LogicDiagramTransfer::encodeText(savingOutputComment);
+    content = QByteArray(1, '\0') + char(output) + savingOutputBytes;
     if (!bus.call(writeOutputComment, content))
         return;
-    table.outputCommentText = savingOutputComment;
-    saved = true;
+    const QString outputComment = savingOutputComment;
+    const QByteArray outputBytes = savingOutputBytes;
+    QMetaObject::invokeMethod(
+        this,
+        [this, outputComment, outputBytes] {
+            table.outputCommentText = outputComment;
+            table.outputCommentBytes = outputBytes;
+            heldOutputComment.saved(outputBytes, outputComment);
+            saved = true;
+        },
+        Qt::QueuedConnection);
     emit signalsMessage(QStringLiteral("Success!"), InfoSuccess);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heldvalue.h"
 #include "logictopotable.h"
 #include "mydialog.h"
 
@@ -33,7 +34,13 @@ protected:
     ThreadLineEdit *outputCommentEdit;
 
 private:
-    // Taken when the job starts.
+    // Taken when the job starts: the texts and the bytes that go out for them.
     QString savingTableComment;
     QString savingOutputComment;
+    QByteArray savingTableBytes;
+    QByteArray savingOutputBytes;
+    // The comments as the device holds them: one left as it shows (or set
+    // back) goes out as its bytes.
+    HeldValue<QString> heldTableComment;
+    HeldValue<QString> heldOutputComment;
 };

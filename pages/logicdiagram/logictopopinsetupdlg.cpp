@@ -1,6 +1,7 @@
 #include "logictopopinsetupdlg.h"
 
 #include "broadcastsocket.h"
+#include "devicepage.h"
 #include "globals.h"
 #include "logicdiagramoperations.h"
 #include "logicdiagramtransfer.h"
@@ -177,6 +178,11 @@ void LogicTopoPinSetupDlg::initDevice()
     for (int i = 0; i < 6; ++i)
         values[i]->setText(shown.at(i));
     showRelationAndDelay();
+    for (int i = 0; i < LogicTopoTable::pinCount; ++i) {
+        heldComments[i].clear();
+        if (tableRecord.pinCommentBytes[i].size() == textWidth)
+            heldComments[i].read(tableRecord.pinCommentBytes[i], tableRecord.pinCommentText[i]);
+    }
     comboBoxPin->setCurrentIndex(0);
     currentPin = 0;
     storedTypeIndex = indexOfType(tableRecord.pinType[0]);
@@ -226,6 +232,7 @@ LogicTopoPinSetupDlg::Snapshot LogicTopoPinSetupDlg::snapshot() const
     values.pin.type = stored.type;   // the type is compared by index
     values.pinChanged = index != storedTypeIndex || !(values.pin == stored);
     values.commentChanged = index == logicSwitchIndex && values.comment != storedComment;
+    values.commentBytes = heldComments[currentPin].out(values.comment, LogicDiagramTransfer::encodeText(values.comment));
     return values;
 }
 
@@ -251,11 +258,17 @@ bool LogicTopoPinSetupDlg::savePinParameters(const Snapshot &values)
     }
     if (values.commentChanged) {
         LogicDiagramTransfer bus(this);
-        const QByteArray content = QByteArray(1, char(values.pin.parameter[1]))
-                                   + LogicDiagramTransfer::encodeText(values.comment);
+        const QByteArray content = QByteArray(1, char(values.pin.parameter[1])) + values.commentBytes;
         if (!bus.call(writeSwitchComment, content))
             return false;
         tableRecord.pinCommentText[currentPin] = values.comment;
+        tableRecord.pinCommentBytes[currentPin] = values.commentBytes;
+        const int pin = currentPin;
+        QPointer<LogicTopoPinSetupDlg> self(this);
+        QMetaObject::invokeMethod(this, [self, pin, values] {
+            if (self)
+                self->heldComments[pin].saved(values.commentBytes, values.comment);
+        }, Qt::QueuedConnection);
     }
     if (tableModified) {
         tableRecord.relationText = LogicTopoRecord::relationText(values.relationIndex);
@@ -290,6 +303,11 @@ void LogicTopoPinSetupDlg::startSave(int number)
 {
     if (isThreadRunning())
         return;
+    // Without a table handed over there is nothing to apply.
+    if (!initialised) {
+        emit signalsMessage(DevicePage::notReadYet, InfoFailure);
+        return;
+    }
     saving = snapshot();
     setBusy(true);
     job = number;

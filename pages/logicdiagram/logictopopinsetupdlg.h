@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heldvalue.h"
 #include "logictopotable.h"
 #include "mydialog.h"
 
@@ -63,6 +64,7 @@ protected:
     int storedTypeIndex = 0;
 
 private:
+    HeldValue<QString> heldComments[LogicTopoTable::pinCount];
     // What a save works on, taken from the widgets on the GUI thread.
     struct Snapshot
     {
@@ -72,6 +74,9 @@ private:
         QString delayText;
         LogicTopoPin pin;
         QString comment;
+        // What goes out for the comment: the bytes held for a comment left
+        // as it shows (or set back), else the text's own.
+        QByteArray commentBytes;
         bool pinChanged = false;
         bool commentChanged = false;
     };

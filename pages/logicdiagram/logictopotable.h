@@ -54,10 +54,17 @@ struct LogicTopoTable
     quint8 pinParameter[pinCount][6] = {};
     QString titleText;             // "NO.%d:" and the table comment
     QString outputCommentText;
+    // The two comments' bytes as read or last written: a comment left as it
+    // shows goes back as these (empty: none held).
+    QByteArray commentBytes;
+    QByteArray outputCommentBytes;
     QString delayText;             // "Delay(S):%d"
     QString relationText;          // "NoRelation", "AND", "OR", "NAND", "NOR"
     QString pinText[pinCount];
     QString pinCommentText[pinCount];
+    // A logic-switch pin's comment bytes as read or last written (empty:
+    // none held).
+    QByteArray pinCommentBytes[pinCount];
     int x = 0;
     int y = 0;
     QPoint linkStart[pinCount];

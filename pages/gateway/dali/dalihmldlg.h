@@ -22,6 +22,8 @@ public:
 
     // The lists of the control page, read by fillDeviceTable only.
     void setLists(const Dali::DeviceList *information, const Dali::DeviceList *found);
+    const Dali::DeviceList *informationList() const { return information; }
+    const Dali::DeviceList *foundList() const { return found; }
     void fillDeviceTable();
 
     bool saved() const { return savedFlag; }

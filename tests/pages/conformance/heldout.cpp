@@ -48,6 +48,8 @@ const QHash<Key, QString> &table()
                                "description asks"));
         because(QStringLiteral("P5 one edit"), QStringLiteral("LogicTemplate15"),
                 QStringLiteral("its block comment goes out as two ten-byte halves: one text edit changes two writes"));
+        because(QStringLiteral("P5 one edit"), QStringLiteral("IREmitterCommentDlg"),
+                QStringLiteral("the slot comment goes out as two ten-byte halves: one text edit changes two writes"));
         because(QStringLiteral("P5 one edit"), QStringLiteral("SequenceTemplate1"),
                 QStringLiteral("the pattern's comment is no text: an edit sends the whole text as typed"));
         because(QStringLiteral("P5 one edit"), QStringLiteral("AirConditionerInfoPage3"),

@@ -473,19 +473,10 @@ Exemption base(const char *name, const QStringList &dialogs)
             QStringLiteral("a base, opened only as its dialogs: ") + dialogs.join(QStringLiteral(", "))};
 }
 
-// A dialog that sends and still needs its row (named so, to be found).
-Exemption noRowYet(const char *name, const char *what)
-{
-    return {QString::fromLatin1(name), QStringLiteral("no row yet: ") + QString::fromLatin1(what)};
-}
-
 } // namespace
 
 QVector<Exemption> handedExemptions()
 {
-    const char *handedTable = "its rows are the opener's table as the page read it; it writes the rows edited";
-    const char *handedCommands = "a command table handed over by its page (the page's read is its record); it "
-                                 "writes the rows edited";
     return {
         base("ChannelDialog", {"ChannelAutoReleaseDlg", "ChannelCommentDlg", "ChannelPatchDlg", "ChannelSettingDlg"}),
         base("ChannelSettingDlg", {"ChannelBlackOutDlg", "ChannelHigherLimitDlg", "ChannelLoadTypeDlg",
@@ -517,17 +508,6 @@ QVector<Exemption> handedExemptions()
         {QStringLiteral("ValveControlDlg"),
          QStringLiteral("no tab creates it; job 1 reads only the firmware and its Save buttons send nothing")},
 
-        // The handed-over command tables and row tables still without a row.
-        noRowYet("EditACControlCommandDlg", handedCommands),
-        noRowYet("LogicTopoCommandDlg", handedCommands),
-        noRowYet("EditOrvelMoodPictureDlg", "a picture dialog that writes the mood pictures"),
-        noRowYet("EditOrvelMoodPictureNewDlg", "a picture dialog that writes the mood pictures"),
-        noRowYet("DaliHMLDlg", "reads and writes the DALI levels of an address"),
-        noRowYet("IREmitterAutoDlg", "the IR emitter's automatic sending"),
-        noRowYet("IREmitterCommentDlg", "the IR emitter's code comments"),
-        noRowYet("LogicTopoCommentDlg", "the comment of a logic block in the diagram"),
-        noRowYet("LogicTopoPinSetupDlg", "the pins of a logic block in the diagram"),
-
         // Dialogs that send commands, no record read and saved back.
         {QStringLiteral("KezDisbindNetworkDlg"), QStringLiteral("sends the disband command; reads no record")},
         {QStringLiteral("ZigbeeDisbindNetworkDlg"), QStringLiteral("sends the disband command; reads no record")},
@@ -538,6 +518,9 @@ QVector<Exemption> handedExemptions()
         {QStringLiteral("SequenceAddDlg"), QStringLiteral("sends the add command of a sequence slot; reads no record")},
         {QStringLiteral("SequenceDeleteDlg"),
          QStringLiteral("sends the delete command of a sequence slot; reads no record")},
+        {QStringLiteral("IREmitterAutoDlg"),
+         QStringLiteral("sends built-in code sets for the user to try and stores the one chosen with its comment; "
+                        "reads no record")},
         {QStringLiteral("OTAUpgradeDlg"), QStringLiteral("sends a firmware image in frames; reads no record")},
         {QStringLiteral("ROTUpgradeDlg"), QStringLiteral("sends a firmware image in frames; reads no record")},
         {QStringLiteral("ROTDeviceAddressConflictDlg"),

@@ -24,6 +24,7 @@
 #include "rows_logic.h"
 #include "rows_logiczb.h"
 #include "rows_misc75.h"
+#include "rows_miscdlgs.h"
 #include "rows_outputs.h"
 #include "rows_zbdialogs.h"
 #include "rows_zigbee.h"
@@ -58,8 +59,7 @@ QVector<Row> everyRow()
            + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows() + gsmMessageRows() + channelDialogRows()
            + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows()
            + frameRows() + handedRows() + channelSettingDialogRows() + digitalInputEditDialogRows() + ipPortDialogRows()
-           + areasceneRows() + gatewayDeviceDialogRows()
-           + zigbeeConverterDialogRows();
+           + areasceneRows() + gatewayDeviceDialogRows() + zigbeeConverterDialogRows() + miscDialogRows();
 }
 
 QVector<Exemption> everyExemption()
