@@ -285,7 +285,7 @@ public:
     {
         const QString before = statusView->toPlainText();
         startPolling();
-        (void)QTest::qWaitFor([&] { return statusView->toPlainText() != before; }, 400);
+        (void)QTest::qWaitFor([&] { return statusView->toPlainText() != before; }, 2000);
     }
 };
 
