@@ -20,6 +20,8 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QPieSeries>
 
+#include <cmath>
+
 using namespace IpPortMeter;
 
 IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
@@ -354,8 +356,11 @@ bool IPPortEnergyMeterParameterDlg::readSystemTypeAndBlackitTime()
     if (!reply.ok())
         return false;
     const QByteArray bytes = reply.content().left(systemTypeBytes);
-    const int type = int(systemType.decode(bytes).toDouble());
-    const QString text = QString::number(int(backlight.decode(bytes).toDouble()));
+    // The meter's floats may hold any value: only one in range becomes a
+    // number (a cast of one past int's range is undefined).
+    const double typeValue = systemType.decode(bytes).toDouble();
+    const int type = typeValue >= 2 && typeValue <= 4 ? int(typeValue) : 0;
+    const QString text = QString::number(std::trunc(backlight.decode(bytes).toDouble()) + 0.0, 'f', 0);
     readSystemBytes = bytes;
     readBacklightText = text;
     const int shown = type >= 2 && type <= 4 ? type - 1 : 0;
