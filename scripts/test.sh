@@ -20,7 +20,10 @@ exec "${isolate[@]}" bash -c '
   ip link set lo up || exit 1
   export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(mktemp -d)
   status=0
-  (cd "$1" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600) || status=1
-  (cd "$2" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600) || status=1
+  # The page tests mostly wait on their simulated devices, not on the CPU:
+  # twice as many as there are cores keep it busy.
+  jobs=$(( $(nproc) * 2 ))
+  (cd "$1" && ctest --output-on-failure --parallel "$jobs" --timeout 600) || status=1
+  (cd "$2" && ctest --output-on-failure --parallel "$jobs" --timeout 600) || status=1
   exit $status
 ' bash "$build" "$fuzzbuild"
