@@ -120,7 +120,7 @@ private slots:
             QVERIFY(workDatabase.execDML(createTableStatement(table)));
         for (const QString &table : {QStringLiteral("tbl_server_ip"), QStringLiteral("tbl_ip_port_mac")})
             QVERIFY(workDatabase.execDML(createTableStatement(table)));
-        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_server_ip(alias, ip) values('Main', '10.0.0.9')")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_server_ip(alias, ip) values('Main', '127.0.0.9')")));
     }
 
     void cleanupTestCase()
@@ -594,13 +594,13 @@ private slots:
         QTest::newRow("local") << false << "2" << "" << "" << "" << "0|1|2|0|0||||0" << 0;
         QTest::newRow("local, no device") << false << "" << "" << "" << "" << "" << 0;
         QTest::newRow("server, alias") << true << "2" << mac << "1234" << "Main"
-                                       << "1|0|0|1|2|0A-1B-2C-3D-4E-5F-60-71|1234|10.0.0.9|0" << 1;
-        QTest::newRow("server, address") << true << "2" << mac << "" << "10.0.0.5"
-                                         << "1|0|0|1|2|0A-1B-2C-3D-4E-5F-60-71||10.0.0.5|0" << 1;
+                                       << "1|0|0|1|2|0A-1B-2C-3D-4E-5F-60-71|1234|127.0.0.9|0" << 1;
+        QTest::newRow("server, address") << true << "2" << mac << "" << "127.0.0.5"
+                                         << "1|0|0|1|2|0A-1B-2C-3D-4E-5F-60-71||127.0.0.5|0" << 1;
         QTest::newRow("server, short password") << true << "2" << mac << "123" << "Main" << "" << 0;
         QTest::newRow("server, no server") << true << "2" << mac << "1234" << "" << "" << 0;
         QTest::newRow("server, MAC without digits") << true << "2" << "" << "1234" << "Main"
-                                                    << "1|0|0|1|2|-------|1234|10.0.0.9|0" << 0;
+                                                    << "1|0|0|1|2|-------|1234|127.0.0.9|0" << 0;
     }
 
     void weatherStationSavesWhenLeft()
@@ -639,7 +639,7 @@ private slots:
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_weather(type, subnet_id, device_id, server_subnet_id, server_device_id, ip_port_mac, "
-            "password, server_ip, room_id) values (1, 0, 0, 3, 4, '01-02-03-04-05-06-07-08', 'rowp', '10.0.0.9', 0)")));
+            "password, server_ip, room_id) values (1, 0, 0, 3, 4, '01-02-03-04-05-06-07-08', 'rowp', '127.0.0.9', 0)")));
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_ip_port_mac(ip_port_mac, password, update_time) "
                                                     "values ('0A-0B-0C-0D-0E-0F-10-11', 'abcd', '20260101000000')")));
         PageHomepageWeatherStation page;

@@ -183,8 +183,8 @@ private slots:
         QTest::newRow("cloud by alias")
             << 1 << true << "1-2-3-4-5-6-7-8" << "" << "Kez Server AUS" << "" << ""
             << "1|127.0.0.51||1-2-3-4-5-6-7-8||127.0.0.1";
-        QTest::newRow("cloud by typed ip") << 1 << true << macA << "wxyz" << "10.0.0.9" << "" << ""
-                                           << "1|10.0.0.9||" + macA + "|wxyz|127.0.0.1";
+        QTest::newRow("cloud by typed ip") << 1 << true << macA << "wxyz" << "127.0.0.9" << "" << ""
+                                           << "1|127.0.0.9||" + macA + "|wxyz|127.0.0.1";
         QTest::newRow("dns") << 2 << false << "" << "" << "" << "home.lan" << "" << "2|aus.localhost|home.lan|||127.0.0.1";
         QTest::newRow("cloud without mac") << 1 << false << "" << "" << "" << "" << "Please input mac address!" << "";
         QTest::newRow("cloud, seven groups") << 1 << false << "1-2-3-4-5-6-7-" << "" << "" << ""
