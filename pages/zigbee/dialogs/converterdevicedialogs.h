@@ -110,19 +110,7 @@ private:
 
     // What a panel shows: while it shows what the load put in, its bytes go
     // back as the record held them.
-    struct PanelShown
-    {
-        bool on = false;
-        int level = 0;
-        int hue = 0;
-        int saturation = 0;
-        float kelvin = 0;
-        bool operator==(const PanelShown &other) const
-        {
-            return on == other.on && level == other.level && hue == other.hue && saturation == other.saturation
-                   && kelvin == other.kelvin;
-        }
-    };
+    using PanelShown = LightValues;
     static PanelShown shownBy(const LightControlPanel *panel);
 
     Kind kind;

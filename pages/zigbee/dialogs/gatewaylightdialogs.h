@@ -21,6 +21,11 @@ struct LightValues
     int hue = 0;
     int saturation = 0;
     float kelvin = 0;
+    bool operator==(const LightValues &other) const
+    {
+        return on == other.on && level == other.level && hue == other.hue && saturation == other.saturation
+               && kelvin == other.kelvin;
+    }
 };
 LightValues lightValuesOf(const LightingRecord &record);
 LightValues lightValuesOf(const PowerManagementRecord &record);
