@@ -102,7 +102,8 @@ void OrvelMainPictureCtrl::setPictures(const QStringList &files, const QStringLi
 {
     pictureFiles = files;
     pictureNames = names;
-    if (files.size() < 9 || names.size() < 9) {
+    listShown = files.size() >= 9 && names.size() >= 9;
+    if (!listShown) {
         UserPrompt::warning(this, tr("warning"),
                             tr("Data have not been read yet,it can not be modified,Please read again!"));
         return;
@@ -370,6 +371,12 @@ void OrvelPagesShowDlg::startWrite(int number)
 {
     if (isThreadRunning())
         return;
+    // Without a whole list from the panel there is nothing to write back: a
+    // Reset would replace the panel's list with a few numbers.
+    if (!pictureControl->holdsList()) {
+        emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
+        return;
+    }
     // The job writes the list as it is now; later mouse edits wait for the next Save.
     pendingList = pictureControl->pictures();
     setBusy(true);

@@ -58,8 +58,10 @@ public:
     explicit OrvelMainPictureCtrl(QWidget *parent = nullptr);
 
     // Shows the first nine entries; shorter lists are refused with a warning
-    // and the grid keeps what it showed.
+    // and the grid keeps what it showed. A refused list takes no edits: the
+    // user would change pictures the grid does not show.
     void setPictures(const QStringList &files, const QStringList &names);
+    bool holdsList() const { return listShown; }
     QStringList pictures() const { return pictureFiles; }
     QStringList names() const { return pictureNames; }
     QString pictureFileForKind(const QString &kind) const;
@@ -88,12 +90,13 @@ protected:
 private:
     void showSlot(int slot);
     void normalCaptions();
-    bool editable(int slot) const { return slot >= 0 && slot < 9 && slot < pictureFiles.size() && slot < pictureNames.size(); }
+    bool editable(int slot) const { return listShown && slot >= 0 && slot < 9; }
 
     ThreadLabel *cells[9];
     ThreadLabel *captions[9];
     QStringList pictureFiles;
     QStringList pictureNames;
+    bool listShown = false;
     QPalette normal;
     QPalette highlighted;
 };

@@ -140,11 +140,19 @@ private slots:
 
     void listsShorterOrLonger()
     {
-        OrvelMainPictureCtrl control;
+        Control control;
         const int before = UserPrompt::asked().size();
         const QStringList eight = files({2, 2, 2, 2, 2, 2, 2, 2});
         control.setPictures(eight, namesOf(eight));
         QCOMPARE(UserPrompt::asked().size(), before + 1);
+        QCOMPARE(captions(control), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+        // The refused list takes no edit: the grid never showed it.
+        QSignalSpy changed(&control, &OrvelMainPictureCtrl::dataChanged);
+        control.replaceSlot(0, QStringLiteral("AC"));
+        control.menuSlot = 1;
+        control.menuDelete();
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(control.pictures(), eight);
         QCOMPARE(captions(control), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
         const QStringList twelve = files({10, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
         control.setPictures(twelve, namesOf(twelve));
@@ -210,6 +218,29 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(messages(said), QStringList{"Save Main Picture (Time Out)!"});
         QVERIFY(dialog.pictureChanged);
+    }
+
+    void mainPictureDialogRefusesAShortList()
+    {
+        // Neither Save nor Reset writes a list the panel did not give whole
+        // (nor the empty one of a dialog never filled).
+        device->setReply(0xA148, hex("f8"));
+        for (const QStringList &list : {QStringList(), files({1, 2, 3, 4, 5, 6, 7, 8})}) {
+            OrvelPagesShowDlg dialog;
+            dialog.setDeviceContext(1, 2, 0x802C, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
+            dialog.mainPictures = list;
+            if (!list.isEmpty())
+                dialog.loadMainPictures();
+            dialog.control()->replaceSlot(0, QStringLiteral("AC"));
+            QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+            dialog.pushButtonOk_clicked();
+            dialog.pushButtonReset_clicked();
+            QVERIFY(waitIdle(&dialog));
+            QVERIFY(device->requests().isEmpty());
+            const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+            QCOMPARE(messages(said), QStringList({notRead, notRead}));
+            QVERIFY(!dialog.pictureSaved);
+        }
     }
 
     void pagesLockDialog()

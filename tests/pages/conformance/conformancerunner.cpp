@@ -1343,8 +1343,9 @@ void Runner::writingButtons()
         pressed.answer = button.answer;
         pressed.buttonIndex = button.index;
         // A group named by what it shows has lost its title with the failed
-        // read; its button is still there to press.
-        pressed.buttonOutside = !groupIn(shown.get(), button.group);
+        // read; its button is still there to press. No group: a dialog's
+        // button under its groups.
+        pressed.buttonOutside = button.group.isEmpty() || !groupIn(shown.get(), button.group);
         QStringList said;
         const QStringList sent = asText(press(shown.get(), pressed, &said));
         const QString what = button.group + QLatin1Char(' ') + button.text;

@@ -6,11 +6,15 @@
 #include "editwhitelistdlg.h"
 #include "familyrows.h"
 #include "generalrows.h"
+#include "openedbypage.h"
 #include "orvelpanelpictures.h"
 #include "pagefixture.h"
 #include "pageflagdialog.h"
 #include "picturecells.h"
 #include "threadtablewidget.h"
+#include "threadwidgets.h"
+
+#include <QTest>
 
 namespace Conformance {
 
@@ -101,6 +105,53 @@ Row lightingIcons(const char *pageClass, int type, int groups, int keysPerGroup)
     return row;
 }
 
+// The touch screen's main pictures as its General page hands them to "Edit
+// Main Picture" ("Pages Show", after the page read them). The panel's list
+// of twelve: its first two slots hold Music (3) and Weather (7), the rest
+// the pattern's numbers, "Empty" for any but 1 to 9. Save sends the whole
+// list once a picture was moved (0xA148 [0x21, the numbers]), answered by
+// the status; the edit drags the first picture onto the second, as the user
+// does, and back.
+Row mainPicturesDialog()
+{
+    const QString modify = QStringLiteral("Modify Main Picture");
+    Row row = readsOfPage(pageRow(panelGeneralRows2(), QStringLiteral("GeneralTemplate19")),
+                          QStringLiteral("OrvelPagesShowDlg"), modify);
+    const int list = int(row.reads.size()) - 1;
+    Read &pictures = row.reads[list];
+    pictures.length = 12;
+    // A list the panel does not give is one the dialog cannot show: the page
+    // says so when asked to open it.
+    pictures.failed = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+    pictures.withFixed(0, 3).withFixed(1, 7);
+    row.make = [] {
+        return new OpenedByPage<OrvelPagesShowDlg>(
+            QStringLiteral("GeneralTemplate19"), QStringLiteral("Pages Show"),
+            [](const OrvelPagesShowDlg &opened, OrvelPagesShowDlg &self) { self.mainPictures = opened.mainPictures; },
+            [](OrvelPagesShowDlg &self) { self.loadMainPictures(); });
+    };
+    Save saved = save(modify, {write(0xA148, key(0x21), list).answeredWith(f8)});
+    saved.buttonOutside = true;
+    saved.onlyChanged = true;
+    saved.quietUntouched = true;
+    saved.editsAfterFailure = true;
+    saved.edit = [](QWidget *group, bool) {
+        auto *control = group->findChild<OrvelMainPictureCtrl *>();
+        if (!control)
+            return;
+        const auto centre = [control](int slot) { return control->pictureCell(slot)->geometry().center(); };
+        QTest::mousePress(control, Qt::LeftButton, {}, centre(0));
+        QTest::mouseRelease(control, Qt::LeftButton, {}, centre(1));
+    };
+    row.saves << saved;
+    row.buttons << Button{QString(), QStringLiteral("Reset"), {list}};
+    // The page's own write-back of a display record it corrected.
+    row.notices << 0xE012;
+    row.shows << Shown{modify, QStringLiteral("label Music")} << Shown{modify, QStringLiteral("label Weather")}
+              << Shown{modify, QStringLiteral("label Empty")};
+    return row;
+}
+
 } // namespace
 
 QVector<Row> panelAndImageRows()
@@ -146,6 +197,7 @@ QVector<Row> panelAndImageRows()
          << pageFlags<PexaLockPageDlg>("PexaLockPageDlg", 9010, 0x23, 14, "Lock Pages Status")
          << pageFlags<OrvelPagesLockDlg>("OrvelPagesLockDlg", 32812, 0x23, 16, "Pages Lock Status")
          << pageFlags<PageShowTemplate0>("PageShowTemplate0", 33092, 0x21, 7, "Pages Show Status");
+    rows << mainPicturesDialog();
 
     // The whitelist: 16 entries (status, subnet, device) and the complement
     // of their sum; the dialog sends the whole list once a row was edited.
@@ -178,8 +230,6 @@ QVector<Exemption> panelAndImageExemptions()
     return {
         {QStringLiteral("ImageSettingTemplate2"),
          QStringLiteral("no device record: job 1 reads only the firmware; each cell moves its picture in chunks")},
-        {QStringLiteral("OrvelPagesShowDlg"),
-         QStringLiteral("reads no record of its own: it edits the main-picture list the touch screen's page read")},
         {QStringLiteral("DNSUnlockPasswordDlg"), QStringLiteral("no device record: it checks the installer's password")},
         {QStringLiteral("RestorePasswordDlg"),
          QStringLiteral("no device record: the factory restore it sends behind its password is a command")},
