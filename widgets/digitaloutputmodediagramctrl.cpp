@@ -109,6 +109,7 @@ DigitalOutputModeDiagramCtrl::DigitalOutputModeDiagramCtrl(QWidget *parent)
     : QWidget(parent, Qt::WindowFlags())
 {
     setMinimumHeight(100);
+    setAccessibleDescription(QStringLiteral("no mode"));
 }
 
 QStringList DigitalOutputModeDiagramCtrl::modeLabels(uchar templateNo, uchar mode)
@@ -133,18 +134,25 @@ QStringList DigitalOutputModeDiagramCtrl::modeLabels(uchar templateNo, uchar mod
 void DigitalOutputModeDiagramCtrl::setMode(uchar templateNo, uchar mode)
 {
     const QStringList labels = modeLabels(templateNo, mode);
+    QStringList terminals;
+    for (int i = 0; i < labels.size(); ++i)
+        terminals << (toRomanNumeral(i + 1) + QLatin1Char(' ') + labels.at(i)).trimmed();
+    const QString description =
+        QStringLiteral("diagram %1, mode %2: ").arg(templateNo).arg(mode) + terminals.join(QStringLiteral(", "));
     if (QThread::currentThread() == thread()) {
-        replaceLabels(labels);
+        replaceLabels(labels, description);
         return;
     }
     // From a job: the list changes in the widget's thread, so a paint never
     // sees it half replaced.
-    QMetaObject::invokeMethod(this, [this, labels] { replaceLabels(labels); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, labels, description] { replaceLabels(labels, description); },
+                              Qt::QueuedConnection);
 }
 
-void DigitalOutputModeDiagramCtrl::replaceLabels(const QStringList &labels)
+void DigitalOutputModeDiagramCtrl::replaceLabels(const QStringList &labels, const QString &description)
 {
     terminalLabels = labels;
+    setAccessibleDescription(description);
     repaint();
 }
 

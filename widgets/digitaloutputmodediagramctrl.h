@@ -14,6 +14,8 @@ public:
 
     // templateNo is the page (0 to 9; 10 and 11 exist, 12 and up act as 0).
     // May be called from a job: the labels change in the widget's thread.
+    // The accessible description says the kind and code painted and each
+    // terminal's number and label.
     void setMode(uchar templateNo, uchar mode);
     QStringList labels() const { return terminalLabels; }
 
@@ -24,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void replaceLabels(const QStringList &labels);
+    void replaceLabels(const QStringList &labels, const QString &description);
 
     QStringList terminalLabels;
 };

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace {
 
 const QColor headerColour(255, 193, 164);
@@ -93,6 +95,7 @@ LogicTopoCtrl::LogicTopoCtrl(QWidget *parent)
     setRenderHint(QPainter::Antialiasing);
     setTransformationAnchor(QGraphicsView::NoAnchor);
     scene->setSceneRect(0, 0, 1, 1);
+    setAccessibleDescription(describe(diagram));
     installEventFilter(this);
     viewport()->installEventFilter(this);
 }
@@ -173,8 +176,51 @@ void LogicTopoCtrl::requestRepaint()
     QMetaObject::invokeMethod(this, "repaint", Qt::AutoConnection);
 }
 
+QString LogicTopoCtrl::describe(const LogicTopoDiagram &tables)
+{
+    if (tables.isEmpty())
+        return QStringLiteral("no tables");
+    // A device text may hold line breaks: each table stays one line.
+    const auto plain = [](QString text) {
+        text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        return text.trimmed();
+    };
+    QStringList lines;
+    for (const LogicTopoTable &table : tables) {
+        QString head = QStringLiteral("table %1").arg(table.tableNo);
+        if (!plain(table.relationText).isEmpty())
+            head += QLatin1Char(' ') + plain(table.relationText);
+        if (!plain(table.delayText).isEmpty())
+            head += QStringLiteral(", ") + plain(table.delayText);
+        QStringList parts{head};
+        for (int i = 0; i < LogicTopoTable::pinCount; ++i) {
+            if (table.pinSource[i] == 0)
+                continue;
+            const bool active = table.activationStatus & (1 << i);
+            const QString text = plain(table.pinText[i]);
+            if (!active && text.isEmpty())
+                continue;
+            parts << QStringLiteral("pin %1 ").arg(i + 1) + (active ? QStringLiteral("\u221A ") : QString()) + text;
+        }
+        for (int i = 0; i < LogicTopoTable::pinCount; ++i) {
+            if (table.pinType[i] != PinLink || table.pinSource[i] == 0)
+                continue;
+            const bool found = std::any_of(tables.cbegin(), tables.cend(), [&](const LogicTopoTable &source) {
+                return source.tableNo == table.pinSource[i];
+            });
+            parts << QStringLiteral("link from %1table %2 to pin %3")
+                         .arg(found ? QString() : QStringLiteral("missing "))
+                         .arg(table.pinSource[i])
+                         .arg(i + 1);
+        }
+        lines << parts.join(QStringLiteral("; "));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void LogicTopoCtrl::repaint()
 {
+    setAccessibleDescription(describe(diagram));
     scene->clear();
     qreal z = 0;
     for (const LogicTopoTable &table : qAsConst(diagram)) {

@@ -38,6 +38,10 @@ public:
     static void buildPinTexts(LogicTopoTable &table);
     static QString pinDescription(const LogicTopoTable &table, int pin);
     static QString weekdayName(quint8 day);
+    // What the canvas paints from its records, one line per table in list
+    // order: number, relation, delay, the pin texts it draws (a check mark
+    // before an activated pin's) and the links; its accessible description.
+    static QString describe(const LogicTopoDiagram &tables);
 
 public slots:
     // Rebuilds the scene from the records.

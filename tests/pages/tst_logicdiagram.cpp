@@ -319,6 +319,7 @@ private slots:
         canvas.show();
         QImage empty = canvas.grab().toImage();
         QCOMPARE(countPixels(empty, empty.rect(), [](const QColor &c) { return c != Qt::black; }), 0);
+        QCOMPARE(canvas.accessibleDescription(), QStringLiteral("no tables"));
 
         LogicTopoTable source;
         source.tableNo = 2;
@@ -357,6 +358,8 @@ private slots:
         canvas.updateLinks();
         QCOMPARE(canvas.tables().at(0).linkStart[0], QPoint(-1, -1));
         QCOMPARE(int(canvas.tables().at(0).pinType[0]), 1);
+        QCOMPARE(canvas.accessibleDescription(), QStringLiteral("table 5; pin 1 Linked To Table: 2; pin 2 \u221A 1-20 "
+                                                                "Channel.3 On; link from missing table 2 to pin 1"));
         QCoreApplication::processEvents();
         const QImage dangling = canvas.grab().toImage();
         QVERIFY(countPixels(dangling, QRect(40, 40, 10, 10), green) > 0);
@@ -412,6 +415,21 @@ private slots:
         QCOMPARE(operations(device).first(), quint16(0xDA3C));
         QCOMPARE(sent(device, 0xDA3C).value(0), hex("00 03"));
         QCOMPARE(page.canvas->tables().at(0).titleText, QStringLiteral("NO.7:Kitchen"));
+        // What the canvas paints, said in its description: table 7's pin 2
+        // is reported active (byte 7 of the activation status is 2).
+        QCOMPARE(page.canvas->accessibleDescription(),
+                 QStringLiteral("table 7 AND, Delay(S):30; pin 1 Linked To Table: 2; pin 2 \u221A Switch: 5 On Hall; "
+                                "pin 3 At Year: 2005; pin 4 1-20 Channel.3 On; link from table 2 to pin 1\n"
+                                "table 2 OR, Delay(S):0"));
+        // A read of it that fails leaves nothing of the diagram.
+        device->setBehaviour(0xDA30, SimDevice::Behaviour::Refuse);
+        page.onMenuRefresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.canvas->accessibleDescription(), QStringLiteral("no tables"));
+        device->setBehaviour(0xDA30, SimDevice::Behaviour::Answer);
+        page.onMenuRefresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.canvas->tables().size(), 2);
 
         // The flag goes back as 0 when unchecked; checked again, it is set
         // back to what was read and goes out as the byte read (1); read as

@@ -374,8 +374,15 @@ private slots:
                 reply.replace(1, 4, hex("00 05 01 91"));
             return reply;
         });
+        // A cell says which numbers it holds; none before a read, or the
+        // gallery's choice of one picture.
+        QCOMPARE(page.iconCell(0)->accessibleDescription(), QStringLiteral("ON picture not read, OFF picture not read"));
+        page.iconCell(1)->takeGalleryChoice(false, 12);
+        QCOMPARE(page.iconCell(1)->accessibleDescription(), QStringLiteral("ON picture not read, OFF picture 12"));
         page.refresh();
         QVERIFY(waitIdle(&page));
+        QCOMPARE(page.iconCell(0)->accessibleDescription(), QStringLiteral("ON picture 401, OFF picture 5"));
+        QCOMPARE(page.iconCell(1)->accessibleDescription(), QStringLiteral("ON picture 0, OFF picture 0"));
         QCOMPARE(sent(device, 0xA146), QList<QByteArray>({hex("01"), hex("02"), hex("03"), hex("04"), hex("05")}));
         QCOMPARE(page.flagNOOFFList.size(), 30);
         QCOMPARE(page.flagNOOFFList.first(), QStringLiteral("5"));

@@ -85,6 +85,7 @@ private slots:
         DigitalOutputModeDiagramCtrl diagram(nullptr);
         diagram.resize(300, 100);
         QVERIFY(diagram.labels().isEmpty());
+        QCOMPARE(diagram.accessibleDescription(), QStringLiteral("no mode"));
         QCOMPARE(diagram.minimumHeight(), 100);
         const QImage image = painted(diagram);
         QVERIFY(onlyBackground(image, image.rect()));
@@ -127,6 +128,7 @@ private slots:
         DigitalOutputModeDiagramCtrl diagram(nullptr);
         diagram.resize(300, 100);
         diagram.setMode(0, 0);
+        QCOMPARE(diagram.accessibleDescription(), QStringLiteral("diagram 0, mode 0: I, II, III"));
         const QImage empty = painted(diagram);
         diagram.setMode(0, 5);
         const QImage labelled = painted(diagram);
@@ -157,6 +159,9 @@ private slots:
         }));
         QTRY_COMPARE(diagram.labels().size(), 6);
         QCOMPARE(diagram.labels().first(), QStringLiteral("Curtain Close 1"));
+        QCOMPARE(diagram.accessibleDescription(),
+                 QStringLiteral("diagram 10, mode 15: I Curtain Close 1, II Curtain Open 1, III Curtain Close 2, "
+                                "IV Curtain Open 2, V Curtain Close 3, VI Curtain Open 3"));
     }
 
     void romanNumerals_data()

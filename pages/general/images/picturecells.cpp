@@ -4,6 +4,7 @@
 #include "imagegallerydlg.h"
 #include "panelpicturecodec.h"
 #include "settings.h"
+#include "threadwidgetcall.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 
@@ -110,6 +111,18 @@ LightIconCtrl::LightIconCtrl(int number, int width, int height, int mode, QWidge
     grid->addWidget(offLabel, 0, 3);
     grid->addWidget(new QLabel(tr("(OFF)"), this), 0, 4);
     addButtons(5);
+    describeNumbers();
+}
+
+void LightIconCtrl::describeNumbers()
+{
+    const auto number = [](bool known, int value) {
+        return known ? QString::number(value) : QStringLiteral("not read");
+    };
+    const QString text = QStringLiteral("ON picture %1, OFF picture %2")
+                             .arg(number(knownOn, flagNOON), number(knownOff, flagNOOFF));
+    // The numbers may be set by a job.
+    ThreadWidgetCall::post(this, [this, text] { setAccessibleDescription(text); });
 }
 
 void LightIconCtrl::setImageNO(int number)
@@ -124,6 +137,7 @@ void LightIconCtrl::setFlagNO(int on, int off)
     flagNOON = on;
     flagNOOFF = off;
     knownOn = knownOff = true;
+    describeNumbers();
 }
 
 int LightIconCtrl::imageToByteOf16(uchar *data, int len, int width, int height, int imageType) const
@@ -156,6 +170,7 @@ void LightIconCtrl::takeGalleryChoice(bool on, int number)
 {
     (on ? flagNOON : flagNOOFF) = number;
     (on ? knownOn : knownOff) = true;
+    describeNumbers();
     showPicture(on ? onLabel : offLabel, QImage(cacheFile(on ? On : Off, imageNO)));
 }
 

@@ -90,6 +90,10 @@ protected:
     int sentOff() const override { return flagNOOFF; }
 
 private:
+    // The accessible description: the ON and OFF picture numbers the cell
+    // holds, or that a number is not read yet.
+    void describeNumbers();
+
     int flagNOON = 0;
     int flagNOOFF = 0;
     bool knownOn = false;

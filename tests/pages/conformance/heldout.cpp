@@ -73,10 +73,6 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 one edit"), QStringLiteral("ZigbeeAreaSetupDlg"),
                 QStringLiteral("a channel moved into the area lengthens its list and changes its count, as its "
                                "description asks"));
-        add(QStringLiteral("P1 shown values"), {
-            QStringLiteral("ImageSettingTemplate0"),
-            QStringLiteral("ImageSettingTemplate1"),
-        });
         return held;
     }();
     return found;

@@ -76,8 +76,9 @@ private:
 // groups (the group number, then OFF and ON numbers, two bytes each, per key);
 // a cell's Write sends its key's entry. Key 1 holds built-in icons 18 and 19,
 // which go out as numbers; a number past the built-in ones would send a
-// picture instead.
-Row lightingIcons(const char *pageClass, int type, int groups, int keysPerGroup)
+// picture instead. A cell says the ON and OFF numbers it holds: shown lists
+// them for some cells of the odd pattern.
+Row lightingIcons(const char *pageClass, int type, int groups, int keysPerGroup, const QStringList &shown)
 {
     const QString group = QStringLiteral("Image Setting");
     Row row{QString::fromLatin1(pageClass), type, {}, {}};
@@ -102,6 +103,8 @@ Row lightingIcons(const char *pageClass, int type, int groups, int keysPerGroup)
         cell->setFlagNO(back ? was->first : was->first + 1, was->second);
     };
     row.saves << entry;
+    for (const QString &numbers : shown)
+        row.shows << Shown{group, QStringLiteral("painted ") + numbers};
     return row;
 }
 
@@ -190,7 +193,16 @@ QVector<Row> panelAndImageRows()
         rows << row;
     }
 
-    rows << lightingIcons("ImageSettingTemplate0", 9010, 5, 6) << lightingIcons("ImageSettingTemplate1", 32812, 1, 12);
+    // Key 1: OFF 18, ON 19 as fixed; key 2: OFF 0xEE13, ON 0x385D (record
+    // bytes 4 to 7); on the 64 x 64 page key 7 is the first of group 2
+    // (OFF 0x5A7F, ON 0xA4C9), on the 75 x 75 page key 12 the last of its
+    // one group (OFF 0xB6DB, ON 0x0025).
+    rows << lightingIcons("ImageSettingTemplate0", 9010, 5, 6,
+                          {"ON picture 19, OFF picture 18", "ON picture 14429, OFF picture 60947",
+                           "ON picture 42185, OFF picture 23167"})
+         << lightingIcons("ImageSettingTemplate1", 32812, 1, 12,
+                          {"ON picture 19, OFF picture 18", "ON picture 14429, OFF picture 60947",
+                           "ON picture 37, OFF picture 46811"});
 
     rows << pageFlags<PexaPageSettingDlg>("PexaPageSettingDlg", 9010, 0x21, 19, "Pages Setting Status")
          << pageFlags<PexaPageShowDlg>("PexaPageShowDlg", 9010, 0x21, 19, "Pages Show Status")

@@ -335,11 +335,21 @@ QVector<Row> logicDiagramRows()
     diagram(0xDA14, bytes("0001"), 2, "Failed To Get Table NO!");
     r.reads.last().list(0, 1, 1).withFixed(1, 1);
     diagram(0xDA18, bytes("000101"), 53, "Failed To Get Logic Status!", false);
+    // Table 1 is an OR (relation 2); pin 1 a channel status (type 11), pin 2
+    // a scene status (type 8), their sources and parameters the pattern's.
+    r.reads.last().withFixed(3, 2).withFixed(21, 11).withFixed(29, 8);
     diagram(0xDA38, bytes("000101"), 20, "Failed To Get Table Comment!");
     diagram(0xDA30, bytes("0001"), 20, "Failed To Get Table Output Comment!");
     r.saves << save(devices, {write(0xF116, bytes("01"), 0)});
     // The flag byte 0x5A checks the box; the chooser names logic number 1 by its comment.
     r.shows << Shown{devices, QStringLiteral("tick 1")} << Shown{logic, QStringLiteral("combo 0 1 : Kez")};
+    // The canvas stands below the groups. The record names table 164 (byte
+    // 2), its delay is 0xA7CC seconds; pin 1 reads subnet 136, device 173,
+    // channel 210, on (247); pin 2 subnet 176, device 213, area 250, scene
+    // 31, and is marked: the activation byte of table 1 is 0x5A (pins 2 and
+    // 4). Pin 3's type 179 has no text; pin 4 has source 0.
+    r.shows << Shown{QString(), QStringLiteral("painted table 164 OR, Delay(S):42956; pin 1 136-173 Channel.210 On; "
+                                               "pin 2 \u221A 176-213Area: 250 Scene.31")};
     return {r};
 }
 
