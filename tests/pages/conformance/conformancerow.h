@@ -71,6 +71,9 @@ struct Read
     // a failed one is dropped without a word and the view keeps what it
     // showed; only "Success!" would be wrong.
     bool polled = false;
+    // Its record is also painted by a widget standing in no group (a
+    // diagram canvas below the groups): a failure leaves that unpainted too.
+    bool paintedOutside = false;
     // Done to the page before its button is clicked (a click that reads only
     // when nothing is selected yet).
     std::function<void(MyDialog *page)> beforeClick;
@@ -150,6 +153,11 @@ struct Read
     Read &clickedAfter(std::function<void(MyDialog *page)> first)
     {
         beforeClick = std::move(first);
+        return *this;
+    }
+    Read &paintedOutsideGroups()
+    {
+        paintedOutside = true;
         return *this;
     }
     Read &readBySave()

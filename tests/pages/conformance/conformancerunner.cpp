@@ -63,56 +63,61 @@ QString readName(const Read &read)
     return QString::asprintf("%04X", read.operation) + (read.key.isEmpty() ? QString() : QLatin1Char('/') + QString::fromLatin1(read.key.toHex().toUpper()));
 }
 
+// What one widget shows: its text, choice, tick or cells.
+void showWidget(QWidget *widget, QStringList &out)
+{
+    // Scroll bars come and go with a table's size, not with what it shows.
+    if (qobject_cast<QPushButton *>(widget) || qobject_cast<QScrollBar *>(widget))
+        return;
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        out << QStringLiteral("edit ") + edit->text();
+    else if (auto *text = qobject_cast<QTextEdit *>(widget))
+        out << QStringLiteral("text ") + text->toPlainText();
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+        out << QStringLiteral("text ") + plain->toPlainText();
+    else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+        out << QStringLiteral("items %1").arg(list->count());
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text()
+                       + (list->item(i)->flags() & Qt::ItemIsUserCheckable
+                              ? QStringLiteral(" %1").arg(int(list->item(i)->checkState()))
+                              : QString());
+    }
+    else if (auto *combo = qobject_cast<QComboBox *>(widget))
+        out << QStringLiteral("combo %1 %2").arg(combo->currentIndex()).arg(combo->currentText());
+    else if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
+        out << QStringLiteral("tick %1").arg(box->isChecked());
+        // Which of a set of radios is picked, by its text.
+        if (box->autoExclusive() && box->isChecked())
+            out << QStringLiteral("picked ") + box->text();
+    }
+    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+        out << QStringLiteral("spin ") + spin->text();
+    else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+        out << QStringLiteral("slider %1").arg(slider->value());
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        out << QStringLiteral("label ") + label->text();
+    else if (auto *table = qobject_cast<QTableWidget *>(widget)) {
+        out << QStringLiteral("rows %1").arg(table->rowCount());
+        for (int r = 0; r < table->rowCount(); ++r) {
+            for (int c = 0; c < table->columnCount(); ++c)
+                out << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        }
+    }
+    // A painted widget (a diagram, a chart, a control) says what it
+    // paints from in its accessible description.
+    else if (!widget->accessibleDescription().isEmpty())
+        out << QStringLiteral("painted ") + widget->accessibleDescription();
+}
+
 // What a group shows, widget by widget: the texts, choices, ticks and cells.
 QStringList shownIn(QWidget *group)
 {
     QStringList out;
     if (!group)
         return out;
-    for (QWidget *widget : group->findChildren<QWidget *>()) {
-        // Scroll bars come and go with a table's size, not with what it shows.
-        if (qobject_cast<QPushButton *>(widget) || qobject_cast<QScrollBar *>(widget))
-            continue;
-        if (auto *edit = qobject_cast<QLineEdit *>(widget))
-            out << QStringLiteral("edit ") + edit->text();
-        else if (auto *text = qobject_cast<QTextEdit *>(widget))
-            out << QStringLiteral("text ") + text->toPlainText();
-        else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
-            out << QStringLiteral("text ") + plain->toPlainText();
-        else if (auto *list = qobject_cast<QListWidget *>(widget)) {
-            out << QStringLiteral("items %1").arg(list->count());
-            for (int i = 0; i < list->count(); ++i)
-                out << list->item(i)->text()
-                           + (list->item(i)->flags() & Qt::ItemIsUserCheckable
-                                  ? QStringLiteral(" %1").arg(int(list->item(i)->checkState()))
-                                  : QString());
-        }
-        else if (auto *combo = qobject_cast<QComboBox *>(widget))
-            out << QStringLiteral("combo %1 %2").arg(combo->currentIndex()).arg(combo->currentText());
-        else if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
-            out << QStringLiteral("tick %1").arg(box->isChecked());
-            // Which of a set of radios is picked, by its text.
-            if (box->autoExclusive() && box->isChecked())
-                out << QStringLiteral("picked ") + box->text();
-        }
-        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
-            out << QStringLiteral("spin ") + spin->text();
-        else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
-            out << QStringLiteral("slider %1").arg(slider->value());
-        else if (auto *label = qobject_cast<QLabel *>(widget))
-            out << QStringLiteral("label ") + label->text();
-        else if (auto *table = qobject_cast<QTableWidget *>(widget)) {
-            out << QStringLiteral("rows %1").arg(table->rowCount());
-            for (int r = 0; r < table->rowCount(); ++r) {
-                for (int c = 0; c < table->columnCount(); ++c)
-                    out << (table->item(r, c) ? table->item(r, c)->text() : QString());
-            }
-        }
-        // A painted widget (a diagram, a chart, a control) says what it
-        // paints from in its accessible description.
-        else if (!widget->accessibleDescription().isEmpty())
-            out << QStringLiteral("painted ") + widget->accessibleDescription();
-    }
+    for (QWidget *widget : group->findChildren<QWidget *>())
+        showWidget(widget, out);
     return out;
 }
 
@@ -156,6 +161,24 @@ QList<QPushButton *> buttonsLike(QWidget *page, const QString &group, const QStr
     return out;
 }
 
+// The painted widgets standing in no group (a diagram canvas below the
+// groups), by what they paint from.
+QStringList paintedOutsideGroups(QWidget *page)
+{
+    QStringList out;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (qobject_cast<QGroupBox *>(widget) || !groupOf(widget).isEmpty()
+            || widget->accessibleDescription().isEmpty())
+            continue;
+        // Only what is read as painted: no edit, label or table.
+        QStringList entries;
+        showWidget(widget, entries);
+        if (entries.size() == 1 && entries.constFirst().startsWith(QLatin1String("painted ")))
+            out << entries;
+    }
+    return out;
+}
+
 QStringList shownOnPage(QWidget *page)
 {
     QStringList out;
@@ -164,6 +187,8 @@ QStringList shownOnPage(QWidget *page)
     // A dialog without groups shows its record on itself.
     if (out.isEmpty())
         out << shownIn(page);
+    else
+        out << QStringLiteral("[]") << paintedOutsideGroups(page);
     return out;
 }
 
@@ -865,6 +890,7 @@ void Runner::shortReplies()
     shown->refresh();
     QVERIFY(PageFixture::waitIdle(shown.get()));
     const QStringList unread = shownIn(box);
+    const QStringList unreadOutside = paintedOutsideGroups(shown.get());
     device->stopAtFrame(false);
     // The first read of its group must leave it as never read.
     bool firstOfGroup = true;
@@ -885,6 +911,8 @@ void Runner::shortReplies()
     QVERIFY2(saysFailed(spoiled, said), qPrintable(QStringLiteral("said: ") + said.join(" | ")));
     if (firstOfGroup || spoiled.listPage)
         QCOMPARE(shownIn(box), unread);
+    if (spoiled.paintedOutside)
+        QCOMPARE(paintedOutsideGroups(shown.get()), unreadOutside);
     // However the read fails, the group shows what it shows when the reply
     // brings nothing: nothing of the spoiled reply.
     const QPair<QString, int> failure(page, read);

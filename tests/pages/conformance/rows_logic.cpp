@@ -322,7 +322,8 @@ QVector<Row> logicDiagramRows()
                                       bool repeated = true) {
         r.reads << read(operation, key, length, logic, QString::fromLatin1(failed),
                         bytes("F8") + (repeated ? key : QByteArray()))
-                       .keyNotEchoed();
+                       .keyNotEchoed()
+                       .paintedOutsideGroups();
     };
     for (int n = 1; n <= 20; ++n)
         r.reads << read(0xDA2C, QByteArray(1, '\0') + char(n), 20, logic,
