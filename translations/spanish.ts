@@ -11957,6 +11957,10 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
         <source>The data has been changed,do you want to save it?</source>
         <translation>Los datos han cambiado, ¿desea guardarlos?</translation>
     </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OtaServer</name>
