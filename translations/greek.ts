@@ -11959,7 +11959,7 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
     <message>
         <source>Data have not been read yet,it can not be modified,Please read again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα δεδομένα δεν έχουν αναγνωστεί ακόμη,δεν μπορούν να τροποποιηθούν,διαβάστε ξανά!</translation>
     </message>
 </context>
 <context>

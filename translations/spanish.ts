@@ -11959,7 +11959,7 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
     </message>
     <message>
         <source>Data have not been read yet,it can not be modified,Please read again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos aún no se han leído y no se pueden modificar, ¡vuelva a leerlos!</translation>
     </message>
 </context>
 <context>
