@@ -16,9 +16,10 @@ void append(QByteArray &bytes, const Target &target)
     bytes.append(char(target.channel));
 }
 
-Target targetAt(const QByteArray &bytes, int offset)
+Target targetAt(const QByteArray &record, int slot)
 {
-    return Target{uchar(bytes.at(offset)), uchar(bytes.at(offset + 1)), uchar(bytes.at(offset + 2))};
+    const auto part = [&](int which) { return uchar(targetField(slot, which).decode(record).toUInt()); };
+    return Target{part(0), part(1), part(2)};
 }
 
 } // namespace
@@ -85,46 +86,46 @@ QByteArray part1Save(int lampIndex, const QString &comment)
 
 bool readSingleLamp(const QByteArray &content, Lamp &lamp)
 {
-    if (content.size() < 10)
+    if (content.size() < targetField(BlueSlot, 2).end())
         return false;
-    lamp.enabled = content.at(0) != 0;
-    lamp.red = targetAt(content, 1);
-    lamp.green = targetAt(content, 4);
-    lamp.blue = targetAt(content, 7);
+    lamp.enabled = codeField().decode(content).toUInt() != 0;
+    lamp.red = targetAt(content, RedSlot);
+    lamp.green = targetAt(content, GreenSlot);
+    lamp.blue = targetAt(content, BlueSlot);
     return true;
 }
 
 bool readPart0(Layout layout, const QByteArray &content, bool white, Lamp &lamp)
 {
-    if (content.isEmpty())
+    if (content.size() < codeField().end())
         return false;
-    const int code = uchar(content.at(0));
+    const uint code = codeField().decode(content).toUInt();
     if (layout == Layout::LampKind && code > 3)
         return false;
     if (layout == Layout::LampKind && code >= 2) {
-        if (content.size() < 4)
+        if (content.size() < targetField(ControllerSlot, 2).end())
             return false;
         lamp.enabled = code == 3;
         lamp.hsb = true;
-        lamp.controller = targetAt(content, 1);
+        lamp.controller = targetAt(content, ControllerSlot);
         return true;
     }
     const bool withWhite = layout == Layout::LampKind || white;
-    if (content.size() < (withWhite ? 13 : 10))
+    if (content.size() < targetField(withWhite ? WhiteSlot : BlueSlot, 2).end())
         return false;
     lamp.enabled = code != 0;
     lamp.hsb = false;
-    lamp.red = targetAt(content, 1);
-    lamp.green = targetAt(content, 4);
-    lamp.blue = targetAt(content, 7);
+    lamp.red = targetAt(content, RedSlot);
+    lamp.green = targetAt(content, GreenSlot);
+    lamp.blue = targetAt(content, BlueSlot);
     if (withWhite)
-        lamp.white = targetAt(content, 10);
+        lamp.white = targetAt(content, WhiteSlot);
     return true;
 }
 
 QString readComment(const QByteArray &content)
 {
-    return Field::text(0, 20).decode(content).toString();
+    return commentField().decode(content).toString();
 }
 
 } // namespace RgbSetting
