@@ -111,6 +111,11 @@ Row tableRow(const Table &table)
         r.saves << strings;
     }
     if (table.serialMaster) {
+        // The bus commands of the first serial command, edited in the
+        // command-table editor (its target subnet); each Save opens the
+        // editor again from the page's table, which holds what was saved.
+        r.saves << rowDialogSave(r, QStringLiteral("Kez-BUS Edit"), QStringLiteral("Kez-BUS Command"),
+                                 quint16(table.base + 6), 10, 1, 2);
         // A bus command after status and both indices: its number, type,
         // subnet (238) and device (19).
         r.shows << Shown{detailGroup, QStringLiteral("238")} << Shown{detailGroup, QStringLiteral("19")};
@@ -192,18 +197,6 @@ Save rowDialogSave(const Row &r, const QString &editGroup, const QString &button
         return true;
     };
     return out;
-}
-
-// Not in the rows yet: the bus commands of a serial-to-bus table's first
-// serial command, edited in the command-table editor (its target subnet).
-// The first save and the untouched one pass, but setting the subnet back
-// and saving again sends nothing: the editor opened a second time compares
-// with the subnet as first read, not as saved. Left for the command-table
-// editor's owner.
-[[maybe_unused]] void addBusCommandSave(Row &r, quint16 base)
-{
-    r.saves << rowDialogSave(r, QStringLiteral("Kez-BUS Edit"), QStringLiteral("Kez-BUS Command"), quint16(base + 6),
-                             10, 1, 2);
 }
 
 } // namespace
