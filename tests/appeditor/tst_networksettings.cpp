@@ -152,10 +152,10 @@ private slots:
             QVERIFY(workDatabase.execDML(createTableStatement(table)));
         for (const QString &table : {QStringLiteral("tbl_server_ip"), QStringLiteral("tbl_domain"), QStringLiteral("tbl_ip_port_mac")})
             QVERIFY(workDatabase.execDML(createTableStatement(table)));
-        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_server_ip(alias, ip) values('Main', '10.0.0.9')")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_server_ip(alias, ip) values('Main', '127.0.0.9')")));
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_domain(domain) values('first.example')")));
         answers.clear();
-        answers.insert(0x08, QByteArray::fromHex("08f80a00000517703132333401"));
+        answers.insert(0x08, QByteArray::fromHex("08f87f00000517703132333401"));
         answers.insert(0xBC, domainReply(QByteArray::fromHex("f8"), "kez.example"));
         answers.insert(0x09, QByteArray::fromHex("09f8"));
         answers.insert(0xBD, QByteArray::fromHex("bd01f8"));
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(parameterRequests(*module), (QStringList{"08", "bc 01"}));
         QTRY_COMPARE(edit(*page, 2)->text(), QStringLiteral("1234"));
         QVERIFY(radio(*page, QStringLiteral("Server IP"))->isChecked());
-        QCOMPARE(combo(*page, 2)->currentText(), QStringLiteral("10.0.0.5"));
+        QCOMPARE(combo(*page, 2)->currentText(), QStringLiteral("127.0.0.5"));
         QCOMPARE(combo(*page, 3)->currentText(), QStringLiteral("plain.example"));
         QCOMPARE(page->moduleServerPort(), quint16(6000));
         QCOMPARE(messages.size(), 1);   // the hint only
@@ -257,7 +257,7 @@ private slots:
         QTest::addColumn<QByteArray>("server");
         QTest::addColumn<QString>("said");
         QTest::newRow("refused") << QByteArray::fromHex("08f5") << "Failed To Get Server Information!";
-        QTest::newRow("short") << QByteArray::fromHex("08f80a000005") << "Failed To Get Server Information!";
+        QTest::newRow("short") << QByteArray::fromHex("08f87f000005") << "Failed To Get Server Information!";
     }
 
     void readFailuresAreSaid()
@@ -283,12 +283,12 @@ private slots:
         QTest::addColumn<QByteArray>("domainAnswer");
         QTest::addColumn<QStringList>("sent");
         QTest::addColumn<QString>("said");
-        const QString written = QStringLiteral("09 0a 00 00 09 17 70 31 32 33 34 01");
+        const QString written = QStringLiteral("09 7f 00 00 09 17 70 31 32 33 34 01");
         const QString domainWrite = QStringLiteral("bd 01 6b 65 7a 2e 65 78 61 6d 70 6c 65") + QString(" 00").repeated(37);
         QTest::newRow("server ip, alias") << "Server IP" << "Main" << "1234" << QByteArray::fromHex("09f8") << QByteArray()
                                           << QStringList{"08", written} << "Synchronize successfully";
-        QTest::newRow("no password") << "Server IP" << "10.0.0.9" << "" << QByteArray::fromHex("09f8") << QByteArray()
-                                     << QStringList{"08", "09 0a 00 00 09 17 70 00 00 00 00 01"} << "Synchronize successfully";
+        QTest::newRow("no password") << "Server IP" << "127.0.0.9" << "" << QByteArray::fromHex("09f8") << QByteArray()
+                                     << QStringList{"08", "09 7f 00 00 09 17 70 00 00 00 00 01"} << "Synchronize successfully";
         QTest::newRow("domain") << "Domain" << "" << "1234" << QByteArray::fromHex("09f8") << QByteArray::fromHex("bd01f8")
                                 << QStringList{"08", "09 00 00 00 00 17 70 31 32 33 34 02", domainWrite}
                                 << "Synchronize successfully";
@@ -339,11 +339,11 @@ private slots:
             QCOMPARE(sql(QStringLiteral("select count(*) from tbl_ip_port_mac")), QStringLiteral("0"));
             return;
         }
-        const QString address = style == QLatin1String("Domain") ? QStringLiteral("kez.example") : QStringLiteral("10.0.0.9");
+        const QString address = style == QLatin1String("Domain") ? QStringLiteral("kez.example") : QStringLiteral("127.0.0.9");
         QCOMPARE(row, QStringLiteral("1|100|0A-1B-2C-3D-4E-5F-60-71|%1|%2|%3|%4")
                           .arg(password)
                           .arg(style == QLatin1String("Domain") ? 2 : 1)
-                          .arg(address, style == QLatin1String("Domain") ? QString() : QStringLiteral("10.0.0.9")));
+                          .arg(address, style == QLatin1String("Domain") ? QString() : QStringLiteral("127.0.0.9")));
         // The MAC list keeps the password protected, and hands it back clear.
         const QString kept = sql(QStringLiteral("select password from tbl_ip_port_mac"));
         QCOMPARE(kept.startsWith(QLatin1String("kezpw1:")), !password.isEmpty());
@@ -447,7 +447,7 @@ private slots:
     // a typed one must be four printable ASCII characters.
     void passwordReadGoesBackAsItsBytes()
     {
-        answers.insert(0x08, QByteArray::fromHex("08f80a0000051770" "3107e900" "01"));
+        answers.insert(0x08, QByteArray::fromHex("08f87f0000051770" "3107e900" "01"));
         std::unique_ptr<PageSettingNetwork> page(newPage());
         page->confirmSave = [](bool &synchronize) {
             synchronize = true;
@@ -462,7 +462,7 @@ private slots:
         QTRY_VERIFY(!page->isThreadRunning());
         QTRY_VERIFY(!messages.isEmpty());
         QCOMPARE(messages.last().first().toString(), QStringLiteral("Synchronize successfully"));
-        QCOMPARE(parameterRequests(*module), QStringList{"09 0a 00 00 05 17 70 31 07 e9 00 01"});
+        QCOMPARE(parameterRequests(*module), QStringList{"09 7f 00 00 05 17 70 31 07 e9 00 01"});
 
         // Typed over: the printable rule holds, and its message says so.
         std::unique_ptr<PageSettingNetwork> again(newPage());
