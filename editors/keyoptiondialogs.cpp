@@ -64,7 +64,7 @@ QByteArray EditCommentDlg::rowContent(int row)
     const QByteArray held = openedBytes.value(row);
     const QString opened = openedTexts.value(row);
     const QString text = cellText(row, 1);
-    if (!held.isEmpty() && (text == opened || text == TextCut::withinUtf8Bytes(opened, commentBytes)))
+    if (!held.isEmpty() && TextCut::showsAsRead(text, opened, commentBytes))
         content += held.left(commentBytes);
     else
         content += TextCut::withinUtf8Bytes(cellText(row, 1), commentBytes).toUtf8();

@@ -24,4 +24,9 @@ QString withinUtf8Bytes(const QString &text, int maxBytes)
     return shortened;
 }
 
+bool showsAsRead(const QString &text, const QString &read, int maxBytes)
+{
+    return text == read || text == withinUtf8Bytes(read, maxBytes);
+}
+
 } // namespace TextCut

@@ -12,4 +12,8 @@ QString leftCharacters(const QString &text, int count);
 // most maxBytes.
 QString withinUtf8Bytes(const QString &text, int maxBytes);
 
+// Whether text is the text read, or what an editor holding maxBytes of UTF-8
+// showed of it: a text the user set back to what its read showed.
+bool showsAsRead(const QString &text, const QString &read, int maxBytes);
+
 } // namespace TextCut

@@ -356,7 +356,7 @@ void ChannelCommentDlg::captureInputs(int job)
         const ChannelPage::Row *read = page->rowAsRead(row);
         // The read's text, or what its editor showed of it (cut to 20 bytes).
         const bool setBack = read && !read->commentBytes.isEmpty()
-            && (read->comment == text(row, 1) || TextCut::withinUtf8Bytes(read->comment, 20) == text(row, 1));
+            && TextCut::showsAsRead(text(row, 1), read->comment, 20);
         rows << Row{text(row, 0).toInt(), text(row, 1), edited(row, 1),
                     table->QTableWidget::item(row, 2)->data(Qt::UserRole).toInt(),
                     setBack ? read->commentBytes : QByteArray()};

@@ -193,7 +193,7 @@ QByteArray DigitalInputEditDlg::rowContent(int row)
         const QPair<QString, QByteArray> read = readComments.value(row);
         // Set back to the text read, or to what its editor showed of it (cut
         // to 20 bytes): the bytes read, which that text may not hold.
-        if (read.second.size() == 20 && (text == read.first || text == TextCut::withinUtf8Bytes(read.first, 20)))
+        if (read.second.size() == 20 && TextCut::showsAsRead(text, read.first, 20))
             record += read.second;
         else
             record += TextCut::withinUtf8Bytes(text, 20).toUtf8().leftJustified(20, '\0');

@@ -390,7 +390,7 @@ QByteArray IPPortCommentDlg::rowContent(int row)
     // names show as wider characters.)
     const QString text = cellText(row, 1);
     if (first.size() == record.size() && first.at(0) == record.at(0)
-        && (text == readText(row, 1) || text == TextCut::withinUtf8Bytes(readText(row, 1), comment.width())))
+        && TextCut::showsAsRead(text, readText(row, 1), comment.width()))
         return first;
     comment.encode(record, cellText(row, 1));
     return record;

@@ -306,7 +306,7 @@ void AutoIREmitterPage::saveTable()
             // Set back to what the read showed (in the cell, or in its
             // editor, which holds 20 bytes of it): the bytes read.
             const QString read = irCodeReadComments.value(row.kind);
-            const bool asRead = row.comment == read || row.comment == TextCut::withinUtf8Bytes(read, commentBytes);
+            const bool asRead = TextCut::showsAsRead(row.comment, read, commentBytes);
             const QByteArray raw = asRead ? irCodeReadBytes.value(row.kind) : QByteArray();
             if (!ops.writeComment(kinds().at(row.kind).code, row.comment, raw)) {
                 complete = false;

@@ -219,9 +219,7 @@ void PushAlarmPage::saveMessages()
         // holds), the message goes back as the bytes read.
         const QByteArray first = firstRecords.value(i);
         const QString firstText = Field::text(0, messageWidth).decode(first).toString();
-        if (first.size() == messageWidth
-            && (savingTexts.at(i) == firstText
-                || savingTexts.at(i) == TextCut::withinUtf8Bytes(firstText, messageWidth)))
+        if (first.size() == messageWidth && TextCut::showsAsRead(savingTexts.at(i), firstText, messageWidth))
             content += first;
         else
             text.encode(content, savingTexts.at(i));

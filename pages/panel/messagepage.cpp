@@ -188,7 +188,7 @@ QByteArray MessagePage::recordOf(int number, const QStringList &lines, const QBy
             if (bytes.size() < length)
                 return false;
             const QString text = line.decode(bytes).toString();
-            return lines.value(i) == text || lines.value(i) == TextCut::withinUtf8Bytes(text, spec.lineWidth);
+            return TextCut::showsAsRead(lines.value(i), text, spec.lineWidth);
         };
         // A line as the panel holds it goes back as the bytes it sent.
         if (shows(raw))
