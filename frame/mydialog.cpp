@@ -133,6 +133,12 @@ void MyDialog::reject()
         QDialog::reject();
 }
 
+void MyDialog::done(int result)
+{
+    threadStop();
+    QDialog::done(result);
+}
+
 void MyDialog::keyPressEvent(QKeyEvent *event)
 {
     if (!isWindow() && event->matches(QKeySequence::Cancel)) {

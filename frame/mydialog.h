@@ -63,6 +63,9 @@ public slots:
     // A page inside a tab or another window never closes itself; a dialog
     // of its own closes as any dialog does.
     void reject() override;
+    // A dialog that closes joins its job first: whoever opened it may destroy
+    // it as soon as it is closed, and its job reads its members.
+    void done(int result) override;
 
 signals:
     void signalsMessage(QString msg, InfoAudioType type = InfoFailure);

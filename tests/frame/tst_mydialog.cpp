@@ -142,6 +142,32 @@ private slots:
         device->clearRequests();
     }
 
+    void closingADialogJoinsItsJob_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("closed") << false;
+    }
+
+    // The opener destroys a closed dialog at once: its job must be over by then.
+    void closingADialogJoinsItsJob()
+    {
+        QFETCH(bool, byEscape);
+        WaitingPage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(page.startJob(5));
+        QTRY_COMPARE(device->requestCount(0x1234), 1);
+        if (byEscape)
+            QTest::keyClick(&page, Qt::Key_Escape);
+        else
+            page.close();
+        QVERIFY(!page.isVisible());
+        QVERIFY(!page.isThreadRunning());
+        QVERIFY(!workThread.isRunning());
+        device->clearRequests();
+    }
+
     void messages_data()
     {
         QTest::addColumn<int>("type");

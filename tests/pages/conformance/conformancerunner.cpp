@@ -618,11 +618,17 @@ const Row &Runner::rowNamed(const QString &name) const
     qFatal("no row %s", qPrintable(name));
 }
 
-std::unique_ptr<MyDialog> Runner::open(const Row &row)
+void ClosePage::operator()(MyDialog *page) const
+{
+    emit busSocket.threadStop();
+    delete page;
+}
+
+OpenPage Runner::open(const Row &row)
 {
     if (row.beforeOpen)
         row.beforeOpen();
-    std::unique_ptr<MyDialog> page(row.make ? row.make() : PageRegistry::create(row.pageClass, nullptr));
+    OpenPage page(row.make ? row.make() : PageRegistry::create(row.pageClass, nullptr));
     page->setDeviceContext(1, 2, row.type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
     page->resize(1200, 900);
     page->show();
@@ -776,7 +782,7 @@ void Runner::roundTrip()
     pending = QStringLiteral("P1");
     device = std::make_unique<HarnessDevice>(row);
     device->reset(Pattern(pattern));
-    std::unique_ptr<MyDialog> shown = open(row);
+    OpenPage shown = open(row);
     QStringList said;
     QVERIFY(readAll(shown.get(), row, &said));
     QVERIFY2(device->unknown().isEmpty(), qPrintable(QStringLiteral("asked outside the row: ") + device->unknown().join(", ")));
@@ -865,7 +871,7 @@ void Runner::shortReplies()
     pendingClass = page;
     pending = QStringLiteral("P2");
     device = std::make_unique<HarnessDevice>(row);
-    std::unique_ptr<MyDialog> shown = open(row);
+    OpenPage shown = open(row);
     if (spoiled.bySave) {
         // The Save reads first: its read fails with its message and it writes nothing.
         const Save *saving = saveMirroring(row, read);
@@ -1005,7 +1011,7 @@ void Runner::secondSave()
     pendingClass = page;
     pending = QStringLiteral("P3");
     device = std::make_unique<HarnessDevice>(row);
-    std::unique_ptr<MyDialog> shown = open(row);
+    OpenPage shown = open(row);
     // A group named by what it shows (a schedule's number) is found once read.
     QWidget *box = groupIn(shown.get(), pressed.group);
     Edited state;
@@ -1119,7 +1125,7 @@ void Runner::foreignReplies()
         const Save *saving = saveMirroring(row, read);
         QVERIFY(saving && saving->edit);
         const auto editAndSave = [&](bool spoiled) {
-            std::unique_ptr<MyDialog> shown = open(row);
+            OpenPage shown = open(row);
             readAll(shown.get(), row);
             if (spoiled)
                 device->spoil(read, Spoil(spoil));
@@ -1135,12 +1141,12 @@ void Runner::foreignReplies()
     }
     QStringList truly;
     {
-        std::unique_ptr<MyDialog> good = open(row);
+        OpenPage good = open(row);
         QVERIFY(readAll(good.get(), row));
         truly = shownOnPage(good.get());
     }
     device->spoil(read, Spoil(spoil));
-    std::unique_ptr<MyDialog> shown = open(row);
+    OpenPage shown = open(row);
     QStringList said;
     QVERIFY(readAll(shown.get(), row, &said));
     if (Spoil(spoil) == Spoil::UnderAnotherKey && row.reads.at(read).otherKeyRefuses) {
@@ -1197,7 +1203,7 @@ void Runner::userHands()
     QStringList readShown;
     {
         // Every editor opened and left: the read goes back as it came.
-        std::unique_ptr<MyDialog> shown = open(row);
+        OpenPage shown = open(row);
         QVERIFY(readAll(shown.get(), row));
         // What the device holds once read (a page may write a correction).
         asRead = pressed.onlyChanged ? QStringList() : expected(pressed);
@@ -1258,7 +1264,7 @@ void Runner::userHands()
     if (pattern == int(Pattern::Odd) && inFirstJob && !pressed.writes.isEmpty() && reaching >= 0) {
         device = std::make_unique<HarnessDevice>(row);
         device->reset(Pattern(pattern));
-        std::unique_ptr<MyDialog> shown = open(row);
+        OpenPage shown = open(row);
         device->delayReplies(150);
         shown->refresh();
         QElapsedTimer clock;
@@ -1341,7 +1347,7 @@ void Runner::writingButtons()
     // Cut by one, or to nothing where a text may come that short.
     const Spoil spoil = spoiled.shortest >= 0 && spoiled.length - 1 >= spoiled.shortest ? Spoil::CutToNothing
                                                                                          : Spoil::CutByOne;
-    std::unique_ptr<MyDialog> shown = open(row);
+    OpenPage shown = open(row);
     QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
     if (spoiled.button.isEmpty()) {
         device->spoil(read, spoil);
@@ -1405,7 +1411,7 @@ void Runner::buttonsNamed()
     pendingClass = page;
     pending = QStringLiteral("P5");
     device = std::make_unique<HarnessDevice>(row);
-    std::unique_ptr<MyDialog> shown = open(row);
+    OpenPage shown = open(row);
     QVERIFY(readAll(shown.get(), row));
     QStringList unnamed;
     for (QPushButton *found : shown->findChildren<QPushButton *>()) {

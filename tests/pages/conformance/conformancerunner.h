@@ -18,6 +18,14 @@ class QWidget;
 
 namespace Conformance {
 
+// A page is closed as its window closes it: whatever job a press left running
+// is joined before the page's members go.
+struct ClosePage
+{
+    void operator()(MyDialog *page) const;
+};
+using OpenPage = std::unique_ptr<MyDialog, ClosePage>;
+
 // The rows of one test program and the page classes it leaves out.
 struct Suite
 {
@@ -90,7 +98,7 @@ private slots:
 
 private:
     const Row &rowNamed(const QString &name) const;
-    std::unique_ptr<MyDialog> open(const Row &row);
+    OpenPage open(const Row &row);
     bool readAll(MyDialog *page, const Row &row, QStringList *said = nullptr);
     bool clickRead(MyDialog *page, const Read &read);
     // Presses a Save and returns what it wrote; said gets its messages.
