@@ -726,8 +726,8 @@ private slots:
         const QList<Case> cases = {
             {"wrong code", withCode((shown + 1) % 10000, local), here, 5000, false},
             {"other sub-command", transferRequest(QByteArray::fromHex("39") + withCode(shown, local).mid(26, 8)), here, 5000, false},
-            // "0042" asking for 192.168.1.23:8080, but sent from loopback.
-            {"foreign address", withCode(shown, QByteArray::fromHex("c0a801171f90")), here, 5000, false},
+            // Asking for 127.0.0.23:8080, but sent from 127.0.0.1.
+            {"foreign address", withCode(shown, QByteArray::fromHex("7f0000171f90")), here, 5000, false},
             {"cut short", withCode(shown, local).left(30), here, 5000, false},
             {"packet ends before the port", withCode(shown, local.left(4)), here, 5000, false},
             {"first", withCode(shown, local), here, 5000, true},

@@ -367,7 +367,7 @@ private slots:
         const QString path = useFreshFolder();
         prepareFile(path, {
             QStringLiteral("create table tbl_server_ip(id integer primary key,ip nvarchar)"),
-            QStringLiteral("insert into tbl_server_ip(ip) values('10.9.9.9')"),
+            QStringLiteral("insert into tbl_server_ip(ip) values('127.9.9.9')"),
             QStringLiteral("create table tbl_ip_port_mac(id integer primary key,ip_port_mac nvarchar,"
                            "password nvarchar)"),
             QStringLiteral("insert into tbl_ip_port_mac(ip_port_mac,password) values('AA-BB','1234')"),
@@ -380,7 +380,7 @@ private slots:
         openWorkingDatabase();
 
         QVERIFY(workDatabase.columnExists(QStringLiteral("tbl_server_ip"), QStringLiteral("alias")));
-        QVERIFY(!queryExists(QStringLiteral("select id from tbl_server_ip where ip='10.9.9.9'")));
+        QVERIFY(!queryExists(QStringLiteral("select id from tbl_server_ip where ip='127.9.9.9'")));
         QVERIFY2(rowCount(QStringLiteral("tbl_server_ip")) > 0, "tbl_server_ip is refilled");
 
         QVERIFY(workDatabase.columnExists(QStringLiteral("tbl_ip_port_mac"), QStringLiteral("update_time")));
