@@ -1,5 +1,6 @@
 #include "block.h"
 
+#include "textcut.h"
 #include "threadwidgets.h"
 
 #include <QGridLayout>
@@ -317,22 +318,18 @@ QByteArray Block::capture(const DeviceState &device) const
         const Field field = placed.field.encodingFor(device);
         if (!field.isPresent(device))
             continue;
-        const QVariant value = placed.editor->value();
-        // Unchanged since the read: the raw bytes go back, never a round trip
-        // through the shown unit, also when the editor could not show them.
-        if (leftAsHeld(placed, field, value)) {
+        // Left alone since the read or the last save: the raw bytes go back,
+        // never a round trip through the shown unit, also when the editor
+        // could not show them.
+        if (leftAsHeld(placed)) {
             if (zeroUncovered)
                 record.replace(field.offset(), field.width(),
                                readRecord.mid(field.offset(), field.width()));
             continue;
         }
-        // Set back after a save: the bytes the read brought, not the code
-        // of what the editor could show of them.
-        if (setBackToRead(placed, field, value)) {
-            if (field.codec() == Field::Codec::Bit)
-                field.encode(record, field.decode(firstRecord));
-            else
-                record.replace(field.offset(), field.width(), firstRecord.mid(field.offset(), field.width()));
+        const QVariant value = placed.editor->value();
+        if (typedBackToRead(field, value)) {
+            record.replace(field.offset(), field.width(), readRecord.mid(field.offset(), field.width()));
             continue;
         }
         field.encode(record, value);
@@ -342,30 +339,22 @@ QByteArray Block::capture(const DeviceState &device) const
     return record;
 }
 
-bool Block::leftAsHeld(const Placed &placed, const Field &field, const QVariant &value) const
+bool Block::leftAsHeld(const Placed &placed) const
 {
-    if (!readOk)
-        return false;
-    const int index = int(&placed - &fields.front());
-    const bool asShown = !shownPending && index < shownValues.size() && shownValues.at(index) == value;
-    return asShown || field.decode(readRecord) == value;
+    return readOk && !placed.editor->touched();
 }
 
-bool Block::setBackToRead(const Placed &placed, const Field &field, const QVariant &value) const
+bool Block::typedBackToRead(const Field &field, const QVariant &value) const
 {
-    const int index = int(&placed - &fields.front());
-    return readOk && firstRecord.size() >= field.offset() + field.width() && index < firstShown.size()
-           && firstShown.at(index) == value;
+    return readOk && field.codec() == Field::Codec::Text && readRecord.size() >= field.end()
+           && TextCut::showsAsRead(value.toString(), field.decode(readRecord).toString(), field.width());
 }
 
 QVariant Block::savedValue(int index, const DeviceState &device) const
 {
     const Placed &placed = fields.at(size_t(index));
     const Field field = placed.field.encodingFor(device);
-    const QVariant value = placed.editor->value();
-    if (leftAsHeld(placed, field, value))
-        return field.decode(readRecord);
-    return setBackToRead(placed, field, value) ? field.decode(firstRecord) : value;
+    return leftAsHeld(placed) ? field.decode(readRecord) : placed.editor->value();
 }
 
 QString Block::broadcastNumber(const DeviceState &device) const
@@ -374,22 +363,27 @@ QString Block::broadcastNumber(const DeviceState &device) const
         // A number the page hides is not given (another address kind's).
         if (!placed.field.isBusNumber() || !placed.field.isPresent(device) || placed.editor->widget()->isHidden())
             continue;
-        const Field field = placed.field.encodingFor(device);
-        const QVariant value = placed.editor->value();
-        if (leftAsHeld(placed, field, value) || setBackToRead(placed, field, value))
+        // One left as held goes back as read, a broadcast 255 included.
+        if (leftAsHeld(placed))
             continue;
-        if (value.toInt() > 254)
+        if (placed.editor->value().toInt() > 254)
             return placed.field.busNumberMessage();
     }
     return QString();
 }
 
-QVector<QVariant> Block::editorValues() const
+QVector<quint64> Block::editSerials() const
 {
-    QVector<QVariant> values;
+    QVector<quint64> serials;
     for (const Placed &placed : fields)
-        values << placed.editor->value();
-    return values;
+        serials << placed.editor->editSerial();
+    return serials;
+}
+
+void Block::untouch(const QVector<quint64> &serials)
+{
+    for (size_t i = 0; i < fields.size() && int(i) < serials.size(); ++i)
+        fields.at(i).editor->untouchIf(serials.at(int(i)));
 }
 
 QString Block::missingChoice(const DeviceState &device) const
@@ -406,10 +400,6 @@ void Block::clear()
     readOk = false;
     readRecord.clear();
     readKey.clear();
-    shownValues.clear();
-    shownPending = false;
-    firstRecord.clear();
-    firstShown.clear();
     for (Placed &placed : fields)
         placed.editor->clear();
     if (clearedHook)

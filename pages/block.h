@@ -28,9 +28,11 @@ class QWidget;
 // save goes under the key of the data shown.
 //
 // A save is a read-modify-write of the record as read: bytes no field covers
-// go back exactly as read, and a field whose editor still shows what was read
-// goes back as its raw bytes. It always sends the record's full length: what
-// a short read left out is filled as the field's codec fills it.
+// go back exactly as read, and a field the user left alone since (UserMark)
+// goes back as its raw bytes, one its editor cannot show included; a field
+// the user touched goes out as the code of what its editor holds. After a
+// good save, what it sent is the baseline. It always sends the record's full
+// length: what a short read left out is filled as the field's codec fills it.
 class Block
 {
 public:
@@ -134,17 +136,13 @@ public:
     // GUI thread, while no job runs.
     bool isRead() const { return readOk; }
     // What a save would send for the index-th field now: the value the
-    // device holds while its editor is left as held (one the editor cannot
-    // show included), else the editor's.
+    // device holds while the user left its editor alone (one the editor
+    // cannot show included), else the editor's.
     QVariant savedValue(int index, const DeviceState &device) const;
     const QByteArray &record() const { return readRecord; }
     // The device now holds this record, written by the page itself (a
     // correction after the read): an untouched save sends it.
-    void hold(const QByteArray &record)
-    {
-        readRecord = record;
-        firstRecord = record;
-    }
+    void hold(const QByteArray &record) { readRecord = record; }
     QByteArray key() const { return readKey; }
 
 private:
@@ -176,14 +174,16 @@ private:
     int neededLength(const DeviceState &device) const;
     void show(const QByteArray &record, const DeviceState &device);
     QByteArray capture(const DeviceState &device) const;
-    // Whether an editor still shows what the device holds (as read or last
-    // saved), so the field's raw bytes go back.
-    bool leftAsHeld(const Placed &placed, const Field &field, const QVariant &value) const;
-    // Whether an editor was set back to what it showed at the read, so the
-    // field's bytes as read go back.
-    bool setBackToRead(const Placed &placed, const Field &field, const QVariant &value) const;
-    // What the editors show now (GUI thread, no job running).
-    QVector<QVariant> editorValues() const;
+    // Whether the user left the field's editor alone since the device's
+    // bytes were last shown or saved there, so its raw bytes go back.
+    bool leftAsHeld(const Placed &placed) const;
+    // A text typed back to exactly what its read showed: the bytes read go
+    // back (a device text need not be valid UTF-8).
+    bool typedBackToRead(const Field &field, const QVariant &value) const;
+    // The users' marks on the editors now (GUI thread), and clearing those
+    // no edit followed since (a read or a save has landed).
+    QVector<quint64> editSerials() const;
+    void untouch(const QVector<quint64> &serials);
     // The message of the first required field without a choice; empty when none.
     QString missingChoice(const DeviceState &device) const;
     // The message of the first bus number given above 254; empty when none.
@@ -240,20 +240,8 @@ private:
     bool readOk = false;
     QByteArray readRecord;
     QByteArray readKey;
-    // What the editors showed once the read was shown (a value a widget
-    // cannot show becomes its nearest choice or cap): an editor still
-    // showing that was left untouched. Taken on the GUI thread right after
-    // the read's shows have landed (an edit typed while the job still runs
-    // is the user's), or when a save that sent them has ended.
-    QVector<QVariant> shownValues;
-    bool shownPending = false;
-    // The record as the last read brought it (or a page's correction of it)
-    // and what the editors showed then: a value set back to that after a
-    // save goes out as the bytes read.
-    QByteArray firstRecord;
-    QVector<QVariant> firstShown;
-    // Taken on the GUI thread when a job starts.
-    QVector<QVariant> pendingShown;
+    // Taken on the GUI thread when a job starts: the marks a save sends.
+    QVector<quint64> pendingSerials;
     QByteArray jobKey;
     QByteArray pendingRecord;
     QByteArray pendingKey;

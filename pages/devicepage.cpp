@@ -178,7 +178,7 @@ bool DevicePage::startJob(int number)
             block->jobKey = block->currentKey ? block->currentKey() : QByteArray();
         if (block->writes && block->saveNumber == number) {
             block->pendingRecord = block->capture(state);
-            block->pendingShown = block->editorValues();
+            block->pendingSerials = block->editSerials();
             // The data shown belong to the key they were read for.
             block->pendingKey = block->readOk ? block->readKey
                                               : (block->currentKey ? block->currentKey() : QByteArray());
@@ -352,21 +352,15 @@ bool DevicePage::readBlock(Block &block)
     if (!block.variable)
         content.truncate(block.recordLength(state));
     block.readRecord = content;
-    block.firstRecord = content;
     block.readKey = key;
     block.readOk = true;
-    block.shownPending = true;
     block.show(content, state);
     if (block.shownHook)
         block.shownHook(content);
+    // The editors show what the device holds once the shows have landed: an
+    // edit typed after that, while the job still runs, is the user's.
     Block *shown = &block;
-    whenShown([shown] {
-        if (!shown->shownPending)
-            return;
-        shown->shownValues = shown->editorValues();
-        shown->firstShown = shown->shownValues;
-        shown->shownPending = false;
-    });
+    whenShown([shown] { shown->untouch(shown->editSerials()); });
     return true;
 }
 
@@ -407,9 +401,12 @@ bool DevicePage::saveBlock(Block &block)
         return false;
     // The device now holds what was sent.
     block.readRecord = block.pendingRecord;
-    block.shownValues = block.pendingShown;
     block.readKey = block.pendingKey;
     block.readOk = true;
+    // What was sent is held now; an edit typed while the save ran stays marked.
+    Block *saved = &block;
+    const QVector<quint64> sentSerials = block.pendingSerials;
+    whenShown([saved, sentSerials] { saved->untouch(sentSerials); });
     return !block.savedHook || block.savedHook(block.pendingRecord);
 }
 

@@ -1,6 +1,7 @@
 #include "fieldeditor.h"
 
 #include "threadwidgetcall.h"
+#include "usermark.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 
@@ -60,11 +61,8 @@ public:
     void show(const QVariant &value) override
     {
         if (value.type() == QVariant::Double && !format.isEmpty()) {
-            shownText = QString::asprintf(qPrintable(format), value.toDouble());
-            shownValue = value;
-            edit->setText(shownText);
+            edit->setText(QString::asprintf(qPrintable(format), value.toDouble()));
         } else {
-            shownText.clear();
             edit->setText(value.toString());
         }
     }
@@ -72,21 +70,14 @@ public:
     {
         if (field.isNumber())
             return edit->text().isEmpty() ? field.emptyValue() : QVariant(edit->text().toInt());
-        if (field.codec() == Field::Codec::BigEndianFloat) {
-            // Shown rounded and left so: the value as it came, not the rounding.
-            if (!shownText.isEmpty() && edit->text() == shownText)
-                return shownValue;
-            // Text that is no number is 0.
+        // Text that is no number is 0. (Left untouched, the block sends
+        // the bytes read, not this rounding.)
+        if (field.codec() == Field::Codec::BigEndianFloat)
             return edit->text().toDouble();
-        }
         return edit->text();
     }
     bool hasValue() const override { return !edit->text().isEmpty(); }
-    void clear() override
-    {
-        shownText.clear();
-        edit->setText(QString());
-    }
+    void clear() override { edit->setText(QString()); }
     void adapt(const Field &encoding) override
     {
         field = encoding;
@@ -101,10 +92,6 @@ private:
     std::shared_ptr<int> floor = std::make_shared<int>(0);
     // Read by jobs; adapt leaves it alone.
     const QString format = field.labelFormat();
-    // What a job showed last, rounded by format (written by the job, read on
-    // the GUI thread once it has ended).
-    QString shownText;
-    QVariant shownValue;
 };
 
 class LabelEditor : public FieldEditor
@@ -354,7 +341,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<FieldEditor> FieldEditor::make(const Field &field, const QString &text, QWidget *parent)
+namespace {
+std::unique_ptr<FieldEditor> makeEditor(const Field &field, const QString &text, QWidget *parent)
 {
     switch (field.editor()) {
     case EditorKind::Label: return std::make_unique<LabelEditor>(field, parent);
@@ -366,4 +354,33 @@ std::unique_ptr<FieldEditor> FieldEditor::make(const Field &field, const QString
     case EditorKind::Slider: return std::make_unique<SliderEditor>(field, parent);
     default: return std::make_unique<LineEditor>(field, parent);
     }
+}
+} // namespace
+
+std::unique_ptr<FieldEditor> FieldEditor::make(const Field &field, const QString &text, QWidget *parent)
+{
+    std::unique_ptr<FieldEditor> editor = makeEditor(field, text, parent);
+    // A label is never edited, so it is never marked.
+    UserMark::watch(editor->widget());
+    return editor;
+}
+
+bool FieldEditor::touched() const
+{
+    return UserMark::isMarked(widget());
+}
+
+quint64 FieldEditor::editSerial() const
+{
+    return UserMark::serial(widget());
+}
+
+void FieldEditor::untouch()
+{
+    UserMark::clear(widget());
+}
+
+void FieldEditor::untouchIf(quint64 serial)
+{
+    UserMark::clearIf(widget(), serial);
 }

@@ -27,6 +27,13 @@ public:
     // False while a required choice is not made.
     virtual bool hasValue() const { return true; }
 
+    // Whether the user changed the value since the device's bytes were last
+    // shown or saved (UserMark on widget()); 0 while untouched.
+    bool touched() const;
+    quint64 editSerial() const;
+    void untouch();
+    void untouchIf(quint64 serial);
+
     // The editor the field asks for, a child of parent; a check box carries
     // text itself.
     static std::unique_ptr<FieldEditor> make(const Field &field, const QString &text, QWidget *parent);

@@ -106,6 +106,8 @@ IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
         comboBoxSystemType->addItem(systemTypeText(i));
     auto *saveSystem = new QPushButton(tr("Save"), system);
     lineEditBacklight = new ThreadLineEdit(system);
+    systemTypeHeld.bind(comboBoxSystemType);
+    backlightHeld.bind(lineEditBacklight);
     lineEditBacklight->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     auto *minutes = new QLabel(tr("(minutes)"), system);
     minutes->setPalette(valuePalette);
@@ -199,9 +201,9 @@ void IPPortEnergyMeterParameterDlg::clearFields()
         spin->QSpinBox::setValue(0);
     comboBoxSystemType->QComboBox::setCurrentIndex(-1);
     systemTypeHeld.clear();
+    backlightHeld.clear();
     clockShown = false;
     readSystemBytes.clear();
-    readBacklightText.clear();
     lineEditBacklight->QLineEdit::setText(QString());
     MeterWidgets::resetChart(chartView, pie, meterDate);
     MeterWidgets::emptyTariffTable(tariffTable, editedRow);
@@ -292,13 +294,12 @@ void IPPortEnergyMeterParameterDlg::captureInputs(int job)
                                            QTime(spinBoxHour->value(), spinBoxMinute->value(), spinBoxSecond->value())));
     } else if (job == SystemTypeJob) {
         inputs.systemTypeShown = comboBoxSystemType->currentIndex();
-        inputs.data = systemTypeHeld.out(inputs.systemTypeShown, float32be(float(inputs.systemTypeShown + 1)));
-        // The reserved word goes back as read; so does the backlight while its text is the one read.
+        inputs.data = systemTypeHeld.out(float32be(float(inputs.systemTypeShown + 1)));
+        // The reserved word goes back as read; so does the backlight while the user left it alone.
         inputs.data += readSystemBytes.size() == systemTypeBytes ? readSystemBytes.mid(reservedAt, 4) : QByteArray(4, 0);
-        if (readSystemBytes.size() == systemTypeBytes && lineEditBacklight->text() == readBacklightText)
-            inputs.data += readSystemBytes.mid(backlight.offset(), 4);
-        else
-            inputs.data += float32be(float(lineEditBacklight->text().toDouble()));
+        inputs.data += backlightHeld.out(float32be(float(lineEditBacklight->text().toDouble())));
+        inputs.systemTypeSerial = systemTypeHeld.serial();
+        inputs.backlightSerial = backlightHeld.serial();
     } else if (job == TariffJob) {
         QVector<bool> edited;
         for (int row = 0; row < tariffTable->rowCount(); ++row)
@@ -362,12 +363,14 @@ bool IPPortEnergyMeterParameterDlg::readSystemTypeAndBlackitTime()
     const int type = typeValue >= 2 && typeValue <= 4 ? int(typeValue) : 0;
     const QString text = QString::number(std::trunc(backlight.decode(bytes).toDouble()) + 0.0, 'f', 0);
     readSystemBytes = bytes;
-    readBacklightText = text;
     const int shown = type >= 2 && type <= 4 ? type - 1 : 0;
     comboBoxSystemType->setCurrentIndex(shown);
-    QMetaObject::invokeMethod(this, [this, bytes, shown] { systemTypeHeld.read(bytes.left(4), shown); },
-                              Qt::QueuedConnection);
     lineEditBacklight->setText(text);
+    const QByteArray backlightBytes = bytes.mid(backlight.offset(), 4);
+    QMetaObject::invokeMethod(this, [this, bytes, backlightBytes] {
+        systemTypeHeld.read(bytes.left(4));
+        backlightHeld.read(backlightBytes);
+    }, Qt::QueuedConnection);
     return true;
 }
 
@@ -418,9 +421,13 @@ void IPPortEnergyMeterParameterDlg::write(int sub, const QByteArray &data)
         QMetaObject::invokeMethod(this, [this] { tariffTable->clearEdited(); }, Qt::QueuedConnection);
     }
     if (sub == WriteSystemType) {
-        const int shown = inputs.systemTypeShown;
-        QMetaObject::invokeMethod(this, [this, data, shown] { systemTypeHeld.saved(data.left(4), shown); },
-                                  Qt::QueuedConnection);
+        const quint64 typeSerial = inputs.systemTypeSerial;
+        const quint64 backlightSerial = inputs.backlightSerial;
+        const QByteArray backlightBytes = data.mid(8, 4);
+        QMetaObject::invokeMethod(this, [this, data, typeSerial, backlightBytes, backlightSerial] {
+            systemTypeHeld.saved(data.left(4), typeSerial);
+            backlightHeld.saved(backlightBytes, backlightSerial);
+        }, Qt::QueuedConnection);
     }
     report(QStringLiteral("Success!"), InfoSuccess);
 }

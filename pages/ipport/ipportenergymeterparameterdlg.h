@@ -86,14 +86,14 @@ private:
     QDate meterDate;
     // As the last system-type read gave it (written by jobs).
     QByteArray readSystemBytes;
-    QString readBacklightText;
     // The tariffs as the meter holds them (last good read or write), and as
     // the last read brought them.
     QByteArray tariffHeld;
     QByteArray tariffRead;
     // The system type's float and the choice shown for it (GUI thread): a
     // type no choice names goes back as read.
-    HeldValue<int> systemTypeHeld;
+    HeldValue systemTypeHeld;
+    HeldValue backlightHeld;
     // The clock was read and shown: its Save sets the clock only then.
     bool clockShown = false;
     struct Inputs
@@ -102,5 +102,7 @@ private:
         QDate meterDate;
         QByteArray data;
         int systemTypeShown = -1;
+        quint64 systemTypeSerial = 0;
+        quint64 backlightSerial = 0;
     } inputs;
 };

@@ -46,6 +46,7 @@ IREmitterCommentDlg::IREmitterCommentDlg(QWidget *parent)
     lineEditComment = form.name;
     pushButtonOk = form.save;
     pushButtonExit = form.exit;
+    held.bind(lineEditComment);
     connect(pushButtonOk, &QPushButton::clicked, this, &IREmitterCommentDlg::pushButtonOk_clicked);
     connect(pushButtonExit, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -69,7 +70,8 @@ void IREmitterCommentDlg::pushButtonOk_clicked()
         return;
     slot = IrSlotOps::slotOf(labelIRNO->text());
     comment = lineEditComment->text();
-    bytes = held.out(comment, IrSlotOps::commentBytes(comment));
+    bytes = held.outText(comment, IrSlotOps::commentBytes(comment), IrSlotOps::commentBytes(QString()).size());
+    sentSerial = held.serial();
     setBusy(true);
     startThread(true);
 }
@@ -81,11 +83,12 @@ void IREmitterCommentDlg::run()
         return;
     const QString text = comment;
     const QByteArray sent = bytes;
+    const quint64 serial = sentSerial;
     QMetaObject::invokeMethod(
         this,
-        [this, text, sent] {
-            // What the device now holds is what the next save compares with.
-            held.saved(sent, text);
+        [this, text, sent, serial] {
+            // What the device now holds is the next save's baseline.
+            held.savedText(sent, text, serial);
             if (!irTable)
                 return;
             const QList<QTableWidgetItem *> selected = irTable->selectedItems();

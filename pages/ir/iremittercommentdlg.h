@@ -56,5 +56,6 @@ private:
     int slot = -1;
     QString comment;
     QByteArray bytes;
-    HeldValue<QString> held;
+    HeldValue held;
+    quint64 sentSerial = 0;
 };

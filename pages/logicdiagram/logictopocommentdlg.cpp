@@ -39,6 +39,8 @@ LogicTopoCommentDlg::LogicTopoCommentDlg(QWidget *parent)
     auto *commentGrid = new QGridLayout(comments);
     tableCommentEdit = new ThreadLineEdit(comments);
     outputCommentEdit = new ThreadLineEdit(comments);
+    heldTableComment.bind(tableCommentEdit);
+    heldOutputComment.bind(outputCommentEdit);
     tableCommentEdit->setMaxLength(textWidth);
     outputCommentEdit->setMaxLength(textWidth);
     commentGrid->addWidget(new QLabel(tr("Table Comment:"), comments), 0, 0);
@@ -87,9 +89,11 @@ void LogicTopoCommentDlg::pushButtonOk_clicked()
         return;
     savingTableComment = tableCommentEdit->text();
     savingOutputComment = outputCommentEdit->text();
-    savingTableBytes = heldTableComment.out(savingTableComment, LogicDiagramTransfer::encodeText(savingTableComment));
+    savingTableBytes = heldTableComment.outText(savingTableComment, LogicDiagramTransfer::encodeText(savingTableComment));
     savingOutputBytes =
-        heldOutputComment.out(savingOutputComment, LogicDiagramTransfer::encodeText(savingOutputComment));
+        heldOutputComment.outText(savingOutputComment, LogicDiagramTransfer::encodeText(savingOutputComment));
+    savingTableSerial = heldTableComment.serial();
+    savingOutputSerial = heldOutputComment.serial();
     setBusy(true);
     job = 1;
     startThread(true);
@@ -106,12 +110,13 @@ void LogicTopoCommentDlg::run()
         return;
     const QString tableComment = savingTableComment;
     const QByteArray tableBytes = savingTableBytes;
+    const quint64 tableSerial = savingTableSerial;
     QMetaObject::invokeMethod(
         this,
-        [this, number, tableComment, tableBytes] {
+        [this, number, tableComment, tableBytes, tableSerial] {
             table.titleText = QStringLiteral("NO.%1:").arg(number) + tableComment;
             table.commentBytes = tableBytes;
-            heldTableComment.saved(tableBytes, tableComment);
+            heldTableComment.savedText(tableBytes, tableComment, tableSerial);
         },
         Qt::QueuedConnection);
     const int output = (logicNo - 1) * 10 + number;
@@ -120,12 +125,13 @@ void LogicTopoCommentDlg::run()
         return;
     const QString outputComment = savingOutputComment;
     const QByteArray outputBytes = savingOutputBytes;
+    const quint64 outputSerial = savingOutputSerial;
     QMetaObject::invokeMethod(
         this,
-        [this, outputComment, outputBytes] {
+        [this, outputComment, outputBytes, outputSerial] {
             table.outputCommentText = outputComment;
             table.outputCommentBytes = outputBytes;
-            heldOutputComment.saved(outputBytes, outputComment);
+            heldOutputComment.savedText(outputBytes, outputComment, outputSerial);
             saved = true;
         },
         Qt::QueuedConnection);

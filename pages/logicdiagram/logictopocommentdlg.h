@@ -39,8 +39,10 @@ private:
     QString savingOutputComment;
     QByteArray savingTableBytes;
     QByteArray savingOutputBytes;
+    quint64 savingTableSerial = 0;
+    quint64 savingOutputSerial = 0;
     // The comments as the device holds them: one left as it shows (or set
     // back) goes out as its bytes.
-    HeldValue<QString> heldTableComment;
-    HeldValue<QString> heldOutputComment;
+    HeldValue heldTableComment;
+    HeldValue heldOutputComment;
 };

@@ -232,7 +232,7 @@ LogicTopoPinSetupDlg::Snapshot LogicTopoPinSetupDlg::snapshot() const
     values.pin.type = stored.type;   // the type is compared by index
     values.pinChanged = index != storedTypeIndex || !(values.pin == stored);
     values.commentChanged = index == logicSwitchIndex && values.comment != storedComment;
-    values.commentBytes = heldComments[currentPin].out(values.comment, LogicDiagramTransfer::encodeText(values.comment));
+    values.commentBytes = heldComments[currentPin].outText(values.comment, LogicDiagramTransfer::encodeText(values.comment));
     return values;
 }
 
@@ -267,7 +267,7 @@ bool LogicTopoPinSetupDlg::savePinParameters(const Snapshot &values)
         QPointer<LogicTopoPinSetupDlg> self(this);
         QMetaObject::invokeMethod(this, [self, pin, values] {
             if (self)
-                self->heldComments[pin].saved(values.commentBytes, values.comment);
+                self->heldComments[pin].savedText(values.commentBytes, values.comment, 0);
         }, Qt::QueuedConnection);
     }
     if (tableModified) {

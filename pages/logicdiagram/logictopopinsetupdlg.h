@@ -64,7 +64,7 @@ protected:
     int storedTypeIndex = 0;
 
 private:
-    HeldValue<QString> heldComments[LogicTopoTable::pinCount];
+    HeldValue heldComments[LogicTopoTable::pinCount];
     // What a save works on, taken from the widgets on the GUI thread.
     struct Snapshot
     {

@@ -69,14 +69,14 @@ namespace {
 
 // A good save's bytes, one per value, become what each value holds (on the
 // GUI thread, where the values live), with what its editor showed then.
-template<typename T, int N>
-void takeSaved(QObject *owner, HeldValue<T> (&held)[N], const QByteArray &sent, const T (&shown)[N])
+template<int N>
+void takeSaved(QObject *owner, HeldValue (&held)[N], const QByteArray &sent, const quint64 (&serials)[N])
 {
-    const QVector<T> showing(shown, shown + N);
-    HeldValue<T> *values = held;
-    QMetaObject::invokeMethod(owner, [values, sent, showing] {
+    const QVector<quint64> taken(serials, serials + N);
+    HeldValue *values = held;
+    QMetaObject::invokeMethod(owner, [values, sent, taken] {
         for (int i = 0; i < N; ++i)
-            values[i].saved(sent.mid(i, 1), showing.at(i));
+            values[i].saved(sent.mid(i, 1), taken.at(i));
     }, Qt::QueuedConnection);
 }
 
@@ -101,6 +101,7 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
     unitCombo = new ThreadComboBox(typeBox);
     unitCombo->setMinimumWidth(200);
     unitCombo->addItems({acUnitText(0), acUnitText(1)});
+    unitHeld.bind(unitCombo);
     typeRow->addWidget(unitCombo);
     unitSave = new QPushButton(tr("Save"), typeBox);
     typeRow->addWidget(unitSave);
@@ -125,6 +126,7 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
     for (int i = 0; i < 8; ++i) {
         controlChecks[i] = new ThreadCheckBox(texts[i], controlBox);
         controlGrid->addWidget(controlChecks[i], i < 4 ? 0 : 1, i < 4 ? fanColumns[i] : i - 3);
+        flagHeld[i].bind(controlChecks[i]);
     }
     controlSave = new QPushButton(tr("Save"), controlBox);
     controlGrid->addWidget(controlSave, 0, 5, Qt::AlignRight);
@@ -147,6 +149,7 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
             limitSliders[index]->setTickPosition(QSlider::TicksBothSides);
             limitSliders[index]->setTickInterval(10);
             limitSliders[index]->setFocusPolicy(Qt::StrongFocus);
+            limitHeld[index].bind(limitSliders[index]);
             boxGrid->addWidget(limitSliders[index], limit, 1);
             limitLabels[index] = new ThreadLabel(box);
             limitLabels[index]->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
@@ -208,9 +211,9 @@ void KezTemperatureAirConditionerDlg::applyTemperatureLimits(uchar unit)
 void KezTemperatureAirConditionerDlg::clearControls()
 {
     unitHeld.clear();
-    for (HeldValue<bool> &flag : flagHeld)
+    for (HeldValue &flag : flagHeld)
         flag.clear();
-    for (HeldValue<int> &limit : limitHeld)
+    for (HeldValue &limit : limitHeld)
         limit.clear();
     unitCombo->setCurrentIndex(-1);
     for (ThreadCheckBox *check : controlChecks)
@@ -264,8 +267,8 @@ void KezTemperatureAirConditionerDlg::pushButtonTemperatureType_clicked()
         emit signalsMessage(tr("Read the Temperature Type before saving it!"), InfoFailure);
         return;
     }
-    pendingUnitShown = unitCombo->currentIndex();
-    pendingUnit = uchar(unitHeld.outByte(pendingUnitShown, char(pendingUnitShown)));
+    pendingUnit = uchar(unitHeld.outByte(char(unitCombo->currentIndex())));
+    pendingUnitSerial = unitHeld.serial();
     startJob(2);
 }
 
@@ -284,8 +287,8 @@ void KezTemperatureAirConditionerDlg::pushButtonACControl_clicked()
     }
     pendingFlags.clear();
     for (int i = 0; i < 8; ++i) {
-        pendingFlagsShown[i] = controlChecks[i]->isChecked();
-        pendingFlags.append(flagHeld[i].outByte(pendingFlagsShown[i], pendingFlagsShown[i] ? 1 : 0));
+        pendingFlags.append(flagHeld[i].outByte(controlChecks[i]->isChecked() ? 1 : 0));
+        pendingFlagsSerial[i] = flagHeld[i].serial();
     }
     startJob(4);
 }
@@ -300,8 +303,8 @@ void KezTemperatureAirConditionerDlg::pushButtonTemperatureRange_clicked()
     }
     pendingLimits.clear();
     for (int index = 0; index < 6; ++index) {
-        pendingLimitsShown[index] = limitSliders[index]->value();
-        pendingLimits.append(limitHeld[index].outByte(pendingLimitsShown[index], char(pendingLimitsShown[index])));
+        pendingLimits.append(limitHeld[index].outByte(char(limitSliders[index]->value())));
+        pendingLimitsSerial[index] = limitHeld[index].serial();
     }
     startJob(5);
 }
@@ -389,7 +392,7 @@ bool KezTemperatureAirConditionerDlg::readTemperatureType()
     const int shown = jobStatus.temperatureUnit ? 1 : 0;
     unitCombo->setCurrentIndex(shown);
     const QByteArray held(1, char(jobStatus.temperatureUnit));
-    QMetaObject::invokeMethod(this, [this, held, shown] { unitHeld.read(held, shown); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, held] { unitHeld.read(held); }, Qt::QueuedConnection);
     handOver();
     return true;
 }
@@ -405,7 +408,7 @@ bool KezTemperatureAirConditionerDlg::readControlSetting()
     const QByteArray flags(reinterpret_cast<const char *>(flagBytes(jobStatus)), 8);
     QMetaObject::invokeMethod(this, [this, flags] {
         for (int i = 0; i < 8; ++i)
-            flagHeld[i].read(flags.mid(i, 1), flags.at(i) != 0);
+            flagHeld[i].read(flags.mid(i, 1));
     }, Qt::QueuedConnection);
     handOver();
     return true;
@@ -425,11 +428,11 @@ bool KezTemperatureAirConditionerDlg::readTemperatureRange()
             showLimit(index, value, jobStatus.temperatureUnit);
         }
     }
-    // Once the sliders show it (clamped to their bounds), that is the read.
+    // Once the sliders show it (clamped to their bounds), the bytes read are held.
     const QByteArray limits(reinterpret_cast<const char *>(limitBytes(jobStatus)), 6);
     QMetaObject::invokeMethod(this, [this, limits] {
         for (int index = 0; index < 6; ++index)
-            limitHeld[index].read(limits.mid(index, 1), limitSliders[index]->value());
+            limitHeld[index].read(limits.mid(index, 1));
     }, Qt::QueuedConnection);
     handOver();
     return true;
@@ -483,8 +486,8 @@ void KezTemperatureAirConditionerDlg::saveTemperatureType()
     noteDeviceChanged();
     jobStatus.temperatureUnit = uchar(pendingUnit);
     const QByteArray sent(1, char(pendingUnit));
-    const int shown = pendingUnitShown;
-    QMetaObject::invokeMethod(this, [this, sent, shown] { unitHeld.saved(sent, shown); }, Qt::QueuedConnection);
+    const quint64 serial = pendingUnitSerial;
+    QMetaObject::invokeMethod(this, [this, sent, serial] { unitHeld.saved(sent, serial); }, Qt::QueuedConnection);
     handOver();
     if (!readTemperatureRange())
         return;
@@ -503,7 +506,7 @@ void KezTemperatureAirConditionerDlg::saveControlSetting()
     }
     noteDeviceChanged();
     std::memcpy(flagBytes(jobStatus), pendingFlags.constData(), 8);
-    takeSaved(this, flagHeld, pendingFlags, pendingFlagsShown);
+    takeSaved(this, flagHeld, pendingFlags, pendingFlagsSerial);
     handOver();
     updateRow(ZigbeeProjectRows::AcFunction);
     success();
@@ -521,7 +524,7 @@ void KezTemperatureAirConditionerDlg::saveTemperatureRange()
     }
     noteDeviceChanged();
     std::memcpy(limitBytes(jobStatus), pendingLimits.constData(), 6);
-    takeSaved(this, limitHeld, pendingLimits, pendingLimitsShown);
+    takeSaved(this, limitHeld, pendingLimits, pendingLimitsSerial);
     handOver();
     updateRow(ZigbeeProjectRows::AcLimits);
     if (readACStatus())

@@ -82,12 +82,12 @@ private:
     // clamped) as read and last saved, taken on the GUI thread as each read
     // lands: what the user changes after that, also while job 1 still runs,
     // goes out.
-    HeldValue<int> unitHeld;
-    HeldValue<bool> flagHeld[8];
-    HeldValue<int> limitHeld[6];
-    int pendingUnitShown = 0;
-    bool pendingFlagsShown[8] = {};
-    int pendingLimitsShown[6] = {};
+    HeldValue unitHeld;
+    HeldValue flagHeld[8];
+    HeldValue limitHeld[6];
+    quint64 pendingUnitSerial = 0;
+    quint64 pendingFlagsSerial[8] = {};
+    quint64 pendingLimitsSerial[6] = {};
     void readAll();
     void saveTemperatureType();
     void saveControlSetting();

@@ -156,6 +156,7 @@ GatewayLightDialog::GatewayLightDialog(Load loadKind, QWidget *parent)
         powerGrid->addWidget(radio, id, 0);
     }
     powerOnButtons->button(0)->setChecked(true);
+    powerOnHeld.bind(powerOnGroup);
     powerOnSave = new QPushButton(tr("Save"), powerOnGroup);
     connect(powerOnSave, &QPushButton::clicked, this, &GatewayLightDialog::pushButtonPowerOnStatus_clicked);
     powerGrid->addWidget(powerOnSave, 0, 1, Qt::AlignRight);
@@ -248,8 +249,8 @@ void GatewayLightDialog::pushButtonPowerOnStatus_clicked()
         return;
     }
     pendingPowerOnId = powerOnButtons->checkedId();
-    pendingPowerOn = uchar(powerOnHeld.outByte(pendingPowerOnId,
-                                               char(powerOnField.choiceList().value(pendingPowerOnId).wire)));
+    pendingPowerOn = uchar(powerOnHeld.outByte(char(powerOnField.choiceList().value(pendingPowerOnId).wire)));
+    pendingPowerOnSerial = powerOnHeld.serial();
     setBusy(true);
     job = 3;
     startThread(true);
@@ -284,7 +285,7 @@ void GatewayLightDialog::readPowerOnStatus()
     if (auto *radio = qobject_cast<ThreadRadioButton *>(powerOnButtons->button(id)))
         radio->setChecked(true);
     const QByteArray held(1, char(wire));
-    QMetaObject::invokeMethod(this, [this, held, id] { powerOnHeld.read(held, id); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, held] { powerOnHeld.read(held); }, Qt::QueuedConnection);
     powerOnRead = true;
 }
 
@@ -298,7 +299,7 @@ void GatewayLightDialog::writePowerOnStatus()
     }
     noteDeviceChanged();
     const QByteArray sent(1, char(pendingPowerOn));
-    const int shown = pendingPowerOnId;
-    QMetaObject::invokeMethod(this, [this, sent, shown] { powerOnHeld.saved(sent, shown); }, Qt::QueuedConnection);
+    const quint64 serial = pendingPowerOnSerial;
+    QMetaObject::invokeMethod(this, [this, sent, serial] { powerOnHeld.saved(sent, serial); }, Qt::QueuedConnection);
     success();
 }

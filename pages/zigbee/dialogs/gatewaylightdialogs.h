@@ -101,7 +101,8 @@ private:
     // The byte the device holds, as read and last saved, and the choice it
     // showed as: left on (or set back to) that choice, a Save sends the
     // byte, also one no choice names (GUI thread).
-    HeldValue<int> powerOnHeld;
+    HeldValue powerOnHeld;
+    quint64 pendingPowerOnSerial = 0;
     LightValues pendingLight;
     std::atomic<bool> powerOnRead{false};
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QWidget;
+
+// Whether the user changed an editor with their own hands (typed, picked,
+// stepped, ticked, dragged) since it last showed what the device holds. Only
+// input sets the mark: code setting a widget, a read landing, a device report,
+// focus and opening or closing an editor leave it as it is. A good read or a
+// good save clears it. GUI thread only.
+//
+// The mark is a serial that grows with every edit, so a save can clear the
+// mark it sent without losing an edit typed while it ran.
+namespace UserMark {
+
+// Watches editor for the user's input and marks marked (the editor itself
+// when null). A line edit, combo box, button, spin box, time edit or slider
+// is watched itself; any other widget (a frame or group of radios or check
+// boxes) through each of those it holds, push buttons left out.
+void watch(QWidget *editor, QWidget *marked = nullptr);
+
+bool isMarked(const QWidget *widget);
+// 0 while untouched.
+quint64 serial(const QWidget *widget);
+// An edit of the user's that a page saw itself (a drag onto a picture).
+void mark(QWidget *widget);
+void clear(QWidget *widget);
+// Clears the mark only when no edit came after serial was taken.
+void clearIf(QWidget *widget, quint64 serial);
+
+} // namespace UserMark
