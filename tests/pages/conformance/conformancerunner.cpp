@@ -219,6 +219,13 @@ bool accepts(QLineEdit *edit, QString text)
     return edit->validator()->validate(text, position) == QValidator::Acceptable;
 }
 
+// The user's pick of an item, as the combo's popup reports it.
+void pick(QComboBox *combo, int index)
+{
+    combo->setCurrentIndex(index);
+    QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
+}
+
 void finishEdit(QLineEdit *edit)
 {
     QMetaObject::invokeMethod(edit, "editingFinished");
@@ -269,7 +276,7 @@ bool editOne(QWidget *widget, Edited &state)
         if (combo->count() < 2)
             return false;
         state = Edited{combo, QString(), combo->currentIndex(), false};
-        combo->setCurrentIndex((qMax(0, combo->currentIndex()) + 1) % combo->count());
+        pick(combo, (qMax(0, combo->currentIndex()) + 1) % combo->count());
         return true;
     }
     if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
@@ -325,7 +332,7 @@ void editBack(const Edited &state)
         edit->setText(state.text);
         finishEdit(edit);
     } else if (auto *combo = qobject_cast<QComboBox *>(state.widget)) {
-        combo->setCurrentIndex(state.index);
+        pick(combo, state.index);
     } else if (auto *box = qobject_cast<QAbstractButton *>(state.widget)) {
         if (box->autoExclusive()) {
             // A radio is put back by ticking the one that was ticked.
