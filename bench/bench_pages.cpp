@@ -46,6 +46,7 @@ public:
         clock.start();
         const bool handled = QApplication::notify(receiver, event);
         spent[key] += clock.nsecsElapsed() / 1e6;
+        ++handledCount[key];
         --depth;
         return handled;
     }
@@ -64,6 +65,7 @@ public:
 
     bool measuring = false;
     QHash<QString, double> spent;
+    QHash<QString, int> handledCount;
 
 private:
     int depth = 0;
@@ -315,7 +317,8 @@ int main(int argc, char *argv[])
                 bareTotal, jobTotal - bareTotal);
     QVector<QPair<double, QString>> busiest;
     for (auto it = app.spent.cbegin(); it != app.spent.cend(); ++it)
-        busiest << qMakePair(it.value() / (rounds + 1), it.key());
+        busiest << qMakePair(it.value() / (rounds + 1),
+                             QStringLiteral("%1 (x%2)").arg(it.key()).arg(app.handledCount.value(it.key()) / (rounds + 1)));
     std::sort(busiest.begin(), busiest.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     std::printf("the GUI thread while the tabs' jobs ran, per round of all tabs (most first):\n");
     for (int i = 0; i < qMin(12, busiest.size()); ++i)
