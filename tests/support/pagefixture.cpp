@@ -10,9 +10,16 @@
 #include "testenv.h"
 #include "workingschema.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QElapsedTimer>
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -204,8 +211,35 @@ void PageFixture::typeInto(QLineEdit *edit, const QString &text)
     edit->selectAll();
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(edit, text);
+    for (const QChar c : text) {
+        // QTest knows keys of ASCII only; another character comes as the
+        // text of a key press, as an input method sends it.
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(edit, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &release);
+    }
+}
+
+void PageFixture::clickBox(QAbstractButton *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const bool radio = qobject_cast<QRadioButton *>(box);
+    const QRect indicator = box->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, indicator.isValid() ? indicator.center() : QPoint(4, 4));
+}
+
+void PageFixture::pick(QComboBox *combo, int index)
+{
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
 }
 
 QLineEdit *PageFixture::typeIntoCell(QTableWidget *table, int row, int column, const QString &text)

@@ -9,6 +9,8 @@
 class MyDialog;
 class QGroupBox;
 class QObject;
+class QAbstractButton;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QSignalSpy;
@@ -71,6 +73,11 @@ QList<QLineEdit *> edits(QWidget *page, const QString &title);
 
 // A person typing text over what a line edit shows (all of it selected).
 void typeInto(QLineEdit *edit, const QString &text);
+// A person's click on a check box or radio button (on its indicator).
+void clickBox(QAbstractButton *box);
+// A person picking item index of a combo box with the keyboard (from the
+// first item down; each step is a pick, as the combo reports it).
+void pick(QComboBox *combo, int index);
 
 // A person's edit in place: the cell scrolled into view and double-clicked
 // on the table's viewport, the line edit that opens over it emptied and text
