@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -240,6 +242,22 @@ void PageFixture::pick(QComboBox *combo, int index)
     QTest::keyClick(combo, Qt::Key_Home);
     for (int i = 0; i < index; ++i)
         QTest::keyClick(combo, Qt::Key_Down);
+}
+
+void PageFixture::slideTo(QAbstractSlider *slider, int value)
+{
+    QTest::keyClick(slider, Qt::Key_Home);
+    for (int last = slider->minimum(); slider->value() < value && last != slider->maximum(); last = slider->value())
+        QTest::keyClick(slider, Qt::Key_Up);
+}
+
+void PageFixture::stepTo(QAbstractSpinBox *spin, int value)
+{
+    const auto now = [spin] { return spin->text().toInt(); };
+    for (int tries = 0; now() > value && tries < 1000; ++tries)
+        QTest::keyClick(spin, Qt::Key_Down);
+    for (int tries = 0; now() < value && tries < 1000; ++tries)
+        QTest::keyClick(spin, Qt::Key_Up);
 }
 
 QLineEdit *PageFixture::typeIntoCell(QTableWidget *table, int row, int column, const QString &text)

@@ -10,6 +10,8 @@ class MyDialog;
 class QGroupBox;
 class QObject;
 class QAbstractButton;
+class QAbstractSlider;
+class QAbstractSpinBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -78,6 +80,10 @@ void clickBox(QAbstractButton *box);
 // A person picking item index of a combo box with the keyboard (from the
 // first item down; each step is a pick, as the combo reports it).
 void pick(QComboBox *combo, int index);
+// A person moving a slider (or stepping a spin box) to value with the keys:
+// Home, then Up one step at a time.
+void slideTo(QAbstractSlider *slider, int value);
+void stepTo(QAbstractSpinBox *spin, int value);
 
 // A person's edit in place: the cell scrolled into view and double-clicked
 // on the table's viewport, the line edit that opens over it emptied and text
