@@ -247,8 +247,11 @@ void PageFixture::pick(QComboBox *combo, int index)
 void PageFixture::slideTo(QAbstractSlider *slider, int value)
 {
     QTest::keyClick(slider, Qt::Key_Home);
-    for (int last = slider->minimum(); slider->value() < value && last != slider->maximum(); last = slider->value())
+    // Up to value, or as far as the slider lets the keys go.
+    for (int last = slider->value() - 1; slider->value() < value && slider->value() != last;) {
+        last = slider->value();
         QTest::keyClick(slider, Qt::Key_Up);
+    }
 }
 
 void PageFixture::stepTo(QAbstractSpinBox *spin, int value)
