@@ -3,6 +3,7 @@
 #include "colorbutton.h"
 #include "devicepage.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 
 #include <QColorDialog>
@@ -25,8 +26,11 @@ ColourRows::ColourRows(QWidget *owner, QVector<QVector<QLineEdit *>> fields, QGr
         button->setMinimumWidth(100);
         grid->addWidget(button, gridRows.at(row), buttonColumn);
         buttons << button;
-        for (QLineEdit *field : qAsConst(rows.at(row)))
-            connect(field, &QLineEdit::textChanged, this, [this, row] { rowEdited(row); });
+        for (QLineEdit *field : qAsConst(rows.at(row))) {
+            connect(field, &QLineEdit::textChanged, this, [this, row] { recolour(row); });
+            // Only the user's own edit is copied: a read landing is not.
+            connect(field, &QLineEdit::textEdited, this, [this, row] { rowEdited(row); });
+        }
         connect(button, &QPushButton::clicked, this, [this, row] {
             if (!choiceAllowed || choiceAllowed())
                 chooseColour(row);
@@ -60,17 +64,17 @@ void ColourRows::recolour(int row)
 
 void ColourRows::rowEdited(int row)
 {
-    recolour(row);
     if (!sync || !sync->isChecked() || synchronising)
         return;
-    // The copies change their own rows only.
+    // The copies change their own rows only; each is the user's edit.
     synchronising = true;
     for (int other = 0; other < rows.size(); ++other) {
         if (other == row)
             continue;
-        for (int part = 0; part < 3; ++part)
+        for (int part = 0; part < 3; ++part) {
             rows[other][part]->setText(rows.at(row).at(part)->text());
-        recolour(other);
+            UserMark::mark(rows[other][part]);
+        }
     }
     synchronising = false;
 }
@@ -81,9 +85,12 @@ void ColourRows::chooseColour(int row)
     if (!chosen.isValid())
         return;
     const int values[] = {chosen.red(), chosen.green(), chosen.blue()};
-    for (int part = 0; part < 3; ++part)
+    // The colour the user picked is their edit of the row.
+    for (int part = 0; part < 3; ++part) {
         rows[row][part]->setText(QString::number(values[part]));
-    recolour(row);
+        UserMark::mark(rows[row][part]);
+    }
+    rowEdited(row);
 }
 
 // ---- LedColourBlock

@@ -2,6 +2,7 @@
 
 #include "paneloperations.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QGridLayout>
@@ -329,6 +330,11 @@ ThreadCheckBox *addDimCheck(Block &block)
         seconds->setEnabled(checked);
         if (!checked)
             seconds->setText(QStringLiteral("0"));
+    });
+    // Unticked by the user, the time's 0 is the user's.
+    QObject::connect(dim, &QCheckBox::clicked, seconds, [seconds](bool checked) {
+        if (!checked)
+            UserMark::mark(seconds);
     });
     block.onShown([dim](const QByteArray &record) { dim->setChecked(record.size() > 6 && record.at(6) != 0); });
     block.onCleared([dim, seconds] {

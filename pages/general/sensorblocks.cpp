@@ -77,54 +77,67 @@ void SensorBlock::requestSave(int job)
     page->requestSaveOfRead(readOk, job);
 }
 
+void SensorBlock::bindValue(int index, QWidget *editor)
+{
+    if (held.size() <= index)
+        held.resize(index + 1);
+    held[index].bind(editor);
+}
+
 void SensorBlock::keep(int index, const QByteArray &raw)
 {
-    if (kept.size() <= index)
-        kept.resize(index + 1);
-    kept[index] = raw;
-    if (firstKept.size() <= index)
-        firstKept.resize(index + 1);
-    firstKept[index] = raw;
+    if (arrived.size() <= index)
+        arrived.resize(index + 1);
+    arrived[index] = raw;
     settling = true;
 }
 
 void SensorBlock::settle()
 {
+    if (sentPending) {
+        for (int i = 0; i < held.size() && i < pendingBytes.size(); ++i) {
+            if (!pendingBytes.at(i).isEmpty())
+                held[i].saved(pendingBytes.at(i), pendingSerials.value(i));
+        }
+        sentPending = false;
+    }
     if (!settling)
         return;
-    shownOnRead = firstShown = shownValues();
+    for (int i = 0; i < held.size() && i < arrived.size(); ++i) {
+        if (!arrived.at(i).isEmpty())
+            held[i].read(arrived.at(i));
+    }
+    arrived.clear();
     settling = false;
 }
 
-QByteArray SensorBlock::bytesFor(int index, const QVariant &now, const QByteArray &chosen)
+QByteArray SensorBlock::bytesFor(int index, const QByteArray &chosen)
 {
-    const bool untouched = readOk && !settling && index < kept.size() && !kept.at(index).isEmpty()
-                           && index < shownOnRead.size() && shownOnRead.at(index) == now;
     if (pendingBytes.size() <= index) {
         pendingBytes.resize(index + 1);
-        pendingShown.resize(index + 1);
+        pendingSerials.resize(index + 1);
     }
-    // Set back to what the read showed, the bytes read go back.
-    const bool setBack = readOk && !settling && index < firstKept.size() && !firstKept.at(index).isEmpty()
-                         && index < firstShown.size() && firstShown.at(index) == now;
-    pendingBytes[index] = untouched ? kept.at(index) : setBack ? firstKept.at(index) : chosen;
-    pendingShown[index] = now;
+    const HeldValue value = index < held.size() ? held.at(index) : HeldValue();
+    pendingBytes[index] = readOk && !settling ? value.out(chosen) : chosen;
+    pendingSerials[index] = value.serial();
     return pendingBytes.at(index);
 }
 
 void SensorBlock::keepSent()
 {
-    kept = pendingBytes;
-    shownOnRead = pendingShown;
+    // Taken on the GUI thread once the job's shows have landed (settle).
+    sentPending = true;
 }
 
 void SensorBlock::forgetKept()
 {
-    kept.clear();
-    shownOnRead.clear();
-    firstKept.clear();
-    firstShown.clear();
+    for (HeldValue &value : held)
+        value.clear();
+    arrived.clear();
+    pendingBytes.clear();
+    pendingSerials.clear();
     settling = false;
+    sentPending = false;
 }
 
 // ---- TemperatureBlock
@@ -176,6 +189,7 @@ TemperatureBlock::TemperatureBlock(DevicePage *page, TemperatureForm shape)
         connect(slider, &QSlider::valueChanged, sliderValue,
                 [this](int moved) { sliderValue->QLabel::setText(QString::number(moved)); });
         connect(saver, &QPushButton::clicked, this, [this] { requestSave(form.saveJob); });
+        bindValue(0, slider);
     }
     grid->setColumnStretch(0, 1);
 
@@ -222,7 +236,7 @@ void TemperatureBlock::capture(int job)
     pendingStatusForm = statusForm(device().type);
     QByteArray chosen;
     savedCompensation.encode(chosen, slider->value());
-    pendingRecord = bytesFor(0, slider->value(), chosen);
+    pendingRecord = bytesFor(0, chosen);
     if (!pendingStatusForm)
         displayUnit.encode(pendingRecord, inFahrenheit ? 1 : 0);
 }
@@ -262,11 +276,6 @@ void TemperatureBlock::save()
     page->report(QStringLiteral("Success!"), InfoSuccess);
 }
 
-QVector<QVariant> TemperatureBlock::shownValues() const
-{
-    return {slider ? QVariant(slider->value()) : QVariant()};
-}
-
 void TemperatureBlock::clear()
 {
     readOk = false;
@@ -299,6 +308,7 @@ BrightnessBlock::BrightnessBlock(DevicePage *page, BrightnessForm shape)
     grid->setRowStretch(2, 1);
     connect(slider, &QSlider::valueChanged, sliderValue,
             [this](int moved) { sliderValue->QLabel::setText(QStringLiteral("%1%").arg(moved)); });
+    bindValue(0, slider);
     connect(saver, &QPushButton::clicked, this, [this] {
         if (present(device()))
             requestSave(form.saveJob);
@@ -321,7 +331,7 @@ void BrightnessBlock::capture(int job)
         return;
     QByteArray chosen;
     calibrationPercent.encode(chosen, slider->value());
-    pendingRecord = bytesFor(0, slider->value(), chosen);
+    pendingRecord = bytesFor(0, chosen);
 }
 
 bool BrightnessBlock::read()
@@ -362,11 +372,6 @@ void BrightnessBlock::save()
     page->report(QStringLiteral("Success!"), InfoSuccess);
 }
 
-QVector<QVariant> BrightnessBlock::shownValues() const
-{
-    return {slider->value()};
-}
-
 void BrightnessBlock::clear()
 {
     readOk = false;
@@ -402,6 +407,8 @@ MotionSensorBlock::MotionSensorBlock(DevicePage *page, MotionForm shape)
         grid->addWidget(hint, 1, 2);
         grid->setRowStretch(2, 1);
     }
+    bindValue(0, ledOn);
+    bindValue(1, sensitivity);
     // Held to 1 to highest: above it at once; when left, 0 or less (or no
     // number) becomes 1, so an inverted device is never sent highest + 1.
     connect(sensitivity, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -440,15 +447,10 @@ void MotionSensorBlock::capture(int job)
     const int shown = sensitivity->text().toInt();
     QByteArray chosen;
     motionSwitch.encode(chosen, ledOn->isChecked());
-    pendingSwitch = bytesFor(0, ledOn->isChecked(), chosen);
+    pendingSwitch = bytesFor(0, chosen);
     chosen.clear();
     sensitivityValue.encode(chosen, (form.inverted ? form.highest + 1 - shown : shown) & 0xFF);
-    pendingSensitivity = bytesFor(1, sensitivity->text(), chosen);
-}
-
-QVector<QVariant> MotionSensorBlock::shownValues() const
-{
-    return {ledOn->isChecked(), sensitivity->text()};
+    pendingSensitivity = bytesFor(1, chosen);
 }
 
 bool MotionSensorBlock::readSensitivity()

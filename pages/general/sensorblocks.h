@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field.h"
+#include "heldvalue.h"
 
 #include <QObject>
 #include <QPair>
@@ -46,8 +47,8 @@ public:
     virtual void adapt() {}
     // GUI thread, no job running.
     bool isRead() const { return readOk; }
-    // GUI thread, right after a read's shows have landed: what the widgets
-    // show of it is what an untouched save compares with.
+    // GUI thread, right after a job's shows have landed: what it read or
+    // saved is what the device holds, and the user's marks are cleared.
     void settle();
 
 protected:
@@ -55,17 +56,17 @@ protected:
     // Starts the save job unless the block was never read.
     void requestSave(int job);
 
-    // The values a block saves, each as the device sent it and as its widget
-    // showed it: a widget still showing that goes back as the bytes that
-    // came, also where it could not show them (a slider holds its range, the
-    // sensitivity its highest). After a good save what was sent is kept.
-    // GUI thread: what the widgets show now, one variant a value.
-    virtual QVector<QVariant> shownValues() const { return {}; }
+    // The values a block saves, each held with the widget that shows it
+    // (HeldValue): one the user left alone since the read or the last save
+    // goes back as the bytes the device holds, also where the widget could
+    // not show them (a slider holds its range, the sensitivity its highest);
+    // one the user touched goes out as the code of what its widget holds.
+    void bindValue(int index, QWidget *editor);
     // Worker thread, a read of value index.
     void keep(int index, const QByteArray &raw);
-    // GUI thread, capture: the bytes to send for value index, the widget
-    // showing now (chosen: its encoding).
-    QByteArray bytesFor(int index, const QVariant &now, const QByteArray &chosen);
+    // GUI thread, capture: the bytes to send for value index (chosen: the
+    // code of what its widget holds).
+    QByteArray bytesFor(int index, const QByteArray &chosen);
     // Worker thread, after the device took what bytesFor gave.
     void keepSent();
     void forgetKept();
@@ -77,16 +78,14 @@ protected:
     bool readOk = false;
 
 private:
-    QVector<QByteArray> kept;
-    QVector<QVariant> shownOnRead;
-    // The values as the last read brought them and as the widgets showed
-    // them then: a widget set back to that after a save sends the bytes read.
-    QVector<QByteArray> firstKept;
-    QVector<QVariant> firstShown;
+    QVector<HeldValue> held;
+    // Written by the job, taken on the GUI thread once its shows landed.
+    QVector<QByteArray> arrived;
     bool settling = false;
+    bool sentPending = false;
     // Taken when a save starts.
     QVector<QByteArray> pendingBytes;
-    QVector<QVariant> pendingShown;
+    QVector<quint64> pendingSerials;
 };
 
 // How a page carries the temperature block: its Read and Save jobs (no Save,
@@ -127,7 +126,6 @@ private:
     void unitClicked();
     bool statusForm(int type) const;
     void save();
-    QVector<QVariant> shownValues() const override;
 
     TemperatureForm form;
     ThreadLabel *value;
@@ -179,7 +177,6 @@ public:
 private:
     bool present(const DeviceState &state) const { return !form.present || form.present(state); }
     void save();
-    QVector<QVariant> shownValues() const override;
 
     BrightnessForm form;
     ThreadLabel *room;
@@ -236,7 +233,6 @@ private:
     bool saveSensitivity();
     bool saveSwitch();
     void save();
-    QVector<QVariant> shownValues() const override;
 
     MotionForm form;
     ThreadCheckBox *ledOn;

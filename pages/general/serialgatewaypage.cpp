@@ -6,6 +6,7 @@
 #include "projectids.h"
 #include "projectrows.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -247,12 +248,14 @@ Block &SerialGatewayPage::addPort(int which)
     }
     if (rs232)
         port.onSaved([this](const QByteArray &record) {
-            seen[RS232] = taken[RS232];
-            return rs232Saved(record);
+            if (!rs232Saved(record))
+                return false;
+            clearMarks(RS232, takenSerials[RS232]);
+            return true;
         });
     else
         port.onSaved([this](const QByteArray &record) {
-            seen[RS485] = taken[RS485];
+            clearMarks(RS485, takenSerials[RS485]);
             // The RS232 mode as the user chose it, when one is chosen.
             QByteArray rs232Record;
             if (inputs.rs232Mode >= 0)
@@ -291,6 +294,15 @@ Block &SerialGatewayPage::addPort(int which)
         grid->setColumnStretch(column, 2);
     connect(modes[which], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             rs232 ? &SerialGatewayPage::rs232ModeChanged : &SerialGatewayPage::rs485ModeChanged);
+    for (ThreadComboBox *combo : built.combos)
+        UserMark::watch(combo);
+    // What the mode the user picked fixes is the user's choice too.
+    connect(modes[which], QOverload<int>::of(&QComboBox::activated), this, [this, which](int index) {
+        if (!presetsParameters(which, index))
+            return;
+        for (int i = BaudCombo; i <= StopCombo; ++i)
+            UserMark::mark(ports[which].combos[i]);
+    });
     if (rs232)
         return port;
 
@@ -330,7 +342,50 @@ Block &SerialGatewayPage::addPort(int which)
         widget->hide();
     for (ThreadRadioButton *radio : {brandChoice, meter})
         connect(radio, &QRadioButton::clicked, this, &SerialGatewayPage::radioButtonACBrand_clicked);
+    for (QWidget *editor : portEditors(RS485))
+        UserMark::watch(editor);
     return port;
+}
+
+bool SerialGatewayPage::presetsParameters(int which, int mode) const
+{
+    if (which == RS232)
+        return mode >= 0 && mode < tables.rs232Rules.size() && !tables.rs232Rules.at(mode).userParameters;
+    return mode == jablotron || mode == dynalite;
+}
+
+QVector<QWidget *> SerialGatewayPage::portEditors(int which) const
+{
+    QVector<QWidget *> editors;
+    for (ThreadComboBox *combo : ports[which].combos)
+        editors << combo;
+    if (which == RS485)
+        editors << waiting << brand << brandChoice << meter << solar;
+    editors.removeAll(nullptr);
+    return editors;
+}
+
+QVector<quint64> SerialGatewayPage::markSerials(int which) const
+{
+    QVector<quint64> serials;
+    for (const QWidget *editor : portEditors(which))
+        serials << UserMark::serial(editor);
+    return serials;
+}
+
+void SerialGatewayPage::clearMarks(int which, const QVector<quint64> &serials)
+{
+    // Once the job's shows have landed; an edit typed since serials were
+    // taken stays (all are cleared when serials is empty: a read).
+    whenShown([this, which, serials] {
+        const QVector<QWidget *> editors = portEditors(which);
+        for (int i = 0; i < editors.size(); ++i) {
+            if (serials.isEmpty())
+                UserMark::clear(editors.at(i));
+            else
+                UserMark::clearIf(editors.at(i), serials.value(i));
+        }
+    });
 }
 
 int SerialGatewayPage::rs232Code(int index) const
@@ -357,7 +412,6 @@ int SerialGatewayPage::brandCode(int index) const
 
 void SerialGatewayPage::showPort(int which, const QByteArray &record)
 {
-    firstHeld[which] = record;
     ThreadComboBox *const *combos = ports[which].combos;
     // An index outside a list is its first item.
     const int counts[4] = {0, int(bauds.size()), int(parities.size()), int(stops.size())};
@@ -365,8 +419,6 @@ void SerialGatewayPage::showPort(int which, const QByteArray &record)
         const int wire = PortRecord::settings[i].decode(record).toInt();
         combos[i]->setCurrentIndex(wire < counts[i] ? wire : 0);
     }
-    // What the editors show once these posts are applied is taken then.
-    seenPending[which] = true;
     const QVector<Item> &items = which == RS232 ? tables.rs232Modes : tables.rs485Modes;
     const DeviceState device = target().state();
     int mode = indexOfCode(items, PortRecord::mode.decode(record).toInt());
@@ -404,11 +456,8 @@ void SerialGatewayPage::showPort(int which, const QByteArray &record)
     }
     // The mode last: its rule presets what it fixes over what the device said.
     combos[ModeCombo]->setCurrentIndex(mode);
-    whenShown([this, which] {
-        if (seenPending[which])
-            seen[which] = firstSeen[which] = viewOf(which);
-        seenPending[which] = false;
-    });
+    // The user's marks go once these shows have landed.
+    clearMarks(which, {});
     if (which == RS232)
         testLink(mode);
 }
@@ -427,48 +476,32 @@ void SerialGatewayPage::testLink(int rs232Mode)
     linkStatus->setText(up ? tr("Link Successfully!") : tr("Link Fail!"));
 }
 
-SerialGatewayPage::PortView SerialGatewayPage::viewOf(int which) const
-{
-    PortView view;
-    view.valid = true;
-    for (int i = ModeCombo; i <= StopCombo; ++i)
-        view.combos[i] = ports[which].combos[i]->currentIndex();
-    if (which == RS485) {
-        view.brand = brand->currentIndex();
-        view.choice = meter->isChecked() ? 1 : solar && solar->isChecked() ? 2 : 0;
-        view.waiting = waiting->text();
-    }
-    return view;
-}
-
 void SerialGatewayPage::capturePort(int which, QByteArray &record)
 {
     const Block &block = *blocks[which == RS232 ? 0 : 2];
     // The record the device holds: the one read, or the one last saved.
     const QByteArray held = block.record();
-    const PortView now = viewOf(which);
-    taken[which] = now;
-    const PortView &was = seen[which];
-    const PortView &first = firstSeen[which];
-    const bool known = block.isRead() && was.valid;
+    takenSerials[which] = markSerials(which);
+    const bool known = block.isRead();
     QByteArray sent;
-    // A field the editor shows as the device holds it goes back as held; one
-    // set back to what the read showed, as read.
-    const auto untouched = [&](const Field &field, bool same, bool asFirst) {
-        if (known && same && field.decode(held).isValid()) {
-            field.copyRaw(sent, held);
-            return true;
+    // A field whose editors the user left alone since the read or the last
+    // save goes back as the device holds it; a touched one as its code.
+    const auto untouched = [&](const Field &field, std::initializer_list<const QWidget *> editors) {
+        for (const QWidget *editor : editors) {
+            if (UserMark::isMarked(editor))
+                return false;
         }
-        if (known && first.valid && asFirst && field.decode(firstHeld[which]).isValid()) {
-            field.copyRaw(sent, firstHeld[which]);
+        if (known && field.decode(held).isValid()) {
+            field.copyRaw(sent, held);
             return true;
         }
         return false;
     };
+    ThreadComboBox *const *combos = ports[which].combos;
     for (int i = ModeCombo; i <= StopCombo; ++i) {
         const Field &field = PortRecord::settings[i];
-        const int index = now.combos[i];
-        if (untouched(field, index == was.combos[i], index == first.combos[i]))
+        const int index = combos[i]->currentIndex();
+        if (untouched(field, {combos[i]}))
             continue;
         if (i == ModeCombo)
             field.encode(sent, which == RS232 ? rs232Code(index) : rs485Code(index));
@@ -484,25 +517,24 @@ void SerialGatewayPage::capturePort(int which, QByteArray &record)
         record = sent;
         return;
     }
-    if (!untouched(PortRecord::waiting, now.waiting == was.waiting, now.waiting == first.waiting))
-        PortRecord::waiting.encode(sent, now.waiting.toInt());
+    if (!untouched(PortRecord::waiting, {waiting}))
+        PortRecord::waiting.encode(sent, waiting->text().toInt());
     // A choice the device does not know sends no brand byte.
-    const bool meterChosen = now.choice == 1;
-    const bool solarChosen = now.choice == 2;
+    const bool meterChosen = meter->isChecked();
+    const bool solarChosen = solar && solar->isChecked();
     if (!has(tables.brandFrom, device) || (meterChosen && !meterAllowed(device))
         || (solarChosen && !has(tables.solarFrom, device))) {
         record = sent;
         return;
     }
-    if (untouched(PortRecord::brand, now.choice == was.choice && now.brand == was.brand,
-                  now.choice == first.choice && now.brand == first.brand))
+    if (untouched(PortRecord::brand, {brand, brandChoice, meter, solar}))
         record = sent;
     else if (meterChosen)
         PortRecord::brand.encode(sent, meterCode);
     else if (solarChosen)
         PortRecord::brand.encode(sent, solarCode);
     else
-        PortRecord::brand.encode(sent, brandCode(now.brand));
+        PortRecord::brand.encode(sent, brandCode(brand->currentIndex()));
     record = sent;
 }
 
@@ -600,11 +632,6 @@ void SerialGatewayPage::clearSerial()
     for (const Port &port : ports) {
         for (ThreadComboBox *combo : port.combos)
             combo->setCurrentIndex(-1);
-    }
-    for (int which : {RS232, RS485}) {
-        seen[which] = firstSeen[which] = PortView();
-        firstHeld[which].clear();
-        seenPending[which] = false;
     }
     networkId->setText(QString());
     if (linkStatus)

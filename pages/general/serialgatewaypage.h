@@ -136,26 +136,14 @@ private:
     QWidget *zoneRow[4] = {};
     QWidget *waitingRow[3] = {};
     Block *blocks[4] = {};   // RS232, (none), RS485, console
-    // What a port's editors show for the record the device holds: as they
-    // stood once its read was shown (the mode's presets included), or as the
-    // last good save took them. An editor that still shows it sends that
-    // record's raw bytes.
-    struct PortView
-    {
-        bool valid = false;
-        int combos[4] = {-1, -1, -1, -1};
-        int brand = -1;
-        int choice = -1;   // AC brand, meter, solar
-        QString waiting;
-    };
-    PortView viewOf(int which) const;
-    PortView seen[2];
-    PortView taken[2];
-    bool seenPending[2] = {false, false};
-    // The record as the last read brought it and what the editors showed
-    // then: an editor set back to that after a save sends the bytes read.
-    QByteArray firstHeld[2];
-    PortView firstSeen[2];
+    // Whether the mode the user picked fixes the port's parameters.
+    bool presetsParameters(int which, int mode) const;
+    // The editors of a port's record and the users' marks on them.
+    QVector<QWidget *> portEditors(int which) const;
+    QVector<quint64> markSerials(int which) const;
+    void clearMarks(int which, const QVector<quint64> &serials);
+    // Taken when a save starts: the marks it sends.
+    QVector<quint64> takenSerials[2];
     // Taken when a job starts.
     struct Inputs
     {

@@ -6,7 +6,9 @@
 #include "devicepage.h"
 #include "dnsunlockpassworddlg.h"
 #include "queryhelpers.h"
+#include "textcut.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include "utilities.h"
 
@@ -36,26 +38,38 @@ bool dottedNumbers(const QString &text, bool allFour)
     return true;
 }
 
-// The bytes of a field a save sends: those the device holds while the editor
-// shows what they show; those the read brought while the editor was set back
-// to what the read showed (a save in between left other bytes there); else
-// the editor's value.
-void keepOrEncode(QByteArray &record, bool asHeld, const QByteArray &read, bool asRead, const Field &field,
+// The bytes of a field a save sends: while the user left its editor alone
+// since the read or the last save, those the device holds (record starts as
+// them); once touched, the code of what the editor holds.
+void keepOrEncode(QByteArray &record, const QByteArray &held, bool touched, const Field &field,
                   const QVariant &shown)
 {
-    if (asHeld)
+    if (!touched && held.size() >= field.end())
         return;
-    if (asRead && read.size() >= field.end()) {
-        record.replace(field.offset(), field.width(), read.mid(field.offset(), field.width()));
-        return;
-    }
     field.encode(record, shown);
 }
 
-void keepOrEncode(QByteArray &record, const QByteArray &held, const QByteArray &read, const Field &field,
-                  const QVariant &shown)
+// A text the user typed back to exactly what the read showed goes out as the
+// read's bytes (they need not be a text the editor could make); any other
+// touched text as typed.
+void keepOrEncodeText(QByteArray &record, const QByteArray &held, const QByteArray &read, bool touched,
+                      const Field &field, const QString &typed)
 {
-    keepOrEncode(record, field.decode(held) == shown, read, field.decode(read) == shown, field, shown);
+    if (touched && read.size() >= field.end()
+        && TextCut::showsAsRead(typed, field.decode(read).toString(), field.width())) {
+        record.replace(field.offset(), field.width(), read.mid(field.offset(), field.width()));
+        return;
+    }
+    keepOrEncode(record, held, touched, field, typed);
+}
+
+bool anyMarked(std::initializer_list<const QWidget *> editors)
+{
+    for (const QWidget *editor : editors) {
+        if (UserMark::isMarked(editor))
+            return true;
+    }
+    return false;
 }
 
 // The style a record's mode byte shows: another value shows as none.
@@ -187,6 +201,10 @@ ServerBlock::ServerBlock(DevicePage &owner, Layout form)
         serverSave->setStyleSheet(saveStyle);
     // The gates follow each firmware read (queued from the job).
     connect(&page, &MyDialog::dlgChanged, this, &ServerBlock::applyGate);
+    for (QWidget *editor : serverEditors())
+        UserMark::watch(editor);
+    if (dnsField)
+        UserMark::watch(dnsField);
 }
 
 QByteArray ServerBlock::withCrc(QByteArray data)
@@ -238,9 +256,9 @@ bool ServerBlock::validPassword(const QString &text)
     return true;
 }
 
-QString ServerBlock::passwordRefusal(const QString &typed, const QString &read)
+QString ServerBlock::passwordRefusal(const QString &typed, bool touched, const QString &read)
 {
-    if (typed == read || validPassword(typed))
+    if (!touched || TextCut::showsAsRead(typed, read, ServerRecord::password.width()) || validPassword(typed))
         return QString();
     if (!typed.isEmpty() && typed.size() != 4)
         return tr("The length of server password is 4 characters,please input again!");
@@ -375,6 +393,7 @@ bool ServerBlock::read()
         enableBox->setChecked(on);
         QMetaObject::invokeMethod(this, [this, on] { checkBoxServerEnable_toggled(on); }, Qt::QueuedConnection);
         serverRead = true;
+        clearMarks(serverEditors(), {});
         return true;
     }
     const int shownStyle = mode == 1 || mode == 2 ? mode : 0;
@@ -395,6 +414,7 @@ bool ServerBlock::read()
     QMetaObject::invokeMethod(this, [this, shownStyle] { enableByStyle(shownStyle); }, Qt::QueuedConnection);
     // The server save sends the domain as well: both have been read.
     serverRead = true;
+    clearMarks(serverEditors(), {});
 
     if (!dnsField)
         return true;
@@ -406,6 +426,7 @@ bool ServerBlock::read()
     dnsRecord = firstDns = reply.content().mid(start, ServerRecord::dns.end());
     dnsField->setText(ServerRecord::dns.decode(dnsRecord).toString());
     dnsRead = true;
+    clearMarks({dnsField}, {});
     return true;
 }
 
@@ -499,7 +520,8 @@ void ServerBlock::pushButtonIpAddress_clicked()
         return;
     }
     const QString refusal =
-        passwordRefusal(passwordField->text(), ServerRecord::password.decode(serverRecord).toString());
+        passwordRefusal(passwordField->text(), UserMark::isMarked(passwordField),
+                        ServerRecord::password.decode(firstServer).toString());
     if (!refusal.isEmpty()) {
         refuse(refusal);
         return;
@@ -545,28 +567,56 @@ void ServerBlock::capture(int job)
     if (job == layout.serverJob) {
         QByteArray record = serverRecord;
         record.append(QByteArray(qMax(0, ServerRecord::length - record.size()), '\0'));
-        keepOrEncode(record, serverRecord, firstServer, ServerRecord::address, addressOf(serverCombo->currentText()));
-        keepOrEncode(record, serverRecord, firstServer, ServerRecord::password, passwordField->text());
-        if (inputs.styled) {
-            const int style = checkedStyle();
-            keepOrEncode(record, style == styleShown(serverRecord), firstServer, style == styleShown(firstServer),
-                         ServerRecord::mode, style);
-        } else {
-            const bool on = enableBox->isChecked();
-            keepOrEncode(record, on == (ServerRecord::mode.decode(serverRecord).toInt() != 0), firstServer,
-                         on == (ServerRecord::mode.decode(firstServer).toInt() != 0), ServerRecord::mode, on ? 1 : 0);
-        }
+        keepOrEncode(record, serverRecord, UserMark::isMarked(serverCombo), ServerRecord::address,
+                     addressOf(serverCombo->currentText()));
+        keepOrEncodeText(record, serverRecord, firstServer, UserMark::isMarked(passwordField), ServerRecord::password,
+                         passwordField->text());
+        if (inputs.styled)
+            keepOrEncode(record, serverRecord, anyMarked({styleButtons[0], styleButtons[1], styleButtons[2]}),
+                         ServerRecord::mode, checkedStyle());
+        else
+            keepOrEncode(record, serverRecord, UserMark::isMarked(enableBox), ServerRecord::mode,
+                         enableBox->isChecked() ? 1 : 0);
         inputs.server = record;
         QByteArray domain = domainRecord;
         domain.append(QByteArray(qMax(0, ServerRecord::domainLength - domain.size()), '\0'));
-        keepOrEncode(domain, domainRecord, firstDomain, ServerRecord::domain, domainCombo->currentText());
+        keepOrEncodeText(domain, domainRecord, firstDomain, UserMark::isMarked(domainCombo), ServerRecord::domain,
+                         domainCombo->currentText());
         inputs.domain = domain;
+        inputs.serials = markSerials(serverEditors());
     } else if (job == layout.dnsJob && dnsField) {
         QByteArray dns = dnsRecord;
         dns.append(QByteArray(qMax(0, ServerRecord::dns.end() - dns.size()), '\0'));
-        keepOrEncode(dns, dnsRecord, firstDns, ServerRecord::dns, dnsField->text().trimmed());
+        keepOrEncode(dns, dnsRecord, UserMark::isMarked(dnsField), ServerRecord::dns, dnsField->text().trimmed());
         inputs.dns = dns;
+        inputs.dnsSerial = UserMark::serial(dnsField);
     }
+}
+
+QVector<QWidget *> ServerBlock::serverEditors() const
+{
+    return {serverCombo, passwordField, styleButtons[0], styleButtons[1], styleButtons[2], enableBox, domainCombo};
+}
+
+QVector<quint64> ServerBlock::markSerials(const QVector<QWidget *> &editors)
+{
+    QVector<quint64> serials;
+    for (const QWidget *editor : editors)
+        serials << UserMark::serial(editor);
+    return serials;
+}
+
+void ServerBlock::clearMarks(const QVector<QWidget *> &editors, const QVector<quint64> &serials)
+{
+    // Queued after the job's shows: an edit typed while the job ran stays.
+    page.whenShown([editors, serials] {
+        for (int i = 0; i < editors.size(); ++i) {
+            if (i < serials.size())
+                UserMark::clearIf(editors.at(i), serials.at(i));
+            else
+                UserMark::clear(editors.at(i));
+        }
+    });
 }
 
 void ServerBlock::saveServer()
@@ -575,6 +625,7 @@ void ServerBlock::saveServer()
         if (!saveThreeRecords(inputs.server))
             return;
         serverRecord = inputs.server;
+        clearMarks(serverEditors(), inputs.serials);
         page.report(QStringLiteral("Success!"), InfoSuccess);
         return;
     }
@@ -582,6 +633,7 @@ void ServerBlock::saveServer()
     if (!page.check(page.call(write, inputs.server), write))
         return;
     serverRecord = inputs.server;
+    clearMarks(serverEditors().mid(0, 6), inputs.serials.mid(0, 6));
     // The domain goes with it whatever the style.
     if (inputs.styled) {
         const BusOperation &writeDomain = layout.slowDomainSave ? ServerOps::writeDomainSlowly : ServerOps::writeDomain;
@@ -589,6 +641,7 @@ void ServerBlock::saveServer()
         if (!page.check(reply, writeDomain))
             return;
         domainRecord = inputs.domain;
+        clearMarks({domainCombo}, {inputs.serials.value(6)});
         if (layout.slowDomainSave && !reply.content().isEmpty())
             domainNote->setText(printablePrefix(reply.content()));
     }
@@ -605,5 +658,6 @@ void ServerBlock::saveDns()
     if (!page.check(page.call(ServerOps::writeDns, inputs.dns), ServerOps::writeDns))
         return;
     dnsRecord = inputs.dns;
+    clearMarks({dnsField}, {inputs.dnsSerial});
     page.report(QStringLiteral("Success!"), InfoSuccess);
 }

@@ -4,6 +4,7 @@
 #include "field.h"
 
 #include <QObject>
+#include <QVector>
 
 class DevicePage;
 class QButtonGroup;
@@ -154,9 +155,11 @@ public:
     static bool validDns(const QString &text);
     // None or four printable ASCII characters.
     static bool validPassword(const QString &text);
-    // Why a typed password is refused; empty when it is not. The password
-    // as read goes back as its bytes and is never refused.
-    static QString passwordRefusal(const QString &typed, const QString &read);
+    // Why a password is refused; empty when it is not. One the user left
+    // alone goes back as held, one typed back to exactly what the read showed
+    // (read) as the read's bytes: neither is refused; any other typed text is
+    // judged as it is.
+    static QString passwordRefusal(const QString &typed, bool touched, const QString &read);
     // Records of the gateways' 0x201C blocks: data, then their CRC, high byte first.
     static QByteArray withCrc(QByteArray data);
     static bool crcHolds(const QByteArray &content, int dataLength);
@@ -180,6 +183,12 @@ private:
     // False when a record got no reply; sound false when one failed its CRC.
     bool readThreeRecords(QByteArray &record, bool &sound);
     bool saveThreeRecords(const QByteArray &record);
+    // The editors of the server save, in the order their serials are taken.
+    QVector<QWidget *> serverEditors() const;
+    static QVector<quint64> markSerials(const QVector<QWidget *> &editors);
+    // Clears the users' marks once the job's shows have landed (those no
+    // edit followed since serials were taken; all when serials is empty).
+    void clearMarks(const QVector<QWidget *> &editors, const QVector<quint64> &serials);
 
     DevicePage &page;
     Layout layout;
@@ -202,8 +211,8 @@ private:
     QByteArray serverRecord;
     QByteArray domainRecord;
     QByteArray dnsRecord;
-    // The records as the last read brought them: a value set back to what
-    // that read showed goes out as these bytes.
+    // The records as the last read brought them: a text typed back to
+    // exactly what that read showed goes out as these bytes.
     QByteArray firstServer;
     QByteArray firstDomain;
     QByteArray firstDns;
@@ -217,5 +226,7 @@ private:
         QByteArray server;
         QByteArray domain;
         QByteArray dns;
+        QVector<quint64> serials;
+        quint64 dnsSerial = 0;
     } inputs;
 };

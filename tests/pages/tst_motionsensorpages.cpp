@@ -186,11 +186,12 @@ private slots:
         device->setReply(0xE0FA, hex("f8"));
         auto shown = readPage(page, page == QLatin1String("GeneralTemplate47") ? 33076 : 32944);
         QGroupBox *box = group(shown.get(), broadcastTitle);
-        box->findChild<QCheckBox *>()->setChecked(false);
-        box->findChild<QSlider *>()->setValue(slider);
+        if (box->findChild<QCheckBox *>()->isChecked())
+            PageFixture::clickBox(box->findChild<QCheckBox *>());
+        PageFixture::slideTo(box->findChild<QSlider *>(), slider);
         if (emptyTargets) {
             for (QLineEdit *field : edits(shown.get(), broadcastTitle)) {
-                field->clear();
+                PageFixture::typeInto(field, QString());
                 QMetaObject::invokeMethod(field, "editingFinished");
             }
         }
@@ -253,11 +254,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("typed"); // "-": left as shown
         QTest::addColumn<QByteArray>("saved");
         QTest::newRow("105 is 10") << hex("69") << "10" << "10" << hex("69");
         // Shown held to 114 and left so: the byte goes back as it came.
-        QTest::newRow("0 is held to 114") << hex("00") << "114" << "114" << hex("00");
+        QTest::newRow("0 is held to 114") << hex("00") << "114" << "-" << hex("00");
         QTest::newRow("120 is -5") << hex("78") << "-5" << "1" << hex("72");
         // Left at 0 or less, or no number, the edit holds 1: never 115 or more.
         QTest::newRow("0 typed") << hex("69") << "10" << "0" << hex("72");
@@ -278,8 +279,10 @@ private slots:
         auto page = readPage(QStringLiteral("GeneralTemplate61"), 133);
         QLineEdit *field = edits(page.get(), QStringLiteral("Motion Sensor")).first();
         QCOMPARE(field->text(), shown);
-        field->setText(typed);
-        QMetaObject::invokeMethod(field, "editingFinished");
+        if (typed != "-") {
+            PageFixture::typeInto(field, typed);
+            QMetaObject::invokeMethod(field, "editingFinished");
+        }
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         button(page.get(), QStringLiteral("Motion Sensor"))->click();
         QVERIFY(waitIdle(page.get()));
@@ -316,7 +319,7 @@ private slots:
         auto *localCombo = group(page.get(), localTitle)->findChild<QComboBox *>();
         QCOMPARE((QStringList{retriggerCombo->currentText(), localCombo->currentText()}), shown);
         // The local control goes out as [0xFF, state], length byte 13.
-        localCombo->setCurrentIndex(1);
+        PageFixture::pick(localCombo, 1);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         button(page.get(), localTitle)->click();
         QVERIFY(waitIdle(page.get()));
@@ -324,7 +327,7 @@ private slots:
         QCOMPARE(int(uchar(device->requests().first().at(16))), 13);
         // A refused retrigger keeps the device's wording.
         device->clearRequests();
-        retriggerCombo->setCurrentIndex(1);
+        PageFixture::pick(retriggerCombo, 1);
         button(page.get(), retriggerTitle)->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device), QStringList{"D82A:01"});
@@ -613,7 +616,7 @@ private slots:
         auto page = readPage(QStringLiteral("GeneralTemplate50"), 32815);
         QList<QLineEdit *> fields = edits(page.get(), broadcastTitle);
         if (fields.at(5)->isVisible())
-            fields.at(5)->setText(QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+            PageFixture::typeInto(fields.at(5), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         button(page.get(), broadcastTitle)->click();
         QVERIFY(waitIdle(page.get()));

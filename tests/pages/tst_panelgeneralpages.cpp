@@ -287,8 +287,7 @@ private slots:
         QCOMPARE(edits.at(1)->text(), QStringLiteral("5"));
         const QString texts[] = {percent, speed};
         for (int i = 0; i < 2; ++i) {
-            edits.at(i)->clear();
-            QTest::keyClicks(edits.at(i), texts[i]);
+            PageFixture::typeInto(edits.at(i), texts[i]);
             // Leaving the box (Return would also press the page's default button).
             emit edits.at(i)->editingFinished();
         }
@@ -304,27 +303,27 @@ private slots:
     {
         device->setReply(0xE010, hex("f8 00000000 00 0000 50 50 00"));
         std::unique_ptr<GeneralPage> limits = open(QStringLiteral("GeneralTemplate29"), 32875);
-        combo(limits.get(), "LED Luminance Setting", 0)->setCurrentIndex(2);
+        PageFixture::pick(combo(limits.get(), "LED Luminance Setting", 0), 2);
         QList<QSlider *> sliders = group(limits.get(), "LED Luminance Setting")->findChildren<QSlider *>();
         // Made high first, then low.
-        sliders.at(0)->setValue(90);
-        sliders.at(1)->setValue(20);
+        PageFixture::slideTo(sliders.at(0), 90);
+        PageFixture::slideTo(sliders.at(1), 20);
         QVERIFY(save(limits.get(), QStringLiteral("LED Luminance Setting")));
         QCOMPARE(sent(0xE012).value(0).toHex(), QByteArray("15000000003c00005a1400"));
         // The low limit never stands above the high one.
-        sliders.at(1)->setValue(95);
+        PageFixture::slideTo(sliders.at(1), 95);
         QCOMPARE(sliders.at(1)->value(), 90);
 
         device->setReply(0xE010, hex("f8 05 06 78 50 09"));
         std::unique_ptr<GeneralPage> hotel = open(QStringLiteral("GeneralTemplate33"), 0x809E);
-        combo(hotel.get(), "LED Luminance Setting", 0)->setCurrentIndex(1);
-        edits(hotel.get(), "LED Luminance Setting").at(0)->setText(QStringLiteral("50"));
+        PageFixture::pick(combo(hotel.get(), "LED Luminance Setting", 0), 1);
+        PageFixture::typeInto(edits(hotel.get(), "LED Luminance Setting").at(0), QStringLiteral("50"));
         QVERIFY(save(hotel.get(), QStringLiteral("LED Luminance Setting")));
         QCOMPARE(sent(0xE012).value(0).toHex(), QByteArray("1005061e3209"));
 
         device->setReply(0xE010, hex("f8 78 05 06 07 08"));
         std::unique_ptr<GeneralPage> lock = open(QStringLiteral("GeneralTemplate32"), 32788);
-        combo(lock.get(), "LED Luminance Setting", 0)->setCurrentIndex(1);
+        PageFixture::pick(combo(lock.get(), "LED Luminance Setting", 0), 1);
         QVERIFY(save(lock.get(), QStringLiteral("LED Luminance Setting")));
         QCOMPARE(sent(0xE012).value(0).toHex(), QByteArray("101e05060708"));
     }
@@ -342,13 +341,13 @@ private slots:
         auto *dim = group(keypad.get(), "Indicator Intensity")->findChild<QCheckBox *>();
         QVERIFY(dim && dim->isChecked());
         QSignalSpy said(keypad.get(), &MyDialog::signalsMessage);
-        edits(keypad.get(), "Indicator Intensity").at(3)->setText(QStringLiteral("19"));
+        PageFixture::typeInto(edits(keypad.get(), "Indicator Intensity").at(3), QStringLiteral("19"));
         QVERIFY(save(keypad.get(), QStringLiteral("Indicator Intensity")));
         QCOMPARE(messages(said), QStringList{"Data is invalid,Please check the data again!"});
         QVERIFY(sent(0xE012).isEmpty());
         // Unticking the dim time sends 0 seconds.
-        edits(keypad.get(), "Indicator Intensity").at(3)->setText(QStringLiteral("90"));
-        dim->setChecked(false);
+        PageFixture::typeInto(edits(keypad.get(), "Indicator Intensity").at(3), QStringLiteral("90"));
+        PageFixture::clickBox(dim);
         QVERIFY(save(keypad.get(), QStringLiteral("Indicator Intensity")));
         QCOMPARE(sent(0xE012).value(0).toHex(), QByteArray("12645a500a141e00"));
     }
@@ -383,7 +382,8 @@ private slots:
         QCOMPARE(boxes.first()->isChecked(), keyChecked);
         if (boxes.size() > 1 && page != QLatin1String("GeneralTemplate62"))
             QVERIFY(!boxes.at(1)->isVisible());
-        boxes.first()->setChecked(false);
+        if (boxes.first()->isChecked())
+            PageFixture::clickBox(boxes.first());
         QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
         QVERIFY(save(shown.get(), QStringLiteral("Manual Programming")));
         QCOMPARE(sent(0x0282).value(0).toHex(), savedUnticked.toHex());
@@ -437,9 +437,9 @@ private slots:
         QList<QLineEdit *> fields = edits(shown.get(), "LED Color");
         QCOMPARE(fields.size(), 3 * rows);
         for (int row = 0; row < rows; ++row) {
-            fields.at(3 * row)->setText(QStringLiteral("255"));
-            fields.at(3 * row + 1)->setText(QStringLiteral("0"));
-            fields.at(3 * row + 2)->setText(QStringLiteral("0"));
+            PageFixture::typeInto(fields.at(3 * row), QStringLiteral("255"));
+            PageFixture::typeInto(fields.at(3 * row + 1), QStringLiteral("0"));
+            PageFixture::typeInto(fields.at(3 * row + 2), QStringLiteral("0"));
         }
         QVERIFY(save(shown.get(), QStringLiteral("LED Color")));
         QCOMPARE(sent(0xA136).value(0).toHex(), saved.toHex());
@@ -459,13 +459,13 @@ private slots:
         std::unique_ptr<GeneralPage> page = open(QStringLiteral("GeneralTemplate29"), 32875);
         LedColourBlock *colours = Colours29::of(static_cast<GeneralTemplate29 *>(page.get()));
         const QVector<QVector<QLineEdit *>> &rows = colours->rows().fields();
-        colours->syncBox()->setChecked(true);
-        rows[2][1]->setText(QStringLiteral("128"));
+        PageFixture::clickBox(colours->syncBox());
+        PageFixture::typeInto(rows[2][1], QStringLiteral("128"));
         for (const QVector<QLineEdit *> &row : rows) {
             QCOMPARE(row.at(0)->text(), rows.at(2).at(0)->text());
             QCOMPARE(row.at(1)->text(), QStringLiteral("128"));
         }
-        rows[0][0]->setText(QStringLiteral("300"));
+        PageFixture::typeInto(rows[0][0], QStringLiteral("300"));
         QCOMPARE(rows.at(0).at(0)->text(), QStringLiteral("255"));
         QCOMPARE(rows.at(7).at(0)->text(), QStringLiteral("255"));
         colours->stateCombo()->setCurrentIndex(1);
@@ -635,7 +635,7 @@ private slots:
         });
         std::unique_ptr<GeneralPage> page = open(QStringLiteral("GeneralTemplate18"), 32966, "Kez V2.08");
         QCOMPARE(combo(page.get(), "LED Luminance Setting", 0)->currentText(), QStringLiteral("disable"));
-        combo(page.get(), "LED Luminance Setting", 0)->setCurrentIndex(3);
+        PageFixture::pick(combo(page.get(), "LED Luminance Setting", 0), 3);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         QVERIFY(save(page.get(), QStringLiteral("LED Luminance Setting")));
         QCOMPARE(messages(said), QStringList{"Success!"});

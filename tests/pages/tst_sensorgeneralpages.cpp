@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(block->calibrationSlider()->value(), 3);
         (inFahrenheit ? block->fahrenheitButton() : block->celsiusButton())->click();
         QVERIFY(waitIdle(page.get()));
-        block->calibrationSlider()->setValue(-3);
+        PageFixture::slideTo(block->calibrationSlider(), -3);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         block->saveButton()->click();
@@ -211,6 +211,37 @@ private slots:
         QCOMPARE(device->requests().size(), 1);
         QCOMPARE(operationOf(device->requests().first()), operation);
         QCOMPARE(contentOf(device->requests().first()).toHex(), content.toHex());
+    }
+
+    // A compensation the slider cannot hold (0x14 is 12, shown as 8): left
+    // alone it goes back as read; stepped away and back by the user it goes
+    // out as what the slider holds.
+    void compensationPastTheSlider_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("left alone") << QList<int>() << hex("14");
+        QTest::newRow("down, up") << QList<int>{Qt::Key_Down, Qt::Key_Up} << hex("10");
+        QTest::newRow("down") << QList<int>{Qt::Key_Down} << hex("0f");
+    }
+
+    void compensationPastTheSlider()
+    {
+        QFETCH(QList<int>, keys);
+        device->setReply(0xE0E4, hex("f814"));
+        device->setReply(0xE0E6, hex("f8"));
+        auto page = readPage(new GeneralTemplate42, 119);
+        TemperatureBlock *block = Page42::temperatureOf(page.get());
+        QCOMPARE(block->calibrationSlider()->value(), 8);
+        for (int key : keys)
+            QTest::keyClick(block->calibrationSlider(), Qt::Key(key));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        block->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(device->requests().size(), 1);
+        QTEST(contentOf(device->requests().first()), "content");
     }
 
     // The status forms: a refused compensation read or save says so and
@@ -233,7 +264,7 @@ private slots:
         device->setReply(0xE0E6, hex("f5"));
         page->refresh();
         QVERIFY(waitIdle(page.get()));
-        block->calibrationSlider()->setValue(-3);
+        PageFixture::slideTo(block->calibrationSlider(), -3);
         said.clear();
         block->saveButton()->click();
         QVERIFY(waitIdle(page.get()));
@@ -583,7 +614,7 @@ private slots:
         QCOMPARE(group(page.get(), "Fan Speed Color")->isVisible(), present);
         if (!present || !said.isEmpty())
             return;
-        fields[0]->setText(QStringLiteral("255"));
+        PageFixture::typeInto(fields[0], QStringLiteral("255"));
         device->clearRequests();
         spoken.clear();
         button(page.get(), "Fan Speed Color")->click();

@@ -209,18 +209,40 @@ class TestServerPages : public QObject
     }
 
     // What the installer changes before a Save: a style clicked (-1: none)
-    // and texts typed ("-": left as read).
+    // and texts typed ("-": left as read). A text its style disables is
+    // typed with the style that enables it clicked first; the style asked
+    // for is clicked last.
     static void typeInto(QWidget *page, int styleId, const QString &server, const QString &password,
                      const QString &domain)
     {
-        if (styleId >= 0)
-            style(page, styleId)->click();
-        if (server != "-")
-            serverCombo(page)->setEditText(server);
+        if (server != "-") {
+            if (!serverCombo(page)->isEnabled() && style(page, 1)->isVisible())
+                PageFixture::clickBox(style(page, 1));
+            enter(serverCombo(page)->lineEdit(), server);
+        }
         if (password != "-")
-            passwordField(page)->setText(password);
-        if (domain != "-")
-            domainCombo(page)->setEditText(domain);
+            enter(passwordField(page), password);
+        if (domain != "-") {
+            if (!domainCombo(page)->isEnabled() && style(page, 2)->isVisible())
+                PageFixture::clickBox(style(page, 2));
+            enter(domainCombo(page)->lineEdit(), domain);
+        }
+        if (styleId >= 0)
+            PageFixture::clickBox(style(page, styleId));
+    }
+
+    // Typed; a text no keys give (a tab) pasted over all of it. What the
+    // field's validator stops even so is put there by code: the page's own
+    // check of the text is what the case tries.
+    static void enter(QLineEdit *edit, const QString &text)
+    {
+        PageFixture::typeInto(edit, text);
+        if (edit->text() == text)
+            return;
+        edit->selectAll();
+        edit->insert(text);
+        if (edit->text() != text)
+            edit->setText(text);
     }
 
 private slots:
@@ -581,9 +603,10 @@ private slots:
         QFETCH(QString, domain);
         QFETCH(QList<QByteArray>, sent);
         std::unique_ptr<ServerGeneralPage> shown = open(page, type, page == "GeneralTemplate28" ? "Kez V1.28" : "Kez V3.25");
-        if (enable >= 0)
-            enableBox(shown.get())->setChecked(enable == 1);
+        // Typed first: the box unticked leaves the texts disabled.
         typeInto(shown.get(), styleId, server, password, domain);
+        if (enable >= 0 && enableBox(shown.get())->isChecked() != (enable == 1))
+            PageFixture::clickBox(enableBox(shown.get()));
         QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         button(shown.get(), ipGroup(shown.get())->title())->click();
@@ -697,6 +720,57 @@ private slots:
         QCOMPARE(hexOf(this->sent()), sent.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{sent.toHex()});
     }
 
+    // A password read with a byte a user cannot type, a save of another,
+    // then a text typed: typed back to exactly what the read showed it goes
+    // out as the read's bytes; any other text is judged as typed.
+    void serverPasswordAfterSave_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QByteArray>("sent"); // the 0x09 record, empty for none
+        QTest::newRow("GeneralTemplate4 typed back to the read")
+            << "GeneralTemplate4" << 0x802D << QByteArray("Kez V1.4") << QStringLiteral("Ab\u00e9z") << "Success!"
+            << hex("17 09 7f000015 1770 4162e97a 02");
+        QTest::newRow("GeneralTemplate25 typed back to the read")
+            << "GeneralTemplate25" << 32836 << QByteArray("Kez V1.00") << QStringLiteral("Ab\u00e9z") << "Success!"
+            << hex("17 09 7f000015 1770 4162e97a 02");
+        QTest::newRow("GeneralTemplate4 another byte above 0x7F")
+            << "GeneralTemplate4" << 0x802D << QByteArray("Kez V1.4") << QStringLiteral("Ab\u00e9y")
+            << QString(passwordPrintable) << QByteArray();
+        QTest::newRow("GeneralTemplate4 the saved one again")
+            << "GeneralTemplate4" << 0x802D << QByteArray("Kez V1.4") << "ab c" << "Success!"
+            << hex("17 09 7f000015 1770 61622063 02");
+    }
+
+    void serverPasswordAfterSave()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, sent);
+        replies[0x08] = hex("08f8 7f000015 1770 4162e97a 02");
+        std::unique_ptr<ServerGeneralPage> shown = open(page, type, firmware);
+        QCOMPARE(passwordField(shown.get())->text(), QStringLiteral("Ab\u00e9z"));
+        typeInto(shown.get(), -1, "-", "ab c", "-");
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        button(shown.get(), ipGroup(shown.get())->title())->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        typeInto(shown.get(), -1, "-", typed, "-");
+        spy.clear();
+        device->clearRequests();
+        button(shown.get(), ipGroup(shown.get())->title())->click();
+        QVERIFY(waitIdle(shown.get()));
+        QFETCH(QString, said);
+        QCOMPARE(messages(spy), QStringList{said});
+        const QList<QByteArray> got = hexOf(this->sent());
+        QCOMPARE(got.mid(0, 1), sent.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{sent.toHex()});
+    }
+
     // The DNS change: its text checked first, then the warning, then the
     // unlock password; only then is [BD 00 a b c d] sent (length 17).
     void dnsSave_data()
@@ -768,7 +842,7 @@ private slots:
                                            {"GeneralTemplate44", 32831}, {"GeneralTemplate57", 0x80AF},
                                            {"GeneralTemplate80", 32949}, {"GeneralTemplate83", 33102}};
         std::unique_ptr<ServerGeneralPage> shown = open(page, types.at(page), "Kez V3.25");
-        edits(shown.get(), "DNS Server Information").at(0)->setText(text);
+        enter(edits(shown.get(), "DNS Server Information").at(0), text);
         answer = QMessageBox::StandardButton(question);
         device->clearRequests();
         QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
@@ -800,7 +874,7 @@ private slots:
     void dnsSaveSilentInEnableForm()
     {
         std::unique_ptr<ServerGeneralPage> shown = open("GeneralTemplate28", 32901, "Kez V1.27");
-        edits(shown.get(), "DNS Server Information").at(0)->setText(QStringLiteral("10.0.0.9"));
+        PageFixture::typeInto(edits(shown.get(), "DNS Server Information").at(0), QStringLiteral("10.0.0.9"));
         QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         button(shown.get(), "DNS Server Information")->click();
@@ -861,7 +935,7 @@ private slots:
         }
         if (QGroupBox *dns = group(shown.get(), "DNS Server Information")) {
             spy.clear();
-            edits(shown.get(), "DNS Server Information").at(0)->setText(QStringLiteral("10.0.0.9"));
+            PageFixture::typeInto(edits(shown.get(), "DNS Server Information").at(0), QStringLiteral("10.0.0.9"));
             button(shown.get(), "DNS Server Information")->click();
             QVERIFY(waitIdle(shown.get()));
             QCOMPARE(messages(spy), QStringList{notRead});
@@ -894,7 +968,7 @@ private slots:
         QCOMPARE(radios.at(0)->text(), QStringLiteral("Horizantal"));
         QCOMPARE(radios.at(1)->isChecked(), vertical);
         QCOMPARE(radios.at(0)->isChecked(), !vertical);
-        radios.at(vertical ? 0 : 1)->click();
+        PageFixture::clickBox(radios.at(vertical ? 0 : 1));
         device->clearRequests();
         button(shown.get(), "Screen Direction Setting")->click();
         QVERIFY(waitIdle(shown.get()));
@@ -1033,7 +1107,7 @@ private slots:
         const QList<QRadioButton *> radios = group(shown.get(), "LAN Interface")->findChildren<QRadioButton *>();
         QVERIFY(radios.at(1)->isChecked());
         if (clickRadio >= 0)
-            radios.at(clickRadio)->click();
+            PageFixture::clickBox(radios.at(clickRadio));
         answer = QMessageBox::StandardButton(answerButton);
         spy.clear();
         device->clearRequests();
@@ -1078,7 +1152,7 @@ private slots:
         QCOMPARE(keys.size(), 4);
         for (int i = 0; i < 4; ++i) {
             if (typed.at(i) != "-")
-                keys.at(i)->setText(typed.at(i));
+                PageFixture::typeInto(keys.at(i), typed.at(i));
         }
         QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
         device->clearRequests();
@@ -1205,10 +1279,10 @@ private slots:
                 wanLabels << label->text();
         }
         QCOMPARE(wanLabels, QStringList({"MAC:11:22:33:44:55:66", "Current IP:192.168.10.5"}));
-        group(&page, "WAN Interface")->findChildren<QRadioButton *>().at(1)->click();
+        PageFixture::clickBox(group(&page, "WAN Interface")->findChildren<QRadioButton *>().at(1));
         const QStringList typed{"192.168.10.2", "255.255.255.0", "192.168.10.1"};
         for (int i = 0; i < 3; ++i)
-            wan.value(i)->setText(typed[i]);
+            PageFixture::typeInto(wan.value(i), typed[i]);
         spy.clear();
         device->clearRequests();
         answer = QMessageBox::No;
@@ -1272,7 +1346,7 @@ private slots:
         QCOMPARE(domainNote(shown.get())->textFormat(), Qt::PlainText);
         QTEST(edits(shown.get(), "DNS Server Information").at(0)->text(), "dnsShown");
         // With the server disabled an empty name passes; the domain is sent all the same.
-        style(shown.get(), 0)->click();
+        PageFixture::clickBox(style(shown.get(), 0));
         device->clearRequests();
         button(shown.get(), "Server Information")->click();
         QVERIFY(waitIdle(shown.get()));
@@ -1419,7 +1493,7 @@ private slots:
         QCOMPARE(shownLabels, labels);
         for (int i = 0; i < 3; ++i) {
             if (typed[i] != "-")
-                wan[i]->setText(typed[i]);
+                PageFixture::typeInto(wan[i], typed[i]);
         }
         answer = QMessageBox::StandardButton(button);
         QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
@@ -1567,11 +1641,11 @@ private slots:
         std::unique_ptr<ServerGeneralPage> shown = open("GeneralTemplate57", 0x80AF, firmware);
         netStyle = style;
         if (server != "-") {
-            this->style(shown.get(), 1)->click();
-            serverCombo(shown.get())->setEditText(server);
+            PageFixture::clickBox(this->style(shown.get(), 1));
+            PageFixture::typeInto(serverCombo(shown.get())->lineEdit(), server);
         }
         if (domain != "-")
-            domainCombo(shown.get())->setEditText(domain);
+            PageFixture::typeInto(domainCombo(shown.get())->lineEdit(), domain);
         bool opened = false;
         // Closes a dialog that should not have opened; owned by this row.
         QObject rowScope;

@@ -10,10 +10,18 @@
 #include "testenv.h"
 #include "workingschema.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QElapsedTimer>
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -205,8 +213,28 @@ void PageFixture::typeInto(QLineEdit *edit, const QString &text)
     edit->selectAll();
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(edit, text);
+    for (const QChar c : text) {
+        // QTest knows keys of ASCII only; another character comes as the
+        // text of a key press, as an input method sends it.
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(edit, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &release);
+    }
+}
+
+void PageFixture::clickBox(QAbstractButton *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const bool radio = qobject_cast<QRadioButton *>(box);
+    const QRect indicator = box->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, indicator.isValid() ? indicator.center() : QPoint(4, 4));
 }
 
 void PageFixture::pick(QComboBox *combo, int index)
@@ -224,6 +252,25 @@ void PageFixture::step(QWidget *editor, int steps)
     editor->setFocus();
     for (int i = 0; i < qAbs(steps); ++i)
         QTest::keyClick(editor, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+}
+
+void PageFixture::slideTo(QAbstractSlider *slider, int value)
+{
+    QTest::keyClick(slider, Qt::Key_Home);
+    // Up to value, or as far as the slider lets the keys go.
+    for (int last = slider->value() - 1; slider->value() < value && slider->value() != last;) {
+        last = slider->value();
+        QTest::keyClick(slider, Qt::Key_Up);
+    }
+}
+
+void PageFixture::stepTo(QAbstractSpinBox *spin, int value)
+{
+    const auto now = [spin] { return spin->text().toInt(); };
+    for (int tries = 0; now() > value && tries < 1000; ++tries)
+        QTest::keyClick(spin, Qt::Key_Down);
+    for (int tries = 0; now() < value && tries < 1000; ++tries)
+        QTest::keyClick(spin, Qt::Key_Up);
 }
 
 QLineEdit *PageFixture::typeIntoCell(QTableWidget *table, int row, int column, const QString &text)

@@ -9,6 +9,9 @@
 class MyDialog;
 class QGroupBox;
 class QObject;
+class QAbstractButton;
+class QAbstractSlider;
+class QAbstractSpinBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -72,10 +75,17 @@ QList<QLineEdit *> edits(QWidget *page, const QString &title);
 
 // A person typing text over what a line edit shows (all of it selected).
 void typeInto(QLineEdit *edit, const QString &text);
-// A person picking the index-th item of a combo with the arrow keys.
+// A person's click on a check box or radio button (on its indicator).
+void clickBox(QAbstractButton *box);
+// A person picking item index of a combo box with the arrow keys (each step
+// is a pick, as the combo reports it).
 void pick(QComboBox *combo, int index);
 // A person stepping a spin box or slider up (steps > 0) or down with the arrow keys.
 void step(QWidget *editor, int steps);
+// A person moving a slider (or stepping a spin box) to value with the keys:
+// Home, then Up one step at a time.
+void slideTo(QAbstractSlider *slider, int value);
+void stepTo(QAbstractSpinBox *spin, int value);
 
 // A person's edit in place: the cell scrolled into view and double-clicked
 // on the table's viewport, the line edit that opens over it emptied and text
