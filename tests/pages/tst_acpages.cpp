@@ -181,6 +181,28 @@ class TestAcPages : public QObject
         QVERIFY(waitIdle(page));
     }
 
+    // The moods page read from a device whose switch is on and whose
+    // current mood is mood; sensor 1 of block b names device 0x20 + b.
+    void readMoods(AirConditionerInfoPage3 &page, int mood)
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V2.30"));
+        device->setResponder(0x2024, [mood](const QByteArray &request) {
+            const QByteArray content = BusRequests::contentOf(request);
+            if (content.at(0) == char(0x4B))
+                return content.left(2) + char(0xF8);
+            QByteArray block(64, '\0');
+            block[0] = 1;
+            block[1] = 1;
+            block[2] = char(0x20 + content.at(1));
+            block[3] = 4;
+            return content.left(2) + hex("f8 00 00 01") + char(mood) + block;
+        });
+        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+    }
+
     static QPushButton *save(QWidget *page, const QString &group)
     {
         return PageFixture::button(page, group);
@@ -1709,23 +1731,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, away);
         QFETCH(QString, saved);
-        device->setReply(0xEFFD, QByteArray("Kez V2.30"));
-        device->setResponder(0x2024, [](const QByteArray &request) {
-            const QByteArray content = BusRequests::contentOf(request);
-            if (content.at(0) == char(0x4B))
-                return content.left(2) + char(0xF8);
-            QByteArray block(64, '\0');
-            block[0] = 1;
-            block[1] = 1;
-            block[2] = char(0x20 + content.at(1));
-            block[3] = 4;
-            return content.left(2) + hex("f8 00 00 01 00") + block;
-        });
         AirConditionerInfoPage3 page;
-        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QString(), QString());
-        page.show();
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        readMoods(page, 0);
         QCOMPARE(page.moodCombo->currentIndex(), 0);
         PageFixture::typeInto(page.sensorEdits[0][size_t(field)], typed);
         if (away)
@@ -1741,23 +1748,8 @@ private slots:
 
     void moodsSaveOnlyAWholeTable()
     {
-        device->setReply(0xEFFD, QByteArray("Kez V2.30"));
-        device->setResponder(0x2024, [](const QByteArray &request) {
-            const QByteArray content = BusRequests::contentOf(request);
-            if (content.at(0) == char(0x4B))
-                return content.left(2) + char(0xF8);
-            QByteArray block(64, '\0');
-            block[0] = 1;
-            block[1] = 1;
-            block[2] = char(0x20 + content.at(1));
-            block[3] = 4;
-            return content.left(2) + hex("f8 00 00 01 02") + block;
-        });
         AirConditionerInfoPage3 page;
-        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QString(), QString());
-        page.show();
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        readMoods(page, 2);
         QVERIFY(page.enableBox->isChecked());
         QCOMPARE(page.moodCombo->currentIndex(), 2);
         // Mood 3 is the first of block 1.
