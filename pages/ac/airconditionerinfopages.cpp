@@ -4,6 +4,7 @@
 #include "broadcastsocket.h"
 #include "byteedits.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QButtonGroup>
@@ -1110,6 +1111,7 @@ AirConditionerInfoPage3::AirConditionerInfoPage3(QWidget *parent)
         rows->addWidget(sensorBoxes[size_t(sensor)], sensor + 1, 0);
         for (int i = 0; i < 3; ++i) {
             sensorEdits[size_t(sensor)][size_t(i)] = numberEdit(sensors);
+            UserMark::watch(sensorEdits[size_t(sensor)][size_t(i)]);
             rows->addWidget(sensorEdits[size_t(sensor)][size_t(i)], sensor + 1, i + 1);
         }
     }
@@ -1131,6 +1133,7 @@ void AirConditionerInfoPage3::clearFields()
     headFirst.clear();
     moodFirstShown = -1;
     table.fill('\0');
+    broadcastMoods.clear();
     enableBox->setChecked(false);
     moodCombo->setCurrentIndex(-1);
     for (size_t sensor = 0; sensor < sensorBoxes.size(); ++sensor) {
@@ -1144,6 +1147,11 @@ void AirConditionerInfoPage3::storeShownMood()
 {
     if (shownMood < 0)
         return;
+    // A mood left with such a number typed keeps it until it is typed over.
+    if (typedBroadcast(true))
+        broadcastMoods.insert(shownMood);
+    else if (!typedBroadcast(false))
+        broadcastMoods.remove(shownMood);
     for (int sensor = 0; sensor < moodSensors; ++sensor) {
         const auto &edits = sensorEdits[size_t(sensor)];
         table = moodSensor(shownMood, sensor)
@@ -1165,8 +1173,24 @@ void AirConditionerInfoPage3::showMood(int mood)
         edits[0]->setText(values.value(Item::Subnet).toString());
         edits[1]->setText(values.value(Item::Device).toString());
         edits[2]->setText(values.value(Item::Channel).toString());
+        // The edits now show another mood's record, which no one has typed into.
+        for (ThreadLineEdit *edit : edits)
+            UserMark::clear(edit);
     }
     shownMood = mood;
+}
+
+bool AirConditionerInfoPage3::typedBroadcast(bool typedOnly) const
+{
+    // 255 reaches every device: a sensor's subnet or device typed above 254
+    // is refused (a typed 300 included); one the device holds goes back as read.
+    for (const auto &edits : sensorEdits) {
+        for (int i = 0; i < 2; ++i) {
+            if ((!typedOnly || UserMark::isMarked(edits[size_t(i)])) && edits[size_t(i)]->text().toInt() > 254)
+                return true;
+        }
+    }
+    return false;
 }
 
 void AirConditionerInfoPage3::comboBoxChange(int index)
@@ -1208,6 +1232,13 @@ void AirConditionerInfoPage3::pushButtonOk_clicked()
             emit signalsMessage(tr("Please input channel!"), InfoFailure);
             return;
         }
+    }
+    QSet<int> refused = broadcastMoods;
+    if (!typedBroadcast(false))
+        refused.remove(shownMood);
+    if (typedBroadcast(true) || !refused.isEmpty()) {
+        emit signalsMessage(tr("Please input subnet id and device id!"), InfoFailure);
+        return;
     }
     // The moods not shown hold what the device sent only after a whole read.
     requestSaveOfRead(loaded, 2);

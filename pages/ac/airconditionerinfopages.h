@@ -3,6 +3,8 @@
 #include "acops.h"
 #include "devicepage.h"
 
+#include <QSet>
+
 #include <array>
 
 class QButtonGroup;
@@ -295,6 +297,11 @@ private:
     void saveSensorMoods();
     void storeShownMood();
     void showMood(int mood);
+    // Whether a subnet or device shown is above 254 (typedOnly: typed so).
+    bool typedBroadcast(bool typedOnly) const;
+
+    // The moods left with such a number typed.
+    QSet<int> broadcastMoods;
 
     QByteArray table;
     int shownMood = -1;

@@ -7,7 +7,9 @@
 #include "globals.h"
 #include "projectids.h"
 #include "queryhelpers.h"
+#include "temperaturepair.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QCheckBox>
@@ -169,16 +171,24 @@ void FloorHeatPage::addRangeBlocks()
     if (keypad) {
         // Six AC range bytes (the AC window's), the unit, then the heater's limits;
         // the unit is not written.
-        declared.length(9).writeWithout(6).onShown([this](const QByteArray &record) {
-            unitFlag = uchar(record.at(6));
-            applyTemperatureLimits();
-            for (int i : {1, 0})
-                slider(i)->setValue(uchar(record.at(7 + i)));
-        });
+        declared.length(9).writeWithout(6);
     } else {
         // The fourth byte is the device's own and goes back as read.
         declared.cell(0, 3, Field::flag(2)).length(4);
     }
+    declared.onShown([this, keypad, low](const QByteArray &record) {
+        if (keypad) {
+            unitFlag = uchar(record.at(6));
+            applyTemperatureLimits();
+            for (int i : {1, 0})
+                slider(i)->setValue(uchar(record.at(7 + i)));
+        }
+        holdLimits(record.mid(low, 2));
+    });
+    declared.onSaved([this, low](const QByteArray &record) {
+        holdLimits(record.mid(low, 2));
+        return true;
+    });
     if (heaterCombo)
         declared.keyedBy([this] { return QByteArray(1, char(heater())); })
             .keyOnlyWhen(memberSpec.hasChannelByte)
@@ -195,6 +205,8 @@ void FloorHeatPage::addRangeBlocks()
         grid->addWidget(value, i, 2);
         valueLabels[i] = value;
         connect(slider(i), &QSlider::valueChanged, this, [this, i](int v) { keepSliderOrder(i, v); });
+        // A step at the slider's end moves nothing, but the limit is now what it shows.
+        connect(slider(i), &QSlider::actionTriggered, this, [this, i] { showSliderValue(i); });
     }
     if (enableBlock) {
         enableBlock->group()->setFlat(true);
@@ -442,21 +454,41 @@ void FloorHeatPage::radioButtonTemperatureSetting_clicked()
         widget->setVisible(!internal);
 }
 
+void FloorHeatPage::holdLimits(const QByteArray &limits)
+{
+    if (limits.size() < 2)
+        return;
+    const int lowHeld = uchar(limits.at(0));
+    const int highHeld = uchar(limits.at(1));
+    // Queued behind the shows, as the block's baseline is.
+    QMetaObject::invokeMethod(this, [this, lowHeld, highHeld] {
+        heldLimits[0] = lowHeld;
+        heldLimits[1] = highHeld;
+        showSliderValue(0);
+        showSliderValue(1);
+    }, Qt::QueuedConnection);
+}
+
+int FloorHeatPage::limitValue(int index) const
+{
+    ThreadSlider *shown = slider(index);
+    return heldLimits[index] >= 0 && !UserMark::isMarked(shown) ? heldLimits[index] : shown->value();
+}
+
 void FloorHeatPage::keepSliderOrder(int index, int value)
 {
-    ThreadSlider *low = slider(0);
-    ThreadSlider *high = slider(1);
-    if (index == 0 && value > high->value())
-        low->QSlider::setValue(high->value());
-    else if (index == 1 && value < low->value())
-        high->QSlider::setValue(low->value());
+    // The rule is the user's: a read landing shows what the device holds.
+    if (!isThreadRunning() && UserMark::isMarked(slider(index))) {
+        const int kept = TemperaturePair::kept(index == 0, value, limitValue(index ^ 1));
+        if (kept != value)
+            slider(index)->QSlider::setValue(kept);
+    }
     showSliderValue(index);
 }
 
 void FloorHeatPage::showSliderValue(int index)
 {
-    const int value = slider(index)->value();
-    valueLabels[index]->QLabel::setText(QStringLiteral("%1 %2").arg(value).arg(unitText()));
+    valueLabels[index]->QLabel::setText(QStringLiteral("%1 %2").arg(limitValue(index)).arg(unitText()));
 }
 
 void FloorHeatPage::applyTemperatureLimits()
@@ -478,6 +510,7 @@ void FloorHeatPage::applyTemperatureLimits()
 
 void FloorHeatPage::clearFields()
 {
+    heldLimits[0] = heldLimits[1] = -1;
     nameEdit->setText(QString());
     roomCombo->setCurrentIndex(0);
     applyTemperatureLimits();

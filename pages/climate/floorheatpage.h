@@ -80,6 +80,8 @@ protected:
 
     // The low (0) or high (1) limit slider.
     ThreadSlider *slider(int which) const;
+    // Beside the sliders: what each limit stands for.
+    QLabel *valueLabels[2] = {nullptr, nullptr};
     // 0-based heater the page shows (0 without a selector).
     int heater() const;
 
@@ -110,6 +112,10 @@ private:
     void applyTemperatureLimits();
     void showSliderValue(int index);
     void keepSliderOrder(int index, int value);
+    // The limits the device holds (as read or last saved), from the worker.
+    void holdLimits(const QByteArray &limits);
+    // What a limit stands for: its held value while the user left its slider alone.
+    int limitValue(int index) const;
     void showProjectRow();
     void heaterChanged(int index);
     bool parametersComplete();
@@ -122,7 +128,8 @@ private:
     QLabel *objectTypeLabel = nullptr;
     QVector<QWidget *> sensorWidgets;
     QVector<QWidget *> heaterWidgets;
-    QLabel *valueLabels[2] = {nullptr, nullptr};
+    // GUI thread; -1 before a read.
+    int heldLimits[2] = {-1, -1};
     QVector<ReadStep> heaterChain;
 
     std::atomic<int> unitFlag{0};

@@ -214,7 +214,20 @@ TemperatureTemplate1::TemperatureTemplate1(QWidget *parent)
                           .keyedBy([this] { return QByteArray(1, char(logicCombo->currentIndex())); })
                           .notInFirstJob()
                           .readInJob(2)
-                          .savedByPage());
+                          .savedByPage()
+                          .onShown([this](const QByteArray &record) {
+                              const QByteArray limits = record.mid(1, 2);
+                              QMetaObject::invokeMethod(this, [this, limits] { showHeldLimits(limits); },
+                                                        Qt::QueuedConnection);
+                          })
+                          .onCapture([this](QByteArray &record) {
+                              // The entry of a held value the list lacks stands for that value.
+                              for (int i = 0; i < 2; ++i) {
+                                  if (heldEntry[i] >= 0 && rangeCombo(i)->currentIndex() == listedEntries()
+                                      && record.size() > 1 + i)
+                                      record[1 + i] = char(heldEntry[i]);
+                              }
+                          }));
     QGroupBox *box = logic->group();
     QGridLayout *grid = logic->grid();
     enableLogic = logic->widgetAs<ThreadCheckBox>(0);
@@ -270,6 +283,45 @@ TemperatureTemplate1::TemperatureTemplate1(QWidget *parent)
             &TemperatureTemplate1::commandTableWidgetItemDoubleClicked);
 }
 
+ThreadComboBox *TemperatureTemplate1::rangeCombo(int index) const
+{
+    return index == 0 ? minimumCombo : maximumCombo;
+}
+
+int TemperatureTemplate1::listedEntries() const
+{
+    return int(rangeEntries(unitByte.load() == 1 ? 1 : 0).size());
+}
+
+int TemperatureTemplate1::limitOut(int index) const
+{
+    if (heldEntry[index] >= 0 && rangeCombo(index)->currentIndex() == listedEntries())
+        return heldEntry[index];
+    return logic->savedValue(1 + index, deviceState()).toInt();
+}
+
+void TemperatureTemplate1::showHeldLimits(const QByteArray &limits)
+{
+    const int unit = unitByte.load() == 1 ? 1 : 0;
+    const int listed = listedEntries();
+    for (int i = 0; i < 2; ++i) {
+        ThreadComboBox *combo = rangeCombo(i);
+        while (combo->count() > listed)
+            combo->QComboBox::removeItem(combo->count() - 1);
+        heldEntry[i] = -1;
+        if (limits.size() <= i)
+            continue;
+        // A limit the list has no entry for is shown as held, not as the first entry.
+        const int value = uchar(limits.at(i));
+        const int entry = value - rangeValue(unit, 0);
+        if (entry >= 0 && entry < listed)
+            continue;
+        heldEntry[i] = value;
+        combo->QComboBox::addItem(rangeText(unit, value));
+        combo->QComboBox::setCurrentIndex(listed);
+    }
+}
+
 void TemperatureTemplate1::comboBoxChange(int index)
 {
     if (sender() == logicCombo && index >= 0)
@@ -304,9 +356,9 @@ void TemperatureTemplate1::pushButtonTemperatureLogic_clicked()
         refusal = "Data have not been read yet,it can not be modified,Please read again!";
     else if (minimumCombo->currentIndex() < 0 || maximumCombo->currentIndex() < 0)
         refusal = "Please select temperature!";
-    // Compared as they would go out: one left as read is what the device
-    // holds, also where the list has no entry for it.
-    else if (logic->savedValue(2, deviceState()).toInt() < logic->savedValue(1, deviceState()).toInt())
+    // Compared as they would go out, as shown: one left as read is what the
+    // device holds, also where the list has no entry for it.
+    else if (limitOut(1) < limitOut(0))
         refusal = "The temperature min can not be greater than the temperature max,Please select temperature again!";
     else if (flagStatus->currentIndex() < 0)
         refusal = "Please select flag status!";

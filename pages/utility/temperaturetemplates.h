@@ -90,6 +90,16 @@ protected:
     QPushButton *saveButton;
     ThreadCheckBox *enableLogic;
     ThreadComboBox *minimumCombo;
+    // The range combo of the minimum (0) or maximum (1).
+    ThreadComboBox *rangeCombo(int index) const;
+    // The entries the unit's list has (a held value past them is an entry of its own).
+    int listedEntries() const;
+    // GUI thread, after the logic's read has been shown.
+    void showHeldLimits(const QByteArray &limits);
+    // The held value of a limit the list lacks, shown as its last entry; -1: none.
+    int heldEntry[2] = {-1, -1};
+    // What a limit goes out as.
+    int limitOut(int index) const;
     ThreadComboBox *maximumCombo;
     ThreadCheckBox *enableFlag;
     ThreadLineEdit *flagNumber;

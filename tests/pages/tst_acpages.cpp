@@ -181,6 +181,28 @@ class TestAcPages : public QObject
         QVERIFY(waitIdle(page));
     }
 
+    // The moods page read from a device whose switch is on and whose
+    // current mood is mood; sensor 1 of block b names device 0x20 + b.
+    void readMoods(AirConditionerInfoPage3 &page, int mood)
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V2.30"));
+        device->setResponder(0x2024, [mood](const QByteArray &request) {
+            const QByteArray content = BusRequests::contentOf(request);
+            if (content.at(0) == char(0x4B))
+                return content.left(2) + char(0xF8);
+            QByteArray block(64, '\0');
+            block[0] = 1;
+            block[1] = 1;
+            block[2] = char(0x20 + content.at(1));
+            block[3] = 4;
+            return content.left(2) + hex("f8 00 00 01") + char(mood) + block;
+        });
+        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+    }
+
     static QPushButton *save(QWidget *page, const QString &group)
     {
         return PageFixture::button(page, group);
@@ -1687,25 +1709,47 @@ private slots:
         QCOMPARE(messages(said), QStringList{saved.isEmpty() ? "Please input subnet id and device id!" : "Success!"});
     }
 
+    // A sensor's subnet or device typed above 254 is refused, also when the
+    // mood it was typed in is no longer shown; one the device holds goes back.
+    void moodSensorNumbersAreNeverBroadcast_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("away");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("subnet 300") << 0 << "300" << false << QString();
+        QTest::newRow("subnet 255") << 0 << "255" << false << QString();
+        QTest::newRow("device 255") << 1 << "255" << false << QString();
+        QTest::newRow("device 255, another mood shown") << 1 << "255" << true << QString();
+        QTest::newRow("device 254") << 1 << "254" << false << "4b 00 01 00 01 01 fe 04";
+        QTest::newRow("subnet 254, another mood shown") << 0 << "254" << true << "4b 00 01 01 01 fe 20 04";
+    }
+
+    void moodSensorNumbersAreNeverBroadcast()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, away);
+        QFETCH(QString, saved);
+        AirConditionerInfoPage3 page;
+        readMoods(page, 0);
+        QCOMPARE(page.moodCombo->currentIndex(), 0);
+        PageFixture::typeInto(page.sensorEdits[0][size_t(field)], typed);
+        if (away)
+            PageFixture::pick(page.moodCombo, 1);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        device->clearRequests();
+        save(&page, QStringLiteral("Temperature Sensor Moods Settings"))->click();
+        QVERIFY(waitIdle(&page));
+        const QList<QByteArray> blocks = sent(device, 0x2024, hex("4b"));
+        QCOMPARE(blocks.isEmpty() ? QString() : hexOf(blocks.at(0).left(8)), saved);
+        QCOMPARE(messages(said), QStringList{saved.isEmpty() ? "Please input subnet id and device id!" : "Success!"});
+    }
+
     void moodsSaveOnlyAWholeTable()
     {
-        device->setReply(0xEFFD, QByteArray("Kez V2.30"));
-        device->setResponder(0x2024, [](const QByteArray &request) {
-            const QByteArray content = BusRequests::contentOf(request);
-            if (content.at(0) == char(0x4B))
-                return content.left(2) + char(0xF8);
-            QByteArray block(64, '\0');
-            block[0] = 1;
-            block[1] = 1;
-            block[2] = char(0x20 + content.at(1));
-            block[3] = 4;
-            return content.left(2) + hex("f8 00 00 01 02") + block;
-        });
         AirConditionerInfoPage3 page;
-        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QString(), QString());
-        page.show();
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        readMoods(page, 2);
         QVERIFY(page.enableBox->isChecked());
         QCOMPARE(page.moodCombo->currentIndex(), 2);
         // Mood 3 is the first of block 1.

@@ -98,6 +98,8 @@ struct Probe
     QPushButton *projectSave;
 
     ThreadSlider *slider(int which) const;
+    // The text beside a limit's slider.
+    QString limitText(int which) const;
 };
 
 struct Access : FloorHeatPage
@@ -111,7 +113,13 @@ struct Access : FloorHeatPage
             page->*(&Access::projectSave)});
     }
     static ThreadSlider *sliderOf(const FloorHeatPage *page, int which) { return (page->*(&Access::slider))(which); }
+    static QString labelOf(const FloorHeatPage *page, int which) { return (page->*(&Access::valueLabels))[which]->text(); }
 };
+
+QString Probe::limitText(int which) const
+{
+    return Access::labelOf(page, which);
+}
 
 ThreadSlider *Probe::slider(int which) const
 {
@@ -547,8 +555,8 @@ private slots:
         auto k = probe(keypad.get());
         QCOMPARE(k->slider(0)->value(), 20);
         QCOMPARE(k->slider(1)->value(), 28);
-        k->slider(0)->setValue(22);
-        k->enableBlock->widgetAs<QCheckBox>(0)->setChecked(false);
+        PageFixture::step(k->slider(0), 2);
+        k->enableBlock->widgetAs<QCheckBox>(0)->click();
         device->clearRequests();
         k->rangeBlock->saveButton()->click();
         QVERIFY(waitIdle(keypad.get()));
@@ -563,7 +571,7 @@ private slots:
         QCOMPARE(sent(device, 0xA140), QList<QByteArray>{hex("15 1e 01 07")});
         // Slave: "FH NO:" 0 becomes 1 and goes out as 0.
         auto *number = s->slaveBlock->widgetAs<QLineEdit>(3);
-        number->setText(QStringLiteral("0"));
+        PageFixture::typeInto(number, QStringLiteral("0"));
         device->clearRequests();
         s->slaveBlock->saveButton()->click();
         QVERIFY(waitIdle(single.get()));
@@ -593,6 +601,52 @@ private slots:
         m->parameterBlock->saveButton()->click();
         QVERIFY(waitIdle(multi.get()));
         QCOMPARE(sent(device, 0x1942), QList<QByteArray>{hex("00") + parameterRecord()});
+    }
+
+    // The limits as the device holds them, and the pair rule on what each
+    // stands for: a limit the user left alone is its held byte, also past
+    // its slider's end (0 to 60 here).
+    void rangeLimitsAsHeld_data()
+    {
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<int>("moved");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("lowText");
+        QTest::addColumn<QString>("highText");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("untouched high of 90") << hex("15 5a 01 07") << -1 << 0 << "21 °C" << "90 °C" << hex("15 5a 01 07");
+        QTest::newRow("low stepped under a high of 90")
+            << hex("15 5a 01 07") << 0 << 1 << "22 °C" << "90 °C" << hex("16 5a 01 07");
+        QTest::newRow("high of 90 stepped down") << hex("15 5a 01 07") << 1 << -1 << "21 °C" << "59 °C" << hex("15 3b 01 07");
+        QTest::newRow("high of 90 stepped at its end") << hex("15 5a 01 07") << 1 << 1 << "21 °C" << "60 °C" << hex("15 3c 01 07");
+        QTest::newRow("low stepped past the high") << hex("15 17 01 07") << 0 << 4 << "23 °C" << "23 °C" << hex("17 17 01 07");
+        QTest::newRow("high stepped under the low") << hex("15 17 01 07") << 1 << -4 << "21 °C" << "21 °C" << hex("15 15 01 07");
+    }
+
+    void rangeLimitsAsHeld()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(int, moved);
+        QFETCH(int, steps);
+        QFETCH(QString, lowText);
+        QFETCH(QString, highText);
+        QFETCH(QByteArray, saved);
+        device->setResponder(0xA13E, byContent([held](const QByteArray &) { return hex("f8") + held; }));
+        auto page = open(1, 32876, "1.00");
+        auto p = probe(page.get());
+        if (moved >= 0)
+            PageFixture::step(p->slider(moved), steps);
+        QCOMPARE(p->limitText(0), lowText);
+        QCOMPARE(p->limitText(1), highText);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        p->rangeBlock->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0xA140), QList<QByteArray>{saved});
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        // What was saved is held: the labels still say it.
+        QCOMPARE(p->limitText(0), lowText);
+        QCOMPARE(p->limitText(1), highText);
     }
 
     // A subnet or device the heater works with is another device: typed above
@@ -631,7 +685,7 @@ private slots:
         auto p = probe(page.get());
         Block *block = slave ? p->slaveBlock : p->parameterBlock;
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
-        block->widgetAs<QLineEdit>(field)->setText(typed);
+        PageFixture::typeInto(block->widgetAs<QLineEdit>(field), typed);
         device->clearRequests();
         block->saveButton()->click();
         QVERIFY(waitIdle(page.get()));

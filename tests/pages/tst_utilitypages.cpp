@@ -226,11 +226,11 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(page.temperatureLabel->text(), QStringLiteral("23"));
 
-        page.calibrationSlider->setValue(8);
+        PageFixture::step(page.calibrationSlider, 16);
         page.saveButton->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device, 0xE0FA), QList<QByteArray>{hex("01 ff ff 12 01")});
-        page.targetSubnet->setText(QStringLiteral("300"));
+        PageFixture::typeInto(page.targetSubnet, QStringLiteral("300"));
         QCOMPARE(page.targetSubnet->text(), QStringLiteral("255"));
 
         // A silent setting read stops job 1 before the temperature.
@@ -269,16 +269,17 @@ private slots:
 
         // A maximum below the minimum is refused; unchecking the logic disables the rest.
         QSignalSpy said(&page, &MyDialog::signalsMessage);
-        page.maximumCombo->setCurrentIndex(10);
+        PageFixture::pick(page.maximumCombo, 10);
         page.saveButton->click();
         QCOMPARE(messages(said).value(0), QStringLiteral("The temperature min can not be greater than the temperature "
                                                          "max,Please select temperature again!"));
-        page.enableLogic->setChecked(false);
+        page.enableLogic->click();
         QVERIFY(!page.minimumCombo->isEnabled() && !page.enableFlag->isEnabled() && !page.flagNumber->isEnabled());
-        page.flagNumber->setText(QStringLiteral("250"));
+        page.enableLogic->click();
+        PageFixture::typeInto(page.flagNumber, QStringLiteral("250"));
         QCOMPARE(page.flagNumber->text(), QStringLiteral("240"));
 
-        // Logic 2 reads its commands under key 3; a stored 60 in °C selects the first entry.
+        // Logic 2 reads its commands under key 3; a stored 60 in °C is shown as held.
         device->clearRequests();
         device->setReply(0xE120, hex("00"));
         device->setReply(0xA162, hex("01 01 3c 15 00 c8 02"));
@@ -286,32 +287,39 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device, 0xA162), QList<QByteArray>{hex("01")});
         QCOMPARE(sent(device, 0xDC2B).first(), hex("03 01"));
-        QCOMPARE(page.minimumCombo->currentText(), QStringLiteral("0 °C"));
+        QCOMPARE(page.minimumCombo->currentText(), QStringLiteral("60 °C"));
         QCOMPARE(page.maximumCombo->currentText(), QStringLiteral("21 °C"));
         // Any flag status but 0 is On.
         QCOMPARE(page.flagStatus->currentText(), QStringLiteral("On"));
     }
 
-    // min <= max is judged on what goes out: a limit left as read counts as
-    // the byte the device holds, though its list has no entry for it and
-    // shows the first.
+    // min <= max is judged on what goes out, and shown so: a limit left as
+    // read is the byte the device holds, shown as an entry of its own where
+    // the list has none for it (0 to 50 °C here); that entry picked goes out
+    // as that byte.
     void temperatureLogicOrderUsesTheHeldLimit_data()
     {
         QTest::addColumn<QByteArray>("held");
         QTest::addColumn<bool>("maximum");
-        QTest::addColumn<int>("picked");
+        QTest::addColumn<QList<int>>("picks");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QByteArray>("saved");
         QTest::newRow("max 22 under an untouched min of 60")
-            << hex("00 01 3c 1e 00 c8 01") << true << 22 << QByteArray();
+            << hex("00 01 3c 1e 00 c8 01") << true << QList<int>{22} << "60 °C|22 °C" << QByteArray();
         QTest::newRow("min 30 under an untouched max of 60")
-            << hex("00 01 14 3c 00 c8 01") << false << 30 << hex("00 01 1e 3c 00 c8 01");
+            << hex("00 01 14 3c 00 c8 01") << false << QList<int>{30} << "30 °C|60 °C" << hex("00 01 1e 3c 00 c8 01");
+        QTest::newRow("min of 60 picked down to 20")
+            << hex("00 01 3c 1e 00 c8 01") << false << QList<int>{20} << "20 °C|30 °C" << hex("00 01 14 1e 00 c8 01");
+        QTest::newRow("min of 60 picked away and back")
+            << hex("00 01 3c 3c 00 c8 01") << false << QList<int>{50, 51} << "60 °C|60 °C" << hex("00 01 3c 3c 00 c8 01");
     }
 
     void temperatureLogicOrderUsesTheHeldLimit()
     {
         QFETCH(QByteArray, held);
         QFETCH(bool, maximum);
-        QFETCH(int, picked);
+        QFETCH(QList<int>, picks);
+        QFETCH(QString, shown);
         QFETCH(QByteArray, saved);
         device->setReply(0xE120, hex("00"));
         device->setReply(0xA162, held);
@@ -322,7 +330,9 @@ private slots:
         openPage(page);
         page.refresh();
         QVERIFY(waitIdle(&page));
-        (maximum ? page.maximumCombo : page.minimumCombo)->setCurrentIndex(picked);
+        for (int picked : picks)
+            PageFixture::pick(maximum ? page.maximumCombo : page.minimumCombo, picked);
+        QCOMPARE(page.minimumCombo->currentText() + "|" + page.maximumCombo->currentText(), shown);
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         page.saveButton->click();
         QVERIFY(waitIdle(&page));
