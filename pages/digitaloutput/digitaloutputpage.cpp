@@ -12,6 +12,7 @@
 #include "projectids.h"
 #include "queryhelpers.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QButtonGroup>
@@ -258,6 +259,7 @@ void DigitalOutputPage::buildModeGroup()
         button->QRadioButton::setText(declared.options.at(i).text);
         modeGroup->addButton(button, i);
         modeButtons << button;
+        UserMark::watch(button, modeButtons.first());
         // Checking a button while a job runs would rename the rows under it.
         addSelector(button);
         if (declared.optionsInColumn)
@@ -291,6 +293,7 @@ void DigitalOutputPage::buildModeGroup()
         for (QWidget *widget : {static_cast<QWidget *>(cphLabel), static_cast<QWidget *>(cphField),
                                 static_cast<QWidget *>(cphHint)})
             widget->hide();
+        UserMark::watch(cphField);
         connect(cphField, &QLineEdit::textChanged, this, &DigitalOutputPage::textChanged);
         connect(cphField, &QLineEdit::editingFinished, this, &DigitalOutputPage::editingFinished);
     }
@@ -300,6 +303,7 @@ void DigitalOutputPage::buildModeGroup()
         auxCombo = new ThreadComboBox(group);
         auxCombo->setEditable(false);
         auxCombo->QComboBox::addItems({tr("NULL"), tr("AUX(*W2) HEAT"), tr("AUX(*Y2) COOL")});
+        UserMark::watch(auxCombo);
         const int row = declared.optionsInColumn ? auxRow : 1;
         options->addWidget(auxLabel, row, 1);
         options->addWidget(auxCombo, row, 2);
@@ -348,6 +352,7 @@ void DigitalOutputPage::buildOnOffGroup()
         statusFlag = new ThreadCheckBox(group);
         statusFlag->QCheckBox::setText(
             tr("If Powered On Turn The Channel According To Last Status Before Power Off."));
+        UserMark::watch(statusFlag);
         grid->addWidget(statusFlag, 0, 0);
         grid->addWidget(onOffSave, 0, 1, Qt::AlignRight);
     } else {
@@ -411,6 +416,7 @@ void DigitalOutputPage::buildCurtainGroup()
         auto *spin = new ThreadSpinBox(group);
         spin->setRange(0, 180);
         spin->QSpinBox::setValue(0);
+        UserMark::watch(spin);
         inner->addWidget(label, k, 0);
         inner->addWidget(spin, k, 1);
         curtainLabels << label;
@@ -456,6 +462,9 @@ void DigitalOutputPage::buildFanGroup()
     fanLevel->setEditable(false);
     fanLevel->QComboBox::addItems({tr("Off"), tr("Low"), tr("Medium"), tr("High")});
     fanLevel->QComboBox::setEnabled(false);
+    UserMark::watch(fanSameLevel);
+    UserMark::watch(fanSpecifiedLevel, fanSameLevel);
+    UserMark::watch(fanLevel);
     fanSave = new QPushButton(tr("Save"), group);
     auto *inner = new QGridLayout;
     auto *label = new ThreadLabel(group);
@@ -558,6 +567,16 @@ bool DigitalOutputPage::hasCurtainSection(const DeviceState &device) const
 int DigitalOutputPage::lightType(int channel) const
 {
     return declared.lightTypeOneFrom > 0 && channel >= declared.lightTypeOneFrom ? 1 : 0;
+}
+
+int DigitalOutputPage::optionOfCode(int code, const DeviceState &state) const
+{
+    for (int i = 1; i < declared.options.size(); ++i) {
+        const ModeOption &option = declared.options.at(i);
+        if (option.code == code && (!option.offered || option.offered(state)))
+            return i;
+    }
+    return 0;
 }
 
 int DigitalOutputPage::checkedOption() const
@@ -669,8 +688,13 @@ void DigitalOutputPage::radioButtonMode_clicked()
         for (int row = 0; row < channelTable->rowCount(); ++row) {
             if (row < names.size())
                 setCellText(channelTable, row, NameColumn, names.at(row));
-            if (!mayHoldRoom(option, row))
+            // A room the pick takes away is the user's change of it.
+            QTableWidgetItem *room = channelTable->item(row, RoomColumn);
+            if (!mayHoldRoom(option, row)) {
+                if (room && room->data(Qt::UserRole).toInt() >= 0)
+                    EditedCells::mark(channelTable, row, RoomColumn, true);
                 setRoomCell(row, na(), -1);
+            }
             if (role(option, row) != Role::CurtainHead)
                 setCellText(channelTable, row, CurtainTypeColumn, na());
         }
@@ -923,6 +947,8 @@ void DigitalOutputPage::captureInputs(int job)
             ChannelRow channel;
             channel.comment = text(channelTable, row, CommentColumn);
             channel.commentEdited = channelTable->cellEdited(row, CommentColumn);
+            channel.roomEdited = channelTable->cellEdited(row, RoomColumn);
+            channel.typeEdited = channelTable->cellEdited(row, CurtainTypeColumn);
             QTableWidgetItem *room = channelTable->item(row, RoomColumn);
             channel.roomId = room ? room->data(Qt::UserRole).toInt() : -1;
             channel.relays = text(channelTable, row, CurtainTypeColumn) == relaysText();
@@ -957,31 +983,28 @@ void DigitalOutputPage::captureInputs(int job)
     }
     for (int record = 0; record < RecordCount; ++record) {
         inputs.held[record] = held[record];
-        inputs.shown[record] = shownValues(Record(record));
+        for (QWidget *widget : valueWidgets(Record(record)))
+            inputs.marks[record] << UserMark::serial(widget);
         inputs.edited[record] = editedValues(Record(record));
-        inputs.cells[record] = cellTexts(Record(record));
     }
 }
 
-QStringList DigitalOutputPage::shownValues(Record record) const
+QVector<QWidget *> DigitalOutputPage::valueWidgets(Record record) const
 {
     switch (record) {
-    case ModeRecord: return {QString::number(checkedOption())};
-    case CphRecord:
-        return {auxCombo ? QString::number(auxCombo->currentIndex()) : QStringLiteral("as read"),
-                cphField ? cphField->text() : QString()};
-    case FlagRecord: return {statusFlag && statusFlag->isChecked() ? QStringLiteral("1") : QStringLiteral("0")};
+    // The mode buttons carry their mark on the first.
+    case ModeRecord: return {modeButtons.value(0)};
+    // Without the combo the AUX byte goes back as held.
+    case CphRecord: return {auxCombo, cphField};
+    case FlagRecord: return {statusFlag};
     case CurtainRecord: {
-        QStringList out;
+        QVector<QWidget *> out;
         for (ThreadSpinBox *spin : curtainSpins)
-            out << QString::number(spin->value());
+            out << spin;
         return out;
     }
-    case FanRecord:
-        if (!fanSameLevel)
-            return {};
-        return {fanSameLevel->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
-                QString::number(fanLevel->currentIndex())};
+    // The two radios carry their mark on the first.
+    case FanRecord: return fanSameLevel ? QVector<QWidget *>{fanSameLevel, fanLevel} : QVector<QWidget *>();
     default: return {};
     }
 }
@@ -1020,29 +1043,6 @@ QVector<bool> DigitalOutputPage::editedValues(Record record) const
     for (int column : columns) {
         for (int row = 0; row < lightTable->rowCount(); ++row)
             out << lightTable->cellEdited(row, column);
-    }
-    return out;
-}
-
-QStringList DigitalOutputPage::cellTexts(Record record) const
-{
-    QStringList out;
-    const QVector<int> columns = columnsOf(record);
-    const QTableWidget *table = tableOf(record);
-    if (!table)
-        return out;
-    const auto cell = [table](int row, int column) {
-        const QTableWidgetItem *item = table->item(row, column);
-        return item ? item->text() : QString();
-    };
-    if (record == HvacRecord) {
-        for (int column : columns)
-            out << (table->rowCount() > 0 ? cell(0, column) : QString());
-        return out;
-    }
-    for (int column : columns) {
-        for (int row = 0; row < table->rowCount(); ++row)
-            out << cell(row, column);
     }
     return out;
 }
@@ -1098,33 +1098,18 @@ QByteArray DigitalOutputPage::keptAsHeld(Record record, QByteArray fresh) const
     if (!was.read)
         return fresh;
     const QVector<bool> &edited = inputs.edited[record];
-    const QStringList &cells = inputs.cells[record];
-    // A cell edited back to the text the read put there, after a save sent
-    // something else: a cell typed as it showed, with nothing saved between,
-    // is the user's choice.
-    const auto cellAsRead = [&](int i) {
-        return cells.size() == was.firstCells.size() && i < cells.size() && cells.at(i) == was.firstCells.at(i);
-    };
     if (record == ReleaseRecord || record == BlackOutRecord) {
         // Channel by channel, also where the table lists more or fewer
         // channels than the record held: a flag or value whose cell the user
-        // did not edit goes back as held, one set back as read.
+        // did not edit goes back as held.
         const int heldCount = was.record.isEmpty() ? 0 : uchar(was.record.at(0));
-        const int firstCount = was.firstRecord.isEmpty() ? 0 : uchar(was.firstRecord.at(0));
         const int count = fresh.isEmpty() ? 0 : uchar(fresh.at(0));
         for (int j = 0; j < count; ++j) {
             const bool inHeld = j < heldCount && 1 + heldCount + j < was.record.size();
-            const bool inFirst = j < firstCount && 1 + firstCount + j < was.firstRecord.size();
             if (!edited.value(j) && inHeld)
                 fresh[1 + j] = was.record.at(1 + j);
-            else if (edited.value(j) && inFirst && cellAsRead(j)
-                     && (!inHeld || was.record.at(1 + j) != was.firstRecord.at(1 + j)))
-                fresh[1 + j] = was.firstRecord.at(1 + j);
             if (!edited.value(count + j) && inHeld)
                 fresh[1 + count + j] = was.record.at(1 + heldCount + j);
-            else if (edited.value(count + j) && inFirst && cellAsRead(count + j)
-                     && (!inHeld || was.record.at(1 + heldCount + j) != was.firstRecord.at(1 + firstCount + j)))
-                fresh[1 + count + j] = was.firstRecord.at(1 + firstCount + j);
         }
         return fresh;
     }
@@ -1132,41 +1117,36 @@ QByteArray DigitalOutputPage::keptAsHeld(Record record, QByteArray fresh) const
     if (was.record.size() != fresh.size())
         return fresh;
     const bool inTable = record == HvacRecord;
-    const bool firstFits = was.firstRecord.size() == fresh.size();
-    const QStringList &now = inputs.shown[record];
+    const QVector<quint64> &marks = inputs.marks[record];
     const QVector<QPair<int, int>> parts = valueBytes(record, fresh.size());
     for (int i = 0; i < parts.size(); ++i) {
-        const bool untouched = inTable ? !edited.value(i)
-                                       : i < now.size() && i < was.shown.size() && now.at(i) == was.shown.at(i);
-        const QPair<int, int> at = parts.at(i);
-        const bool savedSince = was.record.mid(at.first, at.second) != was.firstRecord.mid(at.first, at.second);
-        const bool setBack = firstFits
-                             && (inTable ? cellAsRead(i) && savedSince
-                                         : i < now.size() && i < was.firstShown.size() && now.at(i) == was.firstShown.at(i));
-        const QByteArray &from = untouched ? was.record : was.firstRecord;
-        if (untouched || setBack)
-            fresh.replace(parts.at(i).first, parts.at(i).second, from.mid(parts.at(i).first, parts.at(i).second));
+        const bool touched = inTable ? edited.value(i) : marks.value(i) != 0;
+        if (!touched)
+            fresh.replace(parts.at(i).first, parts.at(i).second, was.record.mid(parts.at(i).first, parts.at(i).second));
     }
     return fresh;
 }
 
 void DigitalOutputPage::holdRead(Record record, const QByteArray &bytes)
 {
-    // Queued after the read's own widget updates: what they show is the baseline.
+    // Queued after the read's own widget updates: what they show is the
+    // baseline, and nothing of it is the user's.
     onGui([this, record, bytes] {
-        const QStringList shown = shownValues(record);
-        held[record] = Held{true, bytes, shown, bytes, shown, cellTexts(record)};
+        held[record] = Held{true, bytes};
+        for (QWidget *widget : valueWidgets(record))
+            UserMark::clear(widget);
     });
 }
 
 void DigitalOutputPage::holdSaved(Record record, const QByteArray &bytes)
 {
-    const QStringList shown = inputs.shown[record];
-    onGui([this, record, bytes, shown] {
-        Held &now = held[record];
-        now.read = true;
-        now.record = bytes;
-        now.shown = shown;
+    const QVector<quint64> marks = inputs.marks[record];
+    onGui([this, record, bytes, marks] {
+        held[record] = Held{true, bytes};
+        // An edit made while the save ran stays the user's.
+        const QVector<QWidget *> widgets = valueWidgets(record);
+        for (int i = 0; i < widgets.size() && i < marks.size(); ++i)
+            UserMark::clearIf(widgets.at(i), marks.at(i));
         // The cells show what the device holds now: none is an edit any more.
         if (QTableWidget *table = tableOf(record)) {
             for (int row = 0; row < table->rowCount(); ++row) {
@@ -1200,14 +1180,7 @@ bool DigitalOutputPage::readMode()
         return false;
     const int code = reply.byte(0);
     const DeviceState state = target().state();
-    jobOption = 0;
-    for (int i = 1; i < declared.options.size(); ++i) {
-        const ModeOption &option = declared.options.at(i);
-        if (option.code == code && (!option.offered || option.offered(state))) {
-            jobOption = i;
-            break;
-        }
-    }
+    jobOption = optionOfCode(code, state);
     const int option = jobOption;
     onGui([this, option, code] {
         showOption(option);
@@ -1284,6 +1257,8 @@ bool DigitalOutputPage::readChannelComments()
             ProjectRow gone;
             gone.channel = channel;
             gone.headPosition = isHeadPosition(row);
+            // Whatever it was, it is none now.
+            gone.before = Role::Light;
             leaving << gone;
         }
         if (roomId >= 0)
@@ -1438,7 +1413,13 @@ void DigitalOutputPage::saveMode()
         holdSaved(CphRecord, record);
     }
     const DeviceState state = target().state();
+    // The mode the device held before: a channel whose part it changes
+    // changes its project row.
+    const Held &heldMode = inputs.held[ModeRecord];
+    const int before = heldMode.record.isEmpty() ? inputs.option : optionOfCode(uchar(heldMode.record.at(0)), state);
+    const int now = optionOfCode(uchar(modeRecord.at(0)), state);
     QVector<ProjectRow> project;
+    QVector<int> written;
     bool complete = true;
     for (int row = 0; row < inputs.rows.size() && row < storedComments.size(); ++row) {
         const ChannelRow &channel = inputs.rows.at(row);
@@ -1459,15 +1440,26 @@ void DigitalOutputPage::saveMode()
         ProjectRow entry;
         entry.channel = channelNumber(row, state);
         entry.headPosition = isHeadPosition(row);
-        entry.role = role(inputs.option, row);
+        entry.role = role(now, row);
+        entry.before = role(before, row);
         entry.roomId = channel.roomId;
         entry.comment = channel.comment;
         entry.relays = channel.relays;
+        entry.commentEdited = channel.commentEdited;
+        entry.roomEdited = channel.roomEdited;
+        entry.typeEdited = channel.typeEdited;
         project << entry;
+        written << row;
     }
     // The channels the device took keep their project rows in step.
     if (!project.isEmpty() && !rewriteProject(project))
         return;
+    onGui([this, written] {
+        for (int row : qAsConst(written)) {
+            EditedCells::mark(channelTable, row, RoomColumn, false);
+            EditedCells::mark(channelTable, row, CurtainTypeColumn, false);
+        }
+    });
     if (complete)
         report(QStringLiteral("Success!"), InfoSuccess);
 }
@@ -1478,19 +1470,44 @@ bool DigitalOutputPage::rewriteProject(const QVector<ProjectRow> &rows)
     const int device = target().deviceId;
     const bool written = workDatabase.transaction([&] {
         for (const ProjectRow &row : rows) {
-            // Only this device's rows on the channel go, whatever ids other devices share.
-            if (!workDatabase.execDML(
-                    QStringLiteral("delete from tbl_project_light where subnet_id=? and device_id=? and channel=?"),
-                    {subnet, device, row.channel}))
+            const bool moved = row.role != row.before;
+            if (!moved && !row.roomEdited && !row.commentEdited && !row.typeEdited)
+                continue;
+            const QVariantList light{subnet, device, row.channel};
+            const QVariantList curtain{subnet, device, row.channel, row.channel};
+            const QString lightWhere = QStringLiteral(" where subnet_id=? and device_id=? and channel=?");
+            const QString curtainWhere =
+                QStringLiteral(" where subnet_id=? and device_id=? and (switch_no=? or switch_no_2=?)");
+            // What the channel is no more goes, and all of it where its part
+            // changed or its room was taken; only this device's rows on the
+            // channel, whatever ids other devices share.
+            const bool gone = moved || row.roomId < 0;
+            if ((gone || row.role != Role::Light)
+                && !workDatabase.execDML(QStringLiteral("delete from tbl_project_light") + lightWhere, light))
                 return false;
-            if (row.headPosition
-                && !workDatabase.execDML(QStringLiteral("delete from tbl_project_curtain where subnet_id=? and "
-                                                        "device_id=? and (switch_no=? or switch_no_2=?)"),
-                                         {subnet, device, row.channel, row.channel}))
+            if (row.headPosition && (gone || row.role != Role::CurtainHead)
+                && !workDatabase.execDML(QStringLiteral("delete from tbl_project_curtain") + curtainWhere, curtain))
                 return false;
             if (row.roomId < 0)
                 continue;
+            const int curtainType =
+                row.relays ? ProjectCurtainType::RelaysShutters : ProjectCurtainType::PositionFeedback;
+            const int first = row.relays ? row.channel + 1 : row.channel;
+            const int second = row.relays ? row.channel : 0;
             if (row.role == Role::Light) {
+                // A row of the channel is changed in place: its id, icons and
+                // the app's own settings stay.
+                if (!gone && queryExists(QStringLiteral("select light_id from tbl_project_light") + lightWhere, light)) {
+                    if ((row.roomEdited
+                         && !workDatabase.execDML(QStringLiteral("update tbl_project_light set room_id=?") + lightWhere,
+                                                  QVariantList{row.roomId} + light))
+                        || (row.commentEdited
+                            && !workDatabase.execDML(
+                                QStringLiteral("update tbl_project_light set light_remark=?") + lightWhere,
+                                QVariantList{row.comment} + light)))
+                        return false;
+                    continue;
+                }
                 if (!workDatabase.execDML(
                         QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,"
                                        "device_id,channel,icon_name_of_light_on,icon_name_of_light_off,brightness,"
@@ -1500,15 +1517,30 @@ bool DigitalOutputPage::rewriteProject(const QVector<ProjectRow> &rows)
                          row.roomId}))
                     return false;
             } else if (row.role == Role::CurtainHead) {
+                if (!gone
+                    && queryExists(QStringLiteral("select curtain_id from tbl_project_curtain") + curtainWhere, curtain)) {
+                    if ((row.roomEdited
+                         && !workDatabase.execDML(
+                             QStringLiteral("update tbl_project_curtain set room_id=?") + curtainWhere,
+                             QVariantList{row.roomId} + curtain))
+                        || (row.commentEdited
+                            && !workDatabase.execDML(
+                                QStringLiteral("update tbl_project_curtain set curtain_remark=?") + curtainWhere,
+                                QVariantList{row.comment} + curtain))
+                        || (row.typeEdited
+                            && !workDatabase.execDML(QStringLiteral("update tbl_project_curtain set curtain_type=?,"
+                                                                    "switch_no=?,switch_no_2=?")
+                                                         + curtainWhere,
+                                                     QVariantList{curtainType, first, second} + curtain)))
+                        return false;
+                    continue;
+                }
                 if (!workDatabase.execDML(
                         QStringLiteral("insert into tbl_project_curtain(curtain_id,curtain_type,curtain_remark,"
                                        "subnet_id,device_id,switch_no,switch_no_2,switch_no_3,icon_name,"
                                        "reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
                                        "room_id) values(?,?,?,?,?,?,?,0,'curtain_01',0,0,0,'','',0,?)"),
-                        {nextFreeCurtainId(),
-                         row.relays ? ProjectCurtainType::RelaysShutters : ProjectCurtainType::PositionFeedback,
-                         row.comment, subnet, device,
-                         row.relays ? row.channel + 1 : row.channel, row.relays ? row.channel : 0, row.roomId}))
+                        {nextFreeCurtainId(), curtainType, row.comment, subnet, device, first, second, row.roomId}))
                     return false;
             }
         }

@@ -199,28 +199,23 @@ protected:
     DigitalOutputModeDiagramCtrl *diagram = nullptr;
 
 private:
-    // A record as the device holds it (read, or last saved) and what the
-    // page's own widgets showed of it then, value by value: a value still
-    // shown so goes back as its bytes, also where a widget could not show it.
-    // The tables' values are asked of the tables instead: a cell the user did
-    // not edit goes back as held.
-    // What the read itself brought and showed stays beside it: a value set
-    // back to what the read showed goes out as the read's bytes again, also
-    // after saves in between.
+    // A record as the device holds it: read, or last saved. A value the
+    // user did not touch since goes back as these bytes, also where its
+    // widget could not show them; a touched one as the code of what its
+    // widget (or table cell) holds.
     struct Held
     {
         bool read = false;
         QByteArray record;
-        QStringList shown;
-        QByteArray firstRecord;
-        QStringList firstShown;
-        QStringList firstCells;
     };
     // What a job was given when it started (GUI thread).
     struct ChannelRow
     {
         QString comment;
         bool commentEdited = false;
+        // The room or the curtain type picked by the user.
+        bool roomEdited = false;
+        bool typeEdited = false;
         int roomId = -1;
         bool relays = false;
         bool isFan = false;
@@ -239,11 +234,11 @@ private:
         bool fanSame = true;
         int fanLevelIndex = -1;
         Held held[RecordCount];
-        QStringList shown[RecordCount];
-        // Per value of a table record: whether the user edited its cell, and
-        // the cell's text.
+        // Per value of a record of the page's own widgets: the user's mark
+        // on its widget when the job started (0: untouched).
+        QVector<quint64> marks[RecordCount];
+        // Per value of a table record: whether the user edited its cell.
         QVector<bool> edited[RecordCount];
-        QStringList cells[RecordCount];
     };
     // A channel's light or curtain in the app project.
     struct ProjectRow
@@ -251,6 +246,11 @@ private:
         int channel = 0;
         bool headPosition = false;
         Role role = Role::Free;
+        // The channel's part in the mode the device held before.
+        Role before = Role::Free;
+        bool commentEdited = false;
+        bool roomEdited = false;
+        bool typeEdited = false;
         int roomId = -1;
         QString comment;
         bool relays = false;
@@ -292,10 +292,16 @@ private:
     void saveHvac();
     void saveCurtainTimes();
     void saveFanSetting();
+    // Brings the project rows of channels whose role, room, comment or
+    // curtain type changed in step, in one transaction; the others stay as
+    // they are (ids and every column).
     bool rewriteProject(const QVector<ProjectRow> &rows);
     bool saveStep(const BusOperation &operation, const QByteArray &data);
-    // The widgets' values of a record, one per value (GUI thread).
-    QStringList shownValues(Record record) const;
+    // The page's own widget that holds each value of a record (none for a
+    // table's record; null where no widget shows the value).
+    QVector<QWidget *> valueWidgets(Record record) const;
+    // The option a mode code reads as.
+    int optionOfCode(int code, const DeviceState &state) const;
     // Where each of those values lies in the record.
     static QVector<QPair<int, int>> valueBytes(Record record, int size);
     // The table and the columns whose cells hold a record's values (none
@@ -306,13 +312,11 @@ private:
     // Whether the user edited each value's cell, in the order of valueBytes
     // (GUI thread).
     QVector<bool> editedValues(Record record) const;
-    // The texts of those cells, in the same order (GUI thread).
-    QStringList cellTexts(Record record) const;
     // The records a Save sends.
     QVector<Record> recordsOf(Save save) const;
-    // The record to send: fresh, with the values the user left (a table
-    // cell not edited, a widget still showing what it showed) put back as
-    // the held bytes (worker thread, from the job's inputs).
+    // The record to send: fresh, with the values the user did not touch (a
+    // table cell not edited, a widget not marked) put back as the held bytes
+    // (worker thread, from the job's inputs).
     QByteArray keptAsHeld(Record record, QByteArray fresh) const;
     // The device holds this record now (worker thread): read, or saved.
     void holdRead(Record record, const QByteArray &bytes);

@@ -163,16 +163,48 @@ Widget *editorAt(QTableWidget *table, int row, int column)
     return qobject_cast<Widget *>(table->cellWidget(row, column));
 }
 
-// Gives a channel row a comment, a room (by its text in the combo) and a curtain type.
+// A person typing over all a line edit shows (an empty text: what it shows deleted).
+void typeOver(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    for (const QChar letter : text) {
+        // A letter no key names comes as the text of a key press.
+        if (letter.unicode() < 0x80) {
+            QTest::keyClick(edit, letter.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        }
+    }
+}
+
+// A person picking an item of a combo by its text with the arrow keys; one
+// already shown is left as it is.
+void pickByKeys(QComboBox *combo, const QString &text)
+{
+    const int target = combo->findText(text);
+    QVERIFY2(target >= 0, qPrintable(text));
+    combo->setFocus();
+    while (combo->currentIndex() < target)
+        QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > target)
+        QTest::keyClick(combo, Qt::Key_Up);
+}
+
+// Gives a channel row a comment, a room (by its text in the combo) and a
+// curtain type, as a person does.
 void editChannel(QTableWidget *table, int row, const QString &comment, const QString &room,
                  const QString &curtainType = QString())
 {
     clickRow(table, row);
-    editorAt<QLineEdit>(table, row, 2)->setText(comment);
+    typeOver(editorAt<QLineEdit>(table, row, 2), comment);
     if (auto *rooms = editorAt<QComboBox>(table, row, 3))
-        rooms->setCurrentIndex(rooms->findText(room));
+        pickByKeys(rooms, room);
     if (auto *types = editorAt<QComboBox>(table, row, 4); types && !curtainType.isEmpty())
-        types->setCurrentIndex(types->findText(curtainType));
+        pickByKeys(types, curtainType);
 }
 
 // The contents of the requests of an operation, in order.
@@ -253,6 +285,9 @@ class TestDigitalOutputPages : public QObject
 
     // What a person does to the light table before Save.
     enum Gesture { Clicked, UpFromBelow, ThenAnotherRow, BlackOutChosen, ReleaseTyped, EnableChosenAgain };
+    // What a person does to the page's own widgets, or the channel table, before Save.
+    enum Edit { Untouched, CphTyped, AuxAwayAndBack, ModeAwayAndBack, CurtainTyped, CurtainUpDown,
+                OtherCommentTyped, CommentTyped, RoomPicked };
 
     QString database;
     SimDevice *device = nullptr;
@@ -637,13 +672,15 @@ private slots:
         QTest::addColumn<QStringList>("lights");
         QTest::addColumn<QStringList>("curtains");
         const QString other = QStringLiteral("1|0|Other|1|9|1|light_01_on|light_01_off|0|0|0|0|0||6");
+        // The device's curtain 3 and light 7 are changed in place, keeping
+        // their ids and the columns the page does not edit.
+        const QString curtain3 = QStringLiteral("3|3|Name0|1|2|2|1|||||||||5");
+        const QString light7 = QStringLiteral("7|0|Name2|1|2|3|light_01_on|light_01_off|0|0|0|0|0||5");
         QTest::newRow("1: curtain relays and a light") << "DigitalOutputTemplate1" << 0x1770 << 4 << QList<int>{0, 2}
-            << "Kez Relays/Shutters"
-            << QStringList{"2|0|Name2|1|2|3|light_01_on|light_01_off|0|0|0|0|0||5", other}
-            << QStringList{"1|3|Name0|1|2|2|1|0|curtain_01|0|0|0|||0|5"};
+            << "Kez Relays/Shutters" << QStringList{light7, other} << QStringList{curtain3};
         QTest::newRow("1: curtain motors") << "DigitalOutputTemplate1" << 0x1770 << 4 << QList<int>{0}
             << "Motors With Position Feedback" << QStringList{other}
-            << QStringList{"1|2|Name0|1|2|1|0|0|curtain_01|0|0|0|||0|5"};
+            << QStringList{"3|2|Name0|1|2|1|0|||||||||5"};
         QTest::newRow("1: fan-coil writes nothing") << "DigitalOutputTemplate1" << 0x1770 << 2 << QList<int>{}
             << QString() << QStringList{other} << QStringList();
         QTest::newRow("11: lights on 4 and 5 are type 1") << "DigitalOutputTemplate11" << 0x801C << 1
@@ -652,39 +689,38 @@ private slots:
                            "3|1|Name3|1|2|4|light_01_on|light_01_off|0|0|0|0|0||5",
                            "4|1|Name4|1|2|5|light_01_on|light_01_off|0|0|0|0|0||5", other}
             << QStringList();
+        // A light where the curtain was: the curtain goes.
         QTest::newRow("12: the fan row gets no row") << "DigitalOutputTemplate12" << 0x80D2 << 1 << QList<int>{0, 5}
             << QString() << QStringList{"2|0|Name0|1|2|1|light_01_on|light_01_off|0|0|0|0|0||5", other}
             << QStringList();
         QTest::newRow("16: four curtains and channel 9") << "DigitalOutputTemplate16" << 0x8150 << 20
             << QList<int>{0, 2, 4, 6, 8} << "Kez Relays/Shutters"
             << QStringList{"2|0|Name8|1|2|9|light_01_on|light_01_off|0|0|0|0|0||5", other}
-            << QStringList{"1|3|Name0|1|2|2|1|0|curtain_01|0|0|0|||0|5", "2|3|Name2|1|2|4|3|0|curtain_01|0|0|0|||0|5",
-                           "3|3|Name4|1|2|6|5|0|curtain_01|0|0|0|||0|5", "4|3|Name6|1|2|8|7|0|curtain_01|0|0|0|||0|5"};
+            << QStringList{curtain3, "1|3|Name2|1|2|4|3|0|curtain_01|0|0|0|||0|5",
+                           "2|3|Name4|1|2|6|5|0|curtain_01|0|0|0|||0|5", "4|3|Name6|1|2|8|7|0|curtain_01|0|0|0|||0|5"};
         const QString old = QStringLiteral("7|0|Old|1|2|3|light_01_on|light_01_off|0|0|0|0|0||6");
         QTest::newRow("2: one curtain on both channels") << "DigitalOutputTemplate2" << 0x8017 << 4 << QList<int>{0}
-            << "Kez Relays/Shutters" << QStringList{old, other}
-            << QStringList{"1|3|Name0|1|2|2|1|0|curtain_01|0|0|0|||0|5"};
+            << "Kez Relays/Shutters" << QStringList{old, other} << QStringList{curtain3};
         QTest::newRow("2: two lights") << "DigitalOutputTemplate2" << 0x8017 << 1 << QList<int>{0, 1} << QString()
             << QStringList{"2|0|Name0|1|2|1|light_01_on|light_01_off|0|0|0|0|0||5",
                            "3|0|Name1|1|2|2|light_01_on|light_01_off|0|0|0|0|0||5", old, other}
             << QStringList();
         QTest::newRow("4: second curtain on 3 and 4") << "DigitalOutputTemplate4" << 0x8019 << 13 << QList<int>{0, 2}
             << "Kez Relays/Shutters" << QStringList{other}
-            << QStringList{"1|3|Name0|1|2|2|1|0|curtain_01|0|0|0|||0|5", "2|3|Name2|1|2|4|3|0|curtain_01|0|0|0|||0|5"};
+            << QStringList{curtain3, "1|3|Name2|1|2|4|3|0|curtain_01|0|0|0|||0|5"};
+        // The curtain on 1 and 2 given no room goes.
         QTest::newRow("4: motors on 3") << "DigitalOutputTemplate4" << 0x8019 << 13 << QList<int>{2}
             << "Motors With Position Feedback" << QStringList{other}
             << QStringList{"1|2|Name2|1|2|3|0|0|curtain_01|0|0|0|||0|5"};
         QTest::newRow("9: curtain and a light") << "DigitalOutputTemplate9" << 0x803B << 4 << QList<int>{0, 2}
-            << "Motors With Position Feedback"
-            << QStringList{"2|0|Name2|1|2|3|light_01_on|light_01_off|0|0|0|0|0||5", other}
-            << QStringList{"1|2|Name0|1|2|1|0|0|curtain_01|0|0|0|||0|5"};
+            << "Motors With Position Feedback" << QStringList{light7, other}
+            << QStringList{"3|2|Name0|1|2|1|0|||||||||5"};
         QTest::newRow("9: a thermostat writes nothing") << "DigitalOutputTemplate9" << 0x803B << 15 << QList<int>{}
             << QString() << QStringList{other} << QStringList();
         QTest::newRow("18: lights from channel 4 are type 1") << "DigitalOutputTemplate18" << 0x8154 << 4
             << QList<int>{0, 2, 3} << "Motors With Position Feedback"
-            << QStringList{"2|0|Name2|1|2|3|light_01_on|light_01_off|0|0|0|0|0||5",
-                           "3|1|Name3|1|2|4|light_01_on|light_01_off|0|0|0|0|0||5", other}
-            << QStringList{"1|2|Name0|1|2|1|0|0|curtain_01|0|0|0|||0|5"};
+            << QStringList{light7, "2|1|Name3|1|2|4|light_01_on|light_01_off|0|0|0|0|0||5", other}
+            << QStringList{"3|2|Name0|1|2|1|0|||||||||5"};
     }
 
     void projectRowsAfterModeSave()
@@ -696,7 +732,7 @@ private slots:
         QFETCH(QString, curtainType);
         QFETCH(QStringList, lights);
         QFETCH(QStringList, curtains);
-        // This device's old rows go; another device's light keeps id 1.
+        // Another device's light keeps id 1.
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,"
             "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
@@ -804,15 +840,19 @@ private slots:
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light(light_id,subnet_id,device_id,channel,rgb,room_id) values(4,1,2,1,0,5)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create trigger refuse before insert on tbl_project_light begin select raise(abort,'no'); end")));
+        for (const char *change : {"insert", "update", "delete"})
+            QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse_%1 before %1 on tbl_project_light "
+                                                        "begin select raise(abort,'no'); end")
+                                             .arg(QLatin1String(change))));
         startDevice(0x8153);
         mode = 1;
         open(QStringLiteral("DigitalOutputTemplate17"), 0x8153);
         QVERIFY(read());
+        editChannel(channelTable(page.get()), 0, QStringLiteral("One"), QStringLiteral("Kitchen"));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
-        QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
+        for (const char *change : {"insert", "update", "delete"})
+            QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse_") + QLatin1String(change)));
         QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
         QCOMPARE(sqliteRows(database, QStringLiteral("select light_id,channel,room_id from tbl_project_light")),
                  QStringList{"4|1|5"});
@@ -1077,8 +1117,9 @@ private slots:
     }
 
     // A cell typed back to what the read showed, after a save sent another
-    // value, goes out as the bytes read (90 s, shown as one minute).
-    void tableSetBackGoesAsRead()
+    // value, is the user's: it goes out as what it holds (90 s read, shown
+    // as one minute: 60 s).
+    void tableSetBackGoesAsTyped()
     {
         startDevice(0x803B);
         mode = 1;
@@ -1093,7 +1134,7 @@ private slots:
         QVERIFY(hvac && hvac->isEnabled());
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         for (const auto &step : {qMakePair(QStringLiteral("2"), QByteArray::fromHex("00780BFF")),
-                                 qMakePair(QStringLiteral("1"), QByteArray::fromHex("005A0BFF"))}) {
+                                 qMakePair(QStringLiteral("1"), QByteArray::fromHex("003C0BFF"))}) {
             QVERIFY(PageFixture::typeIntoCell(hvac, 0, 0, step.first));
             device->clearRequests();
             QTest::mouseClick(saveOf(page.get(), QStringLiteral("HVAC")), Qt::LeftButton);
@@ -1587,6 +1628,196 @@ private slots:
         QCOMPARE(asked(device), (QStringList{"A110", "2024:25"}));
         QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(code))});
         QCOMPARE(contents(device, 0x2024), QList<QByteArray>{sent});
+    }
+
+    // The page's own widgets hold one value each: untouched it goes back as
+    // the bytes held, touched by the user (also back to what it showed) as
+    // the code of what the widget holds, where the widget cannot show the
+    // byte held.
+    void ownWidgetsHeldOrTouched_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("gesture");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QByteArray>("sent");
+        const QString modeGroup = QStringLiteral("Mode");
+        const QString curtainGroup = QStringLiteral("Curtain Running Time(Unit Second)");
+        // CPH read 12, shown 10; AUX read 05, shown NULL.
+        QTest::newRow("CPH untouched") << "DigitalOutputTemplate7" << 0x8044 << 17 << int(Untouched) << modeGroup
+                                       << 0x2024 << QByteArray::fromHex("25050c");
+        QTest::newRow("CPH typed as shown") << "DigitalOutputTemplate7" << 0x8044 << 17 << int(CphTyped) << modeGroup
+                                            << 0x2024 << QByteArray::fromHex("25050a");
+        QTest::newRow("AUX picked away and back") << "DigitalOutputTemplate7" << 0x8044 << 17 << int(AuxAwayAndBack)
+                                                  << modeGroup << 0x2024 << QByteArray::fromHex("25000c");
+        // Mode read 7, shown "None".
+        QTest::newRow("mode untouched") << "DigitalOutputTemplate7" << 0x8044 << 7 << int(Untouched) << modeGroup
+                                        << 0xA110 << QByteArray::fromHex("07");
+        QTest::newRow("mode picked away and back") << "DigitalOutputTemplate7" << 0x8044 << 7
+                                                   << int(ModeAwayAndBack) << modeGroup << 0xA110
+                                                   << QByteArray::fromHex("00");
+        // Running time read ff ff, shown 30.
+        QTest::newRow("curtain untouched") << "DigitalOutputTemplate9" << 0x803B << 4 << int(Untouched)
+                                           << curtainGroup << 0xA114 << QByteArray::fromHex("ffff");
+        QTest::newRow("curtain typed as shown") << "DigitalOutputTemplate9" << 0x803B << 4 << int(CurtainTyped)
+                                                << curtainGroup << 0xA114 << QByteArray::fromHex("001e");
+        QTest::newRow("curtain stepped away and back") << "DigitalOutputTemplate9" << 0x803B << 4
+                                                       << int(CurtainUpDown) << curtainGroup << 0xA114
+                                                       << QByteArray::fromHex("001e");
+    }
+
+    void ownWidgetsHeldOrTouched()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(int, code);
+        QFETCH(int, gesture);
+        QFETCH(QString, save);
+        QFETCH(int, operation);
+        QFETCH(QByteArray, sent);
+        startDevice(type);
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            return uchar(request.at(25)) == 0x24 ? QByteArray::fromHex("24F8050C") : QByteArray::fromHex("25F8");
+        });
+        device->setReply(0xA112, QByteArray::fromHex("FFFF"));
+        mode = code;
+        open(name, type);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(read());
+        QGroupBox *modes = group(page.get(), QStringLiteral("Mode"));
+        auto *cph = modes->findChild<QLineEdit *>();
+        auto *aux = modes->findChild<QComboBox *>();
+        QSpinBox *running = spins(page.get()).value(0);
+        if (name == QLatin1String("DigitalOutputTemplate7") && code == 17) {
+            QCOMPARE(cph->text(), QStringLiteral("10"));
+            QCOMPARE(aux->currentText(), QStringLiteral("NULL"));
+        }
+        if (running)
+            QCOMPARE(running->value(), 30);
+        switch (gesture) {
+        case CphTyped:
+            typeOver(cph, QStringLiteral("10"));
+            break;
+        case AuxAwayAndBack:
+            aux->setFocus();
+            QTest::keyClick(aux, Qt::Key_Down);
+            QCOMPARE(aux->currentIndex(), 1);
+            QTest::keyClick(aux, Qt::Key_Up);
+            QCOMPARE(aux->currentIndex(), 0);
+            break;
+        case ModeAwayAndBack:
+            QCOMPARE(checkedOption(page.get()), QStringLiteral("None"));
+            QTest::mouseClick(option(page.get(), QStringLiteral("Cooling With Valve And Fan Speed")), Qt::LeftButton);
+            QTest::mouseClick(option(page.get(), QStringLiteral("None")), Qt::LeftButton);
+            QCOMPARE(checkedOption(page.get()), QStringLiteral("None"));
+            break;
+        case CurtainTyped:
+            running->setFocus();
+            running->selectAll();
+            QTest::keyClicks(running, QStringLiteral("30"));
+            break;
+        case CurtainUpDown:
+            running->setFocus();
+            QTest::keyClick(running, Qt::Key_Up);
+            QTest::keyClick(running, Qt::Key_Down);
+            break;
+        default:
+            break;
+        }
+        if (running)
+            QCOMPARE(running->value(), 30);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), save)));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QList<QByteArray> found = contents(device, quint16(operation));
+        QCOMPARE(found, QList<QByteArray>{sent});
+        // The save's bytes are held now: a second save sends them again.
+        QVERIFY(press(saveOf(page.get(), save)));
+        QCOMPARE(contents(device, quint16(operation)), QList<QByteArray>{sent});
+    }
+
+    // A mode save leaves the project rows of the channels the user did not
+    // change exactly as they are (ids, icons, the app's settings: moods name
+    // them); a changed one is changed in place.
+    void modeSaveKeepsProjectRows_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("gesture");
+        QTest::addColumn<QStringList>("lights");
+        QTest::addColumn<QStringList>("curtains");
+        const QString lamp = QStringLiteral("77|0|Desk|1|2|1|lamp_on|lamp_off|50|3|2|1|4|2.1|5");
+        const QString other = QStringLiteral("78|1|Other|1|2|3|bulb_on|bulb_off|20|0|1|0|0|1.0|6");
+        const QString blind = QStringLiteral("40|2|Blind|1|2|1|0|0|shade_02|1|35|3|1.2|t9|1|6");
+        QTest::newRow("on/off, nothing edited") << 1 << int(Untouched) << QStringList{lamp, other} << QStringList();
+        QTest::newRow("on/off, another comment edited") << 1 << int(OtherCommentTyped) << QStringList{lamp, other}
+                                                        << QStringList();
+        QTest::newRow("on/off, its comment edited")
+            << 1 << int(CommentTyped) << QStringList{"77|0|Lamp|1|2|1|lamp_on|lamp_off|50|3|2|1|4|2.1|5", other}
+            << QStringList();
+        QTest::newRow("on/off, its room picked")
+            << 1 << int(RoomPicked) << QStringList{"77|0|Desk|1|2|1|lamp_on|lamp_off|50|3|2|1|4|2.1|6", other}
+            << QStringList();
+        QTest::newRow("curtain, nothing edited") << 4 << int(Untouched) << QStringList{other} << QStringList{blind};
+        QTest::newRow("curtain, its room picked")
+            << 4 << int(RoomPicked) << QStringList{other}
+            << QStringList{"40|2|Blind|1|2|1|0|0|shade_02|1|35|3|1.2|t9|1|5"};
+    }
+
+    void modeSaveKeepsProjectRows()
+    {
+        QFETCH(int, code);
+        QFETCH(int, gesture);
+        QFETCH(QStringList, lights);
+        QFETCH(QStringList, curtains);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
+            "values(78,1,'Other',1,2,3,'bulb_on','bulb_off',20,0,1,0,0,'1.0',6)")));
+        if (code == 1) {
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,"
+                "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,"
+                "room_id) values(77,0,'Desk',1,2,1,'lamp_on','lamp_off',50,3,2,1,4,'2.1',5)")));
+        } else {
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_curtain(curtain_id,curtain_type,curtain_remark,subnet_id,device_id,"
+                "switch_no,switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,"
+                "tuya_id,connect_stop,room_id) values(40,2,'Blind',1,2,1,0,0,'shade_02',1,35,3,'1.2','t9',1,6)")));
+        }
+        startDevice(0x803B);
+        mode = code;
+        open(QStringLiteral("DigitalOutputTemplate9"), 0x803B);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(read());
+        MultiListCtrl *table = channelTable(page.get());
+        switch (gesture) {
+        case OtherCommentTyped:
+            editChannel(table, 1, QStringLiteral("Two"), QStringLiteral("N/A"));
+            break;
+        case CommentTyped:
+            clickRow(table, 0);
+            typeOver(editorAt<QLineEdit>(table, 0, 2), QStringLiteral("Lamp"));
+            break;
+        case RoomPicked:
+            clickRow(table, 0);
+            pickByKeys(editorAt<QComboBox>(table, 0, 3), code == 1 ? QStringLiteral("Kitchen")
+                                                                   : QStringLiteral("Hall"));
+            break;
+        default:
+            break;
+        }
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(code))});
+        QCOMPARE(sqliteRows(database, lightRows), lights);
+        QCOMPARE(sqliteRows(database, curtainRows), curtains);
+        // A second save with nothing edited since leaves them as they are.
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(sqliteRows(database, lightRows), lights);
+        QCOMPARE(sqliteRows(database, curtainRows), curtains);
     }
 
     // The CPH time's limits, the AUX relay that must be chosen, and the
