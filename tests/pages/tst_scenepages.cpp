@@ -72,6 +72,12 @@ QStringList row(const QTableWidget *table, int r)
     return texts;
 }
 
+QString cellOf(const QTableWidget *table, int r, int c)
+{
+    const QTableWidgetItem *item = table->item(r, c);
+    return item ? item->text() : QString();
+}
+
 QList<QStringList> rows(const QTableWidget *table)
 {
     QList<QStringList> all;
@@ -243,6 +249,51 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0x0000).last(), QStringLiteral("01 01"));
         shown->sceneToEdit->setText(QStringLiteral("150"));
         QCOMPARE(shown->sceneToEdit->text(), cap);
+    }
+
+    // A scene or area picked while the channels of another scene are read
+    // (slow replies) does not become current over the channels shown: the
+    // page stays on the scene it shows, so a dialog opened then writes that
+    // one, and reads the pick once the job ends. Scene s holds 10 x s.
+    void pickDuringAJobIsReadWhenItEnds_data()
+    {
+        QTest::addColumn<QString>("pick");
+        QTest::addColumn<int>("area");
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QList<QStringList>>("channels");
+        QTest::newRow("scene") << "scene" << 1 << "3" << QList<QStringList>{{"1", "Ch1", "30"}, {"2", "Ch2", "0"}};
+        QTest::newRow("area") << "area" << 2 << "2" << QList<QStringList>{{"3", "Ch3", "37"}};
+    }
+
+    void pickDuringAJobIsReadWhenItEnds()
+    {
+        QFETCH(QString, pick);
+        QFETCH(int, area);
+        QFETCH(QString, scene);
+        QFETCH(QList<QStringList>, channels);
+        device->setResponder(0x0000, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(2) + hex("0000") + QByteArray(1, char(r.at(1) * 10)) + hex("002532");
+        });
+        auto page = readPage<SceneTemplate1>(600);
+        QVERIFY(page);
+        device->setReplyDelay(300);
+        click(page->sceneTable, 1);
+        QVERIFY(page->isThreadRunning());
+        if (pick == QLatin1String("scene")) {
+            click(page->sceneTable, 2);
+        } else {
+            page->areaSelector()->setCurrentIndex(1);
+            emit page->areaSelector()->activated(1);
+        }
+        QCOMPARE(page->currentSceneLabel->text(), QStringLiteral("2"));
+        QCOMPARE(page->currentSceneRow, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->areaNumber(), area);
+        QCOMPARE(page->currentSceneLabel->text(), scene);
+        QCOMPARE(cellOf(page->sceneTable, page->currentSceneRow, 0), scene);
+        QCOMPARE(rows(page->channelTable), channels);
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0000).last(), QStringLiteral("%1 %2").arg(area, 2, 10, QLatin1Char('0')).arg(scene.toInt(), 2, 10, QLatin1Char('0')));
     }
 
     // A value 50 on the 0-255 scale shows 128; 37 shows 94 (94.35).
