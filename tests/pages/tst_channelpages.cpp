@@ -123,6 +123,18 @@ void act(ChannelDialog &dialog, const QStringList &steps)
     }
 }
 
+// Every question the program asks is answered with button (asked notes one came).
+void answerAlways(QMessageBox::StandardButton button, bool *asked = nullptr)
+{
+    UserPrompt::setResponder([button, asked](const UserPrompt::Request &) {
+        if (asked)
+            *asked = true;
+        UserPrompt::Answer answer;
+        answer.button = button;
+        return answer;
+    });
+}
+
 std::unique_ptr<ChannelPage> makePage(const QString &name)
 {
     if (name == QLatin1String("ChannelTemplate1"))
@@ -263,11 +275,7 @@ private slots:
             QVERIFY(workDatabase.execDML(
                 QStringLiteral("insert into tbl_mode_data(type,[index],value,item) values(3,?,?,?)"),
                 {i, i, QString::fromLatin1(names[i])}));
-        UserPrompt::setResponder([](const UserPrompt::Request &) {
-            UserPrompt::Answer answer;
-            answer.button = QMessageBox::Yes;
-            return answer;
-        });
+        answerAlways(QMessageBox::Yes);
     }
 
     void init()
@@ -607,6 +615,45 @@ private slots:
         opened->saveButton()->click();
         QVERIFY(waitIdle(opened.get()));
         QCOMPARE(BusPeer::contents(*device, quint16(write)), QList<QByteArray>{nextSent});
+    }
+
+    // A dialog closed while its save runs (slow replies), by Escape or by
+    // the window's button, stays until the save ends: the write goes out
+    // whole, "Success!" is said, and the page shows what the device holds.
+    void closingWaitsForTheSave_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("escape") << true;
+        QTest::newRow("window closed") << false;
+    }
+
+    void closingWaitsForTheSave()
+    {
+        QFETCH(bool, escape);
+        dimmer4(32, "Kez V1.00", 0xF016, hex("000ac80500"));
+        auto shown = readPage("ChannelTemplate1", 32);
+        QVERIFY(shown);
+        auto opened = openDialog("Lowest Limit", shown.get());
+        opened->show();
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        bool asked = false;
+        answerAlways(QMessageBox::No, &asked);
+        act(*opened, {"set 1 2 50"});
+        device->setReplyDelay(300);
+        opened->saveButton()->click();
+        QVERIFY(opened->isThreadRunning());
+        if (escape)
+            QTest::keyClick(opened.get(), Qt::Key_Escape);
+        else
+            opened->close();
+        QVERIFY(opened->isVisible());
+        QVERIFY(waitIdle(opened.get()));
+        QTRY_VERIFY(!opened->isVisible());
+        answerAlways(QMessageBox::Yes);
+        QVERIFY(!asked);
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contents(*device, 0xF018), QList<QByteArray>{hex("000a320500")});
+        QCOMPARE(shown->values(ChannelSetting::LowestLimit).texts.at(1), QStringLiteral("50"));
     }
 
     // Through the real editor: a one-byte delay above 25.0 s is held at
