@@ -70,7 +70,6 @@ void ChannelAutoReleaseDlg::refresh()
     endRowEdit();
     table->QTableWidget::setRowCount(0);
     loaded.clear();
-    asRead.clear();
     readDone = false;
     changed = false;
     startJob(1);
@@ -83,20 +82,14 @@ void ChannelAutoReleaseDlg::captureInputs(int job)
         return;
     }
     // Every channel read goes back; a flag or time the user did not change
-    // keeps the byte read.
-    // A flag or time set back to what the read showed, after a save sent
-    // another, goes out as the byte read.
+    // keeps the byte held, one the user set goes out as what its cell shows.
     sending = loaded;
     for (int row = 0; row < sending.size() && row < table->QTableWidget::rowCount(); ++row) {
         Channel &channel = sending[row];
-        const Channel read = row < asRead.size() ? asRead.at(row) : channel;
-        channel.flag = heldOrEdited(row, 2, channel.flag, read.flag, read.texts.value(2), 1,
+        channel.flag = heldOrEdited(row, 2, channel.flag,
                                     [](const QString &shown) { return shown == tr("Enable") ? 1 : 0; });
-        if (edited(row, 3) || edited(row, 4)) {
-            const bool setBack = channel.code != read.code && text(row, 3) == read.texts.value(3)
-                                 && text(row, 4) == read.texts.value(4);
-            channel.code = setBack ? read.code : timeCode(text(row, 3), text(row, 4));
-        }
+        if (edited(row, 3) || edited(row, 4))
+            channel.code = timeCode(text(row, 3), text(row, 4));
         channel.texts = QStringList{text(row, 0), text(row, 1), text(row, 2), text(row, 3), text(row, 4)};
     }
 }
@@ -131,7 +124,6 @@ void ChannelAutoReleaseDlg::read()
     const QVector<Channel> rows = reading;
     onGuiThread([this, rows] {
         loaded = rows;
-        asRead = rows;
         readDone = true;
         for (const Channel &channel : rows)
             appendRow(channel.texts);

@@ -43,7 +43,6 @@ private:
     void openTimeEditor(int row);
 
     QVector<Channel> loaded;     // GUI thread: the rows as read, then as saved
-    QVector<Channel> asRead;     // GUI thread: the rows as read, kept past saves
     bool readDone = false;       // GUI thread: the rows show a whole good read
     QVector<Channel> reading;    // the read job's own
     QVector<Channel> sending;    // the save job's own

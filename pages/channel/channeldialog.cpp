@@ -1,6 +1,7 @@
 #include "channeldialog.h"
 
 #include "channelpage.h"
+#include "closeafterjob.h"
 #include "multilistctrl.h"
 #include "queryhelpers.h"
 #include "threadwidgets.h"
@@ -72,6 +73,8 @@ ChannelDialog::ChannelDialog(ChannelPage *opener, const Frame &frame)
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     // No firmware read here: each dialog declares its own jobs.
     addJob(1, [] {});
+    // A save is never cut short by closing: the page gets what it wrote.
+    new CloseAfterJob(this);
 }
 
 ChannelDialog::~ChannelDialog()

@@ -74,17 +74,6 @@ protected:
     {
         return edited(row, column) ? code(text(row, column)) : held;
     }
-    // The same, where a cell set back to what the read showed, after a save
-    // sent another value, goes out as the value read: its text, or the value
-    // the editor showed for it (the read capped at the editor's most).
-    template<typename Code>
-    int heldOrEdited(int row, int column, int held, int read, const QString &readText, int most, Code code) const
-    {
-        if (edited(row, column) && held != read
-            && (text(row, column) == readText || code(text(row, column)) == qMin(read, most)))
-            return read;
-        return heldOrEdited(row, column, held, code);
-    }
     // Worker thread, after a good save: queued behind the job's own updates,
     // the table counts as showing what the device holds again.
     void savedAsBaseline();

@@ -393,13 +393,6 @@ const ChannelValues &ChannelPage::values(ChannelSetting setting) const
     return found == shown.values.constEnd() ? none : *found;
 }
 
-const ChannelValues &ChannelPage::valuesAsRead(ChannelSetting setting) const
-{
-    static const ChannelValues none;
-    const auto found = asRead.values.constFind(int(setting));
-    return found == asRead.values.constEnd() ? none : *found;
-}
-
 int ChannelPage::columnOf(Column column) const
 {
     for (int i = 0; i < spec.columns.size(); ++i) {

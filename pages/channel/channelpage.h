@@ -91,8 +91,6 @@ public:
     const ChannelValues &values(ChannelSetting setting) const;
     const BlackOutValues &blackOutValues() const { return shown.blackOut; }
     // The same as the last read brought them, kept past the dialogs' saves.
-    const ChannelValues &valuesAsRead(ChannelSetting setting) const;
-    const BlackOutValues &blackOutAsRead() const { return asRead.blackOut; }
     QString areaText() const;
     // The channel row as the last read brought it (null past the rows read).
     const Row *rowAsRead(int row) const;

@@ -157,13 +157,7 @@ void ChannelPatchDlg::captureInputs(int job)
         const int dimmer = text(row, 0).toInt();
         if (dimmer < 1 || dimmer > dimmers || !edited(row, 1))
             continue;
-        // Set back to what the read showed (its number, or the editor's most
-        // for a number past it) after a save sent another: the byte read.
-        const int typed = text(row, 1).toInt() & 0xFF;
-        const int held = uchar(patchTable.at(dimmer - 1));
-        const int read = dimmer <= patchAsRead.size() ? uchar(patchAsRead.at(dimmer - 1)) : held;
-        const bool setBack = held != read && (text(row, 1) == QString::number(read) || typed == qMin(read, mostDimmer));
-        edits << qMakePair(dimmer, setBack ? read : typed);
+        edits << qMakePair(dimmer, text(row, 1).toInt() & 0xFF);
     }
     firstBlock = (first->text().toInt() - 1) / blockSize;
     endBlock = (last->text().toInt() + blockSize - 1) / blockSize;
@@ -175,7 +169,6 @@ void ChannelPatchDlg::publish(const QByteArray &patch, bool complete, bool showR
         patchRead = complete;
         if (complete) {
             patchTable = patch;
-            patchAsRead = patch;
         }
         if (!showRows)
             return;

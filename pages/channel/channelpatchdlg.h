@@ -54,8 +54,6 @@ private:
     QPushButton *initialize;
     // GUI thread: the patch as the device holds it, once all blocks were read.
     QByteArray patchTable = QByteArray(dimmers, '\0');
-    // The patch as the last read brought it, kept past saves.
-    QByteArray patchAsRead;
     // The most a dimmer's channel number editor takes.
     static constexpr int mostDimmer = 48;
     bool patchRead = false;

@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QSqlQuery>
 
-#include <limits>
 
 namespace {
 
@@ -102,18 +101,6 @@ void ChannelSettingDlg::loadChannels()
     changed = false;
 }
 
-int ChannelSettingDlg::editorMost(ChannelSetting setting, const ChannelDevice &device)
-{
-    switch (setting) {
-    case ChannelSetting::LowestLimit:
-    case ChannelSetting::HighestLimit: return 100;
-    case ChannelSetting::SwitchOnDelay: return ChannelConditions::hasWideSwitchOnDelay(device) ? 65530 : 250;
-    case ChannelSetting::ProtectionDelay: return 60;
-    case ChannelSetting::LoadType: break;
-    }
-    return std::numeric_limits<int>::max();
-}
-
 void ChannelSettingDlg::tableWidgetItemClicked(QTableWidgetItem *item)
 {
     if (!item || !beginRowEdit(item->row()))
@@ -181,17 +168,13 @@ void ChannelSettingDlg::captureInputs(int job)
     inputs.rows.clear();
     const ChannelDevice device = inputs.device;
     const ChannelSetting kind = setting;
-    const ChannelValues &asRead = page->valuesAsRead(setting);
     for (int row = 0; row < table->QTableWidget::rowCount(); ++row) {
         const int channel = text(row, 0).toInt();
         const int index = ChannelConditions::listIndex(device.type, channel);
         const int held = inputs.own.raw.value(index);
-        const bool read = index >= 0 && index < asRead.size() && index < asRead.texts.size();
-        const int value = heldOrEdited(row, 2, held, read ? asRead.raw.at(index) : held,
-                                       read ? asRead.texts.at(index) : QString(), editorMost(kind, device),
-                                       [kind, device](const QString &shown) {
-                                           return ChannelSettings::value(kind, shown, device);
-                                       });
+        const int value = heldOrEdited(row, 2, held, [kind, device](const QString &shown) {
+            return ChannelSettings::value(kind, shown, device);
+        });
         inputs.rows << Row{channel, text(row, 2), value, edited(row, 2)};
     }
 }
@@ -475,7 +458,6 @@ void ChannelBlackOutDlg::captureInputs(int job)
     // Every channel the page read goes back; a flag or level the user did not
     // change keeps its byte exactly, and a channel without a row is not touched.
     sending = page->blackOutValues();
-    const BlackOutValues read = page->blackOutAsRead();
     flagTexts.clear();
     levelTexts.clear();
     for (int row = 0; row < table->QTableWidget::rowCount(); ++row) {
@@ -483,14 +465,10 @@ void ChannelBlackOutDlg::captureInputs(int job)
         levelTexts << text(row, 3);
         if (row >= sending.size())
             continue;
-        const bool wasRead = row < read.size();
-        const int flag = wasRead ? read.flags.at(row) : sending.flags.at(row);
-        const int level = wasRead ? read.levels.at(row) : sending.levels.at(row);
-        sending.flags[row] = heldOrEdited(row, 2, sending.flags.at(row), flag, BlackOutValues::flagText(flag),
-                                          1, [](const QString &shown) {
-                                              return shown == BlackOutValues::flagText(1) ? 1 : 0;
-                                          });
-        sending.levels[row] = heldOrEdited(row, 3, sending.levels.at(row), level, QString::number(level), 100,
+        sending.flags[row] = heldOrEdited(row, 2, sending.flags.at(row), [](const QString &shown) {
+            return shown == BlackOutValues::flagText(1) ? 1 : 0;
+        });
+        sending.levels[row] = heldOrEdited(row, 3, sending.levels.at(row),
                                            [](const QString &shown) { return shown.toInt() & 0xFF; });
     }
 }

@@ -25,8 +25,6 @@ protected:
 
 private:
     void save();
-    // The most the setting's cell editor shows, as a device value.
-    static int editorMost(ChannelSetting setting, const ChannelDevice &device);
     ChannelSetting setting;
     // Taken when the save starts: per row its channel, its text and the
     // value it sends (the one held unless the user changed the cell).

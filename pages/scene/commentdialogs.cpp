@@ -6,6 +6,7 @@
 #include "multilistctrl.h"
 #include "sceneoperations.h"
 #include "sceneprojectrows.h"
+#include "textcut.h"
 #include "textnumbers.h"
 
 #include <QGroupBox>
@@ -95,12 +96,11 @@ QByteArray CommentDialog::rowContent(int row)
         saveRows.clear();
     const QString text = cellText(row, 1);
     const QTableWidgetItem *old = srcTable ? srcTable->item(row, 1) : nullptr;
-    // A comment set back to what was read goes out as the bytes read: the
-    // text shown from them, as far as the editor's 20 bytes hold it.
+    // A comment typed back to what was read goes out as the bytes read.
     const QByteArray asRead = readComments.value(row);
     const QByteArray typed = remarkField(text);
     const bool setBack = asRead.size() == 20 && row < readCommentTexts.size()
-                         && typed == remarkField(readCommentTexts.at(row));
+                         && TextCut::showsAsRead(text, readCommentTexts.at(row), 20);
     const QByteArray field = setBack ? asRead : typed;
     saveRows.append(
         SaveRow{row, TextNumbers::leadingInt(cellText(row, 0)), text, field, !old || old->text() != text});

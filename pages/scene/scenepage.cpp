@@ -89,11 +89,19 @@ ScenePage::ScenePage(const char *className, bool module, const QString &channelG
     connect(channelTable, &QTableWidget::itemClicked, this, &ScenePage::channelTableWidgetItemClicked);
     connect(channelTable, &QTableWidget::itemDoubleClicked, this, &ScenePage::channelTableWidgetItemDoubleClicked);
     connect(this, &MyDialog::dlgChanged, this, &ScenePage::setDlgChanged);
+    connect(this, &MyDialog::jobFinished, this, &ScenePage::takePendingPick);
 
     addReadStep([this] { return readAreas(); });
     addReadStep([this] { return checkChannels() && readScenes() && readChannels(); });
     addJob(2, [this] { checkChannels() && readScenes() && readChannels(); });
     addJob(3, [this] { readChannels(); });
+}
+
+ScenePage::~ScenePage()
+{
+    // The job is joined here, while a pick it left can still be dropped.
+    disconnect(this, &MyDialog::jobFinished, this, &ScenePage::takePendingPick);
+    threadStop();
 }
 
 void ScenePage::clearPage()
@@ -137,8 +145,33 @@ bool ScenePage::channelChosen() const
 
 void ScenePage::comboBoxChange(int index)
 {
-    if (sender() == areaCombo && index >= 0 && !fillingAreas())
+    if (sender() != areaCombo || index < 0 || fillingAreas())
+        return;
+    // The tables show the job's area until it ends; the one picked is read then.
+    if (isThreadRunning())
+        areaPending = true;
+    else
         pushButtonConfirm_clicked();
+}
+
+void ScenePage::takePendingPick()
+{
+    if (isThreadRunning())
+        return;
+    const bool area = areaPending;
+    const int scene = pendingScene;
+    areaPending = false;
+    pendingScene = -1;
+    if (area) {
+        pushButtonConfirm_clicked();
+        return;
+    }
+    for (int row = 0; scene >= 0 && row < sceneTable->QTableWidget::rowCount(); ++row) {
+        if (TextNumbers::leadingInt(cellText(sceneTable, row, 0)) == scene) {
+            sceneTableWidgetItemClicked(sceneTable->QTableWidget::item(row, 0));
+            return;
+        }
+    }
 }
 
 void ScenePage::textChanged(QString text)
@@ -166,13 +199,22 @@ void ScenePage::pushButtonConfirm_clicked()
 
 void ScenePage::sceneTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() == currentSceneRow)
+    if (!item)
+        return;
+    // While a job runs the page stays on the scene whose channels it shows
+    // (a dialog opened next writes that scene); the pick is read when it ends.
+    if (isThreadRunning()) {
+        pendingScene = TextNumbers::leadingInt(cellText(sceneTable, item->row(), 0));
+        if (currentSceneRow >= 0 && currentSceneRow < sceneTable->QTableWidget::rowCount())
+            sceneTable->selectRow(currentSceneRow);
+        return;
+    }
+    pendingScene = -1;
+    if (item->row() == currentSceneRow)
         return;
     currentChannelRow = -1;
     currentSceneRow = item->row();
     currentSceneLabel->QLabel::setText(cellText(sceneTable, currentSceneRow, 0));
-    if (isThreadRunning())
-        return;
     startJob(3);
     // Only the buttons wait for the channels: the tables stay usable.
     setButtonsBusy(true, false);
@@ -182,7 +224,7 @@ void ScenePage::sceneTableWidgetItemClicked(QTableWidgetItem *item)
 
 void ScenePage::sceneTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
-    if (item && item->row() >= 0)
+    if (item && item->row() >= 0 && !isThreadRunning())
         pushButtonComment_clicked();
 }
 
@@ -190,6 +232,12 @@ void ScenePage::channelTableWidgetItemClicked(QTableWidgetItem *item)
 {
     if (!item || item->row() == currentChannelRow)
         return;
+    // The channel rows are being replaced while a job runs.
+    if (isThreadRunning()) {
+        if (currentChannelRow >= 0 && currentChannelRow < channelTable->QTableWidget::rowCount())
+            channelTable->selectRow(currentChannelRow);
+        return;
+    }
     selectChannelRow(item->row());
 }
 
@@ -202,7 +250,7 @@ void ScenePage::selectChannelRow(int row)
 
 void ScenePage::channelTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
-    if (item && item->row() >= 0)
+    if (item && item->row() >= 0 && !isThreadRunning())
         pushButtonSceneSetup_clicked();
 }
 

@@ -36,6 +36,8 @@ public:
     int currentSceneRow = -1;
     int currentChannelRow = -1;
 
+    ~ScenePage() override;
+
     // Whether a dialog may open (else the "not read yet" message is shown).
     bool sceneChosen() const;
     bool channelChosen() const;
@@ -94,4 +96,8 @@ protected:
 
 private:
     void selectChannelRow(int row);
+    // A scene or area picked while a job ran: read once it ends.
+    void takePendingPick();
+    int pendingScene = -1;
+    bool areaPending = false;
 };

@@ -48,9 +48,6 @@ void SceneResumeDlg::refresh()
     commandTableWidget->QTableWidget::setRowCount(0);
     readModes.clear();
     readScenes.clear();
-    firstModes.clear();
-    firstScenes.clear();
-    firstTexts.clear();
     markUnchanged();
     setBusy(true);
     job = 1;
@@ -103,9 +100,6 @@ void SceneResumeDlg::readResume()
             }
             readModes = modes;
             readScenes = scenes;
-            firstModes = modes;
-            firstScenes = scenes;
-            firstTexts = rows;
         },
         Qt::QueuedConnection);
 }
@@ -171,24 +165,8 @@ QByteArray SceneResumeDlg::rowContent(int row)
     const MultiListCtrl *table = commandTableWidget;
     const bool modeHeld = row < readModes.size() && !table->cellEdited(row, 1);
     const bool sceneHeld = row < readScenes.size() && !table->cellEdited(row, 2);
-    // A cell set back to the text the read showed, after a save sent
-    // another, goes back as the byte read.
-    // (A scene number past the editor's most shows as that most.)
-    const auto setBack = [&](int column, const QByteArray &held, const QByteArray &first) {
-        if (row >= held.size() || row >= first.size() || row >= firstTexts.size() || held.at(row) == first.at(row))
-            return false;
-        const QString shown = cellText(row, column);
-        const bool specified = row < firstModes.size() && firstModes.at(row) != 0;
-        return shown == firstTexts.at(row).value(column)
-               || (column == 2 && specified
-                   && TextNumbers::leadingInt(shown) == qMin(int(uchar(first.at(row))), sceneCount));
-    };
-    const char mode = modeHeld                               ? readModes.at(row)
-                      : setBack(1, readModes, firstModes)    ? firstModes.at(row)
-                                                             : char(cellText(row, 1) == specifyScene ? 1 : 0);
-    const char scene = sceneHeld                             ? readScenes.at(row)
-                       : setBack(2, readScenes, firstScenes) ? firstScenes.at(row)
-                                                             : char(TextNumbers::leadingInt(cellText(row, 2)));
+    const char mode = modeHeld ? readModes.at(row) : char(cellText(row, 1) == specifyScene ? 1 : 0);
+    const char scene = sceneHeld ? readScenes.at(row) : char(TextNumbers::leadingInt(cellText(row, 2)));
     return byteList({mode, scene});
 }
 

@@ -41,8 +41,4 @@ private:
     // change goes back as its byte here.
     QByteArray readModes;
     QByteArray readScenes;
-    // The lists as the read brought them and the rows' texts then, kept past saves.
-    QByteArray firstModes;
-    QByteArray firstScenes;
-    QVector<QStringList> firstTexts;
 };

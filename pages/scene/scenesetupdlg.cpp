@@ -304,8 +304,6 @@ void SceneSetupDlg::readAllScenes()
             [this, scene, wire, current] {
                 if (SceneSetupRecord *record = recordOf(scene)) {
                     record->channelValues.replace(0, wire.size(), wire);
-                    record->heldValues.replace(0, wire.size(), wire);
-                    record->readValues.replace(0, wire.size(), wire);
                     record->read = true;
                 }
                 if (!current)
@@ -399,17 +397,9 @@ void SceneSetupDlg::setValue(int sceneNo, int channel, const QString &text)
     if (!record)
         return;
     if (channel >= 1 && channel <= 255) {
-        const uchar held = uchar(record->heldValues.at(channel - 1));
-        const uchar read = uchar(record->readValues.at(channel - 1));
+        // The user's choice in the channel's editor (or copied from it): what it shows.
         const int chosen = dimmer ? wireValue(TextNumbers::leadingInt(text)) : (text == tr("On") ? 100 : 0);
-        // Set back to what the read showed: its text, or the level editor's
-        // most for a level past it.
-        const bool setBack = record->read && held != read
-                             && (text == wireText(read) || (dimmer && chosen == qMin(int(read), 100)));
-        int value = held;
-        if (text != wireText(held))
-            value = setBack ? read : chosen;
-        record->channelValues[channel - 1] = char(value);
+        record->channelValues[channel - 1] = char(chosen);
     }
     record->changed = true;
 }
@@ -499,7 +489,6 @@ void SceneSetupDlg::save()
             QMetaObject::invokeMethod(this, [this, scene] {
                     if (SceneSetupRecord *saved = recordOf(scene)) {
                         saved->changed = false;
-                        saved->heldValues = saved->channelValues;
                     }
                 }, Qt::QueuedConnection);
         }

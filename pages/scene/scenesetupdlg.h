@@ -21,12 +21,6 @@ struct SceneSetupRecord
     // Channel k at k - 1, as the device keeps it (a level in percent even
     // where the dialog shows 0-255).
     QByteArray channelValues = QByteArray(255, '\0');
-    // What the device holds (as read or last saved): a value set back to
-    // what it showed goes out as held.
-    QByteArray heldValues = QByteArray(255, '\0');
-    // What the read brought, kept past saves: a value set back to what it
-    // showed after a save goes out as read.
-    QByteArray readValues = QByteArray(255, '\0');
     // Its values came in whole: only then may its writes go out.
     bool read = false;
 };

@@ -190,19 +190,16 @@ QByteArray ZigbeeSceneSetupDlg::rowContent(int row)
                                      cellText(row, typeColumn), cellText(row, actionColumn), cellText(row, stateColumn));
     // Where the opener kept the entry as the gateway holds it, only what the
     // user changed is taken from the cells: the action, or the values the
-    // row's kind shows in its state; a cell set back to what it showed when
-    // read goes out as the bytes read.
+    // row's kind shows in its state.
     const QByteArray held = heldRecord(row);
-    const QByteArray read = recordAsRead(row);
     if (held.size() == 8) {
         const QByteArray texts = content;
         content = SceneOps::saveChannelScene.subCommand + held;
         const auto take = [&](int column, std::initializer_list<int> at) {
             if (!cellChanged(row, column))
                 return;
-            const bool setBack = read.size() == 8 && cellShowsRead(row, column);
             for (int i : at)
-                content[2 + i] = setBack ? read.at(i) : texts.at(2 + i);
+                content[2 + i] = texts.at(2 + i);
         };
         take(actionColumn, {3});
         const QString kind = cellText(row, typeColumn);

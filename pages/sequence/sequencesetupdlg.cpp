@@ -1,5 +1,7 @@
 #include "sequencesetupdlg.h"
 
+#include "closeafterjob.h"
+
 #include "bytelist.h"
 #include "multilistctrl.h"
 #include "queryhelpers.h"
@@ -17,6 +19,8 @@ SequenceSetupDlg::SequenceSetupDlg(QWidget *parent)
                        {tr("Sequence NO."), tr("Comment"), tr("Mode"), tr("Times"), tr("QTY Of Steps")}, parent)
 {
     modifyBox->setTitle(tr("Modify Sequence"));
+    // A save is never cut short by closing: the page gets what it wrote.
+    new CloseAfterJob(this);
     syncMode = addSyncBox(tr("Synchronously Modify Mode"), 0, 0);
     syncTimes = addSyncBox(tr("Synchronously Modify Times"), 1, 0);
     syncSteps = addSyncBox(tr("Synchronously Modify QTY Of Steps"), 2, 0);

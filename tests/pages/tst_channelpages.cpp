@@ -123,6 +123,18 @@ void act(ChannelDialog &dialog, const QStringList &steps)
     }
 }
 
+// Every question the program asks is answered with button (asked notes one came).
+void answerAlways(QMessageBox::StandardButton button, bool *asked = nullptr)
+{
+    UserPrompt::setResponder([button, asked](const UserPrompt::Request &) {
+        if (asked)
+            *asked = true;
+        UserPrompt::Answer answer;
+        answer.button = button;
+        return answer;
+    });
+}
+
 std::unique_ptr<ChannelPage> makePage(const QString &name)
 {
     if (name == QLatin1String("ChannelTemplate1"))
@@ -263,11 +275,7 @@ private slots:
             QVERIFY(workDatabase.execDML(
                 QStringLiteral("insert into tbl_mode_data(type,[index],value,item) values(3,?,?,?)"),
                 {i, i, QString::fromLatin1(names[i])}));
-        UserPrompt::setResponder([](const UserPrompt::Request &) {
-            UserPrompt::Answer answer;
-            answer.button = QMessageBox::Yes;
-            return answer;
-        });
+        answerAlways(QMessageBox::Yes);
     }
 
     void init()
@@ -495,6 +503,12 @@ private slots:
             << "ChannelTemplate1" << 32 << 0xF016 << hex("000ac80500") << "Lowest Limit"
             << QStringList{"open 1", "set 0 2 20"} << 0xF018 << one("0014c80500")
             << QStringList{"set 3 2 1"} << hex("0014c80501");
+        // A value the user sets is sent as what its editor holds, also where
+        // that is the editor's most shown for a read beyond it.
+        QTest::newRow("lowest limit typed to the editor's most after a save")
+            << "ChannelTemplate1" << 32 << 0xF016 << hex("000ac80500") << "Lowest Limit"
+            << QStringList{"set 1 2 50"} << 0xF018 << one("000a320500")
+            << QStringList{"set 1 2 100"} << hex("000a640500");
         QTest::newRow("highest limits 110 and 255 opened")
             << "ChannelTemplate1" << 32 << 0xF016 << hex("015a6eff64") << "Highest Limit"
             << QStringList{"open 1", "open 2", "set 0 2 80"} << 0xF018 << one("01506eff64") << QStringList()
@@ -518,11 +532,19 @@ private slots:
             << "ChannelTemplate1" << 32 << 0xF059 << QByteArray() << "Patch"
             << QStringList{"open 0", "open 1", "set 2 1 5"} << 0xF05B << QList<QByteArray>{block0}
             << QStringList{"set 3 1 7"} << QByteArray(block0).replace(4, 1, hex("07"));
+        QTest::newRow("patch channel typed to the editor's most after a save")
+            << "ChannelTemplate1" << 32 << 0xF059 << QByteArray() << "Patch"
+            << QStringList{"set 0 1 5"} << 0xF05B << QList<QByteArray>{hex("0005ff00") + QByteArray(61, '\0')}
+            << QStringList{"set 0 1 48"} << hex("0030ff00") + QByteArray(61, '\0');
         // Flags 00, FF, 02 and levels 101, 50, 0: 101 is above the editor's 100.
         QTest::newRow("black out opened rows")
             << "ChannelTemplate2" << 33102 << 0xA109 << hex("0300ff02653200") << "Black Out"
             << QStringList{"open 0", "open 1", "set 2 2 To specified value"} << 0xA10B << one("0300ff00653200")
             << QStringList{"set 1 2 To specified value"} << hex("03000000653200");
+        QTest::newRow("black out level typed to the editor's most after a save")
+            << "ChannelTemplate2" << 33102 << 0xA109 << hex("0300ff02ff3200") << "Black Out"
+            << QStringList{"set 0 3 50"} << 0xA10B << one("0300ff02323200")
+            << QStringList{"set 0 3 100"} << hex("0300ff02643200");
         QTest::newRow("black out for every row")
             << "ChannelTemplate2" << 33102 << 0xA109 << hex("0300ff0265320a") << "Black Out"
             << QStringList{"sync 0", "set 2 2 To specified value", "set 2 2 To last status before power off"}
@@ -593,6 +615,45 @@ private slots:
         opened->saveButton()->click();
         QVERIFY(waitIdle(opened.get()));
         QCOMPARE(BusPeer::contents(*device, quint16(write)), QList<QByteArray>{nextSent});
+    }
+
+    // A dialog closed while its save runs (slow replies), by Escape or by
+    // the window's button, stays until the save ends: the write goes out
+    // whole, "Success!" is said, and the page shows what the device holds.
+    void closingWaitsForTheSave_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("escape") << true;
+        QTest::newRow("window closed") << false;
+    }
+
+    void closingWaitsForTheSave()
+    {
+        QFETCH(bool, escape);
+        dimmer4(32, "Kez V1.00", 0xF016, hex("000ac80500"));
+        auto shown = readPage("ChannelTemplate1", 32);
+        QVERIFY(shown);
+        auto opened = openDialog("Lowest Limit", shown.get());
+        opened->show();
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        bool asked = false;
+        answerAlways(QMessageBox::No, &asked);
+        act(*opened, {"set 1 2 50"});
+        device->setReplyDelay(300);
+        opened->saveButton()->click();
+        QVERIFY(opened->isThreadRunning());
+        if (escape)
+            QTest::keyClick(opened.get(), Qt::Key_Escape);
+        else
+            opened->close();
+        QVERIFY(opened->isVisible());
+        QVERIFY(waitIdle(opened.get()));
+        QTRY_VERIFY(!opened->isVisible());
+        answerAlways(QMessageBox::Yes);
+        QVERIFY(!asked);
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contents(*device, 0xF018), QList<QByteArray>{hex("000a320500")});
+        QCOMPARE(shown->values(ChannelSetting::LowestLimit).texts.at(1), QStringLiteral("50"));
     }
 
     // Through the real editor: a one-byte delay above 25.0 s is held at

@@ -72,6 +72,12 @@ QStringList row(const QTableWidget *table, int r)
     return texts;
 }
 
+QString cellOf(const QTableWidget *table, int r, int c)
+{
+    const QTableWidgetItem *item = table->item(r, c);
+    return item ? item->text() : QString();
+}
+
 QList<QStringList> rows(const QTableWidget *table)
 {
     QList<QStringList> all;
@@ -104,6 +110,7 @@ void choose(QTableWidget *table, int r, int c, int index)
     auto *combo = qobject_cast<QComboBox *>(table->cellWidget(r, c));
     QVERIFY(combo);
     combo->setCurrentIndex(index);
+    emit combo->activated(index);
 }
 
 
@@ -112,7 +119,10 @@ void typeInto(QTableWidget *table, int r, int c, const QString &text)
 {
     auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(r, c));
     QVERIFY(edit);
-    edit->setText(text);
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
 }
 
 } // namespace
@@ -239,6 +249,51 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0x0000).last(), QStringLiteral("01 01"));
         shown->sceneToEdit->setText(QStringLiteral("150"));
         QCOMPARE(shown->sceneToEdit->text(), cap);
+    }
+
+    // A scene or area picked while the channels of another scene are read
+    // (slow replies) does not become current over the channels shown: the
+    // page stays on the scene it shows, so a dialog opened then writes that
+    // one, and reads the pick once the job ends. Scene s holds 10 x s.
+    void pickDuringAJobIsReadWhenItEnds_data()
+    {
+        QTest::addColumn<QString>("pick");
+        QTest::addColumn<int>("area");
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QList<QStringList>>("channels");
+        QTest::newRow("scene") << "scene" << 1 << "3" << QList<QStringList>{{"1", "Ch1", "30"}, {"2", "Ch2", "0"}};
+        QTest::newRow("area") << "area" << 2 << "2" << QList<QStringList>{{"3", "Ch3", "37"}};
+    }
+
+    void pickDuringAJobIsReadWhenItEnds()
+    {
+        QFETCH(QString, pick);
+        QFETCH(int, area);
+        QFETCH(QString, scene);
+        QFETCH(QList<QStringList>, channels);
+        device->setResponder(0x0000, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(2) + hex("0000") + QByteArray(1, char(r.at(1) * 10)) + hex("002532");
+        });
+        auto page = readPage<SceneTemplate1>(600);
+        QVERIFY(page);
+        device->setReplyDelay(300);
+        click(page->sceneTable, 1);
+        QVERIFY(page->isThreadRunning());
+        if (pick == QLatin1String("scene")) {
+            click(page->sceneTable, 2);
+        } else {
+            page->areaSelector()->setCurrentIndex(1);
+            emit page->areaSelector()->activated(1);
+        }
+        QCOMPARE(page->currentSceneLabel->text(), QStringLiteral("2"));
+        QCOMPARE(page->currentSceneRow, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->areaNumber(), area);
+        QCOMPARE(page->currentSceneLabel->text(), scene);
+        QCOMPARE(cellOf(page->sceneTable, page->currentSceneRow, 0), scene);
+        QCOMPARE(rows(page->channelTable), channels);
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0000).last(), QStringLiteral("%1 %2").arg(area, 2, 10, QLatin1Char('0')).arg(scene.toInt(), 2, 10, QLatin1Char('0')));
     }
 
     // A value 50 on the 0-255 scale shows 128; 37 shows 94 (94.35).
@@ -429,16 +484,17 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0xF074), QStringList{"01 01 32 64"});
     }
 
-    // Values go back as the device keeps them: a relay value set back to what
-    // it showed, a 0-255 level no editor touched. A reply without every
-    // channel of the area is a failed read, and its scene is not saved.
+    // Values no editor touched go back as the device keeps them (a 0-255
+    // level); a relay value read as 0x5a (shown On) picked away and back is
+    // the user's On (100). A reply without every channel of the area is a
+    // failed read, and its scene is not saved.
     void setupKeepsValuesAsRead_data()
     {
         QTest::addColumn<bool>("dimmer");
         QTest::addColumn<QByteArray>("values");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("relay set back") << false << hex("5a00") << QString() << "5a 00";
+        QTest::newRow("relay picked away and back") << false << hex("5a00") << QString() << "64 00";
         QTest::newRow("wide level untouched") << true << hex("a464") << QString() << "a4 64";
         QTest::newRow("short reply") << false << hex("5a") << "Failed To Get 1th Scene Channel Status!" << QString();
     }
@@ -605,11 +661,25 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0xF057), QStringList{scenes});
     }
 
-    // A mode set back to the one the read showed, after a save sent another,
-    // goes back as the byte read (2); its scene cell shows 0 once "Specify
-    // Scene" is picked again, and 0 goes out.
-    void resumeModeSetBackGoesAsRead()
+    // A cell the user sets goes out as what it shows, also when set back to
+    // what the read showed after a save sent another: a mode read as 2
+    // picked back to "Specify Scene" is 1 (its scene cell shows 0 then, and
+    // 0 goes out); a scene read as 200 (shown as the editor's most, 8) typed
+    // as 8 is 8.
+    void resumeSetBackGoesAsItsCode_data()
     {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::newRow("mode") << QStringList{"mode", "0", "00 01 00", "c8 05 06"}
+                              << QStringList{"mode", "1", "01 01 00", "00 05 06"};
+        QTest::newRow("scene") << QStringList{"scene", "5", "02 01 00", "05 05 06"}
+                               << QStringList{"scene", "8", "02 01 00", "08 05 06"};
+    }
+
+    void resumeSetBackGoesAsItsCode()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
         device->setReply(0xF051, hex("020100"));
         device->setReply(0xF055, hex("c80506"));
         device->setReply(0xF053, QByteArray());
@@ -621,16 +691,19 @@ private slots:
         dialog.initDevice();
         QVERIFY(waitIdle(&dialog));
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
-        for (const auto &step : {QStringList{"0", "00 01 00", "c8 05 06"}, QStringList{"1", "02 01 00", "00 05 06"}}) {
+        for (const QStringList &step : {first, second}) {
             device->clearRequests();
             click(dialog.table(), 0);
-            choose(dialog.table(), 0, 1, step.at(0).toInt());
+            if (step.at(0) == QLatin1String("mode"))
+                choose(dialog.table(), 0, 1, step.at(1).toInt());
+            else
+                typeInto(dialog.table(), 0, 2, step.at(1));
             dialog.pushButtonOk_clicked();
             QVERIFY(waitIdle(&dialog));
             QCOMPARE(messages(said), QStringList{"Success!"});
             said.clear();
-            QCOMPARE(BusPeer::contentsHex(*device, 0xF053), QStringList{step.at(1)});
-            QCOMPARE(BusPeer::contentsHex(*device, 0xF057), QStringList{step.at(2)});
+            QCOMPARE(BusPeer::contentsHex(*device, 0xF053), QStringList{step.at(2)});
+            QCOMPARE(BusPeer::contentsHex(*device, 0xF057), QStringList{step.at(3)});
         }
     }
 

@@ -82,6 +82,7 @@ void choose(QTableWidget *table, int r, int c, int index)
     auto *combo = qobject_cast<QComboBox *>(table->cellWidget(r, c));
     QVERIFY(combo);
     combo->setCurrentIndex(index);
+    emit combo->activated(index);
 }
 
 
@@ -102,11 +103,21 @@ void apply(QTableWidget *table, const QString &hands, const std::function<void(i
         } else if (w.at(0) == QLatin1String("type")) {
             auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(r, w.at(2).toInt()));
             QVERIFY(edit);
-            edit->setText(w.at(3));
+            edit->selectAll();
+            QTest::keyClicks(edit, w.at(3));
         } else if (w.at(0) == QLatin1String("time")) {
             PageFixture::stepCellTime(table, r, w.at(2).toInt(), w.at(3).toInt(), w.at(4).toInt());
         }
     }
+}
+
+void answerYes()
+{
+    UserPrompt::setResponder([](const UserPrompt::Request &) {
+        UserPrompt::Answer answer;
+        answer.button = QMessageBox::Yes;
+        return answer;
+    });
 }
 
 } // namespace
@@ -158,6 +169,16 @@ class TestSequencePages : public QObject
         return page;
     }
 
+    // The sequence setup of the page's area 1, reading the device.
+    template <class Page>
+    static void openSetup(SequenceSetupDlg &dialog, Page &page)
+    {
+        dialog.setDeviceContext(1, 2, 600, page.info, page.model, QString());
+        dialog.srcTable = page.sequenceTable;
+        dialog.areaNo = 1;
+        dialog.initDevice();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -170,11 +191,7 @@ private slots:
             QVERIFY(workDatabase.execDML(
                 QStringLiteral("insert into tbl_mode_data(type,[index],value,item) values(4,?,?,?)"),
                 {i, i, QString::fromLatin1(modes[i])}));
-        UserPrompt::setResponder([](const UserPrompt::Request &) {
-            UserPrompt::Answer answer;
-            answer.button = QMessageBox::Yes;
-            return answer;
-        });
+        answerYes();
     }
 
     void init()
@@ -355,10 +372,7 @@ private slots:
         } else {
             auto *dialog = new SequenceSetupDlg(page.get());
             opened.reset(dialog);
-            dialog->setDeviceContext(1, 2, 600, page->info, page->model, QString());
-            dialog->srcTable = page->sequenceTable;
-            dialog->areaNo = 1;
-            dialog->initDevice();
+            openSetup(*dialog, *page);
             apply(dialog->table(), hands, [dialog](int column) { dialog->syncBox(column)->setChecked(true); });
         }
         QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
@@ -376,10 +390,7 @@ private slots:
         QVERIFY(page);
         device->setResponder(0x0018, [](const QByteArray &d) { return body(d).at(1) == 2 ? hex("f5") : hex("f8"); });
         SequenceSetupDlg dialog(page.get());
-        dialog.setDeviceContext(1, 2, 600, page->info, page->model, QString());
-        dialog.srcTable = page->sequenceTable;
-        dialog.areaNo = 1;
-        dialog.initDevice();
+        openSetup(dialog, *page);
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
@@ -395,6 +406,41 @@ private slots:
         QVERIFY(dialog.isChanged());
         QCOMPARE(rows(page->sequenceTable).at(0).at(2), QStringLiteral("Random Mode"));
         QCOMPARE(rows(page->sequenceTable).at(1).at(2), QStringLiteral("Invalid"));
+    }
+
+    // The window closed while a save of two sequences runs (slow replies):
+    // the dialog stays until both are written, asks nothing meanwhile, says
+    // "Success!", and the page shows what the device now holds.
+    void closingWaitsForTheSave()
+    {
+        auto page = readPage<SequenceTemplate0>(600);
+        QVERIFY(page);
+        SequenceSetupDlg dialog(page.get());
+        openSetup(dialog, *page);
+        QVERIFY(waitIdle(&dialog));
+        dialog.show();
+        apply(dialog.table(), "sync 2; pick 0 2 3", [&dialog](int column) { dialog.syncBox(column)->setChecked(true); });
+        bool asked = false;
+        UserPrompt::setResponder([&asked](const UserPrompt::Request &) {
+            asked = true;
+            UserPrompt::Answer answer;
+            answer.button = QMessageBox::No;
+            return answer;
+        });
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        device->setReplyDelay(300);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(dialog.isThreadRunning());
+        dialog.close();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(waitIdle(&dialog));
+        QTRY_VERIFY(!dialog.isVisible());
+        answerYes();
+        QVERIFY(!asked);
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0018), (QStringList{"01 01 03 03 00", "01 02 03 00 64"}));
+        QCOMPARE(rows(page->sequenceTable).at(0).at(2), QStringLiteral("Random Mode"));
+        QCOMPARE(rows(page->sequenceTable).at(1).at(2), QStringLiteral("Random Mode"));
     }
 
     void sequenceCommentSays()
