@@ -400,6 +400,12 @@ void MultiListCtrl::adoptComboItem(int column)
         columns[column].userChanged = true;
 }
 
+void MultiListCtrl::adoptEditorValue(int column)
+{
+    if (validColumn(column) && columns[column].editor)
+        columns[column].userChanged = true;
+}
+
 int MultiListCtrl::comboCurrentIndex(int column) const
 {
     auto *combo = openEditor<QComboBox>(column, ComboBoxEditor);

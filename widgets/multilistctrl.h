@@ -86,6 +86,9 @@ public:
     // The item the column's box shows counts as chosen: for a page that
     // rebuilt the box because the user changed what it depends on.
     void adoptComboItem(int column);
+    // The same for the column's open editor of any kind: the value it shows
+    // goes into the cell when it is committed.
+    void adoptEditorValue(int column);
     int comboCurrentIndex(int column) const;
     QString comboCurrentText(int column) const;
 
