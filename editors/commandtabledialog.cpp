@@ -79,8 +79,8 @@ CommandContext CommandTableDialog::editorContext() const
 CommandFields CommandTableDialog::fieldsOf(int row) const
 {
     const QStringList texts = allTexts(row);
-    // What the texts name is what the user chose; a field the user did not
-    // change goes back as the byte held, also one no text can name.
+    // A field the user touched goes out as its text names it; one the user
+    // left alone as the byte held, also one no text can name.
     CommandFields fields = encodeCommand(vocabulary, editorContext(), texts);
     fields.type = storedType(fields.type);
     const RawCommand::Held held = RawCommand::held(commandTableWidget->QTableWidget::item(row, 1));
@@ -88,11 +88,10 @@ CommandFields CommandTableDialog::fieldsOf(int row) const
         fields.subnet = held.subnet;
     if (held.device >= 0 && !cellChanged(row, 3))
         fields.device = held.device;
-    // A new type takes its parameters as the texts name them.
-    if (cellChanged(row, 1))
-        return fields;
-    if (held.type >= 0)
+    if (held.type >= 0 && !cellChanged(row, 1))
         fields.type = held.type;
+    // A new type marks every parameter (rebuildFrom); its own type picked
+    // back leaves them as held.
     const CommandKind kind = vocabulary.kindOf(texts.value(1));
     int chosen = 0;
     for (int column = 4; column <= 7; ++column) {
@@ -287,16 +286,34 @@ void CommandTableDialog::openRowEditors(int row)
 
 void CommandTableDialog::rebuildFrom(int column)
 {
-    if (editedRow() < 0)
+    const int row = editedRow();
+    if (row < 0)
         return;
     for (int c = column; c <= 7; ++c)
-        commandTableWidget->commitCellEditor(editedRow(), c);
+        commandTableWidget->commitCellEditor(row, c);
+    const bool newType = column == 4;
+    // The row's own type picked back: its parameters as held, untouched.
+    if (newType
+        && vocabulary.typeValue(commandTableWidget->comboCurrentText(1)) == vocabulary.typeValue(baselineText(row, 1))) {
+        for (int c = column; c <= 7; ++c) {
+            restoreBaseline(row, c);
+            setupParameterEditor(c);
+        }
+        return;
+    }
     // The user changed what these editors depend on: what they show now is
-    // the row's new value, also a first item shown for want of a match.
+    // the row's new value (a new type's start values, not the old type's
+    // texts), also a first item shown for want of a match.
     for (int c = column; c <= 7; ++c) {
+        QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, c);
+        const QString before = cell ? cell->text() : QString();
+        if (newType && cell)
+            cell->setText(QString());
         setupParameterEditor(c);
-        commandTableWidget->adoptComboItem(c);
-        commandTableWidget->setCellEdited(editedRow(), c, true);
+        if (cell && !commandTableWidget->cellWidget(row, c) && cell->text().isEmpty())
+            cell->setText(before);
+        commandTableWidget->adoptEditorValue(c);
+        commandTableWidget->setCellEdited(row, c, true);
     }
 }
 

@@ -88,16 +88,13 @@ QByteArray EditWhitelistDlg::rowContent(int row)
     if (!held)
         entry = QByteArray(3, '\0');
     const auto edited = [&](int column) { return !held || table()->cellEdited(row, column); };
-    // Set back to what the list showed when copied in: the byte then.
-    const QByteArray read = recordAsRead(row);
-    const auto setBack = [&](int column) { return read.size() == 3 && cellShowsRead(row, column); };
     if (edited(1))
-        entry[0] = setBack(1) ? read.at(0) : char(cellText(row, 1) == statuses().at(0) ? 0 : 1);
+        entry[0] = char(cellText(row, 1) == statuses().at(0) ? 0 : 1);
     // A text that is not a whole decimal number ("12x") goes out as 0.
     if (edited(2))
-        entry[1] = setBack(2) ? read.at(1) : char(cellText(row, 2).toInt(nullptr, 10) & 0xFF);
+        entry[1] = char(cellText(row, 2).toInt(nullptr, 10) & 0xFF);
     if (edited(3))
-        entry[2] = setBack(3) ? read.at(2) : char(cellText(row, 3).toInt(nullptr, 10) & 0xFF);
+        entry[2] = char(cellText(row, 3).toInt(nullptr, 10) & 0xFF);
     return entry;
 }
 

@@ -152,8 +152,7 @@ void TableDialogFrame::copySourceRows(int filledColumn)
                 copied->setData(heldRecordRole, source->data(heldRecordRole));
             commandTableWidget->setItem(row, column, copied);
         }
-        readTexts.append(rowTexts(row));
-        readRecords.append(heldRecord(row));
+        baselineTexts.append(rowTexts(row));
     }
 }
 
@@ -162,9 +161,7 @@ void TableDialogFrame::clearRows()
     closeEditedRow();
     commandTableWidget->setRowCount(0);
     readRows.clear();
-    readTexts.clear();
-    readRecords.clear();
-    firstBlock.clear();
+    baselineTexts.clear();
 }
 
 void TableDialogFrame::appendReadRow(const QStringList &texts)
@@ -174,8 +171,7 @@ void TableDialogFrame::appendReadRow(const QStringList &texts)
     for (int column = 0; column < texts.size(); ++column)
         commandTableWidget->setItem(row, column, new QTableWidgetItem(texts.at(column)));
     readRows.append(true);
-    readTexts.append(rowTexts(row));
-    readRecords.append(QByteArray());
+    baselineTexts.append(rowTexts(row));
 }
 
 void TableDialogFrame::openComboEditor(int row, int column, const QStringList &items)
@@ -192,10 +188,9 @@ QByteArray TableDialogFrame::heldRecord(int row) const
     return first ? first->data(heldRecordRole).toByteArray() : QByteArray();
 }
 
-bool TableDialogFrame::cellShowsRead(int row, int column) const
+QString TableDialogFrame::baselineText(int row, int column) const
 {
-    return column >= 1 && row >= 0 && row < readTexts.size() && column - 1 < readTexts.at(row).size()
-           && cellText(row, column) == readTexts.at(row).at(column - 1);
+    return column >= 1 && row >= 0 && row < baselineTexts.size() ? baselineTexts.at(row).value(column - 1) : QString();
 }
 
 QString TableDialogFrame::cellText(int row, int column) const
@@ -235,6 +230,16 @@ void TableDialogFrame::clearChanges(int row)
         if (QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column))
             cell->setData(changedByDialogRole, QVariant());
     }
+}
+
+void TableDialogFrame::restoreBaseline(int row, int column)
+{
+    QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column);
+    if (!cell)
+        return;
+    cell->setText(baselineText(row, column));
+    cell->setData(changedByDialogRole, QVariant());
+    commandTableWidget->setCellEdited(row, column, false);
 }
 
 void TableDialogFrame::markRowChanged(int row)
@@ -298,24 +303,10 @@ QStringList TableDialogFrame::rowTexts(int row) const
     return texts;
 }
 
-bool TableDialogFrame::rowDiffers(int row) const
+bool TableDialogFrame::rowTouched(int row) const
 {
-    bool touched = false;
-    for (int column = 0; column < commandTableWidget->columnCount() && !touched; ++column)
-        touched = cellChanged(row, column);
-    if (!touched || !srcTable)
-        return touched;
-    // A whole command chosen counts even where it reads as the old one.
-    if (const QTableWidgetItem *first = commandTableWidget->QTableWidget::item(row, 0)) {
-        if (first->data(changedByDialogRole).toBool())
-            return true;
-    }
-    // A change the user took back (typed or picked back to what the opener
-    // shows) leaves the row as the device holds it.
-    const QStringList texts = rowTexts(row);
-    for (int i = 0; i < texts.size(); ++i) {
-        const QTableWidgetItem *source = srcTable->item(row, i + 1);
-        if ((source ? source->text() : QString()) != texts.at(i))
+    for (int column = 0; column < commandTableWidget->columnCount(); ++column) {
+        if (cellChanged(row, column))
             return true;
     }
     return false;
@@ -352,7 +343,8 @@ void TableDialogFrame::pushButtonOk_clicked()
         for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
             if (everyRow && rowWasRead(row))
                 blockRows = row + 1;
-            if (!rowWasRead(row) || rowLeftAsRead(row) || (!everyRow && !rowDiffers(row)))
+            const bool touched = rowTouched(row);
+            if (!rowWasRead(row) || rowLeftAsRead(row) || (!everyRow && !touched))
                 continue;
             const QString refusal = rowRefusal(row);
             if (!refusal.isEmpty()) {
@@ -360,8 +352,7 @@ void TableDialogFrame::pushButtonOk_clicked()
                 emit signalsMessage(refusal, InfoFailure);
                 return;
             }
-            const bool asRead = strategy == Strategy::BlockReadModifyWrite && row < readTexts.size()
-                                && rowTexts(row) == readTexts.at(row);
+            const bool asRead = strategy == Strategy::BlockReadModifyWrite && !touched;
             pending.append(PendingRow{row, cellText(row, 0), rowContent(row), rowTexts(row), asRead});
         }
     }
@@ -445,10 +436,12 @@ void TableDialogFrame::copyBack(int row, const QStringList &texts, const QByteAr
                 saved = true;
             if (row >= commandTableWidget->rowCount())
                 return;
-            // What was saved is what the device holds: the next save of the
-            // row compares with it, here and in the opener's table.
+            // What was saved is what the device holds: the row's baseline,
+            // here and in the opener's table.
             rowSaved(row);
             clearChanges(row);
+            if (row < baselineTexts.size())
+                baselineTexts[row] = texts;
             auto holdIn = [&record](QTableWidget *table, int at) {
                 QTableWidgetItem *first = table ? table->item(at, 0) : nullptr;
                 // Only where the row's write is its record as held.
@@ -534,8 +527,6 @@ void TableDialogFrame::saveBlock()
         }
         block = busSocket.replyContent().mid(blockSave.readSkip);
     }
-    if (strategy == Strategy::BlockReadModifyWrite && firstBlock.isEmpty())
-        firstBlock = block;
     if (strategy == Strategy::BlockReadModifyWrite) {
         // Rows the device did not send cannot be written back in place.
         const int rows = qMax(blockRows, pending.isEmpty() ? 0 : pending.last().row + 1);
@@ -548,8 +539,6 @@ void TableDialogFrame::saveBlock()
             const int at = blockSave.blockOffset + row.row * blockSave.recordSize;
             if (!row.asRead)
                 block.replace(at, row.content.size(), row.content);
-            else if (firstBlock.size() >= at + row.content.size())
-                block.replace(at, row.content.size(), firstBlock.mid(at, row.content.size()));
         }
         content += block;
     } else {

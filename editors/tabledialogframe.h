@@ -27,8 +27,8 @@ class QTableWidgetItem;
 //
 // A row is changed only by the user: a cell the user edited, or one the
 // dialog rewrote in answer to an edit (a synchronous change, a command the
-// editor chose). A row only clicked, opened or left is not changed, nor one
-// whose change was taken back.
+// editor chose). A row only clicked, opened or left is not changed; one the
+// user set back to what it showed is.
 //
 // A dialog declares its rows, its editors and its save strategy:
 // - EachChangedRow: one write per changed row;
@@ -122,11 +122,15 @@ protected:
     bool rowWasRead(int row) const { return row >= 0 && row < readRows.size() && readRows.at(row); }
     // The row's record as the device holds it (empty when the opener kept none).
     QByteArray heldRecord(int row) const;
-    // The row's record as it was copied in, before any save (empty: none),
-    // and whether a cell shows the text it showed then: a value set back
-    // after a save goes out as these bytes.
-    QByteArray recordAsRead(int row) const { return readRecords.value(row); }
-    bool cellShowsRead(int row, int column) const;
+    // The row's baseline, the record as the opener read it or as last saved
+    // (empty: none), and whether a cell is untouched since then (no edit of
+    // the user's, nor a rewrite in answer to one): an untouched field goes
+    // back as the baseline's bytes, a touched one as the code of what its
+    // cell holds, also where that reads as before.
+    QByteArray recordAsRead(int row) const { return heldRecord(row); }
+    bool cellShowsRead(int row, int column) const { return !cellChanged(row, column); }
+    // The cell's text at the row's baseline (read, or last saved).
+    QString baselineText(int row, int column) const;
     // A dialog that fills its table from its own read (GUI thread): no rows,
     // then rows that count as read.
     void clearRows();
@@ -176,6 +180,9 @@ protected:
     void setCellText(int row, int column, const QString &text);
     // The user edited the cell, or the dialog rewrote it in answer to an edit.
     bool cellChanged(int row, int column) const;
+    // The cell shows its baseline text again and is untouched: it goes back
+    // as the baseline's bytes.
+    void restoreBaseline(int row, int column);
     // The row takes what the user chose elsewhere (a whole command).
     void markRowChanged(int row);
     // Every mark of the row off: it shows what the device holds (saved, or
@@ -188,9 +195,8 @@ protected:
     // data, not a status.
     enum class WriteResult { Ok, NoReply, Refused, Cancelled };
     WriteResult sendWrite(const RowWrite &write, const QByteArray &content, bool replyHasStatus = true) const;
-    // Whether a cell of the row was changed (cellChanged) and the row no
-    // longer reads as the opener's row does.
-    bool rowDiffers(int row) const;
+    // Whether a cell of the row was changed (cellChanged).
+    bool rowTouched(int row) const;
 
     const char *context;
     QGroupBox *generalBox;
@@ -208,8 +214,8 @@ private:
         QString number;     // for the messages
         QByteArray content;
         QStringList texts;  // columns 1.. to copy back
-        // The row shows what it showed when read: in a block, its bytes as
-        // first read go back, not the codes of what it shows.
+        // The user left the row alone: in a block, its bytes stay as the
+        // device holds them, not the codes of what it shows.
         bool asRead = false;
     };
 
@@ -226,11 +232,8 @@ private:
     QVector<PendingRow> pending;   // taken on the GUI thread when Save starts
     int blockRows = 0;             // the rows the block read must hold, likewise
     QVector<bool> readRows;
-    // Each row's texts (columns 1..) as read or copied in.
-    QVector<QStringList> readTexts;
-    QVector<QByteArray> readRecords;
-    // The block as the first save of these rows read it (worker thread).
-    QByteArray firstBlock;
+    // Each row's texts (columns 1..) as read or copied in, or as last saved.
+    QVector<QStringList> baselineTexts;
     int generalRows = 0;
     int editingRow = -1;
     bool changed = false;

@@ -119,6 +119,7 @@ void EditListCtrl::openCellEditor(int row, int column)
     descriptor.editor = editor;
     descriptor.cell = QPersistentModelIndex(model()->index(row, column));
     setCellWidget(row, column, editor);
+    editor->installEventFilter(this);
     // Connected only now, so that opening reports nothing.
     connect(editor, &QLineEdit::textChanged, this, &EditListCtrl::textChanged);
     connect(editor, &QLineEdit::editingFinished, this, &EditListCtrl::editingFinished);
@@ -230,6 +231,27 @@ void EditListCtrl::keyPressEvent(QKeyEvent *event)
         QApplication::sendEvent(editor, &typed);
     }
     event->accept();
+}
+
+bool EditListCtrl::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (!key || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+        return ThreadTableWidget::eventFilter(watched, event);
+    const int column = columnOfEditor(watched);
+    if (column < 0)
+        return ThreadTableWidget::eventFilter(watched, event);
+    event->accept();
+    if (event->type() == QEvent::KeyPress) {
+        const bool hadFocus = static_cast<QWidget *>(watched)->hasFocus();
+        // What was typed goes: the cell shows what it showed when opened,
+        // and keeps the mark it had.
+        columns[column].userChanged = false;
+        takeOutEditor(column, true);
+        if (hadFocus)
+            setFocus();
+    }
+    return true;
 }
 
 bool EditListCtrl::cellEdited(int row, int column) const

@@ -67,6 +67,9 @@ public slots:
 protected:
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Escape in an editor cancels that cell's edit only: the cell gets back
+    // its text, and the dialog around stays open.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct ColumnDescriptor

@@ -11,7 +11,9 @@
 #include "timectrl.h"
 #include "userprompt.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
@@ -277,6 +279,37 @@ void MultiListCtrl::closeRowEditors(int row)
     editedRow = -1;
 }
 
+void MultiListCtrl::keyPressEvent(QKeyEvent *event)
+{
+    const int row = currentRow();
+    const int column = currentColumn();
+    const bool opens = event->key() == Qt::Key_F2;
+    const bool types = !event->text().isEmpty() && event->text().at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!validRow(row) || !validColumn(column) || !isEnabled() || (!opens && !types)) {
+        ThreadTableWidget::keyPressEvent(event);
+        return;
+    }
+    // The page opens a row's editors on a click.
+    if (!cellWidget(row, column)) {
+        if (QTableWidgetItem *cell = item(row, column))
+            emit itemClicked(cell);
+    }
+    QWidget *editor = cellWidget(row, column);
+    if (!editor || !isEnabled()) {
+        ThreadTableWidget::keyPressEvent(event);
+        return;
+    }
+    editor->setFocus();
+    if (types) {
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->selectAll();
+        QKeyEvent typed(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
+        QApplication::sendEvent(editor, &typed);
+    }
+    event->accept();
+}
+
 bool MultiListCtrl::cellEdited(int row, int column) const
 {
     if (!validRow(row) || !validColumn(column))
@@ -397,6 +430,12 @@ void MultiListCtrl::selectComboItemByData(int row, int column)
 void MultiListCtrl::adoptComboItem(int column)
 {
     if (openEditor<QComboBox>(column, ComboBoxEditor))
+        columns[column].userChanged = true;
+}
+
+void MultiListCtrl::adoptEditorValue(int column)
+{
+    if (validColumn(column) && columns[column].editor)
         columns[column].userChanged = true;
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 
+class QKeyEvent;
 class QLineEdit;
 
 // A list table whose cells of one row at a time can be covered by editors,
@@ -86,6 +87,9 @@ public:
     // The item the column's box shows counts as chosen: for a page that
     // rebuilt the box because the user changed what it depends on.
     void adoptComboItem(int column);
+    // The same for the column's open editor of any kind: the value it shows
+    // goes into the cell when it is committed.
+    void adoptEditorValue(int column);
     int comboCurrentIndex(int column) const;
     QString comboCurrentText(int column) const;
 
@@ -110,6 +114,11 @@ public slots:
     void temperatureValueChanged(int level, int temperature);
     void hslValueChanged(int level, int hue, int saturation);
     void kelvinScrollBarValueChanged(int value);
+
+protected:
+    // The keyboard opens a cell's editor as a click does: F2 opens it as it
+    // is, a typed character goes into it (over a line edit's whole text).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct ColumnDescriptor

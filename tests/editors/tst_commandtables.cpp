@@ -152,6 +152,27 @@ bool editCell(MultiListCtrl *table, int row, int column, const QString &value)
     return true;
 }
 
+// The user's own keys in the open editor of a cell: a list stepped with the
+// arrow keys to the item, a number selected whole and typed over.
+bool userEdit(MultiListCtrl *table, int row, int column, const QString &value)
+{
+    QWidget *editor = table->cellWidget(row, column);
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        const int wanted = combo->findText(value);
+        if (wanted < 0)
+            return false;
+        while (combo->currentIndex() != wanted)
+            QTest::keyClick(combo, combo->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+        return true;
+    }
+    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(line, value);
+        return true;
+    }
+    return false;
+}
+
 const QStringList lighting = {"1", "Single Channel Lighting", "1", "20", "5(Channel NO.)", "80(Intensity %)",
                               "2:30(Running Time(mm:ss))", "N/A"};
 
@@ -805,6 +826,69 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
     }
 
+    // One answer for every cell, asked of the user's mark: a field the user
+    // touched goes out as the code of what its cell shows, also when set
+    // back to what it showed (before or after a save), a field left alone as
+    // the byte held; a type picked back shows and sends the row's own
+    // parameters, a new type shows what it sends. Steps: "column=value" with
+    // the user's keys in the clicked row, "save".
+    void touchedGoesOutAsItsCode_data()
+    {
+        QTest::addColumn<QByteArray>("read");   // number, type, subnet, device, P1..P4
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QStringList>("shown");   // Type to Prm4 at the end
+        const QByteArray universal = QByteArray::fromHex("01 58 01 05 07 01 00 00");
+        const QByteArray light = QByteArray::fromHex("01 59 01 05 03 64 0d a8");
+        QTest::newRow("status away, saved, back, saved")
+            << universal << QStringList{"5=Off", "save", "5=On", "save"}
+            << QStringList{"00 00 58 01 05 07 00 00 00", "00 00 58 01 05 07 ff 00 00"}
+            << QStringList{"Universal Switch", "1", "5", "7(Switch NO.)", "On(Switch Status)", "0(Second)", "N/A"};
+        QTest::newRow("status away and back")
+            << universal << QStringList{"5=Off", "5=On", "save"} << QStringList{"00 00 58 01 05 07 ff 00 00"}
+            << QStringList{"Universal Switch", "1", "5", "7(Switch NO.)", "On(Switch Status)", "0(Second)", "N/A"};
+        QTest::newRow("device typed away and back")
+            << light << QStringList{"3=6", "3=5", "save"} << QStringList{"00 00 59 01 05 03 64 0d a8"}
+            << QStringList{"Single Channel Lighting", "1", "5", "3(Channel NO.)", "100(Intensity %)",
+                           "58:16(Running Time(mm:ss))", "N/A"};
+        QTest::newRow("type away and back")
+            << light << QStringList{"1=Curtain Switch", "1=Single Channel Lighting", "save"}
+            << QStringList{"00 00 59 01 05 03 64 0d a8"}
+            << QStringList{"Single Channel Lighting", "1", "5", "3(Channel NO.)", "100(Intensity %)",
+                           "58:16(Running Time(mm:ss))", "N/A"};
+        QTest::newRow("new type")
+            << light << QStringList{"1=Curtain Switch", "save"} << QStringList{"00 00 5c 01 05 01 00 00 00"}
+            << QStringList{"Curtain Switch", "1", "5", "1(Switch NO.)", "Stop(Switch Status)", "N/A", "N/A"};
+    }
+
+    void touchedGoesOutAsItsCode()
+    {
+        QFETCH(QByteArray, read);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, sent);
+        QFETCH(QStringList, shown);
+        ThreadTableWidget page(0, 8);
+        appendCommandRow(&page, reinterpret_cast<const uchar *>(read.constData()), 0, false, QString());
+        auto d = makeDialog(QStringLiteral("EditFunctionDlg key=0 length=9 offset=-1 op=0xE416 status=1"), 600, 1.0f);
+        d->srcTable = &page;
+        d->initDevice();
+        QSignalSpy said(d.get(), &MyDialog::signalsMessage);
+        for (const QString &step : steps) {
+            if (step == QLatin1String("save")) {
+                d->pushButtonOk_clicked();
+                QVERIFY(waitIdle(d.get()));
+                continue;
+            }
+            d->commandTableWidgetItemClicked(d->table()->item(0, 0));
+            QVERIFY2(userEdit(d->table(), 0, step.section(QLatin1Char('='), 0, 0).toInt(), step.section(QLatin1Char('='), 1)),
+                     qPrintable(step));
+        }
+        QCOMPARE(::sent(device, 0xE416), sent);
+        QCOMPARE(messages(said).count(QStringLiteral("Success!")), int(sent.size()));
+        QCOMPARE(rowOf(d->table(), 0).mid(1), shown);
+        QCOMPARE(rowOf(&page, 0).mid(1), shown);
+    }
+
     // A saved row is the baseline: the next save, and the next dialog opened
     // on the page's table, send the saved field as saved and the untouched
     // ones as read.
@@ -887,8 +971,9 @@ private slots:
         QCOMPARE(d->isChanged(), !saved);
     }
 
-    // Edits that were undone send nothing but still end in success; a
-    // command for a number no row has exactly is dropped.
+    // A command for a number no row has exactly is dropped; an edit set back
+    // to what the row showed is still the user's: the row goes out as the
+    // code of what it shows.
     void undoneEditsAndUnknownNumbers()
     {
         auto table = sourceTable({{"1", "Scene Switch", "1", "40", "1(Area NO.)", "1(Scene NO.)", "N/A", "N/A"},
@@ -908,7 +993,7 @@ private slots:
         deviceField->setText(QStringLiteral("40"));
         d->pushButtonOk_clicked();
         QVERIFY(waitIdle(d.get()));
-        QVERIFY(sent(device, 0xE002).isEmpty());
+        QCOMPARE(sent(device, 0xE002), QStringList{"01 02 55 01 28 01 02 00 00"});
         QCOMPARE(messages(said), QStringList{"Success!"});
         QVERIFY(!d->isChanged());
     }

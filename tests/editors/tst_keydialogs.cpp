@@ -204,7 +204,7 @@ private slots:
 
     // The save compares with the opener's table and updates it row by row:
     // after a failure the next save sends only what is not written yet; a
-    // comment typed back to its old text sends nothing and still succeeds.
+    // comment typed back to its saved text goes out as the bytes saved.
     void commentResave()
     {
         device->setResponder(0xE006, [](const QByteArray &request) {
@@ -243,7 +243,8 @@ private slots:
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
         QVERIFY(dialog.saved);
-        QCOMPARE(device->requestCount(0xE006), 0);
+        QCOMPARE(sent(device, 0xE006).size(), 1);
+        QCOMPARE(sent(device, 0xE006).first().left(8), QStringLiteral("01 4b 31"));
     }
 
     // Closing with changed values asks; Yes saves and keeps the dialog open;
@@ -497,6 +498,28 @@ private slots:
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(sent(device, 0x2024), (QStringList{QStringLiteral("68 03 02 01 05 ff 03 04 01 01 01 ee"),
                                                     QStringLiteral("68 03 02 01 05 ff 07 04 01 01 01 ea")}));
+    }
+
+    // A status picked away and back is the user's: it goes out as the code
+    // of what it shows, not as the byte held (2).
+    void whitelistPickedBackGoesOutAsShown()
+    {
+        device->setReply(0x2024, QByteArray::fromHex("6803f8"));
+        EditWhitelistDlg dialog;
+        dialog.setDeviceContext(1, 2, 600, QString(), QStringLiteral("Converter"), QString());
+        dialog.srcTable = whitelist(&dialog, {{"Enable", "1", "5"}});
+        dialog.srcTable->item(0, 0)->setData(TableDialogFrame::heldRecordRole, QByteArray::fromHex("020105"));
+        dialog.initDevice();
+        clickRow(&dialog, 0);
+        auto *status = qobject_cast<QComboBox *>(dialog.table()->cellWidget(0, 1));
+        QVERIFY(status);
+        QCOMPARE(status->currentText(), QStringLiteral("Enable"));
+        QTest::keyClick(status, Qt::Key_Up);
+        QCOMPARE(status->currentText(), QStringLiteral("Disable"));
+        QTest::keyClick(status, Qt::Key_Down);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(sent(device, 0x2024), QStringList{hex("68 03 01 01 05 f8")});
     }
 
     // Synchronous modify of the whitelist: the status box copies a choice,

@@ -242,10 +242,10 @@ private slots:
         QTest::newRow("Invalid picked for key 11")
             << 32789 << twelve << false << QStringList{"10:Single On", "10:Invalid"}
             << hex("01 04 07 0b 0c 05 0a 00 02 03 00 63 09 09") << keyEleven;
-        // Picked back to the "Invalid" it showed: key 12 keeps the 0x63 read.
+        // Picked back to the "Invalid" it showed: key 12 goes out as Invalid's code.
         QTest::newRow("key 12 picked back to Invalid")
             << 32789 << twelve << false << QStringList{"11:Single On", "11:Invalid"}
-            << hex("01 04 07 0b 0c 05 0a 00 02 03 06 63 09 09") << twelve;
+            << hex("01 04 07 0b 0c 05 0a 00 02 03 06 00 09 09") << twelve;
         QTest::newRow("every key, synchronously")
             << 32789 << twelve << true << QStringList{"5:Single Off"}
             << hex("03 03 03 03 03 03 03 03 03 03 03 03 09 09")
@@ -350,10 +350,11 @@ private slots:
         QCOMPARE(dialog.isModified(), message != QLatin1String("Success!"));
     }
 
-    // A pick taken back still counts as a change: nothing differs, nothing
-    // is sent, and the save succeeds.
+    // A pick taken back is the user's: the key goes out as the code of the
+    // mode it shows, and the save succeeds.
     void sensorModePickTakenBack()
     {
+        device->setResponder(0xD942, [](const QByteArray &request) { return QByteArray(1, request[25]) + char(0xF8); });
         EditSensorModeDlg dialog;
         open(dialog, 32789, {"Single On", "Multi On"});
         pick(&dialog, 1, 2, QStringLiteral("Multi Off"));
@@ -362,7 +363,7 @@ private slots:
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         QVERIFY(save(dialog));
         QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
-        QCOMPARE(device->requestCount(0xD942), 0);
+        QCOMPARE(BusPeer::contentsHex(*device, 0xD942), QStringList{hex("01 04")});
         QVERIFY(!dialog.isModified());
     }
 

@@ -359,6 +359,48 @@ private slots:
         QCOMPARE(messages(spy).last(), QStringLiteral("Failed To Save 12th Comment!"));
     }
 
+    // The comment holds 20 bytes of UTF-8 in two halves: typing stops at a
+    // whole character within them, and the page's cell shows what was sent.
+    void commentCappedByBytes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QList<QByteArray>>("written");
+        QTest::newRow("two-byte letter past the 20th byte")
+            << QStringLiteral("abcdefghijklmnopqrs\u00e9") << QStringLiteral("abcdefghijklmnopqrs")
+            << QList<QByteArray>{hex("0b 00 61 62 63 64 65 66 67 68 69 6a"), hex("0b 01 6b 6c 6d 6e 6f 70 71 72 73 00")};
+        QTest::newRow("three-byte signs")
+            << QStringLiteral("0123456789\u20ac\u20ac\u20ac\u20ac") << QStringLiteral("0123456789\u20ac\u20ac\u20ac")
+            << QList<QByteArray>{hex("0b 00 30 31 32 33 34 35 36 37 38 39"), hex("0b 01 e2 82 ac e2 82 ac e2 82 ac 00")};
+    }
+
+    void commentCappedByBytes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QList<QByteArray>, written);
+        ThreadTableWidget table(1, 3);
+        table.QTableWidget::setItem(0, 1, new QTableWidgetItem(QStringLiteral("old")));
+        table.selectRow(0);
+        IREmitterCommentDlg dialog;
+        dialog.setDeviceContext(1, 2, 0x0132, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        dialog.irTable = &table;
+        dialog.irNoText = QStringLiteral("12-COOL MODE");
+        dialog.commentText = QStringLiteral("old");
+        dialog.commentRaw = QByteArray("old").leftJustified(20, '\0');
+        dialog.showSlotTexts();
+        QTest::keyClick(dialog.lineEditComment, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, dialog.lineEditComment, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(dialog.lineEditComment->text(), shown);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sent(device, 0xD90E), written);
+        QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));
+        QCOMPARE(table.QTableWidget::item(0, 1)->text(), shown);
+    }
+
     // Learn IR: only after a good read; the window on the emitter library,
     // and the device list reloaded with none chosen when it closes.
     void learnIR()

@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -327,6 +329,51 @@ private slots:
         QTest::keyClick(&t.list, Qt::Key_F2);
         QVERIFY(!t.editor(1, 1));
         QCOMPARE(t.text(1, 1), QStringLiteral("r1c1"));
+    }
+
+    // Escape in an editor cancels that cell's edit only: the cell shows its
+    // own text again, keeps the mark it had, and the dialog around it stays
+    // open with the table in it.
+    void escapeCancelsTheCellOnly_data()
+    {
+        QTest::addColumn<bool>("editedBefore");
+        QTest::newRow("cell untouched") << false;
+        QTest::newRow("cell edited before") << true;
+    }
+
+    void escapeCancelsTheCellOnly()
+    {
+        QFETCH(bool, editedBefore);
+        QDialog dialog;
+        auto *list = new EditListCtrl(4);
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(list);
+        list->setColumnCount(4);
+        list->setRowCount(2);
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 4; ++column)
+                list->setItem(row, column, new QTableWidgetItem(QStringLiteral("r%1c%2").arg(row).arg(column)));
+        }
+        list->setColumnEditor(2, 0, 0, 0, 20, 0, 0);
+        list->setCellEdited(1, 2, editedBefore);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        list->setCurrentCell(1, 2);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(list->cellWidget(1, 2));
+        QVERIFY(editor);
+        QVERIFY(editor->hasFocus());
+        typeText(editor, QStringLiteral("xyz"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+        QVERIFY(!list->cellWidget(1, 2));
+        QCOMPARE(list->item(1, 2)->text(), QStringLiteral("r1c2"));
+        QCOMPARE(list->cellEdited(1, 2), editedBefore);
+        // With no editor open, Escape is the dialog's again.
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
     }
 
     void validators()

@@ -293,6 +293,52 @@ private slots:
             QVERIFY(!t.list.cellWidget(0, column));
     }
 
+    // The keyboard opens the current cell's editor as a click does (the page
+    // opens a row's editors on a click): F2 as it is, a typed character over
+    // its text; a row whose editors are open takes the key in its editor.
+    void keyboardOpensTheEditor_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("F2") << int(Qt::Key_F2) << "42" << false;
+        QTest::newRow("digit") << int(Qt::Key_7) << "7" << true;
+    }
+
+    void keyboardOpensTheEditor()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        QFETCH(bool, edited);
+        Table t;
+        QVERIFY(t.exposed);
+        t.describe(2, {MultiListCtrl::LineEditEditor, 0, 0, 100, QString(), 0, 0});
+        t.setText(1, 2, QStringLiteral("42"));
+        int clicks = 0;
+        QObject::connect(&t.list, &QTableWidget::itemClicked, &t.list, [&t, &clicks](QTableWidgetItem *item) {
+            ++clicks;
+            t.list.createCellEditor(item->row(), 2, MultiListCtrl::LineEditEditor);
+        });
+        t.list.setCurrentCell(1, 2);
+        t.list.setFocus();
+        QTest::keyClick(&t.list, Qt::Key(key));
+        QCOMPARE(clicks, 1);
+        auto *editor = t.editor<QLineEdit>(1, 2);
+        QVERIFY(editor);
+        QVERIFY(editor->hasFocus());
+        QCOMPARE(editor->text(), shown);
+        QCOMPARE(t.list.cellEdited(1, 2), edited);
+
+        // Open already: the key goes to it, no second click.
+        t.list.setFocus();
+        QTest::keyClick(&t.list, Qt::Key_5);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(editor->text(), QStringLiteral("5"));
+        t.list.closeOpenEditors();
+        QCOMPARE(t.text(1, 2), QStringLiteral("5"));
+        QVERIFY(t.list.cellEdited(1, 2));
+    }
+
     void kindZeroAndRepeats()
     {
         Table t;
