@@ -12,6 +12,8 @@
 #include "disbanddialog.h"
 #include "globals.h"
 #include "pagefixture.h"
+#include "zigbeehands.h"
+#include "securitysettingcodec.h"
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadwidgets.h"
@@ -19,10 +21,13 @@
 #include "workingschema.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <cstring>
@@ -31,8 +36,13 @@
 
 namespace {
 
+using ZigbeeHands::clickBox;
+using ZigbeeHands::typeText;
+
 using PageFixture::messages;
 using PageFixture::waitIdle;
+
+
 
 const QHostAddress converterAddress(QStringLiteral("127.0.0.2"));
 constexpr int converterSubnet = 1;
@@ -256,7 +266,7 @@ private slots:
     void commentsAndRefusal()
     {
         auto dialog = open<ZigbeeLightDimmerDlg>(light(0x12));
-        dialog->commentEdit->setText(QString(4, QChar(0x20AC)) + QStringLiteral("ab"));
+        typeText(dialog->commentEdit, QString(4, QChar(0x20AC)) + QStringLiteral("ab"));
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
         QCOMPARE(contentsOf(0x2024, 0x7C).value(0).mid(3, 10), hex("e282ace282ace282ac00"));
@@ -432,25 +442,34 @@ private slots:
         QCOMPARE(messages(refused).value(0), QStringLiteral("The curtain no can not be 255,please input new value!"));
     }
 
-    // The stored setting goes back exactly until the user touches it; a
-    // touched form sends what it shows.
+    // Each byte of the stored setting goes back exactly until the user
+    // touches it; a touched one sends what its controls show.
     void sensorSetting_data()
     {
         QTest::addColumn<int>("deviceType");
         QTest::addColumn<QByteArray>("stored");
-        QTest::addColumn<bool>("touch");
+        QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("water sensor keeps gas") << 0x24 << hex("01020000") << false << hex("01020000");
-        QTest::newRow("gas sensor keeps gas") << 0x26 << hex("01020000") << false << hex("01020000");
-        QTest::newRow("contact keeps its 24-hour kind") << 0x21 << hex("01040000") << false << hex("01040000");
-        QTest::newRow("contact, modes touched") << 0x21 << hex("01040000") << true << hex("01000382");
+        const QStringList modes{"Vacation", "Away", "Delay", "2X"};
+        QTest::newRow("water sensor keeps gas") << 0x24 << hex("01020000") << QStringList() << hex("01020000");
+        QTest::newRow("gas sensor keeps gas") << 0x26 << hex("01020000") << QStringList() << hex("01020000");
+        QTest::newRow("contact keeps its 24-hour kind") << 0x21 << hex("01040000") << QStringList() << hex("01040000");
+        // The contact shows "Security Mode" whatever its kind: the kind, untouched, stays.
+        QTest::newRow("contact, modes touched") << 0x21 << hex("01040000") << modes << hex("01040382");
+        // Bits no box shows go with a touched mode byte; the delay, untouched, stays as held.
+        QTest::newRow("Vacation ticked, delay kept") << 0x21 << hex("05006a86") << QStringList{"Vacation"}
+                                                     << hex("05000b86");
+        QTest::newRow("delay 2X clicked, modes kept") << 0x21 << hex("05006a86") << QStringList{"2X"}
+                                                      << hex("05006a82");
+        QTest::newRow("function off and on") << 0x21 << hex("05006a86") << QStringList{"Enable", "Enable"}
+                                             << hex("01006a86");
     }
 
     void sensorSetting()
     {
         QFETCH(int, deviceType);
         QFETCH(QByteArray, stored);
-        QFETCH(bool, touch);
+        QFETCH(QStringList, clicks);
         QFETCH(QByteArray, expected);
         ConverterSensorRecord r = sensor(quint8(deviceType));
         r.secFunctionFlag = quint8(stored.at(0));
@@ -458,12 +477,12 @@ private slots:
         r.secMode = quint8(stored.at(2));
         r.secDelay = quint8(stored.at(3));
         auto dialog = open<ZigbeeSecuritySensorDlg>(r);
-        if (touch) {
-            dialog->setting.form.modes[0]->click();   // Vacation
-            dialog->setting.form.modes[1]->click();   // Away
-            dialog->setting.form.delay->click();
-            dialog->setting.form.multipliers[1]->click();   // 2X
-        }
+        const SecuritySettingCodec::Form &form = dialog->setting.form;
+        const QMap<QString, QAbstractButton *> boxes{{"Enable", dialog->setting.enable}, {"Vacation", form.modes[0]},
+                                                     {"Away", form.modes[1]}, {"Delay", form.delay},
+                                                     {"2X", form.multipliers[1]}};
+        for (const QString &click : clicks)
+            clickBox(boxes.value(click));
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
         QCOMPARE(contentsOf(0x2024, 0x7C).value(0).mid(14, 4), expected);

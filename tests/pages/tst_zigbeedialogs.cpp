@@ -18,6 +18,7 @@
 #include "gatewaysecuritydialogs.h"
 #include "globals.h"
 #include "pagefixture.h"
+#include "zigbeehands.h"
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadwidgets.h"
@@ -29,6 +30,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QUdpSocket>
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <cstring>
@@ -36,6 +39,9 @@
 #include <memory>
 
 namespace {
+
+using ZigbeeHands::clickBox;
+using ZigbeeHands::typeText;
 
 using PageFixture::messages;
 using PageFixture::waitIdle;
@@ -51,6 +57,8 @@ QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(text);
 }
+
+
 
 template<class R>
 R deviceRecord(quint8 number, const char *typeCode = "0000", const char *model = "")
@@ -135,7 +143,7 @@ class TestZigbeeDialogs : public QObject
 
     // The AC operations of the gateway: °F, fan Auto only, ranges, status;
     // failing names the one that answers wrongly.
-    void serveAc(const QString &failing)
+    void serveAc(const QString &failing, const QByteArray &limits = hex("104d115a125f0708"))
     {
         gateway->setReply(0xEFFD, QByteArray("V01.30"));
         gateway->setResponder(0xE120, [](const QByteArray &) { return hex("02"); });
@@ -143,8 +151,8 @@ class TestZigbeeDialogs : public QObject
             const char index = failing == "e124" ? char(d.at(25) + 1) : d.at(25);
             return hex("f8") + index + hex("010000000000000000");
         });
-        gateway->setResponder(0x1900, [failing](const QByteArray &d) {
-            return failing == "1900" ? hex("f5") : hex("f8") + d.at(25) + hex("104d115a125f0708");
+        gateway->setResponder(0x1900, [failing, limits](const QByteArray &d) {
+            return failing == "1900" ? hex("f5") : hex("f8") + d.at(25) + limits;
         });
         gateway->setResponder(0xE0EC, [failing](const QByteArray &d) {
             return failing == "e0ec" ? hex("f5") : hex("f8") + d.at(25) + hex("01481200474c00464a");
@@ -290,7 +298,7 @@ private slots:
         auto dialog = open<KezEnvironmentDlg>(record);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
-        dialog->commentEdit->setText(QString(25, QChar(0x20AC)));
+        typeText(dialog->commentEdit, QString(25, QChar(0x20AC)));
         QCOMPARE(dialog->commentEdit->text().size(), 20);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
@@ -519,6 +527,48 @@ private slots:
         QCOMPARE(dialog->levelPicture->property("closedPercent").toInt(), level == 40 ? 60 : 80);
         QVERIFY(dialog->levelPicture->pixmap() && !dialog->levelPicture->pixmap()->isNull());
         QVERIFY(contentsOf(0x7C).isEmpty());
+    }
+
+    // A status report moves the level shown and none of the user's marks: a
+    // mode picked whose send the gateway refused goes out with the Save as
+    // it shows after the report.
+    void curtainReportKeepsMarks_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("tail");   // level, run, calibrate, work, LED
+        QTest::newRow("reverse") << 0 << hex("28 01 00 00 00");
+        QTest::newRow("calibrate") << 1 << hex("28 00 01 00 00");
+        QTest::newRow("standby") << 2 << hex("28 00 00 01 00");
+        QTest::newRow("LED by status") << 3 << hex("28 00 00 00 01");
+    }
+
+    void curtainReportKeepsMarks()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, tail);
+        CurtainRecord record = deviceRecord<CurtainRecord>(3);
+        record.level = 10;
+        auto dialog = open<KezCurtainDlg>(record);
+        // The gateway refuses the controls; it takes the Save.
+        answer = [](const QByteArray &c) { return c.left(4) + (c.at(4) == 0 ? hex("f8") : hex("f5")); };
+        clickBox(dialog->modeGroups[mode]->button(1));
+        QVERIFY(dialog->modeGroups[mode]->button(1)->isChecked());
+        QVERIFY(waitIdle(dialog.get()));
+        QUdpSocket sender;
+        QByteArray content = hex("73130123f8") + QByteArray(76, '\0');
+        content[80] = char(40);
+        sender.writeDatagram(Bus::buildDatagram(gatewayAddress.toString(), uchar(gatewaySubnet), uchar(gatewayDevice),
+                                                0x2025, uchar(gatewaySubnet), 255, content),
+                             QHostAddress::LocalHost, TestEnv::busPort());
+        QTRY_COMPARE(dialog->levelSlider->value(), 40);
+        answer = defaultAnswer;
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        const QList<QByteArray> sent = contentsOf(0x7C);
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(sent.last().mid(4, 1) + sent.last().mid(26), hex("00") + tail);
     }
 
     // Curtain sends by kind: what each stores.
@@ -886,7 +936,8 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(dialog.roomCombo->currentText(), QStringLiteral("Kitchen"));
         gateway->clearRequests();
-        dialog.controlChecks[1]->setChecked(true);
+        clickBox(dialog.controlChecks[1]);
+        QVERIFY(dialog.controlChecks[1]->isChecked());
         dialog.pushButtonACControl_clicked();
         QVERIFY(waitIdle(&dialog));
         dialog.pushButtonTemperatureRange_clicked();
@@ -921,6 +972,31 @@ private slots:
                      "tbl_project_air_conditioner where room_id=2"),
                  QStringLiteral("4|2|0|Lamp"));
         QCOMPARE(int(dialog.acIndex()), 3);
+    }
+
+    // A limit held beyond its slider stands as held in the pair rule: a cool
+    // low stepped up past a cool high held at 20 °F (both shown at the
+    // sliders' 32) is refused, not said done while the pair goes out crossed.
+    void acPairOnHeldLimits()
+    {
+        serveAc(QString(), hex("1014115a125f0708"));
+        KezTemperatureAirConditionerDlg dialog;
+        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog.record = deviceRecord<FanTemperatureRecord>(3);
+        dialog.loadDeviceRecord();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.limitLabels[1]->text(), QStringLiteral("20 \u00B0F"));
+        QCOMPARE(dialog.limitSliders[0]->value(), 32);
+        QCOMPARE(dialog.limitSliders[1]->value(), 32);
+        gateway->clearRequests();
+        QTest::keyClick(dialog.limitSliders[0], Qt::Key_Right);
+        QCOMPARE(dialog.limitSliders[0]->value(), 32);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonTemperatureRange_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"The temperature min can not be greater than the temperature max,Please "
+                                             "select temperature again!"});
+        QCOMPARE(gateway->requestCount(0x1902), 0);
     }
 
     // The first lock kind's actions: what goes out for the zone of the

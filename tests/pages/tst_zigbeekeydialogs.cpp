@@ -10,6 +10,7 @@
 #include "gatewaykeydialogs.h"
 #include "multilistctrl.h"
 #include "pagefixture.h"
+#include "zigbeehands.h"
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadwidgets.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QAbstractButton>
 #include <QtTest>
 
 #include <cstring>
@@ -30,7 +32,10 @@ using PageFixture::waitIdle;
 
 namespace {
 
+using ZigbeeHands::clickBox;
+
 const QHostAddress gatewayAddress(QStringLiteral("127.0.0.2"));
+
 
 // Command k of the key: NO. k + 1, lighting 1/12 channel 5 at 80 % in 02:05.
 QByteArray command(int k)
@@ -105,7 +110,8 @@ class TestZigbeeKeyDialogs : public QObject
         });
     }
 
-    std::unique_ptr<ZigbeeRemoteKeyDlg> openKey(int keyNo, float firmware = 1.12f, int combination = 0)
+    std::unique_ptr<ZigbeeRemoteKeyDlg> openKey(int keyNo, float firmware = 1.12f, int combination = 0,
+                                                int remoteType = 0)
     {
         auto dialog = std::make_unique<ZigbeeRemoteKeyDlg>();
         dialog->setDeviceContext(1, 2, 32890, QStringLiteral("1-2-Converter"), QStringLiteral("ZC"), QString());
@@ -114,11 +120,25 @@ class TestZigbeeKeyDialogs : public QObject
         dialog->record.recordNo[1] = 0x23;
         dialog->record.keyNo = quint8(keyNo);
         dialog->record.combinationMode = quint8(combination);
+        dialog->record.remoteType = quint8(remoteType);
         std::memcpy(dialog->record.comment, "Door", 4);
         dialog->loadDeviceRecord();
         if (!waitIdle(dialog.get()))
             return nullptr;
         return dialog;
+    }
+
+    // The key's own Save or the bottom one; what the dialog said.
+    static QStringList saveKey(ZigbeeRemoteKeyDlg &dialog, bool bottom)
+    {
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        if (bottom)
+            dialog.pushButtonOk_clicked();
+        else
+            dialog.pushButtonRemoteKey_clicked();
+        if (!waitIdle(&dialog))
+            return {QStringLiteral("(still busy)")};
+        return messages(said);
     }
 
     static void typeKeyDevice(ZigbeeRemoteKeyDlg *dialog, int row, const QString &text)
@@ -270,10 +290,10 @@ private slots:
         const QByteArray head = hex("7c 15 01 23 00") + QByteArray(20, '\0') + hex("04");
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
-        dialog->reverseCheck->click();
+        clickBox(dialog->reverseCheck);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
-        dialog->reverseCheck->click();
+        clickBox(dialog->reverseCheck);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
         QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("7c")),
@@ -353,7 +373,7 @@ private slots:
         auto dialog = openKey(3);
         QVERIFY(dialog);
         typeKeyDevice(dialog.get(), 1, QStringLiteral("23"));
-        dialog->keyNoEdit->setText(QStringLiteral("5"));
+        PageFixture::typeInto(dialog->keyNoEdit, QStringLiteral("5"));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
@@ -377,7 +397,7 @@ private slots:
         QVERIFY(!dialog->commandsWhole());
         QCOMPARE(dialog->commands->table()->rowCount(), 2);
         typeKeyDevice(dialog.get(), 0, QStringLiteral("23"));
-        dialog->commentEdit->setText(QStringLiteral("Gate"));
+        PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Gate"));
         QSignalSpy messagesSaid(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
@@ -395,7 +415,7 @@ private slots:
         keepKeyCommands();
         auto dialog = openKey(3);
         QVERIFY(dialog);
-        dialog->commentEdit->setText(QStringLiteral("Gate"));
+        PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Gate"));
         dialog->pushButtonRemoteKey_clicked();
         QVERIFY(waitIdle(dialog.get()));
         QCOMPARE(BusRequests::sent(gateway, 0x2024),
@@ -440,7 +460,9 @@ private slots:
             QVERIFY(waitIdle(dialog.get()));
             QVERIFY(!dialog->combinationOn->isVisibleTo(dialog.get()));
         }
-        (chooseOn ? dialog->combinationOn : dialog->combinationOnOff)->setChecked(true);
+        // Hidden under the other press kinds: nothing to click there.
+        if (press == 0)
+            clickBox(chooseOn ? dialog->combinationOn : dialog->combinationOnOff);
         dialog->pushButtonRemoteKey_clicked();
         QVERIFY(waitIdle(dialog.get()));
         const QByteArray key = hex("7c 01 23") + QByteArray("Door") + QByteArray(6, '\0') + tail;
@@ -480,14 +502,55 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(dialog.commentEdit->text(), QStringLiteral("Door"));
         QVERIFY(dialog.handButton->isChecked());
-        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
-        if (bottom)
-            dialog.pushButtonOk_clicked();
-        else
-            dialog.pushButtonRemoteKey_clicked();
-        QVERIFY(waitIdle(&dialog));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(saveKey(dialog, bottom), QStringList{"Success!"});
         QCOMPARE(BusRequests::sent(gateway, 0x2024), sent);
+    }
+
+    // What the user typed or clicked goes out as what it shows, also where it
+    // shows what the converter held (a key NO of 255 shown as 32, a type 2
+    // shown as "Hand"), and the bottom Save sends the key record then.
+    void remoteKeyTouched_data()
+    {
+        QTest::addColumn<int>("keyNo");
+        QTest::addColumn<int>("remoteType");
+        QTest::addColumn<QString>("typedKeyNo");
+        QTest::addColumn<bool>("clickHand");
+        QTest::addColumn<bool>("bottom");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("255 shown as 32, 32 typed") << 255 << 0 << "32" << false << false << hex("20 00 00");
+        QTest::newRow("type 2 shown as Hand, Hand clicked, bottom Save") << 3 << 2 << QString() << true << true
+                                                                         << hex("03 01 00");
+        QTest::newRow("3 typed over 3, bottom Save") << 3 << 0 << "3" << false << true << hex("03 00 00");
+    }
+
+    void remoteKeyTouched()
+    {
+        QFETCH(int, keyNo);
+        QFETCH(int, remoteType);
+        QFETCH(QString, typedKeyNo);
+        QFETCH(bool, clickHand);
+        QFETCH(bool, bottom);
+        QFETCH(QByteArray, tail);
+        keepKeyCommands();
+        auto opened = openKey(keyNo, 1.12f, 0, remoteType);
+        QVERIFY(opened);
+        ZigbeeRemoteKeyDlg &dialog = *opened;
+        if (!typedKeyNo.isEmpty()) {
+            QCOMPARE(dialog.keyNoEdit->text(), typedKeyNo);
+            PageFixture::typeInto(dialog.keyNoEdit, typedKeyNo);
+        }
+        if (clickHand) {
+            QVERIFY(dialog.handButton->isChecked());
+            clickBox(dialog.handButton);
+        }
+        QCOMPARE(saveKey(dialog, bottom), QStringList{"Success!"});
+        const QByteArray key = hex("7c 01 23") + QByteArray("Door") + QByteArray(6, '\0') + tail;
+        QCOMPARE(BusRequests::sent(gateway, 0x2024), QList<QByteArray>{key});
+        // Saved, the key is held as sent: a Save with nothing touched since sends nothing.
+        gateway->clearRequests();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(gateway->requestCount(0x2024), 0);
     }
 
     // Another key with the same number: neither Save sends anything.
@@ -500,7 +563,7 @@ private slots:
         other.recordNo[1] = 0x24;
         other.keyNo = 7;
         dialog->otherKeys << other;
-        dialog->keyNoEdit->setText(QStringLiteral("7"));
+        PageFixture::typeInto(dialog->keyNoEdit, QStringLiteral("7"));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonRemoteKey_clicked();
         dialog->pushButtonOk_clicked();

@@ -331,16 +331,16 @@ private slots:
         QVERIFY(page);
         QLineEdit *reset = page->delays()->widgetAs<QLineEdit>(2);
         QLineEdit *entryDelay = page->delays()->widgetAs<QLineEdit>(3);
-        entryDelay->setText(QStringLiteral("200"));
+        PageFixture::typeInto(entryDelay, QStringLiteral("200"));
         QCOMPARE(entryDelay->text(), QStringLiteral("180"));
-        reset->setText(QStringLiteral("0"));
-        emit reset->editingFinished();
+        PageFixture::typeInto(reset, QStringLiteral("0"));
+        QTest::keyClick(reset, Qt::Key_Return);
         QCOMPARE(reset->text(), QStringLiteral("1"));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->delays()->saveButton()->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sentHex(gateway, 0x0252), QStringList{"01 01 3c b4 28 01 01"});
-        page->console()->widgetAs<QLineEdit>(2)->setText(QStringLiteral("30"));
+        PageFixture::typeInto(page->console()->widgetAs<QLineEdit>(2), QStringLiteral("30"));
         page->console()->saveButton()->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sentHex(gateway, 0x2024, hex("82")), QStringList{"82 01 01 1e"});
@@ -370,9 +370,12 @@ private slots:
         answerBasic();
         auto page = open<ZigbeeSecurityBasicDlg>();
         QVERIFY(page);
-        page->console()->widgetAs<QAbstractButton>(0)->setChecked(enabled);
-        page->console()->widgetAs<QLineEdit>(1)->setText(subnet);
-        page->console()->widgetAs<QLineEdit>(2)->setText(device);
+        auto *enable = page->console()->widgetAs<QAbstractButton>(0);
+        if (enable->isChecked() != enabled)
+            QTest::mouseClick(enable, Qt::LeftButton, Qt::NoModifier, QPoint(4, enable->height() / 2));
+        QCOMPARE(enable->isChecked(), enabled);
+        PageFixture::typeInto(page->console()->widgetAs<QLineEdit>(1), subnet);
+        PageFixture::typeInto(page->console()->widgetAs<QLineEdit>(2), device);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->console()->saveButton()->click();
         QVERIFY(waitIdle(page.get()));

@@ -557,8 +557,6 @@ void ZigbeeSecuritySensorDlg::loadDeviceRecord()
         break;
     default: break;
     }
-    // What the load showed is not a change of the setting.
-    setting.touched = false;
     const bool homepage = model == 1 || model == 2 || model == 3 || model == 4 || model == 6;
     homepageCheck->setChecked(homepage && ZigbeeProjectRows::homepageSensorExists(subnetId, deviceId, record.zoneNo));
     homepageCheck->setVisible(homepage);
@@ -591,6 +589,7 @@ QByteArray ZigbeeSecuritySensorDlg::tailBytes(int kind)
     // A test carries the setting as saved; a save what the form shows.
     const QByteArray stored = securityBytes(record);
     pendingTail = kind == SaveSend ? setting.bytes(reinterpret_cast<const quint8 *>(stored.constData())) : stored;
+    pendingMarks = setting.marks();
     quint32 bits = 0;
     const float code = kind == SaveSend ? 0.0f : testCode;
     std::memcpy(&bits, &code, sizeof bits);
@@ -605,6 +604,8 @@ bool ZigbeeSecuritySensorDlg::saved(const PendingSave &sent)
         std::memcpy(record.status, pendingTail.constData() + SecuritySettingBox::length, sizeof record.status);
         return true;
     }
+    const QVector<quint64> marks = pendingMarks;
+    QMetaObject::invokeMethod(this, [this, marks] { setting.saved(marks); }, Qt::QueuedConnection);
     auto row = projectRow<ZigbeeProjectRows::SensorRow>(sent, pendingHomepage ? 0 : -1);
     row.iconName = iconName();
     return rowsWritten(ZigbeeProjectRows::rewriteHomepageSensor(row), tr("homepage sensor"));

@@ -235,4 +235,5 @@ private:
 
     bool pendingHomepage = false;
     QByteArray pendingTail;
+    QVector<quint64> pendingMarks;
 };

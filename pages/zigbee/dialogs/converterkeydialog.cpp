@@ -9,6 +9,7 @@
 #include "textcut.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include "zigbeecommandread.h"
 
@@ -102,6 +103,14 @@ ZigbeeRemoteKeyDlg::ZigbeeRemoteKeyDlg(QWidget *parent)
     buttons->addWidget(pushButtonExit);
     outer->addLayout(buttons, 3, 0);
 
+    held[CommentField].bind(commentEdit);
+    held[KeyNoField].bind(keyNoEdit);
+    // A pair of radios is one field: a click on either marks it.
+    held[TypeField].bind(wallButton);
+    UserMark::watch(handButton, wallButton);
+    held[CombinationField].bind(combinationOnOff);
+    UserMark::watch(combinationOn, combinationOnOff);
+
     connect(keyNoEdit, &QLineEdit::textChanged, this, &ZigbeeRemoteKeyDlg::textChanged);
     connect(keyNoEdit, &QLineEdit::editingFinished, this, &ZigbeeRemoteKeyDlg::editingFinished);
     connect(pressGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
@@ -137,11 +146,13 @@ void ZigbeeRemoteKeyDlg::loadDeviceRecord()
         (record.combinationMode != 0 ? combinationOn : combinationOnOff)->setChecked(true);
     combinationOnOff->setVisible(combinationAvailable() && checkedPress() == SingleClick);
     combinationOn->setVisible(combinationOnOff->isVisibleTo(this));
-    loadedShown = savedShown = shownKey();
-    loadedComment = QByteArray(record.comment, commentBytes);
-    loadedKeyNo = record.keyNo;
-    loadedRemoteType = record.remoteType;
-    loadedCombination = record.combinationMode;
+    held[CommentField].read(QByteArray(record.comment, commentBytes), commentEdit->text());
+    held[KeyNoField].read(QByteArray(1, char(record.keyNo)));
+    held[TypeField].read(QByteArray(1, char(record.remoteType)));
+    if (combinationAvailable())
+        held[CombinationField].read(QByteArray(1, char(record.combinationMode)));
+    else
+        held[CombinationField].clear();
     handDeviceTo(*commands);
     commands->srcTable = readTable;
     commands->loadCommandTable();
@@ -241,47 +252,43 @@ bool ZigbeeRemoteKeyDlg::isKeyNumberFree()
     return true;
 }
 
-ZigbeeRemoteKeyDlg::KeyShown ZigbeeRemoteKeyDlg::shownKey() const
-{
-    KeyShown shown{commentEdit->text(), keyNoEdit->text(), handButton->isChecked(), -1};
-    if (combinationAvailable() && checkedPress() == SingleClick)
-        shown.combination = combinationOn->isChecked() ? 1 : 0;
-    return shown;
-}
-
 bool ZigbeeRemoteKeyDlg::remoteKeyChanged() const
 {
-    const KeyShown shown = shownKey();
-    KeyShown saved = savedShown;
-    // A combination shown now that was not at the last save is compared with the record's.
-    if (saved.combination < 0 && shown.combination >= 0)
-        saved.combination = record.combinationMode != 0 ? 1 : 0;
-    return !(shown == saved);
+    for (int field = CommentField; field < KeyFields; ++field) {
+        if (held[field].isTouched() && (field != CombinationField || combinationAvailable()))
+            return true;
+    }
+    return false;
 }
 
 ZigbeeRemoteKeyDlg::PendingKey ZigbeeRemoteKeyDlg::takeKey() const
 {
     PendingKey key;
-    key.shown = shownKey();
-    key.comment = commentEdit->text();
-    key.commentAsLoaded = key.shown.comment == loadedShown.comment;
-    key.keyNo = key.shown.keyNo == loadedShown.keyNo ? loadedKeyNo : keyNo();
-    key.remoteType = key.shown.hand == loadedShown.hand ? loadedRemoteType : (key.shown.hand ? 1 : 0);
-    QByteArray comment = loadedComment;
-    if (!key.commentAsLoaded) {
-        comment = TextCut::withinUtf8Bytes(key.comment, commentBytes).toUtf8();
-        comment.append(QByteArray(commentBytes - comment.size(), '\0'));
-    }
-    key.content = QByteArray(1, char(record.recordNo[0])) + char(record.recordNo[1]) + comment + char(key.keyNo)
+    key.commentShown = commentEdit->text();
+    QByteArray typed = TextCut::withinUtf8Bytes(key.commentShown, commentBytes).toUtf8();
+    typed.append(QByteArray(commentBytes - typed.size(), '\0'));
+    key.comment = held[CommentField].outText(key.commentShown, typed, commentBytes);
+    key.keyNo = uchar(held[KeyNoField].outByte(char(keyNo())));
+    key.remoteType = uchar(held[TypeField].outByte(char(handButton->isChecked() ? 1 : 0)));
+    key.content = QByteArray(1, char(record.recordNo[0])) + char(record.recordNo[1]) + key.comment + char(key.keyNo)
                   + char(key.remoteType);
     if (combinationAvailable()) {
-        if (key.shown.combination >= 0)
-            key.combination = key.shown.combination == (loadedCombination != 0 ? 1 : 0) ? loadedCombination
-                                                                                        : key.shown.combination;
-        key.content += char(key.combination >= 0 ? key.combination : record.combinationMode);
+        key.combination = uchar(held[CombinationField].outByte(char(combinationOn->isChecked() ? 1 : 0)));
+        key.content += char(key.combination);
     }
+    for (int field = CommentField; field < KeyFields; ++field)
+        key.serials[field] = held[field].serial();
     key.changed = remoteKeyChanged();
     return key;
+}
+
+void ZigbeeRemoteKeyDlg::keySaved(const PendingKey &key)
+{
+    held[CommentField].savedText(key.comment, key.commentShown, key.serials[CommentField]);
+    held[KeyNoField].saved(QByteArray(1, char(key.keyNo)), key.serials[KeyNoField]);
+    held[TypeField].saved(QByteArray(1, char(key.remoteType)), key.serials[TypeField]);
+    if (key.combination >= 0)
+        held[CombinationField].saved(QByteArray(1, char(key.combination)), key.serials[CombinationField]);
 }
 
 void ZigbeeRemoteKeyDlg::pushButtonRemoteKey_clicked()
@@ -375,16 +382,14 @@ bool ZigbeeRemoteKeyDlg::saveRemoteKey()
     noteDeviceChanged();
     // The record copy follows what the converter took.
     std::memset(record.comment, 0, sizeof record.comment);
-    const QByteArray comment = pendingKey.commentAsLoaded
-                                   ? loadedComment
-                                   : TextCut::withinUtf8Bytes(pendingKey.comment, int(sizeof record.comment) - 1).toUtf8();
-    std::memcpy(record.comment, comment.constData(), size_t(comment.size()));
+    std::memcpy(record.comment, pendingKey.comment.constData(), size_t(pendingKey.comment.size()));
     record.keyNo = quint8(pendingKey.keyNo);
     record.remoteType = quint8(pendingKey.remoteType);
     if (pendingKey.combination >= 0)
         record.combinationMode = quint8(pendingKey.combination);
-    // The key record sent is what the next save compares with.
-    savedShown = pendingKey.shown;
+    // What the converter took is held from now on.
+    const PendingKey key = pendingKey;
+    QMetaObject::invokeMethod(this, [this, key] { keySaved(key); }, Qt::QueuedConnection);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "busoperation.h"
 #include "converterrecords.h"
+#include "heldvalue.h"
 #include "mydialog.h"
 #include "zigbeedialogs.h"
 
@@ -76,31 +77,18 @@ private:
     void updateCommandArea();
     bool isKeyNumberFree();
     bool remoteKeyChanged() const;
-    // What the key record's widgets show (the combination only where it is sent).
-    struct KeyShown
-    {
-        QString comment;
-        QString keyNo;
-        bool hand = false;
-        int combination = -1;
-        bool operator==(const KeyShown &other) const
-        {
-            return comment == other.comment && keyNo == other.keyNo && hand == other.hand
-                   && combination == other.combination;
-        }
-    };
-    KeyShown shownKey() const;
     // What a save sends, taken in the GUI thread.
     struct PendingKey
     {
         QByteArray content;
-        QString comment;
-        bool commentAsLoaded = false;
+        QByteArray comment;
+        QString commentShown;
         int keyNo = 0;
         int remoteType = 0;
-        int combination = -1;   // -1: the record's stays
+        int combination = -1;   // -1: not sent
         bool changed = false;
-        KeyShown shown;
+        // The marks when the save was taken: a later edit stays marked.
+        quint64 serials[4] = {};
     };
     PendingKey takeKey() const;
     bool startJob(int number);
@@ -108,16 +96,13 @@ private:
     bool saveRemoteKey();
     bool saveCommands();
 
-    // The key record as loaded and what its widgets showed then: a widget
-    // still showing that sends the loaded byte (a key NO past 32, a type
-    // other than 0 and 1, a comment's unused bytes). The record is changed
-    // once the widgets differ from what the last good save sent.
-    KeyShown loadedShown;
-    KeyShown savedShown;
-    QByteArray loadedComment;
-    quint8 loadedKeyNo = 0;
-    quint8 loadedRemoteType = 0;
-    quint8 loadedCombination = 0;
+    // The key record's fields as the converter holds them (as loaded, or as
+    // last saved) and the user's mark on each: untouched, a field goes back
+    // as held (a key NO past 32, a type other than 0 and 1, a comment's unused
+    // bytes); touched, as what its widget shows.
+    enum KeyField { CommentField, KeyNoField, TypeField, CombinationField, KeyFields };
+    HeldValue held[KeyFields];
+    void keySaved(const PendingKey &key);
 
     ThreadTableWidget *readTable;
     QButtonGroup *pressGroup;

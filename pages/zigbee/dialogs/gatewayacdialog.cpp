@@ -9,6 +9,7 @@
 #include "utilities.h"
 #include "zigbeeprojectrows.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>
@@ -244,15 +245,22 @@ void KezTemperatureAirConditionerDlg::valueChanged(int value)
     for (int index = 0; index < 6; ++index) {
         if (limitSliders[index] != slider)
             continue;
-        // A low limit never passes its high limit, nor the high its low.
-        ThreadSlider *other = limitSliders[index ^ 1];
+        // A low limit never passes its high limit, nor the high its low: the
+        // other as it goes out (held, where its slider cannot show it).
+        const int other = heldLimit(index ^ 1);
         const bool low = index % 2 == 0;
-        if ((low && value > other->value()) || (!low && value < other->value())) {
-            slider->setValue(other->value());
+        if ((low && value > other) || (!low && value < other)) {
+            if (slider->value() != other)
+                slider->setValue(other);
             return;
         }
         showLimit(index, value, acWidget->status.temperatureUnit);
     }
+}
+
+int KezTemperatureAirConditionerDlg::heldLimit(int index) const
+{
+    return uchar(limitHeld[index].outByte(char(limitSliders[index]->value())));
 }
 
 void KezTemperatureAirConditionerDlg::pushButtonTemperatureType_clicked()
@@ -303,8 +311,20 @@ void KezTemperatureAirConditionerDlg::pushButtonTemperatureRange_clicked()
     }
     pendingLimits.clear();
     for (int index = 0; index < 6; ++index) {
-        pendingLimits.append(limitHeld[index].outByte(char(limitSliders[index]->value())));
+        pendingLimits.append(char(heldLimit(index)));
         pendingLimitsSerial[index] = limitHeld[index].serial();
+    }
+    // A touched pair the sliders could not keep in order (the other limit
+    // held beyond its slider) is not sent as if it were taken.
+    for (int index = 0; index < 6; index += 2) {
+        const bool touched = limitHeld[index].isTouched() || limitHeld[index + 1].isTouched();
+        if (touched && uchar(pendingLimits.at(index)) > uchar(pendingLimits.at(index + 1))) {
+            emit signalsMessage(QCoreApplication::translate("TemperatureTemplate1",
+                                                            "The temperature min can not be greater than the "
+                                                            "temperature max,Please select temperature again!"),
+                                InfoFailure);
+            return;
+        }
     }
     startJob(5);
 }

@@ -51,6 +51,8 @@ public:
 public slots:
     void refresh() override;
     void valueChanged(int value);
+    // A limit as it would go out: held while untouched, else its slider's.
+    int heldLimit(int index) const;
     void pushButtonTemperatureType_clicked();
     void pushButtonAC_clicked();
     void pushButtonACControl_clicked();

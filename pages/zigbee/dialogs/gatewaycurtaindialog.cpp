@@ -4,6 +4,7 @@
 #include "bytelist.h"
 #include "globals.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 #include "zigbeeprojectrows.h"
 #include "zigbeereply.h"
@@ -104,9 +105,13 @@ KezCurtainDlg::KezCurtainDlg(QWidget *parent)
             auto *radio = new ThreadRadioButton(text, modeBox);
             modeGroups[r]->addButton(radio, column - 1);
             modeGrid->addWidget(radio, r, column++);
-            connect(radio, &QAbstractButton::clicked, this, rows[r].slot);
         }
         modeGroups[r]->button(0)->setChecked(true);
+        // Marked before the click sends.
+        modeHeld[r].bind(modeGroups[r]->button(0));
+        UserMark::watch(modeGroups[r]->button(1), modeGroups[r]->button(0));
+        for (QAbstractButton *radio : modeGroups[r]->buttons())
+            connect(radio, &QAbstractButton::clicked, this, rows[r].slot);
     }
     grid->addWidget(modeBox, 4, 0, 1, 3);
 
@@ -123,6 +128,7 @@ KezCurtainDlg::KezCurtainDlg(QWidget *parent)
     levelSlider->setTickInterval(10);
     levelSlider->setFocusPolicy(Qt::StrongFocus);
     levelGrid->addWidget(levelSlider, 0, 1);
+    levelHeld.bind(levelSlider);
     levelText = new ThreadLabel(levelBox);
     levelText->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
     levelGrid->addWidget(levelText, 0, 2);
@@ -158,8 +164,9 @@ void KezCurtainDlg::loadDeviceRecord()
         modeGroups[r]->button(modes[r] == 1 ? 1 : 0)->setChecked(true);
     levelSlider->setValue(record.level);
     showLevel(record.level);
-    levelTouched = false;
-    std::fill(std::begin(modeTouched), std::end(modeTouched), false);
+    levelHeld.read(QByteArray(1, char(record.level)));
+    for (int r = 0; r < 4; ++r)
+        modeHeld[r].read(QByteArray(1, char(modes[r])));
     sliderLive = true;
 }
 
@@ -178,8 +185,9 @@ void KezCurtainDlg::valueChanged(int value)
     if (!sliderLive || sender() != levelSlider)
         return;
     showLevel(value);
-    levelTouched = true;
-    delay.start(delayMs);
+    // Only the user's move sends.
+    if (levelHeld.isTouched())
+        delay.start(delayMs);
 }
 
 void KezCurtainDlg::slotDelaySend()
@@ -210,25 +218,21 @@ void KezCurtainDlg::pushButtonStop_clicked()
 
 void KezCurtainDlg::radioButtonRunMode_clicked()
 {
-    modeTouched[0] = true;
     sendKind(ModeSend);
 }
 
 void KezCurtainDlg::radioButtonCalibrateMode_clicked()
 {
-    modeTouched[1] = true;
     sendKind(ModeSend);
 }
 
 void KezCurtainDlg::radioButtonWorkMode_clicked()
 {
-    modeTouched[2] = true;
     sendKind(ModeSend);
 }
 
 void KezCurtainDlg::radioButtonLEDMode_clicked()
 {
-    modeTouched[3] = true;
     sendKind(ModeSend);
 }
 
@@ -255,19 +259,30 @@ QByteArray KezCurtainDlg::tailBytes(int)
         levelSlider->setValue(moveTarget);
         showLevel(moveTarget);
         sliderLive = true;
-        levelTouched = true;
+        UserMark::mark(levelSlider);
     }
     choices.take();
     // What the user left alone goes back as the record holds it, also a level
     // the slider cannot show or a mode byte that is neither 0 nor 1.
-    pendingLevel = levelTouched ? quint8(levelSlider->value()) : record.level;
+    pendingLevel = quint8(levelHeld.outByte(char(levelSlider->value())));
+    pendingSerials = {levelHeld.serial()};
     QByteArray tail(1, char(pendingLevel));
-    const quint8 held[4] = {record.runMode, record.calibrateMode, record.workMode, record.ledMode};
     for (int r = 0; r < 4; ++r) {
-        pendingModes[r] = modeTouched[r] ? (modeGroups[r]->checkedId() == 1 ? 1 : 0) : held[r];
+        pendingModes[r] = quint8(modeHeld[r].outByte(char(modeGroups[r]->checkedId() == 1 ? 1 : 0)));
+        pendingSerials << modeHeld[r].serial();
         tail.append(char(pendingModes[r]));
     }
     return tail;
+}
+
+void KezCurtainDlg::stateSaved(int kind, const QByteArray &sent, const QVector<quint64> &serials)
+{
+    // sent: the level, then the four modes; a level send keeps the level, a
+    // mode send the modes.
+    if (kind == LevelSend)
+        levelHeld.saved(sent.left(1), serials.at(0));
+    for (int r = 0; r < 4 && kind == ModeSend; ++r)
+        modeHeld[r].saved(sent.mid(1 + r, 1), serials.at(1 + r));
 }
 
 bool KezCurtainDlg::saved(const PendingSave &sent)
@@ -280,6 +295,13 @@ bool KezCurtainDlg::saved(const PendingSave &sent)
         record.workMode = pendingModes[2];
         record.ledMode = pendingModes[3];
     }
+    QByteArray state(1, char(pendingLevel));
+    for (quint8 mode : pendingModes)
+        state.append(char(mode));
+    const QVector<quint64> serials = pendingSerials;
+    const int kind = sent.kind;
+    QMetaObject::invokeMethod(
+        this, [this, kind, state, serials] { stateSaved(kind, state, serials); }, Qt::QueuedConnection);
     if (sent.kind != SaveSend)
         return true;
     const auto row = choices.row(projectRow<ZigbeeProjectRows::CurtainRow>(sent, choices.pendingRoom));
@@ -302,7 +324,8 @@ void KezCurtainDlg::dataIsComming(const QByteArray &data, const QHostAddress &ad
     sliderLive = false;
     levelSlider->setValue(record.level);
     showLevel(record.level);
-    levelTouched = false;
-    std::fill(std::begin(modeTouched), std::end(modeTouched), false);
+    // The device holds this level now; the user's marks stay as they are (a
+    // serial that is not the slider's clears nothing).
+    levelHeld.saved(QByteArray(1, char(record.level)), levelHeld.serial() + 1);
     sliderLive = true;
 }

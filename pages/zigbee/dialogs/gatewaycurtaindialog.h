@@ -5,6 +5,7 @@
 
 #include <QHostAddress>
 #include <QTimer>
+#include <QVector>
 
 class QButtonGroup;
 class QGridLayout;
@@ -82,12 +83,18 @@ protected:
 private:
     void sendKind(int kind, int moveTo = -1);
 
+    // GUI thread, after the device took a send of kind.
+    void stateSaved(int kind, const QByteArray &sent, const QVector<quint64> &serials);
+
     bool sliderLive = false;
-    // The user moved the level (slider, Open, Close) or clicked a mode's pair.
-    bool levelTouched = false;
-    bool modeTouched[4] = {};
+    // The level and the four modes as the device holds them, and the user's
+    // mark on each (the slider, Open and Close; a click on either radio of a
+    // mode's pair). A status report moves the level shown, never a mark.
+    HeldValue levelHeld;
+    HeldValue modeHeld[4];
     int moveTarget = -1;
     quint8 pendingLevel = 0;
     quint8 pendingModes[4] = {};
+    QVector<quint64> pendingSerials;
     QTimer delay;
 };

@@ -66,7 +66,8 @@ GatewayDeviceDialog::GatewayDeviceDialog(const GatewayDialogSpec &dialogSpec, QW
     grid->addWidget(numberEdit, 1, 1);
     connect(numberEdit, &QLineEdit::textChanged, this, &GatewayDeviceDialog::textChanged);
     connect(numberEdit, &QLineEdit::editingFinished, this, &GatewayDeviceDialog::editingFinished);
-    connect(numberEdit, &QLineEdit::textEdited, this, [this] { numberTyped = true; });
+    commentHeld.bind(commentEdit);
+    numberHeld.bind(numberEdit);
     saveButton = new QPushButton(tr("Save"), holder);
     exitButton = new QPushButton(tr("Exit"), holder);
     connect(saveButton, &QPushButton::clicked, this, &GatewayDeviceDialog::pushButtonOk_clicked);
@@ -97,13 +98,12 @@ void GatewayDeviceDialog::setGateway(const GatewayInfo &info)
 void GatewayDeviceDialog::loadDeviceRecord()
 {
     loaded = true;
-    numberTyped = false;
     commentEdit->setText(recordCommentText());
     const quint8 number = recordNumberRef();
     // An unused number shows as an empty edit (and goes back as 0xFF).
     numberEdit->setText(number == noNumber ? QString() : QString::number(number));
-    loadedCommentText = commentEdit->text();
-    loadedComment = recordCommentBytes();
+    commentHeld.read(recordCommentBytes(), commentEdit->text());
+    numberHeld.read(QByteArray(1, char(number)));
 }
 
 void GatewayDeviceDialog::textChanged(const QString &text)
@@ -126,27 +126,26 @@ void GatewayDeviceDialog::editingFinished()
 
 quint8 GatewayDeviceDialog::editedNumber() const
 {
-    // Untouched, the number goes back as read, also one the edit cannot show
+    // Untouched, the number goes back as held, also one the edit cannot show
     // (a clamp is no edit of the user's).
-    if (!numberTyped)
-        return const_cast<GatewayDeviceDialog *>(this)->recordNumberRef();
     const QString text = numberEdit->text().trimmed();
+    quint8 typed = quint8(qBound(1, text.toInt(), spec.maxNumber));
     if (text.isEmpty())
-        return const_cast<GatewayDeviceDialog *>(this)->recordNumberRef() == noNumber ? noNumber : 1;
-    return quint8(qBound(1, text.toInt(), spec.maxNumber));
+        typed = const_cast<GatewayDeviceDialog *>(this)->recordNumberRef() == noNumber ? noNumber : 1;
+    return quint8(numberHeld.outByte(char(typed)));
 }
 
 QByteArray GatewayDeviceDialog::editedComment() const
 {
-    auto *self = const_cast<GatewayDeviceDialog *>(this);
-    const int width = spec.save.commentWidth;
-    if (commentEdit->text() == loadedCommentText)
-        return loadedComment;
-    if (commentEdit->text() == self->recordCommentText())
-        return self->recordCommentBytes();
-    QByteArray bytes(width, '\0');
-    Field::text(0, width).encode(bytes, commentEdit->text());
-    return bytes;
+    QByteArray bytes(spec.save.commentWidth, '\0');
+    Field::text(0, spec.save.commentWidth).encode(bytes, commentEdit->text());
+    return commentHeld.outText(commentEdit->text(), bytes, spec.save.commentWidth);
+}
+
+void GatewayDeviceDialog::identitySaved(const PendingSave &sent)
+{
+    commentHeld.savedText(sent.comment, sent.commentText, sent.commentSerial);
+    numberHeld.saved(QByteArray(1, char(sent.number)), sent.numberSerial);
 }
 
 bool GatewayDeviceDialog::isNumberFree() const
@@ -206,6 +205,9 @@ bool GatewayDeviceDialog::startSave(int kind)
         pending.commentText = commentEdit->text();
         pending.number = editedNumber();
     }
+    pending.identityEdited = !sendsSavedIdentity(kind);
+    pending.commentSerial = commentHeld.serial();
+    pending.numberSerial = numberHeld.serial();
     pending.tail = tailBytes(kind);
     setBusy(true);
     job = spec.saveJob;
@@ -285,6 +287,10 @@ void GatewayDeviceDialog::runSave()
     storeSentComment(pending.comment, pending.commentText);
     recordNumberRef() = pending.number;
     noteNumberInList(pending.number);
+    if (pending.identityEdited) {
+        const PendingSave sent = pending;
+        QMetaObject::invokeMethod(this, [this, sent] { identitySaved(sent); }, Qt::QueuedConnection);
+    }
     if (saved(pending))
         success();
 }

@@ -3,6 +3,7 @@
 #include "busoperation.h"
 #include "field.h"
 #include "gatewayrecords.h"
+#include "heldvalue.h"
 #include "mydialog.h"
 
 #include <QByteArray>
@@ -146,6 +147,11 @@ protected:
         quint8 number = noNumber;
         QByteArray tail;
         quint8 oldNumber = noNumber;   // the record's number before a success
+        // The edits went out (not a control's saved identity), with the
+        // marks when the save started: a later edit stays marked.
+        bool identityEdited = false;
+        quint64 commentSerial = 0;
+        quint64 numberSerial = 0;
     };
 
     // False, and says so, until loadDeviceRecord took the opener's record:
@@ -205,7 +211,8 @@ protected:
     // The number edit's value: the record's while the user left it alone,
     // 0xFF while it is empty for an unused device.
     quint8 editedNumber() const;
-    // The comment as it goes out: the record's own bytes while the edit shows them.
+    // The comment as it goes out: the record's own bytes while the user left
+    // it alone (or typed back exactly what it showed of them).
     QByteArray editedComment() const;
 
     GatewayDialogSpec spec;
@@ -217,15 +224,14 @@ protected:
 private:
     // Set once the opener's record was loaded: a save needs it.
     bool loaded = false;
-    // The user typed into the number edit since the load.
-    bool numberTyped = false;
     void *recordData = nullptr;
     const std::type_info *recordType = nullptr;
-    // What the comment edit showed once the record was loaded, and the bytes
-    // it stood for: a comment still showing that goes back as those bytes
-    // (its unused bytes too).
-    QString loadedCommentText;
-    QByteArray loadedComment;
+    // The comment and number as the device holds them (loaded, or last
+    // saved) and the user's mark on their edits.
+    HeldValue commentHeld;
+    HeldValue numberHeld;
+    // GUI thread, after the device took a save of the edits.
+    void identitySaved(const PendingSave &sent);
 };
 
 // A dialog base bound to one of its kinds, constructed with (kind, parent).

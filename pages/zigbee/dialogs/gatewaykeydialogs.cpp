@@ -58,14 +58,14 @@ KezSceneSwitchDlg::KezSceneSwitchDlg(QWidget *parent)
     outer->addLayout(buttons, 2, 0);
     setMinimumSize(1280, 728);
     connect(commands, &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
-    connect(reverseCheck, &QAbstractButton::clicked, this, [this] { reverseClicked = true; });
+    reverseHeld.bind(reverseCheck);
 }
 
 void KezSceneSwitchDlg::loadDeviceRecord()
 {
     GatewayDeviceDialog::loadDeviceRecord();
     reverseCheck->QCheckBox::setChecked(record.statusReverse != 0);
-    reverseClicked = false;
+    reverseHeld.read(QByteArray(1, char(record.statusReverse)));
     handDeviceTo(*commands);
     commands->entryNumber = record.keyNo;
     commands->srcTable = readTable;
@@ -147,7 +147,8 @@ bool KezSceneSwitchDlg::acceptSave(int)
     if (commands->isChanged())
         pendingRecords = records;
     // Left alone, the flag goes back as the record holds it.
-    pendingReverse = reverseClicked ? (reverseCheck->isChecked() ? 1 : 0) : record.statusReverse;
+    pendingReverse = quint8(reverseHeld.outByte(char(reverseCheck->isChecked() ? 1 : 0)));
+    pendingReverseSerial = reverseHeld.serial();
     return true;
 }
 
@@ -159,6 +160,9 @@ QByteArray KezSceneSwitchDlg::tailBytes(int)
 bool KezSceneSwitchDlg::saved(const PendingSave &)
 {
     record.statusReverse = pendingReverse;
+    const QByteArray reverse(1, char(pendingReverse));
+    const quint64 serial = pendingReverseSerial;
+    QMetaObject::invokeMethod(this, [this, reverse, serial] { reverseHeld.saved(reverse, serial); }, Qt::QueuedConnection);
     if (pendingRecords.isEmpty())
         return true;
     const QByteArray key = byteList({record.recordNo >> 8, record.recordNo});

@@ -67,6 +67,7 @@ private:
     // Taken at Save (GUI thread).
     QVector<QByteArray> pendingRecords;
     quint8 pendingReverse = 0;
-    // The user clicked "On/Off Status Reverse" since the load.
-    bool reverseClicked = false;
+    // The flag as the gateway holds it and the user's mark on its box.
+    HeldValue reverseHeld;
+    quint64 pendingReverseSerial = 0;
 };

@@ -268,6 +268,7 @@ QByteArray KezSecuritySensorDlg::tailBytes(int kind)
 {
     GatewayHomepageSecurityDialog::tailBytes(kind);
     QByteArray tail = setting.bytes(record.sensorSettings);
+    pendingMarks = setting.marks();
     if (securityLimitSupported())
         tail.append(byteList({timeLimitEdit->text().toInt(), countLimitEdit->text().toInt()}));
     pendingSetting = tail;
@@ -279,5 +280,7 @@ bool KezSecuritySensorDlg::saved(const PendingSave &sent)
     const bool rows = GatewayHomepageSecurityDialog::saved(sent);
     std::memcpy(record.sensorSettings, pendingSetting.constData(),
                 size_t(qMin(pendingSetting.size(), settingLength + limitLength)));
+    const QVector<quint64> marks = pendingMarks;
+    QMetaObject::invokeMethod(this, [this, marks] { setting.saved(marks); }, Qt::QueuedConnection);
     return rows;
 }

@@ -112,4 +112,5 @@ protected:
 
 private:
     QByteArray pendingSetting;
+    QVector<quint64> pendingMarks;
 };

@@ -1,6 +1,7 @@
 #include "securitysettingbox.h"
 
 #include "threadwidgets.h"
+#include "usermark.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -62,15 +63,17 @@ void SecuritySettingBox::build(QWidget *parent, QBoxLayout *layout, QObject *own
                      [this](int index) { modeChanged(index); });
     QObject::connect(enable, &QCheckBox::toggled, owner, [this](bool checked) { enableToggled(checked); });
     QObject::connect(form.delay, &QCheckBox::toggled, owner, [this](bool checked) { delayToggled(checked); });
-    // What the user does to the setting, not what the load shows.
-    auto touch = [this] { touched = true; };
-    QObject::connect(enable, &QAbstractButton::clicked, owner, [this] { enableTouched = true; });
-    QObject::connect(form.mode, QOverload<int>::of(&QComboBox::activated), owner, touch);
-    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
-             form.zones[0], form.zones[1], form.zones[2], form.zones[3], form.zones[4], form.modes[0], form.modes[1],
-             form.modes[2], form.modes[3], form.modes[4], form.delay, form.multipliers[0], form.multipliers[1],
-             form.multipliers[2]})
-        QObject::connect(button, &QAbstractButton::clicked, owner, touch);
+    // What the user does to each byte, not what the load shows: the radios
+    // and boxes of a byte mark its first control.
+    UserMark::watch(enable);
+    UserMark::watch(form.mode);
+    for (int i = 0; i < 5; ++i) {
+        UserMark::watch(form.zones[i], form.zones[0]);
+        UserMark::watch(form.modes[i], form.modes[0]);
+    }
+    UserMark::watch(form.delay);
+    for (ThreadRadioButton *radio : form.multipliers)
+        UserMark::watch(radio, form.delay);
 }
 
 void SecuritySettingBox::applyVisibility(int index)
@@ -124,23 +127,50 @@ void SecuritySettingBox::load(const quint8 *bytes)
     SecuritySettingCodec::show(form, setting);
     applyVisibility(form.mode->currentIndex());
     enableToggled(enable->isChecked());
-    touched = false;
-    enableTouched = false;
+    for (QWidget *widget : markedWidgets())
+        UserMark::clear(widget);
+}
+
+QVector<QWidget *> SecuritySettingBox::markedWidgets() const
+{
+    return {enable, form.zones[0], form.modes[0], form.delay, form.mode};
+}
+
+bool SecuritySettingBox::isTouched(int byte) const
+{
+    const QVector<QWidget *> marked = markedWidgets();
+    if (UserMark::isMarked(marked.at(byte)))
+        return true;
+    return byte != EnabledByte && UserMark::isMarked(form.mode);
+}
+
+QVector<quint64> SecuritySettingBox::marks() const
+{
+    QVector<quint64> serials;
+    for (QWidget *widget : markedWidgets())
+        serials << UserMark::serial(widget);
+    return serials;
+}
+
+void SecuritySettingBox::saved(const QVector<quint64> &serials)
+{
+    const QVector<QWidget *> marked = markedWidgets();
+    for (int i = 0; i < marked.size() && i < serials.size(); ++i)
+        UserMark::clearIf(marked.at(i), serials.at(i));
 }
 
 QByteArray SecuritySettingBox::bytes(const quint8 *stored) const
 {
     QByteArray out(reinterpret_cast<const char *>(stored), length);
-    // The flag as the user set it; left alone or set back to what the box
-    // showed, as it was read (any byte but 0 is on).
-    if (enableTouched && enable->isChecked() != (stored[EnabledByte] != 0))
+    if (isTouched(EnabledByte))
         out[EnabledByte] = char(enable->isChecked() ? 1 : 0);
-    if (touched) {
-        SecuritySettingCodec::Setting setting;
-        SecuritySettingCodec::read(form, setting);
+    SecuritySettingCodec::Setting setting;
+    SecuritySettingCodec::read(form, setting);
+    if (isTouched(ZoneKindByte))
         out[ZoneKindByte] = char(setting.zoneType);
+    if (isTouched(ModeBitsByte))
         out[ModeBitsByte] = char(setting.modes);
+    if (isTouched(DelayByte))
         out[DelayByte] = char(setting.delay);
-    }
     return out;
 }

@@ -3,6 +3,7 @@
 #include "securitysettingcodec.h"
 
 #include <QByteArray>
+#include <QVector>
 
 class QBoxLayout;
 class QLabel;
@@ -14,9 +15,10 @@ class ThreadGroupBox;
 // Security Function ", the mode combo, the zone radios, the mode boxes with
 // "Delay" and the delay multipliers. Only Fire and Gas, Vacation, Away, Night
 // and Delay ever show; the hidden controls still carry what was loaded.
-// Until the user touches a control of the setting, the zone kind, modes and
-// delay go back exactly as they were read; the function flag until the user
-// clicks it.
+// Each of the four bytes is a value of its own: until the user touches one of
+// its controls it goes back exactly as it was read (or last saved); touched,
+// as the code of what its controls hold. The mode combo is a control of the
+// zone kind, the modes and the delay alike.
 class SecuritySettingBox
 {
 public:
@@ -29,9 +31,13 @@ public:
 
     // Shows the four bytes (the first four of bytes).
     void load(const quint8 *bytes);
-    // What goes back (GUI thread): stored as read unless touched; the flag
-    // as stored while the box shows it, else as shown.
+    // What goes back (GUI thread): each byte as stored unless touched.
     QByteArray bytes(const quint8 *stored) const;
+    // The user's marks as a save takes them, and that save done (GUI
+    // thread): the marks it sent are cleared, a later edit's stay.
+    QVector<quint64> marks() const;
+    void saved(const QVector<quint64> &marks);
+    bool isTouched(int byte) const;
 
     void modeChanged(int index);
     void enableToggled(bool checked);
@@ -43,9 +49,9 @@ public:
     QLabel *modeLabel = nullptr;
     SecuritySettingCodec::Form form;
     ThreadGroupBox *multiplierBox = nullptr;
-    bool touched = false;
-    bool enableTouched = false;
 
 private:
     void applyVisibility(int index);
+    // The widget each byte's mark is kept on, then the mode combo.
+    QVector<QWidget *> markedWidgets() const;
 };
