@@ -57,7 +57,7 @@ bool CIndirectDlg::startGateway(const TransferSettings &settings, quint16 packet
     }
     const quint16 size = quint16(qBound(0, settings.blockSize, 0xFFFF));
     if (!link.GatewayStart(packets, blocks, size, runFlag())) {
-        showMessage(QStringLiteral("Update timeout!"));
+        showTimeout();
         return false;
     }
     return true;
@@ -82,7 +82,7 @@ void CIndirectDlg::backup(const TransferSettings &settings)
                                   runFlag(), wait)) {
             // The last packet is waited past; a backup that got nothing failed.
             if (number < count || file.written() == 0) {
-                showMessage(QStringLiteral("Update timeout!"));
+                showTimeout();
                 return;
             }
             break;
@@ -100,12 +100,9 @@ void CIndirectDlg::backup(const TransferSettings &settings)
         if (!stillRunning() || number > count)
             break;
     }
-    if (!stillRunning()) {
-        // Stopped after a packet: failed as a stop during the wait would be.
-        if (number < count)
-            showMessage(QStringLiteral("Update timeout!"));
+    // Stopped by the user after a packet: no file, and nothing to report.
+    if (!stillRunning())
         return;
-    }
     if (!file.commit()) {
         showMessage(QStringLiteral("Open file failed!"));
         return;
@@ -130,7 +127,7 @@ void CIndirectDlg::restore(const TransferSettings &settings)
         wait = timings.gatewayNextWaitMs;
         // A request outside the image is never served.
         if (number < 1 || number > packets || !link.GatewaySendPacket(image.bytes, number)) {
-            showMessage(QStringLiteral("Update timeout!"));
+            showTimeout();
             return;
         }
         lastNamed = number;
@@ -139,9 +136,9 @@ void CIndirectDlg::restore(const TransferSettings &settings)
             break;
     }
     // The gateway stops asking after the last packet; a restore that ended
-    // before it, by a time-out or by Stop wherever it came, failed.
+    // before it by a time-out failed (a stop by the user is no failure).
     if (lastNamed < packets) {
-        showMessage(QStringLiteral("Update timeout!"));
+        showTimeout();
         return;
     }
     if (stillRunning())

@@ -37,7 +37,7 @@ bool CNetworkDlg::prepareLink(const TransferSettings &settings)
         return false;
     }
     if (settings.transferMode == TransferSettings::Normal && !link.Send9600(runFlag())) {
-        showMessage(QStringLiteral("Update timeout!"));
+        showTimeout();
         return false;
     }
     return true;

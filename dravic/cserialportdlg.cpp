@@ -54,14 +54,14 @@ void CSerialPortDlg::backup(const TransferSettings &settings)
         if (!openPort(settings, 9600))
             return;
         if (!port.Send9600(runFlag())) {
-            showMessage(QStringLiteral("Update timeout!"));
+            showTimeout();
             return;
         }
         port.Close();
         if (!openPort(settings, settings.baudRate))
             return;
         if (!port.WaitA157(runFlag())) {
-            showMessage(QStringLiteral("Update timeout!"));
+            showTimeout();
             return;
         }
     } else if (!openPort(settings, settings.baudRate)) {
@@ -111,7 +111,7 @@ void CSerialPortDlg::restore(const TransferSettings &settings)
             }
         }
         if (!port.Send9600(runFlag())) {
-            showMessage(QStringLiteral("Update timeout!"));
+            showTimeout();
             return;
         }
         port.Close();
@@ -119,7 +119,7 @@ void CSerialPortDlg::restore(const TransferSettings &settings)
             return;
         if (!checked) {
             if (!port.WaitA157(runFlag())) {
-                showMessage(QStringLiteral("Update timeout!"));
+                showTimeout();
                 return;
             }
             attempts = 10;

@@ -822,21 +822,26 @@ void CTransferPageDlg::runBackupLoop(const TransferSettings &settings, const Rea
             return;
         }
         if (!read(&index, &count, &size, &data, call++)) {
-            showMessage(QStringLiteral("Update timeout!"));
+            showTimeout();
             return;
         }
+        // The file holds each block once, at its own place: a reply naming
+        // another block than the one asked for is not stored, and the one
+        // asked for is read again.
+        if (index != next)
+            continue;
         if (!file.append(data)) {
             showMessage(QStringLiteral("Open file failed!"));
             return;
         }
         showProgress(index, count);
-        next = index + 1;
+        ++next;
     } while (running && next <= count);
     if (!running)
         return;
     // A backup that brought no data has failed, whatever the device said.
     if (file.written() == 0) {
-        showMessage(QStringLiteral("Update timeout!"));
+        showTimeout();
         return;
     }
     if (!file.commit()) {
@@ -858,7 +863,7 @@ void CTransferPageDlg::runWriteLoop(int blocks, const WriteStep &write)
             return;
         }
         if (!write(&index, call++)) {
-            showMessage(QStringLiteral("Update timeout!"));
+            showTimeout();
             return;
         }
         showProgress(index, blocks);
@@ -866,6 +871,12 @@ void CTransferPageDlg::runWriteLoop(int blocks, const WriteStep &write)
     } while (running && next <= blocks);
     if (running)
         showMessage(QStringLiteral("Restore successfully!"));
+}
+
+void CTransferPageDlg::showTimeout()
+{
+    if (running)
+        showMessage(QStringLiteral("Update timeout!"));
 }
 
 void CTransferPageDlg::showDatabaseError(const QString &text)

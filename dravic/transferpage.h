@@ -104,6 +104,9 @@ public:
 
     // Called by the worker; carried out on the dialog thread.
     void showMessage(const QString &text);
+    // A failed bus operation: "Update timeout!", unless the user stopped the
+    // transfer, which is no failure to report.
+    void showTimeout();
     void showProgress(int number, int count);
     // The device-type question; true to stop. The worker waits for the
     // answer, the dialog thread never waits for the worker.

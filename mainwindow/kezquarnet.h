@@ -193,7 +193,9 @@ private:
     // Project commands.
     void setProjectTitle(const QString &projectPath);
     bool silentSave();
-    bool askToSaveUnsavedProject();
+    // newFollows: a new project takes the current one's place (New), not
+    // another project or none (Open, closing the window).
+    bool askToSaveUnsavedProject(bool newFollows = true);
     bool saveProjectAs();
     bool saveProject();
     void startNewProject();

@@ -188,13 +188,15 @@ void KezQuarnet::onKezQuarnetProjectNew()
 // The question before an unsaved project goes: true when it may go (saved,
 // or the user chose not to), false when it stays (Cancel, or the save did
 // not happen).
-bool KezQuarnet::askToSaveUnsavedProject()
+bool KezQuarnet::askToSaveUnsavedProject(bool newFollows)
 {
-    const auto answer = UserPrompt::question(
-        this, QStringLiteral("information"),
-        tr("The current project will be closed,a new project will be created,do you want to save your changes "
-           "to current project?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
+    const QString text =
+        newFollows ? tr("The current project will be closed,a new project will be created,do you want to save your "
+                        "changes to current project?")
+                   : tr("The current project will be closed,do you want to save your changes to current project?");
+    const auto answer = UserPrompt::question(this, QStringLiteral("information"), text,
+                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                             QMessageBox::NoButton);
     if (answer == QMessageBox::Yes)
         return saveProjectAs();
     return answer == QMessageBox::No;
@@ -207,7 +209,7 @@ void KezQuarnet::closeEvent(QCloseEvent *event)
     if (currentProjectFile().isEmpty()) {
         closeProjectEditor();
         if (newProjectHoldsAppProjects()) {
-            if (!askToSaveUnsavedProject()) {
+            if (!askToSaveUnsavedProject(false)) {
                 event->ignore();
                 return;
             }
@@ -236,6 +238,11 @@ void KezQuarnet::onKezQuarnetProjectOpen()
         emit signalsMessage(tr("The project file is invalid!"), InfoFailure);
         return;
     }
+    // A project never saved (its device list, its app projects) is replaced
+    // by the one opened only as the user chose, as by New.
+    const QString current = currentProjectFile();
+    if ((current.isEmpty() || !QFileInfo::exists(current)) && !askToSaveUnsavedProject(false))
+        return;
     projectBeforeLoad = currentProjectFile();
     writeIniSetting(openGroup, openFolderKey, QFileInfo(chosen).absolutePath());
     writeIniSetting(projectGroup, projectNameKey, chosen);

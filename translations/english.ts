@@ -8307,6 +8307,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>&amp;Export Excel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The current project will be closed,do you want to save your changes to current project?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KezSceneSwitchDlg</name>

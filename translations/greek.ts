@@ -8324,6 +8324,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>&amp;Export Excel</source>
         <translation>Εξαγωγή σε &amp;Excel</translation>
     </message>
+    <message>
+        <source>The current project will be closed,do you want to save your changes to current project?</source>
+        <translation>Το τρέχον έργο θα κλείσει,θέλετε να αποθηκεύσετε τις αλλαγές στο τρέχον έργο;</translation>
+    </message>
 </context>
 <context>
     <name>KezSceneSwitchDlg</name>

@@ -8324,6 +8324,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>&amp;Export Excel</source>
         <translation>Exportar a &amp;Excel</translation>
     </message>
+    <message>
+        <source>The current project will be closed,do you want to save your changes to current project?</source>
+        <translation>Se cerrará el proyecto actual. ¿Desea guardar los cambios del proyecto actual?</translation>
+    </message>
 </context>
 <context>
     <name>KezSceneSwitchDlg</name>

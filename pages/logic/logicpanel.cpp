@@ -403,6 +403,7 @@ void LogicPanel::clearFields()
     conditionReadNumber = 0;
     commandsReadNumber = 0;
     flagCommentRead[0] = flagCommentRead[1] = false;
+    heldFlagBlock = 0;
     checkBoxLogicStatusSync->setChecked(false);
     lineEditComment->setText(QString());
     commandTableWidget->setRowCount(0);
@@ -525,6 +526,8 @@ void LogicPanel::captureInputs(int job)
         const bool inRecord = !in.record.isEmpty() && present(flags[which], host.deviceState());
         in.flagNumber[which] = inRecord ? flags[which]->numberIn(in.record) : flags[which]->number->text().toInt();
         in.flagCommentBytes[which] = commentOut(keptFlagComment[which], in.flagNumber[which], in.flagComment[which]);
+        in.heldFlagNumber[which] =
+            heldFlagBlock != 0 && heldFlagBlock == logicNumber() ? heldFlagNumber[which] : in.flagNumber[which];
         in.flagChecked[which] = flags[which]->checkBox()->isChecked();
         in.room[which] = roomOf(which);
     }
@@ -1019,6 +1022,11 @@ bool LogicPanel::readEditCondition()
         });
     };
     shown(values, twoParts ? Part::Earlier : Part::All, record);
+    onGui([this, number, a = flagNumber[0], b = flagNumber[1]] {
+        heldFlagNumber[0] = a;
+        heldFlagNumber[1] = b;
+        heldFlagBlock = number;
+    });
     if (!readInputComments())
         return false;
     for (int which = 0; which < 2; ++which) {
@@ -1284,10 +1292,13 @@ bool LogicPanel::registerFlagSwitches(bool valid)
     const int device = host.target().deviceId;
     int movedRoom = 0;
     const bool written = workDatabase.transaction([&] {
+        // The rows of the flags' numbers as they go out, and of those they
+        // replace (a flag renumbered).
         bool ok = workDatabase.execDML(
             QStringLiteral("delete from tbl_project_universal_switch where subnet_id=? and device_id=? and "
-                           "(universal_switch_no=? or universal_switch_no=?) and type=?"),
-            {subnet, device, in.flagNumber[0], in.flagNumber[1], universalSwitchType});
+                           "universal_switch_no in (?,?,?,?) and type=?"),
+            {subnet, device, in.flagNumber[0], in.flagNumber[1], in.heldFlagNumber[0], in.heldFlagNumber[1],
+             universalSwitchType});
         if (!ok || !valid)
             return ok;
         for (int which = 0; which < 2 && ok; ++which) {
@@ -1331,6 +1342,11 @@ void LogicPanel::saveLogic()
     const LogicValues saved = in.values;
     const QByteArray record = in.record;
     const int number = block.number;
+    onGui([this, number, a = in.flagNumber[0], b = in.flagNumber[1]] {
+        heldFlagNumber[0] = a;
+        heldFlagNumber[1] = b;
+        heldFlagBlock = number;
+    });
     // The comments' bytes as read stay kept: a text set back to one sends it.
     QHash<const LogicItem *, QString> texts;
     for (int which = 0; which < 2; ++which) {

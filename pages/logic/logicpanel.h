@@ -166,6 +166,9 @@ public:
         // The comment as it goes out: the bytes read while the text is the one they gave.
         QByteArray flagCommentBytes[2];
         int flagNumber[2] = {0, 0};
+        // The flags the block named when last read or saved (as flagNumber
+        // when not known): a flag renumbered leaves no row under its old number.
+        int heldFlagNumber[2] = {0, 0};
         bool flagChecked[2] = {false, false};
         int room[2] = {-1, -1};
         QString inputComment[2];
@@ -405,6 +408,9 @@ private:
         QByteArray bytes;
     };
     KeptComment keptFlagComment[2];
+    // The flag numbers of block heldFlagBlock as last read or saved (GUI thread).
+    int heldFlagNumber[2] = {0, 0};
+    int heldFlagBlock = 0;
     KeptComment keptInputComment[2];
     // The blocks' comments as listed, by block number.
     QHash<int, KeptComment> keptBlockComments;

@@ -354,7 +354,13 @@ bool backupObject(TransferRoute &route, const QString &receivePath, const RunFla
     qint64 capacity = 0;
     qint64 position = 0;
     bool stopped = false;
+    BlockResends reads;
     for (;;) {
+        // A device that keeps naming another block would be asked for ever.
+        if (!reads.take(k)) {
+            reporter.log(QStringLiteral("Initialization error,the device keeps sending package %1!!!").arg(k));
+            return false;
+        }
         QByteArray data;
         int next = 0;
         if (!route.readBlock(quint16(k), &count, &size, &data, &next)) {
@@ -369,6 +375,10 @@ bool backupObject(TransferRoute &route, const QString &receivePath, const RunFla
             reporter.log(readFailed);
             return false;
         }
+        // The file holds each block once, in its place: a reply naming
+        // another block is not stored, and block k is read again.
+        if (next != k + 1)
+            continue;
         if (buffer.isNull()) {
             // Sized once, from the first reply; a device that announces more
             // than any object can hold is refused rather than believed.

@@ -139,6 +139,20 @@ void configure(CTransferPageDlg &page, const Choice &choice)
     page.clearMessages();
 }
 
+// A network page set for a backup of the "Network" model's second object
+// into receive (removed first).
+void configureNetworkBackup(CNetworkDlg &page, const QString &receive)
+{
+    QFile::remove(receive);
+    Choice choice;
+    choice.port = QStringLiteral("127.0.0.1");
+    choice.operation = TransferSettings::Backup;
+    choice.model = QStringLiteral("Network");
+    choice.receive = receive;
+    configure(page, choice);
+    page.controlAs<QComboBox>(1009)->setCurrentIndex(1);
+}
+
 // Presses Send and waits for the worker's end; false when nothing started.
 // A worker that stops at once may be gone before OnSend returns, so what
 // tells a started transfer is the Send button: disabled at the start, enabled
@@ -229,6 +243,7 @@ private slots:
     void acknowledgedBlocks();
     void networkBackup_data();
     void networkBackup();
+    void networkBackupStopped();
 
     void gatewayRestore_data();
     void gatewayRestore();
@@ -753,46 +768,78 @@ void DravicTransferTest::acknowledgedBlocks()
 
 void DravicTransferTest::networkBackup_data()
 {
-    QTest::addColumn<bool>("blockNamedAgain");
+    // 0: each read answered with its block; 1: the read of block 2 answered
+    // once with block 1; 2: once with block 3; 3: always with block 1.
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("reads");
     QTest::addColumn<QString>("message");
-    QTest::newRow("each block named") << false << QStringLiteral("Backup successfully!");
-    // The read of block 2 answered with block 1, again and again: ten reads
-    // of block 2, then the backup fails and writes no file.
-    QTest::newRow("block 2 answered with 1 always") << true << QStringLiteral("The device keeps sending package 2!");
+    const QString done = QStringLiteral("Backup successfully!");
+    QTest::newRow("each block named") << 0 << 3 << done;
+    // A reply naming another block is not stored: block 2 is read again.
+    QTest::newRow("block 2 answered with 1 once") << 1 << 4 << done;
+    QTest::newRow("block 2 answered with 3 once") << 2 << 4 << done;
+    // Ten reads of block 2, then the backup fails and writes no file.
+    QTest::newRow("block 2 answered with 1 always") << 3 << 11 << QStringLiteral("The device keeps sending package 2!");
 }
 
 void DravicTransferTest::networkBackup()
 {
-    QFETCH(bool, blockNamedAgain);
+    QFETCH(int, mode);
+    QFETCH(int, reads);
     QFETCH(QString, message);
     BootLoader loader;
     loader.object = pattern(300, 9);
     loader.blockLength = 128;
-    if (blockNamedAgain)
-        loader.readNames = [](int k) { return k == 2 ? 1 : k; };
+    bool named = false;
+    loader.readNames = [&](int k) {
+        if (k != 2 || mode == 0 || (mode != 3 && named))
+            return k;
+        named = true;
+        return mode == 2 ? 3 : 1;
+    };
     NetPeer peer(peerAddress, ::CUdpLink::busPort());
     peer.loader = &loader;
     const QString receive = path(QStringLiteral("network-backup.bin"));
-    QFile::remove(receive);
     CNetworkDlg page;
     page.timings = fastTimings();
-    Choice choice;
-    choice.port = QStringLiteral("127.0.0.1");
-    choice.operation = TransferSettings::Backup;
-    choice.model = QStringLiteral("Network");
-    choice.receive = receive;
-    configure(page, choice);
-    page.controlAs<QComboBox>(1009)->setCurrentIndex(1);
+    configureNetworkBackup(page, receive);
     QVERIFY(runToEnd(page));
     QCOMPARE(page.messages(), QStringList{message});
     QCOMPARE(peer.datagrams.at(1).size(), 35);
     QCOMPARE(peer.frames().at(1), toolFrame(true, 0x0000, 0xA156, 1, 2, hex("03 01 00 01 00 00 FF")));
-    if (blockNamedAgain) {
-        QCOMPARE(loader.count(0xA156), 11);
+    QCOMPARE(loader.count(0xA156), reads);
+    if (mode == 3)
         QVERIFY(!QFileInfo::exists(receive));
-    } else {
+    else
         QCOMPARE(readFile(receive), loader.object);
-    }
+}
+
+// Stop pressed while a block read waits for its reply: the backup ends
+// without a file and without a failure message.
+void DravicTransferTest::networkBackupStopped()
+{
+    BootLoader loader;
+    loader.object = pattern(300, 9);
+    loader.blockLength = 128;
+    loader.drop = [](const QByteArray &frame) {
+        return BootLoader::operationOf(frame) == 0xA156 && word(frame.mid(12), 2) == 2;
+    };
+    NetPeer peer(peerAddress, ::CUdpLink::busPort());
+    peer.loader = &loader;
+    const QString receive = path(QStringLiteral("network-stopped.bin"));
+    CNetworkDlg page;
+    page.timings = fastTimings();
+    page.timings.replyWaitMs = 20000;
+    configureNetworkBackup(page, receive);
+    page.OnSend();
+    spinUntil([&]() { return loader.count(0xA156) == 2; });
+    QCOMPARE(loader.count(0xA156), 2);
+    page.OnStop();
+    spinUntil([&]() { return !page.isTransferActive(); });
+    QVERIFY(!page.isTransferActive());
+    QCoreApplication::processEvents();
+    QCOMPARE(page.messages(), QStringList());
+    QVERIFY(!QFileInfo::exists(receive));
 }
 
 void DravicTransferTest::gatewayRestore_data()
@@ -956,8 +1003,9 @@ void DravicTransferTest::stopSendsTheGatewayStop()
     spinUntil([&]() { return gateway.frames().contains(stop); });
     QCoreApplication::processEvents();
     QCOMPARE(gateway.frames().constLast(), stop);
-    spinUntil([&]() { return !page.messages().isEmpty(); });
-    QCOMPARE(page.messages(), QStringList{QStringLiteral("Update timeout!")});
+    // A stop by the user is no time-out.
+    QCoreApplication::processEvents();
+    QCOMPARE(page.messages(), QStringList());
 }
 
 void DravicTransferTest::gatewayBackup()

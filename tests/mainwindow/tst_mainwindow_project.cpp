@@ -30,6 +30,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -490,6 +491,86 @@ private slots:
         QCOMPARE(window.isThreadRunning(), false);
     }
 
+    void openFromUnsavedProject_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveAs"); // the Save As answer, when Yes
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("no: let go") << int(QMessageBox::No) << QString() << true;
+        QTest::newRow("cancel: kept") << int(QMessageBox::Cancel) << QString() << false;
+        QTest::newRow("yes, save as cancelled: kept") << int(QMessageBox::Yes) << QString() << false;
+        QTest::newRow("yes, saved: opened") << int(QMessageBox::Yes) << QStringLiteral("villa.db3") << true;
+    }
+
+    // Open from a project never saved, which holds an app project: the user
+    // is asked first, and the working device list and the app project stay
+    // unless the user let them go or saved them.
+    void openFromUnsavedProject()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, opened);
+        // The project to open: one device.
+        const QString other = files + QStringLiteral("/other.db3");
+        QFile::remove(other);
+        addOnline(4, 4, musicPanel, QStringLiteral("other's"));
+        QVERIFY(copyFileReplacing(workingDatabasePath(), other));
+        workDatabase.execDML(QStringLiteral("delete from tbl_online"));
+        // The unsaved project: two devices and the app project Villa.
+        QVERIFY(openProjectFolder(QStringLiteral("New Project"), true));
+        QVERIFY(addProjectToXml(QStringLiteral("Villa"), QStringLiteral("7.2")));
+        QVERIFY(QDir().mkpath(currentProjectPath + QStringLiteral("Villa")));
+        addOnline(1, 1);
+        addOnline(1, 2);
+        const QString saved = saveAs.isEmpty() ? QString() : files + QLatin1Char('/') + saveAs;
+        if (!saved.isEmpty()) {
+            QFile::remove(saved);
+            QDir(projectStorageFolder() + QStringLiteral("/villa")).removeRecursively();
+        }
+        Window window;
+        QVERIFY(waitReady(window));
+        QCOMPARE(window.deviceList()->rowCount(), 2);
+        UserPrompt::setResponder([=](const UserPrompt::Request &request) {
+            UserPrompt::Answer reply;
+            reply.button = QMessageBox::StandardButton(answer);
+            if (request.kind == UserPrompt::Kind::OpenFile)
+                reply.path = other;
+            else if (request.kind == UserPrompt::Kind::SaveFile)
+                reply.path = saved;
+            return reply;
+        });
+        QSignalSpy spy(&window, &MyMainWindow::signalsMessage);
+        window.onKezQuarnetProjectOpen();
+        const QList<UserPrompt::Request> asked = UserPrompt::asked();
+        const auto question = std::find_if(asked.cbegin(), asked.cend(), [](const UserPrompt::Request &r) {
+            return r.title == QStringLiteral("information");
+        });
+        QVERIFY(question != asked.cend());
+        QCOMPARE(question->text,
+                 QStringLiteral("The current project will be closed,do you want to save your changes to current project?"));
+        if (opened) {
+            QVERIFY(waitJob(window, spy));
+            QCOMPARE(messages(spy).constLast(), QStringLiteral("Success!"));
+            QCOMPARE(projectFile(), other);
+            QCOMPARE(window.deviceList()->rowCount(), 1);
+        } else {
+            QVERIFY(!window.isThreadRunning());
+            QCOMPARE(projectFile(), QString());
+            QCOMPARE(window.deviceList()->rowCount(), 2);
+            QCOMPARE(count(QStringLiteral("tbl_online")), 2);
+            QCOMPARE(currentProjectPath, projectStorageFolder() + QStringLiteral("/New Project/"));
+            QVERIFY(projectExists(QStringLiteral("Villa")));
+        }
+        if (!saved.isEmpty()) {
+            // The unsaved project went into the file and folder it was saved as.
+            CppSQLite3DB file;
+            file.setDatabaseName(saved);
+            QCOMPARE(queryIntIn(QStringLiteral("select count(*) as n from tbl_online"), QStringLiteral("n"), file), 2);
+            file.close();
+            QVERIFY(QFileInfo(projectStorageFolder() + QStringLiteral("/villa/Villa")).isDir());
+        }
+    }
+
     // Open, cancelled: only the silent save has happened.
     void openCancelled()
     {
@@ -546,6 +627,7 @@ private slots:
         setProjectFile(QString());
         window.reloadDeviceList();
         spy.clear();
+        respond(QMessageBox::No, path);
         window.onKezQuarnetProjectOpen();
         QVERIFY(waitJob(window, spy));
         QCOMPARE(messages(spy), QStringList{"Success!"});
@@ -595,7 +677,7 @@ private slots:
         writeNativeSetting(QLatin1String(passwordKeySetting), QString());
         Window window;
         QVERIFY(waitReady(window));
-        respond(QMessageBox::Ok, path);
+        respond(QMessageBox::No, path);
         QSignalSpy spy(&window, &MyMainWindow::signalsMessage);
         window.onKezQuarnetProjectOpen();
         QVERIFY(waitJob(window, spy));
@@ -768,8 +850,8 @@ private slots:
         if (asked) {
             QCOMPARE(UserPrompt::asked().first().title, QStringLiteral("information"));
             QCOMPARE(UserPrompt::asked().first().text,
-                     QStringLiteral("The current project will be closed,a new project will be created,do you want "
-                                    "to save your changes to current project?"));
+                     QStringLiteral("The current project will be closed,do you want to save your changes to current "
+                                    "project?"));
         }
         QCOMPARE(window.isVisible(), !closed);
 

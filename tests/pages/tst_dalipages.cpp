@@ -345,7 +345,8 @@ private slots:
     }
 
     // A second page short of its count fails the whole list: the device of
-    // the first page is not shown either.
+    // the first page is not shown either, and Scan New Device, which sorts
+    // what it finds by that list, is refused (asked nothing, sends nothing).
     void informationPageFailsTheList()
     {
         device->setReply(0xEFFD, firmwareText(1.0f));
@@ -360,6 +361,18 @@ private slots:
         QCOMPARE(page.information().size(), 0);
         QCOMPARE(page.deviceButton(0)->styleSheet(), grey);
         QVERIFY(!page.deviceButton(0)->isEnabled());
+        UserPrompt::setResponder([](const UserPrompt::Request &) {
+            UserPrompt::Answer yes;
+            yes.button = QMessageBox::Yes;
+            return yes;
+        });
+        spy.clear();
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Scan New Device")));
+        QCOMPARE(messages(spy), QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+        QVERIFY(UserPrompt::asked().isEmpty());
+        QVERIFY(device->requests().isEmpty());
+        QVERIFY(page.foundDevices().isEmpty());
     }
 
     // A room controller acknowledges, answers something else, then sends
@@ -705,8 +718,10 @@ private slots:
         QVERIFY(sent(device, 0xF00A, hex("03")).isEmpty());
     }
 
-    // A read stopped at channel 10 leaves the rows of channels it never
-    // showed, and the relay lights of the room controller, as they were.
+    // A read stopped at channel 10 shows channels 1 to 9, but is no read of
+    // the block: Save is refused, nothing is sent, and every project light
+    // (those shown, those never reached, the room controller's relays) stays
+    // as it was.
     void channelCommentRows()
     {
         SimDaliGateway *line = gateway(true);
@@ -730,17 +745,16 @@ private slots:
         QCOMPARE(messages(spy), QStringList{"Get 10th Channel Comment (Time Out)!"});
         QCOMPARE(page.table()->rowCount(), 9);
         QCOMPARE(PageFixture::rows(page.table()).at(2), (QStringList{"3", "L3", "Hall"}));
+        const QString lights = QStringLiteral("select * from tbl_project_light order by id");
+        const QString before = sqlite(lights);
         spy.clear();
+        device->clearRequests();
         QVERIFY(click(page, QStringLiteral("Save")));
-        QCOMPARE(messages(spy), QStringList{"Success!"});
-        QCOMPARE(sent(device, 0x2004, hex("08")).size(), 1);
-        QCOMPARE(sqlite(QStringLiteral("select group_concat(channel) from (select channel from tbl_project_light "
-                                       "where subnet_id=1 and device_id=2 order by channel)")),
-                 QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,71,72,73,74,75,76,77,78"));
-        QCOMPARE(sqlite(QStringLiteral("select light_remark,light_type,us_id from tbl_project_light where channel=3")),
-                 QStringLiteral("L3|6|103"));
-        QCOMPARE(sqlite(QStringLiteral("select light_remark from tbl_project_light where channel=10")),
-                 QStringLiteral("old"));
+        QCOMPARE(messages(spy), QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+        QVERIFY(device->requests().isEmpty());
+        QCOMPARE(sqlite(lights), before);
+        QCOMPARE(sqlite(QStringLiteral("select light_remark,light_type from tbl_project_light where channel=3")),
+                 QStringLiteral("old|1"));
     }
 
     // A room on a channel without a device stops the save before anything changes.

@@ -270,6 +270,43 @@ private slots:
                  QStringLiteral("250|3"));
     }
 
+    // A flag renumbered by the user (250 to 205, its comment typed), Save
+    // Logic: the project row of the old number goes, the new one comes in the
+    // same transaction, and the rows of other flags and devices stay as they are.
+    void aRenumberedFlagLeavesNoOldRow()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room where room_id=3")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(3,'Hall')")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(1,'Other',1,9,250,6,3),(7,'Gate',1,2,250,6,3),"
+            "(8,'Pump',1,2,100,6,3)")));
+        // Valid; flag A checked: 250 on; flag B 240 off.
+        station.general = hex("82 00 01 00 00 fa 01 f0 00 00 00 05 9f 01 01 0c 1f");
+        auto page = openRead("Kez V1.07");
+        page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->flag(0)->room->currentData().toInt(), 3);
+        QLineEdit *number = page->flag(0)->number;
+        number->setFocus();
+        number->selectAll();
+        QTest::keyClicks(number, QStringLiteral("205"));
+        QLineEdit *comment = page->flag(0)->comment;
+        comment->setFocus();
+        comment->selectAll();
+        QTest::keyClicks(comment, QStringLiteral("Door"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonLogic->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(station.with(0x08).value(0).mid(7, 2), hex("cd 01"));
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral(
+                     "select universal_switch_id,remark,subnet_id,device_id,universal_switch_no,room_id "
+                     "from tbl_project_universal_switch order by id")),
+                 QStringLiteral("1|Other|1|9|250|3\n8|Pump|1|2|100|3\n2|Door|1|2|205|3"));
+    }
+
     // The condition is read in two halves with the flag comments between
     // them: the general record, both flag comments, then the sensor record.
     void conditionReadOrder()

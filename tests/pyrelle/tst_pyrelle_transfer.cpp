@@ -219,6 +219,8 @@ private slots:
     void backupWritesThePeersBlocks_data();
     void backupWritesThePeersBlocks();
     void stoppedBackupKeepsWhatCame();
+    void backupNamingAnotherBlock_data();
+    void backupNamingAnotherBlock();
     void failedBackupKeepsTheEarlierFile_data();
     void failedBackupKeepsTheEarlierFile();
     void damagedBlockThroughTheGatewayFailsTheBackup();
@@ -547,6 +549,52 @@ void PyrelleTransferTest::backupWritesThePeersBlocks()
     QCOMPARE(messages(*bench.page), expected);
     QCOMPARE(readFile(target), object);
     QCOMPARE(bench.device.operations.first(), quint16(0xA154));
+}
+
+void PyrelleTransferTest::backupNamingAnotherBlock_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<int>("named");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<int>("reads");
+    QTest::addColumn<QString>("last");
+    const QString done = QStringLiteral("Backup successfully!!!");
+    // The read of block 2 answered once with block 1 (or 3): that reply is not
+    // stored, block 2 is read again, and the file holds blocks 1, 2, 3.
+    QTest::newRow("the block before, once") << Route::Network << 1 << 1 << 4 << done;
+    QTest::newRow("the block after, once") << Route::Network << 3 << 1 << 4 << done;
+    QTest::newRow("serial, the block before, once") << Route::Serial << 1 << 1 << 4 << done;
+    // Always the block before: ten reads of block 2, then the backup fails.
+    const QString keepsSending = QStringLiteral("Initialization error,the device keeps sending package 2!!!");
+    QTest::newRow("the block before, always") << Route::Network << 1 << 1000 << 11 << keepsSending;
+    QTest::newRow("serial, the block before, always") << Route::Serial << 1 << 1000 << 11 << keepsSending;
+}
+
+void PyrelleTransferTest::backupNamingAnotherBlock()
+{
+    QFETCH(Route, route);
+    QFETCH(int, named);
+    QFETCH(int, times);
+    QFETCH(int, reads);
+    QFETCH(QString, last);
+    Bench bench(route);
+    if (bench.net)
+        bench.net->inBootLoader = true;
+    const QByteArray object = patterned(3000, 5);
+    bench.device.backupObject = object;
+    int wrong = times;
+    bench.device.readNames = [&](int k) { return k == 2 && wrong-- > 0 ? named : k; };
+    const QString target = path(QStringLiteral("named.bin"));
+    QFile::remove(target);
+    bench.prepare(TransferSettings::Continue, TransferSettings::Backup, TransferSettings::CommandData, QString(), target);
+    QVERIFY(runToEnd(*bench.page));
+    const QStringList log = messages(*bench.page);
+    QCOMPARE(log.constLast(), last);
+    QCOMPARE(bench.device.operations.count(0xA156), reads);
+    if (last == QStringLiteral("Backup successfully!!!"))
+        QCOMPARE(readFile(target), object);
+    else
+        QVERIFY(!QFileInfo::exists(target));
 }
 
 // Stop between two blocks: the blocks read so far are written, without the

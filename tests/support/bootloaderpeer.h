@@ -131,6 +131,8 @@ struct SimBootLoader
     // Called when a backup block is answered, before its reply leaves, so that
     // what the hook does (a Stop) is seen by the time the reply arrives.
     std::function<void(int)> afterBlockRead;
+    // The block a backup read's reply names, and whose data it carries.
+    std::function<int(int)> readNames = [](int k) { return k; };
     // What the peer calls right after it has sent the replies of a request.
     std::function<void()> afterReply;
 
@@ -216,10 +218,11 @@ struct SimBootLoader
         } else {
             const int total = backupCount();
             const int length = announcedLength >= 0 ? announcedLength : backupBlockLength;
-            QByteArray data = backupObject.mid((index - 1) * backupBlockLength, backupBlockLength);
+            const int named = readNames(index);
+            QByteArray data = backupObject.mid((named - 1) * backupBlockLength, backupBlockLength);
             if (dataLength)
                 data = QByteArray(dataLength(index), char(index));
-            appendWord(reply, quint16(index));
+            appendWord(reply, quint16(named));
             appendWord(reply, quint16(total));
             appendWord(reply, quint16(length));
             reply.append(data);

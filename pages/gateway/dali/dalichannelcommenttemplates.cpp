@@ -66,6 +66,7 @@ void DaliChannelCommentPage::setDlgChanged()
 void DaliChannelCommentPage::clearFields()
 {
     channelCommentTableWidget->closeOpenEditors();
+    commentsRead = false;
     channelComments.clear();
     readComments.clear();
     readBytes.clear();
@@ -109,6 +110,8 @@ bool DaliChannelCommentPage::readChannelComments()
         readComments << row.comment;
         readBytes << raw;
     }
+    // After the rows' shows: the table now holds the whole record.
+    QMetaObject::invokeMethod(this, [this] { commentsRead = true; }, Qt::QueuedConnection);
     return true;
 }
 
@@ -141,7 +144,8 @@ void DaliChannelCommentPage::cellWidgetComboBoxCurrentIndexChanged(int column, i
 void DaliChannelCommentPage::pushButtonComment_clicked()
 {
     MultiListCtrl *table = channelCommentTableWidget;
-    if (table->rowCount() == 0) {
+    // A read that stopped part-way shows some rows: they are no read of the block.
+    if (!commentsRead || table->rowCount() == 0) {
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }

@@ -63,6 +63,8 @@ private:
     QVector<QByteArray> readBytes;
     QStringList roomIds;
     QVector<Row> rows;
+    // Every channel's comment came (GUI thread): Save is refused before.
+    bool commentsRead = false;
 };
 
 class DaliChannelCommentTemplate0 : public DaliChannelCommentPage

@@ -701,6 +701,12 @@ void DaliControlDlg::confirmThenStart(const QString &question, int job)
 
 void DaliControlDlg::pushButtonScanNewDevice_clicked()
 {
+    if (isThreadRunning())
+        return;
+    if (!informationRead) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     confirmThenStart(
         tr("Note:the operation may take five minutes,please wait for moment,are you sure to continue?"), ScanJob);
 }
@@ -792,11 +798,15 @@ void DaliControlDlg::captureInputs(int job)
 
 bool DaliControlDlg::readDaliInformation()
 {
+    informationRead = false;
     daliInformation.clear();
     const Dali::Caps caps = jobCaps();
     const int type = target().deviceType;
-    if (!caps.lineManagement || !(type == 7080 || type == 7081 || caps.roomController))
+    if (!caps.lineManagement || !(type == 7080 || type == 7081 || caps.roomController)) {
+        // Nothing of the kind to read on this gateway.
+        informationRead = true;
         return true;
+    }
     Dali::DeviceList entries;
     // A page that fails fails the whole list: the grid shows none of it.
     if (!Dali::readDeviceList(this, Dali::Ops::information, caps.entryBytes, entries))
@@ -807,6 +817,7 @@ bool DaliControlDlg::readDaliInformation()
         paint(entry.shortAddress, styleOfKind(entry.kind));
         daliInformation << entry;
     }
+    informationRead = true;
     return true;
 }
 

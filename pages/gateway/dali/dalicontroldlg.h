@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <array>
+#include <atomic>
 
 class QGroupBox;
 class QPushButton;
@@ -150,6 +151,9 @@ private:
 
     Dali::DeviceList daliInformation;
     Dali::DeviceList newDevices;
+    // The DALI information came whole: a scan sorts what it finds by it, so
+    // it is refused before (set by jobs, asked on the GUI thread).
+    std::atomic<bool> informationRead{false};
     int selectedIndex = 0;
     QString savedStyle;
     bool deviceSelected = false;

@@ -80,8 +80,6 @@ Row channelCommentPage(const char *pageClass, int type)
     for (int c = 1; c <= 64; ++c)
         comments.writes << write(0xF010, one(c), c - 1).answeredWith(one(c));
     comments.onlyChanged = true;
-    // The lights of channels the read did not reach are kept.
-    comments.savesItemsRead = true;
     comments.edit = editFirstRowText();
     r.saves << comments;
     r.spoiledReads = {0, 1, 31, 63, kinds};
