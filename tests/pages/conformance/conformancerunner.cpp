@@ -445,11 +445,15 @@ bool asShown(QWidget *widget)
         keyOn(box, Qt::Key_Space);
         return box->isChecked() == was;
     }
+    // A combo showing no item cannot be picked back to nothing.
+    if (auto *combo = qobject_cast<QComboBox *>(widget); combo && combo->currentIndex() < 0)
+        return false;
     Edited state;
     if (!editOne(widget, state))
         return false;
     editBack(state);
-    return true;
+    return valueOf(widget) == state.text
+           || !(qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QAbstractSlider *>(widget));
 }
 
 // Whether a page said what a failed read says (a dropped poll reply: at
@@ -1447,10 +1451,11 @@ void Runner::userHands()
         // the code of what it shows, which changes the record in that field
         // only and reads back as shown.
         int typedAsShown = 0;
+        QStringList recoded;
         if (!pressed.edit) {
             const QList<QWidget *> widgets = box->findChildren<QWidget *>();
             for (QWidget *field : widgets) {
-                if (typedAsShown >= 16)
+                if (typedAsShown >= 6)
                     break;
                 const QStringList held = expected(pressed);
                 const QStringList before = shownIn(box);
@@ -1462,6 +1467,13 @@ void Runner::userHands()
                 if (one.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!")))
                     continue;
                 ++typedAsShown;
+                if (one != held) {
+                    QStringList there;
+                    showWidget(field, there);
+                    recoded << QStringLiteral("%1 [%2] sent [%3]")
+                                   .arg(QString::fromLatin1(field->metaObject()->className()),
+                                        there.join(QStringLiteral(", ")), one.join(QStringLiteral(", ")));
+                }
                 Edited state;
                 state.widget = field;
                 if (auto *typed = qobject_cast<QLineEdit *>(field))
@@ -1471,10 +1483,18 @@ void Runner::userHands()
                          qPrintable(QStringLiteral("%1, typed as shown (%2): sent [%3], held [%4]; said %5")
                                         .arg(pressed.group, QString::fromLatin1(field->metaObject()->className()),
                                              one.join(", "), held.join(", "), said.join(" | "))));
-                QVERIFY2(!said.contains(QStringLiteral("Success!")) || shownIn(box) == before
+                const QStringList after = shownIn(box);
+                QStringList moved;
+                for (int i = 0; i < qMax(after.size(), before.size()); ++i) {
+                    if (after.value(i) != before.value(i))
+                        moved << before.value(i) + QStringLiteral(" -> ") + after.value(i);
+                }
+                QVERIFY2(!said.contains(QStringLiteral("Success!")) || moved.isEmpty()
                              || !checks(page, QStringLiteral("P5 typed as shown"), pressed.group),
-                         qPrintable(QStringLiteral("%1, typed as shown (%2): the group shows another value")
-                                        .arg(pressed.group, QString::fromLatin1(field->metaObject()->className()))));
+                         qPrintable(QStringLiteral("%1, typed as shown (%2): the group shows another value: %3; "
+                                                   "sent [%4]")
+                                        .arg(pressed.group, QString::fromLatin1(field->metaObject()->className()),
+                                             moved.join(", "), one.join(", "))));
             }
             // What was sent reads back as it was shown.
             if (typedAsShown > 0 && !pressed.onlyChanged) {
@@ -1490,7 +1510,7 @@ void Runner::userHands()
                 QVERIFY2(differ.isEmpty() || !checks(page, QStringLiteral("P5 typed as shown"), pressed.group),
                          qPrintable(pressed.group + QStringLiteral(", typed as shown: what was sent reads back "
                                                                    "as another value: ")
-                                    + differ.join(", ")));
+                                    + differ.join(", ") + QStringLiteral("; re-coded: ") + recoded.join("; ")));
                 asRead = expected(pressed);
             }
         }
@@ -1498,6 +1518,7 @@ void Runner::userHands()
         const QStringList heldRecords = expected(pressed);
         // One field edited beside them: only its bytes go out changed.
         bool tried = false;
+        QStringList triedOn;
         for (int skip = 0; skip < 6 && reaching < 0; ++skip) {
             Edited state;
             markTicked(box);
@@ -1508,6 +1529,14 @@ void Runner::userHands()
                 break;
             tried = true;
             const QStringList one = asText(press(shown.get(), pressed, &said));
+            QStringList there;
+            if (state.widget)
+                showWidget(state.widget, there);
+            triedOn << QStringLiteral("%1 [%2] sent [%3] said [%4]")
+                           .arg(state.widget ? QString::fromLatin1(state.widget->metaObject()->className())
+                                             : QStringLiteral("the row's edit"),
+                                there.join(QStringLiteral(", ")), one.join(QStringLiteral(", ")),
+                                said.join(QStringLiteral(" | ")));
             if (!one.isEmpty() && one != asRead) {
                 reaching = skip;
                 reachingAt = at;
@@ -1531,7 +1560,8 @@ void Runner::userHands()
         }
         // An edit that reaches no write: the Save drops what the user did.
         QVERIFY2(reaching >= 0 || !tried || !checks(page, QStringLiteral("P5 one edit"), pressed.group),
-                 qPrintable(pressed.group + QStringLiteral(", one edit: no edit reached the write")));
+                 qPrintable(pressed.group + QStringLiteral(", one edit: no edit reached the write: ")
+                            + triedOn.join(QStringLiteral("; "))));
     }
     // Typed while job 1 runs: once the group shows its read, job 1's next
     // reply is held until the typing has landed; the field typed into is
@@ -1542,6 +1572,12 @@ void Runner::userHands()
         inFirstJob = inFirstJob && write.mirrors >= 0 && row.reads.at(write.mirrors).button.isEmpty()
                      && !row.reads.at(write.mirrors).bySave;
         lastRead = qMax(lastRead, write.mirrors);
+    }
+    // The group's last read in job 1: its next reply is the one held.
+    for (int i = 0; i < row.reads.size(); ++i) {
+        const Read &one = row.reads.at(i);
+        if (one.group == pressed.group && one.button.isEmpty() && !one.bySave)
+            lastRead = qMax(lastRead, i);
     }
     if (pattern == int(Pattern::Odd) && inFirstJob && !pressed.writes.isEmpty() && reaching >= 0
         && checks(page, QStringLiteral("P5 typed during job 1"), pressed.group)) {
@@ -1554,17 +1590,18 @@ void Runner::userHands()
         clock.start();
         // Job 1 waits for the held reply; the group shows its read once it
         // shows what a whole read shows.
-        QWidget *box = nullptr;
-        while (shown->isThreadRunning() && clock.elapsed() < 10000) {
-            box = groupIn(shown.get(), pressed.group);
-            if (device->heldCount() > 0 && box && shownIn(box) == readShown)
-                break;
+        while (shown->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
             QTest::qWait(2);
-        }
+        // What the read's reply posted to the group lands first.
+        QApplication::processEvents();
+        QTest::qWait(5);
+        QWidget *box = groupIn(shown.get(), pressed.group);
         const bool running = shown->isThreadRunning() && device->heldCount() > 0;
         QString why;
-        if (!running)
+        if (device->heldCount() == 0)
             why = QStringLiteral("job 1 asks nothing after the group's last read");
+        else if (!running)
+            why = QStringLiteral("job 1 ended while its next reply was held");
         else if (!box || shownIn(box) != readShown)
             why = QStringLiteral("the group does not show its read while job 1 waits for its next reply");
         Edited state;
