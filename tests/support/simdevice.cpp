@@ -130,8 +130,21 @@ QByteArray SimDevice::buildReply(const QByteArray &request, quint16 operation, c
     return reply;
 }
 
+void SimDevice::releaseHeld()
+{
+    holdWhen = nullptr;
+    const QList<Held> now = heldRequests;
+    heldRequests.clear();
+    for (const Held &held : now)
+        answer(held.request, held.to, held.port);
+}
+
 void SimDevice::answer(const QByteArray &request, const QHostAddress &to, quint16 port)
 {
+    if (holdWhen && holdWhen(request)) {
+        heldRequests << Held{request, to, port};
+        return;
+    }
     const quint16 operation = quint16((uchar(request.at(21)) << 8) | uchar(request.at(22)));
     Behaviour behaviour = behaviours.value(operation, Behaviour::Answer);
     const auto matched = matchedBehaviours.constFind(operation);

@@ -58,6 +58,11 @@ public:
     void setReplySource(quint16 operation, uchar subnet, uchar device);
     // Answers come after a delay (ms), or twice in a row.
     void setReplyDelay(int ms) { delayMs = ms; }
+    // Requests that match are left unanswered until releaseHeld() (a reply
+    // kept on its way while the user acts); null: none is held.
+    void setHoldWhen(std::function<bool(const QByteArray &request)> when) { holdWhen = std::move(when); }
+    int heldCount() const { return int(heldRequests.size()); }
+    void releaseHeld();
     // Every reply datagram passes through filter, which returns the
     // datagrams to send in its place (foreign replies ahead of the true one).
     void setReplyFilter(std::function<QList<QByteArray>(const QByteArray &reply)> filter)
@@ -111,6 +116,14 @@ private:
     QHash<quint16, QPair<uchar, uchar>> sources;
     QList<QByteArray> received;
     int delayMs = 0;
+    std::function<bool(const QByteArray &)> holdWhen;
+    struct Held
+    {
+        QByteArray request;
+        QHostAddress to;
+        quint16 port;
+    };
+    QList<Held> heldRequests;
     int answers = 1;
     std::function<QList<QByteArray>(const QByteArray &)> replyFilter;
 };

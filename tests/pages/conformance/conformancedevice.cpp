@@ -142,6 +142,27 @@ void HarnessDevice::delayReplies(int ms)
     device->setReplyDelay(ms);
 }
 
+void HarnessDevice::holdAfter(int read)
+{
+    holdingAfter = read;
+    passedHold = false;
+    if (read < 0) {
+        device->releaseHeld();
+        return;
+    }
+    device->setHoldWhen([this](const QByteArray &) { return passedHold; });
+}
+
+int HarnessDevice::heldCount() const
+{
+    return device->heldCount();
+}
+
+void HarnessDevice::release()
+{
+    holdAfter(-1);
+}
+
 void HarnessDevice::clear()
 {
     written.clear();
@@ -274,6 +295,8 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
         return QByteArray(1, char(0xF5));
     }
     lastRead = index;
+    if (holdingAfter >= 0 && index == holdingAfter)
+        passedHold = true;
     if (stopped)
         return replyFor(index, record(index), Spoil::CutToNothing);
     return replyFor(index, record(index), index == spoiled ? spoiling : Spoil::None);

@@ -55,6 +55,11 @@ public:
     void stopAtFrame(bool stop);
     // Every answer comes this many ms late (0: at once).
     void delayReplies(int ms);
+    // Once read has been answered, the next request is held unanswered
+    // until release() (job 1 kept running while the user types); -1: none.
+    void holdAfter(int read);
+    int heldCount() const;
+    void release();
     // The requests received so far.
     int requestCount() const { return requests; }
     // The record a read brings now (as held), and what a write mirroring
@@ -95,6 +100,8 @@ private:
     int lastRead = -1;
     int requests = 0;
     bool stopped = false;
+    int holdingAfter = -1;
+    bool passedHold = false;
 };
 
 } // namespace Conformance

@@ -402,6 +402,11 @@ struct Exemption
     QString reason;
 };
 
+// A Save's before that picks, as the user does, the radio of modeGroup that
+// enables the most editors of group (the mode in which its fields and
+// tables can be edited).
+std::function<void(MyDialog *page)> pickModeEnabling(const QString &modeGroup, const QString &group);
+
 // Builders that keep row files short.
 Read read(quint16 operation, const QByteArray &key, int length, const QString &group, const QString &failed,
           const QByteArray &lead = QByteArray());

@@ -39,6 +39,7 @@
 #include <QValidator>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Conformance {
@@ -202,13 +203,17 @@ QWidget *groupIn(QWidget *page, const QString &title)
 }
 
 // Changes the first editable widget of a group that takes another value
-// (back: puts it as it was). False when the group has none.
+// (back: puts it as it was). False when the group has none. Every change is
+// made as a user makes it: keys typed, picked, stepped, ticked.
 struct Edited
 {
     QWidget *widget = nullptr;
     QString text;
     int index = -1;
     bool checked = false;
+    // The key that stepped a spin box, slider or combo away (its opposite
+    // steps back).
+    int key = 0;
 };
 
 bool accepts(QLineEdit *edit, QString text)
@@ -219,17 +224,50 @@ bool accepts(QLineEdit *edit, QString text)
     return edit->validator()->validate(text, position) == QValidator::Acceptable;
 }
 
-// The user's pick of an item, as the combo's popup reports it.
-void pick(QComboBox *combo, int index)
+// A line edit that is the text of a combo or spin box is edited with it.
+bool ownedText(const QWidget *widget)
 {
-    combo->setCurrentIndex(index);
-    QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
+    return qobject_cast<QComboBox *>(widget->parentWidget()) || qobject_cast<QAbstractSpinBox *>(widget->parentWidget());
 }
 
-void finishEdit(QLineEdit *edit)
+void focusOn(QWidget *widget)
 {
+    QApplication::setActiveWindow(widget->window());
+    widget->setFocus(Qt::TabFocusReason);
+}
+
+// Selects all of a line edit's text and types text over it (an empty text:
+// the selection deleted); then leaves it as Tab would.
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    focusOn(edit);
+    edit->selectAll();
+    if (text.isEmpty() || edit->hasSelectedText())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    // Each character as the key that types it (any text, not only ASCII).
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
     QMetaObject::invokeMethod(edit, "editingFinished");
-    QMetaObject::invokeMethod(edit, "textEdited", Q_ARG(QString, edit->text()));
+}
+
+// A key pressed on a widget that has the focus.
+void keyOn(QWidget *widget, int key)
+{
+    focusOn(widget);
+    QTest::keyClick(widget, Qt::Key(key));
+}
+
+// The user's pick of an item of a combo, with the keys that walk its items
+// (each step is the user's pick, as the popup reports it).
+void pick(QComboBox *combo, int index)
+{
+    focusOn(combo);
+    for (int step = 0; step < combo->count() && combo->currentIndex() != index; ++step) {
+        const int was = combo->currentIndex();
+        QTest::keyClick(combo, index > was ? Qt::Key_Down : Qt::Key_Up);
+        if (combo->currentIndex() == was)
+            break;
+    }
 }
 
 // Another text the line edit takes (a number one up or down, the last
@@ -254,46 +292,32 @@ QString otherText(QLineEdit *edit)
     return QString();
 }
 
-// Changes widget to another value it takes (a number one up or down, a
-// text with its last character changed, the next item, the other tick).
-// False when it is no editable field or takes no other value.
-bool editOne(QWidget *widget, Edited &state)
+// What a spin box or slider shows, to tell whether a key moved it.
+QString valueOf(QWidget *widget)
 {
-    if (!widget->isVisible() || !widget->isEnabled() || qobject_cast<QPushButton *>(widget))
-        return false;
-    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-        if (edit->isReadOnly() || qobject_cast<QComboBox *>(edit->parentWidget()))
-            return false;
-        const QString text = otherText(edit);
-        if (text.isNull())
-            return false;
-        state = Edited{edit, edit->text(), -1, false};
-        edit->setText(text);
-        finishEdit(edit);
-        return true;
-    }
-    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-        if (combo->count() < 2)
-            return false;
-        state = Edited{combo, QString(), combo->currentIndex(), false};
-        pick(combo, (qMax(0, combo->currentIndex()) + 1) % combo->count());
-        return true;
-    }
-    if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
-        if (!box->isCheckable() || (box->autoExclusive() && box->isChecked()))
-            return false;
-        state = Edited{box, QString(), -1, box->isChecked()};
-        box->click();
-        return true;
-    }
-    return false;
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+        return spin->text();
+    if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+        return QString::number(slider->value());
+    return QString();
 }
 
-// Whether a page said what a failed read says (a dropped poll reply: at
-// least no "Success!").
-bool saysFailed(const Read &read, const QStringList &said)
+// Steps a spin box or slider by key, up or else down; the key that moved it
+// (0: none did).
+int stepAway(QWidget *widget)
 {
-    return read.polled ? !said.contains(QStringLiteral("Success!")) : said.contains(read.failed);
+    const QString was = valueOf(widget);
+    for (const int key : {int(Qt::Key_Up), int(Qt::Key_Down)}) {
+        keyOn(widget, key);
+        if (valueOf(widget) != was)
+            return key;
+    }
+    return 0;
+}
+
+int opposite(int key)
+{
+    return key == Qt::Key_Up ? Qt::Key_Down : key == Qt::Key_Down ? Qt::Key_Up : key;
 }
 
 // Whether editOne would find something to change in widget.
@@ -302,11 +326,50 @@ bool editable(QWidget *widget)
     if (!widget->isVisible() || !widget->isEnabled() || qobject_cast<QPushButton *>(widget))
         return false;
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
-        return !edit->isReadOnly() && !qobject_cast<QComboBox *>(edit->parentWidget()) && !otherText(edit).isNull();
+        return !edit->isReadOnly() && !ownedText(edit) && !otherText(edit).isNull();
     if (auto *combo = qobject_cast<QComboBox *>(widget))
         return combo->count() >= 2;
     if (auto *box = qobject_cast<QAbstractButton *>(widget))
         return box->isCheckable() && !(box->autoExclusive() && box->isChecked());
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+        return !spin->isReadOnly();
+    if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+        return !qobject_cast<QScrollBar *>(slider) && slider->maximum() > slider->minimum();
+    return false;
+}
+
+// Changes widget to another value it takes (a number one up or down, a
+// text with its last character changed, the next item, the other tick, a
+// step). False when it is no editable field or takes no other value.
+bool editOne(QWidget *widget, Edited &state)
+{
+    if (!editable(widget))
+        return false;
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        const QString text = otherText(edit);
+        state = Edited{edit, edit->text(), -1, false, 0};
+        typeInto(edit, text);
+        return edit->text() != state.text;
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        state = Edited{combo, QString(), combo->currentIndex(), false, 0};
+        int key = combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up;
+        keyOn(combo, key);
+        if (combo->currentIndex() == state.index)
+            keyOn(combo, key = opposite(key));
+        state.key = key;
+        return combo->currentIndex() != state.index;
+    }
+    if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
+        state = Edited{box, QString(), -1, box->isChecked(), 0};
+        keyOn(box, Qt::Key_Space);
+        return box->isChecked() != state.checked;
+    }
+    if (qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QAbstractSlider *>(widget)) {
+        state = Edited{widget, valueOf(widget), -1, false, 0};
+        state.key = stepAway(widget);
+        return state.key != 0;
+    }
     return false;
 }
 
@@ -329,23 +392,75 @@ bool editFirst(QWidget *group, Edited &state, int skip, int *at = nullptr)
 void editBack(const Edited &state)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(state.widget)) {
-        edit->setText(state.text);
-        finishEdit(edit);
+        typeInto(edit, state.text);
     } else if (auto *combo = qobject_cast<QComboBox *>(state.widget)) {
         pick(combo, state.index);
     } else if (auto *box = qobject_cast<QAbstractButton *>(state.widget)) {
         if (box->autoExclusive()) {
-            // A radio is put back by ticking the one that was ticked.
+            // A radio is put back by picking the one that was ticked.
             for (QAbstractButton *other : box->parentWidget()->findChildren<QAbstractButton *>()) {
                 if (other->property("conformanceWasTicked").toBool()) {
-                    other->click();
+                    keyOn(other, Qt::Key_Space);
                     other->setProperty("conformanceWasTicked", QVariant());
                 }
             }
         } else if (box->isChecked() != state.checked) {
-            box->click();
+            keyOn(box, Qt::Key_Space);
         }
+    } else if (state.widget && state.key) {
+        keyOn(state.widget, opposite(state.key));
     }
+}
+
+// The user re-enters what a field shows: its own text typed over it, another
+// item picked and then the shown one, a step up and down, a tick twice, a
+// slider moved away and back. False when the field takes no input.
+bool asShown(QWidget *widget)
+{
+    if (!editable(widget) && !(qobject_cast<QAbstractButton *>(widget) && widget->isVisible() && widget->isEnabled()
+                               && static_cast<QAbstractButton *>(widget)->isCheckable()))
+        return false;
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        const QString was = edit->text();
+        typeInto(edit, was);
+        return edit->text() == was;
+    }
+    if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
+        // A radio not ticked shows no value of its own: its ticked one is
+        // re-entered (another picked, then it again).
+        if (box->autoExclusive() && !box->isChecked())
+            return false;
+        if (box->autoExclusive()) {
+            for (QAbstractButton *other : box->parentWidget()->findChildren<QAbstractButton *>()) {
+                if (other != box && other->autoExclusive() && other->isVisible() && other->isEnabled()) {
+                    keyOn(other, Qt::Key_Space);
+                    keyOn(box, Qt::Key_Space);
+                    return box->isChecked();
+                }
+            }
+            return false;
+        }
+        const bool was = box->isChecked();
+        keyOn(box, Qt::Key_Space);
+        keyOn(box, Qt::Key_Space);
+        return box->isChecked() == was;
+    }
+    // A combo showing no item cannot be picked back to nothing.
+    if (auto *combo = qobject_cast<QComboBox *>(widget); combo && combo->currentIndex() < 0)
+        return false;
+    Edited state;
+    if (!editOne(widget, state))
+        return false;
+    editBack(state);
+    return valueOf(widget) == state.text
+           || !(qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QAbstractSlider *>(widget));
+}
+
+// Whether a page said what a failed read says (a dropped poll reply: at
+// least no "Success!").
+bool saysFailed(const Read &read, const QStringList &said)
+{
+    return read.polled ? !said.contains(QStringLiteral("Success!")) : said.contains(read.failed);
 }
 
 // Radios remember which one was ticked before the edit.
@@ -369,16 +484,38 @@ const Save *saveMirroring(const Row &row, int read)
     return nullptr;
 }
 
+// The editors of a group (reachable: only those a user can reach now): its
+// tables and the fields a user types into, picks, steps or ticks.
+int editorsIn(QWidget *box, bool reachable = false)
+{
+    int count = 0;
+    for (QWidget *widget : box->findChildren<QWidget *>()) {
+        const auto *button = qobject_cast<QAbstractButton *>(widget);
+        const bool field = (qobject_cast<QLineEdit *>(widget) && !ownedText(widget)) || qobject_cast<QComboBox *>(widget)
+                           || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QTableWidget *>(widget)
+                           || (button && button->isCheckable())
+                           || (qobject_cast<QAbstractSlider *>(widget) && !qobject_cast<QScrollBar *>(widget));
+        count += field && !qobject_cast<QTableWidget *>(widget->parentWidget())
+                         && (!reachable || (widget->isVisible() && widget->isEnabled()))
+                     ? 1
+                     : 0;
+    }
+    return count;
+}
+
 // What a user does to a group without meaning to change a value: every row
 // of an in-place table clicked (its editors open and close), Up and Down
 // through the rows, every cell of an in-place list double-clicked and left
 // with Return, and every field focused and left.
-void handle(QWidget *box, MyDialog *page)
+// Returns how many editors it opened (cells clicked, fields focused).
+int handle(QWidget *box, MyDialog *page)
 {
+    int opened = 0;
     QApplication::setActiveWindow(page->window());
     for (MultiListCtrl *table : box->findChildren<MultiListCtrl *>()) {
         if (!table->isVisible() || !table->isEnabled())
             continue;
+        opened += table->rowCount();
         const int column = table->columnCount() > 1 ? 1 : 0;
         for (int row = 0; row < table->rowCount(); ++row) {
             if (QTableWidgetItem *cell = table->QTableWidget::item(row, column))
@@ -407,25 +544,31 @@ void handle(QWidget *box, MyDialog *page)
                 const QRect rect = table->visualRect(table->model()->index(row, column));
                 QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
                 QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-                if (auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(row, column)))
+                if (auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(row, column))) {
                     QTest::keyClick(editor, Qt::Key_Return);
+                    ++opened;
+                }
                 QTest::qWait(15);
             }
         }
         table->closeEditors();
     }
     for (QWidget *widget : box->findChildren<QWidget *>()) {
+        const auto *box = qobject_cast<QAbstractButton *>(widget);
         const bool field = qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget)
-            || qobject_cast<QAbstractSpinBox *>(widget);
+            || qobject_cast<QAbstractSpinBox *>(widget) || (box && box->isCheckable())
+            || (qobject_cast<QAbstractSlider *>(widget) && !qobject_cast<QScrollBar *>(widget));
         if (!field || !widget->isVisible() || !widget->isEnabled() || widget->focusPolicy() == Qt::NoFocus
             || qobject_cast<QComboBox *>(widget->parentWidget()))
             continue;
         widget->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
+        ++opened;
     }
     page->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     PageFixture::waitIdle(page);
+    return opened;
 }
 
 // How far apart two lists of writes are: the span from the first byte that
@@ -456,6 +599,16 @@ int bytesApart(const QStringList &a, const QStringList &b)
         }
     }
     return differing == 1 ? span : -1;
+}
+
+// Whether the writes sent differ from those of the read only within one
+// run of at most width bytes of one write (equal: true).
+bool withinOneField(const QStringList &sent, const QStringList &read, int width)
+{
+    if (sent == read)
+        return true;
+    const int apart = bytesApart(sent, read);
+    return apart >= 1 && apart <= width;
 }
 
 // For a Save that sends only the records changed: each write sent is set
@@ -510,7 +663,44 @@ bool textChanged(const QStringList &sent, const QStringList &read)
     return printable;
 }
 
+// The bytes one edited field may span: a text its width, a number, choice
+// or tick two (a value of two bytes).
+int fieldWidth(const Edited &state, const QStringList &sent, const QStringList &read)
+{
+    auto *typed = qobject_cast<QLineEdit *>(state.widget);
+    bool number = false;
+    if (typed)
+        state.text.toInt(&number);
+    return (typed && !number) || (!typed && textChanged(sent, read)) ? 64 : 2;
+}
+
 } // namespace
+
+std::function<void(MyDialog *page)> pickModeEnabling(const QString &modeGroup, const QString &group)
+{
+    return [modeGroup, group](MyDialog *page) {
+        QWidget *modes = PageFixture::group(page, modeGroup);
+        QWidget *box = PageFixture::group(page, group);
+        if (!modes || !box)
+            return;
+        QAbstractButton *best = nullptr;
+        int most = -1;
+        for (QAbstractButton *radio : modes->findChildren<QAbstractButton *>()) {
+            if (!radio->autoExclusive() || !radio->isVisible() || !radio->isEnabled())
+                continue;
+            keyOn(radio, Qt::Key_Space);
+            QApplication::processEvents();
+            const int now = editorsIn(box, true);
+            if (now > most) {
+                most = now;
+                best = radio;
+            }
+        }
+        if (best)
+            keyOn(best, Qt::Key_Space);
+        QApplication::processEvents();
+    };
+}
 
 Runner::Runner(Suite suite, QObject *parent)
     : QObject(parent)
@@ -562,12 +752,12 @@ void Runner::cleanup()
     busSocket.closeSockets();
 }
 
-bool Runner::checks(const QString &pageClass, const QString &check)
+bool Runner::checks(const QString &pageClass, const QString &check, const QString &save)
 {
-    const QString why = heldOut(pageClass, check);
+    const QString why = heldOut(pageClass, check, save);
     if (why.isEmpty())
         return true;
-    held[pageClass].insert(check, why);
+    held[pageClass].insert(save.isEmpty() ? check : check + QStringLiteral(" of ") + save, why);
     return false;
 }
 
@@ -596,6 +786,17 @@ void Runner::cleanupTestCase()
                 broken << property;
             else if (comparedBy.value(row.pageClass).value(property) > 0)
                 done << property;
+        }
+        // What P5's steps did, each one the class has a place for.
+        QStringList handsDone;
+        for (const QString &step : {QStringLiteral("opened"), QStringLiteral("typed-as-shown"),
+                                    QStringLiteral("during-job"), QStringLiteral("buttons")}) {
+            if (steps.value(row.pageClass).contains(step))
+                handsDone << QStringLiteral("%1 %2").arg(step).arg(steps.value(row.pageClass).value(step));
+        }
+        for (QString &property : done) {
+            if (property == QLatin1String("P5") && !handsDone.isEmpty())
+                property += QStringLiteral("(%1)").arg(handsDone.join(QStringLiteral(", ")));
         }
         std::printf("conformance covered: %s %s%s\n", qPrintable(row.pageClass), qPrintable(done.join(' ')),
                     broken.isEmpty() ? "" : qPrintable(QStringLiteral(" (failed: %1)").arg(broken.join(' '))));
@@ -1036,8 +1237,7 @@ void Runner::secondSave()
         else
             editBack(state);
     };
-    // First an edit that reaches the write: edit, save, set back, save (the
-    // read's record again).
+    // First an edit that reaches the write: edit, save, set back, save.
     QVERIFY(readAll(shown.get(), row));
     // Once read, the group of the device's record form is the one shown.
     if (QWidget *read = groupIn(shown.get(), pressed.group))
@@ -1061,20 +1261,37 @@ void Runner::secondSave()
     const QStringList setBack = asText(press(shown.get(), pressed, &said));
     QVERIFY2(pressed.silentSuccess ? said.isEmpty() : said.contains(QStringLiteral("Success!")),
              qPrintable(said.join(" | ")));
-    // Set back, the record goes out as it was read (only the records set
-    // back, where a Save sends only what changed).
-    if (!checks(page, QStringLiteral("P3 set back"))) {
-    } else if (pressed.onlyChanged) {
-        for (const QString &one : setBack)
-            QVERIFY2(asRead.contains(one), qPrintable(QStringLiteral("set back: ") + one));
-    } else {
-        QVERIFY2(setBack == asRead, qPrintable(QStringLiteral("set back: sent [%1], the read's [%2]")
-                                                   .arg(setBack.join(", "), asRead.join(", "))));
-    }
-    // Read that record: edit, Save, Save untouched (the saved record is the
-    // baseline), set back, Save: the read's record again.
+    // The field set back is touched: it goes out as the code of what it
+    // shows, which is what the same field re-entered as shown right after
+    // the read sends (the read's bytes wherever it can hold them); the rest
+    // of the record as read.
+    device->reset(Pattern::Odd);
     QVERIFY(readAll(shown.get(), row));
-    asRead = expected(pressed);
+    if (QWidget *read = groupIn(shown.get(), pressed.group))
+        box = read;
+    QVERIFY(edit(skip));
+    back();
+    const QStringList shownCode = asText(press(shown.get(), pressed, &said));
+    QVERIFY2(withinOneField(shownCode, asRead, fieldWidth(state, shownCode, asRead)) || pressed.onlyChanged
+                 || !checks(page, QStringLiteral("P3 set back"), pressed.group),
+             qPrintable(QStringLiteral("typed as shown: sent [%1], the read's [%2]")
+                            .arg(shownCode.join(", "), asRead.join(", "))));
+    // A Save of changed records may leave out a record that goes out as read.
+    const auto changed = [&asRead, &pressed](QStringList sent) {
+        if (pressed.onlyChanged)
+            sent.erase(std::remove_if(sent.begin(), sent.end(), [&asRead](const QString &one) { return asRead.contains(one); }),
+                       sent.end());
+        return sent;
+    };
+    QVERIFY2(changed(setBack) == changed(shownCode) || !checks(page, QStringLiteral("P3 set back"), pressed.group),
+             qPrintable(QStringLiteral("set back: sent [%1], as shown [%2], the read's [%3]")
+                            .arg(setBack.join(", "), shownCode.join(", "), asRead.join(", "))));
+    // Read that record: edit, Save, Save untouched (the saved record is the
+    // baseline), set back, Save: the code of what it shows again.
+    device->reset(Pattern::Odd);
+    QVERIFY(readAll(shown.get(), row));
+    if (QWidget *read = groupIn(shown.get(), pressed.group))
+        box = read;
     QVERIFY(edit(skip));
     first = asText(press(shown.get(), pressed, &said));
     QVERIFY2(!first.isEmpty() && first != asRead, qPrintable(said.join(" | ")));
@@ -1083,17 +1300,12 @@ void Runner::secondSave()
     const QStringList again = asText(press(shown.get(), pressed, &said));
     QVERIFY2(pressed.silentSuccess ? said.isEmpty() : said.contains(QStringLiteral("Success!")),
              qPrintable(said.join(" | ")));
-    if (pressed.onlyChanged) {
-        // Only the records set back go out, as they were read.
-        QVERIFY(!again.isEmpty());
-        for (const QString &one : again)
-            QVERIFY2(asRead.contains(one), qPrintable(one));
-    } else {
-        QCOMPARE(again, asRead);
-    }
+    QVERIFY2(changed(again) == changed(shownCode) || !checks(page, QStringLiteral("P3 set back"), pressed.group),
+             qPrintable(QStringLiteral("set back after a save: sent [%1], as shown [%2]")
+                            .arg(again.join(", "), shownCode.join(", "))));
     // What the device holds reads back and goes out as it came.
     QVERIFY(readAll(shown.get(), row));
-    QCOMPARE(asText(press(shown.get(), pressed)), pressed.onlyChanged ? QStringList() : asRead);
+    QCOMPARE(asText(press(shown.get(), pressed)), pressed.onlyChanged ? QStringList() : expected(pressed));
     pendingRecords = pressed.writes.size();
 }
 
@@ -1214,18 +1426,99 @@ void Runner::userHands()
         QVERIFY(readAll(shown.get(), row));
         // What the device holds once read (a page may write a correction).
         asRead = pressed.onlyChanged ? QStringList() : expected(pressed);
-        const QStringList heldRecords = expected(pressed);
         QWidget *box = groupIn(shown.get(), pressed.group);
         QVERIFY2(box, qPrintable(pressed.group));
+        // The mode in which the group's editors can be edited.
+        if (pressed.before) {
+            pressed.before(shown.get());
+            PageFixture::waitIdle(shown.get());
+        }
         readShown = shownIn(box);
-        handle(box, shown.get());
+        const int opened = handle(box, shown.get());
+        // A group with editors of which none could be opened opened nothing:
+        // its row picks (before) the mode that enables them.
+        QVERIFY2(opened > 0 || editorsIn(box) == 0,
+                 qPrintable(QStringLiteral("%1: none of its %2 editors could be opened")
+                                .arg(pressed.group).arg(editorsIn(box))));
+        steps[page][QStringLiteral("opened")] += opened;
         QStringList said;
         const QStringList sent = asText(press(shown.get(), pressed, &said));
-        QVERIFY2(sent == asRead || !checks(page, QStringLiteral("P5 editors opened")),
+        QVERIFY2(sent == asRead || !checks(page, QStringLiteral("P5 editors opened"), pressed.group),
                  qPrintable(QStringLiteral("%1, editors opened: sent [%2], the read's [%3]; said %4")
                                                 .arg(pressed.group, sent.join(", "), asRead.join(", "),
                                                      said.join(" | "))));
+        // Typed as shown: each field re-entered as it shows; the Save sends
+        // the code of what it shows, which changes the record in that field
+        // only and reads back as shown.
+        int typedAsShown = 0;
+        QStringList recoded;
+        if (!pressed.edit) {
+            const QList<QWidget *> widgets = box->findChildren<QWidget *>();
+            for (QWidget *field : widgets) {
+                if (typedAsShown >= 6)
+                    break;
+                const QStringList held = expected(pressed);
+                const QStringList before = shownIn(box);
+                if (!asShown(field))
+                    continue;
+                const QStringList one = asText(press(shown.get(), pressed, &said));
+                // Refused with a word on another field of the record (one
+                // the pattern left invalid): nothing sent, and said why.
+                if (one.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!")))
+                    continue;
+                ++typedAsShown;
+                if (one != held) {
+                    QStringList there;
+                    showWidget(field, there);
+                    recoded << QStringLiteral("%1 [%2] sent [%3]")
+                                   .arg(QString::fromLatin1(field->metaObject()->className()),
+                                        there.join(QStringLiteral(", ")), one.join(QStringLiteral(", ")));
+                }
+                Edited state;
+                state.widget = field;
+                if (auto *typed = qobject_cast<QLineEdit *>(field))
+                    state.text = typed->text();
+                QVERIFY2(pressed.onlyChanged || withinOneField(one, held, fieldWidth(state, one, held))
+                             || !checks(page, QStringLiteral("P5 typed as shown"), pressed.group),
+                         qPrintable(QStringLiteral("%1, typed as shown (%2): sent [%3], held [%4]; said %5")
+                                        .arg(pressed.group, QString::fromLatin1(field->metaObject()->className()),
+                                             one.join(", "), held.join(", "), said.join(" | "))));
+                const QStringList after = shownIn(box);
+                QStringList moved;
+                for (int i = 0; i < qMax(after.size(), before.size()); ++i) {
+                    if (after.value(i) != before.value(i))
+                        moved << before.value(i) + QStringLiteral(" -> ") + after.value(i);
+                }
+                QVERIFY2(!said.contains(QStringLiteral("Success!")) || moved.isEmpty()
+                             || !checks(page, QStringLiteral("P5 typed as shown"), pressed.group),
+                         qPrintable(QStringLiteral("%1, typed as shown (%2): the group shows another value: %3; "
+                                                   "sent [%4]")
+                                        .arg(pressed.group, QString::fromLatin1(field->metaObject()->className()),
+                                             moved.join(", "), one.join(", "))));
+            }
+            // What was sent reads back as it was shown.
+            if (typedAsShown > 0 && !pressed.onlyChanged) {
+                QVERIFY(readAll(shown.get(), row));
+                if (QWidget *again = groupIn(shown.get(), pressed.group))
+                    box = again;
+                const QStringList readBack = shownIn(box);
+                QStringList differ;
+                for (int i = 0; i < qMax(readBack.size(), readShown.size()); ++i) {
+                    if (readBack.value(i) != readShown.value(i))
+                        differ << readShown.value(i) + QStringLiteral(" -> ") + readBack.value(i);
+                }
+                QVERIFY2(differ.isEmpty() || !checks(page, QStringLiteral("P5 typed as shown"), pressed.group),
+                         qPrintable(pressed.group + QStringLiteral(", typed as shown: what was sent reads back "
+                                                                   "as another value: ")
+                                    + differ.join(", ") + QStringLiteral("; re-coded: ") + recoded.join("; ")));
+                asRead = expected(pressed);
+            }
+        }
+        steps[page][QStringLiteral("typed-as-shown")] += typedAsShown;
+        const QStringList heldRecords = expected(pressed);
         // One field edited beside them: only its bytes go out changed.
+        bool tried = false;
+        QStringList triedOn;
         for (int skip = 0; skip < 6 && reaching < 0; ++skip) {
             Edited state;
             markTicked(box);
@@ -1234,24 +1527,28 @@ void Runner::userHands()
                 pressed.edit(box, false);
             else if (!editFirst(box, state, skip, &at))
                 break;
+            tried = true;
             const QStringList one = asText(press(shown.get(), pressed, &said));
+            QStringList there;
+            if (state.widget)
+                showWidget(state.widget, there);
+            triedOn << QStringLiteral("%1 [%2] sent [%3] said [%4]")
+                           .arg(state.widget ? QString::fromLatin1(state.widget->metaObject()->className())
+                                             : QStringLiteral("the row's edit"),
+                                there.join(QStringLiteral(", ")), one.join(QStringLiteral(", ")),
+                                said.join(QStringLiteral(" | ")));
             if (!one.isEmpty() && one != asRead) {
                 reaching = skip;
                 reachingAt = at;
-                // A Save of changed records sends what it sends; a record
-                // changes in that field only: a number, choice or tick in
-                // four bytes at most, a text within its width.
-                // (A Save of changed records: each write beside the read's
-                // record it writes.)
-                auto *typed = qobject_cast<QLineEdit *>(state.widget);
-                bool number = false;
-                if (typed)
-                    state.text.toInt(&number);
+                // A record changes in that field only: outside its bytes
+                // (a number, choice or tick: two; a text: its width) it is
+                // the read's byte for byte. (A Save of changed records: each
+                // write beside the read's record it writes.)
                 const QStringList held = pressed.onlyChanged ? heldRecords : asRead;
-                const int width = (typed && !number) || (!typed && textChanged(one, held)) ? 64 : 4;
+                const int width = fieldWidth(state, one, held);
                 const int apart = pressed.onlyChanged ? changedApart(one, held) : bytesApart(one, held);
                 QVERIFY2((apart >= (pressed.onlyChanged ? 0 : 1) && apart <= width)
-                             || !checks(page, QStringLiteral("P5 one edit")),
+                             || !checks(page, QStringLiteral("P5 one edit"), pressed.group),
                          qPrintable(QStringLiteral("%1, one edit: sent [%2], the read's [%3]; said %4")
                                         .arg(pressed.group, one.join(", "), held.join(", "), said.join(" | "))));
             }
@@ -1261,57 +1558,88 @@ void Runner::userHands()
             if (reaching >= 0)
                 break;
         }
+        // An edit that reaches no write: the Save drops what the user did.
+        QVERIFY2(reaching >= 0 || !tried || !checks(page, QStringLiteral("P5 one edit"), pressed.group),
+                 qPrintable(pressed.group + QStringLiteral(", one edit: no edit reached the write: ")
+                            + triedOn.join(QStringLiteral("; "))));
     }
-    // Typed while job 1 runs: once the group shows its read and a later
-    // reply is still on its way, a field typed into is the user's.
+    // Typed while job 1 runs: once the group shows its read, job 1's next
+    // reply is held until the typing has landed; the field typed into is
+    // the user's.
     bool inFirstJob = true;
-    for (const Write &write : pressed.writes)
+    int lastRead = -1;
+    for (const Write &write : pressed.writes) {
         inFirstJob = inFirstJob && write.mirrors >= 0 && row.reads.at(write.mirrors).button.isEmpty()
                      && !row.reads.at(write.mirrors).bySave;
-    if (pattern == int(Pattern::Odd) && inFirstJob && !pressed.writes.isEmpty() && reaching >= 0) {
+        lastRead = qMax(lastRead, write.mirrors);
+    }
+    // The group's last read in job 1: its next reply is the one held.
+    for (int i = 0; i < row.reads.size(); ++i) {
+        const Read &one = row.reads.at(i);
+        if (one.group == pressed.group && one.button.isEmpty() && !one.bySave)
+            lastRead = qMax(lastRead, i);
+    }
+    if (pattern == int(Pattern::Odd) && inFirstJob && !pressed.writes.isEmpty() && reaching >= 0
+        && checks(page, QStringLiteral("P5 typed during job 1"), pressed.group)) {
         device = std::make_unique<HarnessDevice>(row);
         device->reset(Pattern(pattern));
         OpenPage shown = open(row);
-        device->delayReplies(150);
+        device->holdAfter(lastRead);
         shown->refresh();
         QElapsedTimer clock;
         clock.start();
-        // The group has shown its read once it shows what a whole read
-        // shows (a group named by what it shows is found then); the user
-        // types once the job has asked for its next reply.
-        QWidget *box = nullptr;
-        bool cleared = false;
-        while (shown->isThreadRunning() && clock.elapsed() < 60000) {
-            box = groupIn(shown.get(), pressed.group);
-            const QStringList now = box ? shownIn(box) : QStringList();
-            cleared = cleared || now != readShown;
-            if (box && cleared && now == readShown)
-                break;
+        // Job 1 waits for the held reply; the group shows its read once it
+        // shows what a whole read shows.
+        while (shown->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
             QTest::qWait(2);
-        }
-        const int asked = device->requestCount();
-        while (shown->isThreadRunning() && device->requestCount() == asked && clock.elapsed() < 60000)
-            QTest::qWait(2);
-        if (box && shown->isThreadRunning()) {
-            // The same field as above; one disabled until the job ends
-            // cannot be typed into.
-            Edited state;
+        // What the read's reply posted to the group lands first.
+        QApplication::processEvents();
+        QTest::qWait(5);
+        QWidget *box = groupIn(shown.get(), pressed.group);
+        const bool running = shown->isThreadRunning() && device->heldCount() > 0;
+        QString why;
+        if (device->heldCount() == 0)
+            why = QStringLiteral("job 1 asks nothing after the group's last read");
+        else if (!running)
+            why = QStringLiteral("job 1 ended while its next reply was held");
+        else if (!box || shownIn(box) != readShown)
+            why = QStringLiteral("the group does not show its read while job 1 waits for its next reply");
+        Edited state;
+        bool typed = false;
+        if (why.isEmpty()) {
             markTicked(box);
             const QList<QWidget *> widgets = box->findChildren<QWidget *>();
             QWidget *field = pressed.edit ? nullptr : widgets.value(reachingAt);
-            const bool typed = pressed.edit ? (pressed.edit(box, false), true) : field && editOne(field, state);
-            QVERIFY(PageFixture::waitIdle(shown.get()));
-            device->delayReplies(0);
-            if (typed) {
-                // What the device holds before the Save (after it, it holds what was sent).
-                const QStringList held = expected(pressed);
-                QStringList said;
-                const QStringList sent = asText(press(shown.get(), pressed, &said));
-                QVERIFY2((!sent.isEmpty() && sent != held) || !checks(page, QStringLiteral("P5 typed during job 1")),
-                         qPrintable(QStringLiteral("%1, typed during job 1: sent [%2]; said %3")
-                                        .arg(pressed.group, sent.join(", "), said.join(" | "))));
+            if (pressed.edit) {
+                pressed.edit(box, false);
+                typed = true;
+            } else {
+                // The same field as above, or else the first that takes input
+                // while job 1 runs (a ticked radio: another picked).
+                typed = (field && editOne(field, state)) || editFirst(box, state, 0);
             }
+            QApplication::processEvents();
+            if (!typed)
+                why = QStringLiteral("no field of the group takes input while job 1 runs");
         }
+        device->release();
+        QVERIFY(PageFixture::waitIdle(shown.get()));
+        // A group read last in job 1 has no time in it to be typed into,
+        // and one whose fields are disabled while job 1 runs takes no
+        // input: the step has no place there, said with its reason.
+        if (!why.isEmpty()) {
+            held[page].insert(QStringLiteral("P5 typed during job 1 of ") + pressed.group, why);
+            pendingRecords = pressed.writes.size();
+            return;
+        }
+        // What the device holds before the Save (after it, it holds what was sent).
+        const QStringList held = expected(pressed);
+        QStringList said;
+        const QStringList sent = asText(press(shown.get(), pressed, &said));
+        QVERIFY2(!sent.isEmpty() && sent != held,
+                 qPrintable(QStringLiteral("%1, typed during job 1: sent [%2]; said %3")
+                                .arg(pressed.group, sent.join(", "), said.join(" | "))));
+        steps[page][QStringLiteral("during-job")] += 1;
     }
     pendingRecords = pressed.writes.size();
 }
@@ -1401,6 +1729,7 @@ void Runner::writingButtons()
             editBack(state);
         ++count;
     }
+    steps[page][QStringLiteral("buttons")] += count;
     pendingRecords = count;
 }
 

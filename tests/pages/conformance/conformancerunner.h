@@ -108,7 +108,9 @@ private:
     void covered(const QString &pageClass, const QString &property, int records);
     // False, noted, when the check is held out for the class (heldout.h):
     // its failure is known and not mended yet.
-    bool checks(const QString &pageClass, const QString &check);
+    // save: the Save whose case it is (a check held out for some Saves of
+    // a class only).
+    bool checks(const QString &pageClass, const QString &check, const QString &save = QString());
     void failedIn(const QString &pageClass, const QString &property);
 
     Suite suite;
@@ -120,6 +122,8 @@ private:
     // What each class's cases of a property compared.
     QMap<QString, QMap<QString, int>> comparedBy;
     QMap<QString, QMap<QString, QString>> held;
+    // How many editors, fields and buttons each step of P5 reached, by class.
+    QMap<QString, QMap<QString, int>> steps;
     // What a group shows after its read came back empty, by page and read.
     QMap<QPair<QString, int>, QStringList> nothingShown;
     // Set by a test function that reached its end.

@@ -36,8 +36,13 @@ const QHash<Key, QString> &table()
         // Where the check's premise does not fit the page: what its
         // description asks makes one edit reach further, or the harness
         // cannot take the step. Not a fault of the page.
-        const auto because = [&held](const QString &check, const QString &pageClass, const QString &why) {
-            held.insert(Key(pageClass, check), why);
+        // saves: the Saves it holds out (none: every Save of the class).
+        const auto because = [&held](const QString &check, const QString &pageClass, const QString &why,
+                                     const QStringList &saves = QStringList()) {
+            if (saves.isEmpty())
+                held.insert(Key(pageClass, check), why);
+            for (const QString &save : saves)
+                held.insert(Key(pageClass, check + QLatin1Char('\n') + save), why);
         };
         because(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate51"),
                 QStringLiteral("an edit of range 0 rewrites range 1's start, as its description asks"));
@@ -80,12 +85,13 @@ const QHash<Key, QString> &table()
 
 } // namespace
 
-QString heldOut(const QString &pageClass, const QString &check)
+QString heldOut(const QString &pageClass, const QString &check, const QString &save)
 {
     // Set while mending a class: every check runs, none is held out.
     if (qEnvironmentVariableIsSet("KEZ_CONFORMANCE_ALL_CHECKS"))
         return QString();
-    return table().value(Key(pageClass, check));
+    const QString bySave = table().value(Key(pageClass, check + QLatin1Char('\n') + save));
+    return bySave.isEmpty() ? table().value(Key(pageClass, check)) : bySave;
 }
 
 } // namespace Conformance

@@ -8,7 +8,8 @@ namespace Conformance {
 // hold for a class: found by the harness and not mended yet, or a check
 // whose premise the page's description rules out (said so). The runner
 // does not fail the class on that check and says so; the other checks of the
-// property still run. An empty text: the check holds.
-QString heldOut(const QString &pageClass, const QString &check);
+// property still run. An empty text: the check holds. save: the Save whose
+// case it is; an entry names the Saves it holds out (none named: all).
+QString heldOut(const QString &pageClass, const QString &check, const QString &save = QString());
 
 } // namespace Conformance

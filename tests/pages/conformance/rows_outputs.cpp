@@ -118,6 +118,7 @@ Row outputPage(const Outputs &o)
         Save lists = save(onOff, writes);
         // The specified value of the first channel.
         lists.edit = stepTableCell(4);
+        lists.before = pickModeEnabling(mode, onOff);
         r.saves << lists;
     } else if (flagRead >= 0) {
         Save flag = save(onOff, {write(0xA10B, QByteArray(), flagRead).answeredWith(f8)});
@@ -127,17 +128,20 @@ Row outputPage(const Outputs &o)
             if (auto *box = group->findChild<QCheckBox *>())
                 box->setChecked(!box->isChecked());
         };
+        flag.before = pickModeEnabling(mode, onOff);
         r.saves << flag;
     }
     if (hvacRead >= 0) {
         Save timing = save(hvac, {write(0xE3F6, QByteArray(), hvacRead).answeredWith(f8)});
         // The fan turn-on delay.
         timing.edit = stepTableCell(2);
+        timing.before = pickModeEnabling(mode, hvac);
         r.saves << timing;
     }
     if (curtainRead >= 0) {
         Save times = save(curtain, {write(0xA114, QByteArray(), curtainRead).answeredWith(f8)});
         times.edit = stepSpinBox();
+        times.before = pickModeEnabling(mode, curtain);
         r.saves << times;
     }
     if (fanRead >= 0)
