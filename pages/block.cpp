@@ -329,7 +329,10 @@ QByteArray Block::capture(const DeviceState &device) const
         }
         const QVariant value = placed.editor->value();
         if (typedBackToRead(field, value)) {
-            record.replace(field.offset(), field.width(), readRecord.mid(field.offset(), field.width()));
+            // What did not come is zero, as the text codec fills it.
+            QByteArray asRead = lastRead.mid(field.offset(), field.width());
+            asRead.append(QByteArray(field.width() - asRead.size(), '\0'));
+            record.replace(field.offset(), field.width(), asRead);
             continue;
         }
         field.encode(record, value);
@@ -346,8 +349,9 @@ bool Block::leftAsHeld(const Placed &placed) const
 
 bool Block::typedBackToRead(const Field &field, const QVariant &value) const
 {
-    return readOk && field.codec() == Field::Codec::Text && readRecord.size() >= field.end()
-           && TextCut::showsAsRead(value.toString(), field.decode(readRecord).toString(), field.width());
+    // A text may have come shorter than its width: what came is the text.
+    return readOk && field.codec() == Field::Codec::Text && lastRead.size() > field.offset()
+           && TextCut::showsAsRead(value.toString(), field.decode(lastRead).toString(), field.width());
 }
 
 QVariant Block::savedValue(int index, const DeviceState &device) const
@@ -399,6 +403,7 @@ void Block::clear()
 {
     readOk = false;
     readRecord.clear();
+    lastRead.clear();
     readKey.clear();
     for (Placed &placed : fields)
         placed.editor->clear();

@@ -142,7 +142,7 @@ public:
     const QByteArray &record() const { return readRecord; }
     // The device now holds this record, written by the page itself (a
     // correction after the read): an untouched save sends it.
-    void hold(const QByteArray &record) { readRecord = record; }
+    void hold(const QByteArray &record) { readRecord = lastRead = record; }
     QByteArray key() const { return readKey; }
 
 private:
@@ -177,8 +177,8 @@ private:
     // Whether the user left the field's editor alone since the device's
     // bytes were last shown or saved there, so its raw bytes go back.
     bool leftAsHeld(const Placed &placed) const;
-    // A text typed back to exactly what its read showed: the bytes read go
-    // back (a device text need not be valid UTF-8).
+    // A text typed back to exactly what its last read showed: the bytes read
+    // go back, a save since or not (a device text need not be valid UTF-8).
     bool typedBackToRead(const Field &field, const QVariant &value) const;
     // The users' marks on the editors now (GUI thread), and clearing those
     // no edit followed since (a read or a save has landed).
@@ -238,7 +238,10 @@ private:
 
     // Written by the job, read on the GUI thread while no job runs.
     bool readOk = false;
+    // The baseline: the record as read, then as last saved.
     QByteArray readRecord;
+    // The record as the last read brought it, for texts typed back to it.
+    QByteArray lastRead;
     QByteArray readKey;
     // Taken on the GUI thread when a job starts: the marks a save sends.
     QVector<quint64> pendingSerials;

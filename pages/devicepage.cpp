@@ -352,6 +352,7 @@ bool DevicePage::readBlock(Block &block)
     if (!block.variable)
         content.truncate(block.recordLength(state));
     block.readRecord = content;
+    block.lastRead = content;
     block.readKey = key;
     block.readOk = true;
     block.show(content, state);

@@ -13,6 +13,8 @@ void HeldValue::bind(QWidget *editor)
 
 void HeldValue::read(const QByteArray &bytes)
 {
+    readBytes.clear();
+    readText.clear();
     held = bytes;
     valid = true;
     UserMark::clear(shownIn);
@@ -21,13 +23,14 @@ void HeldValue::read(const QByteArray &bytes)
 void HeldValue::read(const QByteArray &bytes, const QString &shownText)
 {
     read(bytes);
-    heldText = shownText;
+    readBytes = bytes;
+    readText = shownText;
 }
 
 void HeldValue::savedText(const QByteArray &bytes, const QString &shownText, quint64 serialAtSave)
 {
+    Q_UNUSED(shownText)
     saved(bytes, serialAtSave);
-    heldText = shownText;
 }
 
 QByteArray HeldValue::outText(const QString &now, const QByteArray &chosen, int maxBytes) const
@@ -36,11 +39,13 @@ QByteArray HeldValue::outText(const QString &now, const QByteArray &chosen, int 
         return chosen;
     // TRANSITION: an unbound value still compares its text.
     if (!shownIn)
-        return now == heldText ? held : chosen;
+        return now == readText && !readBytes.isEmpty() ? readBytes : chosen;
     if (!isTouched())
         return held;
-    const bool asShown = maxBytes < 0 ? now == heldText : TextCut::showsAsRead(now, heldText, maxBytes);
-    return asShown ? held : chosen;
+    if (readBytes.isEmpty())
+        return chosen;
+    const bool asRead = maxBytes < 0 ? now == readText : TextCut::showsAsRead(now, readText, maxBytes);
+    return asRead ? readBytes : chosen;
 }
 
 void HeldValue::saved(const QByteArray &bytes)
@@ -61,7 +66,8 @@ void HeldValue::clear()
 {
     valid = false;
     held.clear();
-    heldText.clear();
+    readBytes.clear();
+    readText.clear();
 }
 
 bool HeldValue::isTouched() const

@@ -42,14 +42,15 @@ public:
     {
         return valid && !isTouched() && !held.isEmpty() ? held.at(0) : chosen;
     }
-    // A text: also one typed back to exactly what was shown of the bytes
-    // held goes back as those bytes (they need not be valid UTF-8); maxBytes
-    // is what the editor could hold of them (-1: any length).
+    // A text: also one typed back to exactly what its last read showed goes
+    // back as the bytes read (they need not be valid UTF-8), a save since
+    // or not; maxBytes is what the editor could hold of them (-1: any length).
     QByteArray outText(const QString &now, const QByteArray &chosen, int maxBytes = -1) const;
 
 private:
     QPointer<QWidget> shownIn;
     QByteArray held;
-    QString heldText;
+    QByteArray readBytes;
+    QString readText;
     bool valid = false;
 };

@@ -11,6 +11,7 @@
 #include "qtmaterialsnackbar.h"
 #include "threadwidgets.h"
 
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -310,6 +311,31 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(lastContent(device, 0x3022).toHex(), saved.toHex());
+    }
+
+    // A text typed back to exactly what its read showed of bytes that are no
+    // valid UTF-8 goes out as those bytes, also after a save of another text.
+    void aTextTypedBackToItsReadGoesOutAsRead()
+    {
+        device->setReply(0x3020, QByteArray::fromHex("0141ff42"));
+        RecordPage page;
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        auto *edit = page.named->widgetAs<QLineEdit>(0);
+        const QString shown = edit->text();
+        PageFixture::typeInto(edit, QStringLiteral("Yo"));
+        QVERIFY(page.requestSave(8));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(lastContent(device, 0x3022).toHex(), QByteArray("01596f000000000000"));
+        // Typed back through the input method: no key gives U+FFFD.
+        edit->selectAll();
+        QInputMethodEvent typed;
+        typed.setCommitString(shown);
+        QCoreApplication::sendEvent(edit, &typed);
+        QCOMPARE(edit->text(), shown);
+        QVERIFY(page.requestSave(8));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(lastContent(device, 0x3022).toHex(), QByteArray("0141ff420000000000"));
     }
 
     // A save cut off by a tab change or another window's job after the device

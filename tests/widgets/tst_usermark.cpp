@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(held.out(QByteArray::fromHex("00")).toHex(), QByteArray("22"));
     }
 
-    // A text typed back to exactly what was shown of bytes that are no
+    // A text typed back to exactly what its read showed of bytes that are no
     // valid UTF-8 goes back as those bytes; any other typed text as its own.
     void aTextTypedBackGoesOutAsItsBytes()
     {
@@ -176,6 +176,14 @@ private slots:
         typed.setCommitString(shown);
         QCoreApplication::sendEvent(&edit, &typed);
         QCOMPARE(edit.text(), shown);
+        QCOMPARE(held.outText(edit.text(), edit.text().toUtf8(), 3).toHex(), raw.toHex());
+        // Also after a save of another text: what the read showed stands for
+        // the bytes read until the next read.
+        edit.selectAll();
+        QTest::keyClicks(&edit, QStringLiteral("Y"));
+        held.savedText(QByteArray("Y"), QStringLiteral("Y"), held.serial());
+        edit.selectAll();
+        QCoreApplication::sendEvent(&edit, &typed);
         QCOMPARE(held.outText(edit.text(), edit.text().toUtf8(), 3).toHex(), raw.toHex());
     }
 };
