@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -239,9 +240,22 @@ void PageFixture::clickBox(QAbstractButton *box)
 
 void PageFixture::pick(QComboBox *combo, int index)
 {
-    QTest::keyClick(combo, Qt::Key_Home);
+    // The popup opened with the keyboard, the item highlighted with the
+    // arrows and taken with Return: the pick goes straight there, also to
+    // the item already shown.
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *view = combo->view();
+    if (!view->isVisible()) {
+        QTest::keyClick(combo, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(combo, Qt::Key_Down);
+        return;
+    }
+    QTest::keyClick(view, Qt::Key_Home);
     for (int i = 0; i < index; ++i)
-        QTest::keyClick(combo, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
 }
 
 void PageFixture::slideTo(QAbstractSlider *slider, int value)

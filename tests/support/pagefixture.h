@@ -77,8 +77,8 @@ QList<QLineEdit *> edits(QWidget *page, const QString &title);
 void typeInto(QLineEdit *edit, const QString &text);
 // A person's click on a check box or radio button (on its indicator).
 void clickBox(QAbstractButton *box);
-// A person picking item index of a combo box with the keyboard (from the
-// first item down; each step is a pick, as the combo reports it).
+// A person picking item index of a combo box: its popup opened with the
+// keyboard and the item clicked (the item already shown included).
 void pick(QComboBox *combo, int index);
 // A person moving a slider (or stepping a spin box) to value with the keys:
 // Home, then Up one step at a time.
