@@ -292,16 +292,26 @@ Block &SerialGatewayPage::addPort(int which)
         grid->setColumnStretch(column, 1);
     for (int column : {1, 3})
         grid->setColumnStretch(column, 2);
+    // The parameters as shown before a mode's rule presets them (connected
+    // first, so it runs before the rule).
+    connect(modes[which], QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, which] {
+        for (int i = BaudCombo; i <= StopCombo; ++i)
+            shownBefore[which][i] = ports[which].combos[i]->currentIndex();
+    });
     connect(modes[which], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             rs232 ? &SerialGatewayPage::rs232ModeChanged : &SerialGatewayPage::rs485ModeChanged);
     for (ThreadComboBox *combo : built.combos)
         UserMark::watch(combo);
-    // What the mode the user picked fixes is the user's choice too.
+    // What the mode the user picked changed of the parameters is the user's
+    // choice too; a parameter it leaves as shown stays as it was.
     connect(modes[which], QOverload<int>::of(&QComboBox::activated), this, [this, which](int index) {
         if (!presetsParameters(which, index))
             return;
-        for (int i = BaudCombo; i <= StopCombo; ++i)
-            UserMark::mark(ports[which].combos[i]);
+        for (int i = BaudCombo; i <= StopCombo; ++i) {
+            if (ports[which].combos[i]->currentIndex() != shownBefore[which][i])
+                UserMark::mark(ports[which].combos[i]);
+            shownBefore[which][i] = ports[which].combos[i]->currentIndex();
+        }
     });
     if (rs232)
         return port;
@@ -378,6 +388,8 @@ void SerialGatewayPage::clearMarks(int which, const QVector<quint64> &serials)
     // Once the job's shows have landed; an edit typed since serials were
     // taken stays (all are cleared when serials is empty: a read).
     whenShown([this, which, serials] {
+        for (int i = BaudCombo; i <= StopCombo; ++i)
+            shownBefore[which][i] = ports[which].combos[i]->currentIndex();
         const QVector<QWidget *> editors = portEditors(which);
         for (int i = 0; i < editors.size(); ++i) {
             if (serials.isEmpty())

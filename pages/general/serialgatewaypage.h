@@ -142,6 +142,8 @@ private:
     QVector<QWidget *> portEditors(int which) const;
     QVector<quint64> markSerials(int which) const;
     void clearMarks(int which, const QVector<quint64> &serials);
+    // A port's parameters as shown before the mode last changed.
+    int shownBefore[2][4] = {};
     // Taken when a save starts: the marks it sends.
     QVector<quint64> takenSerials[2];
     // Taken when a job starts.

@@ -231,7 +231,7 @@ private slots:
         QFETCH(bool, sent);
         replies[0x2024][0xBD00] = hex("bd00f8");
         auto page = readPage();
-        edits(page.get(), "DNS Server Information").at(0)->setText(QStringLiteral("10.0.0.9"));
+        PageFixture::typeInto(edits(page.get(), "DNS Server Information").at(0), QStringLiteral("10.0.0.9"));
         device->clearRequests();
         answer = QMessageBox::StandardButton(question);
         bool dialogSeen = false;

@@ -166,7 +166,7 @@ private slots:
         QFETCH(QString, said);
         auto page = readPage<GeneralTemplate53>(1201);
         device->setReply(0xE42E, reply);
-        combo(page->modeBlock(), 0)->setCurrentIndex(1);
+        PageFixture::pick(combo(page->modeBlock(), 0), 1);
         QSignalSpy tabs(page.get(), &MyDialog::tabWidgetChanged);
         QSignalSpy messagesSaid(page.get(), &MyDialog::signalsMessage);
         page->modeBlock().saveButton()->click();
@@ -206,8 +206,11 @@ private slots:
         device->setReply(0xE41C, hex("f80101"));
         device->setReply(0xE41E, hex("f8"));
         auto page = readPage<GeneralTemplate53>(1201);
-        combo(page->rs232Block(), 0)->setCurrentText(QStringLiteral("115200"));
-        combo(page->rs232Block(), 1)->setCurrentText(QStringLiteral("Stop Bit:2 Parity Bit:Odd"));
+        for (const auto &chosen : {std::make_pair(0, QStringLiteral("115200")),
+                                   std::make_pair(1, QStringLiteral("Stop Bit:2 Parity Bit:Odd"))}) {
+            QComboBox *box = combo(page->rs232Block(), chosen.first);
+            PageFixture::pick(box, box->findText(chosen.second));
+        }
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->rs232Block().saveButton()->click();
         QVERIFY(waitIdle(page.get()));
@@ -236,7 +239,7 @@ private slots:
         device->clearRequests();
         page->modeBlock().saveButton()->click();
         page->rs485Block().saveButton()->click();
-        combo(page->rs485Block(), 0)->setCurrentIndex(2);
+        PageFixture::pick(combo(page->rs485Block(), 0), 2);
         page->rs485Block().saveButton()->click();
         QCOMPARE(messages(said), (QStringList{"Please select mode!", "Please select baud rate!",
                                               "Please select stop bit and parity bit!"}));
@@ -721,7 +724,7 @@ private slots:
         const char *values[3][3] = {{"255", "0", "0"}, {"0", "255", "0"}, {"0", "0", "255"}};
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c)
-                rows[r][c]->setText(QString::fromLatin1(values[r][c]));
+                PageFixture::typeInto(rows[r][c], QString::fromLatin1(values[r][c]));
         }
         device->clearRequests();
         PageFixture::button(page.get(), QStringLiteral("LED Color"))->click();
@@ -729,8 +732,8 @@ private slots:
         QCOMPARE(sent(device, 0xA136), QList<QByteArray>{hex("01 ff0000 00ff00 0000ff")});
         QCOMPARE(int(uchar(device->requests().value(0).at(16))), 21);
         // Synchronously: row 2's colour goes to the other rows.
-        colours->syncBox()->setChecked(true);
-        rows[1][0]->setText(QStringLiteral("10"));
+        PageFixture::clickBox(colours->syncBox());
+        PageFixture::typeInto(rows[1][0], QStringLiteral("10"));
         for (int r = 0; r < 3; ++r)
             QCOMPARE(rows[r][0]->text(), QStringLiteral("10"));
     }

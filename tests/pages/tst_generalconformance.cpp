@@ -1247,12 +1247,12 @@ private slots:
         std::unique_ptr<GeneralPage> shown = readPage(spec.name, spec.type);
         QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
         device->clearRequests();
-        edit(shown.get(), "Key Configuration", 2)->clear();
+        PageFixture::typeInto(edit(shown.get(), "Key Configuration", 2), QString());
         button(shown.get(), "Key Configuration")->click();
         QCOMPARE(messages(said), QStringList{"Please input area NO!"});
         QVERIFY(device->requests().isEmpty());
-        edit(shown.get(), "Key Configuration", 2)->setText(QStringLiteral("7"));
-        edit(shown.get(), "Key Configuration", 3)->clear();
+        PageFixture::typeInto(edit(shown.get(), "Key Configuration", 2), QStringLiteral("7"));
+        PageFixture::typeInto(edit(shown.get(), "Key Configuration", 3), QString());
         button(shown.get(), "Key Configuration")->click();
         QVERIFY(waitIdle(shown.get()));
         QCOMPARE(device->requests().first().mid(25, 5).toHex(), QByteArray("4301050700"));

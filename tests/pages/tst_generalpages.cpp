@@ -331,7 +331,7 @@ private slots:
         QVERIFY(waitIdle(t.page.get()));
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         if (!typed.isNull())
-            t.comment()->setText(typed);
+            PageFixture::typeInto(t.comment(), typed);
         t.commentSave()->click();
         QVERIFY(!t.commentSave()->isEnabled());
         QVERIFY(waitIdle(t.page.get()));
@@ -438,7 +438,8 @@ private slots:
         said.clear();
         t.page->refresh();
         QVERIFY(waitIdle(t.page.get()));
-        t.manual()->setChecked(enable);
+        if (t.manual()->isChecked() != enable)
+            PageFixture::clickBox(t.manual());
         t.manualSave()->click();
         QVERIFY(waitIdle(t.page.get()));
         QCOMPARE(messages(said), QStringList{message});

@@ -112,7 +112,7 @@ private slots:
         // The port and the first three MAC bytes are shown only.
         QVERIFY(!page.edit(1)->isEnabled() && !page.edit(3)->isEnabled() && page.edit(6)->isEnabled());
         // An incomplete route address fills up with zeros; typed values are capped.
-        page.edit(2)->setText(QStringLiteral("192.168"));
+        PageFixture::typeInto(page.edit(2), QStringLiteral("192.168"));
         page.edit(8)->clear();
         QTest::keyClicks(page.edit(8), "300");
         if (dmx) {

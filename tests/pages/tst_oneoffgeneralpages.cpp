@@ -5,6 +5,7 @@
 #include "broadcastsocket.h"
 #include "busrequests.h"
 #include "cppsqlite3db.h"
+#include "doorpanelpage.h"
 #include "globals.h"
 #include "musicpanelpage.h"
 #include "pagefixture.h"
@@ -507,6 +508,52 @@ private slots:
         field->setText(typed);
         QMetaObject::invokeMethod(field, "editingFinished");
         QCOMPARE(field->text(), left);
+    }
+
+    // The door bell's object: a typed 255 or more is refused as every typed
+    // bus number is, also over a held broadcast 255; left alone, the held
+    // bytes go back.
+    void bellAddress_data()
+    {
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed"); // "-": left alone
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QByteArray>("sent");
+        const QString refused = QStringLiteral("Please input subnet id and device id!");
+        QTest::newRow("held FF left alone") << hex("ff0203") << 0 << "-" << "Success!" << hex("ff0203");
+        QTest::newRow("255 typed over a held FF") << hex("ff0203") << 0 << "255" << refused << QByteArray();
+        QTest::newRow("300 typed over a held 255") << hex("01ff03") << 1 << "300" << refused << QByteArray();
+        QTest::newRow("254 typed over a held 255") << hex("01ff03") << 1 << "254" << "Success!" << hex("01fe03");
+    }
+
+    void bellAddress()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, sent);
+        device->setReply(0xA15C, hex("f8") + held);
+        device->setReply(0xA15E, hex("f8"));
+        device->setReply(0xA138, hex("00 000000 000000"));
+        // The RF list is refused at once: job 1 ends after the bell's read.
+        device->setReply(0xDC2B, hex("f5"));
+        auto page = readPage<OtherTemplate4>(0x8070);
+        QList<QLineEdit *> fields = edits(page.get(), QStringLiteral("Bell Object ID"));
+        QCOMPARE(fields.size(), 3);
+        if (typed != "-")
+            PageFixture::typeInto(fields.at(field), typed);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        button(page.get(), QStringLiteral("Bell Object ID"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QTEST(messages(said).value(0), "said");
+        QList<QByteArray> writes;
+        for (const QByteArray &request : device->requests()) {
+            if (operationOf(request) == 0xA15E)
+                writes << contentOf(request);
+        }
+        QCOMPARE(writes, sent.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{sent});
     }
 };
 

@@ -977,10 +977,10 @@ private slots:
         answerValve(firmware, count);
         auto page = readPage<GeneralTemplate63>(32797);
         QGroupBox *box = PageFixture::group(page.get(), broadcastTitle);
-        box->findChildren<QSlider *>().first()->setValue(-8);
+        PageFixture::slideTo(box->findChildren<QSlider *>().first(), -8);
         QLineEdit *first = PageFixture::edits(page.get(), broadcastTitle).at(2);
         QCOMPARE(first->isVisible(), firmware != "Kez V1.18");
-        first->setText(QString::fromUtf8("é").repeated(20));
+        PageFixture::typeInto(first, QString::fromUtf8("é").repeated(20));
         device->clearRequests();
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         button(page.get(), broadcastTitle)->click();
@@ -1007,7 +1007,7 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device).filter("E0FA:").value(0), QStringLiteral("E0FA:010203ff00000a0a0a0a"));
-        sliders.at(1)->setValue(-7);
+        PageFixture::slideTo(sliders.at(1), -7);
         button(page.get(), broadcastTitle)->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device).filter("E0FA:").value(1), QStringLiteral("E0FA:010203ff00030a0a0a0a"));

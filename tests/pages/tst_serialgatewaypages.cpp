@@ -233,11 +233,77 @@ private slots:
         rs232 = QByteArray(1, '\0') + QByteArray(1, char(code)) + hex("05 00 01");
         auto read = readPage(page, "Kez V2.05");
         QCOMPARE(read->rs232Mode()->currentText(), shown);
-        read->rs232Mode()->QComboBox::setCurrentIndex(chosen);
+        PageFixture::pick(read->rs232Mode(), chosen);
         device->clearRequests();
         button(read.get(), "RS232 Parameter")->click();
         QVERIFY(waitIdle(read.get()));
         QCOMPARE(sent(device).first(), request);
+    }
+
+    // RS485 values the editors cannot show: a brand no item names (12 on
+    // 1.40, shown as the first item) and a waiting time past the edit's cap
+    // (FF FF, shown as 20000). Left alone they go back as held; touched,
+    // picked away and back or typed as shown, as what the editor holds, also
+    // after a save. Steps: "brand N" picks, "wait T" types, "save" saves;
+    // the last save's record is checked.
+    void rs485HeldValues_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("request");
+        const QByteArray brand12 = hex("02 05 09 02 03 01 2c 0c");
+        QTest::newRow("brand 12 left alone")
+            << "GeneralTemplate7" << QByteArray("Kez V1.40") << brand12 << QStringList{"save"}
+            << "201C:030509020301" "2c0c";
+        QTest::newRow("brand 12, picked away and back")
+            << "GeneralTemplate7" << QByteArray("Kez V1.40") << brand12 << QStringList{"brand 1", "brand 0", "save"}
+            << "201C:030509020301" "2c00";
+        QTest::newRow("brand 12, 1 saved, then the first again")
+            << "GeneralTemplate7" << QByteArray("Kez V1.40") << brand12
+            << QStringList{"brand 1", "save", "brand 0", "save"} << "201C:030509020301" "2c00";
+        const QByteArray waitFF = hex("02 05 05 00 01 ff ff 05");
+        QTest::newRow("waiting FF FF left alone")
+            << "GeneralTemplate8" << QByteArray("Kez V1.02") << waitFF << QStringList{"save"}
+            << "201C:0305050001" "ffff05";
+        QTest::newRow("waiting FF FF, 20000 typed")
+            << "GeneralTemplate8" << QByteArray("Kez V1.02") << waitFF << QStringList{"wait 20000", "save"}
+            << "201C:0305050001" "4e2005";
+    }
+
+    void rs485HeldValues()
+    {
+        QFETCH(QString, page);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, steps);
+        rs485 = reply;
+        std::unique_ptr<SerialGatewayPage> read;
+        if (page == QLatin1String("GeneralTemplate7"))
+            read = readGateway(firmware);
+        else
+            read = readPage(page, firmware);
+        if (page == QLatin1String("GeneralTemplate7"))
+            QCOMPARE(read->brandCombo()->currentIndex(), 0);
+        else
+            QCOMPARE(read->waitingTime()->text(), QStringLiteral("20000"));
+        QSignalSpy said(read.get(), &MyDialog::signalsMessage);
+        for (const QString &step : steps) {
+            const QString argument = step.section(QLatin1Char(' '), 1);
+            if (step.startsWith(QLatin1String("brand"))) {
+                PageFixture::pick(read->brandCombo(), argument.toInt());
+            } else if (step.startsWith(QLatin1String("wait"))) {
+                PageFixture::typeInto(read->waitingTime(), argument);
+            } else {
+                said.clear();
+                device->clearRequests();
+                button(read.get(), "RS485 Parameter")->click();
+                QVERIFY(waitIdle(read.get()));
+                QCOMPARE(messages(said), QStringList{"Success!"});
+            }
+        }
+        QTEST(sent(device).value(0), "request");
     }
 
     // The converter's lists follow its firmware, items kept in code order
@@ -295,8 +361,8 @@ private slots:
         QCOMPARE(tabs.at(1).at(2).toInt(), 2);
         QCOMPARE(tabs.at(1).at(3).toUInt(), flags);
         QCOMPARE(page.waitingTime()->text(), QStringLiteral("300"));
-        page.meterButton()->click();
-        page.waitingTime()->setText(QStringLiteral("500"));
+        PageFixture::clickBox(page.meterButton());
+        PageFixture::typeInto(page.waitingTime(), QStringLiteral("500"));
         device->clearRequests();
         button(&page, "RS485 Parameter")->click();
         QVERIFY(waitIdle(&page));
@@ -661,7 +727,7 @@ private slots:
         QCOMPARE(request.mid(25, 29).toHex(), (QByteArray(1, char(0xC9)) + paradoxTable).toHex());
         for (const auto &typed : {qMakePair(QStringLiteral("1234"), QString("2024:83313233340000")),
                                   qMakePair(QStringLiteral("123456"), QString("2024:83313233343536"))}) {
-            page->consolePassword()->setText(typed.first);
+            PageFixture::typeInto(page->consolePassword(), typed.first);
             device->clearRequests();
             button(page.get(), "Console Setting")->click();
             QVERIFY(waitIdle(page.get()));

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -239,12 +240,22 @@ void PageFixture::clickBox(QAbstractButton *box)
 
 void PageFixture::pick(QComboBox *combo, int index)
 {
+    // The popup opened with the keyboard, the item highlighted with the
+    // arrows and taken with Return: the pick goes straight there, also to
+    // the item already shown.
     combo->setFocus();
-    // The arrow keys move one item at a time, each a pick of the user's.
-    for (int guard = 0; combo->currentIndex() < index && guard < combo->count(); ++guard)
-        QTest::keyClick(combo, Qt::Key_Down);
-    for (int guard = 0; combo->currentIndex() > index && guard < combo->count(); ++guard)
-        QTest::keyClick(combo, Qt::Key_Up);
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *view = combo->view();
+    if (!view->isVisible()) {
+        QTest::keyClick(combo, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(combo, Qt::Key_Down);
+        return;
+    }
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
 }
 
 void PageFixture::step(QWidget *editor, int steps)

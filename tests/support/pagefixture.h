@@ -77,8 +77,8 @@ QList<QLineEdit *> edits(QWidget *page, const QString &title);
 void typeInto(QLineEdit *edit, const QString &text);
 // A person's click on a check box or radio button (on its indicator).
 void clickBox(QAbstractButton *box);
-// A person picking item index of a combo box with the arrow keys (each step
-// is a pick, as the combo reports it).
+// A person picking item index of a combo box: its popup opened with the
+// keyboard and the item clicked (the item already shown included).
 void pick(QComboBox *combo, int index);
 // A person stepping a spin box or slider up (steps > 0) or down with the arrow keys.
 void step(QWidget *editor, int steps);

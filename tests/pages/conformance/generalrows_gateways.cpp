@@ -4,10 +4,12 @@
 #include "generalrows.h"
 
 #include "editedcells.h"
+#include "pagefixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTableWidget>
+#include <QTest>
 
 namespace Conformance {
 
@@ -71,11 +73,11 @@ std::function<void(QWidget *, bool)> comboEdit(const QString &text, int nth)
             return;
         QComboBox *combo = combos.at(nth);
         if (back) {
-            combo->setCurrentIndex(*was);
+            PageFixture::pick(combo, *was);
             return;
         }
         *was = combo->currentIndex();
-        combo->setCurrentIndex(combo->findText(text));
+        PageFixture::pick(combo, combo->findText(text));
     };
 }
 
@@ -84,7 +86,7 @@ std::function<void(QWidget *, bool)> tickEdit()
 {
     return [](QWidget *group, bool) {
         if (QCheckBox *box = group->findChild<QCheckBox *>())
-            box->setChecked(!box->isChecked());
+            box->click();
     };
 }
 

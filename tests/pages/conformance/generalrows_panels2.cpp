@@ -298,8 +298,8 @@ QVector<Row> panelGeneralRows2()
         row.shows << Shown{QStringLiteral("Back Color Setting"), QStringLiteral("edit 164")} << Shown{QStringLiteral("Back Color Setting"), QStringLiteral("edit 59")};
         // The colours are edited only on the user's own theme: the edit is "Use".
         row.saves.last().edit = [](QWidget *group, bool back) {
-            if (auto *use = group->findChild<QCheckBox *>())
-                use->setChecked(back);
+            if (auto *use = group->findChild<QCheckBox *>(); use && use->isChecked() != back)
+                use->click();
         };
         statusRecord(row, 10).zeroes(9);
         row.reads.last().mayBeShort(9);

@@ -3,8 +3,10 @@
 // the valve controller, with the brightness, motion, temperature, broadcast
 // and calibration-comment blocks they share.
 #include "generalrows.h"
+#include "pagefixture.h"
 
 #include <QSlider>
+#include <QTest>
 
 #include <memory>
 
@@ -51,11 +53,11 @@ std::function<void(QWidget *, bool)> sliderEdit()
             if (!slider->isVisible())
                 continue;
             if (back) {
-                slider->setValue(*was);
+                PageFixture::slideTo(slider, *was);
                 return;
             }
             *was = slider->value();
-            slider->setValue(slider->value() < slider->maximum() ? slider->value() + 1 : slider->value() - 1);
+            QTest::keyClick(slider, slider->value() < slider->maximum() ? Qt::Key_Up : Qt::Key_Down);
             return;
         }
     };

@@ -10,6 +10,7 @@
 #include "tabupdates.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 namespace Conformance {
 
@@ -24,8 +25,8 @@ void typeOwnAddress(MyDialog *page)
     const QList<QLineEdit *> fields = PageFixture::edits(page, modifyAddress);
     if (fields.size() < 2)
         return;
-    fields.at(0)->setText(QStringLiteral("1"));
-    fields.at(1)->setText(QStringLiteral("2"));
+    PageFixture::typeInto(fields.at(0), QStringLiteral("1"));
+    PageFixture::typeInto(fields.at(1), QStringLiteral("2"));
 }
 
 Row generalFrame()

@@ -4,8 +4,10 @@
 #include "rows_genrest.h"
 
 #include "generalrows.h"
+#include "pagefixture.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 namespace Conformance {
 
@@ -102,9 +104,9 @@ std::function<void(QWidget *, bool)> firstNumberEdit()
             return;
         if (!back) {
             *was = edit->text();
-            edit->setText(QString::number((was->toInt() + 1) % 256));
+            PageFixture::typeInto(edit, QString::number((was->toInt() + 1) % 256));
         } else {
-            edit->setText(*was);
+            PageFixture::typeInto(edit, *was);
         }
         QMetaObject::invokeMethod(edit, "editingFinished");
     };

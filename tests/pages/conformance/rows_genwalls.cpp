@@ -4,12 +4,14 @@
 #include "rows_genwalls.h"
 
 #include "generalrows.h"
+#include "pagefixture.h"
 
 #include "editirandothersdlg.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSlider>
+#include <QTest>
 
 #include <memory>
 
@@ -99,7 +101,10 @@ std::function<void(QWidget *, bool)> sliderStep()
                 continue;
             if (!back)
                 *was = slider->value();
-            slider->setValue(back ? *was : *was < slider->maximum() ? *was + 1 : *was - 1);
+            if (back)
+                PageFixture::slideTo(slider, *was);
+            else
+                QTest::keyClick(slider, *was < slider->maximum() ? Qt::Key_Up : Qt::Key_Down);
             return;
         }
     };
@@ -119,7 +124,7 @@ std::function<void(QWidget *, bool)> shownTwinEdit()
                 continue;
             if (!back)
                 *was = field->text();
-            field->setText(back ? *was : QString::number(was->toInt() == 1 ? 2 : 1));
+            PageFixture::typeInto(field, back ? *was : QString::number(was->toInt() == 1 ? 2 : 1));
             QMetaObject::invokeMethod(field, "editingFinished");
             return;
         }
