@@ -1,6 +1,7 @@
 #include "knxgeneralpage.h"
 
 #include "threadwidgets.h"
+#include "usermark.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -73,6 +74,9 @@ GeneralTemplate51::GeneralTemplate51(QWidget *parent)
     for (int i = 0; i < 6; ++i) {
         ranges->widget(6 + i)->setEnabled(false);
         connect(ranges->widgetAs<QLineEdit>(i), &QLineEdit::textChanged, this, [this, i] { mirrorControlRange(i); });
+        // The feedback range follows what the user types: it goes out as shown.
+        connect(ranges->widgetAs<QLineEdit>(i), &QLineEdit::textEdited, this,
+                [this, i] { UserMark::mark(ranges->widget(6 + i)); });
     }
 
     acCombo = new ThreadComboBox(this);

@@ -5,6 +5,7 @@
 #include "queryhelpers.h"
 #include "threadwidgets.h"
 #include "timeoperations.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include "utilities.h"
 
@@ -244,6 +245,10 @@ void TimePage::buildLocation(QGridLayout *second)
         second->addWidget(group, second->rowCount(), 0);
 
     checkBoxPrayerTime_toggled(false);
+    for (const LocationEditor &value : locationEditors()) {
+        for (QWidget *editor : value.editors)
+            UserMark::watch(editor);
+    }
     connect(locationButton, &QPushButton::clicked, this, &TimePage::pushButtonLocation_clicked);
     connect(saveLocationButton, &QPushButton::clicked, this, &TimePage::pushButtonGeographicLocation_clicked);
     connect(prayerTimeBox, &QCheckBox::toggled, this, &TimePage::checkBoxPrayerTime_toggled);
@@ -342,8 +347,6 @@ void TimePage::clearFields()
         return;
     locationRead = false;
     locationChosen.clear();
-    locationFirst.clear();
-    locationFirstShown.clear();
     for (ThreadComboBox *box : {latitudeSign, longitudeSign, timeZoneCombo, fajr6Box, isha6Box, fajr7Box, differenceBox})
         box->setCurrentIndex(-1);
     for (ThreadLineEdit *field : {latitudeDegrees, latitudeMinutes, longitudeDegrees, longitudeMinutes})
@@ -391,9 +394,48 @@ void TimePage::captureInputs(int job)
     if (job == 3)
         pendingTime = dateTimeRecord(dateEdit->date(), clock[0]->value(), clock[1]->value(), clock[2]->value());
     else if (job == 4)
-        pendingLocation =
-            keptAsHeldOrRead(encodeLocation(locationOnPage()), locationShown, locationHeld, locationFirstShown,
-                             locationFirst, {zoneSpan}, locationChosen);
+        pendingLocation = locationToSave();
+}
+
+QVector<TimePage::LocationEditor> TimePage::locationEditors() const
+{
+    return {{{0, 2}, {latitudeSign, latitudeDegrees, latitudeMinutes}},
+            {{2, 3}, {longitudeSign, longitudeDegrees, longitudeMinutes}},
+            {zoneSpan, {timeZoneCombo}},
+            {{7, 1}, {prayerTimeBox}},
+            {{8, 1}, {hanafiAsr, standardAsr}},
+            {{9, 1}, QVector<QWidget *>(std::begin(methods), std::end(methods))},
+            {{10, 1}, {fajr6Box}},
+            {{11, 1}, {isha6Box}},
+            {{12, 1}, {fajr7Box}},
+            {{13, 1}, {differenceBox}},
+            {{14, 1}, {dhuhrBox}},
+            {{15, 1}, {maghribBox}},
+            {{16, 1}, {daylightSavingBox}},
+            {{17, 1}, {shiftDates[0]}},
+            {{18, 1}, {shiftDates[1]}},
+            {{19, 1}, {shiftDates[2]}},
+            {{20, 1}, {shiftDates[3]}}};
+}
+
+QByteArray TimePage::locationToSave()
+{
+    // A value the user touched (or chose by a place or zone) goes out as
+    // shown, one left alone as the device holds it.
+    QVector<EditedSpan> spans;
+    locationSerials.clear();
+    for (const LocationEditor &value : locationEditors()) {
+        bool touched = false;
+        for (const Span &chosen : qAsConst(locationChosen))
+            touched = touched || (chosen.offset < value.bytes.offset + value.bytes.length
+                                  && value.bytes.offset < chosen.offset + chosen.length);
+        for (QWidget *editor : value.editors) {
+            touched = touched || UserMark::isMarked(editor);
+            locationSerials.insert(editor, UserMark::serial(editor));
+        }
+        spans.append({value.bytes, touched});
+    }
+    return keptAsHeld(encodeLocation(locationOnPage()), locationHeld, spans);
 }
 
 void TimePage::pushButtonGeographicLocation_clicked()
@@ -553,10 +595,15 @@ void TimePage::showLocation(const QByteArray &reply, bool firstRead)
     sunriseLabel->setText(sunriseText(times));
     sunsetLabel->setText(sunsetText(times));
     locationHeld = record;
-    locationShown = encodeLocation(locationOnPage());
-    if (firstRead || locationFirst.isEmpty()) {
-        locationFirst = locationHeld;
-        locationFirstShown = locationShown;
+    // The editors show what the device holds: only an edit typed while the
+    // save ran stays the user's.
+    for (const LocationEditor &value : locationEditors()) {
+        for (QWidget *editor : value.editors) {
+            if (firstRead)
+                UserMark::clear(editor);
+            else
+                UserMark::clearIf(editor, locationSerials.value(editor));
+        }
     }
     locationChosen.clear();
     locationRead = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "devicepage.h"
 #include "timerecords.h"
 
@@ -110,14 +112,20 @@ private:
     // Taken on the GUI thread when a save starts.
     QByteArray pendingTime;
     QByteArray pendingLocation;
-    // The location record as the device holds it and as the page made it
-    // once it showed it (GUI thread): bytes left as shown go back as held.
+    // The location record as the device holds it (read, or read back after
+    // a save; GUI thread).
     QByteArray locationHeld;
-    QByteArray locationShown;
-    // The same of job 1's read.
-    QByteArray locationFirst;
-    QByteArray locationFirstShown;
     bool locationRead = false;
+    // The location's values: their bytes and the editors that show them.
+    struct LocationEditor
+    {
+        TimeRecords::Span bytes;
+        QVector<QWidget *> editors;
+    };
+    QVector<LocationEditor> locationEditors() const;
+    // GUI thread, when the save starts: the record, and the marks it sends.
+    QByteArray locationToSave();
+    QHash<QWidget *, quint64> locationSerials;
     // The values of the location the user chose since it was shown (a time
     // zone picked, a place looked up): they go out whole as chosen.
     QVector<TimeRecords::Span> locationChosen;

@@ -145,6 +145,20 @@ QByteArray keptAsRead(const QByteArray &now, const QByteArray &shown, const QByt
     return record;
 }
 
+QByteArray keptAsHeld(const QByteArray &now, const QByteArray &held, const QVector<EditedSpan> &spans)
+{
+    QByteArray record = now;
+    for (const EditedSpan &span : spans) {
+        if (span.touched)
+            continue;
+        for (int i = span.bytes.offset; i < span.bytes.offset + span.bytes.length; ++i) {
+            if (i < record.size() && i < held.size())
+                record[i] = held.at(i);
+        }
+    }
+    return record;
+}
+
 QByteArray keptAsHeldOrRead(const QByteArray &now, const QByteArray &heldShown, const QByteArray &held,
                             const QByteArray &readShown, const QByteArray &read, const QVector<Span> &whole,
                             const QVector<Span> &chosen)

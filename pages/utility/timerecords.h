@@ -70,6 +70,18 @@ struct Span
 inline constexpr Span zoneSpan{5, 2};
 inline constexpr Span coordinatesSpan{0, 5};
 
+// The record a save sends, judged by the user's hands: each span whose
+// editors the user left alone (touched false) goes back as the bytes held
+// (read or last saved), also where a widget cannot show them; a touched one
+// goes out as the page now makes it, whole. Full length: what held lacks is
+// as the page makes it.
+struct EditedSpan
+{
+    Span bytes;
+    bool touched = false;
+};
+QByteArray keptAsHeld(const QByteArray &now, const QByteArray &held, const QVector<EditedSpan> &spans);
+
 // The record a save sends: each byte the page still makes as it made it from
 // the read goes back as read (so a value a widget cannot show is kept), the
 // others as the page now makes them; full length, what the read lacks as the

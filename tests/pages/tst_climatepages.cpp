@@ -554,9 +554,9 @@ private slots:
         QCOMPARE(weather.value(0)->text(), QStringLiteral("1"));
         QCOMPARE(weather.value(1)->text(), QStringLiteral("20"));
         // An ID caps at 255 while typing and at 1 when left.
-        weather.value(0)->setText(QStringLiteral("300"));
+        PageFixture::typeInto(weather.value(0), QStringLiteral("300"));
         QCOMPARE(weather.value(0)->text(), QStringLiteral("255"));
-        weather.value(1)->setText(QStringLiteral("0"));
+        PageFixture::typeInto(weather.value(1), QStringLiteral("0"));
         QMetaObject::invokeMethod(weather.value(1), "editingFinished");
         QCOMPARE(weather.value(1)->text(), QStringLiteral("1"));
         PageFixture::button(&page, QStringLiteral("Weather Station Setting"))->click();
@@ -564,7 +564,7 @@ private slots:
         QCOMPARE(hexOf(sent(device, 0x2020, hex("15")).value(0)), QStringLiteral("15 ff 01"));
         if (!health)
             return;
-        PageFixture::group(&page, QStringLiteral("Health Sensor Setting"))->findChild<QCheckBox *>()->setChecked(false);
+        PageFixture::group(&page, QStringLiteral("Health Sensor Setting"))->findChild<QCheckBox *>()->click();
         PageFixture::button(&page, QStringLiteral("Health Sensor Setting"))->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(hexOf(sent(device, 0x2024, hex("4d")).value(0)), QStringLiteral("4d 00 02 1e"));

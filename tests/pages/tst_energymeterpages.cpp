@@ -200,6 +200,7 @@ class TestEnergyMeterPages : public QObject
         auto page = std::make_unique<EnergyMeterTemplate1>();
         page->setDeviceContext(1, 50, gatewayType, QStringLiteral("1-50-Gateway"), QStringLiteral("Gateway"),
                                QString());
+        page->show();
         page->refresh();
         waitIdle(page.get());
         return page;
@@ -386,7 +387,7 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device, 0x2010, 0xBD).value(0).mid(3 + 17, 8).toHex(' '), QByteArray("3d cc cc cd 3f 9e 06 10"));
-        meter->widgetAs<QLineEdit>(summerTime + 1)->setText(QStringLiteral("0.25"));
+        PageFixture::typeInto(meter->widgetAs<QLineEdit>(summerTime + 1), QStringLiteral("0.25"));
         device->clearRequests();
         PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
         QVERIFY(waitIdle(page.get()));
@@ -403,15 +404,15 @@ private slots:
         const int alertDevice = 31;
         const int actionFlag = 35;
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
-        meter->widgetAs<QLineEdit>(alertDevice)->setText(QStringLiteral("300"));
+        PageFixture::typeInto(meter->widgetAs<QLineEdit>(alertDevice), QStringLiteral("300"));
         QCOMPARE(meter->widgetAs<QLineEdit>(alertDevice)->text(), QStringLiteral("255"));
         device->clearRequests();
         PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Please input subnet id,device id and flagNO!"});
         QCOMPARE(sent(device, 0x2010, 0xBD), QList<QByteArray>());
-        meter->widgetAs<QLineEdit>(alertDevice)->setText(QStringLiteral("254"));
-        meter->widgetAs<QLineEdit>(actionFlag)->setText(QStringLiteral("255"));
+        PageFixture::typeInto(meter->widgetAs<QLineEdit>(alertDevice), QStringLiteral("254"));
+        PageFixture::typeInto(meter->widgetAs<QLineEdit>(actionFlag), QStringLiteral("255"));
         said.clear();
         PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
         QVERIFY(waitIdle(page.get()));
@@ -712,7 +713,7 @@ private slots:
         auto page = openPanel();
         Block *block = group == QLatin1String("Address") ? page->address() : page->alertAction();
         if (!typed.isEmpty())
-            block->widgetAs<QLineEdit>(field)->setText(typed);
+            PageFixture::typeInto(block->widgetAs<QLineEdit>(field), typed);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         PageFixture::button(page.get(), group)->click();
@@ -731,12 +732,12 @@ private slots:
         usePanel(9010, "Kez V2.19");
         auto page = openPanel();
         QCOMPARE(page->monthlyFee()->widgetAs<QLineEdit>(0)->text(), QStringLiteral("1.000"));
-        page->monthlyFee()->widgetAs<QLineEdit>(0)->setText(QStringLiteral("12.5"));
-        page->tierPowerLevels()->widgetAs<QLineEdit>(1)->setText(QStringLiteral("1200"));
-        page->tierPowerLevels()->widgetAs<QLineEdit>(2)->setText(QStringLiteral("70000"));
+        PageFixture::typeInto(page->monthlyFee()->widgetAs<QLineEdit>(0), QStringLiteral("12.5"));
+        PageFixture::typeInto(page->tierPowerLevels()->widgetAs<QLineEdit>(1), QStringLiteral("1200"));
+        PageFixture::typeInto(page->tierPowerLevels()->widgetAs<QLineEdit>(2), QStringLiteral("70000"));
         QCOMPARE(page->tierPowerLevels()->widgetAs<QLineEdit>(2)->text(), QStringLiteral("65535"));
-        page->priceUnit()->widgetAs<QLineEdit>(0)->setText(QStringLiteral("USD"));
-        page->timePrices()->widgetAs<QLineEdit>(0)->setText(QStringLiteral("2"));
+        PageFixture::typeInto(page->priceUnit()->widgetAs<QLineEdit>(0), QStringLiteral("USD"));
+        PageFixture::typeInto(page->timePrices()->widgetAs<QLineEdit>(0), QStringLiteral("2"));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         PageFixture::button(page.get(), QStringLiteral("Basic Monthly Service Fee"))->click();
@@ -766,7 +767,7 @@ private slots:
         page->calculationMethod()->widgetAs<QComboBox>(0)->setCurrentIndex(1);
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(panelRequests(device, 0xD4), QStringList({"d4 00 01", "d4 00 02"}));
-        page->priceUnit()->widgetAs<QLineEdit>(0)->setText(QStringLiteral("E"));
+        PageFixture::typeInto(page->priceUnit()->widgetAs<QLineEdit>(0), QStringLiteral("E"));
         said.clear();
         device->clearRequests();
         page->priceSaveButton()->click();

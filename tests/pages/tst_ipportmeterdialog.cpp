@@ -124,8 +124,8 @@ private slots:
 
         // "3P4W" and 121 minutes; the reserved word goes back as read.
         device->clearRequests();
-        dialog.comboBoxSystemType->setCurrentIndex(2);
-        dialog.lineEditBacklight->setText(QStringLiteral("150"));
+        PageFixture::pick(dialog.comboBoxSystemType, 2);
+        PageFixture::typeInto(dialog.lineEditBacklight, QStringLiteral("150"));
         QCOMPARE(dialog.lineEditBacklight->text(), QStringLiteral("121"));
         dialog.pushButtonSystemTypeAndBlackitTime_clicked();
         QVERIFY(waitIdle(&dialog));

@@ -167,7 +167,7 @@ private slots:
         QFETCH(QString, said);
         auto page = readKnx();
         replies[0x3F] = [reply](const QByteArray &) { return reply.isEmpty() ? hex("3e") : reply; };
-        rangeEdit(page.get(), 0)->setText(QStringLiteral("2"));
+        PageFixture::typeInto(rangeEdit(page.get(), 0), QStringLiteral("2"));
         device->clearRequests();
         QSignalSpy messagesSaid(page.get(), &MyDialog::signalsMessage);
         page->rangeBlock().saveButton()->click();
@@ -233,7 +233,7 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("440f")});
         replies[0x45] = [reply](const QByteArray &) { return reply; };
-        page->acBlock().widgetAs<QLineEdit>(4)->setText(QString());
+        PageFixture::typeInto(page->acBlock().widgetAs<QLineEdit>(4), QString());
         device->clearRequests();
         QSignalSpy messagesSaid(page.get(), &MyDialog::signalsMessage);
         page->acBlock().saveButton()->click();
@@ -336,9 +336,9 @@ private slots:
         QCOMPARE(page->volumeText(), QStringLiteral("150"));
         QVERIFY(slider->isVisible());
         const QList<QRadioButton *> modes = page->volumeBlock().widget(0)->findChildren<QRadioButton *>();
+        PageFixture::step(slider, -60);
         modes.at(1)->click();
         QVERIFY(!slider->isVisible());
-        slider->setValue(40);
         QCOMPARE(page->volumeText(), QStringLiteral("40"));
         device->clearRequests();
         page->volumeBlock().saveButton()->click();

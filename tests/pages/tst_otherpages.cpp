@@ -167,9 +167,10 @@ QStringList items(const QComboBox *combo)
     return texts;
 }
 
+// A person picking the item showing text.
 void choose(QComboBox *combo, const QString &text)
 {
-    combo->setCurrentIndex(combo->findText(text));
+    PageFixture::pick(combo, combo->findText(text));
 }
 
 } // namespace
@@ -336,13 +337,13 @@ private slots:
         QCOMPARE(sent(device.get(), 0xA138), QList<QByteArray>{hex("00")});
         QCOMPARE(Door::fieldsOf(page).at(1).at(0)->text(), QStringLiteral("4"));
         device->clearRequests();
-        Door::syncOf(page)->setChecked(true);
+        Door::syncOf(page)->click();
         pick(Door::stateOf(page), 1);
         QVERIFY(waitIdle(page));
         QVERIFY(!Door::syncOf(page)->isChecked());
         QCOMPARE(sent(device.get(), 0xA138), QList<QByteArray>{hex("01")});
         QCOMPARE(Door::fieldsOf(page).at(1).at(0)->text(), QStringLiteral("40"));
-        Door::fieldsOf(page)[1][0]->setText(QStringLiteral("abc"));
+        PageFixture::typeInto(Door::fieldsOf(page)[1][0], QStringLiteral("abc"));
         said.clear();
         PageFixture::button(page, QStringLiteral("LED Color"))->click();
         QVERIFY(waitIdle(page));
@@ -659,8 +660,8 @@ private slots:
         QCOMPARE(cphEdit->text(), QStringLiteral("5"));
 
         // A negative delay goes as 0.
-        unit->widgetAs<QLineEdit>(0)->setText(QStringLiteral("-5"));
-        cphEdit->setText(QStringLiteral("15"));
+        PageFixture::typeInto(unit->widgetAs<QLineEdit>(0), QStringLiteral("-5"));
+        PageFixture::typeInto(cphEdit, QStringLiteral("15"));
         QCOMPARE(cphEdit->text(), QStringLiteral("10"));
         choose(page.acModeSwitch(2)->widgetAs<QComboBox>(0), QStringLiteral("Disable"));
         said.clear();
@@ -724,7 +725,7 @@ private slots:
         // Choices made by hand still do not go out unread.
         said.clear();
         for (int i = 0; i < 3; ++i)
-            page.vavVoltage()->widgetAs<QComboBox>(i)->setCurrentIndex(1);
+            PageFixture::pick(page.vavVoltage()->widgetAs<QComboBox>(i), 1);
         PageFixture::button(&page, QStringLiteral("VAV Opening Voltage Setting"))->click();
         QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
         QCOMPARE(sent(device.get(), 0xE3FA), QList<QByteArray>());
@@ -737,7 +738,7 @@ private slots:
         openPage(made, 0x8067);
         made.refresh();
         QVERIFY(waitIdle(&made));
-        Door::bellOf(&made)->widgetAs<QLineEdit>(2)->setText(QStringLiteral("7"));
+        PageFixture::typeInto(Door::bellOf(&made)->widgetAs<QLineEdit>(2), QStringLiteral("7"));
         PageFixture::button(&made, QStringLiteral("Bell Object ID"))->click();
         QVERIFY(waitIdle(&made));
         QCOMPARE(sent(device.get(), 0xA15E), QList<QByteArray>{hex("01 05 07")});
@@ -772,7 +773,7 @@ private slots:
         made.refresh();
         QVERIFY(waitIdle(&made));
         QSignalSpy said(&made, &MyDialog::signalsMessage);
-        Door::bellOf(&made)->widgetAs<QLineEdit>(field)->setText(typed);
+        PageFixture::typeInto(Door::bellOf(&made)->widgetAs<QLineEdit>(field), typed);
         PageFixture::button(&made, QStringLiteral("Bell Object ID"))->click();
         QVERIFY(waitIdle(&made));
         QCOMPARE(sent(device.get(), 0xA15E), saved.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{saved});

@@ -511,7 +511,7 @@ private slots:
 
         // The number goes out whole in its 16 bytes, after the fixed 0x00.
         QSignalSpy said(&page, &MyDialog::signalsMessage);
-        PageFixture::edits(&page, QStringLiteral("SMS Centre NO Setting")).first()->setText(QStringLiteral("123"));
+        PageFixture::typeInto(PageFixture::edits(&page, QStringLiteral("SMS Centre NO Setting")).first(), QStringLiteral("123"));
         PageFixture::button(&page, QStringLiteral("SMS Centre NO Setting"))->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device, 0x2024, hex("af")), QList<QByteArray>{hex("af 00 31 32 33") + zeros(13)});
@@ -521,12 +521,12 @@ private slots:
         QLineEdit *ignore = PageFixture::edits(&page, QStringLiteral("SMS Reply Setting")).first();
         PageFixture::button(&page, QStringLiteral("SMS Reply Setting"))->click();
         QVERIFY(waitIdle(&page));
-        ignore->setText(QStringLiteral("25"));
+        PageFixture::typeInto(ignore, QStringLiteral("25"));
         QCOMPARE(ignore->text(), QStringLiteral("10"));
         PageFixture::button(&page, QStringLiteral("SMS Reply Setting"))->click();
         QVERIFY(waitIdle(&page));
         for (const char *typed : {"0", "-3", ""}) {
-            ignore->setText(QString::fromLatin1(typed));
+            PageFixture::typeInto(ignore, QString::fromLatin1(typed));
             emit ignore->editingFinished();
             QCOMPARE(ignore->text(), QStringLiteral("1"));
         }

@@ -450,6 +450,42 @@ private slots:
         QCOMPARE(sent(device, 0xDA06).value(0).mid(7), record.mid(7, 14));
     }
 
+    // A longitude's minutes held as 127, past what the edit shows: left
+    // alone they go back as held; typed, even as shown, as typed.
+    void locationValueTypedAsShown_data()
+    {
+        QTest::addColumn<QString>("typed"); // empty: untouched
+        QTest::addColumn<QByteArray>("saved"); // byte 4 of the record sent
+        QTest::newRow("untouched") << QString() << hex("7f");
+        QTest::newRow("typed as shown") << "shown" << hex("3b");
+        QTest::newRow("typed 20") << "20" << hex("14");
+    }
+
+    void locationValueTypedAsShown()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, saved);
+        answerEverything();
+        QByteArray record = sydney;
+        record[4] = char(0x7f);
+        device->setReply(0xDA04, hex("f8") + record);
+        device->setReply(0xDA06, hex("f8"));
+        Probe0 page;
+        openPage(page, 0x80B8);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        if (!typed.isEmpty())
+            PageFixture::typeInto(page.longitudeMinutes, typed == "shown" ? page.longitudeMinutes->text() : typed);
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.saveLocationButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        const QByteArray sent = BusRequests::sent(device, 0xDA06).value(0);
+        QCOMPARE(sent.mid(4, 1), saved);
+        QCOMPARE(sent.left(4) + sent.mid(5), record.left(4) + record.mid(5, 16));
+    }
+
     // The domain name's 48 bytes: a reply cut before them is a failed read
     // that saves nothing; a name left as shown goes back as the bytes held.
     void domainNameAsHeld_data()
