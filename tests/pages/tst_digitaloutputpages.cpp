@@ -1274,7 +1274,7 @@ private slots:
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         QVERIFY(press(saveOf(page.get(), QStringLiteral("FAN Black Out Setting"))));
         QCOMPARE(messages(said), QStringList{"Please select specified value!"});
-        level->setCurrentIndex(2);
+        pickByKeys(level, QStringLiteral("Medium"));
         said.clear();
         QVERIFY(press(saveOf(page.get(), QStringLiteral("FAN Black Out Setting"))));
         QCOMPARE(messages(said), QStringList{"Success!"});
@@ -1678,8 +1678,12 @@ private slots:
         QFETCH(int, operation);
         QFETCH(QByteArray, sent);
         startDevice(type);
-        device->setResponder(0x2024, [](const QByteArray &request) {
-            return uchar(request.at(25)) == 0x24 ? QByteArray::fromHex("24F8050C") : QByteArray::fromHex("25F8");
+        device->setResponder(0x2024, [this](const QByteArray &request) {
+            switch (uchar(request.at(25))) {
+            case 0x0C: return QByteArray::fromHex("0CF8") + releaseList;
+            case 0x24: return QByteArray::fromHex("24F8050C");
+            default: return QByteArray(1, request.at(25)) + QByteArray(1, char(0xF8));
+            }
         });
         device->setReply(0xA112, QByteArray::fromHex("FFFF"));
         mode = code;
@@ -1709,8 +1713,8 @@ private slots:
             break;
         case ModeAwayAndBack:
             QCOMPARE(checkedOption(page.get()), QStringLiteral("None"));
-            QTest::mouseClick(option(page.get(), QStringLiteral("Cooling With Valve And Fan Speed")), Qt::LeftButton);
-            QTest::mouseClick(option(page.get(), QStringLiteral("None")), Qt::LeftButton);
+            QTest::keyClick(option(page.get(), QStringLiteral("Cooling With Valve And Fan Speed")), Qt::Key_Space);
+            QTest::keyClick(option(page.get(), QStringLiteral("None")), Qt::Key_Space);
             QCOMPARE(checkedOption(page.get()), QStringLiteral("None"));
             break;
         case CurtainTyped:
