@@ -163,24 +163,6 @@ Widget *editorAt(QTableWidget *table, int row, int column)
     return qobject_cast<Widget *>(table->cellWidget(row, column));
 }
 
-// A person typing over all a line edit shows (an empty text: what it shows deleted).
-void typeOver(QLineEdit *edit, const QString &text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    for (const QChar letter : text) {
-        // A letter no key names comes as the text of a key press.
-        if (letter.unicode() < 0x80) {
-            QTest::keyClick(edit, letter.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
-        }
-    }
-}
-
 // A person picking an item of a combo by its text with the arrow keys; one
 // already shown is left as it is.
 void pickByKeys(QComboBox *combo, const QString &text)
@@ -200,7 +182,7 @@ void editChannel(QTableWidget *table, int row, const QString &comment, const QSt
                  const QString &curtainType = QString())
 {
     clickRow(table, row);
-    typeOver(editorAt<QLineEdit>(table, row, 2), comment);
+    PageFixture::typeInto(editorAt<QLineEdit>(table, row, 2), comment);
     if (auto *rooms = editorAt<QComboBox>(table, row, 3))
         pickByKeys(rooms, room);
     if (auto *types = editorAt<QComboBox>(table, row, 4); types && !curtainType.isEmpty())
@@ -1702,7 +1684,7 @@ private slots:
             QCOMPARE(running->value(), 30);
         switch (gesture) {
         case CphTyped:
-            typeOver(cph, QStringLiteral("10"));
+            PageFixture::typeInto(cph, QStringLiteral("10"));
             break;
         case AuxAwayAndBack:
             aux->setFocus();
@@ -1802,7 +1784,7 @@ private slots:
             break;
         case CommentTyped:
             clickRow(table, 0);
-            typeOver(editorAt<QLineEdit>(table, 0, 2), QStringLiteral("Lamp"));
+            PageFixture::typeInto(editorAt<QLineEdit>(table, 0, 2), QStringLiteral("Lamp"));
             break;
         case RoomPicked:
             clickRow(table, 0);

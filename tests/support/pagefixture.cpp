@@ -204,8 +204,15 @@ void PageFixture::typeInto(QLineEdit *edit, const QString &text)
     edit->selectAll();
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(edit, text);
+    for (const QChar letter : text) {
+        // A letter no key names comes as the text of a key press.
+        if (letter.unicode() < 0x80) {
+            QTest::keyClick(edit, letter.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        }
+    }
 }
 
 QLineEdit *PageFixture::typeIntoCell(QTableWidget *table, int row, int column, const QString &text)
