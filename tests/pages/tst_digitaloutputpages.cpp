@@ -1035,7 +1035,7 @@ private slots:
         if (gesture == ThenAnotherRow)
             PageFixture::clickCell(table, 2, 0);
         if (gesture == BlackOutChosen)
-            editorAt<QComboBox>(table, 0, 3)->setCurrentIndex(0);
+            pickByKeys(editorAt<QComboBox>(table, 0, 3), QStringLiteral("To last status before power off"));
         if (gesture == ReleaseTyped) {
             QLineEdit *seconds = editorAt<QLineEdit>(table, 0, 2);
             QVERIFY(seconds);
@@ -1817,7 +1817,7 @@ private slots:
         QGroupBox *modes = group(page.get(), QStringLiteral("Mode"));
         auto *field = modes->findChild<QLineEdit *>();
         auto *combo = modes->findChild<QComboBox *>();
-        field->setText(QStringLiteral("25"));
+        PageFixture::typeInto(field, QStringLiteral("25"));
         QCOMPARE(field->text(), QStringLiteral("10"));
         field->clear();
         emit field->editingFinished();
@@ -1828,7 +1828,7 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Please select aux relay!"});
         QCOMPARE(device->requests().size(), 0);
         // The mode is taken, the CPH record is not answered.
-        combo->setCurrentIndex(2);
+        pickByKeys(combo, QStringLiteral("AUX(*Y2) COOL"));
         device->setSilentWhen(0x2024, [](const QByteArray &content) { return content.startsWith('\x25'); });
         said.clear();
         QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
