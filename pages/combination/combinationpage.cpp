@@ -9,6 +9,7 @@
 #include "queryhelpers.h"
 #include "selectdevices.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include "utilities.h"
 
@@ -58,27 +59,19 @@ Field valveLinked(int link)
     return Field::flag(link);
 }
 
-// Puts a field's value into record: its bytes as read while the page still
-// shows what the read showed (also a value its widget could not show), else
-// the value shown.
-// A value shown as the device holds it goes back as those bytes; one set back
-// to what the read showed, as the read's bytes (also where the widget could
-// not show them); any other as the user's choice.
-void put(QByteArray &record, const Field &field, const QByteArray &held, const QByteArray &read,
-         const QVariant &shown)
+// Puts a field's value into record: while the user has not touched its
+// editor since the last good read or save, the bytes the device holds (also a
+// value the editor could not show); once touched, the value shown.
+void put(QByteArray &record, const Field &field, const QByteArray &held, const QWidget *editor, const QVariant &shown)
 {
-    const auto shownAsIn = [&field, &shown](const QByteArray &from) {
-        QVariant value = field.decode(from);
-        if (field.isNumber() && value.isValid())
-            value = qBound(field.minimum(), value.toInt(), field.maximum());
-        return field.codec() != Field::Codec::Bit && value.isValid() && value == shown;
-    };
-    if (shownAsIn(held))
-        field.copyRaw(record, held);
-    else if (shownAsIn(read))
-        field.copyRaw(record, read);
-    else
+    const QVariant was = field.decode(held);
+    if (UserMark::isMarked(editor) || !was.isValid())
         field.encode(record, shown);
+    // A bit shares its byte: only the bit itself is kept.
+    else if (field.codec() == Field::Codec::Bit)
+        field.encode(record, was);
+    else
+        field.copyRaw(record, held);
 }
 // A pair's curtain is driven through the module's curtain number (its one
 // switch number) with the position the module keeps from the running time;
@@ -172,6 +165,10 @@ CombinationPage::CombinationPage(const Spec &declared, QWidget *parent)
     connect(this, &MyDialog::dlgChanged, this, &CombinationPage::setDlgChanged);
     addSelector(deviceCombo);
     addSelector(save);
+    for (int record = 0; record < RecordKinds; ++record) {
+        for (QWidget *editor : editorsOf(RecordKind(record)))
+            UserMark::watch(editor);
+    }
     addReadStep([this] { return readMotor(); });
     if (spec.acGroups > 0)
         addReadStep([this] { return readAc(); });
@@ -395,22 +392,30 @@ void CombinationPage::markShowingRead(bool on)
     ThreadWidgetCall::post(this, [this, on] { showingRead = on; });
 }
 
+// A box the user's tick on another clears is the user's change too.
+void CombinationPage::untickForUser(QCheckBox *box)
+{
+    if (box->isChecked())
+        UserMark::mark(box);
+    box->QCheckBox::setChecked(false);
+}
+
 void CombinationPage::untickSharing(const QVector<int> &relays, QCheckBox *except)
 {
     for (int k = 0; k < pairRows.size(); ++k) {
         QCheckBox *box = pairRows.at(k).box;
         if (box != except && overlaps(relays, pairRelays(k)))
-            box->QCheckBox::setChecked(false);
+            untickForUser(box);
     }
     for (int g = 0; g < groupRows.size(); ++g) {
         QCheckBox *box = groupRows.at(g).box;
         if (box != except && overlaps(relays, groupRelays(g)))
-            box->QCheckBox::setChecked(false);
+            untickForUser(box);
     }
     for (int j = 0; j < valveBoxes.size(); ++j) {
         QCheckBox *box = valveBoxes.at(j);
         if (box != except && relays.contains(spec.valveRelays.at(j)))
-            box->QCheckBox::setChecked(false);
+            untickForUser(box);
     }
 }
 
@@ -508,10 +513,6 @@ void CombinationPage::clearFields()
     acBlock.fill('\0');
     sensorBlock.clear();
     valveBlock.clear();
-    motorAsRead.clear();
-    acAsRead.clear();
-    sensorAsRead.clear();
-    valveAsRead.clear();
     showingRead = false;
     readDone = false;
 }
@@ -538,25 +539,74 @@ void CombinationPage::captureInputs(int job)
         const PairRow &pair = pairRows.at(k);
         inputs.pairs << PairInput{pair.box->isChecked(), pair.name->text(),
                                   pair.room->currentData().isValid() ? pair.room->currentData().toInt() : -1};
-        put(inputs.motor, pairEnabled(wide, k), motorBlock, motorAsRead, pair.box->isChecked());
-        put(inputs.motor, pairSeconds(wide, k), motorBlock, motorAsRead, pair.seconds->value());
+        put(inputs.motor, pairEnabled(wide, k), motorBlock, pair.box, pair.box->isChecked());
+        put(inputs.motor, pairSeconds(wide, k), motorBlock, pair.seconds, pair.seconds->value());
     }
     const int zeroFilled = spec.acZeroFilledLength ? spec.acZeroFilledLength(state) : 0;
     inputs.ac = zeroFilled > 0 ? QByteArray(zeroFilled, '\0') : acBlock;
     for (int g = 0; g < groupRows.size(); ++g)
-        put(inputs.ac, groupEnabled(g), acBlock, acAsRead, groupRows.at(g).box->isChecked());
+        put(inputs.ac, groupEnabled(g), acBlock, groupRows.at(g).box, groupRows.at(g).box->isChecked());
     // The count of groups leads; a text that is no number is 0, only its low byte is sent.
     inputs.sensor = QByteArray(1 + Ops::sensorEntryLength * fcuRows.size(), '\0');
     for (int g = 0; g < fcuRows.size(); ++g) {
         const FcuRow &row = fcuRows.at(g);
-        put(inputs.sensor, sensorEnabled(g), sensorBlock, sensorAsRead, row.box->isChecked());
+        put(inputs.sensor, sensorEnabled(g), sensorBlock, row.box, row.box->isChecked());
         for (int i = 0; i < 3; ++i)
-            put(inputs.sensor, sensorAddress(g, i), sensorBlock, sensorAsRead, row.edits[i]->text().toInt() & 0xFF);
+            put(inputs.sensor, sensorAddress(g, i), sensorBlock, row.edits[i], row.edits[i]->text().toInt() & 0xFF);
     }
     inputs.sensor[0] = char(fcuRows.size());
     inputs.valve = QByteArray(valveBoxes.size(), '\0');
     for (int j = 0; j < valveBoxes.size(); ++j)
-        put(inputs.valve, valveLinked(j), valveBlock, valveAsRead, valveBoxes.at(j)->isChecked());
+        put(inputs.valve, valveLinked(j), valveBlock, valveBoxes.at(j), valveBoxes.at(j)->isChecked());
+    for (int record = 0; record < RecordKinds; ++record) {
+        for (QWidget *editor : editorsOf(RecordKind(record)))
+            inputs.marks[record] << UserMark::serial(editor);
+    }
+}
+
+QVector<QWidget *> CombinationPage::editorsOf(RecordKind record) const
+{
+    QVector<QWidget *> out;
+    switch (record) {
+    case MotorKind:
+        for (const PairRow &pair : pairRows)
+            out << pair.box << pair.seconds;
+        break;
+    case AcKind:
+        for (const GroupRow &group : groupRows)
+            out << group.box;
+        break;
+    case SensorKind:
+        for (const FcuRow &row : fcuRows)
+            out << row.box << row.edits[0] << row.edits[1] << row.edits[2];
+        break;
+    case ValveKind:
+        for (ThreadCheckBox *box : valveBoxes)
+            out << box;
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+void CombinationPage::holdShown(RecordKind record)
+{
+    // Posted after the read's shows: nothing they show is the user's.
+    ThreadWidgetCall::post(this, [this, record] {
+        for (QWidget *editor : editorsOf(record))
+            UserMark::clear(editor);
+    });
+}
+
+void CombinationPage::holdSaved(RecordKind record, const QVector<quint64> &marks)
+{
+    // An edit made while the save ran stays the user's.
+    ThreadWidgetCall::post(this, [this, record, marks] {
+        const QVector<QWidget *> editors = editorsOf(record);
+        for (int i = 0; i < editors.size() && i < marks.size(); ++i)
+            UserMark::clearIf(editors.at(i), marks.at(i));
+    });
 }
 
 void CombinationPage::pushButtonCombination_clicked()
@@ -598,7 +648,6 @@ bool CombinationPage::readMotor()
     if (!check(reply, Ops::readMotorConfig))
         return false;
     motorBlock = reply.content().left(maskBytes + pairs);
-    motorAsRead = motorBlock;
     const bool project = projectRowsFor(state);
     const int subnet = target().subnetId;
     const int device = target().deviceId;
@@ -626,6 +675,7 @@ bool CombinationPage::readMotor()
             pair.room->setCurrentIndex(index);
     }
     markShowingRead(false);
+    holdShown(MotorKind);
     if (!disabled.isEmpty()) {
         const int base = spec.firstChannel - 1;
         const bool deleted = workDatabase.transaction([&] {
@@ -661,11 +711,11 @@ bool CombinationPage::readAc()
     if (!check(reply, Ops::readAcConfig))
         return false;
     acBlock = reply.content().left(Ops::keptAcBlockLength);
-    acAsRead = acBlock;
     markShowingRead(true);
     for (int g = 0; g < groupRows.size(); ++g)
         groupRows.at(g).box->setChecked(groupEnabled(g).decode(acBlock).toBool());
     markShowingRead(false);
+    holdShown(AcKind);
     return true;
 }
 
@@ -680,13 +730,13 @@ bool CombinationPage::readSensorSource()
     if (!check(reply, Ops::readSensorSource))
         return false;
     sensorBlock = reply.content().left(1 + Ops::sensorEntryLength * fcuRows.size());
-    sensorAsRead = sensorBlock;
     for (int g = 0; g < fcuRows.size(); ++g) {
         const FcuRow &row = fcuRows.at(g);
         row.box->setChecked(sensorEnabled(g).decode(sensorBlock).toBool());
         for (int i = 0; i < 3; ++i)
             row.edits[i]->setText(QString::number(sensorAddress(g, i).decode(sensorBlock).toInt()));
     }
+    holdShown(SensorKind);
     return true;
 }
 
@@ -700,11 +750,11 @@ bool CombinationPage::readValveLink()
     if (!check(reply, Ops::readValveLink))
         return false;
     valveBlock = reply.content().left(valveBoxes.size());
-    valveAsRead = valveBlock;
     markShowingRead(true);
     for (int j = 0; j < valveBoxes.size(); ++j)
         valveBoxes.at(j)->setChecked(valveLinked(j).decode(valveBlock).toBool());
     markShowingRead(false);
+    holdShown(ValveKind);
     return true;
 }
 
@@ -754,6 +804,7 @@ void CombinationPage::saveAll()
         return;
     // What a good save sent is what the next one starts from.
     motorBlock = values.motor;
+    holdSaved(MotorKind, values.marks[MotorKind]);
     if (projectRowsFor(state)) {
         if (!writeProjectRows(values)) {
             report(tr("The project could not be updated!"));
@@ -770,16 +821,19 @@ void CombinationPage::saveAll()
         if (!check(call(Ops::writeAcConfig, values.ac), Ops::writeAcConfig))
             return;
         acBlock.replace(0, qMin(values.ac.size(), acBlock.size()), values.ac.left(acBlock.size()));
+        holdSaved(AcKind, values.marks[AcKind]);
     }
     if (sensorSourceFor(state)) {
         if (!check(call(Ops::writeSensorSource, values.sensor), Ops::writeSensorSource))
             return;
         sensorBlock.replace(1, values.sensor.size() - 1, values.sensor.mid(1));
+        holdSaved(SensorKind, values.marks[SensorKind]);
     }
     if (valveLinkFor(state)) {
         if (!check(call(Ops::writeValveLink, values.valve), Ops::writeValveLink))
             return;
         valveBlock = values.valve;
+        holdSaved(ValveKind, values.marks[ValveKind]);
     }
     report(QStringLiteral("Success!"), InfoSuccess);
 }

@@ -137,6 +137,8 @@ private:
         ThreadCheckBox *box = nullptr;
         ThreadLineEdit *edits[3] = {nullptr, nullptr, nullptr};
     };
+    // The records, for their editors.
+    enum RecordKind { MotorKind, AcKind, SensorKind, ValveKind, RecordKinds };
     struct PairInput
     {
         bool enabled = false;
@@ -153,6 +155,8 @@ private:
         QByteArray sensor;          // the count, then four bytes per group
         QByteArray valve;           // one flag per link
         QString firmware;
+        // The user's marks on each record's editors (editorsOf), when the save started.
+        QVector<quint64> marks[4];
     };
 
     QGroupBox *buildMotorGroup();
@@ -163,6 +167,13 @@ private:
     // relay sharing rules answer the user's ticks, not the device's.
     void markShowingRead(bool on);
     void untickSharing(const QVector<int> &relays, QCheckBox *except);
+    void untickForUser(QCheckBox *box);
+    // The editors of a record's values, in the order the record holds them.
+    QVector<QWidget *> editorsOf(RecordKind record) const;
+    // The read reached a record's editors, or a save of it went out: what
+    // they show is what the device holds.
+    void holdShown(RecordKind record);
+    void holdSaved(RecordKind record, const QVector<quint64> &marks);
     void enableFcuRow(int group);
     bool readMotor();
     bool readAc();
@@ -202,11 +213,6 @@ private:
     QByteArray acBlock;
     QByteArray sensorBlock;
     QByteArray valveBlock;
-    // The records as the last read brought them, kept past saves.
-    QByteArray motorAsRead;
-    QByteArray acAsRead;
-    QByteArray sensorAsRead;
-    QByteArray valveAsRead;
     bool showingRead = false;
     // Set by job 1 when every read step succeeded: a save writes only what was read.
     std::atomic<bool> readDone{false};

@@ -7,6 +7,7 @@
 #include "devicetext.h"
 #include "projectcurtaintypes.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -90,6 +91,13 @@ CurtainTemplate0::CurtainTemplate0(QWidget *parent)
     sendType->setExclusive(true);
     sendType->addButton(actually, 0);
     sendType->addButton(reversely, 1);
+    for (int e = 0; e < Editors; ++e) {
+        if (e != SendEditor && e != CommentEditor)
+            UserMark::watch(editorOf(Editor(e)));
+    }
+    UserMark::watch(actually);
+    UserMark::watch(reversely, actually);
+    commentHeld.bind(comment);
 
     const auto label = [group](const QString &text) { return new QLabel(text, group); };
     grid->addWidget(label(tr("Comment:")), 0, 0);
@@ -173,6 +181,7 @@ void CurtainTemplate0::clearCurtainFields()
         field->QLineEdit::clear();
     status->QComboBox::setCurrentIndex(-1);
     readSlot = -1;
+    commentHeld.clear();
 }
 
 void CurtainTemplate0::beforeRead()
@@ -196,13 +205,30 @@ void CurtainTemplate0::captureInputs(int job)
     if (job != 3)
         return;
     inputs = shownInputs();
+    for (int e = 0; e < Editors; ++e)
+        inputs.marks[e] = UserMark::serial(editorOf(Editor(e)));
+    QByteArray typed = commentHeld.bytes();
+    Ops::comment.encode(typed, inputs.comment);
+    inputs.remark = commentHeld.outText(inputs.comment, typed, Ops::commentBytes);
     jobSetting = settingRecord;
-    jobComment = commentRecord;
-    jobAsRead = asRead;
-    jobFirstSetting = firstSetting;
-    jobFirstComment = firstComment;
-    jobFirstShown = firstShown;
     jobSlot = readSlot;
+}
+
+QWidget *CurtainTemplate0::editorOf(Editor editor) const
+{
+    switch (editor) {
+    case StatusEditor: return status;
+    case TypeEditor: return types;
+    case SubnetEditor: return subnet;
+    case DeviceEditor: return device;
+    case ChannelEditor: return channel;
+    case CloseEditor: return close;
+    case StopEditor: return stop;
+    // The two radios carry their mark on the first.
+    case SendEditor: return actually;
+    case CommentEditor: return comment;
+    default: return nullptr;
+    }
 }
 
 CurtainTemplate0::Inputs CurtainTemplate0::shownInputs() const
@@ -318,6 +344,9 @@ void CurtainTemplate0::pushButtonSearchMotor_clicked()
         device->QLineEdit::setText(QString::number(picker.deviceId));
         channel->QLineEdit::setText(QString::number(picker.openChannel));
         close->QLineEdit::setText(QString::number(picker.closeChannel));
+        // Picked by the user: as typed.
+        for (QWidget *field : {subnet, device, channel, close})
+            UserMark::mark(field);
         return;
     }
     CurtainSearchDlg picker(this);
@@ -332,7 +361,11 @@ void CurtainTemplate0::pushButtonSearchMotor_clicked()
     if (position == Type::SerialMotor) {
         close->QLineEdit::setText(QString::number(picker.switchNo2));
         stop->QLineEdit::setText(QString::number(picker.switchNo3));
+        UserMark::mark(close);
+        UserMark::mark(stop);
     }
+    for (QWidget *field : {subnet, device, channel})
+        UserMark::mark(field);
 }
 
 bool CurtainTemplate0::readCurtain()
@@ -380,71 +413,57 @@ bool CurtainTemplate0::readCurtain()
         [this, n, record, remark] {
             readSlot = n;
             settingRecord = record;
-            commentRecord = remark;
-            asRead = shownInputs();
-            firstSetting = record;
-            firstComment = remark;
-            firstShown = asRead;
+            for (int e = 0; e < Editors; ++e)
+                UserMark::clear(editorOf(Editor(e)));
+            commentHeld.read(remark, comment->text());
         },
         Qt::QueuedConnection);
     return true;
 }
 
-// A value still shown as read goes back as the bytes read (a type code the
-// list lacks, a status or send type other than 0 and 1, a comment that is no
-// clean text); a value chosen goes out as its code. With the type untouched
-// the channels keep the order of the code read.
+// A value the user did not touch goes back as the bytes held (a type code
+// the list lacks, a status or send type other than 0 and 1, a comment that is
+// no clean text); a value touched goes out as its code. With the type
+// untouched the channels keep the order of the code held.
 void CurtainTemplate0::saveCurtain()
 {
     namespace Setting = Ops::Setting;
     const Inputs v = inputs;
-    const Inputs was = jobAsRead;
-    const Inputs first = jobFirstShown;
-    const bool firstFits = jobFirstSetting.size() == jobSetting.size();
     QByteArray setting = jobSetting;
-    // Shown as held: the held bytes; set back to what the read showed: the
-    // read's bytes; else the value as the user chose it.
-    const auto put = [&](const Field &field, bool same, bool sameAsFirst, const QVariant &value) {
-        if (same)
-            return;
-        if (sameAsFirst && firstFits)
-            field.copyRaw(setting, jobFirstSetting);
-        else
+    const auto touched = [&v](Editor editor) { return v.marks[editor] != 0; };
+    const auto put = [&setting](const Field &field, bool edited, const QVariant &value) {
+        if (edited)
             field.encode(setting, value);
     };
-    put(Setting::valid, v.status == was.status, v.status == first.status, v.status == 1);
-    put(Setting::typeCode, v.type == was.type, v.type == first.type, v.type + 1);
-    put(Setting::subnet, v.subnet == was.subnet, v.subnet == first.subnet, v.subnet);
-    put(Setting::device, v.device == was.device, v.device == first.device, v.device);
+    put(Setting::valid, touched(StatusEditor), v.status == 1);
+    put(Setting::typeCode, touched(TypeEditor), v.type + 1);
+    put(Setting::subnet, touched(SubnetEditor), v.subnet);
+    put(Setting::device, touched(DeviceEditor), v.device);
     const int code = Setting::typeCode.decode(jobSetting).toInt();
-    const bool closeFirst = v.type == was.type ? code == 4 || code == 5 : hasCloseChannel(v.type);
-    const bool channelsSame = v.type == was.type && v.channel == was.channel && v.close == was.close;
-    const bool channelsAsFirst = v.type == first.type && v.channel == first.channel && v.close == first.close;
-    put(Setting::firstChannel, channelsSame, channelsAsFirst, closeFirst ? v.close : v.channel);
-    put(Setting::secondChannel, channelsSame, channelsAsFirst, closeFirst ? v.channel : v.close);
-    put(Setting::reversely, v.reversely == was.reversely, v.reversely == first.reversely, v.reversely);
+    const bool closeFirst = !touched(TypeEditor) ? code == 4 || code == 5 : hasCloseChannel(v.type);
+    const bool channels = touched(TypeEditor) || touched(ChannelEditor) || touched(CloseEditor);
+    put(Setting::firstChannel, channels, closeFirst ? v.close : v.channel);
+    put(Setting::secondChannel, channels, closeFirst ? v.channel : v.close);
+    put(Setting::reversely, touched(SendEditor), v.reversely);
     if (hasStopChannel(target().state()))
-        put(Setting::stop, v.stop == was.stop, v.stop == first.stop, v.stop);
+        put(Setting::stop, touched(StopEditor), v.stop);
     if (!check(call(Ops::writeSetting, char(v.slot) + setting), Ops::writeSetting))
         return;
-    QByteArray remark = jobComment;
-    if (v.comment != was.comment) {
-        if (v.comment == first.comment && jobFirstComment.size() == remark.size())
-            remark = jobFirstComment;
-        else
-            Ops::comment.encode(remark, v.comment);
-    }
+    const QByteArray remark = v.remark;
     if (!check(call(Ops::writeComment, char(v.slot) + remark), Ops::writeComment))
         return;
-    // What went out is what the next save compares with.
+    // What went out is held now; an edit made while the save ran stays the user's.
     QMetaObject::invokeMethod(
         this,
         [this, v, setting, remark] {
             if (readSlot != v.slot)
                 return;
             settingRecord = setting;
-            commentRecord = remark;
-            asRead = v;
+            for (int e = 0; e < Editors; ++e) {
+                if (e != CommentEditor)
+                    UserMark::clearIf(editorOf(Editor(e)), v.marks[e]);
+            }
+            commentHeld.savedText(remark, v.comment, v.marks[CommentEditor]);
         },
         Qt::QueuedConnection);
     report(QStringLiteral("Success!"), InfoSuccess);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "heldvalue.h"
+
 #include "devicepage.h"
 
 #include <QString>
@@ -81,7 +83,15 @@ private:
         int stop = 0;
         bool reversely = false;
         QString comment;
+        // The user's marks on the fields' editors when the save started (0: untouched).
+        quint64 marks[9] = {};
+        // The comment record to send (its bytes held, or the text's).
+        QByteArray remark;
     };
+    // The setting's editors, by their marks.
+    enum Editor { StatusEditor, TypeEditor, SubnetEditor, DeviceEditor, ChannelEditor, CloseEditor, StopEditor,
+                  SendEditor, CommentEditor, Editors };
+    QWidget *editorOf(Editor editor) const;
 
     Inputs shownInputs() const;
     void clearCurtainFields();
@@ -113,21 +123,11 @@ private:
     // The slot the running job reads or saves.
     int jobSlot = 0;
     Inputs inputs;
-    // The slot's records as read or last saved, and what the fields showed
-    // then (GUI thread): a value still shown as then goes back as its bytes.
+    // The slot's setting as read or last saved (GUI thread): a value the
+    // user did not touch since goes back as its bytes; the comment's bytes
+    // and the user's mark on it.
     QByteArray settingRecord;
-    QByteArray commentRecord;
-    Inputs asRead;
-    // The records the read itself brought and what the fields showed of
-    // them, kept past saves: a value set back to it goes out as read.
-    QByteArray firstSetting;
-    QByteArray firstComment;
-    Inputs firstShown;
-    // The job's copies.
+    HeldValue commentHeld;
+    // The job's copy.
     QByteArray jobSetting;
-    QByteArray jobComment;
-    Inputs jobAsRead;
-    QByteArray jobFirstSetting;
-    QByteArray jobFirstComment;
-    Inputs jobFirstShown;
 };

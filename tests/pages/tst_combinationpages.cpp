@@ -237,6 +237,51 @@ private slots:
                  acSaved.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{acSaved});
     }
 
+    // A value untouched goes back as the device holds it, one the user
+    // touched (also back to what it showed) as what its editor holds: a
+    // running time of 201 s shows as 180.
+    void heldOrTouched_data()
+    {
+        QTest::addColumn<int>("gesture");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("untouched") << 0 << hex("01c900");
+        QTest::newRow("time stepped away and back") << 1 << hex("01b400");
+        QTest::newRow("time typed as shown") << 2 << hex("01b400");
+        QTest::newRow("other pair ticked") << 3 << hex("03c900");
+    }
+
+    void heldOrTouched()
+    {
+        QFETCH(int, gesture);
+        QFETCH(QByteArray, sent);
+        module(424, "Kez V4.10", hex("01c900"));
+        auto page = readPage(0, 424);
+        QVERIFY(page);
+        QSpinBox *time = page->pairTime(0);
+        QCOMPARE(time->value(), 180);
+        time->setFocus();
+        if (gesture == 1) {
+            QTest::keyClick(time, Qt::Key_Down);
+            QTest::keyClick(time, Qt::Key_Up);
+        } else if (gesture == 2) {
+            time->selectAll();
+            QTest::keyClicks(time, QStringLiteral("180"));
+        } else if (gesture == 3) {
+            QTest::keyClick(page->pairBox(1), Qt::Key_Space);
+        }
+        QCOMPARE(time->value(), 180);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        for (int save = 0; save < 2; ++save) {
+            device->clearRequests();
+            page->saveButton()->click();
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+            said.clear();
+            // The second save: what the first sent is held.
+            QCOMPARE(BusPeer::contents(*device, 0xDC25), QList<QByteArray>{sent});
+        }
+    }
+
     // Ticking a box unticks exactly the boxes that share a relay with it.
     void sharingRule_data()
     {
@@ -475,21 +520,26 @@ private slots:
         QVERIFY(!page->fcuBox(1)->isEnabled());
         QVERIFY(!page->sensorEdit(1, 0)->isEnabled());
 
-        page->fcuBox(0)->QCheckBox::setChecked(false);
+        // A person's ticks (the space bar on the box) and typing.
+        QTest::keyClick(page->fcuBox(0), Qt::Key_Space);
         QVERIFY(!page->sensorEdit(0, 0)->isEnabled());
-        page->fcuBox(0)->QCheckBox::setChecked(true);
+        QTest::keyClick(page->fcuBox(0), Qt::Key_Space);
         QVERIFY(page->sensorEdit(0, 0)->isEnabled());
-        page->groupBox(0)->QCheckBox::setChecked(false);
+        PageFixture::typeInto(page->sensorEdit(0, 0), QStringLiteral("300"));
+        QCOMPARE(page->sensorEdit(0, 0)->text(), QStringLiteral("255"));
+        // Letters are no number: what stays of the text is 0.
+        PageFixture::typeInto(page->sensorEdit(0, 1), QStringLiteral("abc"));
+        QCOMPARE(page->sensorEdit(0, 1)->text().toInt(), 0);
+        QLineEdit *channel = page->sensorEdit(0, 2);
+        channel->setFocus();
+        channel->selectAll();
+        QTest::keyClick(channel, Qt::Key_Backspace);
+        QTest::keyClick(channel, Qt::Key_Return);
+        QCOMPARE(channel->text(), QStringLiteral("0"));
+        QTest::keyClick(page->groupBox(0), Qt::Key_Space);
         QVERIFY(page->fcuBox(0)->isChecked());
         QVERIFY(!page->fcuBox(0)->isEnabled());
         QVERIFY(!page->sensorEdit(0, 2)->isEnabled());
-
-        page->sensorEdit(0, 0)->QLineEdit::setText(QStringLiteral("300"));
-        QCOMPARE(page->sensorEdit(0, 0)->text(), QStringLiteral("255"));
-        page->sensorEdit(0, 1)->QLineEdit::setText(QStringLiteral("abc"));
-        page->sensorEdit(0, 2)->QLineEdit::clear();
-        emit page->sensorEdit(0, 2)->editingFinished();
-        QCOMPARE(page->sensorEdit(0, 2)->text(), QStringLiteral("0"));
 
         device->clearRequests();
         page->saveButton()->click();

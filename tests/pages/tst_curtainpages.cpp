@@ -17,6 +17,7 @@
 #include "workingschema.h"
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
@@ -316,6 +317,57 @@ private slots:
         QCOMPARE(multiplexed().isEmpty(), message != QLatin1String("Success!"));
     }
 
+    // A value untouched goes back as the device holds it; one the user
+    // touched, also back to what it showed, as what its editor holds: a
+    // status byte 05 shows as valid, a send type 05 as reversely.
+    void heldOrTouched_data()
+    {
+        QTest::addColumn<int>("gesture");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("untouched") << 0 << "0f 00 05 03 01 02 05 06 05 07";
+        QTest::newRow("status picked away and back") << 1 << "0f 00 01 03 01 02 05 06 05 07";
+        QTest::newRow("send type clicked away and back") << 2 << "0f 00 05 03 01 02 05 06 01 07";
+    }
+
+    void heldOrTouched()
+    {
+        QFETCH(int, gesture);
+        startPanel(32918, "Kez V1.00");
+        settingReply = hex("f80503010205060507");
+        auto page = readPage(32918);
+        QVERIFY(page);
+        QComboBox *status = page->statusList();
+        QCOMPARE(status->currentIndex(), 1);
+        auto radio = [&page](const QString &text) {
+            for (QRadioButton *button : page->findChildren<QRadioButton *>()) {
+                if (button->text() == text)
+                    return button;
+            }
+            return static_cast<QRadioButton *>(nullptr);
+        };
+        QVERIFY(radio(QStringLiteral("Send Reversely"))->isChecked());
+        if (gesture == 1) {
+            status->setFocus();
+            QTest::keyClick(status, Qt::Key_Up);
+            QTest::keyClick(status, Qt::Key_Down);
+            QCOMPARE(status->currentIndex(), 1);
+        } else if (gesture == 2) {
+            QTest::keyClick(radio(QStringLiteral("Send Actually")), Qt::Key_Space);
+            QTest::keyClick(radio(QStringLiteral("Send Reversely")), Qt::Key_Space);
+            QVERIFY(radio(QStringLiteral("Send Reversely"))->isChecked());
+        }
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        for (int save = 0; save < 2; ++save) {
+            panel->clearRequests();
+            page->saveButton()->click();
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+            said.clear();
+            // The second save: what the first sent is held.
+            QTEST(multiplexed().value(0), "sent");
+        }
+    }
+
     // The number fields hold 1 to 255; the comment goes out as twenty bytes
     // cut at a character boundary.
     void fieldLimits()
@@ -323,16 +375,18 @@ private slots:
         startPanel(32918, "Kez V1.00");
         auto page = readPage(32918);
         QVERIFY(page);
-        page->channelField()->QLineEdit::setText(QStringLiteral("300"));
+        // Typed by a person, over what each field shows.
+        PageFixture::typeInto(page->channelField(), QStringLiteral("300"));
         QCOMPARE(page->channelField()->text(), QStringLiteral("255"));
         for (const char *text : {"0", "-4", "abc", ""}) {
-            page->subnetField()->QLineEdit::setText(QString::fromLatin1(text));
+            PageFixture::typeInto(page->subnetField(), QString::fromLatin1(text));
+            // Leaving the field (Return would press the page's Save).
             emit page->subnetField()->editingFinished();
             QCOMPARE(page->subnetField()->text(), QStringLiteral("1"));
         }
         // One byte, then ten two-byte characters: the tenth would end past twenty.
-        page->commentField()->QLineEdit::setText(QString::fromUtf8("a\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
-                                                                   "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"));
+        PageFixture::typeInto(page->commentField(), QString::fromUtf8("a\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                                                          "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"));
         panel->clearRequests();
         page->saveButton()->click();
         QVERIFY(waitIdle(page.get()));

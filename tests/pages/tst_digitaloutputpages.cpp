@@ -163,24 +163,6 @@ Widget *editorAt(QTableWidget *table, int row, int column)
     return qobject_cast<Widget *>(table->cellWidget(row, column));
 }
 
-// A person typing over all a line edit shows (an empty text: what it shows deleted).
-void typeOver(QLineEdit *edit, const QString &text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    for (const QChar letter : text) {
-        // A letter no key names comes as the text of a key press.
-        if (letter.unicode() < 0x80) {
-            QTest::keyClick(edit, letter.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
-        }
-    }
-}
-
 // A person picking an item of a combo by its text with the arrow keys; one
 // already shown is left as it is.
 void pickByKeys(QComboBox *combo, const QString &text)
@@ -200,7 +182,7 @@ void editChannel(QTableWidget *table, int row, const QString &comment, const QSt
                  const QString &curtainType = QString())
 {
     clickRow(table, row);
-    typeOver(editorAt<QLineEdit>(table, row, 2), comment);
+    PageFixture::typeInto(editorAt<QLineEdit>(table, row, 2), comment);
     if (auto *rooms = editorAt<QComboBox>(table, row, 3))
         pickByKeys(rooms, room);
     if (auto *types = editorAt<QComboBox>(table, row, 4); types && !curtainType.isEmpty())
@@ -1053,7 +1035,7 @@ private slots:
         if (gesture == ThenAnotherRow)
             PageFixture::clickCell(table, 2, 0);
         if (gesture == BlackOutChosen)
-            editorAt<QComboBox>(table, 0, 3)->setCurrentIndex(0);
+            pickByKeys(editorAt<QComboBox>(table, 0, 3), QStringLiteral("To last status before power off"));
         if (gesture == ReleaseTyped) {
             QLineEdit *seconds = editorAt<QLineEdit>(table, 0, 2);
             QVERIFY(seconds);
@@ -1274,7 +1256,7 @@ private slots:
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         QVERIFY(press(saveOf(page.get(), QStringLiteral("FAN Black Out Setting"))));
         QCOMPARE(messages(said), QStringList{"Please select specified value!"});
-        level->setCurrentIndex(2);
+        pickByKeys(level, QStringLiteral("Medium"));
         said.clear();
         QVERIFY(press(saveOf(page.get(), QStringLiteral("FAN Black Out Setting"))));
         QCOMPARE(messages(said), QStringList{"Success!"});
@@ -1678,8 +1660,12 @@ private slots:
         QFETCH(int, operation);
         QFETCH(QByteArray, sent);
         startDevice(type);
-        device->setResponder(0x2024, [](const QByteArray &request) {
-            return uchar(request.at(25)) == 0x24 ? QByteArray::fromHex("24F8050C") : QByteArray::fromHex("25F8");
+        device->setResponder(0x2024, [this](const QByteArray &request) {
+            switch (uchar(request.at(25))) {
+            case 0x0C: return QByteArray::fromHex("0CF8") + releaseList;
+            case 0x24: return QByteArray::fromHex("24F8050C");
+            default: return QByteArray(1, request.at(25)) + QByteArray(1, char(0xF8));
+            }
         });
         device->setReply(0xA112, QByteArray::fromHex("FFFF"));
         mode = code;
@@ -1698,7 +1684,7 @@ private slots:
             QCOMPARE(running->value(), 30);
         switch (gesture) {
         case CphTyped:
-            typeOver(cph, QStringLiteral("10"));
+            PageFixture::typeInto(cph, QStringLiteral("10"));
             break;
         case AuxAwayAndBack:
             aux->setFocus();
@@ -1709,8 +1695,8 @@ private slots:
             break;
         case ModeAwayAndBack:
             QCOMPARE(checkedOption(page.get()), QStringLiteral("None"));
-            QTest::mouseClick(option(page.get(), QStringLiteral("Cooling With Valve And Fan Speed")), Qt::LeftButton);
-            QTest::mouseClick(option(page.get(), QStringLiteral("None")), Qt::LeftButton);
+            QTest::keyClick(option(page.get(), QStringLiteral("Cooling With Valve And Fan Speed")), Qt::Key_Space);
+            QTest::keyClick(option(page.get(), QStringLiteral("None")), Qt::Key_Space);
             QCOMPARE(checkedOption(page.get()), QStringLiteral("None"));
             break;
         case CurtainTyped:
@@ -1798,7 +1784,7 @@ private slots:
             break;
         case CommentTyped:
             clickRow(table, 0);
-            typeOver(editorAt<QLineEdit>(table, 0, 2), QStringLiteral("Lamp"));
+            PageFixture::typeInto(editorAt<QLineEdit>(table, 0, 2), QStringLiteral("Lamp"));
             break;
         case RoomPicked:
             clickRow(table, 0);
@@ -1831,7 +1817,7 @@ private slots:
         QGroupBox *modes = group(page.get(), QStringLiteral("Mode"));
         auto *field = modes->findChild<QLineEdit *>();
         auto *combo = modes->findChild<QComboBox *>();
-        field->setText(QStringLiteral("25"));
+        PageFixture::typeInto(field, QStringLiteral("25"));
         QCOMPARE(field->text(), QStringLiteral("10"));
         field->clear();
         emit field->editingFinished();
@@ -1842,7 +1828,7 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Please select aux relay!"});
         QCOMPARE(device->requests().size(), 0);
         // The mode is taken, the CPH record is not answered.
-        combo->setCurrentIndex(2);
+        pickByKeys(combo, QStringLiteral("AUX(*Y2) COOL"));
         device->setSilentWhen(0x2024, [](const QByteArray &content) { return content.startsWith('\x25'); });
         said.clear();
         QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));

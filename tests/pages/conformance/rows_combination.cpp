@@ -4,6 +4,7 @@
 #include "familyrows.h"
 
 #include <QSpinBox>
+#include <QtTest>
 
 namespace Conformance {
 
@@ -86,7 +87,9 @@ std::function<void(QWidget *, bool)> stepCappedTime()
         for (QSpinBox *spin : group->findChildren<QSpinBox *>()) {
             if (back ? spin->value() != spin->maximum() - 1 : spin->value() != spin->maximum())
                 continue;
-            spin->setValue(back ? spin->maximum() : spin->maximum() - 1);
+            // A person's key on the spin box.
+            spin->setFocus();
+            QTest::keyClick(spin, back ? Qt::Key_Up : Qt::Key_Down);
             return;
         }
     };

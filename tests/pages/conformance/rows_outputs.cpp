@@ -7,6 +7,9 @@
 #include "editedcells.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QtTest>
 #include <QHash>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -122,11 +125,17 @@ Row outputPage(const Outputs &o)
         r.saves << lists;
     } else if (flagRead >= 0) {
         Save flag = save(onOff, {write(0xA10B, QByteArray(), flagRead).answeredWith(f8)});
-        // The flag can be ticked only in the on/off mode: the edit ticks it
-        // as that mode would let the user.
+        // The flag can be ticked only in the on/off mode: a person picks it
+        // first, then clicks the flag.
         flag.edit = [](QWidget *group, bool) {
-            if (auto *box = group->findChild<QCheckBox *>())
-                box->setChecked(!box->isChecked());
+            auto *box = group->findChild<QCheckBox *>();
+            if (!box)
+                return;
+            for (QRadioButton *mode : group->window()->findChildren<QRadioButton *>()) {
+                if (mode->text() == QLatin1String("On/Off Channel") && !mode->isChecked())
+                    QTest::keyClick(mode, Qt::Key_Space);
+            }
+            QTest::mouseClick(box, Qt::LeftButton);
         };
         flag.before = pickModeEnabling(mode, onOff);
         r.saves << flag;
@@ -172,17 +181,24 @@ std::function<void(QWidget *, bool)> stepTableCell(int column)
 
 std::function<void(QWidget *, bool)> stepSpinBox()
 {
-    auto was = std::make_shared<int>(0);
-    return [was](QWidget *group, bool back) {
+    auto up = std::make_shared<bool>(false);
+    return [up](QWidget *group, bool back) {
         auto *spin = group->findChild<QSpinBox *>();
         if (!spin)
             return;
-        if (!back) {
-            *was = spin->value();
-            spin->setValue(spin->value() > spin->minimum() ? spin->value() - 1 : spin->value() + 1);
-        } else {
-            spin->setValue(*was);
+        // A person first picks a mode that runs the curtain.
+        for (QRadioButton *mode : group->window()->findChildren<QRadioButton *>()) {
+            if (spin->isEnabled())
+                break;
+            auto *box = qobject_cast<QGroupBox *>(mode->parentWidget());
+            if (box && box->title() == QLatin1String("Mode") && mode->isVisible() && !mode->isChecked())
+                QTest::keyClick(mode, Qt::Key_Space);
         }
+        // One step by a key, and the other key back.
+        spin->setFocus();
+        if (!back)
+            *up = spin->value() == spin->minimum();
+        QTest::keyClick(spin, *up != back ? Qt::Key_Up : Qt::Key_Down);
     };
 }
 
