@@ -377,14 +377,14 @@ private slots:
             dialog->loadStepTable();
             QVERIFY(waitIdle(dialog));
             apply(dialog->table(), hands, [dialog](int column) {
-                (column == 1 ? dialog->syncSceneBox() : dialog->syncTimeBox())->setChecked(true);
+                (column == 1 ? dialog->syncSceneBox() : dialog->syncTimeBox())->click();
             });
             write = 0x0016;
         } else {
             auto *dialog = new SequenceSetupDlg(page.get());
             opened.reset(dialog);
             openSetup(*dialog, *page);
-            apply(dialog->table(), hands, [dialog](int column) { dialog->syncBox(column)->setChecked(true); });
+            apply(dialog->table(), hands, [dialog](int column) { dialog->syncBox(column)->click(); });
         }
         QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
         opened->pushButtonOk_clicked();
@@ -406,7 +406,7 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(device->requestCount(0x0018), 0);
-        dialog.syncBox(2)->setChecked(true);
+        dialog.syncBox(2)->click();
         click(dialog.table(), 0);
         choose(dialog.table(), 0, 2, 3);
         dialog.pushButtonOk_clicked();
@@ -430,7 +430,7 @@ private slots:
         openSetup(dialog, *page);
         QVERIFY(waitIdle(&dialog));
         dialog.show();
-        apply(dialog.table(), "sync 2; pick 0 2 3", [&dialog](int column) { dialog.syncBox(column)->setChecked(true); });
+        apply(dialog.table(), "sync 2; pick 0 2 3", [&dialog](int column) { dialog.syncBox(column)->click(); });
         bool asked = false;
         UserPrompt::setResponder([&asked](const UserPrompt::Request &) {
             asked = true;
