@@ -4,6 +4,9 @@
 // - for each tab, its job 1 (made current, read, shown) against the same
 //   requests sent as bare round trips through the bus object: what the page
 //   adds beyond the bus;
+// - where the GUI thread spends a job's time (the events it handles while a
+//   tab's job 1 runs, by receiver and kind): the job's requests and replies
+//   pass through that thread, so its work is what a job waits on;
 // - the resident memory with 20 device windows open.
 // Everything runs in a running event loop that each page's own jobFinished
 // ends; nothing polls. Run it on loopback only:
@@ -14,6 +17,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,6 +27,54 @@
 using namespace WindowFixture;
 
 namespace {
+
+// Times each event the GUI thread handles at the outermost level while
+// measuring is on, by the receiver's class and the event's type.
+class TimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (!measuring || depth > 0 || QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        const QString key = QStringLiteral("%1 %2").arg(QString::fromLatin1(receiver->metaObject()->className()))
+                                .arg(eventName(event->type()));
+        ++depth;
+        QElapsedTimer clock;
+        clock.start();
+        const bool handled = QApplication::notify(receiver, event);
+        spent[key] += clock.nsecsElapsed() / 1e6;
+        ++handledCount[key];
+        --depth;
+        return handled;
+    }
+
+    static QString eventName(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MetaCall: return QStringLiteral("queued call");
+        case QEvent::UpdateRequest: return QStringLiteral("repaint");
+        case QEvent::LayoutRequest: return QStringLiteral("layout");
+        case QEvent::SockAct: return QStringLiteral("socket");
+        case QEvent::Timer: return QStringLiteral("timer");
+        default: return QString::number(int(type));
+        }
+    }
+
+    bool measuring = false;
+    QHash<QString, double> spent;
+    QHash<QString, int> handledCount;
+
+private:
+    int depth = 0;
+};
+
+TimedApplication *timedApp()
+{
+    return static_cast<TimedApplication *>(QCoreApplication::instance());
+}
 
 int typeWithMostTabs()
 {
@@ -150,7 +203,10 @@ WindowRun readEveryTab(int type, SimDevice *sim)
         tab.switchMs = clock.nsecsElapsed() / 1e6;
         clock.restart();
         tab.job = page && page->isThreadRunning();
-        if (tab.job && !waitForJob(page))
+        timedApp()->measuring = true;
+        const bool ended = !tab.job || waitForJob(page);
+        timedApp()->measuring = false;
+        if (!ended)
             return WindowRun();
         tab.ms = clock.nsecsElapsed() / 1e6;
         tab.requests = sim->requests();
@@ -199,7 +255,7 @@ long residentWithWindows(int type, int count, QObject *parent)
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     if (qEnvironmentVariableIsEmpty("KEZ_BUS_PORT"))
         qputenv("KEZ_BUS_PORT", "29100");
     setUpOnce();
@@ -259,6 +315,14 @@ int main(int argc, char *argv[])
     }
     std::printf("  %-28s %8d %10.1f %10.1f %10.1f %10.1f\n", "all tabs", requestTotal, switchTotal, jobTotal,
                 bareTotal, jobTotal - bareTotal);
+    QVector<QPair<double, QString>> busiest;
+    for (auto it = app.spent.cbegin(); it != app.spent.cend(); ++it)
+        busiest << qMakePair(it.value() / (rounds + 1),
+                             QStringLiteral("%1 (x%2)").arg(it.key()).arg(app.handledCount.value(it.key()) / (rounds + 1)));
+    std::sort(busiest.begin(), busiest.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::printf("the GUI thread while the tabs' jobs ran, per round of all tabs (most first):\n");
+    for (int i = 0; i < qMin(12, busiest.size()); ++i)
+        std::printf("  %-60s %8.2f ms\n", qPrintable(busiest.at(i).second), busiest.at(i).first);
     stopDevice(sim);
 
     TestEnv::openLoopbackBus(deviceAddress().toString());

@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(lastContent(device, 0x1234).toHex(), QByteArray("01"));
         QCOMPARE(page.keyed->key().toHex(), QByteArray("01"));
         // The data shown are channel 1's: the save goes under channel 1.
-        page.keyed->editor(0)->show(33);
+        PageFixture::typeInto(page.keyed->widgetAs<QLineEdit>(0), QStringLiteral("33"));
         QVERIFY(page.requestSave(5));
         QVERIFY(waitIdle(&page));
         QCOMPARE(lastContent(device, 0x1236).toHex(), QByteArray("0121"));
@@ -304,7 +304,7 @@ private slots:
         QVERIFY(waitIdle(&page));
         QVERIFY(page.named->isRead());
         if (!typed.isEmpty())
-            page.named->editor(0)->show(typed);
+            PageFixture::typeInto(page.named->widgetAs<QLineEdit>(0), typed);
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         QVERIFY(page.requestSave(8));
         QVERIFY(waitIdle(&page));
@@ -376,25 +376,63 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(lastContent(device, 0x2000).toHex(), QByteArray("32aa0077bb"));
         // Changed, the field is encoded; the bytes around it stay as read.
-        page.plain->editor(0)->show(3);
+        PageFixture::typeInto(page.plain->widgetAs<QLineEdit>(0), QStringLiteral("3"));
         QVERIFY(page.requestSave(6));
         QVERIFY(waitIdle(&page));
         QCOMPARE(lastContent(device, 0x2000).toHex(), QByteArray("32aa00b4bb"));
     }
 
+    // Only the user's own input makes a value go out as its code: 0x77 =
+    // 119 s shows as 1 min and goes back as 119 s unless the user typed.
+    void onlyTheUsersEditIsSentAsItsCode_data()
+    {
+        QTest::addColumn<QString>("hands");   // what is done after the read
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("left as read") << "" << QByteArray("32aa0077bb");
+        QTest::newRow("code sets the editor") << "code 3" << QByteArray("32aa0077bb");
+        QTest::newRow("typed what it shows") << "type 1" << QByteArray("32aa003cbb");
+        QTest::newRow("typed another value") << "type 3" << QByteArray("32aa00b4bb");
+        QTest::newRow("typed, then read again") << "type 3, read" << QByteArray("32aa0077bb");
+    }
+
+    void onlyTheUsersEditIsSentAsItsCode()
+    {
+        QFETCH(QString, hands);
+        QFETCH(QByteArray, saved);
+        LayerPage page;
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        auto *edit = page.plain->widgetAs<QLineEdit>(0);
+        QVERIFY(edit);
+        for (const QString &act : hands.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+            if (act.startsWith(QStringLiteral("type ")))
+                PageFixture::typeInto(edit, act.mid(5));
+            else if (act.startsWith(QStringLiteral("code ")))
+                page.plain->editor(0)->show(act.mid(5).toInt());
+            else if (act == QStringLiteral("read")) {
+                page.refresh();
+                QVERIFY(waitIdle(&page));
+            }
+        }
+        QVERIFY(page.requestSave(6));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(lastContent(device, 0x2000).toHex(), saved);
+    }
+
     // After a good save the device holds the saved record: a second save
-    // with no read between compares with it. 119 s read (1 min), 3 min
-    // saved, then 1 min chosen again: set back to what the read showed, the
-    // 119 s of the read go out, not 60 s; left so, they go back.
+    // with no read between sends it again where nothing was touched. 119 s
+    // read (1 min), 3 min saved, then 1 min typed: the user's 1 min goes out
+    // as 60 s (typed back to what the read showed is still typed); left so,
+    // the 60 s go back.
     void aSavedRecordIsTheNextSavesBaseline()
     {
         LayerPage page;
         page.refresh();
         QVERIFY(waitIdle(&page));
-        const QStringList saves[] = {{"3", "32aa00b4bb"}, {"1", "32aa0077bb"}, {"", "32aa0077bb"}, {"2", "32aa0078bb"}};
+        const QStringList saves[] = {{"3", "32aa00b4bb"}, {"1", "32aa003cbb"}, {"", "32aa003cbb"}, {"2", "32aa0078bb"}};
         for (const QStringList &save : saves) {
             if (!save.first().isEmpty())
-                page.plain->editor(0)->show(save.first().toInt());
+                PageFixture::typeInto(page.plain->widgetAs<QLineEdit>(0), save.first());
             QSignalSpy said(&page, &MyDialog::signalsMessage);
             QVERIFY(page.requestSave(6));
             QVERIFY(waitIdle(&page));

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -206,6 +207,23 @@ void PageFixture::typeInto(QLineEdit *edit, const QString &text)
         QTest::keyClick(edit, Qt::Key_Backspace);
     else
         QTest::keyClicks(edit, text);
+}
+
+void PageFixture::pick(QComboBox *combo, int index)
+{
+    combo->setFocus();
+    // The arrow keys move one item at a time, each a pick of the user's.
+    for (int guard = 0; combo->currentIndex() < index && guard < combo->count(); ++guard)
+        QTest::keyClick(combo, Qt::Key_Down);
+    for (int guard = 0; combo->currentIndex() > index && guard < combo->count(); ++guard)
+        QTest::keyClick(combo, Qt::Key_Up);
+}
+
+void PageFixture::step(QWidget *editor, int steps)
+{
+    editor->setFocus();
+    for (int i = 0; i < qAbs(steps); ++i)
+        QTest::keyClick(editor, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
 }
 
 QLineEdit *PageFixture::typeIntoCell(QTableWidget *table, int row, int column, const QString &text)

@@ -9,6 +9,7 @@
 class MyDialog;
 class QGroupBox;
 class QObject;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QSignalSpy;
@@ -71,6 +72,10 @@ QList<QLineEdit *> edits(QWidget *page, const QString &title);
 
 // A person typing text over what a line edit shows (all of it selected).
 void typeInto(QLineEdit *edit, const QString &text);
+// A person picking the index-th item of a combo with the arrow keys.
+void pick(QComboBox *combo, int index);
+// A person stepping a spin box or slider up (steps > 0) or down with the arrow keys.
+void step(QWidget *editor, int steps);
 
 // A person's edit in place: the cell scrolled into view and double-clicked
 // on the table's viewport, the line edit that opens over it emptied and text
