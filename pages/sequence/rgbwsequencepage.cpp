@@ -4,6 +4,7 @@
 #include "field.h"
 #include "channelpage.h"
 #include "devicecommon.h"
+#include "textcut.h"
 #include "textnumbers.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -99,7 +100,18 @@ SequenceTemplate1::SequenceTemplate1(QWidget *parent)
         sequenceCombo->QComboBox::addItem(tr("Sequence %1").arg(i));
     auto *save = new QPushButton(tr("Save"), this);
     commentEdit = new ThreadLineEdit(this);
-    commentEdit->setMaxLength(20);
+    commentEdit->setMaxLength(commentText.width());
+    commentHeld.bind(commentEdit);
+    // The record holds 20 bytes of UTF-8: typing stops at a whole character
+    // within them, so what is shown is what is sent.
+    connect(commentEdit, &QLineEdit::textEdited, this, [this](const QString &typed) {
+        const QString within = TextCut::withinUtf8Bytes(typed, commentText.width());
+        if (within == typed)
+            return;
+        const int cursor = qMin(commentEdit->cursorPosition(), within.size());
+        commentEdit->QLineEdit::setText(within);
+        commentEdit->setCursorPosition(cursor);
+    });
     runButton = new QPushButton(tr("Run"), this);
     cycleLabel = new QLabel(tr("Cycle Counts:"), this);
     cycleEdit = new ThreadLineEdit(this);
@@ -327,10 +339,7 @@ void SequenceTemplate1::clearPage()
     stepsRead = false;
     commentRead = false;
     cyclesRead = false;
-    commentBytes.clear();
-    commentShown.clear();
-    commentReadBytes.clear();
-    commentReadShown.clear();
+    commentHeld.clear();
     clearEditor();
 }
 
@@ -389,10 +398,8 @@ void SequenceTemplate1::captureInputs(int job)
     in = Inputs();
     in.sequence = sequenceCombo->currentIndex();
     in.comment = commentEdit->text();
-    in.commentAsRead = !commentRead                       ? QByteArray()
-                       : in.comment == commentShown     ? commentBytes
-                       : in.comment == commentReadShown ? commentReadBytes
-                                                        : QByteArray();
+    in.commentOut = commentHeld.outText(in.comment, remarkField(in.comment), commentText.width());
+    in.commentSerial = commentHeld.serial();
     in.cycle = TextNumbers::leadingInt(cycleEdit->text()) & 0xFF;
     in.rows = stepTable->QTableWidget::rowCount();
     if (currentStepRow >= 0 && currentStepRow < in.rows)
@@ -422,10 +429,7 @@ bool SequenceTemplate1::readSequenceComment()
         this,
         [this, comment, bytes] {
             commentEdit->QLineEdit::setText(comment);
-            commentBytes = bytes;
-            commentShown = comment;
-            commentReadBytes = bytes;
-            commentReadShown = comment;
+            commentHeld.read(bytes, comment);
             commentRead = true;
         },
         Qt::QueuedConnection);
@@ -533,20 +537,20 @@ bool SequenceTemplate1::readSteps()
 
 void SequenceTemplate1::saveComment()
 {
-    // An untouched comment goes back as the bytes read.
-    const QByteArray text = in.commentAsRead.isEmpty() ? remarkField(in.comment) : in.commentAsRead;
+    // An untouched comment goes back as the bytes held.
+    const QByteArray text = in.commentOut;
     const BusReply comment = call(writeComment, byteList({in.sequence}) + text);
     if (!check(comment, writeComment))
         return;
     const int sequence = in.sequence;
     const QString shown = in.comment;
+    const quint64 serial = in.commentSerial;
     QMetaObject::invokeMethod(
         this,
-        [this, text, shown, sequence] {
+        [this, text, shown, sequence, serial] {
             if (sequenceCombo->currentIndex() != sequence)
                 return;
-            commentBytes = text;
-            commentShown = shown;
+            commentHeld.savedText(text, shown, serial);
         },
         Qt::QueuedConnection);
     if (!(target().deviceType == deviceTypeRgbw && target().firmwareVersion < 1.17f)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicepage.h"
+#include "heldvalue.h"
 
 #include <QVector>
 
@@ -109,8 +110,9 @@ private:
         QString stepText;
         QString fadeText;
         QString status;
-        // The comment's 20 bytes as read or last saved, while the field still shows them.
-        QByteArray commentAsRead;
+        // The comment's 20 bytes as they go out, and the edit's serial then.
+        QByteArray commentOut;
+        quint64 commentSerial = 0;
     };
 
     void clearPage();
@@ -141,11 +143,6 @@ private:
     // (GUI thread): only then does Save send them.
     bool commentRead = false;
     bool cyclesRead = false;
-    // The comment's bytes as read or last saved, and the text shown for them.
-    QByteArray commentBytes;
-    QString commentShown;
-    // The same as the read brought them, kept past saves: a comment set back
-    // to the text read goes out as the bytes read.
-    QByteArray commentReadBytes;
-    QString commentReadShown;
+    // The comment's bytes as read or last saved, and the user's mark on its field.
+    HeldValue commentHeld;
 };

@@ -100,10 +100,20 @@ void userSets(MultiListCtrl *table, int r, int column, const QString &value)
         QVERIFY2(index >= 0, qPrintable(value));
         combo->setCurrentIndex(index);
         emit combo->activated(index);
-    } else if (auto *time = qobject_cast<TimeCtrl *>(editor)) {
-        time->setTimeText(value);
+    } else if (qobject_cast<TimeCtrl *>(editor)) {
+        // Each number typed into its field, over what the field shows.
+        const QStringList numbers = value.split(QRegularExpression(QStringLiteral("\\D+")), Qt::SkipEmptyParts);
+        const QList<QSpinBox *> fields = editor->findChildren<QSpinBox *>();
+        QVERIFY(fields.size() >= numbers.size());
+        for (int i = 0; i < numbers.size(); ++i) {
+            fields.at(i)->selectAll();
+            QTest::keyClicks(fields.at(i), numbers.at(i));
+        }
     } else if (auto *slider = editor->findChild<QScrollBar *>()) {
-        slider->setValue(value.toInt());
+        // Dragged by its handle.
+        slider->setSliderDown(true);
+        slider->setSliderPosition(value.toInt());
+        slider->setSliderDown(false);
     } else {
         QFAIL("an editor the test does not know");
     }
@@ -117,7 +127,7 @@ void act(ChannelDialog &dialog, const QStringList &steps)
         if (words.at(0) == QLatin1String("open"))
             openRow(dialog.channelTable(), words.at(1).toInt());
         else if (words.at(0) == QLatin1String("sync"))
-            dialog.synchronousBox(words.at(1).toInt())->setChecked(true);
+            dialog.synchronousBox(words.at(1).toInt())->click();
         else
             userSets(dialog.channelTable(), words.at(1).toInt(), words.at(2).toInt(), words.mid(3).join(' '));
     }
@@ -664,7 +674,7 @@ private slots:
         QVERIFY(page);
         ChannelSwitchOnDelayDlg dialog(page.get());
         dialog.loadChannels();
-        dialog.synchronousBox(0)->setChecked(true);
+        dialog.synchronousBox(0)->click();
         MultiListCtrl *table = dialog.channelTable();
         emit table->itemClicked(table->QTableWidget::item(0, 0));
         auto *editor = qobject_cast<TimeCtrl *>(table->cellWidget(0, 2));

@@ -125,6 +125,21 @@ void typeInto(QTableWidget *table, int r, int c, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
+// Types a time into the fields of the open time editor of a cell, one
+// number per field, as the user does (seconds first).
+void typeTime(QTableWidget *table, int r, int c, const QString &time)
+{
+    QWidget *editor = table->cellWidget(r, c);
+    QVERIFY(editor);
+    const QStringList numbers = time.split(QLatin1Char(':'));
+    const QList<QSpinBox *> fields = editor->findChildren<QSpinBox *>();
+    QVERIFY(fields.size() >= numbers.size());
+    for (int i = numbers.size() - 1; i >= 0; --i) {
+        fields.at(i)->selectAll();
+        QTest::keyClicks(fields.at(i), numbers.at(i));
+    }
+}
+
 } // namespace
 
 class TestScenePages : public QObject
@@ -405,7 +420,7 @@ private slots:
         click(dialog.sceneList(), 1);
         click(dialog.channelList(), 0);
         choose(dialog.channelList(), 0, 2, 0);
-        dialog.cellWidgetTimeCtrlValueChanged(2, QStringLiteral("60:30"));
+        typeTime(dialog.sceneList(), 1, 2, QStringLiteral("60:30"));
         QCOMPARE(messages(said), QStringList{"Over allowable time 60 minute"});
         said.clear();
         dialog.pushButtonOk_clicked();
@@ -438,9 +453,9 @@ private slots:
         dialog.initDevice();
         QVERIFY(waitIdle(&dialog));
         // Every scene gets 0:5 and is marked.
-        dialog.syncTimeBox()->setChecked(true);
+        dialog.syncTimeBox()->click();
         click(dialog.sceneList(), 0);
-        dialog.cellWidgetTimeCtrlValueChanged(2, QStringLiteral("0:5"));
+        typeTime(dialog.sceneList(), 0, 2, QStringLiteral("0:5"));
         device->setResponder(0x0008, [](const QByteArray &d) { return body(d).at(1) == 2 ? hex("f5") : hex("f8"); });
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
@@ -475,7 +490,7 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(rows(dialog.channelList()), (QList<QStringList>{{"1", "Ch1", "128"}, {"2", "Ch2", "255"}}));
         click(dialog.sceneList(), 0);
-        dialog.cellWidgetTimeCtrlValueChanged(2, QStringLiteral("1:0"));
+        typeTime(dialog.sceneList(), 0, 2, QStringLiteral("1:0"));
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(BusPeer::contentsHex(*device, 0x0008), QStringList{"01 01 00 3c 32 64"});
@@ -534,7 +549,7 @@ private slots:
         said.clear();
         click(dialog->sceneList(), 0);
         if (dimmer) {
-            dialog->cellWidgetTimeCtrlValueChanged(2, QStringLiteral("0:2"));
+            typeTime(dialog->sceneList(), 0, 2, QStringLiteral("0:2"));
         } else {
             click(dialog->channelList(), 0);
             choose(dialog->channelList(), 0, 2, 0);
@@ -570,7 +585,7 @@ private slots:
         dialog.initDevice();
         dialog.threadStop();
         click(dialog.sceneList(), 0);
-        dialog.cellWidgetTimeCtrlValueChanged(2, QStringLiteral("0:2"));
+        typeTime(dialog.sceneList(), 0, 2, QStringLiteral("0:2"));
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
@@ -643,7 +658,7 @@ private slots:
         for (const QString &step : hands.split(QStringLiteral("; "))) {
             const QStringList words = step.split(QLatin1Char(' '));
             if (words.at(0) == QLatin1String("sync")) {
-                dialog.findChildren<QCheckBox *>().first()->setChecked(true);
+                dialog.findChildren<QCheckBox *>().first()->click();
                 continue;
             }
             const int r = words.at(1).toInt();

@@ -111,6 +111,17 @@ void apply(QTableWidget *table, const QString &hands, const std::function<void(i
     }
 }
 
+// Types text key by key as a keyboard does, characters outside ASCII too.
+void typeKeys(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
 void answerYes()
 {
     UserPrompt::setResponder([](const UserPrompt::Request &) {
@@ -366,14 +377,14 @@ private slots:
             dialog->loadStepTable();
             QVERIFY(waitIdle(dialog));
             apply(dialog->table(), hands, [dialog](int column) {
-                (column == 1 ? dialog->syncSceneBox() : dialog->syncTimeBox())->setChecked(true);
+                (column == 1 ? dialog->syncSceneBox() : dialog->syncTimeBox())->click();
             });
             write = 0x0016;
         } else {
             auto *dialog = new SequenceSetupDlg(page.get());
             opened.reset(dialog);
             openSetup(*dialog, *page);
-            apply(dialog->table(), hands, [dialog](int column) { dialog->syncBox(column)->setChecked(true); });
+            apply(dialog->table(), hands, [dialog](int column) { dialog->syncBox(column)->click(); });
         }
         QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
         opened->pushButtonOk_clicked();
@@ -395,7 +406,7 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(device->requestCount(0x0018), 0);
-        dialog.syncBox(2)->setChecked(true);
+        dialog.syncBox(2)->click();
         click(dialog.table(), 0);
         choose(dialog.table(), 0, 2, 3);
         dialog.pushButtonOk_clicked();
@@ -419,7 +430,7 @@ private slots:
         openSetup(dialog, *page);
         QVERIFY(waitIdle(&dialog));
         dialog.show();
-        apply(dialog.table(), "sync 2; pick 0 2 3", [&dialog](int column) { dialog.syncBox(column)->setChecked(true); });
+        apply(dialog.table(), "sync 2; pick 0 2 3", [&dialog](int column) { dialog.syncBox(column)->click(); });
         bool asked = false;
         UserPrompt::setResponder([&asked](const UserPrompt::Request &) {
             asked = true;
@@ -613,6 +624,49 @@ private slots:
             QCOMPARE(page->cycleEdit->text(), QStringLiteral("1"));
         page->cycleEdit->setText(QStringLiteral("300"));
         QCOMPARE(page->cycleEdit->text(), run ? QStringLiteral("255") : QStringLiteral("99"));
+    }
+
+    // A comment holds 20 bytes of UTF-8: typing stops at the last whole
+    // character within them, the field shows what is sent, and the save
+    // sends it with zero fill.
+    void rgbwCommentWithinItsBytes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("ascii") << "Stage" << "Stage" << QByteArray("Stage") + QByteArray(15, '\0');
+        QTest::newRow("two-byte characters past 20 bytes")
+            << QString::fromUtf8("\xc3\x80\xc3\x89\xc3\x8e\xc3\x95\xc3\x9c\xc3\xa0\xc3\xa9\xc3\xae\xc3\xb5\xc3\xbc" "A")
+            << QString::fromUtf8("\xc3\x80\xc3\x89\xc3\x8e\xc3\x95\xc3\x9c\xc3\xa0\xc3\xa9\xc3\xae\xc3\xb5\xc3\xbc")
+            << hex("c380c389c38ec395c39cc3a0c3a9c3aec3b5c3bc");
+        QTest::newRow("three-byte character across the 20th byte")
+            << QString::fromUtf8("abcdefghijklmnopqr\xe2\x82\xac") << "abcdefghijklmnopqr"
+            << QByteArray("abcdefghijklmnopqr") + QByteArray(2, '\0');
+    }
+
+    void rgbwCommentWithinItsBytes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, sent);
+        rgbw("Kez V1.21", 2);
+        auto page = readRgbw();
+        QVERIFY(page);
+        page->commentEdit->selectAll();
+        typeKeys(page->commentEdit, typed);
+        QCOMPARE(page->commentEdit->text(), shown);
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonSequence_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QList<QByteArray> comments;
+        for (const QByteArray &content : BusPeer::contents(*device, 0x2024)) {
+            if (uchar(content.at(0)) == 0x3B)
+                comments << content.mid(5);
+        }
+        QCOMPARE(comments, QList<QByteArray>{sent});
+        QCOMPARE(page->commentEdit->text(), shown);
     }
 
     // Adding the third step of "Sequence 2": colour 200, 100, 50, brightness
