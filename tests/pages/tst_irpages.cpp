@@ -102,6 +102,21 @@ QString sqlite(const QString &statement)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+// The comment dialog of slot 12 over a page table whose row shows "old";
+// raw: the slot's bytes as read (none: not read).
+void openComment(IREmitterCommentDlg &dialog, ThreadTableWidget &table, const QByteArray &raw)
+{
+    table.QTableWidget::setItem(0, 1, new QTableWidgetItem(QStringLiteral("old")));
+    table.selectRow(0);
+    dialog.setDeviceContext(1, 2, 0x0132, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+    dialog.irTable = &table;
+    dialog.irNoText = QStringLiteral("12-COOL MODE");
+    if (!raw.isEmpty())
+        dialog.commentText = QStringLiteral("old");
+    dialog.commentRaw = raw;
+    dialog.showSlotTexts();
+}
+
 } // namespace
 
 class TestIrPages : public QObject
@@ -333,13 +348,8 @@ private slots:
     void commentDialog()
     {
         ThreadTableWidget table(1, 3);
-        table.QTableWidget::setItem(0, 1, new QTableWidgetItem(QStringLiteral("old")));
-        table.selectRow(0);
         IREmitterCommentDlg dialog;
-        dialog.setDeviceContext(1, 2, 0x0132, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
-        dialog.irTable = &table;
-        dialog.irNoText = QStringLiteral("12-COOL MODE");
-        dialog.showSlotTexts();
+        openComment(dialog, table, QByteArray());
         dialog.lineEditComment->setText(QStringLiteral("abc"));
         QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
@@ -380,15 +390,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QList<QByteArray>, written);
         ThreadTableWidget table(1, 3);
-        table.QTableWidget::setItem(0, 1, new QTableWidgetItem(QStringLiteral("old")));
-        table.selectRow(0);
         IREmitterCommentDlg dialog;
-        dialog.setDeviceContext(1, 2, 0x0132, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
-        dialog.irTable = &table;
-        dialog.irNoText = QStringLiteral("12-COOL MODE");
-        dialog.commentText = QStringLiteral("old");
-        dialog.commentRaw = QByteArray("old").leftJustified(20, '\0');
-        dialog.showSlotTexts();
+        openComment(dialog, table, QByteArray("old").leftJustified(20, '\0'));
         QTest::keyClick(dialog.lineEditComment, Qt::Key_A, Qt::ControlModifier);
         for (const QChar c : typed)
             QTest::sendKeyEvent(QTest::Click, dialog.lineEditComment, Qt::Key_unknown, QString(c), Qt::NoModifier);
