@@ -6,6 +6,7 @@
 #include "globals.h"
 #include "tabledialogframe.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QCloseEvent>
@@ -72,6 +73,8 @@ EditIRAndOthersDlg::EditIRAndOthersDlg(QWidget *parent)
     layout->addWidget(remoteBox);
     layout->addLayout(buttons);
 
+    for (QWidget *editor : editors())
+        UserMark::watch(editor);
     connect(dimmingSlider, &QSlider::valueChanged, this, &EditIRAndOthersDlg::valueChanged);
     connect(pushButtonOk, &QPushButton::clicked, this, &EditIRAndOthersDlg::pushButtonOk_clicked);
     connect(pushButtonExit, &QPushButton::clicked, this, &QWidget::close);
@@ -112,9 +115,9 @@ void EditIRAndOthersDlg::valueChanged(int value)
     percentLabel->setText(QStringLiteral("%1%").arg(value));
 }
 
-EditIRAndOthersDlg::Values EditIRAndOthersDlg::shownValues() const
+QVector<QWidget *> EditIRAndOthersDlg::editors() const
 {
-    return Values{dimmingSlider->value(), insideBox->isChecked(), outsideBox->isChecked()};
+    return {dimmingSlider, insideBox, outsideBox};
 }
 
 void EditIRAndOthersDlg::showValues(const Values &values)
@@ -122,13 +125,18 @@ void EditIRAndOthersDlg::showValues(const Values &values)
     dimmingSlider->setValue(values.dimming);
     insideBox->setChecked(values.inside);
     outsideBox->setChecked(values.outside);
-    // What the controls can show is what a save would write.
-    readValues = shownValues();
+    // What is shown is what the device holds.
+    for (QWidget *editor : editors())
+        UserMark::clear(editor);
 }
 
 bool EditIRAndOthersDlg::isModified() const
 {
-    return !(shownValues() == readValues);
+    for (const QWidget *editor : editors()) {
+        if (UserMark::isMarked(editor))
+            return true;
+    }
+    return false;
 }
 
 void EditIRAndOthersDlg::refresh()
@@ -137,7 +145,6 @@ void EditIRAndOthersDlg::refresh()
         return;
     showValues(Values());
     heldRecord.clear();
-    firstRecord.clear();
     statusRead = false;
     setBusy(true);
     job = readJob;
@@ -154,24 +161,20 @@ void EditIRAndOthersDlg::pushButtonOk_clicked()
         emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
         return;
     }
-    // Only what the user changed since the read or the last save is written
-    // anew; the rest goes back as the device gave it.
+    // Only what the user touched since the read or the last save goes out
+    // as what its control shows; the rest as the device gave it.
     const Layout at = layout();
-    saveValues = shownValues();
     saveContent = heldRecord;
-    // A value set back to what the read showed goes back as the byte read.
-    const auto put = [this](int offset, bool asLast, bool asFirst, char code) {
-        if (asLast)
-            return;
-        saveContent[offset] = asFirst && firstRecord.size() > offset ? firstRecord.at(offset) : code;
+    const auto put = [this](int offset, QWidget *editor, char code) {
+        if (offset >= 0 && UserMark::isMarked(editor))
+            saveContent[offset] = code;
     };
-    put(at.dimming, saveValues.dimming == readValues.dimming, saveValues.dimming == firstValues.dimming,
-        char(saveValues.dimming));
-    put(at.inside, saveValues.inside == readValues.inside, saveValues.inside == firstValues.inside,
-        char(saveValues.inside ? 1 : 0));
-    if (at.outside >= 0)
-        put(at.outside, saveValues.outside == readValues.outside, saveValues.outside == firstValues.outside,
-            char(saveValues.outside ? 1 : 0));
+    put(at.dimming, dimmingSlider, char(dimmingSlider->value()));
+    put(at.inside, insideBox, char(insideBox->isChecked() ? 1 : 0));
+    put(at.outside, outsideBox, char(outsideBox->isChecked() ? 1 : 0));
+    saveSerials.clear();
+    for (const QWidget *editor : editors())
+        saveSerials << UserMark::serial(editor);
     setBusy(true);
     job = saveJob;
     startThread(true);
@@ -207,9 +210,8 @@ void EditIRAndOthersDlg::readStatus()
     QMetaObject::invokeMethod(
         this,
         [this, values, record] {
-            heldRecord = firstRecord = record;
+            heldRecord = record;
             showValues(values);
-            firstValues = readValues;
             statusRead = true;
         },
         Qt::QueuedConnection);
@@ -230,13 +232,16 @@ void EditIRAndOthersDlg::saveStatus()
         emit signalsMessage(QStringLiteral("Failed To Save IR And Others!"), InfoFailure);
         return;
     }
-    // The saved record and what was shown then are the next save's baseline.
-    const Values saved = saveValues;
+    // The saved record is the next save's baseline; an edit made while the
+    // save ran stays the user's.
+    const QVector<quint64> serials = saveSerials;
     QMetaObject::invokeMethod(
         this,
-        [this, saved, content] {
+        [this, serials, content] {
             heldRecord = content;
-            readValues = saved;
+            const QVector<QWidget *> watched = editors();
+            for (int i = 0; i < watched.size() && i < serials.size(); ++i)
+                UserMark::clearIf(watched.at(i), serials.at(i));
         },
         Qt::QueuedConnection);
     emit signalsMessage(tr("Success!"), InfoSuccess);

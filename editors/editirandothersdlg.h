@@ -2,6 +2,8 @@
 
 #include "mydialog.h"
 
+#include <QVector>
+
 class DeviceInfoBox;
 class QCloseEvent;
 class QPushButton;
@@ -48,10 +50,6 @@ private:
         int dimming = 0;
         bool inside = false;
         bool outside = false;
-        bool operator==(const Values &other) const
-        {
-            return dimming == other.dimming && inside == other.inside && outside == other.outside;
-        }
     };
 
     // Where each value stands in the record after the status, by layout.
@@ -64,7 +62,8 @@ private:
     };
     Layout layout() const;
 
-    Values shownValues() const;
+    // The controls the user edits, each with its own mark.
+    QVector<QWidget *> editors() const;
     void showValues(const Values &values);
     void readStatus();
     void saveStatus();
@@ -84,10 +83,6 @@ private:
     // these bytes (a minimum past the slider's 50, a flag other than 1, the
     // long layout's carried byte).
     QByteArray heldRecord;
-    Values readValues;         // shown when last read or saved
-    // The record as read, and the values shown then.
-    QByteArray firstRecord;
-    Values firstValues;
     QByteArray saveContent;    // taken when Save starts
-    Values saveValues;         // shown when Save started
+    QVector<quint64> saveSerials;   // the controls' marks then
 };

@@ -70,7 +70,10 @@ IREmitterCommentDlg::~IREmitterCommentDlg()
 void IREmitterCommentDlg::showSlotTexts()
 {
     labelIRNO->setText(irNoText);
-    lineEditComment->QLineEdit::setText(commentText);
+    // The editor holds what the slot can: a read text longer in UTF-8 (bytes
+    // that are no UTF-8 show as longer signs) is shown cut to whole
+    // characters; left so, it still goes back as the bytes read.
+    lineEditComment->QLineEdit::setText(TextCut::withinUtf8Bytes(commentText, IrSlotOps::commentBytes(QString()).size()));
     if (commentRaw.size() == IrSlotOps::commentBytes(QString()).size())
         held.read(commentRaw, commentText);
 }
@@ -83,6 +86,7 @@ void IREmitterCommentDlg::pushButtonOk_clicked()
     comment = lineEditComment->text();
     bytes = held.outText(comment, IrSlotOps::commentBytes(comment), IrSlotOps::commentBytes(QString()).size());
     sentSerial = held.serial();
+    sentTouched = !held.isRead() || held.isTouched();
     setBusy(true);
     startThread(true);
 }
@@ -95,9 +99,10 @@ void IREmitterCommentDlg::run()
     const QString text = comment;
     const QByteArray sent = bytes;
     const quint64 serial = sentSerial;
+    const bool touched = sentTouched;
     QMetaObject::invokeMethod(
         this,
-        [this, text, sent, serial] {
+        [this, text, sent, serial, touched] {
             // What the device now holds is the next save's baseline.
             held.savedText(sent, text, serial);
             if (!irTable)
@@ -110,7 +115,9 @@ void IREmitterCommentDlg::run()
                 cell = new QTableWidgetItem;
                 irTable->setItem(selected.first()->row(), 1, cell);
             }
-            cell->setText(text);
+            // Left as read, the page's text of those bytes stays.
+            if (touched)
+                cell->setText(text);
             cell->setData(Qt::UserRole, sent);
         },
         Qt::QueuedConnection);

@@ -58,4 +58,5 @@ private:
     QByteArray bytes;
     HeldValue held;
     quint64 sentSerial = 0;
+    bool sentTouched = false;
 };

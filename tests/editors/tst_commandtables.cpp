@@ -834,42 +834,52 @@ private slots:
     // the user's keys in the clicked row, "save".
     void touchedGoesOutAsItsCode_data()
     {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("operation");
         QTest::addColumn<QByteArray>("read");   // number, type, subnet, device, P1..P4
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("sent");
         QTest::addColumn<QStringList>("shown");   // Type to Prm4 at the end
         const QByteArray universal = QByteArray::fromHex("01 58 01 05 07 01 00 00");
         const QByteArray light = QByteArray::fromHex("01 59 01 05 03 64 0d a8");
-        QTest::newRow("status away, saved, back, saved")
+        const QString bus = QStringLiteral("EditFunctionDlg key=0 length=9 offset=-1 op=0xE416 status=1");
+        const auto row = [&bus](const char *name) -> QTestData & { return QTest::newRow(name) << bus << 0xE416; };
+        row("status away, saved, back, saved")
             << universal << QStringList{"5=Off", "save", "5=On", "save"}
             << QStringList{"00 00 58 01 05 07 00 00 00", "00 00 58 01 05 07 ff 00 00"}
             << QStringList{"Universal Switch", "1", "5", "7(Switch NO.)", "On(Switch Status)", "0(Second)", "N/A"};
-        QTest::newRow("status away and back")
+        row("status away and back")
             << universal << QStringList{"5=Off", "5=On", "save"} << QStringList{"00 00 58 01 05 07 ff 00 00"}
             << QStringList{"Universal Switch", "1", "5", "7(Switch NO.)", "On(Switch Status)", "0(Second)", "N/A"};
-        QTest::newRow("device typed away and back")
+        row("device typed away and back")
             << light << QStringList{"3=6", "3=5", "save"} << QStringList{"00 00 59 01 05 03 64 0d a8"}
             << QStringList{"Single Channel Lighting", "1", "5", "3(Channel NO.)", "100(Intensity %)",
                            "58:16(Running Time(mm:ss))", "N/A"};
-        QTest::newRow("type away and back")
+        row("type away and back")
             << light << QStringList{"1=Curtain Switch", "1=Single Channel Lighting", "save"}
             << QStringList{"00 00 59 01 05 03 64 0d a8"}
             << QStringList{"Single Channel Lighting", "1", "5", "3(Channel NO.)", "100(Intensity %)",
                            "58:16(Running Time(mm:ss))", "N/A"};
-        QTest::newRow("new type")
+        row("new type")
             << light << QStringList{"1=Curtain Switch", "save"} << QStringList{"00 00 5c 01 05 01 00 00 00"}
             << QStringList{"Curtain Switch", "1", "5", "1(Switch NO.)", "Stop(Switch Status)", "N/A", "N/A"};
+        QTest::newRow("digital input: status away and back")
+            << QStringLiteral("DigitalInputCommandDlg input=3 status=Off") << 0xD21E << universal
+            << QStringList{"5=Off", "5=On", "save"} << QStringList{"02 00 00 58 01 05 07 ff 00 00"}
+            << QStringList{"Universal Switch", "1", "5", "7(Switch NO.)", "On(Switch Status)", "N/A", "N/A"};
     }
 
     void touchedGoesOutAsItsCode()
     {
+        QFETCH(QString, dialog);
+        QFETCH(int, operation);
         QFETCH(QByteArray, read);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, sent);
         QFETCH(QStringList, shown);
         ThreadTableWidget page(0, 8);
         appendCommandRow(&page, reinterpret_cast<const uchar *>(read.constData()), 0, false, QString());
-        auto d = makeDialog(QStringLiteral("EditFunctionDlg key=0 length=9 offset=-1 op=0xE416 status=1"), 600, 1.0f);
+        auto d = makeDialog(dialog, 600, 1.0f);
         d->srcTable = &page;
         d->initDevice();
         QSignalSpy said(d.get(), &MyDialog::signalsMessage);
@@ -883,7 +893,7 @@ private slots:
             QVERIFY2(userEdit(d->table(), 0, step.section(QLatin1Char('='), 0, 0).toInt(), step.section(QLatin1Char('='), 1)),
                      qPrintable(step));
         }
-        QCOMPARE(::sent(device, 0xE416), sent);
+        QCOMPARE(::sent(device, quint16(operation)), sent);
         QCOMPARE(messages(said).count(QStringLiteral("Success!")), int(sent.size()));
         QCOMPARE(rowOf(d->table(), 0).mid(1), shown);
         QCOMPARE(rowOf(&page, 0).mid(1), shown);

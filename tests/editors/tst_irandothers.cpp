@@ -124,7 +124,8 @@ private slots:
         if (dialog.usesLongLayout())
             dialog.grab().save(TestEnv::screenshotPath(QStringLiteral("irandothers.png")));
 
-        dialog.insideReceive()->setChecked(!inside);
+        QTest::keyClick(dialog.insideReceive(), Qt::Key_Space);
+        QCOMPARE(dialog.insideReceive()->isChecked(), !inside);
         QVERIFY(dialog.isModified());
         // A second press while the save runs starts nothing.
         dialog.pushButtonOk_clicked();
@@ -132,6 +133,25 @@ private slots:
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xE0E2), QStringList{written});
+        QVERIFY(!dialog.isModified());
+    }
+
+    // A value the user touched goes out as its control shows it, also set
+    // back to what it showed: a minimum read as 0x7F shows 50 and, stepped
+    // away and back, goes out as 50; the untouched bytes as read.
+    void touchedGoesOutAsShown()
+    {
+        device->setReply(0xE0E0, QByteArray::fromHex("f85a7f0507"));
+        EditIRAndOthersDlg dialog;
+        open(dialog, 9010, 1.85f);
+        QCOMPARE(dialog.slider()->value(), 50);
+        QTest::keyClick(dialog.slider(), Qt::Key_Left);
+        QTest::keyClick(dialog.slider(), Qt::Key_Right);
+        QCOMPARE(dialog.slider()->value(), 50);
+        QVERIFY(dialog.isModified());
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(sent(device, 0xE0E2), QStringList{"0f: 5a 32 05 07"});
         QVERIFY(!dialog.isModified());
     }
 
@@ -177,7 +197,7 @@ private slots:
             QCOMPARE(dialog.slider()->value(), 0);
             QVERIFY(!dialog.outsideReceive()->isChecked());
         }
-        dialog.slider()->setValue(7);
+        QTest::keyClick(dialog.slider(), Qt::Key_Right);
         dialog.pushButtonOk_clicked();
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(PageFixture::messages(said), messages);
@@ -205,7 +225,8 @@ private slots:
         QVERIFY(dialog.close());
         QCOMPARE(asked, 0);
         dialog.show();
-        dialog.slider()->setValue(12);
+        QTest::keyClick(dialog.slider(), Qt::Key_Right);
+        QTest::keyClick(dialog.slider(), Qt::Key_Right);
         QVERIFY(!dialog.close());
         QCOMPARE(asked, 1);
         QVERIFY(PageFixture::waitIdle(&dialog));

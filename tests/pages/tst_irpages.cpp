@@ -102,6 +102,21 @@ QString sqlite(const QString &statement)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+// The comment dialog of slot 12 over a page table whose row shows "old";
+// raw: the slot's bytes as read (none: not read).
+void openComment(IREmitterCommentDlg &dialog, ThreadTableWidget &table, const QByteArray &raw)
+{
+    table.QTableWidget::setItem(0, 1, new QTableWidgetItem(QStringLiteral("old")));
+    table.selectRow(0);
+    dialog.setDeviceContext(1, 2, 0x0132, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+    dialog.irTable = &table;
+    dialog.irNoText = QStringLiteral("12-COOL MODE");
+    if (!raw.isEmpty())
+        dialog.commentText = IrSlotOps::commentText(raw);
+    dialog.commentRaw = raw;
+    dialog.showSlotTexts();
+}
+
 } // namespace
 
 class TestIrPages : public QObject
@@ -333,13 +348,8 @@ private slots:
     void commentDialog()
     {
         ThreadTableWidget table(1, 3);
-        table.QTableWidget::setItem(0, 1, new QTableWidgetItem(QStringLiteral("old")));
-        table.selectRow(0);
         IREmitterCommentDlg dialog;
-        dialog.setDeviceContext(1, 2, 0x0132, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
-        dialog.irTable = &table;
-        dialog.irNoText = QStringLiteral("12-COOL MODE");
-        dialog.showSlotTexts();
+        openComment(dialog, table, QByteArray());
         dialog.lineEditComment->setText(QStringLiteral("abc"));
         QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
@@ -380,15 +390,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QList<QByteArray>, written);
         ThreadTableWidget table(1, 3);
-        table.QTableWidget::setItem(0, 1, new QTableWidgetItem(QStringLiteral("old")));
-        table.selectRow(0);
         IREmitterCommentDlg dialog;
-        dialog.setDeviceContext(1, 2, 0x0132, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
-        dialog.irTable = &table;
-        dialog.irNoText = QStringLiteral("12-COOL MODE");
-        dialog.commentText = QStringLiteral("old");
-        dialog.commentRaw = QByteArray("old").leftJustified(20, '\0');
-        dialog.showSlotTexts();
+        openComment(dialog, table, QByteArray("old").leftJustified(20, '\0'));
         QTest::keyClick(dialog.lineEditComment, Qt::Key_A, Qt::ControlModifier);
         for (const QChar c : typed)
             QTest::sendKeyEvent(QTest::Click, dialog.lineEditComment, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -399,6 +402,38 @@ private slots:
         QCOMPARE(sent(device, 0xD90E), written);
         QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));
         QCOMPARE(table.QTableWidget::item(0, 1)->text(), shown);
+    }
+
+    // A read comment whose bytes are no UTF-8 shows longer than its 20 bytes:
+    // the editor holds it cut to whole characters; left so, it goes back as
+    // read and the page's cell keeps its text; changed, it goes out as shown.
+    void commentReadLongerThanItsBytes()
+    {
+        ThreadTableWidget table(1, 3);
+        IREmitterCommentDlg dialog;
+        const QByteArray raw = QByteArray::fromHex("ee13385d82a7ccf1163bee13385d82a7ccf1163b");
+        openComment(dialog, table, raw);
+        const QString read = dialog.commentText;
+        QVERIFY(read.toUtf8().size() > 20);
+        const QString shown = dialog.lineEditComment->text();
+        QCOMPARE(shown.toUtf8().size() <= 20, true);
+        QVERIFY(read.startsWith(shown));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sent(device, 0xD90E), (QList<QByteArray>{hex("0b 00") + raw.left(10), hex("0b 01") + raw.mid(10)}));
+        QCOMPARE(table.QTableWidget::item(0, 1)->text(), QStringLiteral("old"));
+
+        device->clearRequests();
+        QTest::keyClick(dialog.lineEditComment, Qt::Key_End);
+        QTest::keyClick(dialog.lineEditComment, Qt::Key_Backspace);
+        QTest::keyClick(dialog.lineEditComment, Qt::Key_1);
+        const QString typed = dialog.lineEditComment->text();
+        QVERIFY(typed.endsWith(QLatin1Char('1')));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        const QByteArray code = typed.toUtf8().leftJustified(20, '\0');
+        QCOMPARE(sent(device, 0xD90E), (QList<QByteArray>{hex("0b 00") + code.left(10), hex("0b 01") + code.mid(10)}));
+        QCOMPARE(table.QTableWidget::item(0, 1)->text(), typed);
     }
 
     // Learn IR: only after a good read; the window on the emitter library,

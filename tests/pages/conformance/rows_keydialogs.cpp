@@ -8,6 +8,7 @@
 #include "keyoptiondialogs.h"
 
 #include <QSlider>
+#include <QTest>
 #include <QTableWidget>
 
 #include <memory>
@@ -92,7 +93,10 @@ QVector<Row> keyDialogRows()
             auto *slider = box->findChild<QSlider *>();
             if (!back)
                 *was = slider->value();
-            slider->setValue(back ? *was : (*was == 10 ? 20 : 10));
+            // Stepped by the user's arrow keys.
+            const int target = back ? *was : (*was == 10 ? 20 : 10);
+            while (slider->value() != target)
+                QTest::keyClick(slider, slider->value() < target ? Qt::Key_Right : Qt::Key_Left);
         };
         r.saves << both;
         // The odd pattern's dimming value 0xA4 stops the slider at 50; the
