@@ -351,6 +351,31 @@ private slots:
         QCOMPARE(QString::fromLatin1(ZigbeeSceneSetupDlg::saveContent(9, 2, 3, type, action, state).toHex()), content);
     }
 
+    // An action picked away and back is the user's: the row goes out with
+    // the action it shows, the rest as the gateway holds it.
+    void actionPickedBack()
+    {
+        auto page = readPage(32949);
+        QVERIFY(page);
+        busContents.clear();
+        ZigbeeSceneSetupDlg dialog(page.get());
+        dialog.setDeviceContext(1, 2, 32949, page->info, page->model, QString());
+        dialog.srcTable = page->channelTable;
+        dialog.areaNo = 1;
+        dialog.sceneNo = 1;
+        dialog.initDevice();
+        emit dialog.table()->itemClicked(dialog.table()->item(0, 0));
+        choose(dialog.table(), 0, 3, 0);
+        choose(dialog.table(), 0, 3, 1);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QStringList sent;
+        for (const QByteArray &content : qAsConst(busContents))
+            sent << QString::fromLatin1(content.toHex());
+        QCOMPARE(sent, QStringList{"f7060501010128000032"});
+    }
+
     // A full channel (0xF9) stops the save after the rows before it, which the
     // page's table then holds.
     void fullChannelStopsTheSave()
