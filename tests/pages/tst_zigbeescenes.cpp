@@ -71,6 +71,17 @@ class TestZigbeeScenes : public QObject
 {
     Q_OBJECT
 
+    // The setup of scene 1 of area 1 as the page opens it.
+    template<class Page>
+    static void prepareSetup(ZigbeeSceneSetupDlg &dialog, Page &page)
+    {
+        dialog.setDeviceContext(1, 2, 32949, page.info, page.model, QString());
+        dialog.srcTable = page.channelTable;
+        dialog.areaNo = 1;
+        dialog.sceneNo = 1;
+        dialog.initDevice();
+    }
+
     SimDevice *gateway = nullptr;
     GatewayLists served;
     QList<QByteArray> frameRequests;
@@ -359,11 +370,7 @@ private slots:
         QVERIFY(page);
         busContents.clear();
         ZigbeeSceneSetupDlg dialog(page.get());
-        dialog.setDeviceContext(1, 2, 32949, page->info, page->model, QString());
-        dialog.srcTable = page->channelTable;
-        dialog.areaNo = 1;
-        dialog.sceneNo = 1;
-        dialog.initDevice();
+        prepareSetup(dialog, *page);
         emit dialog.table()->itemClicked(dialog.table()->item(0, 0));
         choose(dialog.table(), 0, 3, 0);
         choose(dialog.table(), 0, 3, 1);
@@ -385,11 +392,7 @@ private slots:
         channelStatus7 = 0xF9;
         busContents.clear();
         ZigbeeSceneSetupDlg dialog(page.get());
-        dialog.setDeviceContext(1, 2, 32949, page->info, page->model, QString());
-        dialog.srcTable = page->channelTable;
-        dialog.areaNo = 1;
-        dialog.sceneNo = 1;
-        dialog.initDevice();
+        prepareSetup(dialog, *page);
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
