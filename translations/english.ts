@@ -17728,6 +17728,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Please select flag status!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The temperature min can not be greater than the temperature max,Please select temperature again!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TimeCtrl</name>

@@ -17781,6 +17781,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Please select flag status!</source>
         <translation>Επιλέξτε κατάσταση σημαίας!</translation>
     </message>
+    <message>
+        <source>The temperature min can not be greater than the temperature max,Please select temperature again!</source>
+        <translation>Η ελάχιστη θερμοκρασία δεν μπορεί να είναι μεγαλύτερη από τη μέγιστη! Επιλέξτε ξανά θερμοκρασία.</translation>
+    </message>
 </context>
 <context>
     <name>TimeCtrl</name>

@@ -17781,6 +17781,10 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
         <source>Please select flag status!</source>
         <translation>¡Seleccione el estado del indicador!</translation>
     </message>
+    <message>
+        <source>The temperature min can not be greater than the temperature max,Please select temperature again!</source>
+        <translation>¡La temperatura mínima no puede ser mayor que la temperatura máxima! Seleccione la temperatura de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>TimeCtrl</name>

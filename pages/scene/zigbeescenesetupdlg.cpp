@@ -181,16 +181,14 @@ QByteArray ZigbeeSceneSetupDlg::saveContent(int channel, int area, int scene, co
 
 QByteArray ZigbeeSceneSetupDlg::rowContent(int row)
 {
-    // Unchanged rows are not sent: an empty content marks them.
-    const QTableWidgetItem *action = srcTable ? srcTable->item(row, actionColumn) : nullptr;
-    const QTableWidgetItem *state = srcTable ? srcTable->item(row, stateColumn) : nullptr;
-    if (action && state && action->text() == cellText(row, actionColumn) && state->text() == cellText(row, stateColumn))
+    // Rows the user changed nothing of are not sent: an empty content marks them.
+    if (!cellChanged(row, actionColumn) && !cellChanged(row, stateColumn))
         return QByteArray();
     QByteArray content = saveContent(TextNumbers::leadingInt(cellText(row, 0)), areaNo, sceneNo,
                                      cellText(row, typeColumn), cellText(row, actionColumn), cellText(row, stateColumn));
     // Where the opener kept the entry as the gateway holds it, only what the
-    // user changed is taken from the cells: the action, or the values the
-    // row's kind shows in its state.
+    // user changed is taken from the cells (also set back to what it showed):
+    // the action, or the values the row's kind shows in its state.
     const QByteArray held = heldRecord(row);
     if (held.size() == 8) {
         const QByteArray texts = content;

@@ -98,14 +98,11 @@ QByteArray BypassCommandDlg::rowContent(int row)
     for (int column = 2; column <= 4; ++column)
         content += char(byteOf(cellText(row, column)));
     // The fields the user left alone go back as the record held (a status
-    // other than 1 shows as "Enable" too), those set back to what they showed
-    // at the opening as the record read.
+    // other than 1 shows as "Enable" too); an edited one, also back to what
+    // it showed, as the cell shows it.
     const QByteArray held = heldRecord(row);
-    const QByteArray opened = recordAsRead(row);
     for (int column = 1; column <= 4; ++column) {
-        if (opened.size() == content.size() && opened.left(2) == content.left(2) && cellShowsRead(row, column))
-            content[column + 1] = opened.at(column + 1);
-        else if (held.size() == content.size() && held.left(2) == content.left(2) && !cellChanged(row, column))
+        if (held.size() == content.size() && held.left(2) == content.left(2) && !cellChanged(row, column))
             content[column + 1] = held.at(column + 1);
     }
     return content;
@@ -220,18 +217,10 @@ QByteArray VacationCommandDlg::rowContent(int row)
         content = held;
     content[0] = char(byteOf(areaText));
     content[1] = char(byteOf(cellText(row, 0)));
-    // Set back to what it showed at the opening, a field goes back as read.
-    const QByteArray opened = recordAsRead(row);
-    const auto setBack = [&](int column) { return opened.size() == content.size() && cellShowsRead(row, column); };
-    if (setBack(3))
-        content[2] = opened.at(2);
-    else if (fromTexts || commandTableWidget->cellEdited(row, 3))
+    // An edited field, also one set back to what it showed, as its cell shows it.
+    if (fromTexts || commandTableWidget->cellEdited(row, 3))
         content[2] = char(cellText(row, 3) == text(context, "Enable") ? 1 : 0);
     for (int column : {1, 2}) {
-        if (setBack(column)) {
-            content.replace(3 * column, 3, opened.mid(3 * column, 3));
-            continue;
-        }
         if (!fromTexts && !commandTableWidget->cellEdited(row, column))
             continue;
         const QStringList parts = cellText(row, column).split(QLatin1Char(':'));

@@ -172,6 +172,7 @@ ZigbeeSecurityBypassDlg::ZigbeeSecurityBypassDlg(QWidget *parent)
     withoutAreaSelector();
     autoBypassBox->setText(tr("Auto Bypass"));
     addSelectWidget(autoBypassBox);
+    autoBypassHeld.bind(autoBypassBox);
     commandTableWidget->setColumnCount(5);
     commandTableWidget->setHorizontalHeaderLabels({tr("NO."), tr("Status"), tr("SubID"), tr("DevID"), tr("Prm1")});
     for (int column = 1; column < 4; ++column)
@@ -214,6 +215,7 @@ void ZigbeeSecurityBypassDlg::captureInputs(int job)
 {
     SecurityTabPage::captureInputs(job);
     jobAutoBypass = autoBypassBox->isChecked();
+    jobAutoBypassSerial = autoBypassHeld.serial();
 }
 
 void ZigbeeSecurityBypassDlg::clearFields()
@@ -221,7 +223,7 @@ void ZigbeeSecurityBypassDlg::clearFields()
     SecurityTabPage::clearFields();
     loaded = false;
     autoBypassBox->QCheckBox::setChecked(false);
-    autoBypassRead = 0;
+    autoBypassHeld.clear();
     bypassEntries.fill('\0');
 }
 
@@ -234,7 +236,9 @@ bool ZigbeeSecurityBypassDlg::readBypass()
         return false;
     const QByteArray content = reply.content();
     autoBypassBox->setChecked(BypassRecord::autoBypass.decode(content).toBool());
-    autoBypassRead = quint8(BypassRecord::autoBypassByte.decode(content).toInt());
+    // Held once the box shows it.
+    const QByteArray held(1, char(BypassRecord::autoBypassByte.decode(content).toInt()));
+    QMetaObject::invokeMethod(this, [this, held] { autoBypassHeld.read(held); }, Qt::QueuedConnection);
     bypassEntries = content.mid(BypassRecord::firstEntry, BypassRecord::entryBytes);
     const auto at = [&content](int n, int i) { return BypassRecord::entryByte(n, i).decode(content).toInt(); };
     for (int n = runningFrom(); n <= runningTo(); ++n) {
@@ -256,9 +260,13 @@ bool ZigbeeSecurityBypassDlg::readBypass()
 
 void ZigbeeSecurityBypassDlg::saveAutoBypass()
 {
-    const QByteArray record = QByteArray(1, char(runningArea())) + char(jobAutoBypass ? 1 : 0) + bypassEntries;
-    if (check(call(ZigbeeSecurityOps::writeAutoBypass, record), ZigbeeSecurityOps::writeAutoBypass))
-        report(QStringLiteral("Success!"), InfoSuccess);
+    const QByteArray flag(1, char(jobAutoBypass ? 1 : 0));
+    const QByteArray record = QByteArray(1, char(runningArea())) + flag + bypassEntries;
+    if (!check(call(ZigbeeSecurityOps::writeAutoBypass, record), ZigbeeSecurityOps::writeAutoBypass))
+        return;
+    const quint64 serial = jobAutoBypassSerial;
+    QMetaObject::invokeMethod(this, [this, flag, serial] { autoBypassHeld.saved(flag, serial); }, Qt::QueuedConnection);
+    report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 void ZigbeeSecurityBypassDlg::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
@@ -269,9 +277,8 @@ void ZigbeeSecurityBypassDlg::commandTableWidgetItemDoubleClicked(QTableWidgetIt
     handDeviceTo(dialog);
     dialog.srcTable = commandTableWidget;
     dialog.areaText = QStringLiteral("1");
-    // The flag as read while the box shows it so (any byte but 0 is on).
-    dialog.autoBypass = autoBypassBox->isChecked() == (autoBypassRead != 0) ? autoBypassRead
-                                                                             : quint8(autoBypassBox->isChecked());
+    // The flag as held while the user left it alone, else as the box shows it.
+    dialog.autoBypass = quint8(autoBypassHeld.outByte(char(autoBypassBox->isChecked() ? 1 : 0)));
     dialog.bypassEntries = bypassEntries;
     dialog.loadCommands();
     UserPrompt::exec(dialog);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heldvalue.h"
 #include "securitytabpage.h"
 
 #include <QByteArray>
@@ -73,7 +74,10 @@ private:
 
     // Written by the read job, read on the GUI thread while no job runs.
     QByteArray bypassEntries;
-    quint8 autoBypassRead = 0;
     std::atomic<bool> loaded{false};
     bool jobAutoBypass = false;
+    quint64 jobAutoBypassSerial = 0;
+    // The flag as the gateway holds it (any byte but 0 is on) and the user's
+    // mark on its box.
+    HeldValue autoBypassHeld;
 };

@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(page->commandTableWidget->QTableWidget::rowCount(), 8);
         QCOMPARE(rowTexts(page->commandTableWidget, 7).value(0), QStringLiteral("8"));
 
-        page->setting(0)->widgetAs<QLineEdit>(0)->setText(QStringLiteral("Gate"));
+        PageFixture::typeInto(page->setting(0)->widgetAs<QLineEdit>(0), QStringLiteral("Gate"));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->setting(0)->saveButton()->click();
         QVERIFY(waitIdle(page.get()));
@@ -502,8 +502,8 @@ private slots:
     }
 
     // A trigger status of 2 is "not triggering": left as read it goes back
-    // as read; ticked it is 0, unticked again (set back) the 2 read goes
-    // back. DISARM ARM has no trigger status:
+    // as read; ticked it is 0, unticked again it is what the box shows, 1.
+    // DISARM ARM has no trigger status:
     // it is hidden, not read, and Save writes only the three entries.
     void armingTriggerStatus()
     {
@@ -516,13 +516,13 @@ private slots:
         QStringList triggers;
         for (int save = 0; save < 3; ++save) {
             if (save > 0)
-                leaving->click();
+                QTest::mouseClick(leaving, Qt::LeftButton, Qt::NoModifier, QPoint(6, leaving->height() / 2));
             device->clearRequests();
             page->pushButtonOk->click();
             QVERIFY(waitIdle(page.get()));
             triggers << writesInOrder(device, armingWrites).value(0);
         }
-        QCOMPARE(triggers, (QStringList{"0266: 03 01 02", "0266: 03 01 00", "0266: 03 01 02"}));
+        QCOMPARE(triggers, (QStringList{"0266: 03 01 02", "0266: 03 01 00", "0266: 03 01 01"}));
 
         device->clearRequests();
         page->previewTableWidgetItemClicked(page->previewTableWidget->QTableWidget::item(5, 0));
@@ -704,10 +704,10 @@ private slots:
             return;
         QCOMPARE(editorText(page->address, 1), QStringLiteral("9"));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
-        page->address->widgetAs<QLineEdit>(2)->clear();
+        PageFixture::typeInto(page->address->widgetAs<QLineEdit>(2), QString());
         page->address->saveButton()->click();
         QCOMPARE(messages(said), QStringList{"Please input area no!"});
-        page->address->widgetAs<QLineEdit>(2)->setText(QStringLiteral("4"));
+        PageFixture::typeInto(page->address->widgetAs<QLineEdit>(2), QStringLiteral("4"));
         device->setReply(0x2024, bytes("93 f8"));
         page->address->saveButton()->click();
         QVERIFY(waitIdle(page.get()));

@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QSlider>
 #include <QtTest>
 
 #include <cstring>
@@ -338,6 +339,43 @@ private slots:
         QVERIFY(waitIdle(dialog.get()));
         QCOMPARE(messages(said), QStringList{"Failed To Turn On Light!"});
         QCOMPARE(int(dialog->record.onOff), 0);
+    }
+
+    // The restore bytes the user touched go out as shown, also where that is
+    // what the held bytes showed: a mode of 3 ("Restore Same") clicked, a
+    // level of 150 (shown 100 %) stepped down and up again.
+    void restoreTouched_data()
+    {
+        QTest::addColumn<bool>("same");
+        QTest::addColumn<QByteArray>("restore");
+        QTest::newRow("same clicked") << true << hex("01019650f0");
+        QTest::newRow("level stepped back") << false << hex("00016450f0");
+    }
+
+    void restoreTouched()
+    {
+        QFETCH(bool, same);
+        QFETCH(QByteArray, restore);
+        ConverterLightRecord r = light(0x12);
+        r.restoreMode = same ? 3 : 0;
+        r.restoreLevel = 150;
+        auto dialog = open<ZigbeeLightDimmerDlg>(r);
+        clickBox(dialog->lightRestoreRadio);
+        QVERIFY(!dialog->restoreGroup->isHidden());
+        if (same) {
+            QVERIFY(dialog->restoreSameRadio->isChecked());
+            clickBox(dialog->restoreSameRadio);
+        } else {
+            QSlider *level = dialog->restorePanel->levelSlider;
+            QCOMPARE(level->value(), 100);
+            QTest::keyClick(level, Qt::Key_Left);
+            QTest::keyClick(level, Qt::Key_Right);
+            QCOMPARE(level->value(), 100);
+        }
+        QVERIFY(waitIdle(dialog.get()));
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0x2024, 0x7C).value(0).mid(14), restore);
     }
 
     // The restore preview shows the power-on value on the light; the control

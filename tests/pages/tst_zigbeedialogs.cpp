@@ -841,14 +841,18 @@ private slots:
         const ChannelLinkingDialog::Row &second = dialog.rows.at(1);
         QCOMPARE(second.channelA->text(), QStringLiteral("100"));
         QCOMPARE(second.commentA->text(), QStringLiteral("Unknown"));
-        dialog.rows.at(15).channelB->setText(QStringLiteral("7"));
+        // 100 typed over the 150 read (shown 100) is the user's 100; the box
+        // and channel B of that link, untouched, go back as read (5 and 1).
+        typeText(second.channelA, QStringLiteral("100"));
+        clickBox(dialog.rows.at(15).enable);
+        typeText(dialog.rows.at(15).channelB, QStringLiteral("7"));
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         const QList<QByteArray> saved = contentsOf(0x8B);
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved.first().size(), 49);
-        QCOMPARE(saved.first().left(7), hex("8b010509059601"));
-        QCOMPARE(saved.first().mid(46), hex("000007"));
+        QCOMPARE(saved.first().left(7), hex("8b010509056401"));
+        QCOMPARE(saved.first().mid(46), hex("010007"));
 
         answer = [](const QByteArray &c) { return uchar(c.at(0)) == 0x8A ? hex("8af5") : defaultAnswer(c); };
         gateway->clearRequests();

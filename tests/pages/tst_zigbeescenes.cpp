@@ -71,6 +71,17 @@ class TestZigbeeScenes : public QObject
 {
     Q_OBJECT
 
+    // The setup of scene 1 of area 1 as the page opens it.
+    template<class Page>
+    static void prepareSetup(ZigbeeSceneSetupDlg &dialog, Page &page)
+    {
+        dialog.setDeviceContext(1, 2, 32949, page.info, page.model, QString());
+        dialog.srcTable = page.channelTable;
+        dialog.areaNo = 1;
+        dialog.sceneNo = 1;
+        dialog.initDevice();
+    }
+
     SimDevice *gateway = nullptr;
     GatewayLists served;
     QList<QByteArray> frameRequests;
@@ -351,6 +362,27 @@ private slots:
         QCOMPARE(QString::fromLatin1(ZigbeeSceneSetupDlg::saveContent(9, 2, 3, type, action, state).toHex()), content);
     }
 
+    // An action picked away and back is the user's: the row goes out with
+    // the action it shows, the rest as the gateway holds it.
+    void actionPickedBack()
+    {
+        auto page = readPage(32949);
+        QVERIFY(page);
+        busContents.clear();
+        ZigbeeSceneSetupDlg dialog(page.get());
+        prepareSetup(dialog, *page);
+        emit dialog.table()->itemClicked(dialog.table()->item(0, 0));
+        choose(dialog.table(), 0, 3, 0);
+        choose(dialog.table(), 0, 3, 1);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QStringList sent;
+        for (const QByteArray &content : qAsConst(busContents))
+            sent << QString::fromLatin1(content.toHex());
+        QCOMPARE(sent, QStringList{"f7060501010128000032"});
+    }
+
     // A full channel (0xF9) stops the save after the rows before it, which the
     // page's table then holds.
     void fullChannelStopsTheSave()
@@ -360,11 +392,7 @@ private slots:
         channelStatus7 = 0xF9;
         busContents.clear();
         ZigbeeSceneSetupDlg dialog(page.get());
-        dialog.setDeviceContext(1, 2, 32949, page->info, page->model, QString());
-        dialog.srcTable = page->channelTable;
-        dialog.areaNo = 1;
-        dialog.sceneNo = 1;
-        dialog.initDevice();
+        prepareSetup(dialog, *page);
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));

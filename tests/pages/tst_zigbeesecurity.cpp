@@ -536,6 +536,57 @@ private slots:
         QCOMPARE(BusRequests::sent(gateway, 0x0130), (QList<QByteArray>{first, second}));
     }
 
+    // Auto Bypass held as 5 (shown ticked): left alone the dialog's record
+    // carries the 5; clicked off and on again (both refused) it carries what
+    // the box shows, 1.
+    void bypassFlagHeld_data()
+    {
+        QTest::addColumn<bool>("clicked");
+        QTest::addColumn<char>("flag");
+        QTest::newRow("untouched") << false << char(5);
+        QTest::newRow("off and on again") << true << char(1);
+    }
+
+    void bypassFlagHeld()
+    {
+        QFETCH(bool, clicked);
+        QFETCH(char, flag);
+        QByteArray record = bypassRecord(false);
+        record[1] = 5;
+        gateway->setResponder(0x012E, [record](const QByteArray &) { return record; });
+        auto page = open<ZigbeeSecurityBypassDlg>();
+        QVERIFY(page);
+        QVERIFY(page->autoBypassBox->isChecked());
+        // The table is off while Auto Bypass is on: the dialog is opened on
+        // what the tab read all the same.
+        gateway->setReply(0x0130, hex("f5"));
+        if (clicked) {
+            for (int click = 0; click < 2; ++click) {
+                QTest::mouseClick(page->autoBypassBox, Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(6, page->autoBypassBox->height() / 2));
+                QVERIFY(waitIdle(page.get()));
+            }
+            QVERIFY(page->autoBypassBox->isChecked());
+        }
+        gateway->clearRequests();
+        gateway->setReply(0x0130, hex("f8"));
+        QStringList said;
+        whenOpened<ZigbeeBypassCommandDlg>(page.get(), [&said](ZigbeeBypassCommandDlg *dialog) {
+            QSignalSpy spy(dialog, &MyDialog::signalsMessage);
+            dialog->commandTableWidgetItemClicked(dialog->table()->QTableWidget::item(0, 0));
+            QLineEdit *device = PageFixture::typeIntoCell(dialog->table(), 0, 3, QStringLiteral("30"));
+            QVERIFY(device);
+            dialog->pushButtonOk_clicked();
+            QVERIFY(waitIdle(dialog));
+            said = messages(spy);
+        });
+        page->commandTableWidgetItemDoubleClicked(page->commandTableWidget->QTableWidget::item(0, 0));
+        QCOMPARE(said, QStringList{"Success!"});
+        const QList<QByteArray> sent = BusRequests::sent(gateway, 0x0130);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().at(1), flag);
+    }
+
     // --- log ----------------------------------------------------------------
 
     // Page 1 of 1 asked of gateway 1/100 by tool 1/254.

@@ -50,6 +50,8 @@ ChannelLinkingDialog::ChannelLinkingDialog(const BusOperation &read, const BusOp
             connect(edit, &QLineEdit::editingFinished, this, &ChannelLinkingDialog::editingFinished);
         }
         connect(row.enable, &QCheckBox::toggled, this, &ChannelLinkingDialog::checkBoxChannelLinking_toggled);
+        for (QWidget *editor : std::initializer_list<QWidget *>{row.enable, row.channelA, row.channelB})
+            linkHeld.append(HeldValue(editor));
         rows << row;
     }
     grid->setRowStretch(linkCount + 1, 1);
@@ -126,30 +128,17 @@ void ChannelLinkingDialog::pushButtonOk_clicked()
         return;
     }
     pendingLinks.clear();
+    pendingSerials.clear();
     for (int n = 0; n < activeLinks; ++n) {
         const Row &row = rows.at(n);
-        const QByteArray held = heldLinks.mid(n * linkWidth, linkWidth);
-        const QByteArray asRead = readLinksBytes.mid(n * linkWidth, linkWidth);
         QByteArray link(linkWidth, '\0');
         linkEnable.encode(link, row.enable->isChecked());
         linkChannelA.encode(link, row.channelA->text().toInt() & 0xFF);
         linkChannelB.encode(link, row.channelB->text().toInt() & 0xFF);
-        // Whether the row's box or edit shows byte at of the link bytes.
-        const auto shows = [&row](const QByteArray &bytes, int at) {
-            if (bytes.size() != linkWidth)
-                return false;
-            if (at == 0)
-                return row.enable->isChecked() == linkEnable.decode(bytes).toBool();
-            const Field &channel = at == 1 ? linkChannelA : linkChannelB;
-            const ThreadLineEdit *edit = at == 1 ? row.channelA : row.channelB;
-            return edit->text() == QString::number(qMin(channel.decode(bytes).toInt(), int(maxChannel)));
-        };
-        // Left as held, or set back to what the read showed: those bytes.
         for (int at = 0; at < linkWidth; ++at) {
-            if (shows(held, at))
-                link[at] = held.at(at);
-            else if (shows(asRead, at))
-                link[at] = asRead.at(at);
+            const HeldValue &held = linkHeld.at(n * linkWidth + at);
+            link[at] = held.outByte(link.at(at));
+            pendingSerials << held.serial();
         }
         pendingLinks.append(link);
     }
@@ -187,7 +176,8 @@ void ChannelLinkingDialog::readChannelLinks()
         showComment(row.commentB, b);
     }
     heldLinks = reply.content().left(activeLinks * linkWidth);
-    readLinksBytes = heldLinks;
+    const QByteArray links = heldLinks;
+    QMetaObject::invokeMethod(this, [this, links] { holdLinks(links, true); }, Qt::QueuedConnection);
     linksRead = true;
 }
 
@@ -202,7 +192,20 @@ void ChannelLinkingDialog::saveChannelLinks()
     }
     noteDeviceChanged();
     heldLinks = pendingLinks;
+    const QByteArray links = pendingLinks;
+    const QVector<quint64> serials = pendingSerials;
+    QMetaObject::invokeMethod(this, [this, links, serials] { holdLinks(links, false, serials); }, Qt::QueuedConnection);
     emit signalsMessage(tr("Success!"), InfoSuccess);
+}
+
+void ChannelLinkingDialog::holdLinks(const QByteArray &links, bool read, const QVector<quint64> &serials)
+{
+    for (int i = 0; i < links.size() && i < linkHeld.size(); ++i) {
+        if (read)
+            linkHeld[i].read(links.mid(i, 1));
+        else
+            linkHeld[i].saved(links.mid(i, 1), serials.value(i));
+    }
 }
 
 void ChannelLinkingDialog::checkBoxChannelLinking_toggled(bool checked)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "heldvalue.h"
+#include <QVector>
+
 #include "busoperation.h"
 #include "field.h"
 #include "mydialog.h"
@@ -79,10 +82,14 @@ private:
     // The links the device holds (read or last saved): a box or edit still
     // showing its byte sends that byte, also one above the channel cap.
     QByteArray heldLinks;
-    // The links as read: a box or edit set back to what the read showed
-    // sends the byte read.
-    QByteArray readLinksBytes;
     std::atomic<bool> linksRead{false};
+    // Each byte of each link (the box, channel A, channel B) as the device
+    // holds it and the user's mark on its widget: untouched, it goes back as
+    // held (a channel past the edit's cap), touched as shown.
+    QVector<HeldValue> linkHeld;
+    QVector<quint64> pendingSerials;
+    // GUI thread: the bytes the widgets now show (read) or that were sent.
+    void holdLinks(const QByteArray &links, bool read, const QVector<quint64> &serials = {});
 };
 
 // The gateway's links: [0x8A] → [0x8A, status, 48 bytes]; [0x8B, 48 bytes] →

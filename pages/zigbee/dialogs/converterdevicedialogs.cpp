@@ -4,6 +4,7 @@
 #include "curtainctrl.h"
 #include "projectids.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include "utilities.h"
 #include "zigbeeprojectrows.h"
@@ -160,6 +161,9 @@ ConverterLightDialog::ConverterLightDialog(Kind lightKind, QWidget *parent)
 
     for (QRadioButton *radio : {lightControlRadio, lightRestoreRadio})
         connect(radio, &QRadioButton::clicked, this, &ConverterLightDialog::radioButtonLightFunction_clicked);
+    restoreModeHeld.bind(restoreSpecifyRadio);
+    UserMark::watch(restoreSameRadio, restoreSpecifyRadio);
+    restorePanelHeld.bind(restorePanel);
     for (QRadioButton *radio : {restoreSpecifyRadio, restoreSameRadio})
         connect(radio, &QRadioButton::clicked, this, &ConverterLightDialog::radioButtonLightRestore_clicked);
     setFixedSizeScaled(s.width, s.height);
@@ -187,15 +191,9 @@ void ConverterLightDialog::loadDeviceRecord()
     lightRestoreRadio->setVisible(restore);
     (record.restoreMode == 0 ? restoreSpecifyRadio : restoreSameRadio)->setChecked(true);
     radioButtonLightRestore_clicked();
-    loadedRestore = byteList({record.restoreMode, record.restoreState, record.restoreLevel,
-                              record.restoreHueOrTemperature, record.restoreSaturation});
-    loadedSame = restoreSameRadio->isChecked();
-    loadedPanel = shownBy(restorePanel);
-}
-
-ConverterLightDialog::PanelShown ConverterLightDialog::shownBy(const LightControlPanel *panel)
-{
-    return PanelShown{panel->on(), panel->level(), panel->hue(), panel->saturation(), panel->kelvin()};
+    restoreModeHeld.read(QByteArray(1, char(record.restoreMode)));
+    restorePanelHeld.read(byteList({record.restoreState, record.restoreLevel, record.restoreHueOrTemperature,
+                                    record.restoreSaturation}));
 }
 
 void ConverterLightDialog::radioButtonLightFunction_clicked()
@@ -239,16 +237,12 @@ QByteArray ConverterLightDialog::tailBytes(int)
     pendingRestore.clear();
     if (!restoreAvailable())
         return pendingRestore;
-    // The mode and the panel's values go back as loaded while they show
-    // what was loaded (a mode other than 0 and 1, a level past 100).
-    pendingRestore = loadedRestore;
-    if (restoreSameRadio->isChecked() != loadedSame)
-        pendingRestore[0] = char(restoreSameRadio->isChecked() ? 1 : 0);
-    if (!(shownBy(restorePanel) == loadedPanel)) {
-        const LightBytes restore = bytesOf(restorePanel, record.restoreHueOrTemperature, record.restoreSaturation);
-        pendingRestore.replace(1, 4, byteList({restore.level != 0 ? 1 : 0, restore.level, restore.hueOrTemperature,
-                                               restore.saturation}));
-    }
+    const LightBytes restore = bytesOf(restorePanel, record.restoreHueOrTemperature, record.restoreSaturation);
+    pendingRestore = restoreModeHeld.out(QByteArray(1, char(restoreSameRadio->isChecked() ? 1 : 0)))
+                     + restorePanelHeld.out(byteList({restore.level != 0 ? 1 : 0, restore.level,
+                                                      restore.hueOrTemperature, restore.saturation}));
+    pendingRestoreSerials[0] = restoreModeHeld.serial();
+    pendingRestoreSerials[1] = restorePanelHeld.serial();
     return pendingRestore;
 }
 
@@ -261,6 +255,13 @@ bool ConverterLightDialog::saved(const PendingSave &sent)
         record.restoreLevel = b[2];
         record.restoreHueOrTemperature = b[3];
         record.restoreSaturation = b[4];
+        const QByteArray sent = pendingRestore;
+        const quint64 modeSerial = pendingRestoreSerials[0];
+        const quint64 panelSerial = pendingRestoreSerials[1];
+        QMetaObject::invokeMethod(this, [this, sent, modeSerial, panelSerial] {
+            restoreModeHeld.saved(sent.left(1), modeSerial);
+            restorePanelHeld.saved(sent.mid(1), panelSerial);
+        }, Qt::QueuedConnection);
     }
     auto row = projectRow<ZigbeeProjectRows::LightRow>(sent, room.pendingRoom);
     row.lightType = lightSpec(kind).lightType;

@@ -108,18 +108,15 @@ private:
     void startControl(int job);
     void runControl(int job);
 
-    // What a panel shows: while it shows what the load put in, its bytes go
-    // back as the record held them.
-    using PanelShown = LightValues;
-    static PanelShown shownBy(const LightControlPanel *panel);
-
     Kind kind;
-    // The restore bytes as loaded (mode, state, level, hue or temperature,
-    // saturation), and what the radios and the restore panel showed then.
-    QByteArray loadedRestore;
-    bool loadedSame = false;
-    PanelShown loadedPanel;
+    // The restore bytes as the converter holds them: the mode (the two
+    // radios) and state, level, hue or temperature, saturation (the restore
+    // panel), each with the user's mark. Untouched they go back as held (a
+    // mode other than 0 and 1, a level past 100).
+    HeldValue restoreModeHeld;
+    HeldValue restorePanelHeld;
     QByteArray pendingRestore;
+    quint64 pendingRestoreSerials[2] = {};
     LightBytes pendingControl;
     quint8 pendingChannel = noNumber;
     bool pendingOn = false;

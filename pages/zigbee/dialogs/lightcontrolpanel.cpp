@@ -2,6 +2,7 @@
 
 #include "colourconversions.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include "utilities.h"
 
@@ -185,16 +186,20 @@ void LightControlPanel::switchTo(bool on)
 
 void LightControlPanel::pushButtonTurnOn_clicked()
 {
+    UserMark::mark(this);
     switchTo(true);
 }
 
 void LightControlPanel::pushButtonTurnOff_clicked()
 {
+    UserMark::mark(this);
     switchTo(false);
 }
 
 void LightControlPanel::toggleLamp()
 {
+    // The user's click on the lamp.
+    UserMark::mark(this);
     const bool shown = lampToggle == Toggle::BackToLastLevel;
     if (panelKind == Kind::Switch) {
         switchTo(shown ? !onFlag : !confirmedOn);
@@ -227,6 +232,7 @@ void LightControlPanel::colourChosen()
     const QColor chosen = chooseColour ? chooseColour(swatch->palette().color(QPalette::Window)) : QColor();
     if (!chosen.isValid())
         return;
+    UserMark::mark(this);
     loaded = false;
     float h = 0;
     float s = 0;
