@@ -150,7 +150,7 @@ QGroupBox *LogicPanel::buildLogicList()
     pushButtonLogicStatus = new QPushButton(tr("Save"), page());
     checkBoxLogicStatusSync = new ThreadCheckBox(tr("Modify Logic Status Synchronously"), page());
     lineEditComment = new ThreadLineEdit(page());
-    lineEditComment->setMaxLength(commentBytes);
+    capUtf8Bytes(lineEditComment, commentBytes);
     pushButtonComment = new QPushButton(tr("Save"), page());
     editor->addWidget(new QLabel(tr("Logic Status:"), page()), 0, 0);
     editor->addWidget(comboBoxLogicStatus, 0, 1);
