@@ -4,6 +4,13 @@
 # (KEZ_BUS_TARGET= scripts/start.sh) to broadcast on a real installation's network.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/build.sh"
+build=${KEZ_BUILD_DIR:-$top/build}
+# A configured build is only brought up to date (the build itself configures
+# again when a CMake file changed); a first start sets everything up.
+if [ -f "$build/build.ninja" ]; then
+  cmake --build "$build" --parallel "$(nproc)" --target KezQuarnet
+else
+  "$top/scripts/build.sh"
+fi
 export KEZ_BUS_TARGET=${KEZ_BUS_TARGET-127.0.0.1}
-exec "${KEZ_BUILD_DIR:-$top/build}/bin/KezQuarnet"
+exec "$build/bin/KezQuarnet"

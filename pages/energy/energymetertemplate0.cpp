@@ -286,10 +286,22 @@ EnergyMeterTemplate0::EnergyMeterTemplate0(QWidget *parent)
     }
 
     const QString summerMissing = tr("Please input summer peroid!");
+    // A month is typed as a byte: one past December is refused at the save,
+    // not taken as December.
     summer = &addBlock(Block(tr("Summer Period"), Ops::readSummer, Ops::saveSummer, SaveSummerPeriod)
                            .inOneRow()
-                           .field(tr("From"), Field::u8(0).range(1, 12).required(summerMissing))
-                           .field(tr("To"), Field::u8(1).range(1, 12).required(summerMissing)));
+                           .field(tr("From"), Field::u8(0).range(1, 255).required(summerMissing))
+                           .field(tr("To"), Field::u8(1).range(1, 255).required(summerMissing))
+                           .guard([this, summerMissing] {
+                               for (int i = 0; i < 2; ++i) {
+                                   const int month = summer->widgetAs<QLineEdit>(i)->text().toInt();
+                                   if (month < 1 || month > 12) {
+                                       emit signalsMessage(summerMissing, InfoFailure);
+                                       return false;
+                                   }
+                               }
+                               return true;
+                           }));
     fee = &addBlock(Block(tr("Basic Monthly Service Fee"), Ops::readFee, Ops::saveFee, SaveMonthlyFee)
                         .field(tr("Fee:"), Field::f32be(0)
                                                .shownAs(EditorKind::LineEdit)
@@ -367,8 +379,6 @@ EnergyMeterTemplate0::EnergyMeterTemplate0(QWidget *parent)
     // What the fields keep while typed and when left.
     for (int i = Subnet1; i <= EnoField; ++i)
         LogicFields::keepWithin(addressBlock->widgetAs<QLineEdit>(i), 1, 255);
-    for (int i = 0; i < 2; ++i)
-        LogicFields::keepWithin(summer->widgetAs<QLineEdit>(i), 1, 12);
     for (int i = 0; i < 6; ++i)
         LogicFields::keepWithin(alert->widgetAs<QLineEdit>(i), 1, 255);
     for (int i = 0; i < 3; ++i)

@@ -1,6 +1,7 @@
 #include "logicitems.h"
 
 #include "logicfields.h"
+#include "textcut.h"
 #include "threadwidgets.h"
 
 #include <QCoreApplication>
@@ -944,11 +945,24 @@ void LogicFlagItem::keepOwn(const QByteArray &read, const QVector<bool> &unedite
     keepBytes(read, unedited, {numberAt, stateAt}, record);
 }
 
+void capUtf8Bytes(QLineEdit *edit, int maxBytes)
+{
+    edit->setMaxLength(maxBytes);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, maxBytes](const QString &text) {
+        const QString cut = TextCut::withinUtf8Bytes(text, maxBytes);
+        if (cut == text)
+            return;
+        const int cursor = edit->cursorPosition();
+        edit->setText(cut);
+        edit->setCursorPosition(qMin(cursor, int(cut.size())));
+    });
+}
+
 void LogicFlagItem::buildOwn(QGridLayout *grid)
 {
     buildFlagRow(grid, state, number, lowest, highest);
     comment = new ThreadLineEdit(page);
-    comment->setMaxLength(20);
+    capUtf8Bytes(comment, 20);
     saveComment = new QPushButton(tr("Save Comment"), page);
     room = new ThreadComboBox(page);
     grid->addWidget(new QLabel(tr("Comment:"), page), 2, 0);
@@ -1012,7 +1026,7 @@ void LogicInputItem::buildOwn(QGridLayout *grid)
     state = new ThreadComboBox(page);
     state->addItems({tr("Disconnect"), tr("Connect")});
     comment = new ThreadLineEdit(page);
-    comment->setMaxLength(20);
+    capUtf8Bytes(comment, 20);
     saveComment = new QPushButton(tr("Save Comment"), page);
     grid->addWidget(state, 0, 1);
     grid->addWidget(new QLabel(tr("Comment:"), page), 0, 2);

@@ -15,6 +15,7 @@
 #include "projectids.h"
 #include "queryhelpers.h"
 #include "setfunctiondialog.h"
+#include "textcut.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
@@ -150,7 +151,7 @@ QGroupBox *LogicPanel::buildLogicList()
     pushButtonLogicStatus = new QPushButton(tr("Save"), page());
     checkBoxLogicStatusSync = new ThreadCheckBox(tr("Modify Logic Status Synchronously"), page());
     lineEditComment = new ThreadLineEdit(page());
-    lineEditComment->setMaxLength(commentBytes);
+    capUtf8Bytes(lineEditComment, commentBytes);
     pushButtonComment = new QPushButton(tr("Save"), page());
     editor->addWidget(new QLabel(tr("Logic Status:"), page()), 0, 0);
     editor->addWidget(comboBoxLogicStatus, 0, 1);
@@ -546,9 +547,13 @@ void LogicPanel::captureInputs(int job)
     block = blockKnown ? in.rows.at(blockRow) : Listed();
 }
 
+// A comment typed back to what its read showed (as far as the editor's 20
+// bytes hold it) goes back as the bytes read.
 QByteArray LogicPanel::commentOut(const KeptComment &kept, int number, const QString &text)
 {
-    return kept.number == number && kept.text == text && !kept.bytes.isEmpty() ? kept.bytes : remarkField(text);
+    return kept.number == number && !kept.bytes.isEmpty() && TextCut::showsAsRead(text, kept.text, commentBytes)
+               ? kept.bytes
+               : remarkField(text);
 }
 
 bool LogicPanel::dataRead(bool needsCommands)
@@ -953,7 +958,8 @@ void LogicPanel::showSelectedLogic()
         return;
     const Listed shown = block;
     onGui([this, shown] {
-        lineEditComment->setText(shown.comment);
+        // As much of the comment as the editor sends (the list shows it whole).
+        lineEditComment->setText(TextCut::withinUtf8Bytes(shown.comment, commentBytes));
         comboBoxLogicStatus->setCurrentIndex(comboBoxLogicStatus->findText(shown.valid ? tr("Valid") : tr("Invalid")));
         resetCondition();
         conditionReadNumber = 0;

@@ -229,6 +229,15 @@ LogicTopoPinSecurityDlg::LogicTopoPinSecurityDlg(QWidget *parent)
 {
 }
 
+QLineEdit *LogicTopoPinDeviceDlg::commentEditor() const
+{
+    for (const Placed &placed : fields) {
+        if (placed.row.kind == Row::Comment)
+            return placed.edit;
+    }
+    return nullptr;
+}
+
 LogicTopoPinLogicDlg::LogicTopoPinLogicDlg(QWidget *parent)
     : LogicTopoPinDeviceDlg({numberRow("Logic Switch NO:", 2), offOnRow("Logic Switch Status:", 3),
                              Row{Row::Comment, "Comment:", 0}},

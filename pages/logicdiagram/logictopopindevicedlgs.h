@@ -33,6 +33,8 @@ public:
 
     void setPinParameters(const LogicTopoPin &pin, const QString &comment) override;
     void getPinParameters(LogicTopoPin &pin, QString &comment) const override;
+    // The editor of the comment row (null when the panel has none).
+    QLineEdit *commentEditor() const;
 
 public slots:
     void textChanged(const QString &text);

@@ -9,6 +9,7 @@
 #include "logictopopinpaneldlg.h"
 #include "logictopopintimedlgs.h"
 #include "queryhelpers.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include "utilities.h"
 
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -134,6 +136,16 @@ LogicTopoPinSetupDlg::LogicTopoPinSetupDlg(QWidget *parent)
     grid->addLayout(buttons, 3, 0);
     grid->setRowStretch(2, 1);
 
+    // The comment editor first, so that its mark stays its own.
+    commentEdit = static_cast<LogicTopoPinDeviceDlg *>(panels[logicSwitchIndex])->commentEditor();
+    for (HeldValue &held : heldComments)
+        held.bind(commentEdit);
+    pinEditors = panelBox;
+    UserMark::watch(comboBoxPinType, pinEditors);
+    UserMark::watch(checkBoxRetrigger, pinEditors);
+    UserMark::watch(panelBox);
+    relationEditors = relation;
+    UserMark::watch(relation);
     for (QComboBox *combo : {comboBoxRelation, comboBoxPin, comboBoxPinType})
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &LogicTopoPinSetupDlg::comboBoxChange);
@@ -188,7 +200,16 @@ void LogicTopoPinSetupDlg::initDevice()
     storedTypeIndex = indexOfType(tableRecord.pinType[0]);
     comboBoxPinType->setCurrentIndex(storedTypeIndex);
     loadPinParameters();
+    UserMark::clear(relationEditors);
+    clearPinMarks();
     initialised = true;
+}
+
+// The pin shown now is as the table holds it.
+void LogicTopoPinSetupDlg::clearPinMarks()
+{
+    UserMark::clear(pinEditors);
+    UserMark::clear(commentEdit);
 }
 
 void LogicTopoPinSetupDlg::loadPinParameters()
@@ -229,9 +250,13 @@ LogicTopoPinSetupDlg::Snapshot LogicTopoPinSetupDlg::snapshot() const
     } else if (index >= 6) {
         values.pin.parameter[5] = checkBoxRetrigger->isChecked() ? 1 : 0;
     }
-    values.pin.type = stored.type;   // the type is compared by index
-    values.pinChanged = index != storedTypeIndex || !(values.pin == stored);
-    values.commentChanged = index == logicSwitchIndex && values.comment != storedComment;
+    values.pin.type = stored.type;
+    values.relationSerial = UserMark::serial(relationEditors);
+    values.pinSerial = UserMark::serial(pinEditors);
+    values.commentSerial = UserMark::serial(commentEdit);
+    values.tableChanged = values.relationSerial != 0;
+    values.pinChanged = values.pinSerial != 0;
+    values.commentChanged = index == logicSwitchIndex && heldComments[currentPin].isTouched();
     values.commentBytes = heldComments[currentPin].outText(values.comment, LogicDiagramTransfer::encodeText(values.comment));
     return values;
 }
@@ -239,16 +264,12 @@ LogicTopoPinSetupDlg::Snapshot LogicTopoPinSetupDlg::snapshot() const
 bool LogicTopoPinSetupDlg::isPinModified()
 {
     const Snapshot values = snapshot();
-    if (values.delayText != tableRecord.delayText)
-        tableModified = true;
-    return values.pinChanged || values.commentChanged || tableModified;
+    return values.pinChanged || values.commentChanged || values.tableChanged;
 }
 
 bool LogicTopoPinSetupDlg::savePinParameters(const Snapshot &values)
 {
-    if (values.delayText != tableRecord.delayText)
-        tableModified = true;
-    if (!values.pinChanged && !values.commentChanged && !tableModified)
+    if (!values.pinChanged && !values.commentChanged && !values.tableChanged)
         return true;
     if (values.pinChanged || values.commentChanged) {
         LogicTopoPin pin = values.pin;
@@ -267,14 +288,21 @@ bool LogicTopoPinSetupDlg::savePinParameters(const Snapshot &values)
         QPointer<LogicTopoPinSetupDlg> self(this);
         QMetaObject::invokeMethod(this, [self, pin, values] {
             if (self)
-                self->heldComments[pin].savedText(values.commentBytes, values.comment, 0);
+                self->heldComments[pin].savedText(values.commentBytes, values.comment, values.commentSerial);
         }, Qt::QueuedConnection);
     }
-    if (tableModified) {
+    if (values.tableChanged) {
         tableRecord.relationText = LogicTopoRecord::relationText(values.relationIndex);
         tableRecord.delayText = values.delayText;
-        tableModified = false;
     }
+    // The table holds what was taken: edits made since stay marked.
+    QPointer<LogicTopoPinSetupDlg> self(this);
+    QMetaObject::invokeMethod(this, [self, values] {
+        if (!self)
+            return;
+        UserMark::clearIf(self->relationEditors, values.relationSerial);
+        UserMark::clearIf(self->pinEditors, values.pinSerial);
+    }, Qt::QueuedConnection);
     saved = true;
     return true;
 }
@@ -328,6 +356,7 @@ void LogicTopoPinSetupDlg::movePin(int pin)
     comboBoxPinType->setCurrentIndex(storedTypeIndex);
     initialised = armed;
     loadPinParameters();
+    clearPinMarks();
 }
 
 bool LogicTopoPinSetupDlg::askToSave()
@@ -345,7 +374,6 @@ void LogicTopoPinSetupDlg::comboBoxChange(int index)
         return;
     if (sender() == comboBoxRelation) {
         showRelationPicture(index);
-        tableModified = true;
     } else if (sender() == comboBoxPin) {
         if (index == currentPin && !isThreadRunning())
             return;
@@ -358,14 +386,15 @@ void LogicTopoPinSetupDlg::comboBoxChange(int index)
             return;
         }
         // The changes are dropped: back to the stored pin.
-        if (tableModified)
+        if (UserMark::isMarked(relationEditors))
             showRelationAndDelay();
-        tableModified = false;
+        UserMark::clear(relationEditors);
         initialised = false;
         comboBoxPinType->setCurrentIndex(storedTypeIndex);
         comboBoxPin->setCurrentIndex(currentPin);
         initialised = true;
         loadPinParameters();
+        clearPinMarks();
     } else if (sender() == comboBoxPinType) {
         if (!isThreadRunning())
             loadPinParameters();

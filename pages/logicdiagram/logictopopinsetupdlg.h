@@ -8,6 +8,7 @@ class LogicTopoPinPanel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
@@ -59,11 +60,17 @@ protected:
     QPushButton *pushButtonExit;
 
     bool initialised = false;
-    bool tableModified = false;
     int currentPin = 0;
     int storedTypeIndex = 0;
 
 private:
+    // What the user changed is asked of the editors (UserMark), not of a
+    // comparison with the table: the relation and delay, the shown pin's
+    // type and panel, and its logic switch comment (one editor for every
+    // pin, its mark cleared when another pin shows).
+    QWidget *relationEditors = nullptr;
+    QWidget *pinEditors = nullptr;
+    QLineEdit *commentEdit = nullptr;
     HeldValue heldComments[LogicTopoTable::pinCount];
     // What a save works on, taken from the widgets on the GUI thread.
     struct Snapshot
@@ -79,7 +86,13 @@ private:
         QByteArray commentBytes;
         bool pinChanged = false;
         bool commentChanged = false;
+        bool tableChanged = false;
+        // The marks when the snapshot was taken: a good save clears only those.
+        quint64 relationSerial = 0;
+        quint64 pinSerial = 0;
+        quint64 commentSerial = 0;
     };
+    void clearPinMarks();
 
     Snapshot snapshot() const;
     void loadPinParameters();

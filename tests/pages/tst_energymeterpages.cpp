@@ -723,6 +723,42 @@ private slots:
         QCOMPARE(LogicSim::sent(device, 0x2010, sub), saved.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{saved});
     }
 
+    void panelSummerMonths_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("saved");
+        const QString refused = QStringLiteral("Please input summer peroid!");
+        QTest::newRow("from 13") << 0 << "13" << refused << QByteArray();
+        QTest::newRow("to 13") << 1 << "13" << refused << QByteArray();
+        QTest::newRow("from 12") << 0 << "12" << QString() << hex("dd 00 0c 03");
+        QTest::newRow("to 1") << 1 << "1" << QString() << hex("dd 00 0a 01");
+    }
+
+    // A month typed past December is refused, not sent as December.
+    void panelSummerMonths()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, saved);
+        panelDevice = Panel();
+        usePanel(9010, "Kez V2.19");
+        auto page = openPanel();
+        QLineEdit *month = page->summerPeriod()->widgetAs<QLineEdit>(field);
+        month->setFocus();
+        month->selectAll();
+        QTest::keyClicks(month, typed);
+        QCOMPARE(month->text(), typed);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::button(page.get(), QStringLiteral("Summer Period"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{message.isEmpty() ? QStringLiteral("Success!") : message});
+        QCOMPARE(LogicSim::sent(device, 0x2010, 0xDD), saved.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{saved});
+    }
+
     // The settings' bytes: the fee as a float, levels high byte first, the
     // unit in three bytes; the prices by method, stopping at a refusal.
     void panelSettingBytes()

@@ -16,6 +16,7 @@
 #include "pagefixture.h"
 #include "referencetables.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "workingschema.h"
 
 #include <QCheckBox>
@@ -59,6 +60,14 @@ struct CommentProbe : LogicTopoCommentDlg
     using LogicTopoCommentDlg::outputCommentEdit;
     using LogicTopoCommentDlg::tableCommentEdit;
 };
+
+// Replaces what editor holds by text, key by key, as the user types.
+void typeInto(QWidget *editor, const QString &text)
+{
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+}
 
 struct SetupProbe : LogicTopoPinSetupDlg
 {
@@ -259,13 +268,16 @@ private slots:
         QCOMPARE(dialog.comboBoxPinType->currentIndex(), 0);   // a link shows as "Invalid"
         QCOMPARE(dialog.spinBoxHour->value(), 17);             // 64800 s clamps to 17:00:00
         QCOMPARE(dialog.comboBoxRelation->currentIndex(), 2);
-        QVERIFY(dialog.isPinModified());                       // the clamped delay differs
+        // Nothing typed: the clamped delay is no change of the user's.
+        QVERIFY(!dialog.isPinModified());
 
-        // Pin 2: the channel panel with its re-trigger box.
-        dialog.comboBoxRelation->setCurrentIndex(2);
-        dialog.spinBoxHour->setValue(1);
-        dialog.spinBoxMinute->setValue(2);
-        dialog.spinBoxSecond->setValue(3);
+        // The delay typed as 1:02:03.
+        const QList<QPair<QSpinBox *, QString>> delay{
+            {dialog.spinBoxHour, QStringLiteral("1")}, {dialog.spinBoxMinute, QStringLiteral("2")},
+            {dialog.spinBoxSecond, QStringLiteral("3")}};
+        for (const auto &typed : delay)
+            typeInto(typed.first, typed.second);
+        QVERIFY(dialog.isPinModified());
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
@@ -278,11 +290,13 @@ private slots:
         QCOMPARE(dialog.comboBoxPinType->currentIndex(), 10);
         QVERIFY(dialog.checkBoxRetrigger->isVisible() || !dialog.isVisible());
         QVERIFY(dialog.checkBoxRetrigger->isChecked());
-        // Make it a logic switch pin with a new comment.
+        QVERIFY(!dialog.isPinModified());
+        // Make it a logic switch pin with a new comment, as the user picks and types.
         dialog.comboBoxPinType->setCurrentIndex(5);
+        emit dialog.comboBoxPinType->activated(5);
         QList<QLineEdit *> edits = dialog.panels[5]->findChildren<QLineEdit *>();
-        edits[0]->setText(QStringLiteral("9"));
-        edits[1]->setText(QStringLiteral("Corridor light switch"));
+        typeInto(edits[0], QStringLiteral("9"));
+        typeInto(edits[1], QStringLiteral("Corridor light switch"));
         said.clear();
         device->setBehaviour(0xDA2A, SimDevice::Behaviour::Refuse);
         dialog.pushButtonOk_clicked();
@@ -298,6 +312,60 @@ private slots:
         QCOMPARE(sent(device, 0xDA2A).last(), hex("09") + QByteArray("Corridor light switc"));
         QCOMPARE(dialog.tableRecord.pinCommentText[1], QStringLiteral("Corridor light switc"));
         QVERIFY(!dialog.isPinModified());
+    }
+
+    // The user's hands decide: a logic switch comment typed back to what it
+    // showed goes out (as the bytes read); an edit dropped at a pin change
+    // leaves no mark, so the next pin change asks nothing.
+    void setupDialogAsksTheEditors()
+    {
+        LogicTopoTable table;
+        table.tableNo = 4;
+        table.relationText = QStringLiteral("OR");
+        table.delayText = QStringLiteral("Delay(S):5");
+        for (int pin = 0; pin < 2; ++pin) {
+            table.setPin(pin, LogicTopoPin::fromBytes(hex("06 01 14 05 00 00 00 00")));
+            table.pinCommentText[pin] = pin == 0 ? QStringLiteral("Hall") : QStringLiteral("Door");
+        }
+        const QByteArray held = QByteArray("Hall").leftJustified(20, char(0xFF));
+        table.pinCommentBytes[0] = held;
+        table.pinCommentBytes[1] = QByteArray("Door").leftJustified(20, '\0');
+        SetupProbe dialog;
+        dialog.setDeviceContext(1, 20, 0x0454, QStringLiteral("1-20-Logic"), QStringLiteral("KZ-LOGIC"), QString());
+        dialog.tableRecord = table;
+        dialog.initDevice();
+        QCOMPARE(dialog.comboBoxPinType->currentIndex(), 5);
+        QLineEdit *comment = dialog.panels[5]->findChildren<QLineEdit *>().at(1);
+        QCOMPARE(comment->text(), QStringLiteral("Hall"));
+        QVERIFY(!dialog.isPinModified());
+
+        typeInto(comment, QStringLiteral("Hall"));
+        QVERIFY(dialog.isPinModified());
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        device->clearRequests();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xDA2A), QList<QByteArray>{hex("05") + held});
+        QVERIFY(!dialog.isPinModified());
+
+        // Typed, then another pin picked and the change dropped.
+        typeInto(comment, QStringLiteral("Kitchen"));
+        UserPrompt::setResponder([](const UserPrompt::Request &) {
+            UserPrompt::Answer no;
+            no.button = QMessageBox::No;
+            return no;
+        });
+        dialog.comboBoxPin->setCurrentIndex(1);
+        QCOMPARE(UserPrompt::asked().size(), 1);
+        QCOMPARE(dialog.comboBoxPin->currentIndex(), 0);
+        QCOMPARE(comment->text(), QStringLiteral("Hall"));
+        QVERIFY(!dialog.isPinModified());
+        dialog.comboBoxPin->setCurrentIndex(1);
+        QCOMPARE(UserPrompt::asked().size(), 1);
+        QCOMPARE(comment->text(), QStringLiteral("Door"));
+        QVERIFY(!dialog.isPinModified());
+        UserPrompt::clearResponder();
     }
 
     // The comment dialog writes both comments; the output comment goes to

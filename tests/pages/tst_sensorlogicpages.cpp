@@ -43,6 +43,7 @@ public:
     using LogicPage::checkConditionChanged;
     using LogicPage::comboBoxLogicStatus;
     using LogicPage::lineEditComment;
+    using LogicPage::pushButtonComment;
     using LogicPage::conditionStatusLabels;
     using LogicPage::flag;
     using LogicPage::input;
@@ -552,6 +553,53 @@ private slots:
                               t.logicTable()->item(2, 2)->text()}),
                  (QStringList{"Invalid", "Invalid", "Invalid"}));
         QCOMPARE(int(sensor.valid[1]), 0);
+    }
+
+    void blockCommentWithinItsBytes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        // "Stairway lights" takes 15 of the comment's 20 bytes.
+        QTest::newRow("two-byte characters") << QStringLiteral("\u00e9\u00e9\u00e9") << QStringLiteral("Stairway lights\u00e9\u00e9");
+        QTest::newRow("three-byte characters") << QStringLiteral("\u20ac\u20ac") << QStringLiteral("Stairway lights\u20ac");
+        QTest::newRow("filled to the byte") << QStringLiteral("\u20acab") << QStringLiteral("Stairway lights\u20acab");
+    }
+
+    // The block comment typed past its 20 bytes of UTF-8: typing stops at
+    // the last whole character that fits, so the editor and the bytes sent
+    // (both halves) hold the same text.
+    void blockCommentWithinItsBytes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        SensorLogicDevice sensor;
+        sensor.attach(device);
+        sensor.valid[1] = 1;
+        sensor.comments[1] = QByteArray("Stairway lights").leftJustified(20, char(0xFF));
+        device->setReply(0xEFFD, QByteArray("Kez V2.00"));
+        auto t = make<LogicTemplate15>();
+        t.page->setDeviceContext(1, 2, 309, QStringLiteral("1-2-Hall"), QStringLiteral("Sensor"), QString());
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        selectSecondBlock(t);
+        auto *probe = static_cast<Probe<LogicTemplate15> *>(t.page.get());
+        QLineEdit *comment = probe->lineEditComment;
+        QCOMPARE(comment->text(), QStringLiteral("Stairway lights"));
+        comment->setFocus();
+        comment->end(false);
+        // Key by key, as a keyboard types them (also characters beyond ASCII).
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, comment, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(comment->text(), shown);
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        probe->pushButtonComment->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        const QByteArray field = shown.toUtf8().leftJustified(20, '\0');
+        QCOMPARE(once(sent(device, 0xD988)), (QList<QByteArray>{hex("00 01 00") + field.left(10), hex("00 01 01") + field.mid(10)}));
+        QCOMPARE(sensor.comments[1], field);
+        QCOMPARE(comment->text(), shown);
     }
 
     // Every class of these pages opens as a real page.
