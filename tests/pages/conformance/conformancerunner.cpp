@@ -1565,7 +1565,7 @@ void Runner::userHands()
         // only and reads back as shown.
         int typedAsShown = 0;
         QStringList recoded;
-        if (!pressed.edit) {
+        {
             const QList<QWidget *> widgets = box->findChildren<QWidget *>();
             for (QWidget *field : widgets) {
                 if (typedAsShown >= 6)
