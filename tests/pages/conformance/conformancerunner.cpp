@@ -1703,11 +1703,21 @@ void Runner::userHands()
             QStringList said;
             const QStringList sent = asText(press(shown.get(), pressed, &said));
             const QVector<QPair<int, int>> places = differingPlaces(sent, held);
-            if (places.isEmpty() || one.sent.size() != sent.size())
+            // Only where the entry changed its own bytes there: one byte for a
+            // tick (its bits only: ticks share bytes), two neighbours at most
+            // for a number or choice. (An entry that also moved other values
+            // there tells nothing of this field's code.)
+            const bool tick = qobject_cast<QAbstractButton *>(field) != nullptr;
+            if (places.isEmpty() || one.sent.size() != sent.size() || places.size() > (tick ? 1 : 2)
+                || places.first().first != places.last().first
+                || places.last().second - places.first().second > 1)
                 continue;
             QStringList wrong;
             for (const auto &place : places) {
-                if (byteAt(one.sent, place) != byteAt(sent, place))
+                const int shownByte = byteAt(one.sent, place).toInt(nullptr, 16);
+                const int enteredByte = byteAt(sent, place).toInt(nullptr, 16);
+                const int bits = tick ? enteredByte ^ byteAt(held, place).toInt(nullptr, 16) : 0xFF;
+                if ((shownByte ^ enteredByte) & bits)
                     wrong << QStringLiteral("byte %1 of write %2: %3 as shown, %4 entered over zeros")
                                  .arg(place.second - 1)
                                  .arg(place.first + 1)
