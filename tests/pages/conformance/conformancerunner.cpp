@@ -250,11 +250,28 @@ void typeInto(QLineEdit *edit, const QString &text)
     QMetaObject::invokeMethod(edit, "editingFinished");
 }
 
-// A key pressed on a widget that has the focus.
+// The page a widget stands on, or null.
+MyDialog *pageOf(QWidget *widget)
+{
+    for (QWidget *up = widget; up; up = up->parentWidget()) {
+        if (auto *page = qobject_cast<MyDialog *>(up))
+            return page;
+    }
+    return nullptr;
+}
+
+// Off while the user types into a page whose job 1 waits for a held reply.
+bool waitAfterKeys = true;
+
+// A key pressed on a widget that has the focus; a job it starts (a pick
+// that reads another item) ends before the user goes on.
 void keyOn(QWidget *widget, int key)
 {
     focusOn(widget);
     QTest::keyClick(widget, Qt::Key(key));
+    MyDialog *page = waitAfterKeys ? pageOf(widget) : nullptr;
+    if (page)
+        PageFixture::waitIdle(page);
 }
 
 // The user's pick of an item of a combo, with the keys that walk its items
@@ -661,6 +678,101 @@ bool textChanged(const QStringList &sent, const QStringList &read)
         }
     }
     return printable;
+}
+
+// A field re-entered as shown: its place among its group's widgets, the
+// value it showed and what the Save then sent.
+struct Reentered
+{
+    int at = -1;
+    QVariant value;
+    QStringList sent;
+};
+
+// The value a field shows, as enterValue takes it.
+QVariant enteredValue(QWidget *widget)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        return edit->text();
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return combo->currentIndex();
+    if (auto *box = qobject_cast<QAbstractButton *>(widget))
+        return box->isChecked();
+    return valueOf(widget);
+}
+
+// Enters value into a field that shows another one, as the user does (a
+// number typed, an item picked, a tick, a slider stepped). False when it
+// already shows it or cannot take it; a text that is no number is left out
+// (a text typed back goes out as its read's bytes).
+bool enterValue(QWidget *widget, const QVariant &value)
+{
+    if (!widget->isVisible() || !widget->isEnabled() || enteredValue(widget) == value)
+        return false;
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        bool number = false;
+        value.toString().toDouble(&number);
+        if (!number || edit->isReadOnly() || ownedText(edit))
+            return false;
+        typeInto(edit, value.toString());
+        return edit->text() == value.toString();
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        pick(combo, value.toInt());
+        return combo->currentIndex() == value.toInt();
+    }
+    if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
+        if (!box->isCheckable() || (box->autoExclusive() && !value.toBool()))
+            return false;
+        keyOn(box, Qt::Key_Space);
+        return box->isChecked() == value.toBool();
+    }
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget)) {
+        if (spin->isReadOnly())
+            return false;
+        focusOn(spin);
+        spin->selectAll();
+        for (const QChar character : value.toString())
+            QTest::sendKeyEvent(QTest::Click, spin, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        spin->interpretText();
+        return spin->text() == value.toString();
+    }
+    if (auto *slider = qobject_cast<QAbstractSlider *>(widget)) {
+        const int target = value.toInt();
+        for (int step = 0; step < 512 && slider->value() != target; ++step) {
+            const int was = slider->value();
+            keyOn(slider, target > was ? Qt::Key_Up : Qt::Key_Down);
+            if (slider->value() == was)
+                break;
+        }
+        return slider->value() == target;
+    }
+    return false;
+}
+
+// The bytes in which two lists of writes of the same records differ, as
+// (write, byte) places; empty when they are no writes of the same records.
+QVector<QPair<int, int>> differingPlaces(const QStringList &a, const QStringList &b)
+{
+    QVector<QPair<int, int>> out;
+    if (a.size() != b.size())
+        return out;
+    for (int i = 0; i < a.size(); ++i) {
+        const QStringList x = a.at(i).split(QLatin1Char(' '));
+        const QStringList y = b.at(i).split(QLatin1Char(' '));
+        if (x.size() != y.size() || x.value(0) != y.value(0))
+            return {};
+        for (int at = 1; at < x.size(); ++at) {
+            if (x.at(at) != y.at(at))
+                out << qMakePair(i, at);
+        }
+    }
+    return out;
+}
+
+QString byteAt(const QStringList &writes, const QPair<int, int> &place)
+{
+    return writes.value(place.first).split(QLatin1Char(' ')).value(place.second);
 }
 
 // The bytes one edited field may span: a text its width, a number, choice
@@ -1420,6 +1532,7 @@ void Runner::userHands()
     int reaching = -1;
     int reachingAt = -1;
     QStringList readShown;
+    QVector<Reentered> reentered;
     {
         // Every editor opened and left: the read goes back as it came.
         OpenPage shown = open(row);
@@ -1452,7 +1565,7 @@ void Runner::userHands()
         // only and reads back as shown.
         int typedAsShown = 0;
         QStringList recoded;
-        if (!pressed.edit) {
+        {
             const QList<QWidget *> widgets = box->findChildren<QWidget *>();
             for (QWidget *field : widgets) {
                 if (typedAsShown >= 6)
@@ -1467,6 +1580,8 @@ void Runner::userHands()
                 if (one.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!")))
                     continue;
                 ++typedAsShown;
+                if (pattern != int(Pattern::Zeros))
+                    reentered << Reentered{int(widgets.indexOf(field)), enteredValue(field), one};
                 if (one != held) {
                     QStringList there;
                     showWidget(field, there);
@@ -1527,8 +1642,10 @@ void Runner::userHands()
                 pressed.edit(box, false);
             else if (!editFirst(box, state, skip, &at))
                 break;
-            tried = true;
             const QStringList one = asText(press(shown.get(), pressed, &said));
+            // Refused with a word (the pattern left another value of the
+            // record invalid): the edit is not dropped unsaid.
+            tried = tried || !(one.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!")));
             QStringList there;
             if (state.widget)
                 showWidget(state.widget, there);
@@ -1562,6 +1679,57 @@ void Runner::userHands()
         QVERIFY2(reaching >= 0 || !tried || !checks(page, QStringLiteral("P5 one edit"), pressed.group),
                  qPrintable(pressed.group + QStringLiteral(", one edit: no edit reached the write: ")
                             + triedOn.join(QStringLiteral("; "))));
+    }
+    // The code of a value shown does not hang on the record it was read
+    // from: the same value entered over the zeros record sends, in the
+    // bytes it changes there, what it sent when re-entered as shown.
+    if (!reentered.isEmpty() && !pressed.onlyChanged) {
+        device = std::make_unique<HarnessDevice>(row);
+        device->reset(Pattern::Zeros);
+        OpenPage shown = open(row);
+        QVERIFY(readAll(shown.get(), row));
+        QWidget *box = groupIn(shown.get(), pressed.group);
+        QVERIFY2(box, qPrintable(pressed.group));
+        if (pressed.before) {
+            pressed.before(shown.get());
+            PageFixture::waitIdle(shown.get());
+        }
+        const QList<QWidget *> widgets = box->findChildren<QWidget *>();
+        for (const Reentered &one : qAsConst(reentered)) {
+            QWidget *field = widgets.value(one.at);
+            const QStringList held = expected(pressed);
+            if (!field || !enterValue(field, one.value))
+                continue;
+            QStringList said;
+            const QStringList sent = asText(press(shown.get(), pressed, &said));
+            const QVector<QPair<int, int>> places = differingPlaces(sent, held);
+            // Only where the entry changed its own bytes there: one byte for a
+            // tick (its bits only: ticks share bytes), two neighbours at most
+            // for a number or choice. (An entry that also moved other values
+            // there tells nothing of this field's code.)
+            const bool tick = qobject_cast<QAbstractButton *>(field) != nullptr;
+            if (places.isEmpty() || one.sent.size() != sent.size() || places.size() > (tick ? 1 : 2)
+                || places.first().first != places.last().first
+                || places.last().second - places.first().second > 1)
+                continue;
+            QStringList wrong;
+            for (const auto &place : places) {
+                const int shownByte = byteAt(one.sent, place).toInt(nullptr, 16);
+                const int enteredByte = byteAt(sent, place).toInt(nullptr, 16);
+                const int bits = tick ? enteredByte ^ byteAt(held, place).toInt(nullptr, 16) : 0xFF;
+                if ((shownByte ^ enteredByte) & bits)
+                    wrong << QStringLiteral("byte %1 of write %2: %3 as shown, %4 entered over zeros")
+                                 .arg(place.second - 1)
+                                 .arg(place.first + 1)
+                                 .arg(byteAt(one.sent, place), byteAt(sent, place));
+            }
+            QVERIFY2(wrong.isEmpty() || !checks(page, QStringLiteral("P5 typed as shown"), pressed.group),
+                     qPrintable(QStringLiteral("%1, typed as shown (%2 showing %3): not the code of what it "
+                                               "shows: %4; as shown [%5], over zeros [%6]")
+                                    .arg(pressed.group, QString::fromLatin1(field->metaObject()->className()),
+                                         one.value.toString(), wrong.join(", "), one.sent.join(", "),
+                                         sent.join(", "))));
+        }
     }
     // Typed while job 1 runs: once the group shows its read, job 1's next
     // reply is held until the typing has landed; the field typed into is
@@ -1616,7 +1784,9 @@ void Runner::userHands()
             } else {
                 // The same field as above, or else the first that takes input
                 // while job 1 runs (a ticked radio: another picked).
+                waitAfterKeys = false;
                 typed = (field && editOne(field, state)) || editFirst(box, state, 0);
+                waitAfterKeys = true;
             }
             QApplication::processEvents();
             if (!typed)
