@@ -293,9 +293,10 @@ EnergyMeterTemplate0::EnergyMeterTemplate0(QWidget *parent)
                            .field(tr("From"), Field::u8(0).range(1, 255).required(summerMissing))
                            .field(tr("To"), Field::u8(1).range(1, 255).required(summerMissing))
                            .guard([this, summerMissing] {
+                               // A month left as the meter holds it goes back as it is.
                                for (int i = 0; i < 2; ++i) {
                                    const int month = summer->widgetAs<QLineEdit>(i)->text().toInt();
-                                   if (month < 1 || month > 12) {
+                                   if (summer->editor(i)->touched() && (month < 1 || month > 12)) {
                                        emit signalsMessage(summerMissing, InfoFailure);
                                        return false;
                                    }

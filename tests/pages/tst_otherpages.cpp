@@ -350,10 +350,10 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device.get(), 0xA136), QList<QByteArray>{saved});
         // Over 255 is 255; synchronously one row's edit goes to every row, once.
-        Door::fieldsOf(page)[0][2]->setText(QStringLiteral("300"));
+        PageFixture::typeInto(Door::fieldsOf(page)[0][2], QStringLiteral("300"));
         QCOMPARE(Door::fieldsOf(page).at(0).at(2)->text(), QStringLiteral("255"));
         Door::syncOf(page)->setChecked(true);
-        Door::fieldsOf(page)[1][0]->setText(QStringLiteral("10"));
+        PageFixture::typeInto(Door::fieldsOf(page)[1][0], QStringLiteral("10"));
         for (const QVector<QLineEdit *> &row : Door::fieldsOf(page))
             QCOMPARE(row.at(0)->text(), QStringLiteral("10"));
         QCOMPARE(Door::fieldsOf(page).last().at(1)->text(), Door::fieldsOf(page).at(1).at(1)->text());

@@ -586,7 +586,9 @@ void PyrelleTransferTest::backupNamingAnotherBlock()
     bench.device.readNames = [&](int k) { return k == 2 && wrong-- > 0 ? named : k; };
     const QString target = path(QStringLiteral("named.bin"));
     QFile::remove(target);
-    bench.prepare(TransferSettings::Continue, TransferSettings::Backup, TransferSettings::CommandData, QString(), target);
+    // A serial device is put into its boot loader by the backup itself.
+    const auto mode = route == Route::Serial ? TransferSettings::Normal : TransferSettings::Continue;
+    bench.prepare(mode, TransferSettings::Backup, TransferSettings::CommandData, QString(), target);
     QVERIFY(runToEnd(*bench.page));
     const QStringList log = messages(*bench.page);
     QCOMPARE(log.constLast(), last);
