@@ -37,9 +37,6 @@ QByteArray HeldValue::outText(const QString &now, const QByteArray &chosen, int 
 {
     if (!valid)
         return chosen;
-    // TRANSITION: an unbound value still compares its text.
-    if (!shownIn)
-        return now == readText && !readBytes.isEmpty() ? readBytes : chosen;
     if (!isTouched())
         return held;
     if (readBytes.isEmpty())

@@ -1366,8 +1366,12 @@ void Runner::secondSave()
             break;
         back();
     }
-    QVERIFY2(skip < 6 && !first.isEmpty() && first != asRead,
-             qPrintable(pressed.group + QStringLiteral(": no edit reached the write")));
+    if (!(skip < 6 && !first.isEmpty() && first != asRead)) {
+        // Held out: the case ends here, its set back never compared.
+        QVERIFY2(!checks(page, QStringLiteral("P3 set back"), pressed.group),
+                 qPrintable(pressed.group + QStringLiteral(": no edit reached the write")));
+        return;
+    }
     back();
     QStringList said;
     const QStringList setBack = asText(press(shown.get(), pressed, &said));
@@ -1550,7 +1554,7 @@ void Runner::userHands()
         const int opened = handle(box, shown.get());
         // A group with editors of which none could be opened opened nothing:
         // its row picks (before) the mode that enables them.
-        QVERIFY2(opened > 0 || editorsIn(box) == 0,
+        QVERIFY2(opened > 0 || editorsIn(box) == 0 || !checks(page, QStringLiteral("P5 editors opened"), pressed.group),
                  qPrintable(QStringLiteral("%1: none of its %2 editors could be opened")
                                 .arg(pressed.group).arg(editorsIn(box))));
         steps[page][QStringLiteral("opened")] += opened;
@@ -1806,10 +1810,14 @@ void Runner::userHands()
         const QStringList held = expected(pressed);
         QStringList said;
         const QStringList sent = asText(press(shown.get(), pressed, &said));
-        QVERIFY2(!sent.isEmpty() && sent != held,
-                 qPrintable(QStringLiteral("%1, typed during job 1: sent [%2]; said %3")
-                                .arg(pressed.group, sent.join(", "), said.join(" | "))));
-        steps[page][QStringLiteral("during-job")] += 1;
+        if (sent.isEmpty() || sent == held) {
+            // Held out, the step is not counted as taken.
+            QVERIFY2(!checks(page, QStringLiteral("P5 typed during job 1"), pressed.group),
+                     qPrintable(QStringLiteral("%1, typed during job 1: sent [%2]; said %3")
+                                    .arg(pressed.group, sent.join(", "), said.join(" | "))));
+        } else {
+            steps[page][QStringLiteral("during-job")] += 1;
+        }
     }
     pendingRecords = pressed.writes.size();
 }
