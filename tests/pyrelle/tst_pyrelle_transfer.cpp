@@ -580,6 +580,9 @@ void PyrelleTransferTest::backupNamingAnotherBlock()
     Bench bench(route);
     if (bench.net)
         bench.net->inBootLoader = true;
+    // A serial device says it is in its boot loader once the backup put it there.
+    if (bench.serial)
+        bench.serial->announceAfterEntry = true;
     const QByteArray object = patterned(3000, 5);
     bench.device.backupObject = object;
     int wrong = times;
