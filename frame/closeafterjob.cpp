@@ -21,16 +21,15 @@ CloseAfterJob::CloseAfterJob(MyDialog *owner)
 
 bool CloseAfterJob::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != dialog || !dialog->isWindow() || !dialog->isThreadRunning())
+    // Only a close or Escape is looked at: the events a dialog gets while it
+    // is being destroyed (its own part already gone) are let through untouched.
+    const bool closing = event->type() == QEvent::Close;
+    const bool escape = event->type() == QEvent::KeyPress
+                        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel);
+    if (watched != dialog || !(closing || escape) || !dialog->isWindow() || !dialog->isThreadRunning())
         return false;
-    if (event->type() == QEvent::Close) {
-        pending = true;
+    pending = true;
+    if (closing)
         event->ignore();
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
-        pending = true;
-        return true;
-    }
-    return false;
+    return true;
 }
