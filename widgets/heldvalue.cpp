@@ -27,12 +27,6 @@ void HeldValue::read(const QByteArray &bytes, const QString &shownText)
     readText = shownText;
 }
 
-void HeldValue::savedText(const QByteArray &bytes, const QString &shownText, quint64 serialAtSave)
-{
-    Q_UNUSED(shownText)
-    saved(bytes, serialAtSave);
-}
-
 QByteArray HeldValue::outText(const QString &now, const QByteArray &chosen, int maxBytes) const
 {
     if (!valid)

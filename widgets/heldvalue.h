@@ -29,7 +29,6 @@ public:
     // the save started, an edit typed while it ran stays marked.
     void saved(const QByteArray &bytes);
     void saved(const QByteArray &bytes, quint64 serialAtSave);
-    void savedText(const QByteArray &bytes, const QString &shownText, quint64 serialAtSave);
     void clear();
     bool isRead() const { return valid; }
     bool isTouched() const;

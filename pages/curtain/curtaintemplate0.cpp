@@ -463,7 +463,7 @@ void CurtainTemplate0::saveCurtain()
                 if (e != CommentEditor)
                     UserMark::clearIf(editorOf(Editor(e)), v.marks[e]);
             }
-            commentHeld.savedText(remark, v.comment, v.marks[CommentEditor]);
+            commentHeld.saved(remark, v.marks[CommentEditor]);
         },
         Qt::QueuedConnection);
     report(QStringLiteral("Success!"), InfoSuccess);

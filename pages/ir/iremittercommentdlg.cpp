@@ -104,7 +104,7 @@ void IREmitterCommentDlg::run()
         this,
         [this, text, sent, serial, touched] {
             // What the device now holds is the next save's baseline.
-            held.savedText(sent, text, serial);
+            held.saved(sent, serial);
             if (!irTable)
                 return;
             const QList<QTableWidgetItem *> selected = irTable->selectedItems();

@@ -116,7 +116,7 @@ void LogicTopoCommentDlg::run()
         [this, number, tableComment, tableBytes, tableSerial] {
             table.titleText = QStringLiteral("NO.%1:").arg(number) + tableComment;
             table.commentBytes = tableBytes;
-            heldTableComment.savedText(tableBytes, tableComment, tableSerial);
+            heldTableComment.saved(tableBytes, tableSerial);
         },
         Qt::QueuedConnection);
     const int output = (logicNo - 1) * 10 + number;
@@ -131,7 +131,7 @@ void LogicTopoCommentDlg::run()
         [this, outputComment, outputBytes, outputSerial] {
             table.outputCommentText = outputComment;
             table.outputCommentBytes = outputBytes;
-            heldOutputComment.savedText(outputBytes, outputComment, outputSerial);
+            heldOutputComment.saved(outputBytes, outputSerial);
             saved = true;
         },
         Qt::QueuedConnection);

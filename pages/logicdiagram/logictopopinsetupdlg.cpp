@@ -288,7 +288,7 @@ bool LogicTopoPinSetupDlg::savePinParameters(const Snapshot &values)
         QPointer<LogicTopoPinSetupDlg> self(this);
         QMetaObject::invokeMethod(this, [self, pin, values] {
             if (self)
-                self->heldComments[pin].savedText(values.commentBytes, values.comment, values.commentSerial);
+                self->heldComments[pin].saved(values.commentBytes, values.commentSerial);
         }, Qt::QueuedConnection);
     }
     if (values.tableChanged) {

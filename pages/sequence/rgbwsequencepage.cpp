@@ -550,7 +550,7 @@ void SequenceTemplate1::saveComment()
         [this, text, shown, sequence, serial] {
             if (sequenceCombo->currentIndex() != sequence)
                 return;
-            commentHeld.savedText(text, shown, serial);
+            commentHeld.saved(text, serial);
         },
         Qt::QueuedConnection);
     if (!(target().deviceType == deviceTypeRgbw && target().firmwareVersion < 1.17f)) {

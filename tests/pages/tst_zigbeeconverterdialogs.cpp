@@ -12,7 +12,6 @@
 #include "disbanddialog.h"
 #include "globals.h"
 #include "pagefixture.h"
-#include "zigbeehands.h"
 #include "securitysettingcodec.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -37,8 +36,8 @@
 
 namespace {
 
-using ZigbeeHands::clickBox;
-using ZigbeeHands::typeText;
+using PageFixture::clickBox;
+using PageFixture::typeInto;
 
 using PageFixture::messages;
 using PageFixture::waitIdle;
@@ -267,7 +266,7 @@ private slots:
     void commentsAndRefusal()
     {
         auto dialog = open<ZigbeeLightDimmerDlg>(light(0x12));
-        typeText(dialog->commentEdit, QString(4, QChar(0x20AC)) + QStringLiteral("ab"));
+        typeInto(dialog->commentEdit, QString(4, QChar(0x20AC)) + QStringLiteral("ab"));
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
         QCOMPARE(contentsOf(0x2024, 0x7C).value(0).mid(3, 10), hex("e282ace282ace282ac00"));

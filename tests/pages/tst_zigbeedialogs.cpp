@@ -18,7 +18,6 @@
 #include "gatewaysecuritydialogs.h"
 #include "globals.h"
 #include "pagefixture.h"
-#include "zigbeehands.h"
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadwidgets.h"
@@ -40,8 +39,8 @@
 
 namespace {
 
-using ZigbeeHands::clickBox;
-using ZigbeeHands::typeText;
+using PageFixture::clickBox;
+using PageFixture::typeInto;
 
 using PageFixture::messages;
 using PageFixture::waitIdle;
@@ -298,7 +297,7 @@ private slots:
         auto dialog = open<KezEnvironmentDlg>(record);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
-        typeText(dialog->commentEdit, QString(25, QChar(0x20AC)));
+        typeInto(dialog->commentEdit, QString(25, QChar(0x20AC)));
         QCOMPARE(dialog->commentEdit->text().size(), 20);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
@@ -843,9 +842,9 @@ private slots:
         QCOMPARE(second.commentA->text(), QStringLiteral("Unknown"));
         // 100 typed over the 150 read (shown 100) is the user's 100; the box
         // and channel B of that link, untouched, go back as read (5 and 1).
-        typeText(second.channelA, QStringLiteral("100"));
+        typeInto(second.channelA, QStringLiteral("100"));
         clickBox(dialog.rows.at(15).enable);
-        typeText(dialog.rows.at(15).channelB, QStringLiteral("7"));
+        typeInto(dialog.rows.at(15).channelB, QStringLiteral("7"));
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         const QList<QByteArray> saved = contentsOf(0x8B);

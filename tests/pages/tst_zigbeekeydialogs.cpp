@@ -10,7 +10,6 @@
 #include "gatewaykeydialogs.h"
 #include "multilistctrl.h"
 #include "pagefixture.h"
-#include "zigbeehands.h"
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadwidgets.h"
@@ -32,7 +31,7 @@ using PageFixture::waitIdle;
 
 namespace {
 
-using ZigbeeHands::clickBox;
+using PageFixture::clickBox;
 
 const QHostAddress gatewayAddress(QStringLiteral("127.0.0.2"));
 

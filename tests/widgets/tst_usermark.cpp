@@ -181,7 +181,7 @@ private slots:
         // the bytes read until the next read.
         edit.selectAll();
         QTest::keyClicks(&edit, QStringLiteral("Y"));
-        held.savedText(QByteArray("Y"), QStringLiteral("Y"), held.serial());
+        held.saved(QByteArray("Y"), held.serial());
         edit.selectAll();
         QCoreApplication::sendEvent(&edit, &typed);
         QCOMPARE(held.outText(edit.text(), edit.text().toUtf8(), 3).toHex(), raw.toHex());

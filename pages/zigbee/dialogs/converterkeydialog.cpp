@@ -284,7 +284,7 @@ ZigbeeRemoteKeyDlg::PendingKey ZigbeeRemoteKeyDlg::takeKey() const
 
 void ZigbeeRemoteKeyDlg::keySaved(const PendingKey &key)
 {
-    held[CommentField].savedText(key.comment, key.commentShown, key.serials[CommentField]);
+    held[CommentField].saved(key.comment, key.serials[CommentField]);
     held[KeyNoField].saved(QByteArray(1, char(key.keyNo)), key.serials[KeyNoField]);
     held[TypeField].saved(QByteArray(1, char(key.remoteType)), key.serials[TypeField]);
     if (key.combination >= 0)

@@ -144,7 +144,7 @@ QByteArray GatewayDeviceDialog::editedComment() const
 
 void GatewayDeviceDialog::identitySaved(const PendingSave &sent)
 {
-    commentHeld.savedText(sent.comment, sent.commentText, sent.commentSerial);
+    commentHeld.saved(sent.comment, sent.commentSerial);
     numberHeld.saved(QByteArray(1, char(sent.number)), sent.numberSerial);
 }
 
