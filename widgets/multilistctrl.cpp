@@ -109,6 +109,11 @@ QWidget *MultiListCtrl::makeEditor(int row, int column, int kind)
         auto *editor = new QLineEdit;
         editor->setText(start);
         connect(editor, &QLineEdit::textChanged, this, &MultiListCtrl::textChanged);
+        connect(editor, &QLineEdit::textEdited, this, [this, editor] {
+            const int typed = columnOfEditor(editor, LineEditEditor);
+            if (typed >= 0)
+                columns[typed].userChanged = true;
+        });
         connect(editor, &QLineEdit::editingFinished, this, &MultiListCtrl::editingFinished);
         return editor;
     }
@@ -517,8 +522,7 @@ void MultiListCtrl::textChanged(QString text)
     if (column < 0)
         return;
     QPointer<QLineEdit> editor(lineEdit);
-    // Connected after the start text was set: only typing comes here.
-    columns[column].userChanged = true;
+    // Only typing marks the cell (UserMark); code setting the text does not.
     const ColumnDescriptor descriptor = columns[column];
 
     // Each correction sets the text again, which runs this check once more.
@@ -574,8 +578,7 @@ void MultiListCtrl::comboBoxIndexChanged(int currentIndex)
     const int column = columnOfEditor(sender(), ComboBoxEditor);
     if (column < 0)
         return;
-    if (!addingComboItem)
-        columns[column].userChanged = true;
+    // A pick marks the cell through activated; code choosing an item does not.
     emit cellWidgetComboBoxCurrentIndexChanged(column, currentIndex);
 }
 

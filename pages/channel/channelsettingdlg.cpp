@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QSqlQuery>
 
+#include <algorithm>
 
 namespace {
 
@@ -181,7 +182,10 @@ void ChannelSettingDlg::captureInputs(int job)
 
 void ChannelSettingDlg::save()
 {
-    if (!changed)
+    // A value only shown or set by code is no change: nothing to write.
+    const bool anyEdited = std::any_of(inputs.rows.cbegin(), inputs.rows.cend(),
+                                       [](const Row &row) { return row.edited; });
+    if (!changed || !anyEdited)
         return;
     const ChannelValues &own = inputs.own;
     QVector<int> sent = own.raw;

@@ -140,13 +140,13 @@ bool editCell(MultiListCtrl *table, int row, int column, const QString &value)
 {
     QWidget *editor = table->cellWidget(row, column);
     if (auto *line = qobject_cast<QLineEdit *>(editor))
-        line->setText(value);
+        PageFixture::typeInto(line, value);
     else if (auto *slider = qobject_cast<ScrollBar *>(editor))
         slider->setValue(value.toInt());
     else if (auto *time = qobject_cast<TimeCtrl *>(editor))
         time->setTimeText(value);
     else if (auto *combo = qobject_cast<QComboBox *>(editor))
-        combo->setCurrentIndex(combo->findText(value));
+        PageFixture::pick(combo, combo->findText(value));
     else
         return false;
     return true;
@@ -717,7 +717,7 @@ private slots:
         d->commandTableWidgetItemClicked(d->table()->item(0, 0));
         auto *subnet = qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 2));
         QVERIFY(subnet);
-        subnet->setText(QStringLiteral("3"));
+        PageFixture::typeInto(subnet, QStringLiteral("3"));
         d->pushButtonOk_clicked();
         QVERIFY(waitIdle(d.get()));
         QCOMPARE(rowOf(d->table(), 0).mid(4), (QStringList{"Panel FH x", "2(FH NO.)", "N/A", "N/A"}));
@@ -730,7 +730,7 @@ private slots:
         d->commandTableWidgetItemClicked(d->table()->item(0, 0));
         auto *setting = qobject_cast<QComboBox *>(d->table()->cellWidget(0, 6));
         QVERIFY(setting);
-        setting->setCurrentIndex(setting->findText(QStringLiteral("Set Temperature")));
+        PageFixture::pick(setting, setting->findText(QStringLiteral("Set Temperature")));
         d->pushButtonOk_clicked();
         QVERIFY(waitIdle(d.get()));
         QCOMPARE(sent(device, 0xE002).value(0).left(23), QStringLiteral("05 01 5f 03 14 2e 02 04"));
@@ -999,8 +999,8 @@ private slots:
         QVERIFY(said.isEmpty());
         d->commandTableWidgetItemClicked(d->table()->item(1, 0));
         auto *deviceField = qobject_cast<QLineEdit *>(d->table()->cellWidget(1, 3));
-        deviceField->setText(QStringLiteral("41"));
-        deviceField->setText(QStringLiteral("40"));
+        PageFixture::typeInto(deviceField, QStringLiteral("41"));
+        PageFixture::typeInto(deviceField, QStringLiteral("40"));
         d->pushButtonOk_clicked();
         QVERIFY(waitIdle(d.get()));
         QCOMPARE(sent(device, 0xE002), QStringList{"01 02 55 01 28 01 02 00 00"});
@@ -1038,7 +1038,7 @@ private slots:
         d->initDevice();
         d->checkBoxSyncDevice->setChecked(true);
         d->commandTableWidgetItemClicked(d->table()->item(0, 0));
-        qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 3))->setText(QStringLiteral("35"));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 3)), QStringLiteral("35"));
         int answered = 0;
         device->setResponder(quint16(operation), [&answered](const QByteArray &) {
             return QByteArray(1, char(++answered == 2 ? 0xF5 : 0xF8));
@@ -1072,7 +1072,7 @@ private slots:
         d->srcTable = table.get();
         d->initDevice();
         d->commandTableWidgetItemClicked(d->table()->item(0, 0));
-        qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 3))->setText(QStringLiteral("41"));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 3)), QStringLiteral("41"));
         QSignalSpy spy(d.get(), &MyDialog::signalsMessage);
         d->pushButtonOk_clicked();
         QVERIFY(waitIdle(d.get()));
@@ -1092,7 +1092,7 @@ private slots:
         d->initDevice();
         d->checkBoxSyncSubnet->setChecked(true);
         d->commandTableWidgetItemClicked(d->table()->item(0, 0));
-        qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 2))->setText(QStringLiteral("7"));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 2)), QStringLiteral("7"));
         // The first row is answered, then the device falls silent.
         device->setResponder(0xD80A, [this](const QByteArray &) {
             device->setBehaviour(0xD80A, B::Silent);
@@ -1191,7 +1191,7 @@ private slots:
         d->initDevice();
         d->checkBoxSyncDevice->setChecked(true);
         d->commandTableWidgetItemClicked(d->table()->item(0, 0));
-        qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 3))->setText(QStringLiteral("9"));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 3)), QStringLiteral("9"));
         d->pushButtonOk_clicked();
         QVERIFY(waitIdle(d.get()));
         QCOMPARE(sent(device, 0xD21E), QStringList{"01 01 00 03 01 09 01 01 00 00"});
@@ -1228,7 +1228,7 @@ private slots:
         // A new type rebuilds the parameters; the other rows take the name only.
         d->checkBoxSyncType->setChecked(true);
         auto *type = qobject_cast<QComboBox *>(t->cellWidget(0, 1));
-        type->setCurrentIndex(type->findText(QStringLiteral("Curtain Switch")));
+        PageFixture::pick(type, type->findText(QStringLiteral("Curtain Switch")));
         QVERIFY(qobject_cast<QComboBox *>(t->cellWidget(0, 5)));
         QCOMPARE(t->item(0, 6)->text(), QStringLiteral("N/A"));
         QCOMPARE(t->item(2, 1)->text(), QStringLiteral("Curtain Switch"));
@@ -1243,7 +1243,7 @@ private slots:
 
         // A Modbus type names the addresses when they are written back.
         type = qobject_cast<QComboBox *>(t->cellWidget(2, 1));
-        type->setCurrentIndex(type->findText(QStringLiteral("Modbus Coil")));
+        PageFixture::pick(type, type->findText(QStringLiteral("Modbus Coil")));
         d->commandTableWidgetItemClicked(t->item(1, 0));
         QCOMPARE(t->item(2, 2)->text(), QStringLiteral("1(IPPort DevID)"));
         QCOMPARE(t->item(2, 3)->text(), QStringLiteral("22(Modbus DevID)"));
@@ -1276,7 +1276,7 @@ private slots:
         QVERIFY(UserPrompt::asked().isEmpty());
         d->show();
         d->commandTableWidgetItemClicked(d->table()->item(0, 0));
-        qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 3))->setText(QStringLiteral("41"));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 3)), QStringLiteral("41"));
         QCOMPARE(d->close(), !saves);
         QCOMPARE(UserPrompt::asked().size(), 1);
         QCOMPARE(UserPrompt::asked().at(0).title, QStringLiteral("warning"));

@@ -115,7 +115,7 @@ class TestKeyDialogs : public QObject
         clickRow(&dialog, row);
         auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(row, 1));
         QVERIFY(edit);
-        edit->setText(text);
+        PageFixture::typeInto(edit, text);
     }
 
 private slots:
@@ -326,9 +326,9 @@ private slots:
         // Row 8 (key 24): LED off, dimming on and saved; opening row 7
         // commits row 8's choices into its cells.
         clickRow(&dialog, 7);
-        qobject_cast<QComboBox *>(t->cellWidget(7, 3))->setCurrentIndex(0);
-        qobject_cast<QComboBox *>(t->cellWidget(7, 1))->setCurrentIndex(1);
-        qobject_cast<QComboBox *>(t->cellWidget(7, 2))->setCurrentIndex(1);
+        PageFixture::pick(qobject_cast<QComboBox *>(t->cellWidget(7, 3)), 0);
+        PageFixture::pick(qobject_cast<QComboBox *>(t->cellWidget(7, 1)), 1);
+        PageFixture::pick(qobject_cast<QComboBox *>(t->cellWidget(7, 2)), 1);
         clickRow(&dialog, 6);
         QCOMPARE(t->item(7, 3)->text(), QStringLiteral("Disable"));
         dialog.pushButtonOk_clicked();
@@ -356,8 +356,8 @@ private slots:
         QTableWidget *t = dialog.table();
         dialog.syncBox(3)->setChecked(true);
         clickRow(&dialog, 1);
-        qobject_cast<QComboBox *>(t->cellWidget(1, 3))->setCurrentIndex(0);
-        qobject_cast<QComboBox *>(t->cellWidget(1, 1))->setCurrentIndex(1);
+        PageFixture::pick(qobject_cast<QComboBox *>(t->cellWidget(1, 3)), 0);
+        PageFixture::pick(qobject_cast<QComboBox *>(t->cellWidget(1, 1)), 1);
         QCOMPARE(t->item(0, 3)->text(), QStringLiteral("Disable"));
         QCOMPARE(t->item(2, 3)->text(), QStringLiteral("Disable"));
         QCOMPARE(t->item(0, 1)->text(), QStringLiteral("Disable"));
@@ -405,7 +405,7 @@ private slots:
         if (rows > 0) {
             device->clearRequests();
             clickRow(&dialog, 0);
-            qobject_cast<QComboBox *>(dialog.table()->cellWidget(0, 3))->setCurrentIndex(0);
+            PageFixture::pick(qobject_cast<QComboBox *>(dialog.table()->cellWidget(0, 3)), 0);
             dialog.pushButtonOk_clicked();
             QVERIFY(PageFixture::waitIdle(&dialog));
             QCOMPARE(sent(device, 0xE132), QStringList{hex("00 01 00 00")});
@@ -463,7 +463,7 @@ private slots:
 
         // Row 1 enabled.
         clickRow(&dialog, 0);
-        qobject_cast<QComboBox *>(dialog.table()->cellWidget(0, 1))->setCurrentIndex(1);
+        PageFixture::pick(qobject_cast<QComboBox *>(dialog.table()->cellWidget(0, 1)), 1);
         dialog.pushButtonOk_clicked();
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(PageFixture::messages(said), QStringList{message});
@@ -489,11 +489,11 @@ private slots:
         dialog.initDevice();
         clickRow(&dialog, 0);
         clickRow(&dialog, 2);
-        qobject_cast<QComboBox *>(dialog.table()->cellWidget(2, 1))->setCurrentIndex(1);
+        PageFixture::pick(qobject_cast<QComboBox *>(dialog.table()->cellWidget(2, 1)), 1);
         dialog.pushButtonOk_clicked();
         QVERIFY(PageFixture::waitIdle(&dialog));
         clickRow(&dialog, 1);
-        qobject_cast<QLineEdit *>(dialog.table()->cellWidget(1, 2))->setText(QStringLiteral("7"));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(dialog.table()->cellWidget(1, 2)), QStringLiteral("7"));
         dialog.pushButtonOk_clicked();
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(sent(device, 0x2024), (QStringList{QStringLiteral("68 03 02 01 05 ff 03 04 01 01 01 ee"),
@@ -534,9 +534,9 @@ private slots:
         dialog.syncBox(2)->setChecked(true);
         clickRow(&dialog, 1);
         QVERIFY(!dialog.isModified());
-        qobject_cast<QComboBox *>(dialog.table()->cellWidget(1, 1))->setCurrentIndex(1);
-        qobject_cast<QLineEdit *>(dialog.table()->cellWidget(1, 2))->setText(QStringLiteral("300"));
-        qobject_cast<QLineEdit *>(dialog.table()->cellWidget(1, 3))->setText(QStringLiteral("9"));
+        PageFixture::pick(qobject_cast<QComboBox *>(dialog.table()->cellWidget(1, 1)), 1);
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(dialog.table()->cellWidget(1, 2)), QStringLiteral("300"));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(dialog.table()->cellWidget(1, 3)), QStringLiteral("9"));
         clickRow(&dialog, 0);
         QCOMPARE(column(dialog.table(), 1), (QStringList{"", "Enable", "Enable"}));
         QCOMPARE(column(dialog.table(), 2), (QStringList{"", "255", "255"}));

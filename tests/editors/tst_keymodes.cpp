@@ -69,7 +69,7 @@ void pick(TableDialogFrame *dialog, int row, int column, const QString &text)
     QComboBox *combo = openRow(dialog, row, column);
     QVERIFY(combo);
     QVERIFY(combo->findText(text) >= 0);
-    combo->setCurrentIndex(combo->findText(text));
+    PageFixture::pick(combo, combo->findText(text));
 }
 
 } // namespace

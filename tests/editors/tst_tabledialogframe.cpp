@@ -61,7 +61,7 @@ public:
     void type(int row, const QString &text)
     {
         commandTableWidgetItemClicked(table()->item(row, 0));
-        qobject_cast<QLineEdit *>(table()->cellWidget(row, 1))->setText(text);
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(table()->cellWidget(row, 1)), text);
     }
 
     void click(int row) { commandTableWidgetItemClicked(table()->item(row, 0)); }

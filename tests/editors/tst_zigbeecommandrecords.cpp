@@ -116,7 +116,7 @@ private slots:
         editor.commandTableWidgetItemClicked(editor.table()->QTableWidget::item(0, 0));
         auto *scene = qobject_cast<QLineEdit *>(editor.table()->cellWidget(0, 5));
         scene->clear();
-        scene->setText(QStringLiteral("5"));
+        PageFixture::typeInto(scene, QStringLiteral("5"));
         const QVector<QByteArray> records = editor.rowRecords();
         QCOMPARE(editor.table()->QTableWidget::item(0, 5)->text(), cell);
         QCOMPARE(records.value(0).toHex(' '), QByteArray("00 56 01 02 01 05 00 00"));

@@ -342,7 +342,7 @@ private slots:
             emit dialog.table()->itemClicked(dialog.table()->item(r, 0));
             auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(r, 1));
             QVERIFY(edit);
-            edit->setText(edits.at(r));
+            PageFixture::typeInto(edit, edits.at(r));
         }
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));

@@ -716,7 +716,7 @@ private slots:
             auto *rooms = qobject_cast<QComboBox *>(page.irCodeTableWidget->cellWidget(0, 3));
             QVERIFY(rooms);
             QCOMPARE(rooms->count(), 5);
-            rooms->setCurrentIndex(rooms->findData(QString::number(roomId)));
+            PageFixture::pick(rooms, rooms->findData(QString::number(roomId)));
         };
         chooseRoom(5);
         device->clearRequests();

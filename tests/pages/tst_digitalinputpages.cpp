@@ -186,7 +186,7 @@ private slots:
             dialog.commandTableWidgetItemClicked(dialog.table()->item(1, 0));
             auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(1, 2));
             QVERIFY(edit);
-            edit->setText(QStringLiteral("xyz"));
+            PageFixture::typeInto(edit, QStringLiteral("xyz"));
             QVERIFY(dialog.isChanged());
             dialog.pushButtonOk_clicked();
             QVERIFY(waitIdle(&dialog));
@@ -204,7 +204,7 @@ private slots:
             dialog.commandTableWidgetItemClicked(dialog.table()->item(1, 0));
             auto *combo = qobject_cast<QComboBox *>(dialog.table()->cellWidget(1, 1));
             QVERIFY(combo);
-            combo->setCurrentIndex(1);
+            PageFixture::pick(combo, 1);
             dialog.pushButtonOk_clicked();
             QVERIFY(waitIdle(&dialog));
             QCOMPARE(sent(device, 0xD232), QStringList{"00 01 01"});
@@ -219,7 +219,7 @@ private slots:
             dialog.commandTableWidgetItemClicked(dialog.table()->item(2, 0));
             auto *combo = qobject_cast<QComboBox *>(dialog.table()->cellWidget(2, 1));
             QVERIFY(combo);
-            combo->setCurrentIndex(2);
+            PageFixture::pick(combo, 2);
             dialog.pushButtonOk_clicked();
             QVERIFY(waitIdle(&dialog));
             QCOMPARE(sent(device, 0xD207), QStringList{"00 01 02"});
@@ -286,11 +286,11 @@ private slots:
         if (changedRow >= 0) {
             dialog->commandTableWidgetItemClicked(table->item(changedRow, 0));
             if (auto *combo = qobject_cast<QComboBox *>(table->cellWidget(changedRow, 1))) {
-                combo->setCurrentIndex(value.toInt());
+                PageFixture::pick(combo, value.toInt());
             } else {
                 auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(changedRow, 2));
                 QVERIFY(edit);
-                edit->setText(value);
+                PageFixture::typeInto(edit, value);
             }
         }
         dialog->pushButtonOk_clicked();

@@ -427,7 +427,7 @@ private slots:
             opened = true;
             MultiListCtrl *table = dialog->table();
             emit table->itemClicked(table->item(0, 0));
-            cellEditor<QLineEdit>(table, 0, 1)->setText(QStringLiteral("Hall"));
+            PageFixture::typeInto(cellEditor<QLineEdit>(table, 0, 1), QStringLiteral("Hall"));
             QSignalSpy spy(dialog, &MyDialog::signalsMessage);
             dialog->pushButtonOk_clicked();
             waitIdle(dialog);
@@ -581,7 +581,7 @@ private slots:
 
         MultiListCtrl *table = dialog.table();
         emit table->itemClicked(table->item(2, 0));
-        cellEditor<QComboBox>(table, 2, 2)->setCurrentIndex(1);   // Valid
+        PageFixture::pick(cellEditor<QComboBox>(table, 2, 2), 1);   // Valid
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(sent(device, 0xE412), QList<QByteArray>{hex("02 01 04 41 54 0d 0a") + zeros(49)});
@@ -592,7 +592,7 @@ private slots:
         // from its own page row where that is its format, else goes.
         dialog.checkBoxSyncFormat->setChecked(true);
         emit table->itemClicked(table->item(0, 0));
-        cellEditor<QComboBox>(table, 0, 3)->setCurrentIndex(1);   // HEX
+        PageFixture::pick(cellEditor<QComboBox>(table, 0, 3), 1);   // HEX
         QCOMPARE(column(table, 3), (QStringList{"", "HEX", "HEX"}));   // the edited row's cell is under its box
         QCOMPARE(table->item(1, 4)->text(), QStringLiteral("01,02"));
         QCOMPARE(table->item(2, 4)->text(), QString());
@@ -602,11 +602,11 @@ private slots:
         // String sync reaches only the rows of the edited row's format.
         dialog.checkBoxSyncFormat->setChecked(false);
         emit table->itemClicked(table->item(2, 0));
-        cellEditor<QComboBox>(table, 2, 3)->setCurrentIndex(0);   // ASCII: its string is back
+        PageFixture::pick(cellEditor<QComboBox>(table, 2, 3), 0);   // ASCII: its string is back
         table->item(1, 3)->setText(QStringLiteral("ASCII"));
         table->item(0, 3)->setText(QStringLiteral("HEX"));
         dialog.checkBoxSyncString->setChecked(true);
-        cellEditor<QLineEdit>(table, 2, 4)->setText(QStringLiteral("GO"));
+        PageFixture::typeInto(cellEditor<QLineEdit>(table, 2, 4), QStringLiteral("GO"));
         QCOMPARE(table->item(1, 4)->text(), QStringLiteral("GO"));
         QCOMPARE(table->item(0, 4)->text(), QString());
     }
@@ -618,7 +618,7 @@ private slots:
         IPPortRS232ToSBUSDlg page;
         readStringWithOddByte(page);
         saveFirstMasterRow(page, [](MultiListCtrl *table) {
-            cellEditor<QComboBox>(table, 0, 2)->setCurrentIndex(1);   // Valid
+            PageFixture::pick(cellEditor<QComboBox>(table, 0, 2), 1);   // Valid
         });
         QCOMPARE(sent(device, 0xE412), QList<QByteArray>{hex("00 01 04 41 ff 42 0d") + zeros(49)});
     }
@@ -630,12 +630,12 @@ private slots:
         IPPortRS232ToSBUSDlg page;
         readStringWithOddByte(page);
         saveFirstMasterRow(page, [](MultiListCtrl *table) {
-            cellEditor<QLineEdit>(table, 0, 4)->setText(QStringLiteral("Kz"));
+            PageFixture::typeInto(cellEditor<QLineEdit>(table, 0, 4), QStringLiteral("Kz"));
         });
         QCOMPARE(sent(device, 0xE412), QList<QByteArray>{hex("00 00 03 4b 7a 0d") + zeros(50)});
         device->clearRequests();
         saveFirstMasterRow(page, [](MultiListCtrl *table) {
-            cellEditor<QComboBox>(table, 0, 2)->setCurrentIndex(1);   // Valid
+            PageFixture::pick(cellEditor<QComboBox>(table, 0, 2), 1);   // Valid
         });
         QCOMPARE(sent(device, 0xE412), QList<QByteArray>{hex("00 01 03 4b 7a 0d") + zeros(50)});
     }
@@ -649,7 +649,7 @@ private slots:
         load(dialog, source.get(), newerGateway, 0xE412);
         MultiListCtrl *table = dialog.table();
         emit table->itemClicked(table->item(0, 0));
-        cellEditor<QComboBox>(table, 0, 5)->setCurrentIndex(1);   // <CR>
+        PageFixture::pick(cellEditor<QComboBox>(table, 0, 5), 1);   // <CR>
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
@@ -678,8 +678,8 @@ private slots:
         load(commands, bus.get(), type, 0xE422);
         MultiListCtrl *table = commands.table();
         emit table->itemClicked(table->item(0, 0));
-        cellEditor<QComboBox>(table, 0, 2)->setCurrentIndex(1);   // Universal Switch
-        cellEditor<QComboBox>(table, 0, 4)->setCurrentIndex(1);   // On
+        PageFixture::pick(cellEditor<QComboBox>(table, 0, 2), 1);   // Universal Switch
+        PageFixture::pick(cellEditor<QComboBox>(table, 0, 4), 1);   // On
         commands.pushButtonOk_clicked();
         QVERIFY(waitIdle(&commands));
         QCOMPARE(sent(device, 0xE422), QList<QByteArray>{record});
@@ -708,7 +708,7 @@ private slots:
         MultiListCtrl *table = dialog.table();
         for (const auto &edit : {qMakePair(0, QStringLiteral("12")), qMakePair(1, QStringLiteral("8"))}) {
             emit table->itemClicked(table->item(edit.first, 0));
-            cellEditor<QLineEdit>(table, edit.first, 3)->setText(edit.second);
+            PageFixture::typeInto(cellEditor<QLineEdit>(table, edit.first, 3), edit.second);
         }
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
@@ -726,7 +726,7 @@ private slots:
         load(dialog, strings.get(), newerGateway, 0xE426);
         MultiListCtrl *table = dialog.table();
         emit table->itemClicked(table->item(0, 0));
-        cellEditor<QComboBox>(table, 0, 1)->setCurrentIndex(3);   // 500ms
+        PageFixture::pick(cellEditor<QComboBox>(table, 0, 1), 3);   // 500ms
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
@@ -751,7 +751,7 @@ private slots:
         MultiListCtrl *table = dialog.table();
         for (int row = 0; row < 5; ++row) {
             emit table->itemClicked(table->item(row, 0));
-            cellEditor<QLineEdit>(table, row, 1)->setText(row == 4 ? QString(7, QChar(0x4e2d)) : QStringLiteral("Hall"));
+            PageFixture::typeInto(cellEditor<QLineEdit>(table, row, 1), row == 4 ? QString(7, QChar(0x4e2d)) : QStringLiteral("Hall"));
         }
         QCOMPARE(table->item(4, 1)->text().isEmpty(), true);   // still under its editor
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
@@ -826,7 +826,7 @@ private slots:
         QVERIFY(cellEditor<QComboBox>(table, 0, 5));
         QComboBox *kind = cellEditor<QComboBox>(table, 0, 4);
         QVERIFY(kind);
-        kind->setCurrentIndex(kind->findText(QStringLiteral("Lock Button")));
+        PageFixture::pick(kind, kind->findText(QStringLiteral("Lock Button")));
         QVERIFY(cellEditor<QLineEdit>(table, 0, 5));
         QComboBox *valid = cellEditor<QComboBox>(table, 0, 6);
         QVERIFY(valid);
@@ -898,7 +898,7 @@ private slots:
             QCOMPARE(add.table()->item(0, 0)->text(), QStringLiteral("3"));
             QCOMPARE(add.table()->item(0, 1)->text(), QStringLiteral("Invalid Switch"));
             emit add.table()->itemClicked(add.table()->item(0, 1));
-            cellEditor<QLineEdit>(add.table(), 0, 4)->setText(QStringLiteral("6"));
+            PageFixture::typeInto(cellEditor<QLineEdit>(add.table(), 0, 4), QStringLiteral("6"));
             device->clearRequests();
             add.pushButtonOk_clicked();
             QVERIFY(waitIdle(&add));
@@ -926,10 +926,10 @@ private slots:
             emit table->itemClicked(table->item(0, 1));
             QLineEdit *number = cellEditor<QLineEdit>(table, 0, 0);
             QVERIFY(number);
-            number->setText(QStringLiteral("4"));
+            PageFixture::typeInto(number, QStringLiteral("4"));
             emit number->editingFinished();
             QCOMPARE(UserPrompt::asked().size(), 1);
-            cellEditor<QLineEdit>(table, 0, 4)->setText(QStringLiteral("9"));
+            PageFixture::typeInto(cellEditor<QLineEdit>(table, 0, 4), QStringLiteral("9"));
             edit.pushButtonOk_clicked();
             QVERIFY(waitIdle(&edit));
         }

@@ -735,8 +735,8 @@ private slots:
                 QSignalSpy spy(dialog, &MyDialog::signalsMessage);
                 dialog->commandTableWidgetItemClicked(dialog->table()->item(0, 0));
                 if (auto *combo = qobject_cast<QComboBox *>(dialog->table()->cellWidget(0, 2)))
-                    combo->setCurrentIndex(combo->findText(shortBlock ? QStringLiteral("Single Off")
-                                                                      : QStringLiteral("Combination On")));
+                    PageFixture::pick(combo, combo->findText(shortBlock ? QStringLiteral("Single Off")
+                                                                        : QStringLiteral("Combination On")));
                 dialog->pushButtonOk_clicked();
                 waitIdle(dialog);
                 said = messages(spy);

@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(page.sceneTable->editingRow(), 0);
         auto *action = qobject_cast<QComboBox *>(page.sceneTable->cellWidget(0, 2));
         QVERIFY(action);
-        action->setCurrentIndex(0);
+        PageFixture::pick(action, 0);
         QCOMPARE(page.sceneTable->QTableWidget::item(18, 2)->text(), QStringLiteral("Disable"));
         page.saveButton->click();
         QVERIFY(waitIdle(&page));
@@ -332,7 +332,7 @@ private slots:
         QTRY_COMPARE(page.sceneTable->editingRow(), 2);
         auto *rowAction = qobject_cast<QComboBox *>(page.sceneTable->cellWidget(2, 2));
         QVERIFY(rowAction);
-        rowAction->setCurrentIndex(1);
+        PageFixture::pick(rowAction, 1);
         PageFixture::clickCell(page.sceneTable, 5, 0);
         QTRY_COMPARE(page.sceneTable->editingRow(), 5);
         QVERIFY(!page.sceneTable->cellWidget(2, 2));
@@ -478,7 +478,7 @@ private slots:
             emit dialog.table()->itemClicked(dialog.table()->QTableWidget::item(row, 0));
             auto *status = qobject_cast<QComboBox *>(dialog.table()->cellWidget(row, 1));
             QVERIFY(status);
-            status->setCurrentIndex(1);
+            PageFixture::pick(status, 1);
         }
         QVERIFY(dialog.rowChanged(1) && !dialog.rowChanged(0));
         dialog.pushButtonOk_clicked();
@@ -500,7 +500,7 @@ private slots:
         QCOMPARE(sent(device, 0x201C, hex("11")), QList<QByteArray>{hex("11 04 01 01 32") + QByteArray(20, '\0')});
 
         emit dialog.table()->itemClicked(dialog.table()->QTableWidget::item(6, 0));
-        qobject_cast<QComboBox *>(dialog.table()->cellWidget(6, 1))->setCurrentIndex(1);
+        PageFixture::pick(qobject_cast<QComboBox *>(dialog.table()->cellWidget(6, 1)), 1);
         said.clear();
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
@@ -536,7 +536,7 @@ private slots:
         emit dialog.table()->itemClicked(dialog.table()->QTableWidget::item(2, 0));
         auto *combo = qobject_cast<QComboBox *>(dialog.table()->cellWidget(2, 1));
         QVERIFY(combo);
-        combo->setCurrentIndex(1);
+        PageFixture::pick(combo, 1);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(sent(device, 0x201C, hex("11")), QList<QByteArray>{hex("11 02 01 01 32") + QByteArray(20, '\0')});
@@ -604,11 +604,11 @@ private slots:
             if (w.at(0) == QLatin1String("pick")) {
                 auto *combo = qobject_cast<QComboBox *>(table->cellWidget(r, w.at(2).toInt()));
                 QVERIFY(combo);
-                combo->setCurrentIndex(w.at(3).toInt());
+                PageFixture::pick(combo, w.at(3).toInt());
             } else if (w.at(0) == QLatin1String("type")) {
                 auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(r, w.at(2).toInt()));
                 QVERIFY(edit);
-                edit->setText(w.at(3));
+                PageFixture::typeInto(edit, w.at(3));
             }
         }
         device->clearRequests();

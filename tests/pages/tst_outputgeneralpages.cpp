@@ -160,7 +160,7 @@ void pick(QComboBox *combo, const QString &text)
 {
     const int index = combo->findText(text);
     QVERIFY2(index >= 0, qPrintable(text));
-    combo->setCurrentIndex(index);
+    PageFixture::pick(combo, index);
     emit combo->activated(index);
 }
 
@@ -295,7 +295,7 @@ class TestOutputGeneralPages : public QObject
         }
         // As a program sets it, not a person's typing.
         if (verb == QLatin1String("set")) {
-            box->findChild<QLineEdit *>()->setText(rest);
+            PageFixture::typeInto(box->findChild<QLineEdit *>(), rest);
             return;
         }
         if (verb == QLatin1String("pick")) {
@@ -386,7 +386,7 @@ private slots:
         QFETCH(QString, shown);
         HookPage page;
         QLineEdit *field = page.edit(edit);
-        field->setText(typed);
+        PageFixture::typeInto(field, typed);
         QMetaObject::invokeMethod(field, "editingFinished");
         QCOMPARE(field->text(), shown);
     }
@@ -520,7 +520,7 @@ private slots:
         auto *mode = qobject_cast<QComboBox *>(table->cellWidget(0, 1));
         QVERIFY(mode);
         QVERIFY(qobject_cast<QComboBox *>(table->cellWidget(0, 2)));
-        mode->setCurrentIndex(0);
+        PageFixture::pick(mode, 0);
         QVERIFY(!table->cellWidget(0, 2));
         device->clearRequests();
         button(page.get(), "Black Out Setting")->click();
@@ -532,7 +532,7 @@ private slots:
         page->blackOut()->blackOutTableWidgetItemClicked(table->item(1, 1));
         auto *speed = qobject_cast<QComboBox *>(table->cellWidget(1, 2));
         QVERIFY(speed);
-        speed->setCurrentIndex(speed->findText(QStringLiteral("Medium")));
+        PageFixture::pick(speed, speed->findText(QStringLiteral("Medium")));
         device->clearRequests();
         button(page.get(), "Black Out Setting")->click();
         QVERIFY(waitIdle(page.get()));
@@ -768,8 +768,8 @@ private slots:
         auto *room = qobject_cast<QComboBox *>(table->cellWidget(3, 2));
         QVERIFY(room);
         QCOMPARE(room->itemText(1), QStringLiteral("Home"));
-        room->setCurrentIndex(1);
-        qobject_cast<QLineEdit *>(table->cellWidget(3, 1))->setText(QStringLiteral("Ceiling"));
+        PageFixture::pick(room, 1);
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(table->cellWidget(3, 1)), QStringLiteral("Ceiling"));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         button(page.get(), "Channel Comment")->click();
@@ -783,7 +783,7 @@ private slots:
         // A comment the device does not take: no row changes.
         device->setBehaviour(0xF010, SimDevice::Behaviour::Silent);
         page->comments()->channelCommentTableWidgetItemClicked(table->item(0, 1));
-        qobject_cast<QLineEdit *>(table->cellWidget(0, 1))->setText(QStringLiteral("Porch"));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(table->cellWidget(0, 1)), QStringLiteral("Porch"));
         said.clear();
         button(page.get(), "Channel Comment")->click();
         QVERIFY(waitIdle(page.get()));
@@ -874,7 +874,7 @@ private slots:
         QVERIFY(room);
         // No homepage here: the rooms above 0 only.
         QCOMPARE(room->itemText(1), QStringLiteral("Kitchen"));
-        room->setCurrentIndex(1);
+        PageFixture::pick(room, 1);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         button(page.get(), "Channel Comment")->click();
@@ -884,7 +884,7 @@ private slots:
         QCOMPARE(PageFixture::sqliteRows(lights),
                  QStringLiteral("1|1|Lamp|1|2|1|light_01_on|light_01_off|0|0|0|0|0||3"));
         page->comments()->channelCommentTableWidgetItemClicked(table->item(0, 1));
-        qobject_cast<QComboBox *>(table->cellWidget(0, 2))->setCurrentIndex(0);
+        PageFixture::pick(qobject_cast<QComboBox *>(table->cellWidget(0, 2)), 0);
         button(page.get(), "Channel Comment")->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(PageFixture::sqliteRows(lights), QString());

@@ -415,7 +415,7 @@ private slots:
             if (w.at(0) == QLatin1String("pick")) {
                 auto *combo = qobject_cast<QComboBox *>(table->cellWidget(r, w.at(2).toInt()));
                 QVERIFY(combo);
-                combo->setCurrentIndex(w.at(3).toInt());
+                PageFixture::pick(combo, w.at(3).toInt());
             } else if (w.at(0) == QLatin1String("time")) {
                 QWidget *editor = table->cellWidget(r, w.at(2).toInt());
                 QVERIFY(editor);
@@ -656,7 +656,7 @@ private slots:
         frame->commandTableWidgetItemClicked(frame->table()->QTableWidget::item(0, 0));
         auto *combo = qobject_cast<QComboBox *>(frame->table()->cellWidget(0, statusColumn));
         QVERIFY(combo);
-        combo->setCurrentIndex(1);
+        PageFixture::pick(combo, 1);
         QVERIFY(frame->isChanged());
         QSignalSpy said(frame.get(), &MyDialog::signalsMessage);
         frame->pushButtonOk_clicked();

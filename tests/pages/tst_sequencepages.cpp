@@ -81,7 +81,7 @@ void choose(QTableWidget *table, int r, int c, int index)
 {
     auto *combo = qobject_cast<QComboBox *>(table->cellWidget(r, c));
     QVERIFY(combo);
-    combo->setCurrentIndex(index);
+    PageFixture::pick(combo, index);
     emit combo->activated(index);
 }
 
@@ -468,7 +468,7 @@ private slots:
         click(dialog.table(), 0);
         auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(0, 1));
         QVERIFY(edit);
-        edit->setText(QStringLiteral("Show"));
+        PageFixture::typeInto(edit, QStringLiteral("Show"));
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));

@@ -92,7 +92,7 @@ class TestZigbeeKeyDialogs : public QObject
         dialog->commands->commandTableWidgetItemClicked(table->QTableWidget::item(row, 0));
         auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(row, 3));
         QVERIFY(edit);
-        edit->setText(text);
+        PageFixture::typeInto(edit, text);
     }
 
     // Every block holds two commands on one page, or three pages when asked.
@@ -146,7 +146,7 @@ class TestZigbeeKeyDialogs : public QObject
         dialog->commands->commandTableWidgetItemClicked(table->QTableWidget::item(row, 0));
         auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(row, 3));
         QVERIFY(edit);
-        edit->setText(text);
+        PageFixture::typeInto(edit, text);
     }
 
 private slots:

@@ -58,7 +58,7 @@ void choose(QTableWidget *table, int r, int c, int index)
 {
     auto *combo = qobject_cast<QComboBox *>(table->cellWidget(r, c));
     QVERIFY(combo);
-    combo->setCurrentIndex(index);
+    PageFixture::pick(combo, index);
 }
 
 const QList<QStringList> expectedChannels{

@@ -484,8 +484,8 @@ private slots:
             auto *status = qobject_cast<QComboBox *>(dialog->table()->cellWidget(1, 1));
             auto *device = qobject_cast<QLineEdit *>(dialog->table()->cellWidget(1, 3));
             QVERIFY(status && device);
-            status->setCurrentIndex(1);
-            device->setText(QStringLiteral("25"));
+            PageFixture::pick(status, 1);
+            PageFixture::typeInto(device, QStringLiteral("25"));
             QSignalSpy spy(dialog, &MyDialog::signalsMessage);
             dialog->pushButtonOk_clicked();
             QVERIFY(waitIdle(dialog));
@@ -521,7 +521,7 @@ private slots:
                 dialog->commandTableWidgetItemClicked(dialog->table()->QTableWidget::item(row, 0));
                 auto *device = qobject_cast<QLineEdit *>(dialog->table()->cellWidget(row, 3));
                 QVERIFY(device);
-                device->setText(QString::number(30 + row));
+                PageFixture::typeInto(device, QString::number(30 + row));
                 dialog->pushButtonOk_clicked();
                 QVERIFY(waitIdle(dialog));
             }

@@ -11,6 +11,7 @@
 #include "workingschema.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QElapsedTimer>
@@ -31,6 +32,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+
+#include <algorithm>
 
 QString PageFixture::prepare()
 {
@@ -212,7 +215,13 @@ QLineEdit *PageFixture::openCellEditor(QTableWidget *table, int row, int column)
 void PageFixture::typeInto(QLineEdit *edit, const QString &text)
 {
     edit->selectAll();
-    if (text.isEmpty())
+    // A control character has no key: the person pastes such a text.
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isPrint(); })) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        return;
+    }
+    if (text.isEmpty() || edit->hasSelectedText())
         QTest::keyClick(edit, Qt::Key_Backspace);
     for (const QChar c : text) {
         // QTest knows keys of ASCII only; another character comes as the

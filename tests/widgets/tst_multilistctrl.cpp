@@ -8,6 +8,8 @@
 #include "timectrl.h"
 #include "userprompt.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -55,6 +57,23 @@ bool isBlank(const QImage &image)
         }
     }
     return true;
+}
+
+// A person typing over everything a cell's line edit shows.
+void typeOver(QLineEdit *edit, const QString &text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+// A person stepping a combo to the item at index with the arrow keys.
+void pickWithKeys(QComboBox *combo, int index)
+{
+    while (combo->currentIndex() < index)
+        QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > index)
+        QTest::keyClick(combo, Qt::Key_Up);
 }
 
 // A shown table of three rows and six columns, every cell holding an item.
@@ -248,6 +267,17 @@ private slots:
         QVERIFY(!t.list.rowEdited(1));
         QCOMPARE(reports.log, QStringList());
 
+        // The page's own code setting an open line edit is no edit of the user's.
+        t.list.createCellEditor(1, 2, description.kind);
+        if (auto *line = t.editor<QLineEdit>(1, 2)) {
+            line->setText(QStringLiteral("7"));
+            QVERIFY(!t.list.cellEdited(1, 2));
+        }
+        t.list.closeRowEditors(1);
+        QCOMPARE(t.text(1, 2), cell);
+        QVERIFY(!t.list.cellEdited(1, 2));
+        reports.log.clear();
+
         t.list.createCellEditor(1, 2, description.kind);
         touch(t.list.cellWidget(1, 2));
         QVERIFY(t.list.cellEdited(1, 2));
@@ -358,7 +388,7 @@ private slots:
         QVERIFY(first);
         t.list.createCellEditor(1, 1, 3);
         QCOMPARE(t.list.cellWidget(1, 1), first);
-        first->setText(QStringLiteral("41"));
+        typeOver(first, QStringLiteral("41"));
         t.list.closeRowEditors(1);
         QCOMPARE(t.text(1, 1), QStringLiteral("41"));
     }
@@ -471,7 +501,8 @@ private slots:
         t.list.createCellEditor(0, 1, 1);
         auto *editor = t.editor<QLineEdit>(0, 1);
         Reports reports(&t.list);
-        editor->clear();
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
         QTest::keyClick(editor, Qt::Key_Return);
         // Leaving an empty field shows the minimum and warns of nothing.
         QCOMPARE(editor->text(), QStringLiteral("1"));
@@ -491,7 +522,7 @@ private slots:
 
         // A new description applies to the open editor at once.
         t.describe(2, {1, 0, 0, 50, QString(), 0, 0});
-        t.editor<QLineEdit>(0, 2)->setText(QStringLiteral("70"));
+        typeOver(t.editor<QLineEdit>(0, 2), QStringLiteral("70"));
         QCOMPARE(t.editor<QLineEdit>(0, 2)->text(), QStringLiteral("50"));
     }
 
@@ -524,7 +555,7 @@ private slots:
         QCOMPARE(t.text(1, 2), QString());
 
         // A choice of the user's is reported.
-        t.editor<QComboBox>(1, 2)->setCurrentIndex(2);
+        pickWithKeys(t.editor<QComboBox>(1, 2), 2);
         QCOMPARE(reports.log, QStringList{QStringLiteral("combo:2,2")});
         t.list.closeRowEditors(1);
         QCOMPARE(t.text(1, 2), QStringLiteral("Auto(mode)"));
@@ -577,7 +608,7 @@ private slots:
         t.list.createCellEditor(2, 2, MultiListCtrl::LineEditEditor);
         QPointer<QLineEdit> editor = t.editor<QLineEdit>(2, 2);
         QVERIFY(editor);
-        editor->setText(QStringLiteral("42"));
+        typeOver(editor, QStringLiteral("42"));
         if (event == QLatin1String("close row 0")) {
             t.list.closeRowEditors(0);
         } else if (event == QLatin1String("commit row 0")) {
@@ -611,6 +642,8 @@ private slots:
         QTest::newRow("by text, shown item chosen") << false << "same" << "Off(mode)";
         QTest::newRow("by data, untouched") << true << "" << "Manual(mode)";
         QTest::newRow("by data, other chosen") << true << "other" << "Auto(mode)";
+        // The page's own code choosing an item is no choice of the user's.
+        QTest::newRow("by text, set by code") << false << "code" << "Manual(mode)";
     }
 
     void comboFallbackIsNeverCommitted()
@@ -634,6 +667,8 @@ private slots:
         QCOMPARE(t.text(1, 2), QString());
         auto *combo = t.editor<QComboBox>(1, 2);
         if (choice == QLatin1String("other")) {
+            pickWithKeys(combo, 1);
+        } else if (choice == QLatin1String("code")) {
             combo->setCurrentIndex(1);
         } else if (choice == QLatin1String("same")) {
             // Opened and the shown item taken with the keyboard.
@@ -815,7 +850,7 @@ private slots:
                              t.list.createCellEditor(0, column, 1);
                          });
         QPointer<QComboBox> combo = t.editor<QComboBox>(0, 1);
-        combo->setCurrentIndex(1);
+        pickWithKeys(combo, 1);
         QVERIFY(t.editor<QLineEdit>(0, 1));
         QCOMPARE(t.editor<QLineEdit>(0, 1)->text(), QStringLiteral("0"));
         QTRY_VERIFY(!combo);
@@ -824,7 +859,10 @@ private slots:
         QObject::connect(&t.list, &MultiListCtrl::cellWidgetTextChanged, &t.list,
                          [&](int, const QString &) { t.list.closeRowEditors(0); });
         QPointer<QLineEdit> line = t.editor<QLineEdit>(0, 1);
-        line->setText(QStringLiteral("300"));
+        // Pasted: the whole number comes in one edit.
+        QApplication::clipboard()->setText(QStringLiteral("300"));
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(t.text(0, 1), QStringLiteral("255"));
         QTRY_VERIFY(!line);
     }

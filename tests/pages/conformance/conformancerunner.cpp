@@ -241,12 +241,7 @@ void focusOn(QWidget *widget)
 void typeInto(QLineEdit *edit, const QString &text)
 {
     focusOn(edit);
-    edit->selectAll();
-    if (text.isEmpty() || edit->hasSelectedText())
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    // Each character as the key that types it (any text, not only ASCII).
-    for (const QChar character : text)
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    PageFixture::typeInto(edit, text);
     QMetaObject::invokeMethod(edit, "editingFinished");
 }
 
@@ -1578,6 +1573,10 @@ void Runner::userHands()
                 const QStringList before = shownIn(box);
                 if (!asShown(field))
                     continue;
+                PageFixture::waitIdle(shown.get());
+                // A widget that cannot hold the byte read shows its own value
+                // once re-entered; the Save may show either.
+                const QStringList shownReentered = shownIn(box);
                 const QStringList one = asText(press(shown.get(), pressed, &said));
                 // Refused with a word on another field of the record (one
                 // the pattern left invalid): nothing sent, and said why.
@@ -1605,7 +1604,7 @@ void Runner::userHands()
                 const QStringList after = shownIn(box);
                 QStringList moved;
                 for (int i = 0; i < qMax(after.size(), before.size()); ++i) {
-                    if (after.value(i) != before.value(i))
+                    if (after.value(i) != before.value(i) && after.value(i) != shownReentered.value(i))
                         moved << before.value(i) + QStringLiteral(" -> ") + after.value(i);
                 }
                 QVERIFY2(!said.contains(QStringLiteral("Success!")) || moved.isEmpty()
@@ -1617,13 +1616,14 @@ void Runner::userHands()
             }
             // What was sent reads back as it was shown.
             if (typedAsShown > 0 && !pressed.onlyChanged) {
+                const QStringList reenteredShown = shownIn(box);
                 QVERIFY(readAll(shown.get(), row));
                 if (QWidget *again = groupIn(shown.get(), pressed.group))
                     box = again;
                 const QStringList readBack = shownIn(box);
                 QStringList differ;
                 for (int i = 0; i < qMax(readBack.size(), readShown.size()); ++i) {
-                    if (readBack.value(i) != readShown.value(i))
+                    if (readBack.value(i) != readShown.value(i) && readBack.value(i) != reenteredShown.value(i))
                         differ << readShown.value(i) + QStringLiteral(" -> ") + readBack.value(i);
                 }
                 QVERIFY2(differ.isEmpty() || !checks(page, QStringLiteral("P5 typed as shown"), pressed.group),

@@ -2,6 +2,7 @@
 #include "openedbypage.h"
 
 #include "familyrows.h"
+#include "pagefixture.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -77,9 +78,9 @@ std::function<void(QWidget *, bool)> typeIntoFirstRow(int column)
         if (!back) {
             *was = line->text();
             const int value = was->toInt();
-            line->setText(QString::number(value > 0 ? value - 1 : value + 1));
+            PageFixture::typeInto(line, QString::number(value > 0 ? value - 1 : value + 1));
         } else {
-            line->setText(*was);
+            PageFixture::typeInto(line, *was);
         }
     };
 }

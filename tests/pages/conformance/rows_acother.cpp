@@ -450,7 +450,7 @@ Row motionSensorPage()
                         QStringLiteral("Failed To Get %1th Command!").arg(index + 1));
     const auto motionless = [](MyDialog *page) {
         if (QComboBox *type = PageFixture::group(page, QStringLiteral("Select Devices"))->findChildren<QComboBox *>().value(1))
-            type->setCurrentIndex(1);
+            PageFixture::pick(type, 1);
     };
     // The delays are edited only once "Motionless" is chosen: the edit
     // chooses it first, then moves the report delay's text or the seconds.

@@ -37,16 +37,17 @@ QString editorValue(QWidget *editor)
 
 void setEditorValue(QWidget *editor, const QString &value)
 {
+    // As the user does: an item picked, a text typed over what is shown.
     if (auto *combo = qobject_cast<QComboBox *>(editor))
-        combo->setCurrentIndex(qMax(0, combo->findText(value)));
+        PageFixture::pick(combo, qMax(0, combo->findText(value)));
     else if (auto *time = qobject_cast<TimeCtrl *>(editor))
         time->setTimeText(value);
     else if (auto *time = qobject_cast<TimeCtrlEx *>(editor))
         time->setTimeText(value);
     else if (auto *line = qobject_cast<QLineEdit *>(editor))
-        line->setText(value);
+        PageFixture::typeInto(line, value);
     else if (auto *own = editor ? editor->findChild<QLineEdit *>() : nullptr)
-        own->setText(value);
+        PageFixture::typeInto(own, value);
 }
 
 QString otherValue(QWidget *editor)
@@ -109,7 +110,7 @@ std::function<bool(QWidget *)> answerSettingDialog(std::shared_ptr<DialogEdit> e
                 // A level without an editor is reached by choosing the other black-out choice.
                 if (!table->cellWidget(0, column) && choice) {
                     edit->wasChoice = choice->currentIndex();
-                    choice->setCurrentIndex((choice->currentIndex() + 1) % qMax(1, choice->count()));
+                    PageFixture::pick(choice, (choice->currentIndex() + 1) % qMax(1, choice->count()));
                 }
                 QWidget *editor = table->cellWidget(0, column);
                 edit->was = editorValue(editor);
@@ -117,7 +118,7 @@ std::function<bool(QWidget *)> answerSettingDialog(std::shared_ptr<DialogEdit> e
             } else {
                 setEditorValue(table->cellWidget(0, column), edit->was);
                 if (edit->wasChoice >= 0 && choice)
-                    choice->setCurrentIndex(edit->wasChoice);
+                    PageFixture::pick(choice, edit->wasChoice);
             }
             edit->pending = DialogEdit::None;
         }

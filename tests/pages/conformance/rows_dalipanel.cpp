@@ -57,9 +57,9 @@ std::function<void(QWidget *, bool)> editFirstRowText()
             return;
         if (!back) {
             *was = edit->text();
-            edit->setText(QStringLiteral("Hall"));
+            PageFixture::typeInto(edit, QStringLiteral("Hall"));
         } else {
-            edit->setText(*was);
+            PageFixture::typeInto(edit, *was);
         }
     };
 }
@@ -293,9 +293,9 @@ std::function<void(QWidget *, bool)> editFirstLine()
                 continue;
             if (!back) {
                 *was = edit->text();
-                edit->setText(QStringLiteral("Hall"));
+                PageFixture::typeInto(edit, QStringLiteral("Hall"));
             } else {
-                edit->setText(*was);
+                PageFixture::typeInto(edit, *was);
             }
             QMetaObject::invokeMethod(edit, "textEdited", Q_ARG(QString, edit->text()));
             return;

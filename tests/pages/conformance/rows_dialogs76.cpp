@@ -102,9 +102,9 @@ std::function<void(QWidget *, bool)> editFirstRowCell(int column)
         if (auto *combo = qobject_cast<QComboBox *>(editor)) {
             if (!back) {
                 *index = combo->currentIndex();
-                combo->setCurrentIndex((qMax(0, *index) + 1) % qMax(1, combo->count()));
+                PageFixture::pick(combo, (qMax(0, *index) + 1) % qMax(1, combo->count()));
             } else {
-                combo->setCurrentIndex(*index);
+                PageFixture::pick(combo, *index);
             }
         } else if (auto *line = editor ? (qobject_cast<QLineEdit *>(editor) ? qobject_cast<QLineEdit *>(editor)
                                                                           : editor->findChild<QLineEdit *>())
@@ -112,9 +112,9 @@ std::function<void(QWidget *, bool)> editFirstRowCell(int column)
             if (!back) {
                 *was = line->text();
                 const int value = was->toInt();
-                line->setText(QString::number(value > 0 ? value - 1 : value + 1));
+                PageFixture::typeInto(line, QString::number(value > 0 ? value - 1 : value + 1));
             } else {
-                line->setText(*was);
+                PageFixture::typeInto(line, *was);
             }
         }
     };

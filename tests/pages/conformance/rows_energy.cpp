@@ -83,7 +83,7 @@ std::function<void(QWidget *, bool)> typed(int nth, const QString &text)
         QLineEdit *edit = edits.at(nth);
         if (!back)
             *was = edit->text();
-        edit->setText(back ? *was : text);
+        PageFixture::typeInto(edit, back ? *was : text);
         QMetaObject::invokeMethod(edit, "editingFinished");
     };
 }
@@ -100,7 +100,7 @@ std::function<void(QWidget *, bool)> quietComboEdit()
         const QSignalBlocker quiet(combo);
         if (!back)
             *was = combo->currentIndex();
-        combo->setCurrentIndex(back ? *was : (qMax(0, *was) + 2) % combo->count());
+        PageFixture::pick(combo, back ? *was : (qMax(0, *was) + 2) % combo->count());
     };
 }
 

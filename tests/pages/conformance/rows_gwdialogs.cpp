@@ -16,6 +16,7 @@
 #include "gatewaylockdialog.h"
 #include "gatewaysecuritydialogs.h"
 #include "openedbypage.h"
+#include "pagefixture.h"
 #include "threadwidgets.h"
 #include "zigbeerowparts.h"
 
@@ -160,7 +161,7 @@ std::function<void(QWidget *, bool)> typingComment()
         QLineEdit *edit = dialog->commentEdit;
         if (!back)
             *was = edit->text();
-        edit->setText(back ? *was : *was + QLatin1Char('1'));
+        PageFixture::typeInto(edit, back ? *was : *was + QLatin1Char('1'));
         emit edit->textEdited(edit->text());
     };
 }

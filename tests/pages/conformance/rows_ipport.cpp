@@ -176,18 +176,18 @@ Save rowDialogSave(const Row &r, const QString &editGroup, const QString &button
                     bool number = false;
                     const int value = state->shown.toInt(&number);
                     if (number)
-                        text->setText(QString::number(value == 1 ? 2 : 1));
+                        PageFixture::typeInto(text, QString::number(value == 1 ? 2 : 1));
                     else
-                        text->setText(state->shown == QLatin1String("Kz") ? QStringLiteral("Qz") : QStringLiteral("Kz"));
+                        PageFixture::typeInto(text, state->shown == QLatin1String("Kz") ? QStringLiteral("Qz") : QStringLiteral("Kz"));
                 } else {
-                    text->setText(state->shown);
+                    PageFixture::typeInto(text, state->shown);
                 }
             } else if (auto *choice = qobject_cast<QComboBox *>(table->cellWidget(0, column))) {
                 if (!state->back) {
                     state->shownChoice = choice->currentIndex();
-                    choice->setCurrentIndex(state->shownChoice == 0 ? 1 : 0);
+                    PageFixture::pick(choice, state->shownChoice == 0 ? 1 : 0);
                 } else {
-                    choice->setCurrentIndex(state->shownChoice);
+                    PageFixture::pick(choice, state->shownChoice);
                 }
             }
         }

@@ -13,6 +13,7 @@
 #include "rows_iremitter.h"
 
 #include "mydialog.h"
+#include "pagefixture.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -103,7 +104,7 @@ Row emitterPage(const EmitterPage &page)
             return;
         if (!back)
             *was = edit->text();
-        edit->setText(back ? *was : (*was == QLatin1String("A") ? QStringLiteral("B") : QStringLiteral("A")));
+        PageFixture::typeInto(edit, back ? *was : (*was == QLatin1String("A") ? QStringLiteral("B") : QStringLiteral("A")));
     };
     r.saves << comments;
     // Delete clears the ready code of the row picked: an enabled one.

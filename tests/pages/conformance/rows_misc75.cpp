@@ -5,6 +5,7 @@
 
 #include "familyrows.h"
 #include "generalrows.h"
+#include "pagefixture.h"
 #include "rows75b.h"
 #include "scenesetupdlg.h"
 #include "cppsqlite3db.h"
@@ -397,7 +398,7 @@ QVector<Row> publicSceneRows()
                 return;
             if (!back)
                 *was = action->currentIndex();
-            action->setCurrentIndex(back ? *was : 1 - *was);
+            PageFixture::pick(action, back ? *was : 1 - *was);
         }
     };
     row.saves << scenes;

@@ -15,6 +15,7 @@
 #include "logictopoctrl.h"
 #include "logictopomainplatform.h"
 #include "logictopopinsetupdlg.h"
+#include "pagefixture.h"
 #include "rows_logic.h"
 #include "moodpicturedialogs.h"
 #include "openedbypage.h"
@@ -241,7 +242,7 @@ Row acControlCommandDialog()
             }
             if (!controls)
                 return;
-            controls->setCurrentIndex(controls->findText(QStringLiteral("On/Off")));
+            PageFixture::pick(controls, controls->findText(QStringLiteral("On/Off")));
             PageFixture::waitIdle(page);
             OpenedByPage<EditACControlCommandDlg>::clicking(QStringLiteral("Modify Commands..."))(page);
         };
@@ -407,9 +408,9 @@ void pickOtherShortAddress(QWidget *group, bool back)
         return;
     if (!back) {
         was = combo->currentText();
-        combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+        PageFixture::pick(combo, (combo->currentIndex() + 1) % combo->count());
     } else {
-        combo->setCurrentIndex(qMax(0, combo->findText(was)));
+        PageFixture::pick(combo, qMax(0, combo->findText(was)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "rows_outputs.h"
 
 #include "editedcells.h"
+#include "pagefixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -422,9 +423,9 @@ Row digitalInputPage(const char *pageClass, int type, const char *firmware, bool
             return;
         if (!back) {
             *was = edit->text();
-            edit->setText(edit->text() == QStringLiteral("100") ? QStringLiteral("200") : QStringLiteral("100"));
+            PageFixture::typeInto(edit, edit->text() == QStringLiteral("100") ? QStringLiteral("200") : QStringLiteral("100"));
         } else {
-            edit->setText(*was);
+            PageFixture::typeInto(edit, *was);
         }
         QMetaObject::invokeMethod(edit, "editingFinished");
     };

@@ -3,6 +3,7 @@
 // a row was edited.
 #include "familyrows.h"
 
+#include "pagefixture.h"
 #include "sceneresumedlg.h"
 
 #include <QComboBox>
@@ -31,9 +32,9 @@ std::function<void(QWidget *, bool)> stepTableCombo(int column)
             return;
         if (!back) {
             *was = combo->currentIndex();
-            combo->setCurrentIndex((qMax(0, *was) + 1) % combo->count());
+            PageFixture::pick(combo, (qMax(0, *was) + 1) % combo->count());
         } else {
-            combo->setCurrentIndex(*was);
+            PageFixture::pick(combo, *was);
         }
     };
 }
@@ -52,9 +53,9 @@ std::function<void(QWidget *, bool)> stepTableNumber(int column)
             return;
         if (!back) {
             *was = edit->text();
-            edit->setText(QString::number(qMax(0, was->toInt() - 1)));
+            PageFixture::typeInto(edit, QString::number(qMax(0, was->toInt() - 1)));
         } else {
-            edit->setText(*was);
+            PageFixture::typeInto(edit, *was);
         }
     };
 }

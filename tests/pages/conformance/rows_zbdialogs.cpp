@@ -9,6 +9,7 @@
 #include "converterdevicedialogs.h"
 #include "converterkeydialog.h"
 #include "openedbypage.h"
+#include "pagefixture.h"
 #include "rows_zigbee.h"
 #include "securitydialogs.h"
 #include "threadwidgets.h"
@@ -112,7 +113,7 @@ Save frameSave(QVector<Write> writes)
         if (!back)
             *was = edit->text();
         const QString typed = *was == QLatin1String("Hall 1") ? QStringLiteral("Hall 2") : QStringLiteral("Hall 1");
-        edit->setText(back ? *was : typed);
+        PageFixture::typeInto(edit, back ? *was : typed);
         emit edit->textEdited(edit->text());
     };
     return out;
