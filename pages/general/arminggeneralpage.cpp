@@ -4,6 +4,7 @@
 #include "generaloperations.h"
 #include "homepagebox.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 
 #include <QButtonGroup>
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimeEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -75,6 +78,8 @@ ArmingGeneralPage::ArmingGeneralPage(QWidget *parent)
         }
         row.modes[0]->QRadioButton::setChecked(true);
     }
+    for (QWidget *editor : rowEditors())
+        UserMark::watch(editor);
     auto *armingSave = new QPushButton(tr("Save"), arming);
     grid->addWidget(armingSave, 0, 6, Qt::AlignRight);
     addGroup(arming);
@@ -95,9 +100,7 @@ void ArmingGeneralPage::clearFields()
     deviceLock->clear();
     armingBytes.fill('\0', ArmingRecord::length);
     armingRead = false;
-    shownRows = RowsView();
-    firstBytes.clear();
-    firstRows[0] = firstRows[1] = RowsView();
+    shownMarks.clear();
     for (ScheduleRow &row : schedules) {
         row.enable->setChecked(false);
         row.time->setTime(QTime(0, 0));
@@ -111,7 +114,9 @@ void ArmingGeneralPage::captureInputs(int job)
     ServerGeneralPage::captureInputs(job);
     if (job == 5) {
         pendingArming = armingFromRows();
-        pendingRows = rowsView();
+        pendingMarks.clear();
+        for (const QWidget *editor : rowEditors())
+            pendingMarks << UserMark::serial(editor);
     }
 }
 
@@ -125,9 +130,10 @@ bool ArmingGeneralPage::readArming()
         return false;
     const QByteArray bytes = reply.content().left(ArmingRecord::length);
     QMetaObject::invokeMethod(this, [this, bytes] {
-        armingBytes = firstBytes = bytes;
+        armingBytes = bytes;
         armingRead = true;
-        firstRows[0] = firstRows[1] = RowsView();
+        for (QWidget *editor : rowEditors())
+            UserMark::clear(editor);
         showSchedules();
     }, Qt::QueuedConnection);
     return true;
@@ -155,32 +161,31 @@ void ArmingGeneralPage::showSchedules()
             }
         }
     }
-    shownRows = rowsView();
-    const int half = disarming ? 1 : 0;
-    const int from = ArmingRecord::slotAt(disarming, 0);
-    const int width = 3 * ArmingRecord::slotWidth;
-    if (!firstRows[half].valid && armingBytes.mid(from, width) == firstBytes.mid(from, width))
-        firstRows[half] = shownRows;
+    shownMarks.clear();
+    for (const QWidget *editor : rowEditors())
+        shownMarks.insert(editor, UserMark::serial(editor));
 }
 
-ArmingGeneralPage::RowsView ArmingGeneralPage::rowsView() const
+QVector<QWidget *> ArmingGeneralPage::modeEditors(const ScheduleRow &row, bool disarming) const
 {
-    RowsView view;
-    view.valid = armingRead;
-    view.disarming = modeCombo->currentIndex() >= 1;
-    for (int r = 0; r < 3; ++r) {
-        const ScheduleRow &row = schedules[r];
-        SlotView &slot = view.shown[r];
-        slot.enabled = row.enable->isChecked();
-        slot.time = row.time->time();
-        slot.mode = 0;
-        for (int m = 0; m < 4; ++m) {
-            const bool ticked = view.disarming ? row.modeBits[m]->isChecked() : row.modes[m]->isChecked();
-            if (ticked)
-                slot.mode |= 1 << m;
-        }
-    }
-    return view;
+    QVector<QWidget *> editors;
+    for (int m = 0; m < 4; ++m)
+        editors << (disarming ? static_cast<QWidget *>(row.modeBits[m]) : static_cast<QWidget *>(row.modes[m]));
+    return editors;
+}
+
+QVector<QWidget *> ArmingGeneralPage::rowEditors() const
+{
+    QVector<QWidget *> editors;
+    for (const ScheduleRow &row : schedules)
+        editors << row.enable << row.time << modeEditors(row, false) << modeEditors(row, true);
+    return editors;
+}
+
+bool ArmingGeneralPage::touched(const QWidget *editor) const
+{
+    const quint64 serial = UserMark::serial(editor);
+    return serial != 0 && serial != shownMarks.value(editor);
 }
 
 void ArmingGeneralPage::modeChanged(int index)
@@ -201,38 +206,27 @@ void ArmingGeneralPage::modeChanged(int index)
 QByteArray ArmingGeneralPage::armingFromRows() const
 {
     QByteArray bytes = armingBytes;
-    const RowsView now = rowsView();
-    // The rows stand for the half held while they show what they showed of
-    // it, and for the half read while they show what they showed of that.
-    const bool sameHalf = shownRows.valid && shownRows.disarming == now.disarming;
-    const RowsView &first = firstRows[now.disarming ? 1 : 0];
-    const auto put = [&](const Field &field, bool asHeld, bool asRead, int value) {
-        if (asHeld)
-            return;
-        if (asRead && first.valid)
-            field.copyRaw(bytes, firstBytes);
-        else
-            field.encode(bytes, value);
-    };
+    const bool disarming = modeCombo->currentIndex() >= 1;
     for (int r = 0; r < 3; ++r) {
-        const int at = ArmingRecord::slotAt(now.disarming, r);
-        const SlotView &slot = now.shown[r];
-        const SlotView &shown = shownRows.shown[r];
-        const SlotView &read = first.shown[r];
-        put(ArmingRecord::enabled(at), sameHalf && slot.enabled == shown.enabled, slot.enabled == read.enabled,
-            slot.enabled ? 1 : 0);
-        const bool timeHeld = sameHalf && slot.time == shown.time;
-        put(ArmingRecord::hour(at), timeHeld, slot.time == read.time, slot.time.hour());
-        put(ArmingRecord::minute(at), timeHeld, slot.time == read.time, slot.time.minute());
+        const int at = ArmingRecord::slotAt(disarming, r);
         const ScheduleRow &row = schedules[r];
+        if (touched(row.enable))
+            ArmingRecord::enabled(at).encode(bytes, row.enable->isChecked() ? 1 : 0);
+        if (touched(row.time)) {
+            ArmingRecord::hour(at).encode(bytes, row.time->time().hour());
+            ArmingRecord::minute(at).encode(bytes, row.time->time().minute());
+        }
+        const QVector<QWidget *> modes = modeEditors(row, disarming);
+        if (std::none_of(modes.cbegin(), modes.cend(), [this](const QWidget *editor) { return touched(editor); }))
+            continue;
         int mode = 0;
-        if (now.disarming) {
+        if (disarming) {
             for (int m = 0; m < 4; ++m)
                 mode |= row.modeBits[m]->isChecked() ? armingCodes[m] : 0;
         } else {
             mode = row.modes[3]->isChecked() ? 8 : row.modes[2]->isChecked() ? 4 : row.modes[1]->isChecked() ? 2 : 1;
         }
-        put(ArmingRecord::mode(at), sameHalf && slot.mode == shown.mode, slot.mode == read.mode, mode);
+        ArmingRecord::mode(at).encode(bytes, mode);
     }
     return bytes;
 }
@@ -254,13 +248,16 @@ void ArmingGeneralPage::saveArming()
     const QByteArray sent = pendingArming;
     if (!check(call(ConverterOperations::writeArming, sent), ConverterOperations::writeArming))
         return;
-    // The device now holds what was sent, as the rows then showed it.
-    const RowsView rows = pendingRows;
+    // The device now holds what was sent; an edit typed while it went keeps
+    // its mark.
+    const QVector<quint64> marks = pendingMarks;
     QMetaObject::invokeMethod(
         this,
-        [this, sent, rows] {
+        [this, sent, marks] {
             armingBytes = sent;
-            shownRows = rows;
+            const QVector<QWidget *> editors = rowEditors();
+            for (int i = 0; i < editors.size() && i < marks.size(); ++i)
+                UserMark::clearIf(editors.at(i), marks.at(i));
         },
         Qt::QueuedConnection);
     report(QStringLiteral("Success!"), InfoSuccess);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QTime>
+#include <QHash>
+#include <QVector>
 
 #include "servergeneralpage.h"
 
@@ -40,39 +41,27 @@ protected:
     } schedules[3];
 
 private:
-    // What a row shows of its slot: the enable box, the time, and the mode
-    // (the radio ticked, or the mode boxes' bits).
-    struct SlotView
-    {
-        bool enabled = false;
-        QTime time;
-        int mode = -1;
-    };
-    struct RowsView
-    {
-        bool valid = false;
-        bool disarming = false;
-        SlotView shown[3];
-    };
-
     bool readArming();
     void saveArming();
     void showSchedules();
-    RowsView rowsView() const;
+    // The editors of the rows: a row's enable box, its time and its mode
+    // (the radios, or the boxes of the disarming bits).
+    QVector<QWidget *> rowEditors() const;
+    QVector<QWidget *> modeEditors(const ScheduleRow &row, bool disarming) const;
+    // Whether the user touched editor since the rows last showed their half.
+    bool touched(const QWidget *editor) const;
     QByteArray armingFromRows() const;
 
-    // Owned by the GUI thread: the schedules as last read or saved, and what
-    // the rows showed of them: a value a row still shows goes back as held.
+    // Owned by the GUI thread: the schedules as last read or saved. A value
+    // of the half shown goes out as the code of what its row shows when the
+    // user touched it since that half was shown, else as held.
     QByteArray armingBytes = QByteArray(24, '\0');
     bool armingRead = false;
-    RowsView shownRows;
-    // The schedules as the last read brought them, and what the rows showed
-    // of each half while it still held that (0 arming, 1 disarming): a value
-    // set back to that after a save goes out as the bytes read.
-    QByteArray firstBytes;
-    RowsView firstRows[2];
+    // The users' marks (UserMark serials) on the editors when the half was
+    // shown: an edit of the other half does not count for this one.
+    QHash<const QWidget *, quint64> shownMarks;
     QByteArray pendingArming;
-    RowsView pendingRows;
+    QVector<quint64> pendingMarks;
 };
 
 // The SMS security module: the shared security page and, from firmware 1.24,

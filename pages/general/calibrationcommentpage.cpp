@@ -51,6 +51,7 @@ Block &CalibrationCommentPage::addCalibrationBroadcast(int job, const Temperatur
         field->setMinimumWidth(150);
         added.grid()->addWidget(field, channel, TemperatureCalibration::channelExtraColumn);
         commentFields << field;
+        heldComments << HeldValue(field);
     }
     // Room for the sliders' ticks.
     for (QSlider *slider : added.group()->findChildren<QSlider *>())
@@ -72,7 +73,8 @@ void CalibrationCommentPage::clearFields()
     GeneralPage::clearFields();
     commentsRead = false;
     commentsFailed = false;
-    keptComments.clear();
+    for (HeldValue &held : heldComments)
+        held.clear();
     for (ThreadLineEdit *field : qAsConst(commentFields))
         field->QLineEdit::clear();
 }
@@ -83,15 +85,14 @@ void CalibrationCommentPage::captureInputs(int job)
     if (job != saveJob)
         return;
     pendingComments.clear();
+    pendingMarks.clear();
     commentCount.encode(pendingComments, commentFields.size());
     for (int channel = 0; channel < commentFields.size(); ++channel) {
-        const Field comment = channelComment(channel);
         const QString text = commentFields[channel]->text();
-        // Shown as it came: the device's bytes, also those no text carries.
-        if (commentsRead && keptComments.size() >= comment.end() && comment.decode(keptComments).toString() == text)
-            pendingComments.append(keptComments.mid(comment.offset(), comment.width()));
-        else
-            comment.encode(pendingComments, text);
+        QByteArray typed;
+        Field::text(0, commentWidth).encode(typed, text);
+        pendingComments.append(heldComments[channel].outText(text, typed, commentWidth));
+        pendingMarks << heldComments[channel].serial();
     }
 }
 
@@ -113,9 +114,16 @@ bool CalibrationCommentPage::readComments()
     // Fewer than the inputs: nothing to show, and nothing the save may write back.
     if (count < channels)
         return true;
-    keptComments = reply.content().left(channelComment(channels - 1).end());
+    const QByteArray kept = reply.content().left(channelComment(channels - 1).end());
     for (int channel = 0; channel < channels; ++channel)
-        commentFields[channel]->setText(channelComment(channel).decode(keptComments).toString());
+        commentFields[channel]->setText(channelComment(channel).decode(kept).toString());
+    // Once the texts are shown: the bytes are what the fields hold, unmarked.
+    QMetaObject::invokeMethod(this, [this, kept] {
+        for (int channel = 0; channel < heldComments.size(); ++channel) {
+            const Field comment = channelComment(channel);
+            heldComments[channel].read(kept.mid(comment.offset(), comment.width()), commentFields[channel]->text());
+        }
+    }, Qt::QueuedConnection);
     commentsRead = true;
     return true;
 }
@@ -128,6 +136,13 @@ bool CalibrationCommentPage::saveComments()
     if (!check(call(SensorOps::writeCalibrationComments, pendingComments), SensorOps::writeCalibrationComments))
         return false;
     // The device now holds what was sent.
-    keptComments = pendingComments;
+    const QByteArray sent = pendingComments;
+    const QVector<quint64> marks = pendingMarks;
+    QMetaObject::invokeMethod(this, [this, sent, marks] {
+        for (int channel = 0; channel < heldComments.size() && channel < marks.size(); ++channel) {
+            const Field comment = channelComment(channel);
+            heldComments[channel].saved(sent.mid(comment.offset(), comment.width()), marks.at(channel));
+        }
+    }, Qt::QueuedConnection);
     return true;
 }

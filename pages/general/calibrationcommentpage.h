@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generalpage.h"
+#include "heldvalue.h"
 
 #include <QVector>
 
@@ -15,7 +16,8 @@ class ThreadLineEdit;
 // The comments are read right after the record; the record's save then
 // writes them too, but only when they were read: comments never read are
 // never written over, and after a failed read of them the group saves
-// nothing. A comment left as shown goes back as the bytes that came.
+// nothing. A comment the user left alone goes back as the bytes the device
+// holds; one typed back to exactly what its read showed, as the bytes read.
 class CalibrationCommentPage : public GeneralPage
 {
     Q_OBJECT
@@ -43,7 +45,8 @@ private:
     // Written by job 1, read by the save job (never both at once).
     bool commentsRead = false;
     bool commentsFailed = false;
-    // The comment record as read, or as last saved.
-    QByteArray keptComments;
+    // Each comment as the device holds it, with its field (GUI thread).
+    QVector<HeldValue> heldComments;
     QByteArray pendingComments;
+    QVector<quint64> pendingMarks;
 };

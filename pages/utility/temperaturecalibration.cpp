@@ -3,7 +3,6 @@
 #include "globals.h"
 #include "temperatureoperations.h"
 #include "temperaturetemplates.h"
-#include "threadwidgetcall.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 
@@ -127,29 +126,15 @@ QVector<ThreadLabel *> attach(Block &added, const Form &form)
     grid->addWidget(note, rows + 2, 0, 1, 4);
     grid->setRowStretch(rows + 3, 1);
 
-    // Whether each slider still shows its calibration as read (GUI thread):
-    // a slider stops at its ends, so an untouched value goes back as its byte.
-    auto held = std::make_shared<QVector<bool>>(rows, false);
-    for (int channel = 0; channel < rows; ++channel)
-        QObject::connect(sliders[channel], &QSlider::valueChanged, group, [held, channel] { (*held)[channel] = false; });
-    added.onShown([labels, sliders, reported, asRead, held](const QByteArray &record) {
+    // The label shows the calibration as it came, also one past the slider's
+    // ends; the slider itself goes back as held while the user leaves it.
+    added.onShown([labels, reported, asRead](const QByteArray &record) {
         *reported = unit.decode(record).toInt() ? 1 : 0;
-        for (int channel = 0; channel < labels.size(); ++channel) {
+        for (int channel = 0; channel < labels.size(); ++channel)
             labels[channel]->setText(
                 TemperatureRecords::calibrationText(asRead[channel].decode(record).toInt(), *reported));
-            // Behind the slider's own setter.
-            ThreadWidgetCall::post(sliders[channel], [held, channel] { (*held)[channel] = true; });
-        }
     });
-    Block *block = &added;
-    added.onCapture([block, asRead, held](QByteArray &record) {
-        for (int channel = 0; channel < held->size(); ++channel) {
-            if (held->at(channel))
-                asRead[channel].copyRaw(record, block->record());
-        }
-    });
-    added.onCleared([labels, sliders, reported, held] {
-        held->fill(false);
+    added.onCleared([labels, sliders, reported] {
         for (int channel = 0; channel < labels.size(); ++channel)
             labels[channel]->QLabel::setText(
                 TemperatureRecords::calibrationText(sliders[channel]->minimum(), *reported));

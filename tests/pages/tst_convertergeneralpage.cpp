@@ -363,7 +363,7 @@ private slots:
         if (mode == 1) {
             // Row 3 gains "Night".
             const QList<ThreadCheckBox *> boxes = button(page.get(), "Arming Setting")->parentWidget()->findChildren<ThreadCheckBox *>();
-            boxes.at(2 * 5 + 2)->setChecked(true);
+            boxes.at(2 * 5 + 2)->click();
         }
         device->clearRequests();
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);

@@ -1013,6 +1013,47 @@ private slots:
         QCOMPARE(sent(device).filter("E0FA:").value(1), QStringLiteral("E0FA:010203ff00030a0a0a0a"));
     }
 
+    // A comment the device holds with bytes after its end ("Hall", a zero,
+    // then 0x7f): left alone it goes back as held; typed to another text
+    // and saved, then typed back to "Hall", it goes out as the bytes read;
+    // after that save, left alone, as those bytes again.
+    void valveCommentsAsHeld()
+    {
+        answerValve("Kez V1.19");
+        const QByteArray hall = QByteArray("Hall").leftJustified(5, '\0').leftJustified(20, '\x7f');
+        device->setResponder(0x201C, [hall](const QByteArray &request) {
+            if (uchar(request.at(25)) == 0x1B)
+                return hex("1bf8");
+            QByteArray reply = hex("1af8") + char(6) + hall;
+            for (int i = 1; i < 6; ++i)
+                reply += QByteArray(valveComments[i]).leftJustified(20, '\0');
+            return reply;
+        });
+        auto page = readPage<GeneralTemplate63>(32797);
+        QLineEdit *first = PageFixture::edits(page.get(), broadcastTitle).at(2);
+        QCOMPARE(first->text(), QStringLiteral("Hall"));
+        QByteArray others;
+        for (int i = 1; i < 6; ++i)
+            others += QByteArray(valveComments[i]).leftJustified(20, '\0');
+        const auto commentsSaved = [&](const QString &typed) {
+            if (!typed.isNull())
+                PageFixture::typeInto(first, typed);
+            device->clearRequests();
+            QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+            button(page.get(), broadcastTitle)->click();
+            if (!waitIdle(page.get()) || messages(said) != QStringList{"Success!"})
+                return QString();
+            return sent(device).filter("201C:").value(0);
+        };
+        const auto expected = [&](const QByteArray &comment) {
+            return QStringLiteral("201C:1b06") + QString::fromLatin1((comment + others).toHex());
+        };
+        QCOMPARE(commentsSaved(QString()), expected(hall));
+        QCOMPARE(commentsSaved(QStringLiteral("Den")), expected(QByteArray("Den").leftJustified(20, '\0')));
+        QCOMPARE(commentsSaved(QStringLiteral("Hall")), expected(hall));
+        QCOMPARE(commentsSaved(QString()), expected(hall));
+    }
+
     // The motors as the device has them, shown only; the mask's top bits
     // go back as 0; a time above 180 s, shown as 180, is untouched and goes
     // back as read.

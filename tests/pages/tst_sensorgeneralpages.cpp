@@ -439,7 +439,9 @@ private slots:
 
     // The bedside panel's calibration and broadcast: shown as read (the
     // label with the value that came and the panel's unit), saved whole; a
-    // value below the slider's range goes back as read.
+    // value below the slider's range goes back as read while the user leaves
+    // the slider alone; the user's key at that end, though the slider does
+    // not move, sends the code of what it shows (-8).
     void calibrationAndBroadcast_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -447,12 +449,20 @@ private slots:
         QTest::addColumn<QStringList>("target");
         QTest::addColumn<int>("slider");
         QTest::addColumn<QString>("label");
+        QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QByteArray>("saved");
         QTest::newRow("every device, °F") << hex("01ffff0d01") << true << QStringList{"255", "255"} << 3 << "3 °F"
-                                          << hex("01ffff0d01");
-        // The slider stops at -8; left alone the calibration goes back as read.
-        QTest::newRow("below the range") << hex("0005060000") << false << QStringList{"5", "6"} << -8 << "-10 °C"
-                                         << hex("0005060000");
+                                          << QList<int>() << hex("01ffff0d01");
+        const QByteArray below = hex("0005060000");
+        QTest::newRow("below the range") << below << false << QStringList{"5", "6"} << -8 << "-10 °C" << QList<int>()
+                                         << below;
+        QTest::newRow("below the range, Home") << below << false << QStringList{"5", "6"} << -8 << "-10 °C"
+                                               << QList<int>{Qt::Key_Home} << hex("0005060200");
+        QTest::newRow("below the range, Left") << below << false << QStringList{"5", "6"} << -8 << "-10 °C"
+                                               << QList<int>{Qt::Key_Left} << hex("0005060200");
+        QTest::newRow("below the range, right and left")
+            << below << false << QStringList{"5", "6"} << -8 << "-10 °C" << QList<int>{Qt::Key_Right, Qt::Key_Left}
+            << hex("0005060200");
     }
 
     void calibrationAndBroadcast()
@@ -462,6 +472,7 @@ private slots:
         QFETCH(QStringList, target);
         QFETCH(int, slider);
         QFETCH(QString, label);
+        QFETCH(QList<int>, keys);
         QFETCH(QByteArray, saved);
         device->setReply(0xEFFD, QByteArray("Kez V2.07"));
         device->setReply(0x0280, hex("00"));
@@ -484,6 +495,9 @@ private slots:
         // From 2.07 the panel's lock is an unlock.
         QCOMPARE(group(page.get(), "LED Luminance Setting")->findChild<QCheckBox *>()->text(),
                  QStringLiteral("Enable Manual Unlock"));
+        for (int key : keys)
+            QTest::keyClick(box->findChild<QSlider *>(), Qt::Key(key));
+        QCOMPARE(box->findChild<QSlider *>()->value(), slider);
         device->clearRequests();
         button(page.get(), title)->click();
         QVERIFY(waitIdle(page.get()));

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTimeEdit>
+#include <QComboBox>
 #include <QtTest>
 
 #include <map>
@@ -183,7 +185,7 @@ private slots:
 
     // Untouched, every slot goes back as read: codes 4 and 8, and 3 (shown
     // as "Away"); the disarming half as read. "Night" picked sends its code;
-    // "Away" picked back after that save is the read's 3 again.
+    // "Away" picked back after that save sends the code of "Away".
     void armingCodesGoBack()
     {
         auto page = readPage();
@@ -205,7 +207,7 @@ private slots:
             }
             return found.value(1);
         };
-        for (const auto &choice : {std::make_pair("Night", "00000002"), std::make_pair("Away", "00000003")}) {
+        for (const auto &choice : {std::make_pair("Night", "00000002"), std::make_pair("Away", "00000001")}) {
             QVERIFY(slotTwo(QString::fromLatin1(choice.first)));
             slotTwo(QString::fromLatin1(choice.first))->click();
             device->clearRequests();
@@ -215,6 +217,89 @@ private slots:
                      QList<QByteArray>{hex("01" "01061e04") + hex(choice.second)
                                        + hex("01171e08" "010700f3" "00000000" "01120001")});
         }
+    }
+
+    // Each value of the half shown by itself: one the user touched goes out
+    // as the code of what its row shows, also ticked, picked or stepped back
+    // to it; one left alone (an edit of the other half included) as held.
+    // Read: slot 1 enabled as 5a, slot 2 mode 3 (shown "Away"), slot 3 at
+    // 24:00 (the edit keeps 00:00); disarming slot 1 enabled, bits f3.
+    void armingAsHeld_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray armingHalf = hex("5a061e04" "00000003" "01180008");
+        const QByteArray disarmingHalf = hex("010700f3" "00000000" "01120001");
+        QTest::newRow("untouched") << 0 << hex("01") + armingHalf + disarmingHalf;
+        QTest::newRow("enable ticked twice") << 1 << hex("01" "01061e04" "00000003" "01180008") + disarmingHalf;
+        QTest::newRow("Away picked away and back")
+            << 2 << hex("01" "5a061e04" "00000001" "01180008") + disarmingHalf;
+        QTest::newRow("time stepped up and down") << 3 << hex("01" "5a061e04" "00000003" "01000008") + disarmingHalf;
+        QTest::newRow("Away bit ticked twice") << 4 << hex("01") + armingHalf + hex("01070003" "00000000" "01120001");
+        QTest::newRow("enable ticked, then the other half shown")
+            << 5 << hex("01") + armingHalf + disarmingHalf;
+    }
+
+    void armingAsHeld()
+    {
+        QFETCH(int, edit);
+        device->setReply(0x010E, hex("01" "5a061e04" "00000003" "01180008" "010700f3" "00000000" "01120001"));
+        auto page = readPage();
+        QGroupBox *grid = PageFixture::group(page.get(), QStringLiteral("Arming Setting"));
+        auto *mode = grid->findChild<QComboBox *>();
+        const QList<ThreadCheckBox *> boxes = grid->findChildren<ThreadCheckBox *>();
+        // Each row: its enable box, then the four mode bits.
+        QCOMPARE(boxes.size(), 15);
+        QList<QRadioButton *> radios;
+        for (QRadioButton *radio : grid->findChildren<QRadioButton *>())
+            radios << radio;
+        // Each row: "Away", "Night", then the two never shown.
+        QCOMPARE(radios.size(), 12);
+        const QList<QTimeEdit *> times = grid->findChildren<QTimeEdit *>();
+        QCOMPARE(times.size(), 3);
+        // A person's two clicks on a box: it shows what it showed.
+        const auto tickTwice = [](QAbstractButton *box) {
+            const bool was = box->isChecked();
+            PageFixture::clickBox(box);
+            PageFixture::clickBox(box);
+            return box->isChecked() == was;
+        };
+        switch (edit) {
+        case 1:
+            QVERIFY(boxes.at(0)->isChecked());
+            QVERIFY(tickTwice(boxes.at(0)));
+            break;
+        case 2:
+            QVERIFY(radios.at(4)->isChecked());
+            PageFixture::clickBox(radios.at(5));
+            PageFixture::clickBox(radios.at(4));
+            QVERIFY(radios.at(4)->isChecked());
+            break;
+        case 3:
+            QCOMPARE(times.at(2)->time(), QTime(0, 0));
+            PageFixture::step(times.at(2), 1);
+            PageFixture::step(times.at(2), -1);
+            QCOMPARE(times.at(2)->time(), QTime(0, 0));
+            break;
+        case 4:
+            PageFixture::pick(mode, 1);
+            QVERIFY(boxes.at(1)->isChecked());
+            QVERIFY(tickTwice(boxes.at(1)));
+            break;
+        case 5:
+            PageFixture::clickBox(boxes.at(0));
+            PageFixture::pick(mode, 1);
+            break;
+        default:
+            break;
+        }
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::button(page.get(), QStringLiteral("Arming Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QFETCH(QByteArray, content);
+        QCOMPARE(sent(device, 0x0110).value(0).toHex(), content.toHex());
     }
 
     // The comment save makes the module the homepage's security module in

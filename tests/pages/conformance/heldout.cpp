@@ -284,9 +284,18 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("FloorHeatTemplate3"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Temperature Range Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate17"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Arming Setting")});
+        // The sensor blocks' labels and the arming rows: what their
+        // descriptions ask makes a re-entry show another value.
+        const QString labelPastSlider =
+            QStringLiteral("the label beside the slider shows the byte as read, also past the slider's ends, as its "
+                           "description asks: the slider moved away and back shows its own value there");
+        const QString armingHalves =
+            QStringLiteral("the mode combo picks which half of the schedules the rows show: picked away and back, the "
+                           "disarming boxes (hidden under auto arming) keep the ticks the other half gave them, as its "
+                           "description asks");
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate17"),
+                armingHalves,
+                {QStringLiteral("Arming Setting")});
         open(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate21"),
              QStringLiteral("no edit beside the opened editors reaches the write"),
              {QStringLiteral("LED Color")});
@@ -305,39 +314,41 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate33"),
              QStringLiteral("no edit beside the opened editors reaches the write"),
              {QStringLiteral("LED Color")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate37"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate37"),
+                labelPastSlider,
+                {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
         open(QStringLiteral("P3 set back"), QStringLiteral("GeneralTemplate40"),
              QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
              {QStringLiteral("Black Out Setting")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate40"),
              QStringLiteral("what was sent for a value re-entered as shown reads back as another value"),
              {QStringLiteral("Dimming Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate41"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate42"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate44"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Brightness"), QStringLiteral("Temperature")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate45"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Brightness"), QStringLiteral("Temperature")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate46"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Brightness")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate47"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Brightness"), QStringLiteral("Noise"), QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate48"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Brightness")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate50"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate41"),
+                labelPastSlider,
+                {QStringLiteral("Temperature")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate42"),
+                labelPastSlider,
+                {QStringLiteral("Temperature")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate44"),
+                labelPastSlider,
+                {QStringLiteral("Brightness"), QStringLiteral("Temperature")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate45"),
+                labelPastSlider,
+                {QStringLiteral("Brightness"), QStringLiteral("Temperature")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate46"),
+                labelPastSlider,
+                {QStringLiteral("Brightness")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate47"),
+                labelPastSlider,
+                {QStringLiteral("Brightness"), QStringLiteral("Noise"), QStringLiteral("Temperature Calibration && Broadcast Temperature")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate48"),
+                labelPastSlider,
+                {QStringLiteral("Brightness")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate50"),
+                QStringLiteral("the label beside each slider shows the byte as read, also past the slider's ends, as its "
+                               "description asks; and the comments of the odd pattern hold control characters no key "
+                               "types: the runner's retyping leaves them changed"),
+                {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate51"),
              QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
              {QStringLiteral("Address Range")});
@@ -347,42 +358,44 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate52"),
              QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
              {QStringLiteral("Zone Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate55"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Arming Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate56"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Brightness"), QStringLiteral("Temperature Calibration && Broadcast Temperature")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate55"),
+                armingHalves,
+                {QStringLiteral("Arming Setting")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate56"),
+                labelPastSlider,
+                {QStringLiteral("Brightness"), QStringLiteral("Temperature Calibration && Broadcast Temperature")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate57"),
              QStringLiteral("what was sent for a value re-entered as shown reads back as another value"),
              {QStringLiteral("LAN Interface")});
         open(QStringLiteral("P5 editors opened"), QStringLiteral("GeneralTemplate59"),
              QStringLiteral("none of its editors can be opened in the modes its row picks"),
              {QStringLiteral("Console Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate63"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate63"),
+                QStringLiteral("the label beside each slider shows the byte as read, also past the slider's ends, as its "
+                               "description asks; and the comments of the odd pattern hold control characters no key "
+                               "types: the runner's retyping leaves them changed"),
+                {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
         open(QStringLiteral("P3 set back"), QStringLiteral("GeneralTemplate65"),
              QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
              {QStringLiteral("Black Out Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate69"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate69"),
+                labelPastSlider,
+                {QStringLiteral("Temperature")});
         open(QStringLiteral("P5 editors opened"), QStringLiteral("GeneralTemplate7"),
              QStringLiteral("none of its editors can be opened in the modes its row picks"),
              {QStringLiteral("Console Setting"), QStringLiteral("Paradox Univer Swtich Command")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate7"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("RS232 Parameter")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate70"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Brightness"), QStringLiteral("Temperature Calibration && Broadcast Temperature")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate70"),
+                labelPastSlider,
+                {QStringLiteral("Brightness"), QStringLiteral("Temperature Calibration && Broadcast Temperature")});
         open(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate76"),
              QStringLiteral("no edit beside the opened editors reaches the write"),
              {QStringLiteral("LED Color")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate77"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate77"),
+                labelPastSlider,
+                {QStringLiteral("Temperature")});
         open(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate79"),
              QStringLiteral("one edit changes more of the record than its field"),
              {QStringLiteral("Valid Card NO"), QStringLiteral("Valid Card NO Range")});
@@ -392,9 +405,9 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate8"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("RS232 Parameter")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate81"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Brightness"), QStringLiteral("Temperature Calibration && Broadcast Temperature")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate81"),
+                labelPastSlider,
+                {QStringLiteral("Brightness"), QStringLiteral("Temperature Calibration && Broadcast Temperature")});
         open(QStringLiteral("P3 set back"), QStringLiteral("GeneralTemplate82"),
              QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
              {QStringLiteral("Black Out Setting")});
