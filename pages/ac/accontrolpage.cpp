@@ -13,6 +13,7 @@
 #include "textcut.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include "utilities.h"
 
@@ -82,6 +83,15 @@ AcControlPage::AcControlPage(const AcPageSpec &declared, QWidget *parent)
         addJob(jobs.readTemperature, [this] { readTemperature(); });
 
     connect(this, &MyDialog::dlgChanged, this, &AcControlPage::setDlgChanged);
+    for (const Editors &editors :
+         {enableEditors(), typeEditors(), broadcastEditors(), thermostatEditors(), slaveEditors()}) {
+        for (const auto &editor : editors) {
+            if (editor.second && editor.second != typeMark)
+                UserMark::watch(editor.second);
+        }
+    }
+    for (ThreadRadioButton *button : qAsConst(typeButtons))
+        UserMark::watch(button, typeMark);
 }
 
 AcControlPage::~AcControlPage()
@@ -210,6 +220,7 @@ QGroupBox *AcControlPage::buildTypeGroup()
         connect(button, &QRadioButton::clicked, this, &AcControlPage::radioButtonACType_clicked);
     }
     typeButtons.first()->QRadioButton::setChecked(true);
+    typeMark = group;
     grid->addLayout(buttons, 0, 0, 1, 6);
     auto *save = new QPushButton(tr("Save"), group);
     grid->addWidget(save, 0, 6, Qt::AlignRight);
@@ -497,9 +508,6 @@ void AcControlPage::clearFields()
 {
     for (ReadState *read : {&enableRead, &typeRead, &broadcastRead, &thermostatRead, &slaveRead})
         read->clear();
-    for (AcOps::Values *shown :
-         {&typeShown, &broadcastShown, &slaveShown, &typeFirstShown, &broadcastFirstShown, &slaveFirstShown})
-        shown->clear();
     nameEdit->setText(QString());
     enableBox->setChecked(false);
     roomCombo->setCurrentIndex(0);
@@ -574,16 +582,28 @@ void AcControlPage::captureInputs(int job)
     inputs.acIndex = acIndex();
     inputs.enabled = enableBox->isChecked();
     inputs.name = nameEdit->text();
+    inputs.enable = AcMarks::touchedOf({{Item::Enabled, inputs.enabled}}, enableEditors());
+    // Untouched, the name goes back as held; typed back to what its read
+    // showed, as the bytes read (they need not be valid UTF-8).
+    const Layout written = AcOps::name(false);
+    if (!UserMark::isMarked(nameEdit))
+        inputs.nameBytes = enableRead.extra;
+    else if (TextCut::showsAsRead(inputs.name, written.decode(enableRead.nameRead).value(Item::Name).toString(), 8))
+        inputs.nameBytes = enableRead.nameRead;
+    else
+        inputs.nameBytes = written.encode({{Item::Name, inputs.name}}, enableRead.extra);
     inputs.roomId = roomCombo->currentData().toInt();
-    inputs.typeShown = typeSettingOfWidgets();
-    inputs.broadcastShown = broadcastOfWidgets();
-    inputs.typeSetting = backToRead(changedSince(inputs.typeShown, typeShown), typeFirstShown, typeRead);
-    inputs.broadcast = backToRead(changedSince(inputs.broadcastShown, broadcastShown), broadcastFirstShown, broadcastRead);
-    inputs.automatic = automaticBox->isChecked();
+    inputs.typeSetting = AcMarks::touchedOf(typeSettingOfWidgets(), typeEditors());
+    inputs.broadcast = AcMarks::touchedOf(broadcastOfWidgets(), broadcastEditors());
+    inputs.thermostat = AcMarks::touchedOf({{Item::Automatic, automaticBox->isChecked()}}, thermostatEditors());
+    inputs.enableSerials = AcMarks::serialsOf(enableEditors());
+    inputs.typeSerials = AcMarks::serialsOf(typeEditors());
+    inputs.broadcastSerials = AcMarks::serialsOf(broadcastEditors());
+    inputs.thermostatSerials = AcMarks::serialsOf(thermostatEditors());
     if (slaveCombo) {
         inputs.slaveNo = qMax(0, slaveCombo->currentIndex()) + 1;
-        inputs.slaveShown = slaveOfWidgets();
-        inputs.slave = backToRead(changedSince(inputs.slaveShown, slaveShown), slaveFirstShown, slaveRead);
+        inputs.slave = AcMarks::touchedOf(slaveOfWidgets(), slaveEditors());
+        inputs.slaveSerials = AcMarks::serialsOf(slaveEditors());
     }
     inputs.controlIndex = controlCombo->currentIndex();
     inputs.controlText = controlCombo->currentText();
@@ -628,27 +648,55 @@ AcOps::Values AcControlPage::slaveOfWidgets() const
             {Item::AcNo, acNoEdit->text().toInt()}};
 }
 
-AcOps::Values AcControlPage::backToRead(AcOps::Values changed, const AcOps::Values &firstShown, const ReadState &read)
+AcControlPage::Editors AcControlPage::enableEditors() const
 {
-    for (auto value = changed.begin(); value != changed.end(); ++value) {
-        if (firstShown.contains(value.key()) && firstShown.value(value.key()) == value.value()
-            && read.firstValues.contains(value.key()))
-            value.value() = read.firstValues.value(value.key());
-    }
-    return changed;
+    return {{Item::Enabled, enableBox}, {Item::Name, nameEdit}};
 }
 
-AcOps::Values AcControlPage::changedSince(const AcOps::Values &now, const AcOps::Values &shown)
+AcControlPage::Editors AcControlPage::typeEditors() const
 {
-    // A value still as the widgets showed it goes back as its raw bytes, also
-    // when the widget could not show it (a type or section without a choice,
-    // a calibration past the slider's reach).
-    AcOps::Values changed;
-    for (auto value = now.constBegin(); value != now.constEnd(); ++value) {
-        if (!shown.contains(value.key()) || shown.value(value.key()) != value.value())
-            changed.insert(value.key(), value.value());
-    }
-    return changed;
+    Editors editors{{Item::Subnet, subnetEdit}, {Item::Device, deviceEdit}, {Item::Section, sectionCombo},
+                    {Item::Type, typeMark},     {Item::Modbus, modbusEdit}, {Item::Indoor, indoorEdit}};
+    if (channelEdit)
+        editors.append({Item::Section, channelEdit});
+    if (spec.broadcastForm == AcPageSpec::BroadcastForm::TargetOnly)
+        editors.append({Item::Calibration, calibrationSlider});
+    return editors;
+}
+
+AcControlPage::Editors AcControlPage::broadcastEditors() const
+{
+    Editors editors{{Item::Enabled, broadcastBox},
+                    {Item::TargetSubnet, targetSubnetEdit},
+                    {Item::TargetDevice, targetDeviceEdit}};
+    if (spec.broadcastForm != AcPageSpec::BroadcastForm::TargetOnly)
+        editors.append({Item::Calibration, calibrationSlider});
+    return editors;
+}
+
+AcControlPage::Editors AcControlPage::thermostatEditors() const
+{
+    return {{Item::Automatic, automaticBox}};
+}
+
+AcControlPage::Editors AcControlPage::slaveEditors() const
+{
+    if (!slaveBox)
+        return {};
+    return {{Item::Enabled, slaveBox},
+            {Item::PanelSubnet, panelSubnetEdit},
+            {Item::PanelDevice, panelDeviceEdit},
+            {Item::AcNo, acNoEdit}};
+}
+
+void AcControlPage::clearMarks(const Editors &editors)
+{
+    onGui([editors] { AcMarks::clear(editors); });
+}
+
+void AcControlPage::clearSent(const Serials &serials)
+{
+    onGui([serials] { AcMarks::clearSent(serials); });
 }
 
 void AcControlPage::comboBoxChange(int index)
@@ -814,7 +862,7 @@ void AcControlPage::pushButtonACType_clicked()
     }
     const bool calibrated = spec.broadcastForm == AcPageSpec::BroadcastForm::TargetOnly;
     const QString broadcast = typeSettingRead(modbusBytes(deviceState()), calibrated)
-                                  .refusedBusNumber(changedSince(typeSettingOfWidgets(), typeShown));
+                                  .refusedBusNumber(AcMarks::touchedOf(typeSettingOfWidgets(), typeEditors()));
     if (!broadcast.isEmpty()) {
         emit signalsMessage(broadcast, InfoFailure);
         return;
@@ -848,7 +896,7 @@ void AcControlPage::pushButtonSlave_clicked()
         emit signalsMessage(tr("Please input ac no!"), InfoFailure);
         return;
     }
-    const QString broadcast = slave().refusedBusNumber(changedSince(slaveOfWidgets(), slaveShown));
+    const QString broadcast = slave().refusedBusNumber(AcMarks::touchedOf(slaveOfWidgets(), slaveEditors()));
     if (!broadcast.isEmpty()) {
         emit signalsMessage(broadcast, InfoFailure);
         return;
@@ -1046,8 +1094,10 @@ bool AcControlPage::readEnableOnly()
         enableRead.clear();
         return false;
     }
-    if (enableRead.ok && enableRead.key == inputs.acIndex)
-        enableRead.record = enableRead.first = record;
+    if (enableRead.ok && enableRead.key == inputs.acIndex) {
+        enableRead.record = record;
+        clearMarks({{Item::Enabled, enableBox}});
+    }
     return true;
 }
 
@@ -1082,9 +1132,9 @@ bool AcControlPage::readAcStatusAndName()
     });
     if (spec.nameStore == AcPageSpec::NameStore::Project)
         nameEdit->setText(projectRow(index).remark(roomId));
-    read.extra = nameBytes;
-    read.first = read.record;
+    read.extra = read.nameRead = nameBytes;
     enableRead = read;
+    clearMarks(enableEditors());
     return true;
 }
 
@@ -1124,8 +1174,6 @@ bool AcControlPage::readAcTypeSetting()
     else if (wire == Vav && spec.hasVav && spec.vav && spec.vav(state))
         code = Vav;
     typeRead = ReadState{true, index, reply.content()};
-    typeRead.first = typeRead.record;
-    typeRead.firstValues = values;
     onGui([this, values, code] {
         subnetEdit->setText(values.value(Item::Subnet).toString());
         deviceEdit->setText(values.value(Item::Device).toString());
@@ -1153,8 +1201,8 @@ bool AcControlPage::readAcTypeSetting()
             showCalibration(calibration);
         }
         updateAcTypeFieldVisibility();
-        typeShown = typeFirstShown = typeSettingOfWidgets();
     });
+    clearMarks(typeEditors());
     return true;
 }
 
@@ -1194,9 +1242,7 @@ bool AcControlPage::readBroadcastTemperature()
         });
     }
     broadcastRead = ReadState{true, 0, reply.content().left(layout.length())};
-    broadcastRead.first = broadcastRead.record;
-    broadcastRead.firstValues = values;
-    onGui([this] { broadcastShown = broadcastFirstShown = broadcastOfWidgets(); });
+    clearMarks(broadcastEditors());
     return true;
 }
 
@@ -1213,7 +1259,7 @@ bool AcControlPage::readThermostatAcControl()
         return false;
     automaticBox->setChecked(layout.decode(reply.content()).value(Item::Automatic).toBool());
     thermostatRead = ReadState{true, index, reply.content().left(layout.length())};
-    thermostatRead.first = thermostatRead.record;
+    clearMarks(thermostatEditors());
     return true;
 }
 
@@ -1234,9 +1280,7 @@ bool AcControlPage::readSlaveSetting()
     panelDeviceEdit->setText(values.value(Item::PanelDevice).toString());
     acNoEdit->setText(values.value(Item::AcNo).toString());
     slaveRead = ReadState{true, slaveNo, reply.content().left(layout.length())};
-    slaveRead.first = slaveRead.record;
-    slaveRead.firstValues = values;
-    onGui([this] { slaveShown = slaveFirstShown = slaveOfWidgets(); });
+    clearMarks(slaveEditors());
     return true;
 }
 
@@ -1297,7 +1341,7 @@ void AcControlPage::saveAcStatusAndName()
     }
     const QByteArray asRead = enableRead.record.left(spec.enableForm == AcPageSpec::EnableForm::PerAc ? 8 : count);
     const QByteArray flags = enableFlags(spec.enableForm == AcPageSpec::EnableForm::PerAc ? index : 0, count)
-                                 .encode({{Item::Enabled, inputs.enabled}}, asRead, enableRead.first.left(asRead.size()));
+                                 .encode(inputs.enable, asRead);
     const BusOperation &enableSave =
         spec.enableForm == AcPageSpec::EnableForm::StandAlone ? saveStandAlone : saveEnable;
     if (!check(call(enableSave, flags), enableSave))
@@ -1306,15 +1350,18 @@ void AcControlPage::saveAcStatusAndName()
     QByteArray kept = enableRead.record;
     kept.replace(0, flags.size(), flags);
     enableRead.record = kept;
+    clearSent({inputs.enableSerials.value(0)});
     saveNameAndRow(index);
 }
 
 void AcControlPage::saveNameAndRow(int index)
 {
     if (spec.nameStore == AcPageSpec::NameStore::Device) {
-        const QByteArray name = AcOps::name(false).encode({{Item::Name, inputs.name}}, enableRead.extra);
+        const QByteArray name = AcOps::name(false).encode({}, inputs.nameBytes);
         if (!check(call(saveName, QByteArray(1, char(index)) + name), saveName))
             return;
+        enableRead.extra = name;
+        clearSent({inputs.enableSerials.value(1)});
     }
     if (!projectRow(index).rewrite(inputs.roomId, inputs.enabled, inputs.name, acWidget->status, target().deviceType)) {
         report(AcProjectRecord::updateFailed);
@@ -1338,8 +1385,7 @@ void AcControlPage::saveAcTypeSetting()
         return;
     // The device now holds what was sent, and the widgets show it.
     typeRead.record = asRead.encode(values, typeRead.record);
-    const AcOps::Values shown = inputs.typeShown;
-    onGui([this, shown] { typeShown = shown; });
+    clearSent(inputs.typeSerials);
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 
@@ -1347,32 +1393,30 @@ void AcControlPage::saveBroadcastTemperature()
 {
     const Layout layout = broadcast(spec.broadcastForm == AcPageSpec::BroadcastForm::SignedCalibration,
                                     spec.broadcastForm == AcPageSpec::BroadcastForm::TargetOnly);
-    const QByteArray record = layout.encode(inputs.broadcast, broadcastRead.record, broadcastRead.first);
+    const QByteArray record = layout.encode(inputs.broadcast, broadcastRead.record);
     if (!check(call(saveBroadcast, record), saveBroadcast))
         return;
     broadcastRead.record = record;
-    const AcOps::Values shown = inputs.broadcastShown;
-    onGui([this, shown] { broadcastShown = shown; });
+    clearSent(inputs.broadcastSerials);
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 void AcControlPage::saveThermostatAcControl()
 {
-    const QByteArray record =
-        thermostat().encode({{Item::Automatic, inputs.automatic}}, thermostatRead.record, thermostatRead.first);
+    const QByteArray record = thermostat().encode(inputs.thermostat, thermostatRead.record);
     if (!check(call(saveThermostat, indexKey(thermostatRead.key) + record), saveThermostat))
         return;
     thermostatRead.record = record;
+    clearSent(inputs.thermostatSerials);
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 void AcControlPage::saveSlaveSetting()
 {
-    const QByteArray record = slave().encode(inputs.slave, slaveRead.record, slaveRead.first);
+    const QByteArray record = slave().encode(inputs.slave, slaveRead.record);
     if (!check(call(saveSlave, QByteArray(1, char(slaveRead.key)) + record), saveSlave))
         return;
     slaveRead.record = record;
-    const AcOps::Values shown = inputs.slaveShown;
-    onGui([this, shown] { slaveShown = shown; });
+    clearSent(inputs.slaveSerials);
     report(QStringLiteral("Success!"), InfoSuccess);
 }

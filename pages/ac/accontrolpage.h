@@ -1,5 +1,6 @@
 #pragma once
 
+#include "acmarks.h"
 #include "acops.h"
 #include "acpagespec.h"
 #include "acprojectrecord.h"
@@ -112,25 +113,29 @@ private:
         bool ok = false;
         int key = -1;          // the AC index (or slave NO) it was read for
         QByteArray record;
-        QByteArray extra;      // the name's bytes as read, beside the enable bytes
-        // The record and its values as the read brought them, before any save.
-        QByteArray first;
-        AcOps::Values firstValues;
+        QByteArray extra;      // the name's bytes as held, beside the enable bytes
+        QByteArray nameRead;   // and as the last read brought them
         void clear() { *this = ReadState(); }
     };
+    using Editors = AcMarks::Editors;
+    using Serials = AcMarks::Serials;
     // Taken from the widgets on the GUI thread when a job starts.
     struct Inputs
     {
         int acIndex = 0;
         bool enabled = false;
         QString name;
+        // The enable flag if touched, and the name's bytes to send.
+        AcOps::Values enable;
+        QByteArray nameBytes;
         int roomId = -1;
-        // The values changed since the widgets showed the record, and all of them.
-        AcOps::Values typeSetting, typeShown;
-        AcOps::Values broadcast, broadcastShown;
-        bool automatic = false;
+        // The values the user touched, each record's.
+        AcOps::Values typeSetting;
+        AcOps::Values broadcast;
+        AcOps::Values thermostat;
         int slaveNo = 1;
-        AcOps::Values slave, slaveShown;
+        AcOps::Values slave;
+        Serials enableSerials, typeSerials, broadcastSerials, thermostatSerials, slaveSerials;
         int controlIndex = -1;
         QString controlText;
         bool fahrenheit = false;
@@ -165,10 +170,15 @@ private:
     AcOps::Values typeSettingOfWidgets() const;
     AcOps::Values broadcastOfWidgets() const;
     AcOps::Values slaveOfWidgets() const;
-    static AcOps::Values changedSince(const AcOps::Values &now, const AcOps::Values &shown);
-    // The changed values set back to what the widgets showed at the read take
-    // the values that read brought (a section past the list, say).
-    static AcOps::Values backToRead(AcOps::Values changed, const AcOps::Values &firstShown, const ReadState &read);
+    Editors enableEditors() const;
+    Editors typeEditors() const;
+    Editors broadcastEditors() const;
+    Editors thermostatEditors() const;
+    Editors slaveEditors() const;
+    // From the job: once the shows queued before have landed, the marks go
+    // (a read), or those a save sent (clearIf).
+    void clearMarks(const Editors &editors);
+    void clearSent(const Serials &serials);
     void fillSectionItems();
     void updateAcTypeFieldVisibility();
     void updateAcNumberItems();
@@ -207,11 +217,8 @@ private:
     AcProjectRecord projectRow(int index) const;
 
     ReadState enableRead, typeRead, broadcastRead, thermostatRead, slaveRead;
-    // What the widgets showed after the last good read or save of the type
-    // setting, the broadcast record and the slave setting (GUI thread).
-    AcOps::Values typeShown, broadcastShown, slaveShown;
-    // What the widgets showed when the record was read, before any save.
-    AcOps::Values typeFirstShown, broadcastFirstShown, slaveFirstShown;
+    // Where the type radios' picks are marked.
+    QWidget *typeMark = nullptr;
     Inputs inputs;
     bool filling = false;
     // The device's unit: 0 °C, else °F (labels the calibration, refuses the

@@ -34,13 +34,11 @@ int Layout::needed() const
     return bytes;
 }
 
-QString Layout::refusedBusNumber(const Values &values, const QByteArray &asRead) const
+QString Layout::refusedBusNumber(const Values &values) const
 {
     for (const auto &entry : fields) {
         const auto value = values.constFind(entry.first);
         if (!entry.second.isBusNumber() || value == values.constEnd())
-            continue;
-        if (!asRead.isEmpty() && entry.second.decode(asRead) == *value)
             continue;
         if (value->toInt() > 254)
             return entry.second.busNumberMessage();
@@ -76,29 +74,15 @@ Values Layout::decode(const QByteArray &record) const
     return values;
 }
 
-QByteArray Layout::encode(const Values &values, const QByteArray &asRead, const QByteArray &firstRead) const
+QByteArray Layout::encode(const Values &values, const QByteArray &held) const
 {
-    QByteArray record = asRead.left(length());
+    QByteArray record = held.left(length());
     if (record.size() < length())
         record.append(QByteArray(length() - record.size(), '\0'));
     for (const auto &entry : fields) {
         const auto value = values.constFind(entry.first);
-        if (value == values.constEnd())
-            continue;
-        // Unchanged since the read: the raw bytes go back.
-        const Field &field = entry.second;
-        if (field.decode(asRead) == *value)
-            continue;
-        // Set back after a save: the bytes of the first read, not the code of
-        // what a widget could show of them.
-        if (firstRead.size() >= field.offset() + field.width() && field.decode(firstRead) == *value) {
-            if (field.codec() == Field::Codec::Bit)
-                field.encode(record, field.decode(firstRead));
-            else
-                record.replace(field.offset(), field.width(), firstRead.mid(field.offset(), field.width()));
-            continue;
-        }
-        field.encode(record, *value);
+        if (value != values.constEnd())
+            entry.second.encode(record, *value);
     }
     return record;
 }

@@ -108,17 +108,15 @@ public:
     // The bytes the record has when written whole.
     int length() const;
     // The message of the first subnet or device among values given above
-    // 254 (255 reaches every device); empty when none. One that still
-    // decodes from asRead goes back as read.
-    QString refusedBusNumber(const Values &values, const QByteArray &asRead = QByteArray()) const;
+    // 254 (255 reaches every device); empty when none.
+    QString refusedBusNumber(const Values &values) const;
     bool has(Item item) const;
     Values decode(const QByteArray &record) const;
-    // The record to send: the bytes as read, each value written over them
-    // unless it still decodes from what was read (then its raw bytes stay);
-    // padded with zeros to its full length. A value set back to what the
-    // first read brought (firstRead, before any save) goes out as its bytes.
-    QByteArray encode(const Values &values, const QByteArray &asRead = QByteArray(),
-                      const QByteArray &firstRead = QByteArray()) const;
+    // The record to send: the bytes held (as read or last saved), each value
+    // given written over them as its code; padded with zeros to its full
+    // length. Give only the values the user touched: the others go back as
+    // held, also where no widget could show them.
+    QByteArray encode(const Values &values, const QByteArray &held = QByteArray()) const;
 
 private:
     QVector<QPair<Item, Field>> fields;

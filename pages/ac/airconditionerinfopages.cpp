@@ -3,6 +3,7 @@
 #include "acstatus.h"
 #include "broadcastsocket.h"
 #include "byteedits.h"
+#include "temperaturepair.h"
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "utilities.h"
@@ -29,6 +30,12 @@ int number(const QLineEdit *edit)
 QPushButton *saveButton(QWidget *parent)
 {
     return new QPushButton(QObject::tr("Save"), parent);
+}
+
+// A sensor row's tick and its subnet, device and channel.
+AcMarks::Editors sensorRow(QWidget *box, const std::array<ThreadLineEdit *, 3> &edits)
+{
+    return {{Item::Enabled, box}, {Item::Subnet, edits[0]}, {Item::Device, edits[1]}, {Item::Channel, edits[2]}};
 }
 
 bool typeIn(int type, std::initializer_list<int> types)
@@ -191,6 +198,12 @@ AirConditionerInfoPage0::AirConditionerInfoPage0(QWidget *parent)
     addJob(2, [this] { saveUnit(); });
     addJob(5, [this] { saveControl(); });
     addJob(6, [this] { saveSource(); });
+    for (const AcMarks::Editors &editors : {unitEditors(), controlEditors(), sourceEditors()}) {
+        for (const auto &editor : editors)
+            UserMark::watch(editor.second);
+    }
+    // Either source radio picks the one value.
+    UserMark::watch(outdoorButton, indoorButton);
 }
 
 bool AirConditionerInfoPage0::hasCombinedFanOff(const DeviceState &device)
@@ -338,9 +351,6 @@ void AirConditionerInfoPage0::clearFields()
     unitRecord.clear();
     controlRecord.clear();
     sourceRecord.clear();
-    unitFirst.clear();
-    controlFirst.clear();
-    sourceFirst.clear();
     unitCombo->setCurrentIndex(-1);
     for (ThreadCheckBox *box : {humidityEnableBox, temperatureEnableBox})
         box->setChecked(false);
@@ -357,14 +367,48 @@ void AirConditionerInfoPage0::clearFields()
 void AirConditionerInfoPage0::captureInputs(int job)
 {
     Q_UNUSED(job)
-    inputs.unit = unitCombo->currentIndex();
-    // Fan boxes are shown Low, Medium, High, Auto.
-    inputs.control = {{Item::FanLow, fanBoxes[0]->isChecked()},   {Item::FanMedium, fanBoxes[1]->isChecked()},
-                      {Item::FanHigh, fanBoxes[2]->isChecked()},  {Item::FanAuto, fanBoxes[3]->isChecked()},
-                      {Item::ModeCool, modeBoxes[0]->isChecked()}, {Item::ModeHeat, modeBoxes[1]->isChecked()},
-                      {Item::ModeFan, modeBoxes[2]->isChecked()},  {Item::ModeAuto, modeBoxes[3]->isChecked()}};
+    inputs.unit = AcMarks::touchedOf({{Item::Unit, unitCombo->currentIndex() == 1}}, unitEditors());
+    inputs.controlShown = controlOfWidgets();
+    inputs.control = AcMarks::touchedOf(inputs.controlShown, controlEditors());
     inputs.longSource = longSource;
-    inputs.source = sourceOfWidgets();
+    inputs.source = AcMarks::touchedOf(sourceOfWidgets(), sourceEditors());
+    inputs.unitSerials = AcMarks::serialsOf(unitEditors());
+    inputs.controlSerials = AcMarks::serialsOf(controlEditors());
+    inputs.sourceSerials = AcMarks::serialsOf(sourceEditors());
+}
+
+Values AirConditionerInfoPage0::controlOfWidgets() const
+{
+    // Fan boxes are shown Low, Medium, High, Auto.
+    return {{Item::FanLow, fanBoxes[0]->isChecked()},   {Item::FanMedium, fanBoxes[1]->isChecked()},
+            {Item::FanHigh, fanBoxes[2]->isChecked()},  {Item::FanAuto, fanBoxes[3]->isChecked()},
+            {Item::ModeCool, modeBoxes[0]->isChecked()}, {Item::ModeHeat, modeBoxes[1]->isChecked()},
+            {Item::ModeFan, modeBoxes[2]->isChecked()},  {Item::ModeAuto, modeBoxes[3]->isChecked()}};
+}
+
+AcMarks::Editors AirConditionerInfoPage0::unitEditors() const
+{
+    return {{Item::Unit, unitCombo}};
+}
+
+AcMarks::Editors AirConditionerInfoPage0::controlEditors() const
+{
+    return {{Item::FanLow, fanBoxes[0]},   {Item::FanMedium, fanBoxes[1]}, {Item::FanHigh, fanBoxes[2]},
+            {Item::FanAuto, fanBoxes[3]},  {Item::ModeCool, modeBoxes[0]}, {Item::ModeHeat, modeBoxes[1]},
+            {Item::ModeFan, modeBoxes[2]}, {Item::ModeAuto, modeBoxes[3]}};
+}
+
+AcMarks::Editors AirConditionerInfoPage0::sourceEditors() const
+{
+    return {{Item::Source, indoorButton},
+            {Item::Enabled, temperatureEnableBox},
+            {Item::Subnet, sensorEdits[1][0]},
+            {Item::Device, sensorEdits[1][1]},
+            {Item::Channel, sensorEdits[1][2]},
+            {Item::HumidityEnabled, humidityEnableBox},
+            {Item::HumiditySubnet, sensorEdits[0][0]},
+            {Item::HumidityDevice, sensorEdits[0][1]},
+            {Item::HumidityChannel, sensorEdits[0][2]}};
 }
 
 Values AirConditionerInfoPage0::sourceOfWidgets() const
@@ -390,8 +434,10 @@ bool AirConditionerInfoPage0::readUnit()
     reply.need(at + 1);
     if (!check(reply, operation))
         return false;
-    unitRecord = unitFirst = reply.content().mid(at, 1);
+    unitRecord = reply.content().mid(at, 1);
     unitCombo->setCurrentIndex(unitLayout().decode(unitRecord).value(Item::Unit).toBool() ? 1 : 0);
+    const AcMarks::Editors editors = unitEditors();
+    onGui([editors] { AcMarks::clear(editors); });
     return true;
 }
 
@@ -402,7 +448,7 @@ bool AirConditionerInfoPage0::readControl()
         const BusReply reply = readFor(AcInfoOps::readControl, readControlPlain, layout.needed());
         if (!reply.ok())
             return false;
-        controlRecord = controlFirst = reply.content().left(layout.needed());
+        controlRecord = reply.content().left(layout.needed());
         const Values values = layout.decode(controlRecord);
         const Item fans[] = {Item::FanLow, Item::FanMedium, Item::FanHigh, Item::FanAuto};
         const Item modes[] = {Item::ModeCool, Item::ModeHeat, Item::ModeFan, Item::ModeAuto};
@@ -410,6 +456,8 @@ bool AirConditionerInfoPage0::readControl()
             fanBoxes[i]->setChecked(values.value(fans[i]).toBool());
             modeBoxes[i]->setChecked(values.value(modes[i]).toBool());
         }
+        const AcMarks::Editors editors = controlEditors();
+        onGui([editors] { AcMarks::clear(editors); });
         controlRead = true;
         return true;
     }
@@ -457,7 +505,7 @@ bool AirConditionerInfoPage0::readSource()
     reply.need(layout.needed());
     if (!check(reply, AcInfoOps::readSource))
         return false;
-    sourceRecord = sourceFirst = reply.content().left(layout.needed());
+    sourceRecord = reply.content().left(layout.needed());
     const Values values = layout.decode(sourceRecord);
     longSource = longForm;
     sensorEdits[1][0]->setText(values.value(Item::Subnet).toString());
@@ -479,6 +527,8 @@ bool AirConditionerInfoPage0::readSource()
             sensorEdits[row][2]->setVisible(longForm);
         }
     }
+    const AcMarks::Editors editors = sourceEditors();
+    onGui([editors] { AcMarks::clear(editors); });
     sourceRead = true;
     return true;
 }
@@ -514,7 +564,7 @@ void AirConditionerInfoPage0::pushButtonTemperatureSource_clicked()
     if (!hasTemperatureSource(deviceState()))
         return;
     const QString broadcast = temperatureSource(usesPlainTemperatureSource(deviceState()), longSource)
-                                  .refusedBusNumber(sourceOfWidgets(), sourceRecord);
+                                  .refusedBusNumber(AcMarks::touchedOf(sourceOfWidgets(), sourceEditors()));
     if (!broadcast.isEmpty()) {
         emit signalsMessage(broadcast, InfoFailure);
         return;
@@ -538,10 +588,15 @@ bool AirConditionerInfoPage0::finishSave(const BusOperation &operation, const QB
 void AirConditionerInfoPage0::saveUnit()
 {
     const int type = target().deviceType;
-    const QByteArray unit = unitLayout().encode({{Item::Unit, inputs.unit == 1}}, unitRecord, unitFirst);
+    const QByteArray unit = unitLayout().encode(inputs.unit, unitRecord);
+    const AcMarks::Serials sent = inputs.unitSerials;
+    auto saved = [this, unit, sent] {
+        unitRecord = unit;
+        onGui([sent] { AcMarks::clearSent(sent); });
+    };
     if (type == 7070) {
         if (finishSave(saveStatusUnit, unit))
-            unitRecord = unit;
+            saved();
         return;
     }
     // The broadcast record's first four bytes go back as the device has them now.
@@ -552,23 +607,26 @@ void AirConditionerInfoPage0::saveUnit()
     const QByteArray record = broadcast.content().left(4) + unit;
     if (!unitFromStatus(type)) {
         if (finishSave(saveBroadcastUnit, record))
-            unitRecord = unit;
+            saved();
         return;
     }
     if (check(call(saveBroadcastUnit, record), saveBroadcastUnit) && finishSave(saveStatusUnit, unit))
-        unitRecord = unit;
+        saved();
 }
 
 void AirConditionerInfoPage0::saveControl()
 {
     if (perAc()) {
-        const QByteArray flags = controlFlags().encode(inputs.control, controlRecord, controlFirst);
-        if (finishSave(AcInfoOps::saveControl, acKey() + flags))
+        const QByteArray flags = controlFlags().encode(inputs.control, controlRecord);
+        if (finishSave(AcInfoOps::saveControl, acKey() + flags)) {
             controlRecord = flags.left(controlFlags().needed());
+            const AcMarks::Serials sent = inputs.controlSerials;
+            onGui([sent] { AcMarks::clearSent(sent); });
+        }
         return;
     }
     // The keypad's lists: every slot holds its code when checked, else 0.
-    auto on = [this](Item item) { return inputs.control.value(item).toBool(); };
+    auto on = [this](Item item) { return inputs.controlShown.value(item).toBool(); };
     QByteArray lists(keypadControlLength, '\0');
     lists[0] = 4;
     lists[2] = char(on(Item::FanHigh) ? 1 : 0);
@@ -585,9 +643,12 @@ void AirConditionerInfoPage0::saveSource()
 {
     const bool plain = usesPlainTemperatureSource(target().state());
     const QByteArray record =
-        temperatureSource(plain, inputs.longSource).encode(inputs.source, sourceRecord, sourceFirst);
-    if (finishSave(AcInfoOps::saveSource, record))
+        temperatureSource(plain, inputs.longSource).encode(inputs.source, sourceRecord);
+    if (finishSave(AcInfoOps::saveSource, record)) {
         sourceRecord = record;
+        const AcMarks::Serials sent = inputs.sourceSerials;
+        onGui([sent] { AcMarks::clearSent(sent); });
+    }
 }
 
 // ---------------------------------------------------------------- Temperature Range
@@ -619,6 +680,7 @@ AirConditionerInfoPage1::AirConditionerInfoPage1(QWidget *parent)
             rows->addWidget(sliders[index], end, 1);
             rows->addWidget(labels[index], end, 2);
             connect(sliders[index], &QSlider::valueChanged, this, &AirConditionerInfoPage1::valueChanged);
+            UserMark::watch(sliders[index]);
         }
         rows->setRowStretch(2, 1);
         grid->addWidget(box, pair + 1, 0);
@@ -639,6 +701,18 @@ void AirConditionerInfoPage1::applyTemperatureLimits()
     }
 }
 
+int AirConditionerInfoPage1::limitValue(size_t index) const
+{
+    if (UserMark::isMarked(sliders[index]))
+        return moved[index];
+    return rangeRecord.size() > int(index) ? uchar(rangeRecord.at(int(index))) : sliders[index]->value();
+}
+
+void AirConditionerInfoPage1::showLimit(size_t index)
+{
+    labels[index]->setText(QStringLiteral("%1 %2").arg(limitValue(index)).arg(acUnitText(temperatureUnit)));
+}
+
 void AirConditionerInfoPage1::valueChanged(int value)
 {
     auto *slider = qobject_cast<ThreadSlider *>(sender());
@@ -646,21 +720,18 @@ void AirConditionerInfoPage1::valueChanged(int value)
     if (at == sliders.end())
         return;
     const size_t index = size_t(at - sliders.begin());
-    held[index] = false;
-    // A low limit stays at or below its high limit, and the other way round:
-    // the one moved stops at what its partner stands for, which for a limit
-    // left as read is its byte, also one past the partner slider's reach.
-    // Stopped beyond its own reach, the slider shows its end and the limit
-    // is the partner's.
-    const int partner = limits[index ^ 1];
-    if ((index % 2 == 0 && value > partner) || (index % 2 == 1 && value < partner))
-        value = partner;
-    limits[index] = value;
-    if (slider->value() != value) {
-        const QSignalBlocker quiet(slider);
-        slider->QSlider::setValue(value);
+    // The pair rule is the user's: a read landing shows what the device
+    // holds. The limit moved stops at its partner, also where its own slider
+    // cannot reach it (the slider then shows its end).
+    if (!isThreadRunning() && UserMark::isMarked(slider)) {
+        const int kept = TemperaturePair::kept(index % 2 == 0, value, limitValue(index ^ 1));
+        moved[index] = kept;
+        if (kept != value) {
+            const QSignalBlocker quiet(slider);
+            slider->QSlider::setValue(kept);
+        }
     }
-    labels[index]->setText(QStringLiteral("%1 %2").arg(value).arg(acUnitText(temperatureUnit)));
+    showLimit(index);
 }
 
 void AirConditionerInfoPage1::clearFields()
@@ -671,8 +742,7 @@ void AirConditionerInfoPage1::clearFields()
     applyTemperatureLimits();
     for (size_t index = 0; index < 6; ++index) {
         sliders[index]->setValue(sliders[index]->minimum());
-        limits[index] = sliders[index]->minimum();
-        labels[index]->setText(QStringLiteral("%1 %2").arg(sliders[index]->value()).arg(acUnitText(temperatureUnit)));
+        showLimit(index);
     }
 }
 
@@ -680,12 +750,14 @@ void AirConditionerInfoPage1::captureInputs(int job)
 {
     Q_UNUSED(job)
     const Item order[] = {Item::CoolLow, Item::CoolHigh, Item::HeatLow, Item::HeatHigh, Item::AutoLow, Item::AutoHigh};
-    Values moved;
+    Values touched;
+    AcMarks::Editors editors;
     for (size_t index = 0; index < 6; ++index) {
-        if (!held[index])
-            moved.insert(order[index], limits[index]);
+        editors.append({order[index], sliders[index]});
+        touched.insert(order[index], limitValue(index));
     }
-    pending = range().encode(moved, rangeRecord);
+    pending = range().encode(AcMarks::touchedOf(touched, editors), rangeRecord);
+    pendingSerials = AcMarks::serialsOf(editors);
 }
 
 bool AirConditionerInfoPage1::readTemperatureRange()
@@ -731,16 +803,14 @@ bool AirConditionerInfoPage1::readTemperatureRange()
         const Item order[] = {Item::CoolLow, Item::CoolHigh, Item::HeatLow, Item::HeatHigh, Item::AutoLow, Item::AutoHigh};
         // What the device holds is shown as it is: the pair rule is the
         // user's, not the read's.
-        for (size_t i = 0; i < 6; ++i) {
-            const int value = values.value(order[i]).toInt();
-            limits[i] = value;
-            const QSignalBlocker quiet(sliders[i]);
-            sliders[i]->QSlider::setValue(value);
-            labels[i]->setText(QStringLiteral("%1 %2").arg(value).arg(acUnitText(unit)));
-        }
         trailing = rest;
         rangeRecord = record;
-        held.fill(true);
+        for (size_t i = 0; i < 6; ++i) {
+            const QSignalBlocker quiet(sliders[i]);
+            sliders[i]->QSlider::setValue(values.value(order[i]).toInt());
+            UserMark::clear(sliders[i]);
+            showLimit(i);
+        }
         rangeRead = true;
     });
     return true;
@@ -757,7 +827,13 @@ void AirConditionerInfoPage1::saveTemperatureRange()
         return;
     // The device now holds what was sent.
     const QByteArray sent = pending;
-    onGui([this, sent] { rangeRecord = sent; });
+    const AcMarks::Serials marks = pendingSerials;
+    onGui([this, sent, marks] {
+        rangeRecord = sent;
+        AcMarks::clearSent(marks);
+        for (size_t i = 0; i < 6; ++i)
+            showLimit(i);
+    });
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 
@@ -814,6 +890,40 @@ SensorMonitorPage::SensorMonitorPage(const Form &declared, QWidget *parent)
     connect(save, &QPushButton::clicked, this, &SensorMonitorPage::pushButtonOk_clicked);
     addReadStep([this] { return readMonitor() && readShowRoomTemperature(); });
     addJob(2, [this] { saveMonitor(); });
+    // The mode radios pick one value, marked on the first.
+    for (ThreadRadioButton *button : modeButtons) {
+        if (button)
+            UserMark::watch(button, modeButtons[0]);
+    }
+    for (int entry = 0; entry < sensorEntries; ++entry) {
+        for (const auto &editor : entryEditors(entry))
+            UserMark::watch(editor.second);
+    }
+    if (showRoomBox)
+        UserMark::watch(showRoomBox);
+}
+
+AcMarks::Editors SensorMonitorPage::entryEditors(int entry) const
+{
+    return sensorRow(sensorBoxes[size_t(entry)], sensorEdits[size_t(entry)]);
+}
+
+AcMarks::Editors SensorMonitorPage::editors() const
+{
+    AcMarks::Editors all{{Item::Source, modeButtons[0]}};
+    for (int entry = 0; entry < sensorEntries; ++entry)
+        all += entryEditors(entry);
+    if (showRoomBox)
+        all.append({Item::Enabled, showRoomBox});
+    return all;
+}
+
+Values SensorMonitorPage::entryTouched(int entry) const
+{
+    Values touched = AcMarks::touchedOf(entryOfWidgets(entry), entryEditors(entry));
+    if (entry == 0 && form.vrfMode && checkedMode() == 3 && UserMark::isMarked(modeButtons[0]))
+        touched.insert(Item::Enabled, sensorBoxes[0]->isChecked());
+    return touched;
 }
 
 int SensorMonitorPage::checkedMode() const
@@ -858,10 +968,6 @@ void SensorMonitorPage::clearFields()
     showRoomRead = false;
     monitorRecord.clear();
     showRoomRecord.clear();
-    modeAsRead = -1;
-    monitorFirst.clear();
-    showRoomFirst.clear();
-    modeFirstShown = -1;
     if (showRoomBox)
         showRoomBox->setChecked(false);
     for (size_t entry = 0; entry < sensorBoxes.size(); ++entry) {
@@ -874,27 +980,24 @@ void SensorMonitorPage::clearFields()
 void SensorMonitorPage::captureInputs(int job)
 {
     Q_UNUSED(job)
-    inputs.mode = checkedMode();
-    inputs.showRoom = showRoomBox && showRoomBox->isChecked();
+    inputs.showRoom = showRoomBox ? AcMarks::touchedOf({{Item::Enabled, showRoomBox->isChecked()}},
+                                                       {{Item::Enabled, showRoomBox}})
+                                  : Values();
     inputs.showRoomRecord = showRoomRecord;
-    inputs.showRoomFirst = showRoomFirst;
-    // What the device holds, each value the user changed written over it;
-    // one set back to what the read brought goes out as read. (A layout
-    // encodes up to its own end: the bytes after it are kept.)
+    inputs.serials = AcMarks::serialsOf(editors());
+    // What the device holds, each value the user touched written over it as
+    // its code. (A layout encodes up to its own end: the bytes after it are
+    // kept.)
     const auto over = [this](const Layout &layout, const Values &values) {
-        const QByteArray encoded = layout.encode(values, inputs.entries, monitorFirst);
+        const QByteArray encoded = layout.encode(values, inputs.entries);
         inputs.entries = encoded + inputs.entries.mid(encoded.size());
     };
     inputs.entries = monitorRecord;
-    if (inputs.entries.isEmpty() || inputs.mode != modeAsRead) {
-        // The mode shown for a code no button stands for is that code.
-        const bool setBack = !monitorFirst.isEmpty() && inputs.mode == modeFirstShown;
-        over(monitorMode(), {{Item::Source, setBack ? monitorMode().decode(monitorFirst).value(Item::Source)
-                                                    : QVariant(inputs.mode)}});
-    }
+    if (UserMark::isMarked(modeButtons[0]))
+        over(monitorMode(), {{Item::Source, checkedMode()}});
     const bool withChannels = channels();
     for (int entry = 0; entry < sensorEntries; ++entry)
-        over(sensorEntry(entry, withChannels), entryOfWidgets(entry));
+        over(sensorEntry(entry, withChannels), entryTouched(entry));
 }
 
 Values SensorMonitorPage::entryOfWidgets(int entry) const
@@ -926,7 +1029,7 @@ void SensorMonitorPage::pushButtonOk_clicked()
         }
     }
     for (int entry = 0; entry < sensorEntries; ++entry) {
-        const QString broadcast = sensorEntry(entry, channels()).refusedBusNumber(entryOfWidgets(entry), monitorRecord);
+        const QString broadcast = sensorEntry(entry, channels()).refusedBusNumber(entryTouched(entry));
         if (!broadcast.isEmpty()) {
             emit signalsMessage(broadcast, InfoFailure);
             return;
@@ -958,8 +1061,7 @@ bool SensorMonitorPage::readMonitor()
     if (mode < 0 || mode > 3)
         mode = 0;
     modeButtons[size_t(mode)]->setChecked(true);
-    monitorRecord = monitorFirst = record.left(needed);
-    modeAsRead = modeFirstShown = mode;
+    monitorRecord = record.left(needed);
     for (int entry = 0; entry < sensorEntries; ++entry) {
         const Values values = sensorEntry(entry, withChannels).decode(record);
         const auto &edits = sensorEdits[size_t(entry)];
@@ -973,6 +1075,10 @@ bool SensorMonitorPage::readMonitor()
     monitorRead = true;
     // The job's own view of the device: the page's may not have the firmware yet.
     showVisibility(mode, withChannels, vrfSupported(device));
+    AcMarks::Editors shown{{Item::Source, modeButtons[0]}};
+    for (int entry = 0; entry < sensorEntries; ++entry)
+        shown += entryEditors(entry);
+    onGui([shown] { AcMarks::clear(shown); });
     return true;
 }
 
@@ -984,8 +1090,13 @@ bool SensorMonitorPage::readShowRoomTemperature()
     reply.need(1);
     if (!check(reply, AcInfoOps::readShowRoom))
         return false;
-    showRoomRecord = showRoomFirst = reply.content().left(1);
+    showRoomRecord = reply.content().left(1);
     showRoomBox->setChecked(showRoomSwitch().decode(showRoomRecord).value(Item::Enabled).toBool());
+    QPointer<QWidget> box = showRoomBox;
+    onGui([box] {
+        if (box)
+            UserMark::clear(box);
+    });
     showRoomRead = true;
     return true;
 }
@@ -1000,15 +1111,20 @@ void SensorMonitorPage::saveMonitor()
     if (!check(reply, form.save))
         return;
     monitorRecord = inputs.entries;
-    modeAsRead = inputs.mode;
+    AcMarks::Serials sentMarks = inputs.serials;
     // The switch goes only after the device took the sensor record.
     if (form.showRoom && showRoomSupported(target().state())) {
-        const QByteArray sent =
-            showRoomSwitch().encode({{Item::Enabled, inputs.showRoom}}, inputs.showRoomRecord, inputs.showRoomFirst);
-        if (!check(call(AcInfoOps::saveShowRoom, sent), AcInfoOps::saveShowRoom))
+        const QByteArray sent = showRoomSwitch().encode(inputs.showRoom, inputs.showRoomRecord);
+        if (!check(call(AcInfoOps::saveShowRoom, sent), AcInfoOps::saveShowRoom)) {
+            // The switch's mark stays: it did not go.
+            if (showRoomBox)
+                sentMarks.removeLast();
+            onGui([sentMarks] { AcMarks::clearSent(sentMarks); });
             return;
+        }
         showRoomRecord = sent;
     }
+    onGui([sentMarks] { AcMarks::clearSent(sentMarks); });
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 
@@ -1111,7 +1227,6 @@ AirConditionerInfoPage3::AirConditionerInfoPage3(QWidget *parent)
         rows->addWidget(sensorBoxes[size_t(sensor)], sensor + 1, 0);
         for (int i = 0; i < 3; ++i) {
             sensorEdits[size_t(sensor)][size_t(i)] = numberEdit(sensors);
-            UserMark::watch(sensorEdits[size_t(sensor)][size_t(i)]);
             rows->addWidget(sensorEdits[size_t(sensor)][size_t(i)], sensor + 1, i + 1);
         }
     }
@@ -1122,6 +1237,22 @@ AirConditionerInfoPage3::AirConditionerInfoPage3(QWidget *parent)
     connect(save, &QPushButton::clicked, this, &AirConditionerInfoPage3::pushButtonOk_clicked);
     addReadStep([this] { return readSensorMoods(); });
     addJob(2, [this] { saveSensorMoods(); });
+    for (const auto &editor : headEditors())
+        UserMark::watch(editor.second);
+    for (int sensor = 0; sensor < moodSensors; ++sensor) {
+        for (const auto &editor : sensorEditors(sensor))
+            UserMark::watch(editor.second);
+    }
+}
+
+AcMarks::Editors AirConditionerInfoPage3::sensorEditors(int sensor) const
+{
+    return sensorRow(sensorBoxes[size_t(sensor)], sensorEdits[size_t(sensor)]);
+}
+
+AcMarks::Editors AirConditionerInfoPage3::headEditors() const
+{
+    return {{Item::Enabled, enableBox}, {Item::CurrentMood, moodCombo}};
 }
 
 void AirConditionerInfoPage3::clearFields()
@@ -1129,9 +1260,6 @@ void AirConditionerInfoPage3::clearFields()
     loaded = false;
     shownMood = -1;
     headRecord.clear();
-    moodAsRead = -1;
-    headFirst.clear();
-    moodFirstShown = -1;
     table.fill('\0');
     broadcastMoods.clear();
     enableBox->setChecked(false);
@@ -1152,15 +1280,15 @@ void AirConditionerInfoPage3::storeShownMood()
         broadcastMoods.insert(shownMood);
     else if (!typedBroadcast(false))
         broadcastMoods.remove(shownMood);
+    // Only what the user touched goes over the table's bytes.
     for (int sensor = 0; sensor < moodSensors; ++sensor) {
         const auto &edits = sensorEdits[size_t(sensor)];
-        table = moodSensor(shownMood, sensor)
-                    .encode({{Item::Enabled, sensorBoxes[size_t(sensor)]->isChecked()},
-                             {Item::Subnet, number(edits[0])},
-                             {Item::Device, number(edits[1])},
-                             {Item::Channel, number(edits[2])}},
-                            table)
-              + table.mid(moodSensor(shownMood, sensor).length());
+        const Values touched = AcMarks::touchedOf({{Item::Enabled, sensorBoxes[size_t(sensor)]->isChecked()},
+                                                   {Item::Subnet, number(edits[0])},
+                                                   {Item::Device, number(edits[1])},
+                                                   {Item::Channel, number(edits[2])}},
+                                                  sensorEditors(sensor));
+        table = moodSensor(shownMood, sensor).encode(touched, table) + table.mid(moodSensor(shownMood, sensor).length());
     }
 }
 
@@ -1173,9 +1301,8 @@ void AirConditionerInfoPage3::showMood(int mood)
         edits[0]->setText(values.value(Item::Subnet).toString());
         edits[1]->setText(values.value(Item::Device).toString());
         edits[2]->setText(values.value(Item::Channel).toString());
-        // The edits now show another mood's record, which no one has typed into.
-        for (ThreadLineEdit *edit : edits)
-            UserMark::clear(edit);
+        // The editors now show another mood's record, which no one has touched.
+        AcMarks::clear(sensorEditors(sensor));
     }
     shownMood = mood;
 }
@@ -1207,12 +1334,13 @@ void AirConditionerInfoPage3::captureInputs(int job)
     if (job == 2)
         storeShownMood();
     inputs.table = table;
-    inputs.enabled = enableBox->isChecked();
-    inputs.mood = moodCombo->currentIndex();
-    inputs.head = headRecord;
-    inputs.moodAsRead = moodAsRead;
-    inputs.headFirst = headFirst;
-    inputs.moodFirstShown = moodFirstShown;
+    inputs.head = AcMarks::touchedOf({{Item::Enabled, enableBox->isChecked()}, {Item::CurrentMood, moodCombo->currentIndex()}},
+                                     headEditors());
+    inputs.heldHead = headRecord;
+    AcMarks::Editors all = headEditors();
+    for (int sensor = 0; sensor < moodSensors; ++sensor)
+        all += sensorEditors(sensor);
+    inputs.serials = AcMarks::serialsOf(all);
 }
 
 void AirConditionerInfoPage3::pushButtonOk_clicked()
@@ -1266,11 +1394,11 @@ bool AirConditionerInfoPage3::readSensorMoods()
     }
     onGui([this, read, enabled, mood, lastHead] {
         table = read;
-        headRecord = headFirst = lastHead;
-        moodAsRead = moodFirstShown = mood;
+        headRecord = lastHead;
         enableBox->setChecked(enabled);
         moodCombo->setCurrentIndex(mood);
         showMood(mood);
+        AcMarks::clear(headEditors());
         loaded = true;
     });
     return true;
@@ -1278,25 +1406,18 @@ bool AirConditionerInfoPage3::readSensorMoods()
 
 void AirConditionerInfoPage3::saveSensorMoods()
 {
-    // The switch and the mood as read unless the user changed them.
+    // The switch and the mood as held unless the user touched them.
     const Layout head = moodBlockHead();
-    // (Set back to what the read showed: the mood byte the read brought.)
-    const QVariant mood = inputs.mood == inputs.moodAsRead ? head.decode(inputs.head).value(Item::CurrentMood)
-                          : inputs.mood == inputs.moodFirstShown && !inputs.headFirst.isEmpty()
-                              ? head.decode(inputs.headFirst).value(Item::CurrentMood)
-                              : QVariant(inputs.mood);
-    const QByteArray sentHead =
-        head.encode({{Item::Enabled, inputs.enabled}, {Item::CurrentMood, mood}}, inputs.head, inputs.headFirst)
-            .left(inputs.head.size());
+    const QByteArray sentHead = head.encode(inputs.head, inputs.heldHead).left(inputs.heldHead.size());
     for (int block = 0; block < moodBlocks; ++block) {
         const QByteArray content =
             QByteArray(1, char(block)) + sentHead.mid(2, 2) + inputs.table.mid(block * moodBlockBytes, moodBlockBytes);
         if (!check(call(AcInfoOps::saveMoods, content), AcInfoOps::saveMoods))
             return;
     }
-    onGui([this, sentHead, mood = inputs.mood] {
+    onGui([this, sentHead, sent = inputs.serials] {
         headRecord = sentHead;
-        moodAsRead = mood;
+        AcMarks::clearSent(sent);
     });
     report(QStringLiteral("Success!"), InfoSuccess);
 }

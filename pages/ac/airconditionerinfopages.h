@@ -1,5 +1,6 @@
 #pragma once
 
+#include "acmarks.h"
 #include "acops.h"
 #include "devicepage.h"
 
@@ -107,6 +108,10 @@ private:
     bool readControl();
     bool readSource();
     AcOps::Values sourceOfWidgets() const;
+    AcOps::Values controlOfWidgets() const;
+    AcMarks::Editors unitEditors() const;
+    AcMarks::Editors controlEditors() const;
+    AcMarks::Editors sourceEditors() const;
     void saveUnit();
     void saveControl();
     void saveSource();
@@ -120,18 +125,17 @@ private:
     bool controlRead = false, sourceRead = false;
     bool longSource = false;
     // The unit byte, the fan and mode flags and the source record as the
-    // device holds them: a value left as shown goes back as its bytes.
+    // device holds them: a value the user left alone goes back as its bytes.
     QByteArray unitRecord, controlRecord, sourceRecord;
-    // The same as the read brought them, before any save: a value set back
-    // goes out as these bytes.
-    QByteArray unitFirst, controlFirst, sourceFirst;
-    // Taken when a job starts.
+    // Taken when a job starts: the values the user touched (the keypad's
+    // lists take every flag).
     struct Inputs
     {
-        int unit = 0;
-        AcOps::Values control;
+        AcOps::Values unit;
+        AcOps::Values control, controlShown;
         AcOps::Values source;
         bool longSource = false;
+        AcMarks::Serials unitSerials, controlSerials, sourceSerials;
     } inputs;
 };
 
@@ -161,17 +165,20 @@ private:
     bool readTemperatureRange();
     void saveTemperatureRange();
 
+    // What a limit stands for: its byte as held while the user left its
+    // slider alone (also one past the slider's reach), else the slider's.
+    int limitValue(size_t index) const;
+    void showLimit(size_t index);
+
     bool rangeRead = false;
     QByteArray trailing;
     QByteArray pending;
-    // The six limits as the device holds them, and which sliders still show
-    // theirs as read: a slider stops at its range, so an untouched limit
-    // goes back as its byte (GUI thread).
+    AcMarks::Serials pendingSerials;
+    // The six limits as the device holds them (read or last saved); an
+    // untouched limit goes back as its byte (GUI thread).
     QByteArray rangeRecord;
-    std::array<bool, 6> held{};
-    // What each limit stands for: the value read while held, else the
-    // user's (GUI thread).
-    std::array<int, 6> limits{};
+    // What each limit the user moved stands for.
+    std::array<int, 6> moved{};
 };
 
 // The sensor-monitor frame of "Temperature Sensor Monitor Settings" and
@@ -216,6 +223,11 @@ private:
     bool readMonitor();
     bool readShowRoomTemperature();
     AcOps::Values entryOfWidgets(int entry) const;
+    // The values of an entry the user touched (a VRF mode picked ticks the
+    // first sensor with it).
+    AcOps::Values entryTouched(int entry) const;
+    AcMarks::Editors entryEditors(int entry) const;
+    AcMarks::Editors editors() const;
     void saveMonitor();
     void showVisibility(int mode, bool withChannels, bool vrfOffered);
 
@@ -223,20 +235,16 @@ private:
     bool channelNumbers = false;
     bool monitorRead = false;
     // The record after the AC number and the show-room switch as the device
-    // holds them, and the mode the record showed: a value left as shown goes
-    // back as its bytes. The switch read failing refuses the Save too.
+    // holds them: a value the user left alone goes back as its bytes. The
+    // switch read failing refuses the Save too.
     QByteArray monitorRecord, showRoomRecord;
-    int modeAsRead = -1;
-    // The records and the mode shown as the read brought them, before any save.
-    QByteArray monitorFirst, showRoomFirst;
-    int modeFirstShown = -1;
     bool showRoomRead = false;
     struct Inputs
     {
-        int mode = 0;
         QByteArray entries;
-        bool showRoom = false;
-        QByteArray showRoomRecord, showRoomFirst;
+        AcOps::Values showRoom;
+        QByteArray showRoomRecord;
+        AcMarks::Serials serials;
     } inputs;
 };
 
@@ -306,19 +314,16 @@ private:
     QByteArray table;
     int shownMood = -1;
     bool loaded = false;
-    // The head of the last block as read (the switch and the current mood)
-    // and the mood it showed: left as shown, they go back as read.
+    // The head of the last block as held (the switch and the current mood):
+    // left alone by the user, they go back as its bytes.
     QByteArray headRecord;
-    int moodAsRead = -1;
-    // The head and the mood shown as the read brought them, before any save.
-    QByteArray headFirst;
-    int moodFirstShown = -1;
+    AcMarks::Editors sensorEditors(int sensor) const;
+    AcMarks::Editors headEditors() const;
     struct Inputs
     {
         QByteArray table;
-        bool enabled = false;
-        int mood = 0;
-        QByteArray head, headFirst;
-        int moodAsRead = -1, moodFirstShown = -1;
+        AcOps::Values head;
+        QByteArray heldHead;
+        AcMarks::Serials serials;
     } inputs;
 };

@@ -5,6 +5,7 @@
 #include "textcut.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QCursor>
@@ -31,27 +32,6 @@ QString dayText(int days)
     return text;
 }
 
-// The field's bytes as first read.
-void keepFirst(QByteArray &bytes, const QByteArray &first, const Field &field)
-{
-    if (field.codec() == Field::Codec::Bit)
-        field.encode(bytes, field.decode(first));
-    else
-        bytes.replace(field.offset(), field.width(), first.mid(field.offset(), field.width()));
-}
-
-// Writes value unless the record as held still says it; one set back to
-// what the first read said goes out as its bytes.
-void put(QByteArray &bytes, const QByteArray &raw, const QByteArray &first, const Field &field, const QVariant &value)
-{
-    if (!raw.isEmpty() && field.decode(raw) == value)
-        return;
-    if (!first.isEmpty() && field.decode(first) == value)
-        keepFirst(bytes, first, field);
-    else
-        field.encode(bytes, value);
-}
-
 } // namespace
 
 ScheduleRecord ScheduleRecord::decode(const QByteArray &bytes, const ScheduleFields &fields)
@@ -60,7 +40,7 @@ ScheduleRecord ScheduleRecord::decode(const QByteArray &bytes, const ScheduleFie
     record.raw = bytes.left(fields.size);
     if (record.raw.size() < fields.size)
         record.raw.append(QByteArray(fields.size - record.raw.size(), '\0'));
-    record.first = record.raw;
+    record.read = record.raw;
     const QByteArray &raw = record.raw;
     if (fields.hasUnit)
         record.unit = fields.unit.decode(raw).toInt();
@@ -97,21 +77,15 @@ QByteArray ScheduleRecord::encode(const ScheduleFields &fields) const
     if (fields.hasUnit)
         fields.unit.encode(bytes, unit);
     fields.number.encode(bytes, index);
-    // The enable byte as read stays while it says the same; a delete always
-    // sends its own byte.
-    const ScheduleRecord asRead = raw.isEmpty() ? ScheduleRecord() : decode(raw, fields);
-    const ScheduleRecord firstRead = first.isEmpty() ? ScheduleRecord() : decode(first, fields);
-    if (raw.isEmpty() || flags == fields.deleteByte || asRead.enabled(fields) != enabled(fields)) {
-        if (!first.isEmpty() && flags != fields.deleteByte && firstRead.enabled(fields) == enabled(fields))
-            keepFirst(bytes, first, fields.enable);
-        else
-            fields.enable.encode(bytes, flags);
-    }
+    // A new record goes out whole; a held one keeps the bytes of what the
+    // user left alone. A delete always sends its own byte.
+    const bool whole = raw.isEmpty();
+    const auto coded = [&](int value) { return whole || (touched & value); };
+    if (coded(Enable) || flags == fields.deleteByte)
+        fields.enable.encode(bytes, flags);
     for (const auto &fixed : fields.fixedBytes)
         bytes[fixed.first] = char(fixed.second);
-    // A time that still says what was read goes back as its bytes (an hour
-    // byte of 24 or a minute byte of 60 included).
-    if (raw.isEmpty() || asRead.minutes != minutes) {
+    if (coded(Time)) {
         if (fields.hourAndMinute) {
             fields.hour.encode(bytes, minutes / 60);
             fields.minute.encode(bytes, minutes % 60);
@@ -119,18 +93,22 @@ QByteArray ScheduleRecord::encode(const ScheduleFields &fields) const
             fields.minutes.encode(bytes, minutes);
         }
     }
-    put(bytes, raw, first, fields.days, days);
-    // On is any non-zero byte: one that still says on goes back as it was.
-    if (raw.isEmpty() || (asRead.status != 0) != (status != 0)) {
-        if (!first.isEmpty() && (firstRead.status != 0) == (status != 0))
-            keepFirst(bytes, first, fields.status);
+    if (coded(Days))
+        fields.days.encode(bytes, days);
+    if (coded(Status))
+        fields.status.encode(bytes, status);
+    if (fields.hasTemperature && coded(Temperature))
+        fields.temperature.encode(bytes, temperature);
+    // A comment typed back to what its read showed goes out as the bytes
+    // read (they need not be valid UTF-8).
+    if (fields.hasComment && coded(Comment)) {
+        const Field &text = fields.comment;
+        if (!whole && read.size() >= text.offset() + text.width()
+            && TextCut::showsAsRead(comment, text.decode(read).toString(), text.width()))
+            bytes.replace(text.offset(), text.width(), read.mid(text.offset(), text.width()));
         else
-            fields.status.encode(bytes, status);
+            text.encode(bytes, comment);
     }
-    if (fields.hasTemperature)
-        put(bytes, raw, first, fields.temperature, temperature);
-    if (fields.hasComment)
-        put(bytes, raw, first, fields.comment, comment);
     return bytes;
 }
 
@@ -210,10 +188,6 @@ SchedulePage::SchedulePage(const ScheduleFormat &scheduleFormat, QWidget *parent
         dayBoxes[bit] = new ThreadCheckBox(tr(days[bit]), dayGroup);
     for (int bit : {1, 2, 3, 4, 5, 6, 0})
         dayRow->addWidget(dayBoxes[bit]);
-    for (QSpinBox *spin : {hourSpin, minuteSpin})
-        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { timeAsShown = false; });
-    for (ThreadCheckBox *box : dayBoxes)
-        connect(box, &QCheckBox::toggled, this, [this] { daysAsShown = false; });
     edit->addWidget(dayGroup);
     auto *statusGroup = new QGroupBox(tr("Status"), editGroup);
     auto *statusGrid = new QGridLayout(statusGroup);
@@ -270,6 +244,38 @@ SchedulePage::SchedulePage(const ScheduleFormat &scheduleFormat, QWidget *parent
     addJob(format.addJob + 1, [this] { write(Modify); });
     addJob(format.addJob + 2, [this] { write(Delete); });
     connect(this, &MyDialog::dlgChanged, this, &SchedulePage::setDlgChanged);
+    for (const auto &editor : editors())
+        UserMark::watch(editor.second);
+}
+
+QVector<QPair<int, QWidget *>> SchedulePage::editors() const
+{
+    QVector<QPair<int, QWidget *>> all{{ScheduleRecord::Enable, enableBox},
+                                       {ScheduleRecord::Time, hourSpin},
+                                       {ScheduleRecord::Time, minuteSpin},
+                                       {ScheduleRecord::Status, statusCombo},
+                                       {ScheduleRecord::Temperature, temperatureEdit}};
+    for (ThreadCheckBox *box : dayBoxes)
+        all.append({ScheduleRecord::Days, box});
+    if (commentEdit)
+        all.append({ScheduleRecord::Comment, commentEdit});
+    return all;
+}
+
+int SchedulePage::touchedValues() const
+{
+    int touched = 0;
+    for (const auto &editor : editors()) {
+        if (UserMark::isMarked(editor.second))
+            touched |= editor.first;
+    }
+    return touched;
+}
+
+void SchedulePage::clearMarks()
+{
+    for (const auto &editor : editors())
+        UserMark::clear(editor.second);
 }
 
 SchedulePage::~SchedulePage()
@@ -297,7 +303,7 @@ void SchedulePage::clearFields()
 
 void SchedulePage::clearPage()
 {
-    pushButtonReset_clicked();
+    clearPanel();
     table->QTableWidget::setRowCount(0);
     records.clear();
     listRead = false;
@@ -336,8 +342,14 @@ void SchedulePage::scheduleTableWidgetItemClicked(QTableWidgetItem *item)
 
 void SchedulePage::pushButtonReset_clicked()
 {
-    timeAsShown = false;
-    daysAsShown = false;
+    clearPanel();
+    // The user emptied every editor: what they show now is what goes out.
+    for (const auto &editor : editors())
+        UserMark::mark(editor.second);
+}
+
+void SchedulePage::clearPanel()
+{
     editGroup->setTitle(QString());
     enableBox->setChecked(false);
     hourSpin->setValue(0);
@@ -484,7 +496,6 @@ void SchedulePage::captureInputs(int job)
 {
     jobUnit = format.perUnit ? qMax(0, unitCombo->currentIndex()) : 0;
     jobRecord = panelRecord();
-    jobStatusText = statusCombo->currentText();
     const int write = job - format.addJob;
     if (write == Add) {
         jobRecord.index = nextFreeScheduleNo() - 1;
@@ -493,13 +504,13 @@ void SchedulePage::captureInputs(int job)
         // The schedule's bytes as the device holds them go back under the edits.
         if (const ScheduleRecord *shown = recordOf(selectedRow)) {
             jobRecord.raw = shown->raw;
-            jobRecord.first = shown->first;
-            if (timeAsShown)
-                jobRecord.minutes = shown->minutes;
-            if (daysAsShown)
-                jobRecord.days = shown->days;
+            jobRecord.read = shown->read;
+            jobRecord.touched = touchedValues();
         }
     }
+    jobSerials.clear();
+    for (const auto &editor : editors())
+        jobSerials.append({editor.second, UserMark::serial(editor.second)});
     if (write == Delete)
         jobRecord.flags = format.fields.deleteByte;
 }
@@ -627,7 +638,7 @@ void SchedulePage::setRow(int row, const ScheduleRecord &record, const QString &
 
 void SchedulePage::showSelectedSchedule()
 {
-    pushButtonReset_clicked();
+    clearPanel();
     const int rows = table->QTableWidget::rowCount();
     if (rows == 0 || selectedRow < 0 || selectedRow >= rows)
         return;
@@ -647,9 +658,9 @@ void SchedulePage::showSelectedSchedule()
             dayBoxes[bit]->setChecked(record.days & (1 << bit));
         statusCombo->setCurrentIndex(record.status ? 1 : 0);
         temperatureEdit->setText(QString::number(record.temperature));
-        timeAsShown = true;
-        daysAsShown = true;
     }
+    // The editors show the selected record as held, untouched.
+    clearMarks();
 }
 
 BusOperation SchedulePage::writeOperation(Write kind) const
@@ -667,10 +678,18 @@ void SchedulePage::write(Write kind)
     const QByteArray bytes = record.encode(format.fields);
     if (!check(call(operation, bytes), operation))
         return;
-    // The device now holds what was sent.
-    record.raw = bytes;
-    const QString statusText = jobStatusText;
-    QMetaObject::invokeMethod(this, [this, kind, record, statusText] {
+    // The device now holds what was sent, and the list shows that.
+    record = ScheduleRecord::decode(bytes, format.fields);
+    record.read = jobRecord.read.isEmpty() ? bytes : jobRecord.read;
+    if (!format.fields.hasUnit)
+        record.unit = jobRecord.unit;
+    const QString statusText = record.status ? tr("On") : tr("Off");
+    const auto sent = jobSerials;
+    QMetaObject::invokeMethod(this, [this, kind, record, statusText, sent] {
+        for (const auto &editor : sent) {
+            if (editor.first)
+                UserMark::clearIf(editor.first, editor.second);
+        }
         auto same = std::find_if(records.begin(), records.end(), [&record](const ScheduleRecord &known) {
             return known.unit == record.unit && known.index == record.index;
         });

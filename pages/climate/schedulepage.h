@@ -4,6 +4,7 @@
 #include "field.h"
 
 #include <QPair>
+#include <QPointer>
 
 #include <QStringList>
 #include <QVector>
@@ -54,11 +55,14 @@ struct ScheduleFields
     QVector<QPair<int, int>> fixedBytes{{3, 1}, {4, 1}};
 };
 
-// One weekly switching schedule. raw keeps the record as read (empty for a
-// new one): a value the editors left as read goes back as its raw bytes, and
-// bytes no value covers (a stamp, a reserved byte) go back unchanged.
+// One weekly switching schedule. raw keeps the record as held (read or last
+// saved; empty for a new one): a value the user left alone goes back as its
+// raw bytes, a touched one as its code, and bytes no value covers (a stamp, a
+// reserved byte) go back unchanged.
 struct ScheduleRecord
 {
+    // The values the user touched.
+    enum Touched { Enable = 1, Time = 2, Days = 4, Status = 8, Temperature = 16, Comment = 32 };
     int unit = 0;
     int index = 0;
     int flags = 0;   // the enable byte
@@ -68,9 +72,10 @@ struct ScheduleRecord
     int temperature = 0;
     QString comment;
     QByteArray raw;
-    // The bytes as the list read brought them, before any save: a value set
-    // back to what they say goes out as those bytes.
-    QByteArray first;
+    // The bytes as the list read brought them: a comment typed back to what
+    // they showed goes out as their bytes.
+    QByteArray read;
+    int touched = 0;
 
     static ScheduleRecord decode(const QByteArray &bytes, const ScheduleFields &fields = ScheduleFields());
     // The record at its full size.
@@ -196,6 +201,8 @@ private:
     const ScheduleRecord *recordOf(int row) const;
     void showSelectedSchedule();
     void clearPage();
+    // Empties the editors (code: no mark is set).
+    void clearPanel();
     bool checkPanel(bool needsDay);
     ScheduleRecord panelRecord() const;
     int rowNumber(int row) const;
@@ -203,11 +210,11 @@ private:
 
     ScheduleFormat format;
     QVector<ScheduleRecord> records;
-    // Whether the time and the days still show the selected schedule as
-    // read: the spin boxes stop at 23:59 and the boxes hold seven day bits,
-    // so an untouched value goes back as read.
-    bool timeAsShown = false;
-    bool daysAsShown = false;
+    // The editors of each value the user may touch (UserMark).
+    QVector<QPair<int, QWidget *>> editors() const;
+    int touchedValues() const;
+    void clearMarks();
+
     int selectedRow = -1;
     int limit = 64;
     // The list shown is what the last read brought, whole (GUI thread).
@@ -215,5 +222,5 @@ private:
     // Taken when a job starts (GUI thread).
     int jobUnit = 0;
     ScheduleRecord jobRecord;
-    QString jobStatusText;
+    QVector<QPair<QPointer<QWidget>, quint64>> jobSerials;
 };

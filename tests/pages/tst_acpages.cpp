@@ -32,6 +32,17 @@
 
 namespace {
 
+// A person's click on a box that does not show on yet (or shows it).
+void tick(QAbstractButton *box, bool on)
+{
+    if (box->isChecked() != on)
+        PageFixture::clickBox(box);
+}
+
+} // namespace
+
+namespace {
+
 using PageFixture::messages;
 using PageFixture::waitIdle;
 using BusRequests::asked;
@@ -429,7 +440,7 @@ private slots:
         device->setReply(0xA12E, hex("00 05"));
         read(page.get());
         QVERIFY(!page->enableBox->isChecked());
-        page->enableBox->setChecked(true);
+        tick(page->enableBox, true);
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(hexOf(sent(device, 0xA130).value(0)), QStringLiteral("01 05"));
@@ -459,13 +470,13 @@ private slots:
         device->setReply(0xE0F8, hex("00 01 02 0d 05"));
         read(page.get());
         QCOMPARE(page->calibrationLabel->text(), QStringLiteral("3 \u00B0F"));
-        page->calibrationSlider->setValue(-4);
+        PageFixture::slideTo(page->calibrationSlider, -4);
         save(page.get(), QStringLiteral("Temperature Calibration && Broadcast Temperature"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(hexOf(sent(device, 0xE0FA).value(1)), QStringLiteral("00 01 02 06 05"));
 
         // AC NO: typing caps at 255, sent less one.
-        page->acNoEdit->setText(QStringLiteral("300"));
+        PageFixture::typeInto(page->acNoEdit, QStringLiteral("300"));
         QCOMPARE(page->acNoEdit->text(), QStringLiteral("255"));
         save(page.get(), QStringLiteral("Slave Setting"))->click();
         QVERIFY(waitIdle(page.get()));
@@ -732,7 +743,7 @@ private slots:
         read(two.get());
         QCOMPARE(two->acCombo->count(), 2);
         QSignalSpy said(two.get(), &MyDialog::signalsMessage);
-        two->enableBox->setChecked(true);
+        tick(two->enableBox, true);
         save(two.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(two.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
@@ -743,7 +754,7 @@ private slots:
         read(eight.get());
         eight->acCombo->setCurrentIndex(1);
         QVERIFY(waitIdle(eight.get()));
-        eight->enableBox->setChecked(true);
+        tick(eight->enableBox, true);
         device->clearRequests();
         save(eight.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(eight.get()));
@@ -760,7 +771,7 @@ private slots:
         page->acCombo->setCurrentIndex(1);
         QVERIFY(waitIdle(page.get()));
         QVERIFY(!page->enableBox->isChecked());
-        page->enableBox->setChecked(true);
+        tick(page->enableBox, true);
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(hexOf(sent(device, 0xA130).value(0)), QStringLiteral("01 01 01 01 00 00 00 00"));
@@ -895,14 +906,14 @@ private slots:
         QCOMPARE(hexOf(sent(device, 0xA13A).value(0)), QStringLiteral("00 48 61 6c 6c ff ff ff ff"));
         QCOMPARE(rows(QStringLiteral("select remark,channel,original_type,room_id from tbl_project_air_conditioner")),
                  QStringLiteral("Hall|1|119|2"));
-        page->enableBox->setChecked(false);
+        tick(page->enableBox, false);
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(hexOf(sent(device, 0x2024).value(2)), QStringLiteral("47 00"));
         QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_air_conditioner")), QStringLiteral("0"));
 
         // A refused flag stops the save before the name and the row.
-        page->enableBox->setChecked(true);
+        tick(page->enableBox, true);
         device->setResponder(0x2024, [](const QByteArray &request) {
             return BusRequests::contentOf(request).left(2) + char(0xF5);
         });
@@ -920,9 +931,9 @@ private slots:
         device->setReply(0xE0F8, hex("01 03 04 0d 01"));
         read(page.get());
         QCOMPARE(page->calibrationLabel->text(), QStringLiteral("3 \u00B0F"));
-        page->calibrationSlider->setValue(-2);
-        page->targetSubnetEdit->setText(QStringLiteral("255"));
-        page->targetDeviceEdit->setText(QStringLiteral("255"));
+        PageFixture::slideTo(page->calibrationSlider, -2);
+        PageFixture::typeInto(page->targetSubnetEdit, QStringLiteral("255"));
+        PageFixture::typeInto(page->targetDeviceEdit, QStringLiteral("255"));
         save(page.get(), QStringLiteral("Temperature Calibration && Broadcast Temperature"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(hexOf(sent(device, 0xE0FA).value(0)), QStringLiteral("01 ff ff 08 01"));
@@ -949,7 +960,7 @@ private slots:
         QVERIFY(!shownGroups(page.get()).contains(QStringLiteral("AC Control Setting")));
         QCOMPARE(page->acCombo->count(), 1);
         QCOMPARE(page->acNoEdit->text(), QStringLiteral("3"));
-        page->acNoEdit->setText(acNo);
+        PageFixture::typeInto(page->acNoEdit, acNo);
         save(page.get(), QStringLiteral("Slave Setting"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(page->acNoEdit->text(), shown);
@@ -1007,10 +1018,10 @@ private slots:
             cells << page.table->QTableWidget::item(0, column)->text();
         QCOMPARE(cells, (QStringList{"1", "Enable", "23:59", "Sun;", "On", "24"}));
         // 07:30 on Monday goes out under AC byte 2.
-        page.hourSpin->setValue(7);
-        page.minuteSpin->setValue(30);
-        page.dayBoxes[0]->setChecked(false);
-        page.dayBoxes[1]->setChecked(true);
+        PageFixture::stepTo(page.hourSpin, 7);
+        PageFixture::stepTo(page.minuteSpin, 30);
+        tick(page.dayBoxes[0], false);
+        tick(page.dayBoxes[1], true);
         QPushButton *modify = nullptr;
         for (QPushButton *button : page.findChildren<QPushButton *>())
             modify = button->text() == QStringLiteral("Modify") ? button : modify;
@@ -1571,7 +1582,7 @@ private slots:
         page->show();
         page->refresh();
         QVERIFY(waitIdle(page.get()));
-        edit->setText(typed);
+        PageFixture::typeInto(edit, typed);
         device->clearRequests();
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         if (monitor)
@@ -1596,7 +1607,7 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(page.sliders[0]->value(), 20);
         QCOMPARE(page.labels[1]->text(), QStringLiteral("26 \u00B0C"));
-        page.sliders[0]->setValue(40);
+        PageFixture::slideTo(page.sliders[0], 40);
         QCOMPARE(page.sliders[0]->value(), 26);
         said.clear();
         page.pushButtonOk_clicked();
@@ -1622,11 +1633,11 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(hexOf(sent(device, 0x1902).value(0)), QStringLiteral("00 3d 5f 10 1e 12 1c 07 09"));
 
-        page.sliders[3]->setValue(29);
+        PageFixture::slideTo(page.sliders[3], 29);
         page.pushButtonOk_clicked();
         QVERIFY(waitIdle(&page));
         QCOMPARE(hexOf(sent(device, 0x1902).value(1)), QStringLiteral("00 3d 5f 10 1d 12 1c 07 09"));
-        page.sliders[2]->setValue(17);
+        PageFixture::slideTo(page.sliders[2], 17);
         page.pushButtonOk_clicked();
         QVERIFY(waitIdle(&page));
         QCOMPARE(hexOf(sent(device, 0x1902).value(2)), QStringLiteral("00 3d 5f 11 1d 12 1c 07 09"));
@@ -1664,7 +1675,7 @@ private slots:
         device->setReply(0xE0F8, hex("00 00 00 0a") + unit);
         page.refresh();
         QVERIFY(waitIdle(&page));
-        page.sliders[size_t(slider)]->setValue(moved);
+        PageFixture::slideTo(page.sliders[size_t(slider)], moved);
         QCOMPARE(page.labels[size_t(slider)]->text(), label);
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         page.pushButtonOk_clicked();
@@ -1701,7 +1712,7 @@ private slots:
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         ThreadLineEdit *edits[2][2] = {{page->subnetEdit, page->deviceEdit},
                                        {page->panelSubnetEdit, page->panelDeviceEdit}};
-        edits[slave][field]->setText(typed);
+        PageFixture::typeInto(edits[slave][field], typed);
         save(page.get(), slave ? QStringLiteral("Slave Setting") : QStringLiteral("AC Type Setting"))->click();
         QVERIFY(waitIdle(page.get()));
         const QList<QByteArray> out = sent(device, slave ? 0xE0EA : 0xE0E6);
@@ -1754,11 +1765,11 @@ private slots:
         QCOMPARE(page.moodCombo->currentIndex(), 2);
         // Mood 3 is the first of block 1.
         QCOMPARE(page.sensorEdits[0][1]->text(), QStringLiteral("33"));
-        page.moodCombo->setCurrentIndex(0);
+        PageFixture::pick(page.moodCombo, 0);
         QCOMPARE(page.sensorEdits[0][1]->text(), QStringLiteral("32"));
-        page.sensorEdits[0][1]->setText(QStringLiteral("99"));
-        page.moodCombo->setCurrentIndex(2);
-        page.moodCombo->setCurrentIndex(0);
+        PageFixture::typeInto(page.sensorEdits[0][1], QStringLiteral("99"));
+        PageFixture::pick(page.moodCombo, 2);
+        PageFixture::pick(page.moodCombo, 0);
         QCOMPARE(page.sensorEdits[0][1]->text(), QStringLiteral("99"));
         page.pushButtonOk_clicked();
         QVERIFY(waitIdle(&page));

@@ -185,8 +185,8 @@ private slots:
         QCOMPARE(page.commentEdit->text(), QStringLiteral("Hall"));
         QVERIFY(page.enableBox->isChecked());
         QVERIFY(page.dayBoxes[0]->isChecked() && page.dayBoxes[1]->isChecked());
-        page.minuteSpin->setValue(31);
-        page.commentEdit->setText(QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+        PageFixture::stepTo(page.minuteSpin, 31);
+        PageFixture::typeInto(page.commentEdit, QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         editButton(&page, QStringLiteral("Modify"))->click();
         QVERIFY(waitIdle(&page));
@@ -196,7 +196,7 @@ private slots:
                                 "41 42 43 44 45 46 47 48 49 4a 4b 4c 4d 4e 4f 50 51 52 53 54"));
         QCOMPARE(rowTexts(page), QStringList{"3|ABCDEFGHIJKLMNOPQRST|Enable|07:31|Sun;Mon;|On"});
         // Disabled is 0x80; the delete sends 0x00 with the editors' fields.
-        page.enableBox->setChecked(false);
+        PageFixture::clickBox(page.enableBox);
         editButton(&page, QStringLiteral("Modify"))->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(hexOf(sent(device, 0x2024, hex("68 17")).value(1).mid(3, 11)),
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(hexOf(sent(device, 0x2024, hex("68 17")).value(0).mid(3, 11)),
                  QStringLiteral("02 5f 5e 10 00 81 18 3c 83 09 01"));
-        page.minuteSpin->setValue(30);
+        PageFixture::stepTo(page.minuteSpin, 30);
         editButton(&page, QStringLiteral("Modify"))->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(hexOf(sent(device, 0x2024, hex("68 17")).value(1).mid(3, 11)),

@@ -770,7 +770,7 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("2b 00 01 01 00 00 80 01 01 05 a0 81 01 16")});
         QCOMPARE(rowTexts(page.table, 0), (QStringList{"1", "Enable", "24:00", "Sun;", "On", "22"}));
-        page.minuteSpin->setValue(15);
+        PageFixture::stepTo(page.minuteSpin, 15);
         device->clearRequests();
         buttonNamed(&page, QStringLiteral("Modify"))->click();
         QVERIFY(waitIdle(&page));

@@ -1002,6 +1002,30 @@ private slots:
         QCOMPARE(gateway->requestCount(0x1902), 0);
     }
 
+    // The pair rule is the user's: a range read with its low limit above its
+    // high one shows as the device holds it, and goes back so untouched.
+    void acPairLeavesTheReadAlone()
+    {
+        serveAc(QString(), hex("5040115a125f0708"));
+        KezTemperatureAirConditionerDlg dialog;
+        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog.record = deviceRecord<FanTemperatureRecord>(3);
+        dialog.loadDeviceRecord();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.limitSliders[0]->value(), 80);
+        QCOMPARE(dialog.limitSliders[1]->value(), 64);
+        QCOMPARE(dialog.limitLabels[0]->text(), QStringLiteral("80 \u00B0F"));
+        gateway->clearRequests();
+        dialog.pushButtonTemperatureRange_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QByteArray saved;
+        for (const QByteArray &d : gateway->requests()) {
+            if ((uchar(d.at(21)) << 8 | uchar(d.at(22))) == 0x1902)
+                saved = d.mid(25, uchar(d.at(16)) - 11);
+        }
+        QCOMPARE(saved, hex("025040115a125f0708"));
+    }
+
     // The first lock kind's actions: what goes out for the zone of the
     // record (not of the edit), what the status box shows, what is said.
     void lockActions_data()

@@ -5,6 +5,7 @@
 #include "bytelist.h"
 #include "devicecommon.h"
 #include "projectids.h"
+#include "temperaturepair.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 #include "zigbeeprojectrows.h"
@@ -245,16 +246,15 @@ void KezTemperatureAirConditionerDlg::valueChanged(int value)
     for (int index = 0; index < 6; ++index) {
         if (limitSliders[index] != slider)
             continue;
-        // A low limit never passes its high limit, nor the high its low: the
-        // other as it goes out (held, where its slider cannot show it).
-        const int other = heldLimit(index ^ 1);
-        const bool low = index % 2 == 0;
-        if ((low && value > other) || (!low && value < other)) {
-            if (slider->value() != other)
-                slider->setValue(other);
-            return;
+        // The pair rule is the user's: a read landing shows what the device
+        // holds. The limit moved stops at its partner as it goes out (held,
+        // where the partner's slider cannot show it).
+        if (!isThreadRunning() && limitHeld[index].isTouched()) {
+            const int kept = TemperaturePair::kept(index % 2 == 0, value, heldLimit(index ^ 1));
+            if (kept != value)
+                slider->QSlider::setValue(kept);
         }
-        showLimit(index, value, acWidget->status.temperatureUnit);
+        showLimit(index, heldLimit(index), acWidget->status.temperatureUnit);
     }
 }
 

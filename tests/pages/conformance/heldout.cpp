@@ -83,90 +83,101 @@ const QHash<Key, QString> &table()
                                      const QStringList &saves) {
             because(check, pageClass, QStringLiteral("not mended yet: ") + why, saves);
         };
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("ACScheduleTemplate0"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Schedule 1")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerInfoPage0"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("AirConditioner Control"), QStringLiteral("Temperature Source Setting"), QStringLiteral("Temperature Type")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("AirConditionerInfoPage1"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("Temperature Range")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerInfoPage1"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature Range")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerInfoPage2"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Temperature Sensor Monitor Settings")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerInfoPage3"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Temperature Sensor Moods Settings")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate1"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Kez Thermostat AC Control"), QStringLiteral("Slave Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate1"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Select Devices")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("ACScheduleTemplate0"),
+                QStringLiteral("the hour and the minute are one count of minutes: an hour re-entered goes out "
+                               "with the minute shown beside it, another over zeros"),
+                {QStringLiteral("Schedule 1")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerInfoPage1"),
+                QStringLiteral("a value held past its slider's reach shows as held; the slider moved away and "
+                               "back stands at its end, whose code goes out and is then shown"),
+                {QStringLiteral("Temperature Range")});
+        because(QStringLiteral("P3 set back"), QStringLiteral("AirConditionerInfoPage3"),
+                QStringLiteral("each of its five block writes carries the switch the edit changes"),
+                {QStringLiteral("Temperature Sensor Moods Settings")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerInfoPage3"),
+                QStringLiteral("each of its five block writes carries the switch the edit changes"),
+                {QStringLiteral("Temperature Sensor Moods Settings")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate1"),
+                QStringLiteral("the name read holds bytes no key types: re-typed as shown it holds another text, "
+                               "which the step leaves edited and the next Save sends as typed"),
+                {QStringLiteral("Select Devices")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate2"),
+                QStringLiteral("the name read holds bytes no key types: re-typed as shown it holds another text, "
+                               "which the step leaves edited and the next Save sends as typed"),
+                {QStringLiteral("Select Devices")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate3"),
+                QStringLiteral("the name read holds bytes no key types: re-typed as shown it holds another text, "
+                               "which the step leaves edited and the next Save sends as typed"),
+                {QStringLiteral("Select Devices")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate4"),
+                QStringLiteral("the name read holds bytes no key types: re-typed as shown it holds another text, "
+                               "which the step leaves edited and the next Save sends as typed"),
+                {QStringLiteral("Select Devices")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate6"),
+                QStringLiteral("the name read holds bytes no key types: re-typed as shown it holds another text, "
+                               "which the step leaves edited and the next Save sends as typed"),
+                {QStringLiteral("Select Devices")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate8"),
+                QStringLiteral("the name read holds bytes no key types: re-typed as shown it holds another text, "
+                               "which the step leaves edited and the next Save sends as typed"),
+                {QStringLiteral("Select Devices")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate9"),
+                QStringLiteral("the name read holds bytes no key types: re-typed as shown it holds another text, "
+                               "which the step leaves edited and the next Save sends as typed"),
+                {QStringLiteral("Select Devices")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate5"),
+                QStringLiteral("a value held past its slider's reach shows as held; the slider moved away and "
+                               "back stands at its end, whose code goes out and is then shown"),
+                {QStringLiteral("AC Type Setting")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirFilterScheduleTemplate0"),
+                QStringLiteral("the comment read holds bytes no key types: re-typed as shown it holds another "
+                               "text, which the step leaves edited and the next Save sends as typed"),
+                {QStringLiteral("Schedule 1")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("FHScheduleTemplate0"),
+                QStringLiteral("the hour and the minute are one count of minutes: an hour re-entered goes out "
+                               "with the minute shown beside it, another over zeros"),
+                {QStringLiteral("Schedule 1")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("FloorHeatTemplate0"),
+                QStringLiteral("a value held past its slider's reach shows as held; the slider moved away and "
+                               "back stands at its end, whose code goes out and is then shown"),
+                {QStringLiteral("Temperature Range Setting")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("FloorHeatTemplate1"),
+                QStringLiteral("a value held past its slider's reach shows as held; the slider moved away and "
+                               "back stands at its end, whose code goes out and is then shown"),
+                {QStringLiteral("Temperature Range Setting")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("FloorHeatTemplate2"),
+                QStringLiteral("a value held past its slider's reach shows as held; the slider moved away and "
+                               "back stands at its end, whose code goes out and is then shown"),
+                {QStringLiteral("Temperature Range Setting")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("FloorHeatTemplate3"),
+                QStringLiteral("a value held past its slider's reach shows as held; the slider moved away and "
+                               "back stands at its end, whose code goes out and is then shown"),
+                {QStringLiteral("Temperature Range Setting")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezTemperatureAirConditionerDlg"),
+                QStringLiteral("a value held past its slider's reach shows as held; the slider moved away and "
+                               "back stands at its end, whose code goes out and is then shown"),
+                {QStringLiteral("Temperature Range")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate1"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate2"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Kez Thermostat AC Control"), QStringLiteral("Slave Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate2"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Select Devices")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate2"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate3"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Kez Thermostat AC Control"), QStringLiteral("Slave Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate3"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Select Devices")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate3"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate4"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Kez Thermostat AC Control"), QStringLiteral("Slave Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate4"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Select Devices")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate4"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate5"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("AC Type Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate5"),
              QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Kez Thermostat AC Control"), QStringLiteral("Select Devices"), QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate6"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Kez Thermostat AC Control")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate6"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Select Devices")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate8"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Select Devices")});
+             {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate8"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate9"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Kez Thermostat AC Control"), QStringLiteral("Slave Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate9"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Select Devices")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate9"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirFilterScheduleTemplate0"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Schedule 1")});
         open(QStringLiteral("P3 set back"), QStringLiteral("ChannelTemplate0"),
              QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
              {QStringLiteral("Channel Modification")});
@@ -269,21 +280,6 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("EnergyMeterTemplate1"),
              QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
              {QStringLiteral("Energy Meter Parameters")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("FHScheduleTemplate0"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Schedule 1")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("FloorHeatTemplate0"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature Range Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("FloorHeatTemplate1"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature Range Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("FloorHeatTemplate2"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature Range Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("FloorHeatTemplate3"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature Range Setting")});
         // The sensor blocks' labels and the arming rows: what their
         // descriptions ask makes a re-entry show another value.
         const QString labelPastSlider =
@@ -453,15 +449,6 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 editors opened"), QStringLiteral("KezSecuritySensorDlg"),
              QStringLiteral("none of its editors can be opened in the modes its row picks"),
              {QStringLiteral("")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("KezTemperatureAirConditionerDlg"),
-             QStringLiteral("no edit of the group reaches the write"),
-             {QStringLiteral("Temperature Range")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("KezTemperatureAirConditionerDlg"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("Temperature Range")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("KezTemperatureAirConditionerDlg"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature Range")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate0"),
              QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
              {QStringLiteral("Schedule 1")});

@@ -4,6 +4,7 @@
 // flags, range and status block. Per-AC replies lead with the status and
 // the AC index (or slave NO) the request named.
 #include "familyrows.h"
+#include "pagefixture.h"
 
 #include "airconditionerinfopages.h"
 
@@ -154,14 +155,21 @@ Row rangeDialog()
             << keyed(0x1900, 0, 8, group, QStringLiteral("Failed To Get Temperature Range Value!"));
     Save pressed = save(group, {acked(0x1902, ac1, 1)});
     pressed.edit = [](QWidget *box, bool back) {
-        auto *slider = box->findChildren<QAbstractSlider *>().value(0);
-        static int was = 0;
+        // A person's step on the cool low limit, down while it can go down;
+        // at its minimum the high limit steps up (a low limit stops at its
+        // high one).
+        const auto sliders = box->findChildren<QAbstractSlider *>();
+        static QAbstractSlider *moved = nullptr;
+        static int steps = 0;
         if (back) {
-            slider->setValue(was);
+            if (moved)
+                PageFixture::step(moved, -steps);
             return;
         }
-        was = slider->value();
-        slider->setValue(was < slider->maximum() ? was + 1 : was - 1);
+        QAbstractSlider *low = sliders.value(0);
+        moved = low->value() > low->minimum() ? low : sliders.value(1);
+        steps = moved == low ? -1 : 1;
+        PageFixture::step(moved, steps);
     };
     r.saves << pressed;
     // The odd pattern: unit 0xEE (not 0: °F), cool low 0x5A and cool high

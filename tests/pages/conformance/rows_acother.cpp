@@ -51,10 +51,13 @@ std::function<void(QWidget *, bool)> retypeEdit()
         if (!edit)
             return;
         if (back) {
+            // A read's text may hold what no key types: pasted back, as
+            // the user's edit.
             edit->setText(*was);
+            emit edit->textEdited(*was);
         } else {
             *was = edit->text();
-            edit->setText(*was == QLatin1String("AC 7") ? QStringLiteral("AC 8") : QStringLiteral("AC 7"));
+            PageFixture::typeInto(edit, *was == QLatin1String("AC 7") ? QStringLiteral("AC 8") : QStringLiteral("AC 7"));
         }
         QMetaObject::invokeMethod(edit, "editingFinished");
     };

@@ -3,6 +3,7 @@
 // kind page by page, then each record by its number; a page cut short or
 // counting more numbers than it carries fails the whole list.
 #include "rows_zigbee.h"
+#include "pagefixture.h"
 #include "zigbeerowparts.h"
 
 #include "broadcastsocket.h"
@@ -323,18 +324,24 @@ QVector<Row> zigbeeDialogRows()
                          .keyNotEchoed();
         const QByteArray f8 = key({0xF8});
         Save ranges = save(range, {write(0x1902, index, 2).answeredWith(f8)});
-        // The first limit moves by one within its pair; back: as it was.
+        // A person's step of the cool low limit down, or at its minimum of
+        // the high limit up (a low limit stops at its high one); back: the
+        // step undone.
         ranges.edit = [](QWidget *group, bool back) {
-            static int was = 0;
-            auto *slider = group->findChildren<QSlider *>().value(0);
-            if (!slider)
+            static QSlider *moved = nullptr;
+            static int steps = 0;
+            const auto sliders = group->findChildren<QSlider *>();
+            if (sliders.size() < 2)
                 return;
             if (back) {
-                slider->setValue(was);
+                if (moved)
+                    PageFixture::step(moved, -steps);
                 return;
             }
-            was = slider->value();
-            slider->setValue(was > slider->minimum() ? was - 1 : was + 1);
+            QSlider *low = sliders.value(0);
+            moved = low->value() > low->minimum() ? low : sliders.value(1);
+            steps = moved == low ? -1 : 1;
+            PageFixture::step(moved, steps);
         };
         row.saves << save(unit, {write(0xE122, QByteArray(), 0).answeredWith(f8)})
                   << save(control, {write(0xE126, index, 1).range(0, 8).padded(1).answeredWith(f8)}) << ranges;
