@@ -693,8 +693,8 @@ private slots:
         QVERIFY(open(page, 7081));
         QCOMPARE(sqlite(QStringLiteral("select area_no,area_remark,scene_type from tbl_project_area order by area_no")),
                  QStringLiteral("1|Hall|1\n3|Bed|1"));
-        page.lineEditComment[2]->setText(QString());
-        page.lineEditComment[4]->setText(QStringLiteral("Kitchen"));
+        PageFixture::typeInto(page.lineEditComment[2], QString());
+        PageFixture::typeInto(page.lineEditComment[4], QStringLiteral("Kitchen"));
         device->clearRequests();
         QVERIFY(click(page, QStringLiteral("Save")));
         QCOMPARE(sent(device, 0xF00C), (QList<QByteArray>{char(3) + commentBytes(""), char(5) + commentBytes("Kitchen")}));
@@ -789,7 +789,7 @@ private slots:
         QVERIFY(open(page, 7081));
         page.deviceButton(3)->click();
         QVERIFY(waitIdle(&page));
-        page.lineEditComment->setText(QString(7, QChar(0x4E03)));
+        PageFixture::typeInto(page.lineEditComment, QString(7, QChar(0x4E03)));
         QCOMPARE(page.lineEditComment->text(), QString(6, QChar(0x4E03)));
         page.comboBoxRoom->setCurrentIndex(1);
         emit page.comboBoxRoom->activated(1);
@@ -821,11 +821,12 @@ private slots:
         QCOMPARE(sent(device, 0x2004, hex("0b")), QList<QByteArray>{hex("0B 04 FD 02 20 00 FA")});
         device->clearRequests();
         QCOMPARE(page.sliderColorTemperature->value(), 34);
-        page.sliderColorTemperature->setValue(50);
+        // Moved by the user and back: touched, it goes out as the code of 4000 K.
+        PageFixture::slideTo(page.sliderColorTemperature, 50);
         QCOMPARE(page.lineEditColorTemperature->text(), QStringLiteral("4600"));
-        page.sliderColorTemperature->setValue(34);
+        PageFixture::slideTo(page.sliderColorTemperature, 34);
         QCOMPARE(page.lineEditColorTemperature->text(), QStringLiteral("4000"));
-        page.sliderBrightness->setValue(50);
+        PageFixture::slideTo(page.sliderBrightness, 50);
         QVERIFY(click(page, QStringLiteral("Send")));
         QCOMPARE(sent(device, 0x2004, hex("0b")), QList<QByteArray>{hex("0B 04 80 02 20 00 FA")});
     }
