@@ -757,6 +757,31 @@ private slots:
                  QStringLiteral("old|1"));
     }
 
+    // The comments the user edited are written, not those whose text differs
+    // from the read: one typed away and back to what it showed goes out as
+    // the bytes read (no text), an untouched one not at all.
+    void channelCommentTypedBack()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(1, 0, 1);
+        line->addDevice(2, 0, 2);
+        line->slot[0].comment = QByteArray("Hall\xE9", 5);
+        line->slot[1].comment = "Bed";
+        const QByteArray read = QByteArray("Hall\xE9", 5).leftJustified(20, char(0xFF));
+        DaliChannelCommentTemplate0 page;
+        QVERIFY(open(page, 7080));
+        const QString shown = page.table()->item(0, 1)->text();
+        page.show();
+        QLineEdit *editor = PageFixture::typeIntoCell(page.table(), 0, 1, QStringLiteral("X"));
+        QVERIFY(editor);
+        PageFixture::typeInto(editor, shown);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(page.table()->item(0, 1)->text(), shown);
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0xF010), QList<QByteArray>{char(1) + read});
+    }
+
     // A room on a channel without a device stops the save before anything changes.
     void channelWithoutDevice()
     {
