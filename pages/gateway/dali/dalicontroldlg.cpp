@@ -439,8 +439,7 @@ void DaliControlDlg::resetChannelTest()
 
 void DaliControlDlg::clearChannelTestMarks()
 {
-    for (QWidget *marked : std::initializer_list<QWidget *>{lineEditComment, sliderBrightness, sliderColorTemperature,
-                                                            sliderWhite})
+    for (QWidget *marked : std::initializer_list<QWidget *>{sliderBrightness, sliderColorTemperature, sliderWhite})
         UserMark::clear(marked);
 }
 
@@ -456,6 +455,7 @@ void DaliControlDlg::resetReadOuts()
     for (ThreadLabel *label : labelStatus)
         label->setText(QString());
     lineEditComment->setText(QString());
+    UserMark::clear(lineEditComment);
     comboBoxRoom->setCurrentIndex(0);
     readRoom = -1;
     roomChosen = false;
@@ -982,13 +982,7 @@ bool DaliControlDlg::readChannelScene()
     if (!readChannelSetting())
         return false;
     // After the shows: the Channel Test shows what the device holds.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            for (QWidget *marked : std::initializer_list<QWidget *>{sliderBrightness, sliderColorTemperature, sliderWhite})
-                UserMark::clear(marked);
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { clearChannelTestMarks(); }, Qt::QueuedConnection);
     return true;
 }
 

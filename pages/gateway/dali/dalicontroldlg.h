@@ -187,8 +187,8 @@ private:
         QByteArray rgbw;
     } shown;
     // The user's marks (UserMark) of the Channel Test: the level's on its
-    // slider, the colour's on the colour-temperature and white sliders; the
-    // comment's on its edit. Cleared when a read lands and after a good save.
+    // slider, the colour's on the colour-temperature and white sliders (the
+    // comment's is on its edit). Cleared when a read lands and after a good save.
     void clearChannelTestMarks();
     bool colourMarked() const;
 
