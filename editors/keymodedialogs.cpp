@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
 
@@ -193,6 +194,13 @@ EditModeLinkingDlg::EditModeLinkingDlg(QWidget *parent)
     syncStatusBox = addSyncBox(translated(context, "Synchronously Modify Status"), 0, 0);
     setColumnWidths({150, 250, 200});
     saveJob = writeJob;
+    // The frame sends nothing without a good read; the user is told why.
+    connect(pushButtonOk, &QPushButton::clicked, this, [this] {
+        if (!statusRead && job != readJob)
+            emit signalsMessage(
+                translated(context, "Data have not been read yet,it can not be modified,Please read again!"),
+                InfoFailure);
+    });
 }
 
 QStringList EditModeLinkingDlg::statuses() const
@@ -218,6 +226,7 @@ void EditModeLinkingDlg::refresh()
         return;
     clearRows();
     markUnchanged();
+    statusRead = false;
     // The keys and their modes are taken here: the job reads no widget and
     // no table of the database.
     keys.clear();
@@ -268,6 +277,7 @@ void EditModeLinkingDlg::readStatus()
             clearRows();
             for (const QStringList &row : rows)
                 appendReadRow(row);
+            statusRead = true;
         },
         Qt::QueuedConnection);
 }

@@ -131,4 +131,6 @@ private:
 
     QCheckBox *syncStatusBox;
     QVector<Key> keys;   // taken from keyTable on the GUI thread
+    // The statuses were read and are shown (GUI thread): a Save before is refused.
+    bool statusRead = false;
 };

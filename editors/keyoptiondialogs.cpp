@@ -59,8 +59,8 @@ void EditCommentDlg::openRowEditors(int row)
 QByteArray EditCommentDlg::rowContent(int row)
 {
     QByteArray content(1, char((TextNumbers::leadingInt(cellText(row, 0)) + keyIndexBase) & 0xFF));
-    // Typed back to the comment read (or last saved), or to what its editor
-    // could show of it (cut to the byte limit): those bytes go back.
+    // Typed back to the comment as read, or to what its editor could show
+    // of it (cut to the byte limit): the bytes read go back, a save since or not.
     const QByteArray held = openedBytes.value(row);
     const QString opened = openedTexts.value(row);
     const QString text = cellText(row, 1);
@@ -79,11 +79,6 @@ void EditCommentDlg::rowSaved(int row)
     QTableWidgetItem *comment = keyTable ? keyTable->item(row, 1) : nullptr;
     if (comment)
         comment->setData(heldCommentRole, saved);
-    // It is the baseline of the next save.
-    if (row < openedTexts.size() && row < openedBytes.size()) {
-        openedTexts[row] = cellText(row, 1);
-        openedBytes[row] = saved;
-    }
 }
 
 // ---- EditDimmingAndLedDlg -------------------------------------------------

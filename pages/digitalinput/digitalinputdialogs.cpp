@@ -324,6 +324,7 @@ DigitalInputEnableDlg::DigitalInputEnableDlg(QWidget *parent)
     auto *grid = new QGridLayout(box);
     for (int i = 0; i < 22; ++i) {
         boxes[i] = new ThreadCheckBox(tr("Enable Digital Input %1").arg(i + 1), box);
+        held[i].bind(boxes[i]);
         grid->addWidget(boxes[i], i / 2, i % 2);
     }
     layout->addWidget(box, 1);
@@ -359,8 +360,8 @@ void DigitalInputEnableDlg::refresh()
         return;
     for (ThreadCheckBox *box : boxes)
         box->setChecked(false);
-    baseline.clear();
-    readFlags.clear();
+    for (HeldValue &value : held)
+        value.clear();
     setBusy(true);
     job = 1;
     startThread(true);
@@ -370,20 +371,15 @@ void DigitalInputEnableDlg::pushButtonOk_clicked()
 {
     if (isThreadRunning())
         return;
-    if (baseline.isEmpty() && inputCount > 0) {
+    if (!held[0].isRead() && inputCount > 0) {
         emit signalsMessage(DevicePage::notReadYet, InfoFailure);
         return;
     }
     flags = QByteArray(qMax(0, inputCount), '\0');
+    serialsAtSave.clear();
     for (int i = 0; i < qMin(22, inputCount); ++i) {
-        const bool ticked = boxes[i]->isChecked();
-        // Left as last saved, or set back to what the read showed: that byte.
-        if (ticked == (baseline.at(i) != 0))
-            flags[i] = baseline.at(i);
-        else if (i < readFlags.size() && ticked == (readFlags.at(i) != 0))
-            flags[i] = readFlags.at(i);
-        else
-            flags[i] = char(ticked ? 1 : 0);
+        flags[i] = held[i].outByte(char(boxes[i]->isChecked() ? 1 : 0));
+        serialsAtSave << held[i].serial();
     }
     setBusy(true);
     job = 2;
@@ -408,7 +404,13 @@ void DigitalInputEnableDlg::run()
         const QByteArray read = reply.content().left(shown);
         for (int i = 0; i < shown; ++i)
             boxes[i]->setChecked(read.at(i) != 0);
-        QMetaObject::invokeMethod(this, [this, read] { baseline = readFlags = read; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, read] {
+                for (int i = 0; i < read.size(); ++i)
+                    held[i].read(read.mid(i, 1));
+            },
+            Qt::QueuedConnection);
         return;
     }
     if (job != 2)
@@ -423,10 +425,17 @@ void DigitalInputEnableDlg::run()
             emit signalsMessage(reply.message(*write), InfoFailure);
             return;
         }
-        // The flags the device took are what the next save compares with.
+        // The flags the device took are the next baseline.
         if (write == &DigitalInputOps::writeEnable) {
             const QByteArray taken = flags.left(qBound(0, inputCount, 22));
-            QMetaObject::invokeMethod(this, [this, taken] { baseline = taken; }, Qt::QueuedConnection);
+            const QVector<quint64> serials = serialsAtSave;
+            QMetaObject::invokeMethod(
+                this,
+                [this, taken, serials] {
+                    for (int i = 0; i < taken.size() && i < serials.size(); ++i)
+                        held[i].saved(taken.mid(i, 1), serials.at(i));
+                },
+                Qt::QueuedConnection);
         }
     }
     emit signalsMessage(tr("Success!"), InfoSuccess);

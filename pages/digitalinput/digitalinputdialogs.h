@@ -1,6 +1,7 @@
 #pragma once
 
 #include "digitalinputpage.h"
+#include "heldvalue.h"
 #include "mydialog.h"
 #include "tabledialogframe.h"
 
@@ -106,11 +107,10 @@ public slots:
 
 private:
     QByteArray flags;   // taken when Save starts
-    // GUI thread: the flags as last read or saved (empty: not read). A box
-    // left as read goes back with its byte, also a non-zero one other than 1.
-    QByteArray baseline;
-    // The flags as the last read brought them.
-    QByteArray readFlags;
+    // GUI thread: each box's flag as last read or saved. A box left as it
+    // goes back with its byte, also a non-zero one other than 1.
+    HeldValue held[22];
+    QVector<quint64> serialsAtSave;
 };
 
 // The live state of every dry contact, polled every 2000 ms.

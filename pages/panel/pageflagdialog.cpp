@@ -35,6 +35,7 @@ PageFlagDialog::PageFlagDialog(const PageFlagSpec &spec, QWidget *parent)
     for (int k = 1; k <= spec.captions.size(); ++k) {
         flags << Field::flag(k);
         boxes << new ThreadCheckBox(QCoreApplication::translate(spec.className, spec.captions.at(k - 1)), this);
+        held << HeldValue(boxes.last());
     }
     auto *grid = new QGridLayout(this);
     grid->setSpacing(20);
@@ -89,6 +90,8 @@ void PageFlagDialog::refresh()
     readOk = false;
     for (ThreadCheckBox *flag : qAsConst(boxes))
         flag->setChecked(false);
+    for (HeldValue &value : held)
+        value.clear();
     setBusy(true);
     job = 1;
     startThread(true);
@@ -105,19 +108,16 @@ void PageFlagDialog::pushButtonOk_clicked()
                             InfoFailure);
         return;
     }
-    pendingRecord = QByteArray(1, declared.subCommand);
+    QByteArray coded(flags.size() + 1, '\0');
+    coded[0] = declared.subCommand;
+    serialsAtSave.clear();
     for (int k = 0; k < flags.size(); ++k) {
         const Field &flag = flags.at(k);
-        const bool ticked = boxes.at(k)->isChecked();
-        // Left as the device holds it, or set back to what was read: the
-        // byte as it was (a flag held as 2); only a new choice is encoded.
-        if (flag.decode(heldRecord).toBool() == ticked)
-            pendingRecord += heldRecord.at(flag.offset());
-        else if (flag.decode(readRecord).toBool() == ticked)
-            pendingRecord += readRecord.at(flag.offset());
-        else
-            flag.encode(pendingRecord, ticked);
+        flag.encode(coded, boxes.at(k)->isChecked());
+        coded[flag.offset()] = held.at(k).outByte(coded.at(flag.offset()));
+        serialsAtSave << held.at(k).serial();
     }
+    pendingRecord = coded;
     setBusy(true);
     job = 2;
     startThread(true);
@@ -150,8 +150,13 @@ void PageFlagDialog::readFlags()
     const QByteArray record = QByteArray(1, declared.subCommand) + reply.content();
     for (int k = 0; k < flags.size(); ++k)
         boxes.at(k)->setChecked(flags.at(k).decode(record).toBool());
-    heldRecord = record.left(flags.size() + 1);
-    readRecord = heldRecord;
+    QMetaObject::invokeMethod(
+        this,
+        [this, record] {
+            for (int k = 0; k < flags.size(); ++k)
+                held[k].read(record.mid(flags.at(k).offset(), 1));
+        },
+        Qt::QueuedConnection);
     readOk = true;
 }
 
@@ -159,7 +164,15 @@ void PageFlagDialog::saveFlags()
 {
     const BusReply reply = callDevice(saveOperation, subnetId, deviceId, pendingRecord.mid(1));
     if (reply.ok()) {
-        heldRecord = pendingRecord;
+        const QByteArray sent = pendingRecord;
+        const QVector<quint64> serials = serialsAtSave;
+        QMetaObject::invokeMethod(
+            this,
+            [this, sent, serials] {
+                for (int k = 0; k < flags.size() && k < serials.size(); ++k)
+                    held[k].saved(sent.mid(flags.at(k).offset(), 1), serials.at(k));
+            },
+            Qt::QueuedConnection);
         emit signalsMessage(QCoreApplication::translate(declared.className, "Success!"), InfoSuccess);
     } else
         say(reply, saveOperation);

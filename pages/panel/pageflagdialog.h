@@ -2,6 +2,7 @@
 
 #include "busoperation.h"
 #include "field.h"
+#include "heldvalue.h"
 #include "mydialog.h"
 
 #include <QVector>
@@ -79,13 +80,12 @@ private:
     QVector<Field> flags;
     QVector<ThreadCheckBox *> boxes;
     std::atomic<bool> readOk{false};
-    // Taken on the GUI thread when the save starts.
+    // Taken on the GUI thread when the save starts, with the boxes' marks.
     QByteArray pendingRecord;
-    // What the device holds (last good read or save): a flag left as shown
-    // goes back as its byte, also one other than 0 or 1.
-    QByteArray heldRecord;
-    // As the last read brought it: a flag set back goes out as this byte.
-    QByteArray readRecord;
+    QVector<quint64> serialsAtSave;
+    // GUI thread: each flag as the device holds it (last good read or save):
+    // a box left as it goes back as its byte, also one other than 0 or 1.
+    QVector<HeldValue> held;
 };
 
 // "Pages Setting Status": the pages a colour-LCD panel shows.

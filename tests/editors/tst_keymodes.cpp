@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -402,8 +403,21 @@ private slots:
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(PageFixture::messages(said), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(column(dialog.table(), 3), statuses);
-        if (statuses.isEmpty())
+        if (statuses.isEmpty()) {
+            // Save after the failed read: refused, and the user is told why.
+            said.clear();
+            QPushButton *saveButton = nullptr;
+            for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+                if (button->text() == QLatin1String("Save"))
+                    saveButton = button;
+            }
+            QVERIFY(saveButton);
+            QTest::mouseClick(saveButton, Qt::LeftButton);
+            QVERIFY(PageFixture::waitIdle(&dialog));
+            QCOMPARE(PageFixture::messages(said), QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+            QCOMPARE(device->requestCount(0xE322), 0);
             return;
+        }
         QCOMPARE(column(dialog.table(), 2).first(), QStringLiteral("Single On/Off"));
 
         // Save without a pick sends nothing; a key outside the combination

@@ -693,8 +693,8 @@ private slots:
         QVERIFY(open(page, 7081));
         QCOMPARE(sqlite(QStringLiteral("select area_no,area_remark,scene_type from tbl_project_area order by area_no")),
                  QStringLiteral("1|Hall|1\n3|Bed|1"));
-        page.lineEditComment[2]->setText(QString());
-        page.lineEditComment[4]->setText(QStringLiteral("Kitchen"));
+        PageFixture::typeInto(page.lineEditComment[2], QString());
+        PageFixture::typeInto(page.lineEditComment[4], QStringLiteral("Kitchen"));
         device->clearRequests();
         QVERIFY(click(page, QStringLiteral("Save")));
         QCOMPARE(sent(device, 0xF00C), (QList<QByteArray>{char(3) + commentBytes(""), char(5) + commentBytes("Kitchen")}));
@@ -757,6 +757,31 @@ private slots:
                  QStringLiteral("old|1"));
     }
 
+    // The comments the user edited are written, not those whose text differs
+    // from the read: one typed away and back to what it showed goes out as
+    // the bytes read (no text), an untouched one not at all.
+    void channelCommentTypedBack()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(1, 0, 1);
+        line->addDevice(2, 0, 2);
+        line->slot[0].comment = QByteArray("Hall\xE9", 5);
+        line->slot[1].comment = "Bed";
+        const QByteArray read = QByteArray("Hall\xE9", 5).leftJustified(20, char(0xFF));
+        DaliChannelCommentTemplate0 page;
+        QVERIFY(open(page, 7080));
+        const QString shown = page.table()->item(0, 1)->text();
+        page.show();
+        QLineEdit *editor = PageFixture::typeIntoCell(page.table(), 0, 1, QStringLiteral("X"));
+        QVERIFY(editor);
+        PageFixture::typeInto(editor, shown);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(page.table()->item(0, 1)->text(), shown);
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0xF010), QList<QByteArray>{char(1) + read});
+    }
+
     // A room on a channel without a device stops the save before anything changes.
     void channelWithoutDevice()
     {
@@ -789,7 +814,7 @@ private slots:
         QVERIFY(open(page, 7081));
         page.deviceButton(3)->click();
         QVERIFY(waitIdle(&page));
-        page.lineEditComment->setText(QString(7, QChar(0x4E03)));
+        PageFixture::typeInto(page.lineEditComment, QString(7, QChar(0x4E03)));
         QCOMPARE(page.lineEditComment->text(), QString(6, QChar(0x4E03)));
         page.comboBoxRoom->setCurrentIndex(1);
         emit page.comboBoxRoom->activated(1);
@@ -821,11 +846,12 @@ private slots:
         QCOMPARE(sent(device, 0x2004, hex("0b")), QList<QByteArray>{hex("0B 04 FD 02 20 00 FA")});
         device->clearRequests();
         QCOMPARE(page.sliderColorTemperature->value(), 34);
-        page.sliderColorTemperature->setValue(50);
+        // Moved by the user and back: touched, it goes out as the code of 4000 K.
+        PageFixture::slideTo(page.sliderColorTemperature, 50);
         QCOMPARE(page.lineEditColorTemperature->text(), QStringLiteral("4600"));
-        page.sliderColorTemperature->setValue(34);
+        PageFixture::slideTo(page.sliderColorTemperature, 34);
         QCOMPARE(page.lineEditColorTemperature->text(), QStringLiteral("4000"));
-        page.sliderBrightness->setValue(50);
+        PageFixture::slideTo(page.sliderBrightness, 50);
         QVERIFY(click(page, QStringLiteral("Send")));
         QCOMPARE(sent(device, 0x2004, hex("0b")), QList<QByteArray>{hex("0B 04 80 02 20 00 FA")});
     }

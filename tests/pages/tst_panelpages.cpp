@@ -372,8 +372,9 @@ private slots:
             QCOMPARE(flags->box(byte)->isChecked(), ticked.contains(byte));
             QCOMPARE(flags->box(byte)->isHidden(), hidden.contains(byte));
         }
+        // Ticked or cleared by the user's click.
         for (int byte : toggle)
-            flags->box(byte)->setChecked(!flags->box(byte)->isChecked());
+            flags->box(byte)->click();
         QSignalSpy said(flags.get(), &MyDialog::signalsMessage);
         flags->pushButtonOk_clicked();
         QVERIFY(waitIdle(flags.get()));
@@ -382,8 +383,9 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
     }
 
-    // A flag held as 2 turned off and saved, then ticked back and saved: it
-    // goes back as the byte read, not as 1.
+    // A flag held as FF cleared and saved, then ticked back and saved: the
+    // user ticked it, so it goes out as 1; the fixed first flag, held as 2,
+    // goes back as 2 both times.
     void pageFlagSetBack()
     {
         device->setReply(0xA146, hex("21 02 ff") + zeros(17));
@@ -394,12 +396,13 @@ private slots:
         flags->initDevice();
         QVERIFY(waitIdle(flags.get()));
         for (const bool ticked : {false, true}) {
-            flags->box(1)->setChecked(ticked);
+            flags->box(2)->click();
+            QCOMPARE(flags->box(2)->isChecked(), ticked);
             flags->pushButtonOk_clicked();
             QVERIFY(waitIdle(flags.get()));
         }
         QCOMPARE(sent(device, 0xA148),
-                 (QList<QByteArray>{hex("21 00 ff") + zeros(17), hex("21 02 ff") + zeros(17)}));
+                 (QList<QByteArray>{hex("21 02 00") + zeros(17), hex("21 02 01") + zeros(17)}));
     }
 
     // A short reply is no record: the save that would write zeros is refused.

@@ -1,9 +1,11 @@
 #include "dalichannelcommenttemplates.h"
 
 #include "daliops.h"
+#include "editedcells.h"
 #include "multilistctrl.h"
 #include "projectids.h"
 #include "projectrows.h"
+#include "textcut.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -67,7 +69,6 @@ void DaliChannelCommentPage::clearFields()
 {
     channelCommentTableWidget->closeOpenEditors();
     commentsRead = false;
-    channelComments.clear();
     readComments.clear();
     readBytes.clear();
     channelCommentTableWidget->QTableWidget::setRowCount(0);
@@ -93,7 +94,6 @@ void DaliChannelCommentPage::appendRow(const Row &row, const QString &roomName)
 
 bool DaliChannelCommentPage::readChannelComments()
 {
-    channelComments.clear();
     readComments.clear();
     readBytes.clear();
     for (int channel = 1; channel <= Dali::channels; ++channel) {
@@ -106,7 +106,6 @@ bool DaliChannelCommentPage::readChannelComments()
         QString roomName;
         Dali::lightRoom(target().subnetId, target().deviceId, channel, row.room, roomName);
         appendRow(row, roomName);
-        channelComments << row.comment;
         readComments << row.comment;
         readBytes << raw;
     }
@@ -171,7 +170,8 @@ void DaliChannelCommentPage::captureInputs(int job)
     for (int row = 0; row < table->rowCount(); ++row) {
         rows << Row{table->QTableWidget::item(row, ChannelColumn)->text().toInt(),
                     table->QTableWidget::item(row, CommentColumn)->text(),
-                    table->QTableWidget::item(row, RoomColumn)->data(Qt::UserRole).toInt()};
+                    table->QTableWidget::item(row, RoomColumn)->data(Qt::UserRole).toInt(),
+                    EditedCells::isEdited(table, row, CommentColumn)};
     }
 }
 
@@ -196,17 +196,21 @@ void DaliChannelCommentPage::save()
         const int type = Dali::lightTypeFor(target().deviceType, kind);
         lights << ProjectRows::LightRow{row.channel, type, row.comment, Dali::lightUsId(type, row.channel), row.room};
     }
-    for (int i = 0; i < rows.size() && i < channelComments.size(); ++i) {
+    for (int i = 0; i < rows.size() && i < readComments.size(); ++i) {
         const Row &row = rows.at(i);
-        if (row.comment == channelComments.at(i))
+        // Only a comment the user edited is written.
+        if (!row.edited)
             continue;
         const BusOperation operation = Dali::Ops::writeChannelComment.numbered(row.channel);
-        // Set back to what the read showed: the bytes read.
-        const QByteArray bytes = i < readComments.size() && row.comment == readComments.at(i) ? readBytes.at(i)
-                                                                                              : Dali::encodeComment(row.comment);
+        // Typed back to exactly what the read showed: the bytes read.
+        const QByteArray bytes = TextCut::showsAsRead(row.comment, readComments.at(i), Dali::commentBytes)
+                                     ? readBytes.at(i)
+                                     : Dali::encodeComment(row.comment);
         if (!check(call(operation, char(row.channel) + bytes), operation))
             return;
-        channelComments[i] = row.comment;
+        QMetaObject::invokeMethod(
+            this, [this, i] { EditedCells::mark(channelCommentTableWidget, i, CommentColumn, false); },
+            Qt::QueuedConnection);
     }
     if (!ProjectRows::rewriteLights(target().subnetId, target().deviceId, channels, lights)) {
         report(tr("The comments were saved, but the project could not be updated!"));

@@ -48,6 +48,8 @@ private:
         int channel = 0;
         QString comment;
         int room = -1;
+        // The user edited the comment cell since the read or save.
+        bool edited = false;
     };
 
     bool readChannelComments();
@@ -55,10 +57,8 @@ private:
     void save();
 
     const DaliChannelCommentVariant variant;
-    // The comments as the gateway holds them, one per row (fewer when a read
-    // stopped early); written by jobs only.
-    QStringList channelComments;
-    // The comments as read, and their bytes then (jobs only).
+    // The comments as read, one per row (fewer when a read stopped early),
+    // and their bytes then (jobs only).
     QStringList readComments;
     QVector<QByteArray> readBytes;
     QStringList roomIds;

@@ -10,6 +10,7 @@
 #include "textcut.h"
 #include "textnumbers.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include "utilities.h"
 
@@ -331,6 +332,13 @@ DaliControlDlg::DaliControlDlg(QWidget *parent)
     connect(comboBoxRoom, QOverload<int>::of(&QComboBox::activated), this, [this] { roomChosen = true; });
     for (ThreadCheckBox *box : {checkBoxBrightness, checkBoxColorTemperature, checkBoxRgbw})
         connect(box, &QCheckBox::toggled, this, &DaliControlDlg::checkBoxScene_toggled);
+    UserMark::watch(lineEditComment);
+    UserMark::watch(checkBoxBrightness, sliderBrightness);
+    UserMark::watch(sliderBrightness);
+    UserMark::watch(checkBoxColorTemperature, sliderColorTemperature);
+    UserMark::watch(sliderColorTemperature);
+    UserMark::watch(checkBoxRgbw, sliderWhite);
+    UserMark::watch(sliderWhite);
     for (ThreadSlider *slider : {sliderBrightness, sliderColorTemperature, sliderWhite})
         connect(slider, &QSlider::valueChanged, this, &DaliControlDlg::valueChanged);
     connect(pushButtonChannelTest, &QPushButton::clicked, this, &DaliControlDlg::pushButtonChannelTest_clicked);
@@ -426,8 +434,18 @@ void DaliControlDlg::resetChannelTest()
     for (ThreadLineEdit *edit : {lineEditBrightness, lineEditColorTemperature, lineEditWhite})
         edit->setText(maskText);
     labelRgbColor->setPalette(windowPaletteBlack);
-    levelTouched = false;
-    colourTouched = false;
+    clearChannelTestMarks();
+}
+
+void DaliControlDlg::clearChannelTestMarks()
+{
+    for (QWidget *marked : std::initializer_list<QWidget *>{sliderBrightness, sliderColorTemperature, sliderWhite})
+        UserMark::clear(marked);
+}
+
+bool DaliControlDlg::colourMarked() const
+{
+    return UserMark::isMarked(sliderColorTemperature) || UserMark::isMarked(sliderWhite);
 }
 
 void DaliControlDlg::resetReadOuts()
@@ -437,6 +455,7 @@ void DaliControlDlg::resetReadOuts()
     for (ThreadLabel *label : labelStatus)
         label->setText(QString());
     lineEditComment->setText(QString());
+    UserMark::clear(lineEditComment);
     comboBoxRoom->setCurrentIndex(0);
     readRoom = -1;
     roomChosen = false;
@@ -641,7 +660,6 @@ void DaliControlDlg::checkBoxScene_toggled(bool checked)
 {
     if (isThreadRunning())
         return;
-    (sender() == checkBoxBrightness ? levelTouched : colourTouched) = true;
     if (sender() == checkBoxBrightness) {
         sliderBrightness->QSlider::setValue(0);
         lineEditBrightness->QLineEdit::setText(checked ? QString::number(sliderBrightness->value()) : maskText);
@@ -662,7 +680,6 @@ void DaliControlDlg::valueChanged(int value)
 {
     if (isThreadRunning())
         return;
-    (sender() == sliderBrightness ? levelTouched : colourTouched) = true;
     if (sender() == sliderBrightness)
         lineEditBrightness->QLineEdit::setText(QString::number(value));
     else if (sender() == sliderColorTemperature)
@@ -678,7 +695,7 @@ bool DaliControlDlg::eventFilter(QObject *watched, QEvent *event)
         const QColor chosen = UserPrompt::colour(swatch(), this, QString());
         if (chosen.isValid()) {
             setSwatch(chosen);
-            colourTouched = true;
+            UserMark::mark(sliderWhite);
         }
     }
     return DevicePage::eventFilter(watched, event);
@@ -776,10 +793,15 @@ void DaliControlDlg::captureInputs(int job)
     inputs.frame = controlFrame;
     inputs.contextIndex = contextIndex;
     inputs.comment = TextCut::withinUtf8Bytes(lineEditComment->text(), Dali::commentBytes);
-    inputs.rawComment = !shown.commentRead                              ? QByteArray()
-                        : lineEditComment->text() == shown.commentText     ? shown.commentBytes
-                        : lineEditComment->text() == shown.readCommentText ? shown.readCommentBytes
-                                                                           : QByteArray();
+    // Untouched: the bytes held; typed back to exactly the text read: the
+    // bytes read; else the text typed.
+    const bool commentTouched = UserMark::isMarked(lineEditComment);
+    inputs.commentSerial = UserMark::serial(lineEditComment);
+    inputs.rawComment = !shown.commentRead ? QByteArray()
+                        : !commentTouched  ? shown.commentBytes
+                        : TextCut::showsAsRead(lineEditComment->text(), shown.readCommentText, Dali::commentBytes)
+                            ? shown.readCommentBytes
+                            : QByteArray();
     inputs.room = roomChosen ? comboBoxRoom->currentData().toInt() : readRoom;
     inputs.brightness = checkBoxBrightness->isChecked();
     inputs.brightnessValue = sliderBrightness->value();
@@ -788,9 +810,12 @@ void DaliControlDlg::captureInputs(int job)
     inputs.rgbw = checkBoxRgbw->isChecked();
     inputs.colour = swatch();
     inputs.white = sliderWhite->value();
-    inputs.rawLevel = levelTouched ? -1 : shown.level;
-    inputs.rawMirek = colourTouched ? -1 : shown.mirek;
-    inputs.rawRgbw = colourTouched ? QByteArray() : shown.rgbw;
+    inputs.levelSerial = UserMark::serial(sliderBrightness);
+    inputs.temperatureSerial = UserMark::serial(sliderColorTemperature);
+    inputs.whiteSerial = UserMark::serial(sliderWhite);
+    inputs.rawLevel = UserMark::isMarked(sliderBrightness) ? -1 : shown.level;
+    inputs.rawMirek = colourMarked() ? -1 : shown.mirek;
+    inputs.rawRgbw = colourMarked() ? QByteArray() : shown.rgbw;
 }
 
 // ---------------------------------------------------------------------------
@@ -934,7 +959,8 @@ bool DaliControlDlg::readChannelComment()
     lineEditComment->setText(comment);
     shown.commentRead = true;
     shown.commentBytes = shown.readCommentBytes = bytes;
-    shown.commentText = shown.readCommentText = comment;
+    shown.readCommentText = comment;
+    QMetaObject::invokeMethod(this, [this] { UserMark::clear(lineEditComment); }, Qt::QueuedConnection);
     int room = -1;
     QString name;
     Dali::lightRoom(target().subnetId, target().deviceId, channel, room, name);
@@ -952,6 +978,15 @@ bool DaliControlDlg::readChannelComment()
 }
 
 bool DaliControlDlg::readChannelScene()
+{
+    if (!readChannelSetting())
+        return false;
+    // After the shows: the Channel Test shows what the device holds.
+    QMetaObject::invokeMethod(this, [this] { clearChannelTestMarks(); }, Qt::QueuedConnection);
+    return true;
+}
+
+bool DaliControlDlg::readChannelSetting()
 {
     const int channel = inputs.index + 1;
     const bool temperature = inputs.style == styleColorTemperature;
@@ -1050,12 +1085,13 @@ void DaliControlDlg::saveChannelComment()
     const QByteArray bytes = inputs.rawComment.isEmpty() ? Dali::encodeComment(inputs.comment) : inputs.rawComment;
     if (!check(call(operation, char(channel) + bytes), operation))
         return;
-    // The comment saved is what the next save compares with.
-    const QString text = inputs.comment;
+    // The comment saved is the next baseline.
+    const quint64 serial = inputs.commentSerial;
     QMetaObject::invokeMethod(
-        this, [this, bytes, text] {
+        this,
+        [this, bytes, serial] {
             shown.commentBytes = bytes;
-            shown.commentText = text;
+            UserMark::clearIf(lineEditComment, serial);
         },
         Qt::QueuedConnection);
     QVector<ProjectRows::LightRow> lights;
@@ -1101,5 +1137,22 @@ bool DaliControlDlg::saveChannelScene()
         return true;
     }
     const BusOperation operation = Dali::Ops::writeChannelState;
-    return check(call(operation, content), operation);
+    if (!check(call(operation, content), operation))
+        return false;
+    // What the device took is the next baseline.
+    shown.level = uchar(content.at(1));
+    if (inputs.style == styleColorTemperature)
+        shown.mirek = uchar(content.at(4)) << 8 | uchar(content.at(5));
+    else
+        shown.rgbw = content.mid(4, 4);
+    const Inputs sent = inputs;
+    QMetaObject::invokeMethod(
+        this,
+        [this, sent] {
+            UserMark::clearIf(sliderBrightness, sent.levelSerial);
+            UserMark::clearIf(sliderColorTemperature, sent.temperatureSerial);
+            UserMark::clearIf(sliderWhite, sent.whiteSerial);
+        },
+        Qt::QueuedConnection);
+    return true;
 }

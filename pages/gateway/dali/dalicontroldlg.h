@@ -146,6 +146,8 @@ private:
     void sendControl();
     bool readChannelComment();
     bool readChannelScene();
+    // The setting's read and shows (worker thread).
+    bool readChannelSetting();
     void saveChannelComment();
     bool saveChannelScene();
 
@@ -175,8 +177,8 @@ private:
         // The comment as it came and as the edit showed it: an untouched
         // comment goes back as its bytes, also those no text can show.
         QByteArray commentBytes;
-        QString commentText;
-        // The comment as read, before any save.
+        // The comment as read, before any save: typed back to exactly its
+        // text, it goes back as these bytes.
         QByteArray readCommentBytes;
         QString readCommentText;
         bool sceneRead = false;
@@ -184,8 +186,11 @@ private:
         int mirek = -1;
         QByteArray rgbw;
     } shown;
-    bool levelTouched = false;
-    bool colourTouched = false;
+    // The user's marks (UserMark) of the Channel Test: the level's on its
+    // slider, the colour's on the colour-temperature and white sliders (the
+    // comment's is on its edit). Cleared when a read lands and after a good save.
+    void clearChannelTestMarks();
+    bool colourMarked() const;
 
     // Taken when a job starts.
     struct Inputs
@@ -208,5 +213,9 @@ private:
         int rawMirek = -1;
         QByteArray rawRgbw;
         QByteArray rawComment;
+        quint64 commentSerial = 0;
+        quint64 levelSerial = 0;
+        quint64 temperatureSerial = 0;
+        quint64 whiteSerial = 0;
     } inputs;
 };

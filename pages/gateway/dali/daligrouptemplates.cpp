@@ -37,12 +37,14 @@ DaliGroupPage::DaliGroupPage(const DaliGroupVariant &which, QWidget *parent)
         auto *box = new ThreadCheckBox(information);
         box->QCheckBox::setText(QString::asprintf("Group-%02d", i + 1));
         checkBoxGroup[size_t(i)] = box;
+        memberHeld[size_t(i)].bind(box);
         const int columnBase = i < 8 ? 0 : (variant.groupComments ? 3 : 1);
         groupsGrid->addWidget(box, i % 8, columnBase);
         if (variant.groupComments) {
             auto *edit = new ThreadLineEdit(information);
             Dali::capComment(edit);
             lineEditComment[size_t(i)] = edit;
+            commentHeld[size_t(i)].bind(edit);
             groupsGrid->addWidget(new QLabel(tr("Comment:"), information), i % 8, columnBase + 1);
             groupsGrid->addWidget(edit, i % 8, columnBase + 2);
         }
@@ -82,22 +84,32 @@ void DaliGroupPage::clearValues()
             edit->QLineEdit::setText(QString());
     }
     groupComments.clear();
-    firstComments.clear();
-    firstCommentBytes.clear();
-    readMembers.clear();
-    firstMembers.clear();
+    for (HeldValue &held : memberHeld)
+        held.clear();
+    for (HeldValue &held : commentHeld)
+        held.clear();
 }
 
 void DaliGroupPage::captureInputs(int job)
 {
     DaliAddressPage::captureInputs(job);
-    inputs.mask = 0;
-    inputs.comments.clear();
+    inputs = Inputs();
     for (int i = 0; i < Dali::groups; ++i) {
-        if (checkBoxGroup[size_t(i)]->isChecked())
+        const bool ticked = checkBoxGroup[size_t(i)]->isChecked();
+        if (ticked)
             inputs.mask |= 1 << i;
-        if (lineEditComment[size_t(i)])
-            inputs.comments << lineEditComment[size_t(i)]->text();
+        // Untouched since the read or save: the byte the gateway holds.
+        inputs.members += memberHeld[size_t(i)].outByte(char(ticked ? 1 : 0));
+        inputs.memberSerials << memberHeld[size_t(i)].serial();
+        if (!lineEditComment[size_t(i)])
+            continue;
+        const HeldValue &held = commentHeld[size_t(i)];
+        const QString text = lineEditComment[size_t(i)]->text();
+        inputs.comments << text;
+        inputs.commentBytes << (held.isRead() && !held.isTouched()
+                                    ? QByteArray()
+                                    : held.outText(text, Dali::encodeComment(text), Dali::commentBytes));
+        inputs.commentSerials << held.serial();
     }
 }
 
@@ -110,8 +122,6 @@ void DaliGroupPage::showMask(int mask)
 bool DaliGroupPage::readValues(int address)
 {
     groupComments.clear();
-    firstComments.clear();
-    firstCommentBytes.clear();
     if (!readMembership(address))
         return false;
     // The membership read is what its save needs; a comment read that
@@ -135,8 +145,14 @@ bool DaliGroupPage::readMembership(int address)
             if (Dali::Records::groupMember(i).decode(reply.content()).toInt() != 0)
                 mask |= 1 << i;
         }
-        readMembers = firstMembers = reply.content().left(Dali::groups);
-        readMask = firstMask = mask;
+        const QByteArray members = reply.content().left(Dali::groups);
+        QMetaObject::invokeMethod(
+            this,
+            [this, members] {
+                for (int i = 0; i < Dali::groups; ++i)
+                    memberHeld[size_t(i)].read(members.mid(i, 1));
+            },
+            Qt::QueuedConnection);
     } else {
         const BusOperation operation = Dali::Ops::frame(QStringLiteral("Get Group"));
         int low = 0;
@@ -166,9 +182,10 @@ bool DaliGroupPage::readGroupComments()
             break;
         }
         lineEditComment[size_t(group - 1)]->setText(text);
+        QMetaObject::invokeMethod(
+            this, [this, group, raw, text] { commentHeld[size_t(group - 1)].read(raw, text); },
+            Qt::QueuedConnection);
         groupComments << text;
-        firstComments << text;
-        firstCommentBytes << raw;
         areas << qMakePair(group, text);
     }
     // The groups read are rewritten, also when a later one failed.
@@ -195,21 +212,20 @@ bool DaliGroupPage::saveMembership(int address)
 {
     const int mask = inputs.mask;
     if (jobCaps().gatewayFunctions) {
-        // A group left as last read or saved goes back as its byte, one set
-        // back to what the read showed as the byte read; one the user
-        // changed as 1 or 0.
-        QByteArray members;
-        for (int i = 0; i < Dali::groups; ++i) {
-            const int bit = 1 << i;
-            const bool asLast = readMembers.size() == Dali::groups && (mask & bit) == (readMask & bit);
-            const bool asFirst = firstMembers.size() == Dali::groups && (mask & bit) == (firstMask & bit);
-            members += asLast ? readMembers.at(i) : asFirst ? firstMembers.at(i) : char(mask & bit ? 1 : 0);
-        }
+        // A group left as read or saved goes back as its byte; one the user
+        // ticked or cleared as 1 or 0.
+        const QByteArray members = inputs.members;
         const BusOperation operation = Dali::Ops::writeGroups;
         if (!check(call(operation, char(address) + members), operation))
             return false;
-        readMembers = members;
-        readMask = mask;
+        const QVector<quint64> serials = inputs.memberSerials;
+        QMetaObject::invokeMethod(
+            this,
+            [this, members, serials] {
+                for (int i = 0; i < Dali::groups; ++i)
+                    memberHeld[size_t(i)].saved(members.mid(i, 1), serials.at(i));
+            },
+            Qt::QueuedConnection);
     } else {
         const BusOperation operation = Dali::Ops::frame(QStringLiteral("Save Group"));
         const int dali = Dali::commandAddress(address);
@@ -232,14 +248,18 @@ bool DaliGroupPage::saveGroupComments()
     bool complete = true;
     for (int i = 0; i < groupComments.size() && i < inputs.comments.size(); ++i) {
         const QString text = inputs.comments.at(i);
-        if (text != groupComments.at(i)) {
+        // Only a comment the user edited is written.
+        const QByteArray bytes = inputs.commentBytes.at(i);
+        if (!bytes.isEmpty()) {
             const BusOperation operation = Dali::Ops::writeGroupComment.numbered(i + 1);
-            const QByteArray bytes = i < firstComments.size() && text == firstComments.at(i) ? firstCommentBytes.at(i)
-                                                                                             : Dali::encodeComment(text);
             if (!check(call(operation, char(i + 1) + bytes), operation)) {
                 complete = false;
                 break;
             }
+            const quint64 serial = inputs.commentSerials.at(i);
+            QMetaObject::invokeMethod(
+                this, [this, i, bytes, serial] { commentHeld[size_t(i)].saved(bytes, serial); },
+                Qt::QueuedConnection);
             groupComments[i] = text;
         }
         areas << qMakePair(i + 1, text);

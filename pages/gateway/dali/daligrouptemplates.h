@@ -1,6 +1,7 @@
 #pragma once
 
 #include "daliaddresspage.h"
+#include "heldvalue.h"
 
 #include <array>
 
@@ -53,22 +54,23 @@ private:
     bool rewriteAreas(const QVector<QPair<int, QString>> &areas);
 
     const DaliGroupVariant variant;
-    // The comments as the gateway holds them, in group order (fewer when a
-    // read stopped early); written by jobs only.
+    // The comments as read, in group order (fewer when a read stopped
+    // early); written by jobs only.
     QStringList groupComments;
-    // The membership bytes last read or saved, and the groups they name.
-    QByteArray readMembers;
-    int readMask = 0;
-    // The membership bytes and the comments as read, before any save: a
-    // value set back to them goes out as the bytes read.
-    QByteArray firstMembers;
-    int firstMask = 0;
-    QStringList firstComments;
-    QVector<QByteArray> firstCommentBytes;
+    // GUI thread: each group's membership byte and comment as the gateway
+    // holds them (last good read or save) and the user's mark on its editor.
+    std::array<HeldValue, Dali::groups> memberHeld;
+    std::array<HeldValue, Dali::groups> commentHeld;
+    // Taken on the GUI thread when a save starts.
     struct Inputs
     {
         int mask = 0;
+        QByteArray members;
+        QVector<quint64> memberSerials;
         QStringList comments;
+        // Per comment: empty when untouched (not written), else the bytes.
+        QVector<QByteArray> commentBytes;
+        QVector<quint64> commentSerials;
     } inputs;
 };
 

@@ -3,6 +3,7 @@
 #include "globals.h"
 #include "textnumbers.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QGridLayout>
@@ -87,7 +88,7 @@ DaliParameterDlg::DaliParameterDlg(QWidget *parent)
             parameters->addWidget(range, row, column + 2);
             connect(edit, &QLineEdit::textChanged, this, &DaliParameterDlg::textChanged);
             connect(edit, &QLineEdit::editingFinished, this, &DaliParameterDlg::editingFinished);
-            connect(edit, &QLineEdit::textEdited, this, [this, i] { edited[size_t(i - firstEditable)] = true; });
+            UserMark::watch(edit);
         } else {
             edit->QLineEdit::setPalette(textPaletteForBackground(base, 1));
             edit->setEnabled(false);
@@ -129,7 +130,7 @@ DaliParameterDlg::DaliParameterDlg(QWidget *parent)
     for (ThreadComboBox *combo : {comboBoxFadeMultiplier, comboBoxFadeBase}) {
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DaliParameterDlg::comboBoxChange);
         // Only the user's choice changes the byte that goes back.
-        connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this] { fadeTouched = true; });
+        UserMark::watch(combo);
     }
 }
 
@@ -180,9 +181,8 @@ void DaliParameterDlg::clearValues()
     for (ThreadLineEdit *edit : lineEditParameter)
         edit->QLineEdit::setText(QString());
     lastReadValues.fill(0);
-    edited.fill(false);
     readFadeByte = -1;
-    fadeTouched = false;
+    clearMarks();
     comboBoxFadeMultiplier->QComboBox::setCurrentIndex(-1);
     comboBoxFadeBase->QComboBox::setCurrentIndex(-1);
     labelFadeDuration->QLabel::setText(QString());
@@ -194,16 +194,29 @@ void DaliParameterDlg::captureInputs(int job)
     if (job != SaveJob)
         return;
     for (int i = 0; i < editableCount; ++i) {
+        const ThreadLineEdit *edit = lineEditParameter[size_t(firstEditable + i)];
+        const bool touched = UserMark::isMarked(edit);
+        inputs.touched[size_t(i)] = touched;
+        inputs.serials[size_t(i)] = UserMark::serial(edit);
         inputs.values[size_t(i)] =
-            edited[size_t(i)]
-                ? qBound(0, TextNumbers::leadingInt(lineEditParameter[size_t(firstEditable + i)]->text()), 255)
-                : lastReadValues[size_t(i)];
+            touched ? qBound(0, TextNumbers::leadingInt(edit->text()), 255) : lastReadValues[size_t(i)];
     }
     inputs.extendedShown = groupBoxExtendFade->isVisible();
-    // The byte goes back as read unless the user chose another fade time.
+    inputs.multiplierSerial = UserMark::serial(comboBoxFadeMultiplier);
+    inputs.baseSerial = UserMark::serial(comboBoxFadeBase);
+    // The byte goes back as held unless the user picked a fade time.
+    const bool fadeTouched = UserMark::isMarked(comboBoxFadeMultiplier) || UserMark::isMarked(comboBoxFadeBase);
     inputs.fadeByte = fadeTouched || readFadeByte < 0
                           ? qMax(0, comboBoxFadeMultiplier->currentIndex()) * 16 + qMax(0, comboBoxFadeBase->currentIndex())
                           : readFadeByte;
+}
+
+void DaliParameterDlg::clearMarks()
+{
+    for (int i = 0; i < editableCount; ++i)
+        UserMark::clear(lineEditParameter[size_t(firstEditable + i)]);
+    UserMark::clear(comboBoxFadeMultiplier);
+    UserMark::clear(comboBoxFadeBase);
 }
 
 void DaliParameterDlg::showValue(int field, int value)
@@ -222,7 +235,11 @@ void DaliParameterDlg::showExtendedFade(bool shown)
 
 bool DaliParameterDlg::readValues(int address)
 {
-    return jobCaps().gatewayFunctions ? readByGateway(address) : readByFrames(address);
+    const bool read = jobCaps().gatewayFunctions ? readByGateway(address) : readByFrames(address);
+    // After the shows: what the fields hold is again what the gateway holds.
+    if (read)
+        QMetaObject::invokeMethod(this, [this] { clearMarks(); }, Qt::QueuedConnection);
+    return read;
 }
 
 bool DaliParameterDlg::readByGateway(int address)
@@ -281,10 +298,11 @@ void DaliParameterDlg::saveValues(int address)
             content += char(inputs.fadeByte);
         const BusOperation operation = Dali::Ops::writeParameters;
         if (check(call(operation, content), operation)) {
-            // What was saved is what the next save compares with.
+            // What was saved is the next baseline.
             lastReadValues = inputs.values;
             if (jobCaps().extendedFade && inputs.extendedShown)
                 readFadeByte = inputs.fadeByte;
+            clearSavedMarks(true);
             report(QStringLiteral("Success!"), InfoSuccess);
         }
         return;
@@ -294,14 +312,32 @@ void DaliParameterDlg::saveValues(int address)
     int present = 0;
     if (!Dali::query(this, operation, dali, Dali::Command::queryPresent, present))
         return;
+    // Only the values the user touched are stored.
     for (int i = 0; i < editableCount; ++i) {
-        const int value = inputs.values[size_t(i)];
-        if (value == lastReadValues[size_t(i)])
+        if (!inputs.touched[size_t(i)])
             continue;
+        const int value = inputs.values[size_t(i)];
         if (!check(Dali::sendFrame(this, operation, Dali::Command::dataTransferRegister, value), operation)
             || !Dali::configure(this, operation, dali, rows[firstEditable + i].store))
             return;
         lastReadValues[size_t(i)] = value;
     }
+    clearSavedMarks(false);
     report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void DaliParameterDlg::clearSavedMarks(bool withFade)
+{
+    const Inputs sent = inputs;
+    QMetaObject::invokeMethod(
+        this,
+        [this, sent, withFade] {
+            for (int i = 0; i < editableCount; ++i)
+                UserMark::clearIf(lineEditParameter[size_t(firstEditable + i)], sent.serials[size_t(i)]);
+            if (withFade) {
+                UserMark::clearIf(comboBoxFadeMultiplier, sent.multiplierSerial);
+                UserMark::clearIf(comboBoxFadeBase, sent.baseSerial);
+            }
+        },
+        Qt::QueuedConnection);
 }

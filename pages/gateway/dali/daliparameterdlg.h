@@ -47,19 +47,26 @@ private:
     void showValue(int field, int value);
     void showExtendedFade(bool shown);
 
-    // The six editable values as the last read found them (and the frame
-    // path's save left them), and the extended fade byte as read.
+    // The six editable values and the extended fade byte as the gateway
+    // holds them (last read or save); written by jobs only. A value the user
+    // did not touch (UserMark) goes back as held, also where its field
+    // clamps what it shows.
     std::array<int, 6> lastReadValues{};
     int readFadeByte = -1;
-    bool fadeTouched = false;
-    // The values the user typed into; the others go back as read, also
-    // where the field clamps what it shows.
-    std::array<bool, 6> edited{};
+    // Clears the marks of the editable values (queued after a read's shows).
+    void clearMarks();
+    // A save went out (worker thread): the marks it sent are cleared, a
+    // later edit's stay; withFade: also the fade combos'.
+    void clearSavedMarks(bool withFade);
     // Taken when a save starts.
     struct Inputs
     {
         std::array<int, 6> values{};
+        std::array<bool, 6> touched{};
+        std::array<quint64, 6> serials{};
         bool extendedShown = false;
         int fadeByte = 0;
+        quint64 multiplierSerial = 0;
+        quint64 baseSerial = 0;
     } inputs;
 };

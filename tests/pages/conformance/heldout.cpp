@@ -220,24 +220,14 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("CurtainTemplate0"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Curtain Setting")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("DaliControlDlg"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("Channel Test")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("DaliControlDlg"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Channel Test")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("DaliGroupTemplate0"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Group Information")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("DaliGroupTemplate1"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Group Information")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("DaliParameterDlg"),
-             QStringLiteral("what was sent for a value re-entered as shown reads back as another value"),
-             {QStringLiteral("Parameter Information")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("DigitalInputEnableDlg"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Enable Digital Input")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("DaliControlDlg"),
+                QStringLiteral("a Channel Test box ticked again puts its slider to 0 (the colour temperature to its "
+                               "range's start), as its description asks"),
+                {QStringLiteral("Channel Test")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("DaliParameterDlg"),
+                QStringLiteral("Min and Max Dim Level show a held 0 as 0 and make a typed 0 a 1 when left, as its "
+                               "description asks: re-entered as shown they read back as 1"),
+                {QStringLiteral("Parameter Information")});
         open(QStringLiteral("P3 set back"), QStringLiteral("DigitalInputTemplate0"),
              QStringLiteral("no edit of the group reaches the write"),
              {QStringLiteral("Checking Time")});
@@ -265,9 +255,6 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("DryInputSecurityTemplate1"),
              QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
              {QStringLiteral("Security Setting")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("EditCommentDlg"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("Modify Comment")});
         open(QStringLiteral("P3 set back"), QStringLiteral("EnergyMeterTemplate0"),
              QStringLiteral("no edit of the group reaches the write"),
              {QStringLiteral("Basic Monthly Service Fee"), QStringLiteral("Calculation Method"), QStringLiteral("Summer Period")});
@@ -422,33 +409,44 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
              QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
              {QStringLiteral("System Type And Blackit Time")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("IREmitterCommentDlg"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("")});
+        because(QStringLiteral("P3 set back"), QStringLiteral("IREmitterCommentDlg"),
+                QStringLiteral("the comment read holds control characters no key types, so set back it goes out as "
+                               "typed, and the comment is two ten-byte halves: one text changes two writes"),
+                {QStringLiteral("")});
         open(QStringLiteral("P5 editors opened"), QStringLiteral("ImageSettingTemplate0"),
              QStringLiteral("none of its editors can be opened in the modes its row picks"),
              {QStringLiteral("Image Setting")});
         open(QStringLiteral("P5 editors opened"), QStringLiteral("ImageSettingTemplate1"),
              QStringLiteral("none of its editors can be opened in the modes its row picks"),
              {QStringLiteral("Image Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("KezCurtainDlg"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("KezSecurityAlarmDlg"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("KezSecurityDlg"),
-             QStringLiteral("what was sent for a value re-entered as shown reads back as another value"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("KezSecurityLockDlg"),
-             QStringLiteral("what was sent for a value re-entered as shown reads back as another value"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("KezSecurityLockHarvaneDlg"),
-             QStringLiteral("what was sent for a value re-entered as shown reads back as another value"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("KezSecuritySensorDlg"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezCurtainDlg"),
+                QStringLiteral("its NO. edit shows a held 0 as 0 and makes a typed 0 a 1 when it is left, as its "
+                               "description asks: re-entered as shown it reads back as 1; and the runner's replay over "
+                               "the zeros record finds a field by its child index, which the busy indicator the dialog "
+                               "makes while it reads shifts by one"),
+                {QStringLiteral("")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezSecurityAlarmDlg"),
+                QStringLiteral("its NO. edit shows a held 0 as 0 and makes a typed 0 a 1 when it is left, as its "
+                               "description asks: re-entered as shown it reads back as 1; and the runner's replay over "
+                               "the zeros record finds a field by its child index, which the busy indicator the dialog "
+                               "makes while it reads shifts by one"),
+                {QStringLiteral("")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezSecurityDlg"),
+                QStringLiteral("its NO. edit shows a held 0 as 0 and makes a typed 0 a 1 when it is left, as its "
+                               "description asks: re-entered as shown it reads back as 1"),
+                {QStringLiteral("")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezSecurityLockDlg"),
+                QStringLiteral("its NO. edit shows a held 0 as 0 and makes a typed 0 a 1 when it is left, as its "
+                               "description asks: re-entered as shown it reads back as 1"),
+                {QStringLiteral("")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezSecurityLockHarvaneDlg"),
+                QStringLiteral("its NO. edit shows a held 0 as 0 and makes a typed 0 a 1 when it is left, as its "
+                               "description asks: re-entered as shown it reads back as 1"),
+                {QStringLiteral("")});
+        because(QStringLiteral("P5 editors opened"), QStringLiteral("KezSecuritySensorDlg"),
+                QStringLiteral("the untitled group the harness finds for its Save is the delay's multipliers, shown "
+                               "only in a security mode with Delay ticked, which no radio of a group picks"),
+                {QStringLiteral("")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate0"),
              QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
              {QStringLiteral("Schedule 1")});
@@ -572,9 +570,6 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("MusicTemplate1"),
              QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
              {QStringLiteral("Music Zone Address Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("OrvelPagesLockDlg"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("")});
         open(QStringLiteral("P5 one edit"), QStringLiteral("OtherTemplate1"),
              QStringLiteral("no edit beside the opened editors reaches the write"),
              {QStringLiteral("LED Color")});
@@ -605,30 +600,30 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("PageShowTemplate0"),
              QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
              {QStringLiteral("")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("PexaLockPageDlg"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("PexaPageSettingDlg"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("PexaPageShowDlg"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("")});
         open(QStringLiteral("P3 set back"), QStringLiteral("RadarConfigTemplate0"),
              QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
              {QStringLiteral("Basic Setting")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("RadarConfigTemplate0"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Basic Setting")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("SceneResumeDlg"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("Modify Resume When Power On")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("SecurityBasicDlg"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Area Comment"), QStringLiteral("Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further acconding to need. At any condition you can set 8 objectives at most.)")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("SecurityTemplate0"),
-             QStringLiteral("one edit changes more of the record than its field"),
-             {QStringLiteral("Security Address Setting")});
+        because(QStringLiteral("P5 one edit"), QStringLiteral("SceneResumeDlg"),
+                QStringLiteral("over the zeros record every area resumes the scene before power off: the first area's "
+                               "scene cell opens no editor, and the row's one edit (that scene) has nothing to step"),
+                {QStringLiteral("Modify Resume When Power On")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("SecurityBasicDlg"),
+                QStringLiteral("the area comment read holds control characters no key types: re-entered it stays "
+                               "changed, and the flag re-entered after it sends the comment too"),
+                {QStringLiteral("Area Comment")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("SecurityBasicDlg"),
+                QStringLiteral("the delays show a held 0 as 0 and make a typed 0 their least (10 s, 1 min) when left, "
+                               "as its description asks: re-entered they stay so, and the boxes re-entered after them "
+                               "send them too"),
+                {QStringLiteral("Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further acconding to need. At any condition you can set 8 objectives at most.)")});
+        because(QStringLiteral("P5 one edit"), QStringLiteral("SecurityTemplate0"),
+                QStringLiteral("the IDs and the area show a held 0 as 0 and make a typed 0 a 1 when left, as its "
+                               "description asks: re-entered as shown before the one edit they stay so, and it sends "
+                               "them too"),
+                {QStringLiteral("Security Address Setting")});
         open(QStringLiteral("P3 set back"), QStringLiteral("SequenceTemplate1"),
              QStringLiteral("no edit of the group reaches the write"),
              {QStringLiteral("Select Devices")});
@@ -647,24 +642,32 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("TimeTemplate1"),
              QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
              {QStringLiteral("Geographic Location")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("ZigbeeCurtainDlg"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeLightColorDimmerDlg"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeLightDimmerDlg"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeLightTemperatureDlg"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("ZigbeeSecurityBasicDlg"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further acconding to need. At any condition you can set 8 objectives at most.)")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeSecuritySensorDlg"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("ZigbeeCurtainDlg"),
+                QStringLiteral("the comment read holds control characters no key types and its NO. edit makes a typed "
+                               "0 a 1, as its description asks: re-entered they stay changed, and what is re-entered "
+                               "after them sends them too"),
+                {QStringLiteral("")});
+        because(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeLightColorDimmerDlg"),
+                QStringLiteral("the untitled group the harness finds for its Save is the restore panel, shown only "
+                               "once Light Restore is picked, a radio in no group"),
+                {QStringLiteral("")});
+        because(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeLightDimmerDlg"),
+                QStringLiteral("the untitled group the harness finds for its Save is the restore panel, shown only "
+                               "once Light Restore is picked, a radio in no group"),
+                {QStringLiteral("")});
+        because(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeLightTemperatureDlg"),
+                QStringLiteral("the untitled group the harness finds for its Save is the restore panel, shown only "
+                               "once Light Restore is picked, a radio in no group"),
+                {QStringLiteral("")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("ZigbeeSecurityBasicDlg"),
+                QStringLiteral("the delays show a held 0 as 0 and make a typed 0 their least (10 s, 1 min) when left, "
+                               "as its description asks: re-entered they stay so, and the boxes re-entered after them "
+                               "send them too"),
+                {QStringLiteral("Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further acconding to need. At any condition you can set 8 objectives at most.)")});
+        because(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeSecuritySensorDlg"),
+                QStringLiteral("the untitled group the harness finds for its Save is the delay's multipliers, shown "
+                               "only in a security mode with Delay ticked, which no radio of a group picks"),
+                {QStringLiteral("")});
         return held;
     }();
     return found;

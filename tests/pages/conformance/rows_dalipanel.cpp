@@ -8,6 +8,7 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 
+#include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -237,18 +238,29 @@ Row controlPage()
     r.saves << save(QStringLiteral("Channel Comment"), {write(0xF010, one(1), comment)});
     Save send = save(QStringLiteral("Channel Test"), {write(0x2004, bytes("0B01"), setting).answeredWith(bytes("0B01F8"))});
     send.button = QStringLiteral("Send");
-    // The brightness slider one step off (back: where it stood).
-    auto was = std::make_shared<int>(0);
-    send.edit = [was](QWidget *group, bool back) {
+    // The brightness slider one step off by the user (back: one step back);
+    // with its box unticked (no level) the box ticked instead (back: unticked).
+    auto step = std::make_shared<int>(0);
+    send.edit = [step](QWidget *group, bool back) {
         auto *slider = group->findChild<QAbstractSlider *>();
-        if (!slider)
+        QAbstractButton *box = nullptr;
+        for (QAbstractButton *button : group->findChildren<QAbstractButton *>()) {
+            if (button->isCheckable() && button->text() == QLatin1String("Brightness Level"))
+                box = button;
+        }
+        if (!slider || !box)
             return;
         if (!back) {
-            *was = slider->value();
-            slider->setValue(*was > slider->minimum() ? *was - 1 : *was + 1);
-        } else {
-            slider->setValue(*was);
+            *step = !box->isChecked() ? 0
+                    : slider->value() > slider->minimum() ? QAbstractSlider::SliderSingleStepSub
+                                                         : QAbstractSlider::SliderSingleStepAdd;
         }
+        if (*step == 0) {
+            box->click();
+            return;
+        }
+        const bool down = *step == QAbstractSlider::SliderSingleStepSub;
+        slider->triggerAction(down != back ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
     };
     r.saves << send;
     r.spoiledReads = {0, 1, 2, 3, 4, 5, 6};
