@@ -57,6 +57,22 @@ const QHash<Key, QString> &table()
                 QStringLiteral("the slot comment goes out as two ten-byte halves: one text edit changes two writes"));
         because(QStringLiteral("P5 one edit"), QStringLiteral("SequenceTemplate1"),
                 QStringLiteral("the pattern's comment is no text: an edit sends the whole text as typed"));
+        for (const char *pageClass : {"CombinationTemplate1", "CombinationTemplate2", "CombinationTemplate4",
+                                      "CombinationTemplate5", "CombinationTemplate6"})
+            because(QStringLiteral("P5 typed as shown"), QString::fromLatin1(pageClass),
+                    QStringLiteral("a pair ticked again unticks the AC groups sharing its relays, as its "
+                                   "description asks (the 0xFF and odd records hold both ticked)"),
+                    {QStringLiteral("Combination")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("DryInputSecurityTemplate0"),
+                QStringLiteral("the security box ticked again sends the trigger byte its state gives (2 while off), "
+                               "as its description asks: a trigger read as 0 with security off reads back as "
+                               "Disconnect/NO"),
+                {QStringLiteral("Security Setting")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("DryInputSecurityTemplate1"),
+                QStringLiteral("the security box ticked again sends the trigger byte its state gives (the motion "
+                               "sensor's 2 while on), as its description asks: a trigger read otherwise reads back "
+                               "as Connect/NC"),
+                {QStringLiteral("Security Setting")});
         because(QStringLiteral("P5 one edit"), QStringLiteral("AirConditionerInfoPage3"),
                 QStringLiteral("each of its five block writes carries the switch the edit changes"));
         because(QStringLiteral("P5 one edit"), QStringLiteral("EnergyMeterTemplate0"),
@@ -167,48 +183,6 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirFilterScheduleTemplate0"),
              QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
              {QStringLiteral("Schedule 1")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("ChannelTemplate0"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("Channel Modification")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("ChannelTemplate1"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("Channel Modification")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("ChannelTemplate2"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("Channel Modification")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("CombinationTemplate1"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("CombinationTemplate1"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("CombinationTemplate2"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("CombinationTemplate2"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("CombinationTemplate4"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("CombinationTemplate4"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("CombinationTemplate5"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("CombinationTemplate5"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("CombinationTemplate6"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("CombinationTemplate6"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("CurtainTemplate0"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Curtain Setting")});
         open(QStringLiteral("P5 one edit"), QStringLiteral("DaliControlDlg"),
              QStringLiteral("no edit beside the opened editors reaches the write"),
              {QStringLiteral("Channel Test")});
@@ -227,48 +201,9 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("DigitalInputEnableDlg"),
              QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
              {QStringLiteral("Enable Digital Input")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("DigitalInputTemplate0"),
-             QStringLiteral("no edit of the group reaches the write"),
-             {QStringLiteral("Checking Time")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("DigitalInputTemplate0"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("Checking Time")});
-        open(QStringLiteral("P5 typed during job 1"), QStringLiteral("DigitalOutputTemplate1"),
-             QStringLiteral("an edit typed while job 1 still runs does not go out"),
-             {QStringLiteral("On/Off Channel")});
-        open(QStringLiteral("P5 typed during job 1"), QStringLiteral("DigitalOutputTemplate12"),
-             QStringLiteral("an edit typed while job 1 still runs does not go out"),
-             {QStringLiteral("Curtain Running Time(Unit Second)")});
-        open(QStringLiteral("P5 typed during job 1"), QStringLiteral("DigitalOutputTemplate13"),
-             QStringLiteral("an edit typed while job 1 still runs does not go out"),
-             {QStringLiteral("Curtain Running Time(Unit Second)")});
-        open(QStringLiteral("P5 typed during job 1"), QStringLiteral("DigitalOutputTemplate14"),
-             QStringLiteral("an edit typed while job 1 still runs does not go out"),
-             {QStringLiteral("Curtain Running Time(Unit Second)")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("DryInputSecurityTemplate0"),
-             QStringLiteral("no edit of the group reaches the write"),
-             {QStringLiteral("Security Setting")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("DryInputSecurityTemplate1"),
-             QStringLiteral("no edit of the group reaches the write"),
-             {QStringLiteral("Security Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("DryInputSecurityTemplate1"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Security Setting")});
         open(QStringLiteral("P3 set back"), QStringLiteral("EditCommentDlg"),
              QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
              {QStringLiteral("Modify Comment")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("EnergyMeterTemplate0"),
-             QStringLiteral("no edit of the group reaches the write"),
-             {QStringLiteral("Basic Monthly Service Fee"), QStringLiteral("Calculation Method"), QStringLiteral("Summer Period")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("EnergyMeterTemplate0"),
-             QStringLiteral("opening or leaving its editors changes a value sent"),
-             {QStringLiteral("Summer Period")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("EnergyMeterTemplate0"),
-             QStringLiteral("what was sent for a value re-entered as shown reads back as another value"),
-             {QStringLiteral("Price")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("EnergyMeterTemplate1"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Energy Meter Parameters")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("FHScheduleTemplate0"),
              QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
              {QStringLiteral("Schedule 1")});
@@ -404,24 +339,9 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate84"),
              QStringLiteral("one edit changes more of the record than its field"),
              {QStringLiteral("Valid Card NO"), QStringLiteral("Valid Card NO Range")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("System Type And Blackit Time")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
-             QStringLiteral("one edit changes more of the record than its field"),
-             {QStringLiteral("Tariff")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("System Type And Blackit Time")});
         open(QStringLiteral("P3 set back"), QStringLiteral("IREmitterCommentDlg"),
              QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
              {QStringLiteral("")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("ImageSettingTemplate0"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("Image Setting")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("ImageSettingTemplate1"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("Image Setting")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("KezCurtainDlg"),
              QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
              {QStringLiteral("")});
@@ -557,21 +477,6 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTopoPinSetupDlg"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Modify Input Pins Configuration")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("MessageTemplate0"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("MessageTemplate1"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("MessageTemplate2"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("MusicTemplate0"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Music Zone Address Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("MusicTemplate1"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Music Zone Address Setting")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("OrvelPagesLockDlg"),
              QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
              {QStringLiteral("")});
@@ -602,9 +507,6 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 one edit"), QStringLiteral("OtherTemplate6"),
              QStringLiteral("no edit beside the opened editors reaches the write"),
              {QStringLiteral("LED Color")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("PageShowTemplate0"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("PexaLockPageDlg"),
              QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
              {QStringLiteral("")});
@@ -614,12 +516,6 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("PexaPageShowDlg"),
              QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
              {QStringLiteral("")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("RadarConfigTemplate0"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("Basic Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("RadarConfigTemplate0"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Basic Setting")});
         open(QStringLiteral("P5 one edit"), QStringLiteral("SceneResumeDlg"),
              QStringLiteral("no edit beside the opened editors reaches the write"),
              {QStringLiteral("Modify Resume When Power On")});
