@@ -1,6 +1,7 @@
 #include "pageflagdialog.h"
 
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,7 @@ PageFlagDialog::PageFlagDialog(const PageFlagSpec &spec, QWidget *parent)
     for (int k = 1; k <= spec.captions.size(); ++k) {
         flags << Field::flag(k);
         boxes << new ThreadCheckBox(QCoreApplication::translate(spec.className, spec.captions.at(k - 1)), this);
+        UserMark::watch(boxes.last());
     }
     auto *grid = new QGridLayout(this);
     grid->setSpacing(20);
@@ -106,17 +108,16 @@ void PageFlagDialog::pushButtonOk_clicked()
         return;
     }
     pendingRecord = QByteArray(1, declared.subCommand);
+    pendingMarks.clear();
     for (int k = 0; k < flags.size(); ++k) {
         const Field &flag = flags.at(k);
-        const bool ticked = boxes.at(k)->isChecked();
-        // Left as the device holds it, or set back to what was read: the
-        // byte as it was (a flag held as 2); only a new choice is encoded.
-        if (flag.decode(heldRecord).toBool() == ticked)
-            pendingRecord += heldRecord.at(flag.offset());
-        else if (flag.decode(readRecord).toBool() == ticked)
-            pendingRecord += readRecord.at(flag.offset());
+        // Untouched since the last good read or save: the byte the device
+        // holds (also a flag held as 2); ticked by the user: its code.
+        if (UserMark::isMarked(boxes.at(k)))
+            flag.encode(pendingRecord, boxes.at(k)->isChecked());
         else
-            flag.encode(pendingRecord, ticked);
+            pendingRecord += heldRecord.at(flag.offset());
+        pendingMarks << UserMark::serial(boxes.at(k));
     }
     setBusy(true);
     job = 2;
@@ -151,7 +152,11 @@ void PageFlagDialog::readFlags()
     for (int k = 0; k < flags.size(); ++k)
         boxes.at(k)->setChecked(flags.at(k).decode(record).toBool());
     heldRecord = record.left(flags.size() + 1);
-    readRecord = heldRecord;
+    // After the boxes show the read: nothing they show is the user's.
+    QMetaObject::invokeMethod(this, [this] {
+        for (ThreadCheckBox *flag : qAsConst(boxes))
+            UserMark::clear(flag);
+    }, Qt::QueuedConnection);
     readOk = true;
 }
 
@@ -160,6 +165,11 @@ void PageFlagDialog::saveFlags()
     const BusReply reply = callDevice(saveOperation, subnetId, deviceId, pendingRecord.mid(1));
     if (reply.ok()) {
         heldRecord = pendingRecord;
+        // A tick made while the save ran stays the user's.
+        QMetaObject::invokeMethod(this, [this, marks = pendingMarks] {
+            for (int k = 0; k < boxes.size() && k < marks.size(); ++k)
+                UserMark::clearIf(boxes.at(k), marks.at(k));
+        }, Qt::QueuedConnection);
         emit signalsMessage(QCoreApplication::translate(declared.className, "Success!"), InfoSuccess);
     } else
         say(reply, saveOperation);

@@ -81,11 +81,10 @@ private:
     std::atomic<bool> readOk{false};
     // Taken on the GUI thread when the save starts.
     QByteArray pendingRecord;
-    // What the device holds (last good read or save): a flag left as shown
-    // goes back as its byte, also one other than 0 or 1.
+    QVector<quint64> pendingMarks;
+    // What the device holds (last good read or save): a flag the user left
+    // untouched goes back as its byte, also one other than 0 or 1.
     QByteArray heldRecord;
-    // As the last read brought it: a flag set back goes out as this byte.
-    QByteArray readRecord;
 };
 
 // "Pages Setting Status": the pages a colour-LCD panel shows.

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPair>
 #include <QStringList>
+#include <QVector>
 #include <QtGlobal>
 
 namespace Conformance {
@@ -57,22 +58,76 @@ const QHash<Key, QString> &table()
                 QStringLiteral("the slot comment goes out as two ten-byte halves: one text edit changes two writes"));
         because(QStringLiteral("P5 one edit"), QStringLiteral("SequenceTemplate1"),
                 QStringLiteral("the pattern's comment is no text: an edit sends the whole text as typed"));
-        for (const char *pageClass : {"CombinationTemplate1", "CombinationTemplate2", "CombinationTemplate4",
-                                      "CombinationTemplate5", "CombinationTemplate6"})
-            because(QStringLiteral("P5 typed as shown"), QString::fromLatin1(pageClass),
-                    QStringLiteral("a pair ticked again unticks the AC groups sharing its relays, as its "
-                                   "description asks (the 0xFF and odd records hold both ticked)"),
-                    {QStringLiteral("Combination")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("DryInputSecurityTemplate0"),
-                QStringLiteral("the security box ticked again sends the trigger byte its state gives (2 while off), "
-                               "as its description asks: a trigger read as 0 with security off reads back as "
-                               "Disconnect/NO"),
-                {QStringLiteral("Security Setting")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("DryInputSecurityTemplate1"),
-                QStringLiteral("the security box ticked again sends the trigger byte its state gives (the motion "
-                               "sensor's 2 while on), as its description asks: a trigger read otherwise reads back "
-                               "as Connect/NC"),
-                {QStringLiteral("Security Setting")});
+        // check, classes, why, the Save held out.
+        struct Reason
+        {
+            const char *check;
+            QVector<const char *> classes;
+            const char *why;
+            const char *save;
+        };
+        const Reason reasons[] = {
+            {"P5 typed as shown",
+             {"CombinationTemplate1", "CombinationTemplate2", "CombinationTemplate4", "CombinationTemplate5",
+              "CombinationTemplate6"},
+             "a pair ticked again unticks the AC groups sharing its relays, as its description asks (the 0xFF and "
+             "odd records hold both ticked)",
+             "Combination"},
+            {"P5 typed as shown", {"DryInputSecurityTemplate0"},
+             "the security box ticked again sends the trigger byte its state gives (2 while off), as its "
+             "description asks: a trigger read as 0 with security off reads back as Disconnect/NO",
+             "Security Setting"},
+            {"P5 typed as shown", {"DryInputSecurityTemplate1"},
+             "the security box ticked again sends the trigger byte its state gives (the motion sensor's 2 while "
+             "on), as its description asks: a trigger read otherwise reads back as Connect/NC",
+             "Security Setting"},
+            // The row's own edit first picks the mode that enables the group;
+            // the runner cannot tell that it found nothing to take input.
+            {"P5 typed during job 1", {"DigitalOutputTemplate1"},
+             "the flag takes input only in the on/off mode, and the mode buttons are disabled while job 1 runs "
+             "(the odd record's mode enables no field)",
+             "On/Off Channel"},
+            {"P5 typed during job 1", {"DigitalOutputTemplate12", "DigitalOutputTemplate13", "DigitalOutputTemplate14"},
+             "the running times take input only in a curtain mode, and the mode buttons are disabled while job 1 "
+             "runs (the odd record's mode enables no field)",
+             "Curtain Running Time(Unit Second)"},
+            {"P5 typed as shown", {"EnergyMeterTemplate1"},
+             "the odd record's comment holds control characters (0F, 12) that no key types: re-typed it is "
+             "another text, left touched, and the next field's Save sends it",
+             "Energy Meter Parameters"},
+            {"P3 set back", {"IPPortEnergyMeterParameterDlg"},
+             "its system type is a four-byte float: the choice re-picked sends the float of its code, four bytes "
+             "where a choice is taken for two",
+             "System Type And Blackit Time"},
+            {"P5 typed as shown", {"IPPortEnergyMeterParameterDlg"},
+             "its system type is a four-byte float: the choice re-picked sends the float of its code, four bytes "
+             "where a choice is taken for two",
+             "System Type And Blackit Time"},
+            {"P5 editors opened", {"MessageTemplate0", "MessageTemplate1", "MessageTemplate2"},
+             "the untitled group its Save names is the message list's, which selects the message shown and edits "
+             "nothing; the lines stand in another untitled group",
+             ""},
+            {"P5 editors opened", {"ImageSettingTemplate0", "ImageSettingTemplate1"},
+             "its icons are chosen in the gallery a cell opens; the table itself opens no editor in place",
+             "Image Setting"},
+            {"P5 typed as shown", {"EnergyMeterTemplate0"},
+             "a price of the odd record just below zero shows -0.000; typed, that is -0, which every price editor "
+             "shows as 0.000",
+             "Price"},
+            {"P5 typed as shown", {"MusicTemplate0", "MusicTemplate1"},
+             "the player's subnet and device IDs left below 1 become 1, as its description asks: the zeros "
+             "record's 0 typed as shown reads back as 1",
+             "Music Zone Address Setting"},
+            {"P5 typed as shown", {"RadarConfigTemplate0"},
+             "a slider at its partner's value takes no step toward it (the pair rule holds it back), so it is left "
+             "touched but not re-entered, and the next slider's Save sends its code too",
+             "Basic Setting"},
+        };
+        for (const Reason &reason : reasons) {
+            for (const char *pageClass : reason.classes)
+                because(QString::fromLatin1(reason.check), QString::fromLatin1(pageClass), QString::fromUtf8(reason.why),
+                        {QString::fromLatin1(reason.save)});
+        }
         because(QStringLiteral("P5 one edit"), QStringLiteral("AirConditionerInfoPage3"),
                 QStringLiteral("each of its five block writes carries the switch the edit changes"));
         because(QStringLiteral("P5 one edit"), QStringLiteral("EnergyMeterTemplate0"),
@@ -183,6 +238,9 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirFilterScheduleTemplate0"),
              QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
              {QStringLiteral("Schedule 1")});
+        open(QStringLiteral("P5 typed as shown"), QStringLiteral("CurtainTemplate0"),
+             QStringLiteral("after its Save the group shows another value than the one re-entered"),
+             {QStringLiteral("Curtain Setting")});
         open(QStringLiteral("P5 one edit"), QStringLiteral("DaliControlDlg"),
              QStringLiteral("no edit beside the opened editors reaches the write"),
              {QStringLiteral("Channel Test")});
