@@ -765,7 +765,7 @@ private slots:
         QCOMPARE(page.ids[RgbProbe::Blue][2]->text(), QStringLiteral("9"));
         QVERIFY(page.lampCombo->isHidden());
         QCOMPARE(sent(device, 0xA160), QList<QByteArray>{QByteArray()});
-        page.ids[RgbProbe::Red][0]->setText(QStringLiteral("300"));
+        PageFixture::typeInto(page.ids[RgbProbe::Red][0], QStringLiteral("300"));
         QCOMPARE(page.ids[RgbProbe::Red][0]->text(), QStringLiteral("255"));
         page.saveButton->click();
         QVERIFY(waitIdle(&page));
