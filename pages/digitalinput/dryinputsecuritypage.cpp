@@ -11,6 +11,7 @@
 #include "queryhelpers.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QButtonGroup>
@@ -205,6 +206,45 @@ DryInputSecurityPage::DryInputSecurityPage(const Variant &declared, QWidget *par
         connect(edit, &QLineEdit::editingFinished, this, &DryInputSecurityPage::editingFinished);
     }
     connect(this, &MyDialog::dlgChanged, this, &DryInputSecurityPage::setDlgChanged);
+    for (QWidget *editor : settingEditors())
+        UserMark::watch(editor);
+}
+
+QVector<QWidget *> DryInputSecurityPage::partEditors(int part) const
+{
+    switch (part) {
+    case EnablePart: return {checkBoxSecurity};
+    // The trigger byte also says whether security is on.
+    case TriggerPart: return {checkBoxSecurity, disconnectRadio, connectRadio};
+    case ModulePart: return {moduleSubnetEdit};
+    case ModulePart + 1: return {moduleDeviceEdit};
+    case ModulePart + 2: return {areaCombo};
+    // The mode gives the zone type; the modes and the delay it gives only
+    // in security mode, where they show.
+    case ModulePart + 3: return {modeCombo, zoneRadios[0], zoneRadios[1], zoneRadios[2], zoneRadios[3], zoneRadios[4]};
+    case ModulePart + 4: return withMode({modeBoxes[0], modeBoxes[1], modeBoxes[2], modeBoxes[3], modeBoxes[4]});
+    case ModulePart + 5: return withMode({checkBoxDelay, multiplierRadios[0], multiplierRadios[1], multiplierRadios[2]});
+    default: return {};
+    }
+}
+
+QVector<QWidget *> DryInputSecurityPage::withMode(QVector<QWidget *> editors) const
+{
+    if (modeCombo->currentIndex() > 0)
+        editors << modeCombo;
+    return editors;
+}
+
+QVector<QWidget *> DryInputSecurityPage::settingEditors() const
+{
+    QVector<QWidget *> out;
+    for (int part = EnablePart; part <= ModulePart + 5; ++part) {
+        for (QWidget *editor : partEditors(part)) {
+            if (!out.contains(editor))
+                out << editor;
+        }
+    }
+    return out;
 }
 
 void DryInputSecurityPage::placeGroup(QGroupBox *group, Column)
@@ -335,7 +375,6 @@ void DryInputSecurityPage::showSetting(const Setting &setting)
 void DryInputSecurityPage::clearFields()
 {
     heldRecord.clear();
-    readRecord.clear();
     sensorTableWidget->setRowCount(0);
     if (statusTextEdit)
         statusTextEdit->clear();
@@ -369,9 +408,16 @@ void DryInputSecurityPage::captureInputs(int job)
     saveInput.homepage = homepageCheckBox->isChecked();
     saveInput.setting = formSetting();
     saveInput.held = heldRecord;
-    saveInput.shown = shownSetting;
-    saveInput.read = readRecord;
-    saveInput.readShown = readShownSetting;
+    saveInput.touched.clear();
+    for (int part = EnablePart; part <= ModulePart + 5; ++part) {
+        bool touched = false;
+        for (QWidget *editor : partEditors(part))
+            touched = touched || UserMark::isMarked(editor);
+        saveInput.touched << touched;
+    }
+    saveInput.marks.clear();
+    for (QWidget *editor : settingEditors())
+        saveInput.marks << UserMark::serial(editor);
 }
 
 void DryInputSecurityPage::selectRow(int row)
@@ -414,7 +460,6 @@ bool DryInputSecurityPage::readSelectedSetting(int row, const Sensor &sensor)
         homepageCheckBox->setChecked(false);
         settingRow = -1;
         heldRecord.clear();
-        readRecord.clear();
     }, Qt::QueuedConnection);
     if (row < 0 || sensor.number < 1)
         return true;
@@ -436,51 +481,39 @@ bool DryInputSecurityPage::readSelectedSetting(int row, const Sensor &sensor)
         showSetting(setting);
         homepageCheckBox->setChecked(onHomepage);
         settingRow = row;
-        heldRecord = readRecord = held;
-        shownSetting = readShownSetting = formSetting();
+        heldRecord = held;
+        // What the form shows now is the device's, not the user's.
+        for (QWidget *editor : settingEditors())
+            UserMark::clear(editor);
     }, Qt::QueuedConnection);
     return true;
 }
 
-bool DryInputSecurityPage::sameModuleField(const Setting &now, const Setting &shown, int index)
-{
-    switch (index) {
-    case 0: return now.subnetId == shown.subnetId;
-    case 1: return now.deviceId == shown.deviceId;
-    case 2: return now.area == shown.area;
-    case 3: return now.zoneType == shown.zoneType;
-    case 4: return now.modes == shown.modes;
-    case 5: return now.delay == shown.delay;
-    default: return false;
-    }
-}
-
-QByteArray DryInputSecurityPage::keptAsHeld(
-    QByteArray fresh, const std::function<bool(const Setting &, const Setting &, int)> &unchanged) const
+QByteArray DryInputSecurityPage::keptAsHeld(QByteArray fresh, const std::function<int(int)> &partAt) const
 {
     const SaveInput &input = saveInput;
     if (input.held.size() != fresh.size())
         return fresh;
-    const bool read = input.read.size() == fresh.size();
     for (int offset = 0; offset < fresh.size(); ++offset) {
-        if (unchanged(input.setting, input.shown, offset))
+        const int part = partAt(offset);
+        if (part >= 0 && part < input.touched.size() && !input.touched.at(part))
             fresh[offset] = input.held.at(offset);
-        // Set back after a save to what the read showed: the byte as read.
-        else if (read && unchanged(input.setting, input.readShown, offset))
-            fresh[offset] = input.read.at(offset);
     }
     return fresh;
 }
 
 void DryInputSecurityPage::holdSaved(const QByteArray &record)
 {
-    const Setting shown = saveInput.setting;
     const int row = saveInput.row;
-    QMetaObject::invokeMethod(this, [this, record, shown, row] {
+    const QVector<quint64> marks = saveInput.marks;
+    QMetaObject::invokeMethod(this, [this, record, row, marks] {
         if (settingRow != row)
             return;
         heldRecord = record;
-        shownSetting = shown;
+        // An edit made while the save ran stays the user's.
+        const QVector<QWidget *> editors = settingEditors();
+        for (int i = 0; i < editors.size() && i < marks.size(); ++i)
+            UserMark::clearIf(editors.at(i), marks.at(i));
     }, Qt::QueuedConnection);
 }
 
@@ -542,12 +575,19 @@ void DryInputSecurityPage::pushButtonSecurity_clicked()
         return;
     }
     // An area or mode the combo cannot show goes back as read while untouched.
-    const Setting now = formSetting();
-    if (areaCombo->currentIndex() < 0 && (heldRecord.isEmpty() || now.area != shownSetting.area)) {
+    const auto touched = [this](int part) {
+        for (QWidget *editor : partEditors(part)) {
+            if (UserMark::isMarked(editor))
+                return true;
+        }
+        return false;
+    };
+    if (areaCombo->currentIndex() < 0 && (heldRecord.isEmpty() || touched(ModulePart + 2))) {
         emit signalsMessage(tr("Please select area!"), InfoFailure);
         return;
     }
-    if (modeCombo->currentIndex() < 0 && (heldRecord.isEmpty() || !(now == shownSetting))) {
+    if (modeCombo->currentIndex() < 0
+        && (heldRecord.isEmpty() || touched(ModulePart + 3) || touched(ModulePart + 4) || touched(ModulePart + 5))) {
         emit signalsMessage(tr("Please select mode!"), InfoFailure);
         return;
     }
@@ -663,14 +703,9 @@ bool DryInputSecurityTemplate0::readSetting(const Sensor &sensor, Setting &setti
 bool DryInputSecurityTemplate0::writeSetting(const Sensor &sensor, const Setting &setting)
 {
     const BusOperation write = DigitalInputOps::writeSecurity.numbered(sensor.number);
-    const QByteArray record = keptAsHeld(settingRecord(sensor.number - 1, setting),
-                                         [](const Setting &now, const Setting &shown, int offset) {
-        switch (offset) {
-        case 1: return now.enabled == shown.enabled;
-        // The trigger byte says 2 while security is off.
-        case 2: return now.enabled == shown.enabled && now.normallyOpen == shown.normallyOpen;
-        default: return sameModuleField(now, shown, offset - 3);
-        }
+    // Index, enable, trigger (2 while security is off), the module fields.
+    const QByteArray record = keptAsHeld(settingRecord(sensor.number - 1, setting), [](int offset) {
+        return offset == 0 ? -1 : offset == 1 ? EnablePart : offset == 2 ? TriggerPart : ModulePart + offset - 3;
     });
     if (!check(call(write, record), write))
         return false;
@@ -749,13 +784,9 @@ bool DryInputSecurityTemplate1::readSetting(const Sensor &sensor, Setting &setti
 bool DryInputSecurityTemplate1::writeSetting(const Sensor &sensor, const Setting &setting)
 {
     const BusOperation write = MotionSensorSecurityOps::writeSecurity.numbered(sensor.number);
-    const QByteArray record = keptAsHeld(settingRecord(wireIndex(sensor), sensor.motion, setting),
-                                         [](const Setting &now, const Setting &shown, int offset) {
-        switch (offset) {
-        // The trigger byte says 0 while security is off.
-        case 1: return now.enabled == shown.enabled && now.normallyOpen == shown.normallyOpen;
-        default: return sameModuleField(now, shown, offset - 2);
-        }
+    // Index, trigger (0 while security is off), the module fields, a zero.
+    const QByteArray record = keptAsHeld(settingRecord(wireIndex(sensor), sensor.motion, setting), [](int offset) {
+        return offset == 0 ? -1 : offset == 1 ? TriggerPart : offset < 8 ? ModulePart + offset - 2 : -1;
     });
     if (!check(call(write, record), write))
         return false;

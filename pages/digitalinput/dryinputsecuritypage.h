@@ -3,6 +3,9 @@
 #include "devicepage.h"
 
 #include <QStringList>
+#include <QVector>
+
+#include <functional>
 
 class QTableWidgetItem;
 class QWidget;
@@ -130,14 +133,14 @@ protected:
     // The setting as the device holds it, in the write's layout (set by a
     // member's readSetting on the worker thread, before it returns).
     QByteArray jobHeldRecord;
-    // The record to write: fresh, with every byte whose values the form still
-    // shows as read (unchanged(offset)) put back as the device holds it, also
-    // where the form could not show it (worker thread, during the save).
-    QByteArray keptAsHeld(QByteArray fresh, const std::function<bool(const Setting &now, const Setting &shown,
-                                                                      int offset)> &unchanged) const;
-    // Whether the index-th of the six module fields is as the form showed it.
-    static bool sameModuleField(const Setting &now, const Setting &shown, int index);
-    // The device took record (worker thread): the next save compares with it.
+    // The parts of a setting record, each edited by its own controls.
+    enum Part { EnablePart, TriggerPart, ModulePart };   // ModulePart + i: the i-th module field
+    // The record to write: fresh, with every byte whose controls the user
+    // left untouched since the last good read or save put back as the device
+    // holds it, also where the form could not show it (worker thread, during
+    // the save). partAt names the part of each offset (-1: fresh).
+    QByteArray keptAsHeld(QByteArray fresh, const std::function<int(int offset)> &partAt) const;
+    // The device took record (worker thread): the next save starts from it.
     void holdSaved(const QByteArray &record);
 
 private:
@@ -149,12 +152,10 @@ private:
         QString shownComment;
         bool homepage = false;
         Setting setting;
-        // The setting as held and as the form showed it then.
+        // The setting as held, and whether the user touched each part's controls.
         QByteArray held;
-        Setting shown;
-        // The setting as read and as the form showed it after the read.
-        QByteArray read;
-        Setting readShown;
+        QVector<bool> touched;
+        QVector<quint64> marks;   // of settingEditors(), when the save started
     };
 
     bool readSensors();
@@ -162,6 +163,11 @@ private:
     void save();
     void selectRow(int row);
     void setSecurityControlsEnabled(bool enabled);
+    // The controls of a part, and every control of the setting.
+    QVector<QWidget *> partEditors(int part) const;
+    QVector<QWidget *> settingEditors() const;
+    // editors, and the mode combo while it shows security mode.
+    QVector<QWidget *> withMode(QVector<QWidget *> editors) const;
 
     Variant variant;
     // Taken when a job starts.
@@ -170,12 +176,8 @@ private:
     SaveInput saveInput;
     // The row whose setting the form shows as read; a save of any other is refused.
     int settingRow = -1;
-    // The setting read or last saved for settingRow, and the form's values then.
+    // The setting read or last saved for settingRow.
     QByteArray heldRecord;
-    Setting shownSetting;
-    // The setting as read for settingRow, and the form's values then.
-    QByteArray readRecord;
-    Setting readShownSetting;
 };
 
 // "Dry Input Security": the dry contacts of an input module, counted and

@@ -193,7 +193,6 @@ void EnergyPage::clearFields()
     progressBar->hide();
     energyTableWidget->setRowCount(0);
     channelPowers.clear();
-    firstPowers.clear();
     todayMinutes.clear();
     rowChannels.clear();
     records.clear();
@@ -216,10 +215,7 @@ void EnergyPage::captureInputs(int job)
         // Only a power the user edited is taken from the cell; any other
         // goes back as the device holds it.
         const bool edited = energyTableWidget->cellEdited(row, 1);
-        const QString first = firstPowers.value(channel - 1);
-        const QString power = !edited                          ? channelPowers.value(channel - 1)
-                              : !first.isEmpty() && shown == first ? first
-                                                                   : typedPower(shown);
+        const QString power = edited ? typedPower(shown) : channelPowers.value(channel - 1);
         // The cell shows what goes out.
         if (cell && power != shown)
             cell->setText(power);
@@ -282,7 +278,6 @@ bool EnergyPage::readPower()
 {
     QMetaObject::invokeMethod(this, [this] { energyTableWidget->setRowCount(0); }, Qt::QueuedConnection);
     channelPowers.clear();
-    firstPowers.clear();
     todayMinutes.clear();
     rowChannels.clear();
     jobPowers.clear();
@@ -304,7 +299,6 @@ bool EnergyPage::readPower()
     for (int i = 0; i < count; ++i) {
         const QString power = QString::number(channels.at(i).power);
         channelPowers << power;
-        firstPowers << power;
         todayMinutes << QString::number(channels.at(i).todayMinutes);
         if (i < withoutRow)
             continue;

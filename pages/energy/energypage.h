@@ -60,9 +60,6 @@ protected:
     // Written by jobs; the GUI thread reads them only while no job runs.
     QDate deviceDate;
     QStringList channelPowers;
-    // The powers as read, before any save: one typed back to its text goes
-    // out as read (also past what the cell editor takes).
-    QStringList firstPowers;
     QStringList todayMinutes;
     QVector<EnergyRecords::Record> records;
     int mode = 0;

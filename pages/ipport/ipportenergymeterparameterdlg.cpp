@@ -301,10 +301,10 @@ void IPPortEnergyMeterParameterDlg::captureInputs(int job)
         inputs.systemTypeSerial = systemTypeHeld.serial();
         inputs.backlightSerial = backlightHeld.serial();
     } else if (job == TariffJob) {
-        QVector<bool> edited;
+        QVector<QPair<bool, bool>> edited;
         for (int row = 0; row < tariffTable->rowCount(); ++row)
-            edited << tariffTable->rowEdited(row);
-        inputs.data = tariffRecords(MeterWidgets::tariffTexts(tariffTable), tr("NC"), tariffHeld, edited, tariffRead);
+            edited << qMakePair(tariffTable->cellEdited(row, 1), tariffTable->cellEdited(row, 2));
+        inputs.data = tariffRecords(MeterWidgets::tariffTexts(tariffTable), tr("NC"), tariffHeld, edited);
     }
 }
 
@@ -405,7 +405,7 @@ bool IPPortEnergyMeterParameterDlg::readTariff()
     if (!reply.ok())
         return false;
     const auto rows = tariffRows(reply.content(), tr("NC"));
-    tariffHeld = tariffRead = reply.content().left(tariffCount * tariffRecordBytes);
+    tariffHeld = reply.content().left(tariffCount * tariffRecordBytes);
     QMetaObject::invokeMethod(this, [this, rows] { MeterWidgets::fillTariffTable(tariffTable, rows); },
                               Qt::QueuedConnection);
     return true;

@@ -86,10 +86,8 @@ private:
     QDate meterDate;
     // As the last system-type read gave it (written by jobs).
     QByteArray readSystemBytes;
-    // The tariffs as the meter holds them (last good read or write), and as
-    // the last read brought them.
+    // The tariffs as the meter holds them (last good read or write).
     QByteArray tariffHeld;
-    QByteArray tariffRead;
     // The system type's float and the choice shown for it (GUI thread): a
     // type no choice names goes back as read.
     HeldValue systemTypeHeld;

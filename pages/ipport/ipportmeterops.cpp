@@ -120,23 +120,22 @@ QVector<QPair<QString, QString>> IpPortMeter::tariffRows(const QByteArray &data,
 }
 
 QByteArray IpPortMeter::tariffRecords(const QVector<QPair<QString, QString>> &rows, const QString &none,
-                                      const QByteArray &held, const QVector<bool> &edited, const QByteArray &asRead)
+                                      const QByteArray &held, const QVector<QPair<bool, bool>> &edited)
 {
-    const QVector<QPair<QString, QString>> heldShown = tariffRows(held, none);
-    const QVector<QPair<QString, QString>> readShown = tariffRows(asRead, none);
     QByteArray records;
     for (int i = 0; i < rows.size(); ++i) {
         const auto &row = rows.at(i);
-        if (i < heldShown.size() && (!edited.value(i, true) || row == heldShown.at(i))) {
-            records += held.mid(i * tariffRecordBytes, tariffRecordBytes);
-            continue;
-        }
-        if (i < readShown.size() && row == readShown.at(i)) {
-            records += asRead.mid(i * tariffRecordBytes, tariffRecordBytes);
-            continue;
-        }
+        const bool inHeld = (i + 1) * tariffRecordBytes <= held.size();
+        const QPair<bool, bool> touched = edited.value(i, qMakePair(true, true));
         const QString &type = row.first;
-        records += char(type == none ? 0 : qMax(0, type.right(1).toInt()));
+        if (inHeld && !touched.first)
+            records += held.at(i * tariffRecordBytes);
+        else
+            records += char(type == none ? 0 : qMax(0, type.right(1).toInt()));
+        if (inHeld && !touched.second) {
+            records += held.mid(i * tariffRecordBytes + 1, 2);
+            continue;
+        }
         const QStringList parts = row.second.split(QLatin1Char(':'));
         records += char(bcdEncode(parts.value(1).trimmed().toInt()));
         records += char(bcdEncode(parts.value(0).trimmed().toInt()));

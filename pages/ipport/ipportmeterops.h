@@ -43,13 +43,13 @@ QByteArray clockBytes(const QDateTime &time);
 
 // Tariff records of a 0xCF reply: ("NC" or "T3", "7:5"); and back.
 QVector<QPair<QString, QString>> tariffRows(const QByteArray &data, const QString &none);
-// A row the user left alone (edited false) goes back as its bytes in held,
-// also a type or time the texts cannot name ("T12", a time not in BCD); a
-// row showing what it showed for held, or for asRead (set back after a
-// save), as those bytes.
+// A type or start time whose cell the user left alone (edited: per row, the
+// type's and the time's) goes back as its bytes in held, also one the texts
+// cannot name ("T12", a time not in BCD); one the user edited goes out as
+// the code of its text. A row past held goes out as its texts.
 QByteArray tariffRecords(const QVector<QPair<QString, QString>> &rows, const QString &none,
-                         const QByteArray &held = QByteArray(), const QVector<bool> &edited = QVector<bool>(),
-                         const QByteArray &asRead = QByteArray());
+                         const QByteArray &held = QByteArray(),
+                         const QVector<QPair<bool, bool>> &edited = QVector<QPair<bool, bool>>());
 constexpr int tariffRecordBytes = 3;
 constexpr int tariffCount = 8;
 

@@ -1,6 +1,7 @@
 #include "pushalarmpage.h"
 
 #include "broadcastsocket.h"
+#include "editedcells.h"
 #include "editlistctrl.h"
 #include "field.h"
 #include "pushalarmappdlg.h"
@@ -118,9 +119,11 @@ void PushAlarmPage::captureInputs(int job)
     if (job != 2)
         return;
     savingTexts.clear();
+    savingEdited.clear();
     for (int row = 0; row < messageTable->QTableWidget::rowCount(); ++row) {
         const QTableWidgetItem *item = messageTable->QTableWidget::item(row, 1);
         savingTexts << (item ? item->text() : QString());
+        savingEdited << EditedCells::isEdited(messageTable, row, 1);
     }
 }
 
@@ -212,7 +215,8 @@ void PushAlarmPage::saveMessages()
     const BusOperation &write = variant.statusTested ? writeMessageChecked : writeMessage;
     const Field text = Field::text(1, messageWidth);
     for (int i = 0; i < savingTexts.size() && i < storedTexts.size(); ++i) {
-        if (savingTexts.at(i) == storedTexts.at(i))
+        // Only a message the user edited since the last good read or save goes out.
+        if (!savingEdited.value(i))
             continue;
         QByteArray content(1, char(i));
         // Set back to what the read showed (as much of it as the editor
@@ -227,6 +231,9 @@ void PushAlarmPage::saveMessages()
         if (!check(call(operation, content), operation))
             return;
         storedTexts[i] = savingTexts.at(i);
+        // The cell shows what the message holds now.
+        QMetaObject::invokeMethod(this, [this, i] { EditedCells::mark(messageTable, i, 1, false); },
+                                  Qt::QueuedConnection);
     }
     report(QStringLiteral("Success!"), InfoSuccess);
 }

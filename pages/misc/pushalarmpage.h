@@ -63,6 +63,7 @@ private:
     QVector<QByteArray> firstRecords;
     // Every message was read: a list read in part is a failed read and saves nothing.
     bool messagesRead = false;
-    // What job 2 compares and writes, taken when Save is pressed.
+    // What job 2 writes, taken when Save is pressed.
     QStringList savingTexts;
+    QVector<bool> savingEdited;   // whether the user edited each message's cell
 };

@@ -4,6 +4,7 @@
 #include "editlistctrl.h"
 #include "globals.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include "utilities.h"
 
@@ -97,6 +98,8 @@ RadarConfigTemplate0::RadarConfigTemplate0(QWidget *parent)
         connect(sliders[s], &QSlider::valueChanged, this, &RadarConfigTemplate0::valueChanged);
     }
     delayEdit = new ThreadLineEdit(basic);
+    for (QWidget *editor : basicEditors())
+        UserMark::watch(editor);
     basicGrid->addWidget(new QLabel(tr("Delay Time:"), basic), 5, 0);
     basicGrid->addWidget(delayEdit, 5, 1);
     basicGrid->addWidget(valueLabel(QStringLiteral("(s)")), 5, 2);
@@ -352,6 +355,11 @@ void RadarConfigTemplate0::beforeRead()
     keepAlive.start(keepAliveMs);
 }
 
+QVector<QWidget *> RadarConfigTemplate0::basicEditors() const
+{
+    return {presence, sliders[MinMotion], sliders[MinStationary], sliders[MaxMotion], sliders[MaxStationary], delayEdit};
+}
+
 RadarTunnel::BasicSetting RadarConfigTemplate0::basicOnPage() const
 {
     return BasicSetting{presence->isChecked(), sliders[MinMotion]->value(), sliders[MinStationary]->value(),
@@ -362,7 +370,13 @@ void RadarConfigTemplate0::captureInputs(int job)
 {
     if (job == basicSaveJob) {
         savingBasic = basicOnPage();
-        savingBasicRecord = encodeOver(heldBasic, shownBasic, savingBasic);
+        QVector<bool> touched;
+        savingBasicMarks.clear();
+        for (QWidget *editor : basicEditors()) {
+            touched << UserMark::isMarked(editor);
+            savingBasicMarks << UserMark::serial(editor);
+        }
+        savingBasicRecord = encodeOver(heldBasic, touched, savingBasic);
     } else if (job == advancedSaveJob) {
         // Each table goes back as the module holds it but for the gates
         // the user typed.
@@ -457,7 +471,11 @@ bool RadarConfigTemplate0::readBasicSetting()
     delayEdit->setText(QString::number(setting.delaySeconds));
     onGuiThread([this, record] {
         heldBasic = record;
-        shownBasic = basicOnPage();
+        // A gate a slider cannot show reads as the one it shows.
+        for (int s = 0; s < Sliders; ++s)
+            sliderValues[s]->setText(metres(sliders[s]->value()));
+        for (QWidget *editor : basicEditors())
+            UserMark::clear(editor);
         basicSettingRead = true;
     });
     return true;
@@ -504,10 +522,13 @@ void RadarConfigTemplate0::saveBasicSetting()
 {
     if (!exchange(Commands::writeBasic, savingBasicRecord))
         return;
-    // What was sent is what the next save compares with.
-    onGuiThread([this, record = savingBasicRecord, shown = savingBasic] {
+    // What was sent is what the next save starts from; an edit made while
+    // the save ran stays the user's.
+    onGuiThread([this, record = savingBasicRecord, marks = savingBasicMarks] {
         heldBasic = record;
-        shownBasic = shown;
+        const QVector<QWidget *> editors = basicEditors();
+        for (int i = 0; i < editors.size() && i < marks.size(); ++i)
+            UserMark::clearIf(editors.at(i), marks.at(i));
     });
     report(QStringLiteral("Success!"), InfoSuccess);
 }

@@ -100,13 +100,15 @@ private:
     // thread): byte 0 and every gate the user did not type go back as these.
     QVector<QByteArray> heldTables;
     bool basicSettingRead = false;
-    // The basic record the module holds (as read or last saved) and what the
-    // widgets showed of it: written by a job, read while none runs.
+    // The basic record the module holds (as read or last saved): written by
+    // a job, read while none runs.
     QByteArray heldBasic;
-    RadarTunnel::BasicSetting shownBasic;
-    // Taken on the GUI thread when a save starts.
+    // Taken on the GUI thread when a save starts, with the marks of basicEditors().
     RadarTunnel::BasicSetting savingBasic;
     QByteArray savingBasicRecord;
+    QVector<quint64> savingBasicMarks;
     RadarTunnel::BasicSetting basicOnPage() const;
+    // The editors of the basic record's values, in its order.
+    QVector<QWidget *> basicEditors() const;
     QVector<QByteArray> savingTables;
 };

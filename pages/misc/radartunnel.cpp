@@ -7,6 +7,8 @@
 
 #include <QDeadlineTimer>
 
+#include <iterator>
+
 namespace RadarTunnel {
 
 namespace Commands {
@@ -101,24 +103,13 @@ QByteArray encode(const BasicSetting &setting)
     return bytes;
 }
 
-QByteArray encodeOver(const QByteArray &held, const BasicSetting &shown, const BasicSetting &now)
+QByteArray encodeOver(const QByteArray &held, const QVector<bool> &touched, const BasicSetting &now)
 {
     QByteArray record = encode(now);
-    const struct
-    {
-        Field field;
-        bool same;
-    } values[] = {
-        {Field::flag(0), shown.presence == now.presence},
-        {Field::u8(1), shown.minMotion == now.minMotion},
-        {Field::u8(2), shown.minStationary == now.minStationary},
-        {Field::u8(3), shown.maxMotion == now.maxMotion},
-        {Field::u8(4), shown.maxStationary == now.maxStationary},
-        {Field::u16le(5), shown.delaySeconds == now.delaySeconds},
-    };
-    for (const auto &value : values) {
-        if (value.same)
-            value.field.copyRaw(record, held);
+    const Field fields[] = {Field::flag(0), Field::u8(1), Field::u8(2), Field::u8(3), Field::u8(4), Field::u16le(5)};
+    for (int i = 0; i < int(std::size(fields)); ++i) {
+        if (!touched.value(i) && held.size() >= fields[i].end())
+            fields[i].copyRaw(record, held);
     }
     return record;
 }

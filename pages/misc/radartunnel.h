@@ -61,9 +61,11 @@ struct BasicSetting
     int delaySeconds = 0;
 };
 QByteArray encode(const BasicSetting &setting);
-// The record to save: each value still as shown goes back as the bytes
-// held (a gate a slider cannot show, a presence byte other than 1).
-QByteArray encodeOver(const QByteArray &held, const BasicSetting &shown, const BasicSetting &now);
+// The record to save: each value the user left untouched (touched: presence,
+// minimum motion, minimum stationary, maximum motion, maximum stationary,
+// delay) goes back as the bytes held (a gate a slider cannot show, a presence
+// byte other than 1); a touched one as the code of what it shows.
+QByteArray encodeOver(const QByteArray &held, const QVector<bool> &touched, const BasicSetting &now);
 BasicSetting decodeBasic(const QByteArray &data);
 
 // "V%d.%d.%d.%d%d%d%d" of the seven version bytes.

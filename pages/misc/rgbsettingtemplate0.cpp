@@ -1,6 +1,8 @@
 #include "rgbsettingtemplate0.h"
 
+#include "textcut.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -100,6 +102,14 @@ RgbSettingTemplate0::RgbSettingTemplate0(QWidget *parent)
 
     connect(lampCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &RgbSettingTemplate0::comboBoxChange);
     connect(this, &MyDialog::dlgChanged, this, &RgbSettingTemplate0::setDlgChanged);
+    UserMark::watch(enableBox);
+    UserMark::watch(kezRgb);
+    UserMark::watch(hsbRgb, kezRgb);
+    UserMark::watch(commentEdit);
+    for (int g = 0; g < TargetGroups; ++g) {
+        for (int i = 0; i < 3; ++i)
+            UserMark::watch(ids[g][i]);
+    }
     connect(enableBox, &QCheckBox::toggled, this, &RgbSettingTemplate0::checkBoxRgb_toggled);
     connect(kezRgb, &QRadioButton::clicked, this, &RgbSettingTemplate0::radioButtonRgb_clicked);
     connect(hsbRgb, &QRadioButton::clicked, this, &RgbSettingTemplate0::radioButtonRgb_clicked);
@@ -128,8 +138,8 @@ void RgbSettingTemplate0::clearFields()
             edit->setText(QString());
     }
     lampRead = false;
-    firstPart0.clear();
     firstPart1.clear();
+    firstComment.clear();
 }
 
 void RgbSettingTemplate0::setDlgChanged()
@@ -199,67 +209,45 @@ RgbSetting::Lamp RgbSettingTemplate0::lampOnPage() const
     return lamp;
 }
 
-bool RgbSettingTemplate0::Shown::sameTargets(const Shown &other) const
+QVector<QWidget *> RgbSettingTemplate0::valueEditors() const
 {
-    for (int g = 0; g < TargetGroups; ++g) {
-        for (int i = 0; i < 3; ++i) {
-            if (ids[g][i] != other.ids[g][i])
-                return false;
-        }
-    }
-    return true;
-}
-
-bool RgbSettingTemplate0::Shown::operator==(const Shown &other) const
-{
-    return enabled == other.enabled && hsb == other.hsb && comment == other.comment && sameTargets(other);
-}
-
-RgbSettingTemplate0::Shown RgbSettingTemplate0::shownOnPage() const
-{
-    Shown shown;
-    shown.enabled = enableBox->isChecked();
-    shown.hsb = hsbRgb->isChecked();
+    // The kind radios carry their mark on the first.
+    QVector<QWidget *> editors{enableBox, kezRgb, commentEdit};
     for (int g = 0; g < TargetGroups; ++g) {
         for (int i = 0; i < 3; ++i)
-            shown.ids[g][i] = ids[g][i]->text();
+            editors << ids[g][i];
     }
-    shown.comment = commentEdit->text();
-    return shown;
+    return editors;
 }
 
 QByteArray RgbSettingTemplate0::part0Record(const DeviceState &device) const
 {
-    const Shown now = shownOnPage();
-    // Nothing changed: the record goes back as held, also what the page
+    const bool codeTouched = UserMark::isMarked(enableBox) || UserMark::isMarked(kezRgb);
+    bool targetTouched = false;
+    for (int g = 0; g < TargetGroups; ++g) {
+        for (int i = 0; i < 3; ++i)
+            targetTouched = targetTouched || UserMark::isMarked(ids[g][i]);
+    }
+    // Nothing touched: the record goes back as held, also what the page
     // could not show (a kind code it does not know).
-    if (now.enabled == heldShown.enabled && now.hsb == heldShown.hsb && now.sameTargets(heldShown))
+    if (!codeTouched && !targetTouched)
         return heldPart0;
-    const bool firstFits = firstPart0.size() == heldPart0.size();
-    const bool kindAsRead = firstFits && now.enabled == firstShown.enabled && now.hsb == firstShown.hsb;
-    // All set back to what the read showed, after a save sent another: the record read.
-    if (kindAsRead && now.sameTargets(firstShown))
-        return firstPart0;
     const Layout layout = layoutFor(device.type, device.version);
     const bool white = hasWhite(device.type, device.version);
     QByteArray record = layout == Layout::SingleLamp ? singleLampSave(lampOnPage())
                                                       : part0Save(layout, jobLamp, lampOnPage(), white).mid(2);
-    if (now.enabled == heldShown.enabled && now.hsb == heldShown.hsb)
+    if (!codeTouched)
         codeField().copyRaw(record, heldPart0);
-    else if (kindAsRead)
-        codeField().copyRaw(record, firstPart0);
-    if (now.hsb != heldShown.hsb)
+    // A kind picked by the user sends the targets of the kind it shows.
+    if (UserMark::isMarked(kezRgb))
         return record;
-    const bool hsb = layout == Layout::LampKind && now.hsb;
+    const bool hsb = layout == Layout::LampKind && hsbRgb->isChecked();
     for (int g = hsb ? int(Controller) : int(Red); g <= (hsb ? int(Controller) : int(White)); ++g) {
         const int slot = g == Controller ? ControllerSlot : g - Red;
         for (int i = 0; i < 3; ++i) {
             const Field field = targetField(slot, i);
-            if (field.end() <= record.size() && now.ids[g][i] == heldShown.ids[g][i])
+            if (field.end() <= record.size() && !UserMark::isMarked(ids[g][i]))
                 field.copyRaw(record, heldPart0);
-            else if (field.end() <= record.size() && firstFits && now.hsb == firstShown.hsb
-                     && now.ids[g][i] == firstShown.ids[g][i])
-                field.copyRaw(record, firstPart0);
         }
     }
     return record;
@@ -267,9 +255,10 @@ QByteArray RgbSettingTemplate0::part0Record(const DeviceState &device) const
 
 QByteArray RgbSettingTemplate0::part1Record() const
 {
-    if (commentEdit->text() == heldShown.comment)
+    if (!UserMark::isMarked(commentEdit))
         return heldPart1;
-    if (!firstPart1.isEmpty() && commentEdit->text() == firstShown.comment)
+    // Typed back to the text the read showed: the bytes read.
+    if (!firstPart1.isEmpty() && TextCut::showsAsRead(commentEdit->text(), firstComment, commentField().width()))
         return firstPart1;
     QByteArray record;
     commentField().encode(record, commentEdit->text());
@@ -283,7 +272,9 @@ void RgbSettingTemplate0::captureInputs(int job)
         const DeviceState device = target().state();
         savingPart0 = part0Record(device);
         savingPart1 = part1Record();
-        savingShown = shownOnPage();
+        savingMarks.clear();
+        for (QWidget *editor : valueEditors())
+            savingMarks << UserMark::serial(editor);
     }
 }
 
@@ -348,10 +339,11 @@ bool RgbSettingTemplate0::readRgbSetting()
         heldPart0 = part0;
         heldPart1 = part1;
         radioButtonRgb_clicked();
-        heldShown = shownOnPage();
-        firstPart0 = part0;
         firstPart1 = part1;
-        firstShown = heldShown;
+        firstComment = commentEdit->text();
+        // What the editors show now is the device's, not the user's.
+        for (QWidget *editor : valueEditors())
+            UserMark::clear(editor);
         lampRead = true;
     }, Qt::QueuedConnection);
     return true;
@@ -371,11 +363,14 @@ void RgbSettingTemplate0::saveRgbSetting()
         if (!check(call(RgbOperations::save, key + char(1) + savingPart1), RgbOperations::save))
             return;
     }
-    // What was sent is what the next save compares with.
-    QMetaObject::invokeMethod(this, [this, part0 = savingPart0, part1 = savingPart1, shown = savingShown] {
+    // What was sent is what the next save starts from; an edit made while
+    // the save ran stays the user's.
+    QMetaObject::invokeMethod(this, [this, part0 = savingPart0, part1 = savingPart1, marks = savingMarks] {
         heldPart0 = part0;
         heldPart1 = part1;
-        heldShown = shown;
+        const QVector<QWidget *> editors = valueEditors();
+        for (int i = 0; i < editors.size() && i < marks.size(); ++i)
+            UserMark::clearIf(editors.at(i), marks.at(i));
     }, Qt::QueuedConnection);
     report(QStringLiteral("Success!"), InfoSuccess);
 }

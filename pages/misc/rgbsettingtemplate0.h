@@ -53,17 +53,6 @@ protected:
     ThreadLineEdit *ids[TargetGroups][3];
 
 private:
-    // What the page shows of a lamp, as the user could change it.
-    struct Shown
-    {
-        bool enabled = false;
-        bool hsb = false;
-        QString ids[TargetGroups][3];
-        QString comment;
-        bool sameTargets(const Shown &other) const;
-        bool operator==(const Shown &other) const;
-    };
-    Shown shownOnPage() const;
     // The records to send: untouched values go back as the bytes held.
     QByteArray part0Record(const DeviceState &device) const;
     QByteArray part1Record() const;
@@ -80,14 +69,15 @@ private:
     // job, read on the GUI thread while none runs.
     QByteArray heldPart0;
     QByteArray heldPart1;
-    Shown heldShown;
-    // The same as the read brought them, kept past saves.
-    QByteArray firstPart0;
+    // The comment as the read brought it and showed it, kept past saves: a
+    // comment typed back to that text goes out as the bytes read.
     QByteArray firstPart1;
-    Shown firstShown;
+    QString firstComment;
+    // The editors of the records' values, in the order savingMarks keeps them.
+    QVector<QWidget *> valueEditors() const;
     // Taken on the GUI thread when a job starts.
     int jobLamp = 0;
     QByteArray savingPart0;
     QByteArray savingPart1;
-    Shown savingShown;
+    QVector<quint64> savingMarks;
 };

@@ -10,6 +10,7 @@
 #include "projectrows.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 
 #include <QGridLayout>
@@ -115,6 +116,8 @@ MusicPage::MusicPage(const MusicPageSpec &declared, QWidget *parent)
     connect(this, &MyDialog::dlgChanged, this, &MusicPage::setDlgChanged);
     for (QComboBox *combo : {static_cast<QComboBox *>(comboBoxRemoteKey), static_cast<QComboBox *>(comboBoxAudioPlayer)})
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MusicPage::comboBoxChange);
+    for (QWidget *editor : valueEditors())
+        UserMark::watch(editor);
     for (ThreadLineEdit *edit : {lineEditSubnetId, lineEditDeviceId, lineEditZoneNo}) {
         connect(edit, &QLineEdit::textChanged, this, &MusicPage::textChanged);
         connect(edit, &QLineEdit::editingFinished, this, &MusicPage::editingFinished);
@@ -162,40 +165,39 @@ void MusicPage::captureInputs(int job)
     inputs.kind = comboBoxAudioPlayer->currentIndex();
     inputs.zone = lineEditZoneNo->text().toInt();
     inputs.room = comboBoxRoom->currentData().toInt();
-    // The records as read, with only the values the user changed encoded anew.
+    // The records as held (read or last saved), with only the values whose
+    // editors the user touched since encoded anew: an untouched value goes
+    // back as its bytes, also where an edit clamps what it shows.
     const DeviceState device = deviceState();
     inputs.shown = shownAsRead();
-    // Each value goes out as the bytes behind it while it shows as the device
-    // holds it (read or last saved) or as the read showed it, else as the
-    // user's choice.
-    const auto take = [](QByteArray &record, const Field &field, const QVariant &chosen, bool asHeld,
-                         const QByteArray &held, bool asFirst, const QByteArray &first) {
-        if (asHeld && held.size() >= field.end())
+    const auto take = [](QByteArray &record, const Field &field, const QVariant &chosen, const QWidget *editor,
+                         const QByteArray &held) {
+        if (!UserMark::isMarked(editor) && held.size() >= field.end())
             record.replace(field.offset(), field.width(), held.mid(field.offset(), field.width()));
-        else if (asFirst && first.size() >= field.end())
-            record.replace(field.offset(), field.width(), first.mid(field.offset(), field.width()));
         else
             field.encode(record, chosen);
     };
-    const Shown &now = inputs.shown;
     inputs.status = QByteArray(MusicOps::statusEnabled.end(), '\0');
-    take(inputs.status, MusicOps::statusEnabled, inputs.musicControl, now.musicControl == asRead.musicControl,
-         asRead.status, now.musicControl == firstRead.musicControl, firstRead.status);
+    take(inputs.status, MusicOps::statusEnabled, inputs.musicControl, checkBoxMusicControl, asRead.status);
     const int length = !supportsPlayerChoice(device) ? MusicOps::playerKind.offset()
                        : supportsZoneNo(device)      ? MusicOps::zoneNo.end()
                                                      : MusicOps::playerKind.end();
     QByteArray &address = inputs.address;
     address = QByteArray(length, '\0');
-    take(address, MusicOps::playerSubnet, inputs.subnet, now.subnet == asRead.subnet, asRead.address,
-         now.subnet == firstRead.subnet, firstRead.address);
-    take(address, MusicOps::playerDevice, inputs.device, now.device == asRead.device, asRead.address,
-         now.device == firstRead.device, firstRead.address);
+    take(address, MusicOps::playerSubnet, inputs.subnet, lineEditSubnetId, asRead.address);
+    take(address, MusicOps::playerDevice, inputs.device, lineEditDeviceId, asRead.address);
     if (supportsPlayerChoice(device))
-        take(address, MusicOps::playerKind, inputs.kind, now.kind == asRead.kind, asRead.address,
-             now.kind == firstRead.kind, firstRead.address);
+        take(address, MusicOps::playerKind, inputs.kind, comboBoxAudioPlayer, asRead.address);
     if (supportsPlayerChoice(device) && supportsZoneNo(device))
-        take(address, MusicOps::zoneNo, inputs.zone, now.zone == asRead.zone, asRead.address,
-             now.zone == firstRead.zone, firstRead.address);
+        take(address, MusicOps::zoneNo, inputs.zone, lineEditZoneNo, asRead.address);
+    inputs.marks.clear();
+    for (QWidget *editor : valueEditors())
+        inputs.marks << UserMark::serial(editor);
+}
+
+QVector<QWidget *> MusicPage::valueEditors() const
+{
+    return {checkBoxMusicControl, lineEditSubnetId, lineEditDeviceId, comboBoxAudioPlayer, lineEditZoneNo};
 }
 
 MusicPage::Shown MusicPage::shownAsRead() const
@@ -318,7 +320,9 @@ bool MusicPage::readMusicSettings()
             asRead = shownAsRead();
             asRead.status = statusRecord;
             asRead.address = record;
-            firstRead = asRead;
+            // What the editors show now is the device's, not the user's.
+            for (QWidget *editor : valueEditors())
+                UserMark::clear(editor);
             zoneAddressRead = true;
             const int index = comboBoxRoom->findData(room);
             if (index >= 0)
@@ -380,11 +384,18 @@ void MusicPage::saveMusicSettings()
         return;
     if (!check(call(MusicOps::saveZoneAddress, inputs.address), MusicOps::saveZoneAddress))
         return;
-    // What was saved is what the next save compares with.
+    // What was saved is what the next save starts from; an edit made while
+    // the save ran stays the user's.
     Shown saved = inputs.shown;
     saved.status = inputs.status;
     saved.address = inputs.address;
-    QMetaObject::invokeMethod(this, [this, saved] { asRead = saved; }, Qt::QueuedConnection);
+    const QVector<quint64> marks = inputs.marks;
+    QMetaObject::invokeMethod(this, [this, saved, marks] {
+        asRead = saved;
+        const QVector<QWidget *> editors = valueEditors();
+        for (int i = 0; i < editors.size() && i < marks.size(); ++i)
+            UserMark::clearIf(editors.at(i), marks.at(i));
+    }, Qt::QueuedConnection);
     if (supportsPlayerChoice(device)
         && !ProjectRows::rewriteAudio(inputs.kind, inputs.subnet, inputs.device, inputs.zone, inputs.room)) {
         report(tr("The project could not be updated!"));

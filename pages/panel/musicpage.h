@@ -4,6 +4,7 @@
 #include "devicepage.h"
 
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 
@@ -105,8 +106,8 @@ private:
     // Set by a read that showed the zone address, on the GUI thread.
     bool zoneAddressRead = false;
     // What the widgets showed once the read (or the last good save) had
-    // filled them, and the records behind it: a value left as shown goes
-    // back as its byte, also where an edit clamps what it shows.
+    // filled them, and the records behind it: a value the user left
+    // untouched goes back as its bytes, also where an edit clamps what it shows.
     struct Shown
     {
         bool musicControl = false;
@@ -119,9 +120,8 @@ private:
     };
     Shown shownAsRead() const;
     Shown asRead;
-    // The same as the read left them: a value set back to it after a save
-    // goes back as the byte read.
-    Shown firstRead;
+    // The editors of the records' values, in the order Inputs::marks keeps them.
+    QVector<QWidget *> valueEditors() const;
 
     // Taken on the GUI thread when a job starts.
     struct Inputs
@@ -137,6 +137,7 @@ private:
         QByteArray status;
         QByteArray address;
         Shown shown;
+        QVector<quint64> marks;   // of valueEditors(), when the save started
     } inputs;
 };
 

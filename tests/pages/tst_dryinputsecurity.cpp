@@ -214,14 +214,14 @@ private slots:
 
         // Into security mode, Night and Day, delay 4X, on the homepage.
         device->clearRequests();
-        page->commentEdit->setText(QStringLiteral("Back door"));
-        page->modeCombo->setCurrentIndex(1);
-        page->modeBoxes[2]->setChecked(true);
-        page->modeBoxes[4]->setChecked(true);
-        page->checkBoxDelay->setChecked(true);
-        page->multiplierRadios[2]->setChecked(true);
-        page->disconnectRadio->setChecked(true);
-        page->homepageCheckBox->setChecked(true);
+        PageFixture::typeInto(page->commentEdit, QStringLiteral("Back door"));
+        PageFixture::pick(page->modeCombo, 1);
+        PageFixture::clickBox(page->modeBoxes[2]);
+        PageFixture::clickBox(page->modeBoxes[4]);
+        PageFixture::clickBox(page->checkBoxDelay);
+        PageFixture::clickBox(page->multiplierRadios[2]);
+        PageFixture::clickBox(page->disconnectRadio);
+        PageFixture::clickBox(page->homepageCheckBox);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->pushButtonSecurity_clicked();
         QVERIFY(waitIdle(page.get()));
@@ -234,7 +234,7 @@ private slots:
 
         // Security off: trigger 2, the row goes and the box is unchecked.
         device->clearRequests();
-        page->checkBoxSecurity->setChecked(false);
+        PageFixture::clickBox(page->checkBoxSecurity);
         page->pushButtonSecurity_clicked();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device, 0xD220), QStringList());
@@ -251,6 +251,7 @@ private slots:
         auto page = std::make_unique<DryInputSecurityTemplate0>();
         QSignalSpy told(page.get(), &MyDialog::signalsMessage);
         page->setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI"), QString());
+        page->show();
         page->refresh();
         QVERIFY(waitIdle(page.get()));
         page->pushButtonSecurity_clicked();
@@ -269,13 +270,15 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device, 0x0126), QStringList{"00 00 01 01 64 00 00 00 00"});
         told.clear();
-        page->areaCombo->setCurrentIndex(0);
+        // A mode combo that shows nothing: a touched mode needs a choice.
+        PageFixture::clickBox(page->checkBoxSecurity);
+        PageFixture::pick(page->areaCombo, 0);
         page->modeCombo->setCurrentIndex(-1);
+        PageFixture::clickBox(page->modeBoxes[0]);
         page->pushButtonSecurity_clicked();
-        page->modeCombo->setCurrentIndex(0);
-        page->checkBoxSecurity->setChecked(true);
-        page->homepageCheckBox->setChecked(true);
-        page->commentEdit->clear();
+        PageFixture::pick(page->modeCombo, 0);
+        PageFixture::clickBox(page->homepageCheckBox);
+        PageFixture::typeInto(page->commentEdit, QString());
         page->pushButtonSecurity_clicked();
         QCOMPARE(messages(told),
                  (QStringList{"Please select mode!", "The comment can not be empty!"}));
@@ -288,9 +291,9 @@ private slots:
         device->clearRequests();
         page->pushButtonSecurity_clicked();
         QVERIFY(waitIdle(page.get()));
-        // The mode combo was put back to what it showed: the zone type goes
-        // back as read.
-        QCOMPARE(sent(device, 0x0126), QStringList{"00 f8 01 01 64 01 00 00 00"});
+        // "24 Hours Active Zone" picked with Fire shown: zone type 1; the
+        // modes it hides go out as its code, the delay untouched as held.
+        QCOMPARE(sent(device, 0x0126), QStringList{"00 f8 01 01 64 01 01 00 00"});
         QCOMPARE(messages(told),
                  QStringList{"The security setting was saved, but the project could not be updated!"});
     }
@@ -355,6 +358,38 @@ private slots:
         QCOMPARE(messages(said), (QStringList{"Get 1th Security Setting (Time Out)!", "Get 3th Comment (Time Out)!"}));
     }
 
+    // An area the combo cannot show (0xFF shows as "1"): left alone it goes
+    // back as held; picked, even as the item it shows, it goes out as that
+    // item's code. A tick of its own field leaves the area as held.
+    void heldArea_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("untouched") << 0 << "02 01 01 64 ff 00 02 82 00";
+        QTest::newRow("area picked as shown") << 1 << "02 01 01 64 01 00 02 82 00";
+        QTest::newRow("another mode ticked") << 2 << "02 01 01 64 ff 00 03 82 00";
+    }
+
+    void heldArea()
+    {
+        QFETCH(int, edit);
+        QFETCH(QString, record);
+        device->setResponder(0xDB06, [](const QByteArray &request) {
+            return request.mid(25, 1) + bytes("01 01 64 ff 00 02 82");
+        });
+        auto page = open<DryInputSecurityTemplate1>(32823);
+        QVERIFY(page);
+        QCOMPARE(page->areaCombo->currentText(), QStringLiteral("1"));
+        device->clearRequests();
+        if (edit == 1)
+            PageFixture::pick(page->areaCombo, 0);
+        else if (edit == 2)
+            PageFixture::clickBox(page->modeBoxes[0]);
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0xDB04), QStringList{record});
+    }
+
     // Both dry contacts and the sensor: a contact's comment and trigger.
     void motionSensorContacts()
     {
@@ -366,9 +401,9 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QVERIFY(!page->conditionBox->isHidden());
         device->clearRequests();
-        page->connectRadio->setChecked(true);
-        page->commentEdit->setText(QStringLiteral("Window"));
-        page->homepageCheckBox->setChecked(true);
+        PageFixture::clickBox(page->connectRadio);
+        PageFixture::typeInto(page->commentEdit, QStringLiteral("Window"));
+        PageFixture::clickBox(page->homepageCheckBox);
         page->pushButtonSecurity_clicked();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device, 0xDB08), QStringList{hexOf("Window") + QString(" 00").repeated(14) + " 01"});

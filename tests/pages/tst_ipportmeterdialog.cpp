@@ -100,6 +100,31 @@ private slots:
         QCOMPARE(IpPortMeter::tariffRecords(rows, QStringLiteral("NC")), hex("01 30 06 00 00 00 07 05 07"));
     }
 
+    // Each tariff's type and start time go back as held until the user
+    // edits that cell, also where the text cannot name the bytes; an edited
+    // one goes out as the code of its text, even the text it showed.
+    void tariffCells_data()
+    {
+        QTest::addColumn<bool>("typeEdited");
+        QTest::addColumn<bool>("timeEdited");
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("untouched") << false << false << hex("ff 5a 99");
+        QTest::newRow("type picked") << true << false << hex("01 5a 99");
+        QTest::newRow("time typed") << false << true << hex("ff 05 07");
+        QTest::newRow("both") << true << true << hex("01 05 07");
+    }
+
+    void tariffCells()
+    {
+        QFETCH(bool, typeEdited);
+        QFETCH(bool, timeEdited);
+        QFETCH(QByteArray, record);
+        const QVector<QPair<QString, QString>> rows{qMakePair(QStringLiteral("T1"), QStringLiteral("7:5"))};
+        QCOMPARE(IpPortMeter::tariffRecords(rows, QStringLiteral("NC"), hex("ff 5a 99"),
+                                            {qMakePair(typeEdited, timeEdited)}),
+                 record);
+    }
+
     // Meter 2 handed over: one full read, index 1 in every request.
     void fullReadOfTheMeterHandedOver()
     {

@@ -8,6 +8,7 @@
 #include "multilistctrl.h"
 #include "pagefixture.h"
 #include "publicscenetemplate0.h"
+#include "editedcells.h"
 #include "pushalarmappdlg.h"
 #include "pushalarmtemplate0.h"
 #include "pushalarmtemplate1.h"
@@ -380,9 +381,14 @@ private slots:
         QCOMPARE(page.messageTable->QTableWidget::rowCount(), 32);
         QCOMPARE(page.messageTable->QTableWidget::item(31, 1)->text(), QStringLiteral("Text 31"));
 
-        page.messageTable->QTableWidget::item(0, 1)->setText(QStringLiteral("Fire"));
-        page.messageTable->QTableWidget::item(2, 1)->setText(QStringLiteral("Flood"));
-        page.messageTable->QTableWidget::item(5, 1)->setText(QStringLiteral("Text 5"));   // as read
+        // Each cell as its editor leaves it: the text, and the user's mark.
+        const auto edit = [&page](int row, const QString &text) {
+            page.messageTable->QTableWidget::item(row, 1)->setText(text);
+            EditedCells::mark(page.messageTable, row, 1, true);
+        };
+        edit(0, QStringLiteral("Fire"));
+        edit(2, QStringLiteral("Flood"));
+        edit(5, QStringLiteral("Text 5"));   // typed back as read
         page.saveButton->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Save 3th Message Content (Time Out)!"});
@@ -397,11 +403,14 @@ private slots:
         page.saveButton->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Success!"});
+        // Message 3 left edited by the failure, and message 5 typed back as
+        // read (its bytes as read); message 1 was saved.
         writes = sent(device, 0x201C, hex("13"));
-        QCOMPARE(writes.size(), 1);
+        QCOMPARE(writes.size(), 2);
         QVERIFY(writes.at(0).startsWith(hex("13 02") + "Flood"));
+        QVERIFY(writes.at(1).startsWith(hex("13 05") + "Text 5"));
 
-        page.messageTable->QTableWidget::item(4, 1)->setText(QStringLiteral("Gas"));
+        edit(4, QStringLiteral("Gas"));
         said.clear();
         page.saveButton->click();
         QVERIFY(waitIdle(&page));
@@ -756,7 +765,7 @@ private slots:
         QCOMPARE(page.ids[RgbProbe::Blue][2]->text(), QStringLiteral("9"));
         QVERIFY(page.lampCombo->isHidden());
         QCOMPARE(sent(device, 0xA160), QList<QByteArray>{QByteArray()});
-        page.ids[RgbProbe::Red][0]->setText(QStringLiteral("300"));
+        PageFixture::typeInto(page.ids[RgbProbe::Red][0], QStringLiteral("300"));
         QCOMPARE(page.ids[RgbProbe::Red][0]->text(), QStringLiteral("255"));
         page.saveButton->click();
         QVERIFY(waitIdle(&page));

@@ -92,6 +92,7 @@ struct MusicMembers : MusicPage
     static ThreadTableWidget *commands(MusicPage *page) { return page->*(&MusicMembers::commandTableWidget); }
     static ThreadComboBox *players(MusicPage *page) { return page->*(&MusicMembers::comboBoxAudioPlayer); }
     static ThreadLineEdit *subnet(MusicPage *page) { return page->*(&MusicMembers::lineEditSubnetId); }
+    static ThreadCheckBox *control(MusicPage *page) { return page->*(&MusicMembers::checkBoxMusicControl); }
     static ThreadLineEdit *deviceId(MusicPage *page) { return page->*(&MusicMembers::lineEditDeviceId); }
     static ThreadLineEdit *zone(MusicPage *page) { return page->*(&MusicMembers::lineEditZoneNo); }
     static ThreadComboBox *room(MusicPage *page) { return page->*(&MusicMembers::comboBoxRoom); }
@@ -365,6 +366,7 @@ private slots:
         auto flags = flagDialog(dialog);
         flags->setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
         flags->firmwareVersion = version.mid(5).toFloat();
+        flags->show();
         flags->initDevice();
         QVERIFY(waitIdle(flags.get()));
         QCOMPARE(sent(device, 0xA146), QList<QByteArray>{reply.left(1)});
@@ -372,9 +374,8 @@ private slots:
             QCOMPARE(flags->box(byte)->isChecked(), ticked.contains(byte));
             QCOMPARE(flags->box(byte)->isHidden(), hidden.contains(byte));
         }
-        // Ticked or cleared by the user's click.
         for (int byte : toggle)
-            flags->box(byte)->click();
+            PageFixture::clickBox(flags->box(byte));
         QSignalSpy said(flags.get(), &MyDialog::signalsMessage);
         flags->pushButtonOk_clicked();
         QVERIFY(waitIdle(flags.get()));
@@ -383,26 +384,40 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
     }
 
-    // A flag held as FF cleared and saved, then ticked back and saved: the
-    // user ticked it, so it goes out as 1; the fixed first flag, held as 2,
-    // goes back as 2 both times.
+    // A flag held as 0xFF (the second; the first is not the user's): untouched
+    // it goes back as held; ticked by the user, also twice (back to what it
+    // showed) or back after a save, it goes out as the code of the tick.
+    void pageFlagSetBack_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");   // per save, the clicks on flag 2
+        QTest::addColumn<QList<QByteArray>>("saved");
+        QTest::newRow("untouched") << QList<int>{0} << QList<QByteArray>{hex("21 02 ff") + zeros(17)};
+        QTest::newRow("ticked twice") << QList<int>{2} << QList<QByteArray>{hex("21 02 01") + zeros(17)};
+        QTest::newRow("off, saved, on") << QList<int>{1, 1}
+                                        << QList<QByteArray>{hex("21 02 00") + zeros(17), hex("21 02 01") + zeros(17)};
+        QTest::newRow("off, saved, untouched") << QList<int>{1, 0}
+                                               << QList<QByteArray>{hex("21 02 00") + zeros(17), hex("21 02 00") + zeros(17)};
+    }
+
     void pageFlagSetBack()
     {
+        QFETCH(QList<int>, clicks);
+        QFETCH(QList<QByteArray>, saved);
         device->setReply(0xA146, hex("21 02 ff") + zeros(17));
         device->setReply(0xA148, hex("f8"));
         auto flags = flagDialog(QStringLiteral("PexaPageShowDlg"));
         flags->setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
         flags->firmwareVersion = 2.19f;
+        flags->show();
         flags->initDevice();
         QVERIFY(waitIdle(flags.get()));
-        for (const bool ticked : {false, true}) {
-            flags->box(2)->click();
-            QCOMPARE(flags->box(2)->isChecked(), ticked);
+        for (const int times : clicks) {
+            for (int i = 0; i < times; ++i)
+                PageFixture::clickBox(flags->box(2));
             flags->pushButtonOk_clicked();
             QVERIFY(waitIdle(flags.get()));
         }
-        QCOMPARE(sent(device, 0xA148),
-                 (QList<QByteArray>{hex("21 02 00") + zeros(17), hex("21 02 01") + zeros(17)}));
+        QCOMPARE(sent(device, 0xA148), saved);
     }
 
     // A short reply is no record: the save that would write zeros is refused.
@@ -804,7 +819,7 @@ private slots:
         QCOMPARE(table->comboCurrentText(2), QStringLiteral("N/A"));
         auto *rooms = qobject_cast<QComboBox *>(table->cellWidget(1, 2));
         QVERIFY(rooms);
-        PageFixture::pick(rooms, rooms->findText(QStringLiteral("Hall")));
+        rooms->setCurrentIndex(rooms->findText(QStringLiteral("Hall")));
         QCOMPARE(save(page), QStringList{"Success!"});
         QCOMPARE(PageFixture::rows(table).at(1), (QStringList{"2", "M2L1", "Hall"}));
         QCOMPARE(rows(switches), QStringLiteral("1|Clear All Message|1|2|200|7|5\n"
@@ -869,6 +884,33 @@ private slots:
         QCOMPARE(sent(device, 0x1936), QList<QByteArray>{saved});
         QCOMPARE(lengthOfLast(device, 0x1936), length);
         QCOMPARE(rows(audio), QString());
+    }
+
+    // The remote's enable byte held as 5A shows ticked: untouched it goes
+    // back as held; ticked twice by the user it goes out as the tick's code.
+    void musicHeldControl_data()
+    {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QByteArray>("status");
+        QTest::newRow("untouched") << 0 << hex("5a");
+        QTest::newRow("ticked twice") << 2 << hex("01");
+        QTest::newRow("unticked") << 1 << hex("00");
+    }
+
+    void musicHeldControl()
+    {
+        QFETCH(int, clicks);
+        QFETCH(QByteArray, status);
+        useMusicPanel(9010, "Kez V3.31");
+        device->setReply(0xA126, hex("5a"));
+        MusicTemplate0 page;
+        openAndRead(page, 9010);
+        QVERIFY(MusicMembers::control(&page)->isChecked());
+        for (int i = 0; i < clicks; ++i)
+            PageFixture::clickBox(MusicMembers::control(&page));
+        QCOMPARE(saveMusic(page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA128), QList<QByteArray>{status});
+        QCOMPARE(sent(device, 0x1936), QList<QByteArray>{hex("05 14 02 02")});
     }
 
     void musicAudioRows()

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPair>
 #include <QStringList>
+#include <QVector>
 #include <QtGlobal>
 
 namespace Conformance {
@@ -57,6 +58,76 @@ const QHash<Key, QString> &table()
                 QStringLiteral("the slot comment goes out as two ten-byte halves: one text edit changes two writes"));
         because(QStringLiteral("P5 one edit"), QStringLiteral("SequenceTemplate1"),
                 QStringLiteral("the pattern's comment is no text: an edit sends the whole text as typed"));
+        // check, classes, why, the Save held out.
+        struct Reason
+        {
+            const char *check;
+            QVector<const char *> classes;
+            const char *why;
+            const char *save;
+        };
+        const Reason reasons[] = {
+            {"P5 typed as shown",
+             {"CombinationTemplate1", "CombinationTemplate2", "CombinationTemplate4", "CombinationTemplate5",
+              "CombinationTemplate6"},
+             "a pair ticked again unticks the AC groups sharing its relays, as its description asks (the 0xFF and "
+             "odd records hold both ticked)",
+             "Combination"},
+            {"P5 typed as shown", {"DryInputSecurityTemplate0"},
+             "the security box ticked again sends the trigger byte its state gives (2 while off), as its "
+             "description asks: a trigger read as 0 with security off reads back as Disconnect/NO",
+             "Security Setting"},
+            {"P5 typed as shown", {"DryInputSecurityTemplate1"},
+             "the security box ticked again sends the trigger byte its state gives (the motion sensor's 2 while "
+             "on), as its description asks: a trigger read otherwise reads back as Connect/NC",
+             "Security Setting"},
+            // The row's own edit first picks the mode that enables the group;
+            // the runner cannot tell that it found nothing to take input.
+            {"P5 typed during job 1", {"DigitalOutputTemplate1"},
+             "the flag takes input only in the on/off mode, and the mode buttons are disabled while job 1 runs "
+             "(the odd record's mode enables no field)",
+             "On/Off Channel"},
+            {"P5 typed during job 1", {"DigitalOutputTemplate12", "DigitalOutputTemplate13", "DigitalOutputTemplate14"},
+             "the running times take input only in a curtain mode, and the mode buttons are disabled while job 1 "
+             "runs (the odd record's mode enables no field)",
+             "Curtain Running Time(Unit Second)"},
+            {"P5 typed as shown", {"EnergyMeterTemplate1"},
+             "the odd record's comment holds control characters (0F, 12) that no key types: re-typed it is "
+             "another text, left touched, and the next field's Save sends it",
+             "Energy Meter Parameters"},
+            {"P3 set back", {"IPPortEnergyMeterParameterDlg"},
+             "its system type is a four-byte float: the choice re-picked sends the float of its code, four bytes "
+             "where a choice is taken for two",
+             "System Type And Blackit Time"},
+            {"P5 typed as shown", {"IPPortEnergyMeterParameterDlg"},
+             "its system type is a four-byte float: the choice re-picked sends the float of its code, four bytes "
+             "where a choice is taken for two",
+             "System Type And Blackit Time"},
+            {"P5 editors opened", {"MessageTemplate0", "MessageTemplate1", "MessageTemplate2"},
+             "the untitled group its Save names is the message list's, which selects the message shown and edits "
+             "nothing; the lines stand in another untitled group",
+             ""},
+            {"P5 editors opened", {"ImageSettingTemplate0", "ImageSettingTemplate1"},
+             "its icons are chosen in the gallery a cell opens; the table itself opens no editor in place",
+             "Image Setting"},
+            {"P5 typed as shown", {"EnergyMeterTemplate0"},
+             "a price of the odd record just below zero shows -0.000; typed, that is -0, which every price editor "
+             "shows as 0.000",
+             "Price"},
+            {"P5 typed as shown", {"MusicTemplate0", "MusicTemplate1"},
+             "the player's subnet and device IDs left below 1 become 1, as its description asks: the zeros "
+             "record's 0 typed as shown reads back as 1",
+             "Music Zone Address Setting"},
+            {"P5 typed as shown", {"RadarConfigTemplate0"},
+             "a slider at its partner's value takes no step toward it (the pair rule holds it back), so it is left "
+             "touched but not re-entered, and the next slider's Save sends its code too",
+             "Basic Setting"},
+        };
+        for (const Reason &reason : reasons) {
+            for (const char *pageClass : reason.classes)
+                because(QString::fromLatin1(reason.check), QString::fromLatin1(pageClass), QString::fromUtf8(reason.why),
+                        {QString::fromLatin1(reason.save)});
+        }
         because(QStringLiteral("P5 one edit"), QStringLiteral("AirConditionerInfoPage3"),
                 QStringLiteral("each of its five block writes carries the switch the edit changes"));
         because(QStringLiteral("P5 one edit"), QStringLiteral("EnergyMeterTemplate0"),
@@ -178,45 +249,6 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate9"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("ChannelTemplate0"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("Channel Modification")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("ChannelTemplate1"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("Channel Modification")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("ChannelTemplate2"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("Channel Modification")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("CombinationTemplate1"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("CombinationTemplate1"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("CombinationTemplate2"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("CombinationTemplate2"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("CombinationTemplate4"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("CombinationTemplate4"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("CombinationTemplate5"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("CombinationTemplate5"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("CombinationTemplate6"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("Combination")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("CombinationTemplate6"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Combination")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("CurtainTemplate0"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Curtain Setting")});
@@ -228,45 +260,6 @@ const QHash<Key, QString> &table()
                 QStringLiteral("Min and Max Dim Level show a held 0 as 0 and make a typed 0 a 1 when left, as its "
                                "description asks: re-entered as shown they read back as 1"),
                 {QStringLiteral("Parameter Information")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("DigitalInputTemplate0"),
-             QStringLiteral("no edit of the group reaches the write"),
-             {QStringLiteral("Checking Time")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("DigitalInputTemplate0"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("Checking Time")});
-        open(QStringLiteral("P5 typed during job 1"), QStringLiteral("DigitalOutputTemplate1"),
-             QStringLiteral("an edit typed while job 1 still runs does not go out"),
-             {QStringLiteral("On/Off Channel")});
-        open(QStringLiteral("P5 typed during job 1"), QStringLiteral("DigitalOutputTemplate12"),
-             QStringLiteral("an edit typed while job 1 still runs does not go out"),
-             {QStringLiteral("Curtain Running Time(Unit Second)")});
-        open(QStringLiteral("P5 typed during job 1"), QStringLiteral("DigitalOutputTemplate13"),
-             QStringLiteral("an edit typed while job 1 still runs does not go out"),
-             {QStringLiteral("Curtain Running Time(Unit Second)")});
-        open(QStringLiteral("P5 typed during job 1"), QStringLiteral("DigitalOutputTemplate14"),
-             QStringLiteral("an edit typed while job 1 still runs does not go out"),
-             {QStringLiteral("Curtain Running Time(Unit Second)")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("DryInputSecurityTemplate0"),
-             QStringLiteral("no edit of the group reaches the write"),
-             {QStringLiteral("Security Setting")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("DryInputSecurityTemplate1"),
-             QStringLiteral("no edit of the group reaches the write"),
-             {QStringLiteral("Security Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("DryInputSecurityTemplate1"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Security Setting")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("EnergyMeterTemplate0"),
-             QStringLiteral("no edit of the group reaches the write"),
-             {QStringLiteral("Basic Monthly Service Fee"), QStringLiteral("Calculation Method"), QStringLiteral("Summer Period")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("EnergyMeterTemplate0"),
-             QStringLiteral("opening or leaving its editors changes a value sent"),
-             {QStringLiteral("Summer Period")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("EnergyMeterTemplate0"),
-             QStringLiteral("what was sent for a value re-entered as shown reads back as another value"),
-             {QStringLiteral("Price")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("EnergyMeterTemplate1"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Energy Meter Parameters")});
         // The sensor blocks' labels and the arming rows: what their
         // descriptions ask makes a re-entry show another value.
         const QString labelPastSlider =
@@ -400,25 +393,10 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate84"),
              QStringLiteral("one edit changes more of the record than its field"),
              {QStringLiteral("Valid Card NO"), QStringLiteral("Valid Card NO Range")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("System Type And Blackit Time")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
-             QStringLiteral("one edit changes more of the record than its field"),
-             {QStringLiteral("Tariff")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("System Type And Blackit Time")});
         because(QStringLiteral("P3 set back"), QStringLiteral("IREmitterCommentDlg"),
                 QStringLiteral("the comment read holds control characters no key types, so set back it goes out as "
                                "typed, and the comment is two ten-byte halves: one text changes two writes"),
                 {QStringLiteral("")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("ImageSettingTemplate0"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("Image Setting")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("ImageSettingTemplate1"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("Image Setting")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezCurtainDlg"),
                 QStringLiteral("its NO. edit shows a held 0 as 0 and makes a typed 0 a 1 when it is left, as its "
                                "description asks: re-entered as shown it reads back as 1; and the runner's replay over "
@@ -555,21 +533,7 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTopoPinSetupDlg"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Modify Input Pins Configuration")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("MessageTemplate0"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("MessageTemplate1"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("MessageTemplate2"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("MusicTemplate0"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Music Zone Address Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("MusicTemplate1"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Music Zone Address Setting")});
+
         open(QStringLiteral("P5 one edit"), QStringLiteral("OtherTemplate1"),
              QStringLiteral("no edit beside the opened editors reaches the write"),
              {QStringLiteral("LED Color")});
@@ -597,15 +561,6 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 one edit"), QStringLiteral("OtherTemplate6"),
              QStringLiteral("no edit beside the opened editors reaches the write"),
              {QStringLiteral("LED Color")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("PageShowTemplate0"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("RadarConfigTemplate0"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("Basic Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("RadarConfigTemplate0"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Basic Setting")});
         because(QStringLiteral("P5 one edit"), QStringLiteral("SceneResumeDlg"),
                 QStringLiteral("over the zeros record every area resumes the scene before power off: the first area's "
                                "scene cell opens no editor, and the row's one edit (that scene) has nothing to step"),

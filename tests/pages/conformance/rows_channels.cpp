@@ -80,10 +80,11 @@ const QString channelGroup = QStringLiteral("Channels Of Current Area");
 const QString buttons = QStringLiteral("Channel Modification");
 
 // A setting dialog's edit: set on the page's Save as pending, done in the
-// dialog once it shows (the first row's setting cell stepped, or put back).
+// dialog once it shows (the first row's setting cell stepped, or put back;
+// stepped and put back when both came before the dialog opened).
 struct DialogEdit
 {
-    enum { None, Step, Back } pending = None;
+    enum { None, Step, Back, StepBack } pending = None;
     QString was;
     // The black-out choice of the row when its level had no editor.
     int wasChoice = -1;
@@ -105,7 +106,7 @@ std::function<bool(QWidget *)> answerSettingDialog(std::shared_ptr<DialogEdit> e
             // The row's editors, as a click opens them.
             emit table->itemClicked(table->item(0, column));
             auto *choice = column > 2 ? qobject_cast<QComboBox *>(table->cellWidget(0, 2)) : nullptr;
-            if (edit->pending == DialogEdit::Step) {
+            if (edit->pending == DialogEdit::Step || edit->pending == DialogEdit::StepBack) {
                 edit->wasChoice = -1;
                 // A level without an editor is reached by choosing the other black-out choice.
                 if (!table->cellWidget(0, column) && choice) {
@@ -115,7 +116,8 @@ std::function<bool(QWidget *)> answerSettingDialog(std::shared_ptr<DialogEdit> e
                 QWidget *editor = table->cellWidget(0, column);
                 edit->was = editorValue(editor);
                 setEditorValue(editor, otherValue(editor));
-            } else {
+            }
+            if (edit->pending == DialogEdit::Back || edit->pending == DialogEdit::StepBack) {
                 setEditorValue(table->cellWidget(0, column), edit->was);
                 if (edit->wasChoice >= 0 && choice)
                     PageFixture::pick(choice, edit->wasChoice);
@@ -143,7 +145,12 @@ Save settingDialog(const QString &button, Write write, int column = 2)
     out.onlyChanged = true;
     out.quietUntouched = true;
     auto edit = std::make_shared<DialogEdit>();
-    out.edit = [edit](QWidget *, bool back) { edit->pending = back ? DialogEdit::Back : DialogEdit::Step; };
+    out.edit = [edit](QWidget *, bool back) {
+        if (back && edit->pending == DialogEdit::Step)
+            edit->pending = DialogEdit::StepBack;
+        else
+            edit->pending = back ? DialogEdit::Back : DialogEdit::Step;
+    };
     out.answer = answerSettingDialog(edit, column);
     return out;
 }

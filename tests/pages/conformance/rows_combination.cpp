@@ -3,7 +3,9 @@
 // valve links, all saved by the one "Combination" Save.
 #include "familyrows.h"
 
+#include <QPointer>
 #include <QSpinBox>
+#include <memory>
 #include <QtTest>
 
 namespace Conformance {
@@ -76,22 +78,39 @@ Save saveAll(QVector<Write> writes)
     return save(combination, std::move(writes));
 }
 
-// Steps the first running time that shows its cap (a time past 180 s read)
-// down by one (back: to the cap). Where the pages have AC groups the first
-// editable widget is pair 1's tick, and ticking a pair unticks the AC groups
-// sharing its relays: that is two values changed, so the Save's edit is a
-// running time instead.
+// Steps a running time by one: the first that shows its cap (a time past
+// 180 s read) down, else the first below it up; back: the same one the other
+// way. Where the pages have AC groups the first editable widget is pair 1's
+// tick, and ticking a pair unticks the AC groups sharing its relays: that is
+// two values changed, so the Save's edit is a running time instead.
 std::function<void(QWidget *, bool)> stepCappedTime()
 {
-    return [](QWidget *group, bool back) {
-        for (QSpinBox *spin : group->findChildren<QSpinBox *>()) {
-            if (back ? spin->value() != spin->maximum() - 1 : spin->value() != spin->maximum())
-                continue;
-            // A person's key on the spin box.
-            spin->setFocus();
-            QTest::keyClick(spin, back ? Qt::Key_Up : Qt::Key_Down);
-            return;
+    auto stepped = std::make_shared<QPointer<QSpinBox>>();
+    auto down = std::make_shared<bool>(true);
+    return [stepped, down](QWidget *group, bool back) {
+        QSpinBox *spin = back ? stepped->data() : nullptr;
+        if (!back) {
+            const QList<QSpinBox *> spins = group->findChildren<QSpinBox *>();
+            for (QSpinBox *each : spins) {
+                if (each->isEnabled() && each->value() == each->maximum()) {
+                    spin = each;
+                    *down = true;
+                    break;
+                }
+            }
+            for (int i = 0; !spin && i < spins.size(); ++i) {
+                if (spins.at(i)->isEnabled() && spins.at(i)->value() < spins.at(i)->maximum()) {
+                    spin = spins.at(i);
+                    *down = false;
+                }
+            }
+            *stepped = spin;
         }
+        if (!spin)
+            return;
+        // A person's key on the spin box.
+        spin->setFocus();
+        QTest::keyClick(spin, back == *down ? Qt::Key_Up : Qt::Key_Down);
     };
 }
 

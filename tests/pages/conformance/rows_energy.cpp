@@ -7,6 +7,7 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "generalrows.h"
+#include "usermark.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -83,6 +84,7 @@ std::function<void(QWidget *, bool)> typed(int nth, const QString &text)
         QLineEdit *edit = edits.at(nth);
         if (!back)
             *was = edit->text();
+        // Typed as a person types it: code setting the edit is no edit.
         PageFixture::typeInto(edit, back ? *was : text);
         QMetaObject::invokeMethod(edit, "editingFinished");
     };
@@ -100,7 +102,9 @@ std::function<void(QWidget *, bool)> quietComboEdit()
         const QSignalBlocker quiet(combo);
         if (!back)
             *was = combo->currentIndex();
-        PageFixture::pick(combo, back ? *was : (qMax(0, *was) + 2) % combo->count());
+        combo->setCurrentIndex(back ? *was : (qMax(0, *was) + 2) % combo->count());
+        // The person's pick, whose signals the blocker kept from the page.
+        UserMark::mark(combo);
     };
 }
 
@@ -192,6 +196,9 @@ QVector<Row> energyMeterRows()
     r.saves << save(summer, {write(0x2010, bytes("DD00"),
                                    setting("DC00", 2, summer, QStringLiteral("Failed To Get Summer Period!")))});
     r.saves.last().edit = typed(0, QStringLiteral("5"));
+    // Months the editors take in every pattern, so the month typed back is one
+    // too (January only: every pattern's clock still makes it winter).
+    r.reads.last().withFixed(0, 1).withFixed(1, 1);
     const QString fee = QStringLiteral("Basic Monthly Service Fee");
     r.saves << save(fee, {write(0x2010, bytes("DD01"),
                                 setting("DC01", 4, fee, QStringLiteral("Failed To Get Basic Monthly Service Fee!")))});

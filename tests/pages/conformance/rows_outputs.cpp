@@ -320,7 +320,9 @@ Row dryInputSecurityPage(const char *pageClass, int type, const char *firmware)
                     QStringLiteral("Failed To Get 1th Security Setting!"),
                     f8 + bytes("00"))
                    .keyNotEchoed();
-    Save saved = save(setting, {write(0x0126, bytes("00"), settingRead).answeredWith(f8)});
+    // A comment typed in the setting's box goes out before the setting.
+    Save saved = save(setting, {write(0xD220, QByteArray(), -1).askedFirst().answeredWith(f8),
+                                write(0x0126, bytes("00"), settingRead).answeredWith(f8)});
     saved.buttonOutside = true;
     r.saves << saved;
     // The security module's subnet and device IDs (setting bytes 2 and 3).
@@ -343,7 +345,9 @@ Row motionSensorSecurityPage()
                    .keyNotEchoed()
             << read(0xDB06, bytes("02"), 7, QStringLiteral("Trigger Condition"),
                     QStringLiteral("Failed To Get 1th Security Setting!"));
-    Save saved = save(setting, {write(0xDB04, bytes("02"), 1).padded(1)});
+    // A comment typed in the setting's box goes out before the setting.
+    Save saved = save(setting, {write(0xDB08, QByteArray(), -1).askedFirst().answeredWith(bytes("00f8")),
+                                write(0xDB04, bytes("02"), 1).padded(1)});
     saved.buttonOutside = true;
     r.saves << saved;
     // The security module's subnet and device IDs (setting bytes 1 and 2).
@@ -421,9 +425,11 @@ Row digitalInputPage(const char *pageClass, int type, const char *firmware, bool
         auto *edit = group->findChild<QLineEdit *>();
         if (!edit)
             return;
+        // Typed as a person types it: code setting the edit is no edit.
         if (!back) {
             *was = edit->text();
-            PageFixture::typeInto(edit, edit->text() == QStringLiteral("100") ? QStringLiteral("200") : QStringLiteral("100"));
+            PageFixture::typeInto(edit, edit->text() == QStringLiteral("100") ? QStringLiteral("200")
+                                                                             : QStringLiteral("100"));
         } else {
             PageFixture::typeInto(edit, *was);
         }
