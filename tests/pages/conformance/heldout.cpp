@@ -80,7 +80,7 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 typed during job 1"), QStringLiteral("OtherTemplate5"),
                 QStringLiteral("its delays take input only once \"Motionless\" is picked, a pick the page refuses "
                                "while a job runs: no field of the group takes input during job 1"),
-                {QStringLiteral("Report Time Delay")});
+                {QStringLiteral("Report Time Delay"), QStringLiteral("Action Time Delay")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate40"),
                 QStringLiteral("a fade time read as 0 shows 0, below its range 1 to 10: typed as shown it becomes 1, "
                                "as the editor makes every number left below its range, and reads back as 1"),
