@@ -138,8 +138,17 @@ Block LedColourBlock::declaration()
             if (colourRows)
                 colourRows->stopSync();
         });
-    if (state)
+    if (state) {
         colours.readInJob(layout.readJob);
+        // The rows belong to the state they were read for: after a state
+        // whose read failed there is nothing of it to save.
+        colours.guard([this] {
+            if (added && added->key() == stateByte())
+                return true;
+            emit page->signalsMessage(DevicePage::notReadYet, InfoFailure);
+            return false;
+        });
+    }
     if (layout.gate)
         colours.gate(layout.gate);
     return colours;
@@ -199,6 +208,11 @@ void LedColourBlock::stateChanged(int index)
     shownState = index;
     if (layout.gate && !layout.gate(page->deviceState()))
         return;
+    // The colours of the state left are not the new state's.
+    for (const QVector<QLineEdit *> &row : colourRows->fields()) {
+        for (QLineEdit *field : row)
+            field->setText(QString());
+    }
     page->startJob(layout.readJob);
 }
 

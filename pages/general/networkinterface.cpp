@@ -5,6 +5,7 @@
 #include "generaloperations.h"
 #include "serverblock.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include "utilities.h"
 
@@ -95,6 +96,7 @@ NetworkInterface::NetworkInterface(DevicePage &owner, Gate newServerBlock, Jobs 
         auto *dhcpGrid = new QGridLayout(dhcpServer);
         dhcpService = new ThreadCheckBox(tr("DHCP Service"), dhcpServer);
         dhcpGrid->addWidget(dhcpService, 0, 0);
+        UserMark::watch(dhcpService);
         dhcpGrid->addWidget(redNotice(tr("The dhcp service will provide automatic address allocation service to the "
                                          "LAN port. Please ensure that only one device in the LAN network has enabled "
                                          "this service.\r\n"),
@@ -127,6 +129,9 @@ NetworkInterface::Port NetworkInterface::buildPort(const QString &title, QWidget
     port.dhcp->QRadioButton::setChecked(true);
     port.grid->addWidget(port.dhcp, 0, 0, 1, 2);
     port.grid->addWidget(port.staticIp, 1, 0, 1, 2);
+    // The port's protocol is one value: a click on either radio marks it.
+    UserMark::watch(port.dhcp, port.staticIp);
+    UserMark::watch(port.staticIp);
     port.save = new QPushButton(tr("Save"), port.box);
     port.save->setStyleSheet(QStringLiteral("QPushButton{background-color: #ffa500; color: black;}"));
     port.grid->addWidget(port.save, 0, 2, Qt::AlignRight);
@@ -195,11 +200,14 @@ void NetworkInterface::clear()
         dhcpService->setChecked(false);
     lanRead = false;
     wanRead = false;
-    heldLanMode = firstLanMode = -1;
+    heldLanMode = -1;
     heldLan.clear();
     heldWan.clear();
-    firstLan.clear();
-    firstWan.clear();
+    for (QWidget *marked : {static_cast<QWidget *>(lan.staticIp), static_cast<QWidget *>(wan.staticIp),
+                            static_cast<QWidget *>(dhcpService)}) {
+        if (marked)
+            UserMark::clear(marked);
+    }
 }
 
 bool NetworkInterface::hasWan(const DeviceState &device) const
@@ -278,8 +286,16 @@ bool NetworkInterface::read()
             dhcpService->setChecked(record.at(PortRecord::dhcpService) != 0);
             heldLan += record.at(PortRecord::dhcpService);
         }
-        firstLan = heldLan;
-        QMetaObject::invokeMethod(this, [this] { radioButtonLANProtocol_clicked(); }, Qt::QueuedConnection);
+        // After the shows have landed: what the port shows is the device's.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                radioButtonLANProtocol_clicked();
+                UserMark::clear(lan.staticIp);
+                if (dhcpService)
+                    UserMark::clear(dhcpService);
+            },
+            Qt::QueuedConnection);
         lanRead = true;
         return true;
     }
@@ -302,10 +318,16 @@ bool NetworkInterface::read()
     reply.need(1);
     if (!page.check(reply, ConverterOperations::readLanProtocol))
         return false;
-    heldLanMode = firstLanMode = reply.byte(0);
+    heldLanMode = reply.byte(0);
     const bool byDhcp = heldLanMode == 1;
     (byDhcp ? lan.dhcp : lan.staticIp)->setChecked(true);
-    QMetaObject::invokeMethod(this, [this] { radioButtonLANProtocol_clicked(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            radioButtonLANProtocol_clicked();
+            UserMark::clear(lan.staticIp);
+        },
+        Qt::QueuedConnection);
     // What the LAN save sends has been read.
     lanRead = sound;
     reply = page.call(ConverterOperations::readCurrentAddress);
@@ -330,8 +352,14 @@ bool NetworkInterface::readWan()
     if (!page.check(reply, ConverterOperations::readWan))
         return false;
     showRecord(wan, reply.content());
-    heldWan = firstWan = reply.content().left(13);
-    QMetaObject::invokeMethod(this, [this] { radioButtonWANProtocol_clicked(); }, Qt::QueuedConnection);
+    heldWan = reply.content().left(13);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            radioButtonWANProtocol_clicked();
+            UserMark::clear(wan.staticIp);
+        },
+        Qt::QueuedConnection);
     wanRead = true;
     return true;
 }
@@ -407,15 +435,11 @@ void NetworkInterface::pushButtonNetworkInterfaceWAN_clicked()
     page.startJob(jobs.wan);
 }
 
-QByteArray NetworkInterface::portInputs(const Port &port, const QByteArray &held, const QByteArray &first)
+QByteArray NetworkInterface::portInputs(const Port &port, const QByteArray &held)
 {
     const bool isStatic = port.staticIp->isChecked();
-    const auto shows = [isStatic](const QByteArray &record) {
-        return !record.isEmpty() && isStatic == (record.at(PortRecord::protocol) != 0);
-    };
-    QByteArray inputs(1, shows(held)    ? held.at(PortRecord::protocol)
-                         : shows(first) ? first.at(PortRecord::protocol)
-                                        : char(isStatic ? 1 : 0));
+    const bool protocolHeld = !held.isEmpty() && !UserMark::isMarked(port.staticIp);
+    QByteArray inputs(1, protocolHeld ? held.at(PortRecord::protocol) : char(isStatic ? 1 : 0));
     // On DHCP the device does not use the addresses: the edits left alone
     // (and disabled), their bytes go back as the device holds them.
     if (!isStatic && held.size() >= PortRecord::addresses + 12)
@@ -434,18 +458,17 @@ void NetworkInterface::capture(int job)
     if (form == LanForm::None) {
         // The WAN port alone.
     } else if (job == jobs.lan && form == LanForm::OneRecord) {
-        lanInputs = portInputs(lan, heldLan, firstLan);
-        // The DHCP service byte: on with DHCP, else as ticked; older firmware
-        // has none. Left as held (the protocol too), it goes back as held;
-        // set back to what the read showed, as read.
+        lanSerial = UserMark::serial(lan.staticIp);
+        lanInputs = portInputs(lan, heldLan);
+        // The DHCP service byte: on with DHCP chosen, else as ticked; older
+        // firmware has none. The box left untouched goes back as held.
         if (hasWan(page.target().state())) {
-            const char chosen = char(lan.dhcp->isChecked() || dhcpService->isChecked() ? 1 : 0);
-            const auto shown = [this](const QByteArray &record) {
-                if (record.size() <= 13 || lanInputs.at(PortRecord::protocol) != record.at(PortRecord::protocol))
-                    return false;
-                return record.at(PortRecord::protocol) == 0 || dhcpService->isChecked() == (record.at(13) != 0);
-            };
-            lanInputs += shown(heldLan) ? heldLan.at(13) : shown(firstLan) ? firstLan.at(13) : chosen;
+            serviceSerial = UserMark::serial(dhcpService);
+            const bool dhcpChosen = lanSerial != 0 && lan.dhcp->isChecked();
+            if (heldLan.size() > 13 && serviceSerial == 0 && !dhcpChosen)
+                lanInputs += heldLan.at(13);
+            else
+                lanInputs += char(lan.dhcp->isChecked() || dhcpService->isChecked() ? 1 : 0);
         }
     } else if (job == jobs.lan) {
         lanInputs.clear();
@@ -454,12 +477,29 @@ void NetworkInterface::capture(int job)
             Field::ipv4(0).encode(bytes, field->text());
             lanInputs += bytes;
         }
+        lanSerial = UserMark::serial(lan.staticIp);
         dhcpInput = lan.dhcp->isChecked();
-        const auto shown = [this](int mode) { return mode >= 0 && dhcpInput == (mode == 1); };
-        lanModeInput = shown(heldLanMode) ? heldLanMode : shown(firstLanMode) ? firstLanMode : (dhcpInput ? 1 : 2);
+        lanModeInput = heldLanMode >= 0 && lanSerial == 0 ? heldLanMode : (dhcpInput ? 1 : 2);
     }
-    if (jobs.wan && job == jobs.wan)
-        wanInputs = portInputs(wan, heldWan, firstWan);
+    if (jobs.wan && job == jobs.wan) {
+        wanSerial = UserMark::serial(wan.staticIp);
+        wanInputs = portInputs(wan, heldWan);
+    }
+}
+
+void NetworkInterface::lanSaved()
+{
+    // What was sent is held now; a click made while the save ran stays marked.
+    const quint64 protocol = lanSerial;
+    const quint64 service = serviceSerial;
+    QMetaObject::invokeMethod(
+        this,
+        [this, protocol, service] {
+            UserMark::clearIf(lan.staticIp, protocol);
+            if (dhcpService)
+                UserMark::clearIf(dhcpService, service);
+        },
+        Qt::QueuedConnection);
 }
 
 void NetworkInterface::saveServer()
@@ -477,6 +517,7 @@ void NetworkInterface::saveLan()
     if (form == LanForm::OneRecord) {
         if (page.check(page.call(ConverterOperations::writeLanRecord, lanInputs), ConverterOperations::writeLanRecord)) {
             heldLan = lanInputs;
+            lanSaved();
             page.report(QStringLiteral("Success!"), InfoSuccess);
         }
         return;
@@ -486,6 +527,7 @@ void NetworkInterface::saveLan()
     if (page.check(page.call(ConverterOperations::writeLanProtocol, QByteArray(1, char(lanModeInput))),
                    ConverterOperations::writeLanProtocol)) {
         heldLanMode = lanModeInput;
+        lanSaved();
         page.report(QStringLiteral("Success!"), InfoSuccess);
     }
 }
@@ -494,6 +536,9 @@ void NetworkInterface::saveWan()
 {
     if (page.check(page.call(ConverterOperations::writeWan, wanInputs), ConverterOperations::writeWan)) {
         heldWan = wanInputs;
+        const quint64 protocol = wanSerial;
+        QMetaObject::invokeMethod(
+            this, [this, protocol] { UserMark::clearIf(wan.staticIp, protocol); }, Qt::QueuedConnection);
         page.report(QStringLiteral("Success!"), InfoSuccess);
     }
 }

@@ -98,9 +98,11 @@ private:
     // The one-record form's reply into the port's widgets.
     static void showRecord(const Port &port, const QByteArray &record);
     // The one-record form's save: protocol, then the addresses; a protocol
-    // left as held goes back as its byte (set back to what the read showed,
-    // as first read), and a port on DHCP sends its held addresses.
-    static QByteArray portInputs(const Port &port, const QByteArray &held, const QByteArray &first);
+    // the user left alone goes back as its byte held, one clicked as the code
+    // of the radio ticked, and a port on DHCP sends its held addresses.
+    static QByteArray portInputs(const Port &port, const QByteArray &held);
+    // Worker thread, after a good LAN save: the marks it sent are cleared.
+    void lanSaved();
     bool ask(const QString &text);
     static QString resetHint();
     // False after a refusal it reported.
@@ -125,7 +127,7 @@ private:
     bool lanRead = false;
     bool wanRead = false;
     // The LAN mode byte the device holds (last good read or save); a mode
-    // left as shown goes back as this byte, also one other than 1 or 2.
+    // the user left alone goes back as this byte, also one other than 1 or 2.
     int heldLanMode = -1;
     int lanModeInput = 0;
     // The one-record form: what the device holds of each port's save (last
@@ -133,13 +135,11 @@ private:
     // DHCP service byte.
     QByteArray heldLan;
     QByteArray heldWan;
-    // What the last read brought: a value set back to what it showed goes
-    // out as these bytes.
-    QByteArray firstLan;
-    QByteArray firstWan;
-    int firstLanMode = -1;
-    // Taken when a save starts.
+    // Taken when a save starts, with the marks' serials it sends.
     QByteArray lanInputs;
     QByteArray wanInputs;
     bool dhcpInput = true;
+    quint64 lanSerial = 0;
+    quint64 serviceSerial = 0;
+    quint64 wanSerial = 0;
 };

@@ -4,6 +4,7 @@
 #include "orvelpanelpictures.h"
 #include "panelblocks.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 
 #include <QCheckBox>
@@ -143,6 +144,7 @@ GeneralTemplate19::GeneralTemplate19(QWidget *parent)
     themeGrid->setRowStretch(4, 1);
     addGroup(themeGroup);
     startJobOnUserChange(themeCombo, 5);
+    UserMark::watch(themeCombo);
     addSelector(themeCombo);
     connect(themeSave, &QPushButton::clicked, this, &GeneralTemplate19::pushButtonBackColor_clicked);
     addJob(5, [this] { readBackColour(pendingTheme, false); });
@@ -244,6 +246,7 @@ void GeneralTemplate19::clearFields()
     }
     coloursRead = false;
     themeHeld = -1;
+    UserMark::clear(themeCombo);
     displayNeedsSave = false;
     mainPictures.clear();
 }
@@ -264,7 +267,9 @@ void GeneralTemplate19::captureInputs(int job)
         return;
     pendingColours = QByteArray(colourRecordLength, '\0');
     const int theme = themeCombo->currentIndex();
-    themeNumber.encode(pendingColours, theme == heldThemeIndex() && themeHeld >= 0 ? themeHeld : theme);
+    // A theme left as read goes back as its byte, also one the combo cannot show.
+    themeSerial = UserMark::serial(themeCombo);
+    themeNumber.encode(pendingColours, themeSerial == 0 && themeHeld >= 0 ? themeHeld : theme);
     used.encode(pendingColours, useBox->isChecked());
     for (int row = 0; row < 3; ++row) {
         for (int part = 0; part < 3; ++part)
@@ -311,6 +316,7 @@ bool GeneralTemplate19::readBackColour(int theme, bool follow, int followUps)
     QMetaObject::invokeMethod(
         this,
         [this, editable] {
+            UserMark::clear(themeCombo);
             for (const QVector<ThreadLineEdit *> &row : qAsConst(colourEdits)) {
                 for (ThreadLineEdit *edit : row)
                     edit->setEnabled(editable);
@@ -360,6 +366,8 @@ void GeneralTemplate19::saveBackColour()
     if (!check(call(writeColours, pendingColours), writeColours))
         return;
     themeHeld = uchar(pendingColours.at(0));
+    const quint64 sent = themeSerial;
+    QMetaObject::invokeMethod(this, [this, sent] { UserMark::clearIf(themeCombo, sent); }, Qt::QueuedConnection);
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 

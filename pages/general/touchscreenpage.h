@@ -75,4 +75,6 @@ protected:
     // Taken when a job starts.
     int pendingTheme = 0;
     QByteArray pendingColours;
+    // The theme's mark as the colour save took it (GUI thread).
+    quint64 themeSerial = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -57,6 +58,9 @@ OtherTemplate5::OtherTemplate5(QWidget *parent)
     inner->addWidget(new QLabel(QStringLiteral(":"), actionDelay->group()), 0, 4);
     inner->addWidget(spinBoxSecond, 0, 5);
     inner->setColumnStretch(6, 1);
+    // The three spin boxes are one value: an edit of any marks the hours.
+    for (QSpinBox *spin : {spinBoxHour, spinBoxMinute, spinBoxSecond})
+        UserMark::watch(spin, spinBoxHour);
     actionDelay->grid()->addLayout(inner, 0, 0);
     actionDelay->grid()->setRowStretch(1, 1);
     // Seconds on the wire, hours, minutes and seconds on the page; the hours
@@ -71,19 +75,28 @@ OtherTemplate5::OtherTemplate5(QWidget *parent)
         static_cast<ThreadSpinBox *>(spinBoxHour)->setValue(shown.at(0));
         static_cast<ThreadSpinBox *>(spinBoxMinute)->setValue(shown.at(1));
         static_cast<ThreadSpinBox *>(spinBoxSecond)->setValue(shown.at(2));
+        // Once the shows have landed the delay shown is the device's.
+        whenShown([this] { UserMark::clear(spinBoxHour); });
     });
-    // Left as shown, the delay goes back as held (also one the hours could
-    // not show).
-    actionDelay->onCapture([this, seconds, shownOf](QByteArray &record) {
-        const QVector<int> now{spinBoxHour->value(), spinBoxMinute->value(), spinBoxSecond->value()};
-        if (record.size() >= 2 && now == shownOf(record))
+    // Left untouched, the delay goes back as held (also one the hours could
+    // not show); edited, as the time the spin boxes hold.
+    actionDelay->onCapture([this, seconds](QByteArray &record) {
+        delaySerial = UserMark::serial(spinBoxHour);
+        if (record.size() >= 2 && delaySerial == 0)
             return;
         record = QByteArray(2, '\0');
-        seconds.encode(record, now.at(0) * 3600 + now.at(1) * 60 + now.at(2));
+        seconds.encode(record, spinBoxHour->value() * 3600 + spinBoxMinute->value() * 60 + spinBoxSecond->value());
+    });
+    actionDelay->onSaved([this](const QByteArray &) {
+        // What was sent is held now; an edit made while the save ran stays.
+        const quint64 sent = delaySerial;
+        whenShown([this, sent] { UserMark::clearIf(spinBoxHour, sent); });
+        return true;
     });
     actionDelay->onCleared([this] {
         for (QSpinBox *spin : {spinBoxHour, spinBoxMinute, spinBoxSecond})
             spin->setValue(0);
+        UserMark::clear(spinBoxHour);
     });
 
     auto *objects = new QGroupBox(tr("Object Of Current Action Type"), this);

@@ -58,4 +58,6 @@ private:
     int jobAction = 0;
     int jobFrom = 1;
     int jobTo = 5;
+    // The action delay's mark as its save took it (GUI thread).
+    quint64 delaySerial = 0;
 };

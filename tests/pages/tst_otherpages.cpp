@@ -416,6 +416,14 @@ private slots:
         // (The action delay, shown clamped as 17:12:15, went out as that.)
         QCOMPARE(sent(&device, 0xD80C), QList<QByteArray>{hex("ff ff")});
         QCOMPARE(messages(said), QStringList({"Success!", "Failed To Save Action Time Delay!"}));
+        // Stepped away and back, the delay is the user's: it goes out as the
+        // 17:12:15 shown (61935 s), not as the bytes held.
+        device.clearRequests();
+        PageFixture::step(page.spinBoxSecond, 1);
+        PageFixture::step(page.spinBoxSecond, -1);
+        PageFixture::button(&page, QStringLiteral("Action Time Delay"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(&device, 0xD80C), QList<QByteArray>{hex("f1 ef")});
         // The editor gets the action type of the rows shown.
         int action = -1;
         QTimer::singleShot(0, this, [&] {

@@ -559,12 +559,16 @@ private slots:
         QTest::addColumn<QStringList>("script");
         const QByteArray noTable = hex("00");
         const QByteArray noLevel = hex("00f80100");
+        // Chosen back to what the read showed, a mode goes out as the code of
+        // the radio (mode 0 shows as the same value, whose code is 1).
         QTest::newRow("level: a value chosen back after a save")
             << "GeneralTemplate65" << 32798 << noTable << hex("00f80028")
-            << QStringList{"specified", "type 70", "save 2024:010246", "type 40", "same", "save 2024:010028"};
-        QTest::newRow("level: set back by a program after a save")
+            << QStringList{"specified", "type 70", "save 2024:010246", "type 40", "same", "save 2024:010128"};
+        // A value a program sets is no edit of the user's: the bytes held go.
+        QTest::newRow("level: set by a program")
             << "GeneralTemplate65" << 32798 << noTable << hex("00f80228")
-            << QStringList{"set 70", "save 2024:010246", "set 40", "save 2024:010228"};
+            << QStringList{"set 70", "save 2024:010228", "type 70", "save 2024:010246", "set 40",
+                           "save 2024:010246"};
         QTest::newRow("level: same re-chosen, then kept")
             << "GeneralTemplate65" << 32798 << noTable << hex("00f80028")
             << QStringList{"save 2024:010028", "same", "save 2024:010128", "save 2024:010128"};
@@ -590,9 +594,9 @@ private slots:
         QTest::newRow("level: a choice lasts until the next read")
             << "GeneralTemplate65" << 32798 << noTable << hex("00f80296")
             << QStringList{"specified", "save 2024:010264", "read", "save 2024:010296"};
-        QTest::newRow("fan: set by a program, back to Off after a save")
+        QTest::newRow("fan: set by a program")
             << "GeneralTemplate64" << 32953 << hex("0100 32") << noLevel
-            << QStringList{"CH1 set Low", "save A10B:01001e", "CH1 set Off", "save A10B:010032"};
+            << QStringList{"CH1 set Low", "save A10B:010032", "CH1 set Off", "save A10B:010032"};
         QTest::newRow("fan: held 50 switched to its specified Off")
             << "GeneralTemplate64" << 32953 << hex("0101 32") << noLevel
             << QStringList{"CH1 mode To specified value", "save A10B:010000"};
@@ -838,8 +842,9 @@ private slots:
         QCOMPARE(messages(spoken), QStringList{said});
     }
 
-    // A comment whose bytes are not all text, edited, saved and set back,
-    // goes out as the bytes read, not as the stand-ins it showed.
+    // A comment whose bytes are not all text, edited, saved and typed back
+    // to what it showed, goes out as the bytes read, not as the stand-ins it
+    // showed.
     void commentSetBackSendsBytesRead()
     {
         answer2024({{0x0A, hex("0af80101")}, {0x00, hex("00f8013c")}});
@@ -847,11 +852,14 @@ private slots:
         device->setResponder(0xF00E, [read](const QByteArray &request) { return QByteArray(1, request.at(25)) + read; });
         device->setReply(0xF010, hex("01f8"));
         auto page = readPage<GeneralTemplate65>(32798);
-        QTableWidgetItem *comment = page->comments()->table()->item(0, 1);
+        MultiListCtrl *table = page->comments()->table();
+        QTableWidgetItem *comment = table->item(0, 1);
         QVERIFY(comment);
         const QString shown = comment->text();
         for (const QString &text : {QStringLiteral("Lamp"), shown}) {
-            comment->setText(text);
+            QLineEdit *editor = PageFixture::openCellEditor(table, 0, 1);
+            QVERIFY(editor);
+            PageFixture::typeInto(editor, text);
             device->clearRequests();
             button(page.get(), "Channel Comment")->click();
             QVERIFY(waitIdle(page.get()));

@@ -517,9 +517,18 @@ private slots:
         std::unique_ptr<GeneralPage> page = open(QStringLiteral("GeneralTemplate76"), 33065);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         // The "On" set is asked; the device answers with the "Off" one.
-        Colours76::of(static_cast<GeneralTemplate76 *>(page.get()))->stateCombo()->setCurrentIndex(1);
+        LedColourBlock *colours = Colours76::of(static_cast<GeneralTemplate76 *>(page.get()));
+        colours->stateCombo()->setCurrentIndex(1);
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Get LED Color (Time Out)!"});
+        // Nothing of the "On" set was read: the rows show nothing, and a
+        // colour typed there is not saved as the "Off" set.
+        QCOMPARE(colours->rows().fields().at(0).at(0)->text(), QString());
+        PageFixture::typeInto(colours->rows().fields().at(0).at(0), QStringLiteral("7"));
+        said.clear();
+        QVERIFY(save(page.get(), QStringLiteral("LED Color")));
+        QVERIFY(sent(0xA136).isEmpty());
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
     }
 
     // Showing methods: each byte selects its radio, any other the first;

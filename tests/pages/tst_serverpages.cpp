@@ -1117,6 +1117,42 @@ private slots:
         QCOMPARE(messages(spy), saved.isEmpty() ? QStringList() : QStringList{"Success!"});
     }
 
+    // A LAN mode the radios cannot name (3, shown as static) goes back as
+    // held while the user leaves the radios alone; re-entered (DHCP, then
+    // static again) it goes out as the static code.
+    void lanModeHeldOrReentered_data()
+    {
+        QTest::addColumn<QList<int>>("clicks"); // 0 DHCP, 1 static
+        QTest::addColumn<QByteArray>("mode");
+        QTest::newRow("untouched") << QList<int>{} << hex("0d 0b03");
+        QTest::newRow("static re-entered") << QList<int>{0, 1} << hex("0d 0b02");
+        QTest::newRow("DHCP chosen") << QList<int>{0} << hex("0d 0b01");
+    }
+
+    void lanModeHeldOrReentered()
+    {
+        QFETCH(QList<int>, clicks);
+        QFETCH(QByteArray, mode);
+        std::map<int, QByteArray> lan{{0x08, hex("08c0a801c8ffffff00c0a80101b166")},
+                                      {0x0A, hex("0a03")},
+                                      {0x0C, hex("0c c0a801c9 ffffff00 c0a80101")},
+                                      {0x09, hex("09")},
+                                      {0x0B, hex("0b")}};
+        answer201c(lan);
+        replies[0x42] = hex("42f801050200");
+        QStringList said;
+        std::unique_ptr<ServerGeneralPage> shown = open(QStringLiteral("GeneralTemplate4"), 0x802D, "Kez V1.4", said);
+        const QList<QRadioButton *> radios = group(shown.get(), "LAN Interface")->findChildren<QRadioButton *>();
+        QVERIFY(radios.at(1)->isChecked());
+        for (int radio : clicks)
+            PageFixture::clickBox(radios.at(radio));
+        answer = QMessageBox::Yes;
+        device->clearRequests();
+        button(shown.get(), "LAN Interface")->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(hexOf(sent(0)), hexOf(QList<QByteArray>{hex("1a 09 c0a801c8 ffffff00 c0a80101 b166"), mode}));
+    }
+
     // The key configuration save: [43, key 1 area, scene, key 2 area, scene]
     // (length 16), the typed numbers and the ones left as read; an empty
     // area sends nothing.

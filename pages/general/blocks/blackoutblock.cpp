@@ -73,6 +73,19 @@ Block BlackOutBlock::declaration()
         .atLeast(table ? channelCount.needed() : choiceValue.needed())
         .onShown([this](const QByteArray &record) { show(record); })
         .onCapture([this](QByteArray &record) { capture(record); })
+        .onSaved([this](const QByteArray &) {
+            // What was sent is held now: the choices it sent are cleared,
+            // unless the user chose again while it ran.
+            const quint64 sent = choicesSent;
+            QMetaObject::invokeMethod(
+                this,
+                [this, sent] {
+                    if (choices == sent)
+                        forgetChoices();
+                },
+                Qt::QueuedConnection);
+            return true;
+        })
         .onCleared([this] { clear(); });
     // A reply must carry a mode and a value for each channel it counts.
     if (table)
@@ -182,20 +195,20 @@ int BlackOutBlock::valueWire(const QString &text) const
     return layout.steps.first().wire;
 }
 
-bool BlackOutBlock::showsHeld(const QString &text, int held) const
+void BlackOutBlock::forgetChoices()
 {
-    if (held < 0)
-        return false;
-    if (text == valueText(held))
-        return true;
-    // A number editor shows a level above its range as the highest level.
-    return layout.steps.isEmpty() && held > highestLevel && text == QString::number(highestLevel);
+    modeChosen.clear();
+    valueChosen.clear();
+    valueTaken.clear();
+    if (channels)
+        channels->clearEdited();
 }
 
 void BlackOutBlock::choose(QVector<bool> &chosen, int row)
 {
     if (row < 0)
         return;
+    ++choices;
     if (chosen.size() <= row)
         chosen.resize(row + 1);
     chosen[row] = true;
@@ -209,15 +222,7 @@ bool BlackOutBlock::untouched(const QVector<bool> &chosen, int row) const
 void BlackOutBlock::show(const QByteArray &record)
 {
     // What the device holds is the block's record; nothing is chosen yet.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            modeChosen.clear();
-            valueChosen.clear();
-            valueTaken.clear();
-        },
-        Qt::QueuedConnection);
-    firstRecord = record;
+    QMetaObject::invokeMethod(this, [this] { forgetChoices(); }, Qt::QueuedConnection);
     if (layout.form == Form::Table) {
         // Never more channels than a save can carry.
         const int count = qMin(arrivedChannels(record), maxChannels);
@@ -248,85 +253,54 @@ void BlackOutBlock::show(const QByteArray &record)
 void BlackOutBlock::capture(QByteArray &record)
 {
     // What the device holds now: the last good read, or the last good save.
+    // Left untouched, a mode or value goes back as its byte held; chosen by
+    // the user, as the code of what its widget shows.
     const QByteArray held = block->record();
+    choicesSent = choices;
     if (layout.form == Form::Table) {
         channels->closeOpenEditors();
         const int count = qMin(channels->rowCount(), maxChannels);
         const int heldCount = arrivedChannels(held);
-        const int readCount = arrivedChannels(firstRecord);
         record = QByteArray(firstChannel + channelBytes * count, '\0');
         channelCount.encode(record, count);
         for (int row = 0; row < count; ++row) {
             const bool isHeld = row < heldCount;
-            const bool isRead = row < readCount;
-            const QString mode = channels->cellValue(row, modeColumn);
-            if (isHeld && untouched(modeChosen, row) && mode == modeText(channelMode(row).decode(held).toBool()))
+            if (isHeld && untouched(modeChosen, row) && !channels->cellEdited(row, modeColumn))
                 channelMode(row).copyRaw(record, held);
-            // Set back after a save to what the read showed: the byte read (a
-            // choice of what the device holds goes out as its code).
-            else if (isHeld && isRead && mode != modeText(channelMode(row).decode(held).toBool())
-                     && mode == modeText(channelMode(row).decode(firstRecord).toBool()))
-                channelMode(row).copyRaw(record, firstRecord);
             else
-                channelMode(row).encode(record, mode == modeText(true));
-            const QString value = channels->cellValue(row, valueColumn);
-            const int heldValue = isHeld ? channelValue(heldCount, row).decode(held).toInt() : -1;
-            const int readValue = isRead ? channelValue(readCount, row).decode(firstRecord).toInt() : -1;
-            const bool valueHeld = untouched(valueChosen, row) && showsHeld(value, heldValue);
-            const bool valueSetBack = isHeld && !showsHeld(value, heldValue) && showsHeld(value, readValue);
-            channelValue(count, row).encode(record, valueHeld      ? heldValue
-                                                    : valueSetBack ? readValue
-                                                                   : valueWire(value));
+                channelMode(row).encode(record, channels->cellValue(row, modeColumn) == modeText(true));
+            if (isHeld && untouched(valueChosen, row) && !channels->cellEdited(row, valueColumn))
+                channelValue(count, row).encode(record, channelValue(heldCount, row).decode(held).toInt());
+            else
+                channelValue(count, row).encode(record, valueWire(channels->cellValue(row, valueColumn)));
         }
         return;
     }
     const bool level = layout.form == Form::Level;
     const bool isRead = held.size() >= choiceValue.end();
-    const int heldMode = isRead ? choiceMode.decode(held).toInt() : -1;
-    const int heldValue = isRead ? choiceValue.decode(held).toInt() : -1;
     const bool nowSpecified = specified->isChecked();
-    const bool heldSpecified = level ? heldMode == levelSpecified : heldMode != onOffSame;
-    // Set back after a save to what the read showed, a value goes out as the
-    // bytes read (a choice of what the device holds, as its code).
-    const bool firstRead = firstRecord.size() >= choiceValue.end();
-    const int readMode = firstRead ? choiceMode.decode(firstRecord).toInt() : -1;
-    const int readValue = firstRead ? choiceValue.decode(firstRecord).toInt() : -1;
-    const bool readSpecified = level ? readMode == levelSpecified : readMode != onOffSame;
-    const auto showsValue = [&](int wire) {
-        return level ? showsHeld(value->text(), wire) : onOff->currentIndex() == (wire != 0 ? 1 : 0);
-    };
     record = QByteArray(choiceValue.end(), '\0');
-    const bool modeSetBack = isRead && firstRead && nowSpecified != heldSpecified && nowSpecified == readSpecified;
-    if (isRead && untouched(modeChosen, 0) && nowSpecified == heldSpecified)
+    if (isRead && untouched(modeChosen, 0))
         choiceMode.copyRaw(record, held);
-    else if (modeSetBack)
-        choiceMode.copyRaw(record, firstRecord);
     else
         choiceMode.encode(record, level ? (nowSpecified ? levelSpecified : levelSame)
                                         : (nowSpecified ? onOffSpecified : onOffSame));
-    // The value taken with a switch to the specified value is chosen, unless
-    // that switch set the mode back to the read's: the value goes with it.
-    const bool ownChoice = !untouched(valueChosen, 0);
-    const bool taken = !untouched(valueTaken, 0);
-    if (modeSetBack && !ownChoice && showsValue(readValue))
-        choiceValue.copyRaw(record, firstRecord);
-    else if (isRead && !ownChoice && !taken && showsValue(heldValue))
+    // The value taken with a switch to the specified value is chosen too.
+    if (isRead && untouched(valueChosen, 0) && untouched(valueTaken, 0))
         choiceValue.copyRaw(record, held);
-    else if (isRead && firstRead && !showsValue(heldValue) && showsValue(readValue))
-        choiceValue.copyRaw(record, firstRecord);
     else
         choiceValue.encode(record, level ? value->text().toInt() & 0xFF : (onOff->currentIndex() > 0 ? 1 : 0));
 }
 
 void BlackOutBlock::clear()
 {
-    firstRecord.clear();
     modeChosen.clear();
     valueChosen.clear();
     valueTaken.clear();
     if (channels) {
         channels->closeOpenEditors();
         channels->setRowCount(0);
+        channels->clearEdited();
     }
     if (value)
         value->setText(QString());

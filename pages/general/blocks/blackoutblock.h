@@ -18,11 +18,11 @@ class ThreadRadioButton;
 //   modes, values); values are numbers 0 to 100 or named steps.
 // - OnOff: one choice and Off/On for the device on the same operations.
 // - Level: one choice and a value 0 to 100 on the generic request 0x2024.
-// A save is refused before a good read. Each mode and value is judged on its
-// own against what the device holds (the last good read or save): left
-// untouched it goes back as the byte held, also one the widget cannot show
-// (a speed between the steps, a level above 100); chosen by the user, also
-// when the choice is what was shown, it goes out as that choice's code.
+// A save is refused before a good read. Each mode and value stands on its
+// own: left untouched since the last good read or save it goes back as the
+// byte held, also one the widget cannot show (a speed between the steps, a
+// level above 100); chosen by the user, also when the choice is what was
+// shown or set back to it, it goes out as that choice's code.
 class BlackOutBlock : public QObject
 {
     Q_OBJECT
@@ -67,11 +67,10 @@ private:
     QString modeText(bool last) const;
     QString valueText(int wire) const;
     int valueWire(const QString &text) const;
-    // Whether text is how the value widget shows the byte held.
-    bool showsHeld(const QString &text, int held) const;
     void watchCombo(int column);
     void choose(QVector<bool> &chosen, int row);
     bool untouched(const QVector<bool> &chosen, int row) const;
+    void forgetChoices();
 
     DevicePage *page;
     Layout layout;
@@ -81,13 +80,15 @@ private:
     ThreadRadioButton *specified = nullptr;
     ThreadLineEdit *value = nullptr;
     ThreadComboBox *onOff = nullptr;
-    // What the user chose since the last read, per channel (one for the
-    // single-choice forms; GUI thread). A chosen value that was saved is
-    // the device's and its code again, so a save leaves these as they are.
+    // What the user chose since the last good read or save, per channel (one
+    // for the single-choice forms; GUI thread), with the table's own cell
+    // marks.
     QVector<bool> modeChosen;
     QVector<bool> valueChosen;
     // The single value taken as chosen by a switch to the specified value.
     QVector<bool> valueTaken;
-    // The record as the last read brought it (written by the job that read).
-    QByteArray firstRecord;
+    // Counts the user's choices; the save clears the marks it took only
+    // when none came while it ran.
+    quint64 choices = 0;
+    quint64 choicesSent = 0;
 };

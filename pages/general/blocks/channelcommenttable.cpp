@@ -6,6 +6,7 @@
 #include "outputoperations.h"
 #include "projectids.h"
 #include "projectrows.h"
+#include "textcut.h"
 #include "threadtablewidget.h"
 
 #include <QGridLayout>
@@ -58,7 +59,7 @@ void ChannelCommentTable::clear()
 {
     rows->closeOpenEditors();
     rows->setRowCount(0);
-    asRead.clear();
+    rows->clearEdited();
     readBytes.clear();
     readTexts.clear();
     complete = false;
@@ -85,10 +86,11 @@ bool ChannelCommentTable::read()
         auto *room = new QTableWidgetItem(roomText(roomId));
         room->setData(Qt::UserRole, roomId);
         rows->setItem(row, roomColumn, room);
-        asRead << comment;
         readBytes << bytes;
         readTexts << comment;
     }
+    // Once the rows have landed, what they show is the device's.
+    QMetaObject::invokeMethod(this, [this] { rows->clearEdited(); }, Qt::QueuedConnection);
     complete = true;
     return true;
 }
@@ -139,6 +141,7 @@ void ChannelCommentTable::pushButtonChannelComment_clicked()
         one.channel = rows->cellValue(row, 0).toInt();
         one.comment = rows->item(row, commentColumn) ? rows->item(row, commentColumn)->text() : QString();
         one.roomId = rows->item(row, roomColumn) ? rows->item(row, roomColumn)->data(Qt::UserRole).toInt() : -1;
+        one.edited = rows->cellEdited(row, commentColumn);
         if (one.roomId >= 0 && one.comment.isEmpty()) {
             emit page->signalsMessage(QString::asprintf("The comment of channel no.%d can not be empty!", one.channel),
                                       InfoFailure);
@@ -154,28 +157,34 @@ void ChannelCommentTable::save()
 {
     QVector<int> channels;
     QVector<ProjectRows::DeviceLight> lights;
-    for (int i = 0; i < pending.size() && i < asRead.size(); ++i) {
+    QVector<int> written;
+    for (int i = 0; i < pending.size() && i < readBytes.size(); ++i) {
         const Row &row = pending.at(i);
-        if (row.comment != asRead.at(i)) {
+        // A comment the user left alone is the device's: nothing to write.
+        if (row.edited) {
             QByteArray content(1, char(i + 1));
-            // The comment as read goes back as its bytes: they need not be
-            // text (the shown text has stand-ins for what is not UTF-8).
+            // Typed back to the text its read showed, it goes back as the
+            // bytes read: they need not be text (the shown text has
+            // stand-ins for what is not UTF-8).
             QByteArray text = readBytes.at(i);
-            if (row.comment != readTexts.at(i)) {
+            if (!TextCut::showsAsRead(row.comment, readTexts.at(i), commentWidth)) {
                 text.clear();
                 commentField.encode(text, row.comment);
             }
             content += text;
             const BusOperation operation = OutputOperations::writeChannelComment.numbered(i + 1);
             BusReply reply = page->call(operation, content);
-            if (!page->check(reply, operation))
+            if (!page->check(reply, operation)) {
+                unmark(written);
                 return;
-            asRead[i] = row.comment;
+            }
+            written << i;
         }
         channels << row.channel;
         if (row.roomId >= 0)
             lights << ProjectRows::DeviceLight{row.channel, layout.lightType, row.comment, row.roomId, false};
     }
+    unmark(written);
     if (layout.wholeDevice)
         channels.clear();
     if (!ProjectRows::replaceLights(page->target().subnetId, page->target().deviceId, channels, lights)) {
@@ -183,4 +192,16 @@ void ChannelCommentTable::save()
         return;
     }
     page->report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void ChannelCommentTable::unmark(const QVector<int> &written)
+{
+    // What was written is held now (the table is closed while a job runs).
+    QMetaObject::invokeMethod(
+        this,
+        [this, written] {
+            for (int row : written)
+                rows->setCellEdited(row, commentColumn, false);
+        },
+        Qt::QueuedConnection);
 }

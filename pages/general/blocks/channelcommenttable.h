@@ -12,8 +12,8 @@ class QTableWidgetItem;
 // The "Channel Comment" group of output modules: a row per channel with the
 // comment the device keeps (20 bytes of UTF-8) and the room the channel's
 // light has in the app project. Job 1 reads the channels one by one and
-// stops at the first that does not answer; the save sends the comments that
-// changed, then rewrites the device's light rows in one transaction (none
+// stops at the first that does not answer; the save sends the comments the
+// user edited, then rewrites the device's light rows in one transaction (none
 // is touched when a comment did not go through).
 class ChannelCommentTable : public QObject
 {
@@ -49,20 +49,21 @@ private:
         int channel = 0;
         QString comment;
         int roomId = -1;
+        bool edited = false;
     };
 
     void clear();
     bool read();
     void save();
+    // Clears the comment marks of the rows written (from the job).
+    void unmark(const QVector<int> &written);
 
     DevicePage *page;
     Layout layout;
     QGroupBox *box;
     MultiListCtrl *rows;
-    // The comments the device holds, as last read or written (the job writes
-    // them, the GUI thread reads them while no job runs).
-    QStringList asRead;
-    // The last read's comment bytes and the texts they showed.
+    // The last read's comment bytes and the texts they showed (the job
+    // writes them, the GUI thread reads them while no job runs).
     QVector<QByteArray> readBytes;
     QStringList readTexts;
     bool complete = false;

@@ -67,6 +67,20 @@ void DimmingBlock::addTo(const AddBlock &add)
         .countChecked(0, 1, 1)
         .onShown([this](const QByteArray &record) { showModes(record); })
         .onCapture([this](QByteArray &record) { captureModes(record); })
+        .onSaved([this](const QByteArray &) {
+            // What was sent is held now, unless a mode was chosen while it ran.
+            const quint64 sent = choicesSent;
+            QMetaObject::invokeMethod(
+                this,
+                [this, sent] {
+                    if (choices == sent) {
+                        chosen.clear();
+                        modes->clearEdited();
+                    }
+                },
+                Qt::QueuedConnection);
+            return true;
+        })
         // A device without channels has nothing to save.
         .guard([this] {
             if (modes->rowCount() > 0)
@@ -76,9 +90,9 @@ void DimmingBlock::addTo(const AddBlock &add)
         })
         .onCleared([this] {
             chosen.clear();
-            firstModes.clear();
             modes->closeOpenEditors();
             modes->setRowCount(0);
+            modes->clearEdited();
         });
     if (layout.gate)
         declared.gate(layout.gate);
@@ -113,8 +127,13 @@ QString DimmingBlock::modeText(bool leading) const
 void DimmingBlock::showModes(const QByteArray &record)
 {
     // What the device holds is the block's record; nothing is chosen yet.
-    QMetaObject::invokeMethod(this, [this] { chosen.clear(); }, Qt::QueuedConnection);
-    firstModes = record;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            chosen.clear();
+            modes->clearEdited();
+        },
+        Qt::QueuedConnection);
     const int channels = qMin(countedItems(record, 0, 1, 1), maxChannels);
     for (int i = 0; i < channels; ++i) {
         modes->insertRow(i);
@@ -128,22 +147,17 @@ void DimmingBlock::captureModes(QByteArray &record)
     modes->closeOpenEditors();
     // What the device holds now: the last good read, or the last good save.
     const QByteArray held = modeRecord->record();
+    choicesSent = choices;
     const int heldCount = countedItems(held, 0, 1, 1);
-    const int readCount = countedItems(firstModes, 0, 1, 1);
     const int count = qMin(modes->rowCount(), maxChannels);
     record = QByteArray(1, char(count));
     for (int i = 0; i < count; ++i) {
-        const QString shown = modes->cellValue(i, 1);
-        const bool untouched = i < heldCount && (i >= chosen.size() || !chosen.at(i));
-        if (untouched && shown == modeText(held.at(1 + i)))
+        const bool untouched =
+            i < heldCount && (i >= chosen.size() || !chosen.at(i)) && !modes->cellEdited(i, 1);
+        if (untouched)
             record.append(held.at(1 + i));
-        // Set back after a save to the mode the read showed: the byte read (a
-        // choice of the mode the device holds goes out as 1 or 0).
-        else if (i < heldCount && i < readCount && shown != modeText(held.at(1 + i))
-                 && shown == modeText(firstModes.at(1 + i)))
-            record.append(firstModes.at(1 + i));
         else
-            record.append(char(shown == modeText(true) ? 1 : 0));
+            record.append(char(modes->cellValue(i, 1) == modeText(true) ? 1 : 0));
     }
 }
 
@@ -154,6 +168,7 @@ void DimmingBlock::choose(int row)
     if (chosen.size() <= row)
         chosen.resize(row + 1);
     chosen[row] = true;
+    ++choices;
 }
 
 void DimmingBlock::dimmingSettingTableWidgetItemClicked(QTableWidgetItem *item)

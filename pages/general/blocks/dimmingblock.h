@@ -15,9 +15,10 @@ class QTableWidgetItem;
 // by one Save in the same order; the bytes of a record that no field
 // covers (the dimming percent, the minimum record's other settings) go back
 // as read. A mode reply with fewer modes than its count is a failed read.
-// Each channel's mode is judged against what the device holds (the last good
-// read or save): left untouched it goes back as the byte held (a mode the
-// table cannot name, such as 2); chosen by the user it goes out as 1 or 0.
+// Each channel's mode stands on its own: left untouched since the last good
+// read or save it goes back as the byte held (a mode the table cannot name,
+// such as 2); chosen by the user, also set back to what it showed, it goes
+// out as 1 or 0.
 class DimmingBlock : public QObject
 {
     Q_OBJECT
@@ -59,8 +60,10 @@ private:
     Layout layout;
     MultiListCtrl *modes = nullptr;
     Block *modeRecord = nullptr;
-    // The channels whose mode the user chose since the last read (GUI thread).
+    // The channels whose mode the user chose since the last good read or
+    // save (GUI thread), with the table's own cell marks; the save clears
+    // them only when no choice came while it ran.
     QVector<bool> chosen;
-    // The modes as the last read brought them (written by the job that read).
-    QByteArray firstModes;
+    quint64 choices = 0;
+    quint64 choicesSent = 0;
 };

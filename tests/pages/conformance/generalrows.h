@@ -13,6 +13,12 @@ QVector<Exemption> gatewayGeneralExemptions();
 
 // An edit of a table's first row: another text of the column, then the one it had.
 std::function<void(QWidget *, bool)> firstRowCellEdit(int column, QStringList texts);
+// A card number of a list's first row one off, then back.
+std::function<void(QWidget *, bool)> cardNumberEdit(int column);
+// The group's first line edit typed one up (255 wraps to 0), then back.
+std::function<void(QWidget *, bool)> numberRetyped();
+// A Save's before that picks the first serial port mode that shows group.
+std::function<void(MyDialog *)> pickModeShowing(const QString &group);
 // The combo of a group (the first, or the n-th) set to a text, then back.
 std::function<void(QWidget *, bool)> comboEdit(const QString &text, int nth = 0);
 // The first tick box of a group turned over, shown or not.

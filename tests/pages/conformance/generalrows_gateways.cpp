@@ -4,10 +4,13 @@
 #include "generalrows.h"
 
 #include "editedcells.h"
+#include "mydialog.h"
 #include "pagefixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 
@@ -38,12 +41,15 @@ int last(const Row &row)
 
 } // namespace
 
-// Another text in a table's first row, then the one it had: the user's
-// edits, so the cell is marked as its editor marks it.
-std::function<void(QWidget *, bool)> firstRowCellEdit(int column, QStringList texts)
+namespace {
+
+// The first row's cell of column given the text next makes of its own, then
+// the one it had: the user's edits, so the cell is marked as its editor
+// marks it.
+std::function<void(QWidget *, bool)> firstRowCellChange(int column, std::function<QString(const QString &)> next)
 {
     auto was = std::make_shared<QString>();
-    return [column, texts, was](QWidget *group, bool back) {
+    return [column, next, was](QWidget *group, bool back) {
         QTableWidget *table = group->findChild<QTableWidget *>();
         if (!table || table->rowCount() == 0 || !table->item(0, column))
             return;
@@ -54,11 +60,64 @@ std::function<void(QWidget *, bool)> firstRowCellEdit(int column, QStringList te
             return;
         }
         *was = item->text();
+        item->setText(next(*was));
+    };
+}
+
+} // namespace
+
+// Another text in a table's first row, then the one it had.
+std::function<void(QWidget *, bool)> firstRowCellEdit(int column, QStringList texts)
+{
+    return firstRowCellChange(column, [texts](const QString &was) {
         for (const QString &text : texts) {
-            if (text != *was) {
-                item->setText(text);
-                return;
+            if (text != was)
+                return text;
+        }
+        return was;
+    });
+}
+
+// A card number in a list's first row one off (its lowest bit turned over),
+// then the one it had: a number four bytes wide that changes in its lowest byte.
+std::function<void(QWidget *, bool)> cardNumberEdit(int column)
+{
+    return firstRowCellChange(column, [](const QString &was) { return QString::number(was.toULongLong() ^ 1u); });
+}
+
+// The group's first line edit typed one up (255 wraps to 0), then typed back
+// to the text it had: an edit of a byte the editor takes whatever it holds.
+std::function<void(QWidget *, bool)> numberRetyped()
+{
+    auto was = std::make_shared<QString>();
+    return [was](QWidget *group, bool back) {
+        auto *edit = group->findChild<QLineEdit *>();
+        if (!edit)
+            return;
+        if (!back)
+            *was = edit->text();
+        PageFixture::typeInto(edit, back ? *was : QString::number((was->toInt() + 1) % 256));
+        QMetaObject::invokeMethod(edit, "editingFinished");
+    };
+}
+
+// A Save's before that picks, as the user does, the first mode of the serial
+// ports that shows group (the console shows only for the modes that use it).
+std::function<void(MyDialog *)> pickModeShowing(const QString &group)
+{
+    return [group](MyDialog *page) {
+        QWidget *box = PageFixture::group(page, group);
+        if (!box)
+            return;
+        for (const QString &port : {QStringLiteral("RS232 Parameter"), QStringLiteral("RS485 Parameter")}) {
+            QGroupBox *modes = PageFixture::group(page, port);
+            auto *mode = modes ? modes->findChild<QComboBox *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+            for (int i = 0; mode && i < mode->count() && !box->isVisibleTo(page); ++i) {
+                PageFixture::pick(mode, i);
+                PageFixture::waitIdle(page);
             }
+            if (box->isVisibleTo(page))
+                return;
         }
     };
 }
@@ -115,6 +174,7 @@ void consoleSetting(Row &row)
     // The group shows only for the modes that use it.
     Save saved = save(group, {write(0x2024, key(0x82), last(row))});
     saved.edit = tickEdit();
+    saved.before = pickModeShowing(group);
     row.saves << saved;
     // The console's subnet and device IDs (bytes 1 and 2), the lighting
     // subnet ID (byte 4), in decimal.
@@ -299,9 +359,9 @@ QVector<Row> gatewayGeneralRows()
                          .withFixed(8, 0xFF)
                          .withFixed(16, 0xFF);
         Save cardList = save(cards, {write(0x2024, bytes("6813"), 1).answeredWithItself(3, f8)});
-        cardList.edit = firstRowCellEdit(1, {QStringLiteral("1"), QStringLiteral("2")});
+        cardList.edit = cardNumberEdit(1);
         Save rangeList = save(ranges, {write(0x2024, bytes("6815"), 2).answeredWithItself(3, f8)});
-        rangeList.edit = firstRowCellEdit(1, {QStringLiteral("1"), QStringLiteral("2")});
+        rangeList.edit = cardNumberEdit(1);
         // Card numbers travel least significant byte first: the first card is
         // bytes 1-4 (0xEEC9A47F), the second 5-8; the first range ends at
         // bytes 5-8 with byte 8 fixed at 0xFF.

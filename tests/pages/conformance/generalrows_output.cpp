@@ -2,7 +2,7 @@
 // controllers, with the black-out, dimming, channel-comment and server blocks.
 #include "generalrows.h"
 
-#include <QTableWidget>
+#include <QStringList>
 
 namespace Conformance {
 
@@ -17,29 +17,6 @@ QByteArray key(uchar a)
 QByteArray key(uchar a, uchar b)
 {
     return QByteArray(1, char(a)) + char(b);
-}
-
-// An edit of a table's cell: another text, then the one it had.
-std::function<void(QWidget *, bool)> cellEdit(int column, QStringList texts)
-{
-    auto was = std::make_shared<QString>();
-    return [column, texts, was](QWidget *group, bool back) {
-        QTableWidget *table = group->findChild<QTableWidget *>();
-        if (!table || table->rowCount() == 0 || !table->item(0, column))
-            return;
-        QTableWidgetItem *item = table->item(0, column);
-        if (back) {
-            item->setText(*was);
-            return;
-        }
-        *was = item->text();
-        for (const QString &text : texts) {
-            if (text != *was) {
-                item->setText(text);
-                return;
-            }
-        }
-    };
 }
 
 } // namespace
@@ -96,12 +73,12 @@ QVector<Row> outputGeneralRows()
                   << statusRead(0x2024, 0x00, 2, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
                   << read(0xF00E, key(1), 20, comments, QStringLiteral("Failed To Get 1th Comment!"));
         Save modes = save(dimming, {write(0x2024, key(0x0B), 0)});
-        modes.edit = cellEdit(1, {QStringLiteral("LE Mode"), QStringLiteral("TE Mode")});
+        modes.edit = firstRowCellEdit(1, {QStringLiteral("LE Mode"), QStringLiteral("TE Mode")});
         // Two channels whose mode bytes (127, 164) are not 0: leading edge.
         row.shows << Shown{dimming, QStringLiteral("LE Mode")} << Shown{dimming, QStringLiteral("2")};
         row.saves << modes << save(blackOut, {write(0x2024, key(0x01), 1)});
         Save named = save(comments, {write(0xF010, key(1), 2)});
-        named.edit = cellEdit(1, {QStringLiteral("Lamp"), QStringLiteral("Hall")});
+        named.edit = firstRowCellEdit(1, {QStringLiteral("Lamp"), QStringLiteral("Hall")});
         named.onlyChanged = true;
         row.saves << named;
         rows << row;
@@ -140,7 +117,7 @@ QVector<Row> outputGeneralRows()
                   << read(0xA109, QByteArray(), 5, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
                          .list(0, 1, 2);
         Save table = save(blackOut, {write(0xA10B, QByteArray(), 2).answeredWith(f8)});
-        table.edit = cellEdit(2, {QStringLiteral("7"), QStringLiteral("8")});
+        table.edit = firstRowCellEdit(2, {QStringLiteral("7"), QStringLiteral("8")});
         // Two channels: modes 127 and 164 (not 0: the last status), values
         // 201 and 238 in decimal.
         row.shows << Shown{blackOut, QStringLiteral("To last status before power off")}
@@ -162,14 +139,14 @@ QVector<Row> outputGeneralRows()
         row.reads << read(0xA109, QByteArray(), 9, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
                          .list(0, 1, 2);
         Save table = save(blackOut, {write(0xA10B, QByteArray(), 5).answeredWith(f8)});
-        table.edit = cellEdit(2, {QStringLiteral("Low"), QStringLiteral("High")});
+        table.edit = firstRowCellEdit(2, {QStringLiteral("Low"), QStringLiteral("High")});
         // Four channels; their speeds 19, 56, 93 and 130 are none of 30, 60
         // and 100, so "Off".
         row.shows << Shown{blackOut, QStringLiteral("CH4")} << Shown{blackOut, QStringLiteral("Off")};
         Save named = save(comments, {});
         for (int channel = 1; channel <= 4; ++channel)
             named.writes << write(0xF010, key(uchar(channel)), channel);
-        named.edit = cellEdit(1, {QStringLiteral("Lamp"), QStringLiteral("Hall")});
+        named.edit = firstRowCellEdit(1, {QStringLiteral("Lamp"), QStringLiteral("Hall")});
         named.onlyChanged = true;
         row.saves << save(QStringLiteral("Manual Programming"), {write(0x0282, QByteArray(), 0)}) << table << named;
         rows << row;

@@ -122,6 +122,8 @@ void echoedLedColours(Row &row)
 {
     sentBack(row, read(0xA138, key(0x00), 24, colour, QStringLiteral("Failed To Get LED Color!")), 0xA136, key(0x00))
         .answeredWith(f8);
+    // Typed as the user types: the generic edit of a colour at 255 is capped back.
+    row.saves.last().edit = numberRetyped();
     coloursShown(row, colour, 8, false);
 }
 
@@ -228,6 +230,7 @@ QVector<Row> panelGeneralRows2()
         ledShowing(row);
         sentBack(row, read(0xA138, QByteArray(), 10, colour, QStringLiteral("Failed To Get LED Color!")), 0xA136)
             .fixes(0, 0x01);
+        row.saves.last().edit = numberRetyped();
         // Button 1's red (byte 1) and button 3's blue (byte 9).
         coloursShown(row, colour, 3, true);
         statusRecord(row, 5);

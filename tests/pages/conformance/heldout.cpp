@@ -52,6 +52,40 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate57"),
                 QStringLiteral("a protocol change also sets the DHCP service byte thirteen bytes on, as its "
                                "description asks"));
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate51"),
+                QStringLiteral("range 0 typed as shown mirrors itself into range 1 (ten main groups on), as its "
+                               "description asks"),
+                {QStringLiteral("Address Range")});
+        because(QStringLiteral("P3 set back"), QStringLiteral("GeneralTemplate57"),
+                QStringLiteral("the protocol saved as DHCP also saved the DHCP service byte as on, as its "
+                               "description asks: set back, that byte stays as saved"),
+                {QStringLiteral("LAN Interface")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate57"),
+                QStringLiteral("DHCP re-entered sets the DHCP service byte on, as its description asks; and the "
+                               "harness device keeps that byte (write byte 13) over the current address's first "
+                               "byte, so the Current IP label reads back changed"),
+                {QStringLiteral("LAN Interface")});
+        for (const char *check : {"P5 typed as shown", "P3 set back"})
+            because(QString::fromLatin1(check), QStringLiteral("GeneralTemplate52"),
+                    QStringLiteral("the zone type is one choice coded in four bytes: the harness takes a choice as two"),
+                    {QStringLiteral("Zone Setting")});
+        for (const char *pageClass : {"GeneralTemplate7", "GeneralTemplate8"})
+            because(QStringLiteral("P5 typed as shown"), QString::fromLatin1(pageClass),
+                    QStringLiteral("the mode picked away and back passes a mode that presets baud rate, parity and "
+                                   "stop bit, and its own mode leaves them, as its description asks"),
+                    {QStringLiteral("RS232 Parameter")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("OtherTemplate5"),
+                QStringLiteral("its three spin boxes are one two-byte count of seconds: the bytes of the hours "
+                               "entered hang on the minutes and seconds beside them"),
+                {QStringLiteral("Action Time Delay")});
+        because(QStringLiteral("P5 typed during job 1"), QStringLiteral("OtherTemplate5"),
+                QStringLiteral("its delays take input only once \"Motionless\" is picked, a pick the page refuses "
+                               "while a job runs: no field of the group takes input during job 1"),
+                {QStringLiteral("Report Time Delay"), QStringLiteral("Action Time Delay")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate40"),
+                QStringLiteral("a fade time read as 0 shows 0, below its range 1 to 10: typed as shown it becomes 1, "
+                               "as the editor makes every number left below its range, and reads back as 1"),
+                {QStringLiteral("Dimming Setting")});
         because(QStringLiteral("P5 one edit"), QStringLiteral("LogicTemplate15"),
                 QStringLiteral("its block comment goes out as two ten-byte halves: one text edit changes two writes"));
         because(QStringLiteral("P5 one edit"), QStringLiteral("IREmitterCommentDlg"),
@@ -272,33 +306,9 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate17"),
                 armingHalves,
                 {QStringLiteral("Arming Setting")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate21"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("LED Color")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate22"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("LED Color")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate23"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("LED Color")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("GeneralTemplate24"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("Black Out Setting")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate24"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("LED Color")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate33"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("LED Color")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate37"),
                 labelPastSlider,
                 {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("GeneralTemplate40"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("Black Out Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate40"),
-             QStringLiteral("what was sent for a value re-entered as shown reads back as another value"),
-             {QStringLiteral("Dimming Setting")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate41"),
                 labelPastSlider,
                 {QStringLiteral("Temperature")});
@@ -325,74 +335,29 @@ const QHash<Key, QString> &table()
                                "description asks; and the comments of the odd pattern hold control characters no key "
                                "types: the runner's retyping leaves them changed"),
                 {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate51"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Address Range")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("GeneralTemplate52"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("Zone Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate52"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Zone Setting")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate55"),
                 armingHalves,
                 {QStringLiteral("Arming Setting")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate56"),
                 labelPastSlider,
                 {QStringLiteral("Brightness"), QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate57"),
-             QStringLiteral("what was sent for a value re-entered as shown reads back as another value"),
-             {QStringLiteral("LAN Interface")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("GeneralTemplate59"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("Console Setting")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate63"),
                 QStringLiteral("the label beside each slider shows the byte as read, also past the slider's ends, as its "
                                "description asks; and the comments of the odd pattern hold control characters no key "
                                "types: the runner's retyping leaves them changed"),
                 {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("GeneralTemplate65"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("Black Out Setting")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate69"),
                 labelPastSlider,
                 {QStringLiteral("Temperature")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("GeneralTemplate7"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("Console Setting"), QStringLiteral("Paradox Univer Swtich Command")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate7"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("RS232 Parameter")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate70"),
                 labelPastSlider,
                 {QStringLiteral("Brightness"), QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate76"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("LED Color")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate77"),
                 labelPastSlider,
                 {QStringLiteral("Temperature")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate79"),
-             QStringLiteral("one edit changes more of the record than its field"),
-             {QStringLiteral("Valid Card NO"), QStringLiteral("Valid Card NO Range")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("GeneralTemplate8"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("Console Setting")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate8"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("RS232 Parameter")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate81"),
                 labelPastSlider,
                 {QStringLiteral("Brightness"), QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("GeneralTemplate82"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("Black Out Setting")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate84"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("LED Color")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate84"),
-             QStringLiteral("one edit changes more of the record than its field"),
-             {QStringLiteral("Valid Card NO"), QStringLiteral("Valid Card NO Range")});
         because(QStringLiteral("P3 set back"), QStringLiteral("IREmitterCommentDlg"),
                 QStringLiteral("the comment read holds control characters no key types, so set back it goes out as "
                                "typed, and the comment is two ten-byte halves: one text changes two writes"),
@@ -534,33 +499,6 @@ const QHash<Key, QString> &table()
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Modify Input Pins Configuration")});
 
-        open(QStringLiteral("P5 one edit"), QStringLiteral("OtherTemplate1"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("LED Color")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("OtherTemplate3"),
-             QStringLiteral("no edit of the group reaches the write"),
-             {QStringLiteral("CPH Time Setting")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("OtherTemplate3"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("Unit Protection")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("OtherTemplate3"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("CPH Time Setting")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("OtherTemplate4"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("LED Color")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("OtherTemplate5"),
-             QStringLiteral("no edit of the group reaches the write"),
-             {QStringLiteral("Report Time Delay")});
-        open(QStringLiteral("P5 editors opened"), QStringLiteral("OtherTemplate5"),
-             QStringLiteral("none of its editors can be opened in the modes its row picks"),
-             {QStringLiteral("Action Time Delay"), QStringLiteral("Report Time Delay")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("OtherTemplate5"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("Report Time Delay")});
-        open(QStringLiteral("P5 one edit"), QStringLiteral("OtherTemplate6"),
-             QStringLiteral("no edit beside the opened editors reaches the write"),
-             {QStringLiteral("LED Color")});
         because(QStringLiteral("P5 one edit"), QStringLiteral("SceneResumeDlg"),
                 QStringLiteral("over the zeros record every area resumes the scene before power off: the first area's "
                                "scene cell opens no editor, and the row's one edit (that scene) has nothing to step"),

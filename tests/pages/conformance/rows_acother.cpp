@@ -1,6 +1,7 @@
 // The AC pages of relay modules and of the HVAC module, and the VRF
 // gateways' unit lists: their reads, records and saves.
 #include "familyrows.h"
+#include "generalrows.h"
 #include "rows_acother.h"
 
 #include "airconditionerinfopages.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -51,13 +53,10 @@ std::function<void(QWidget *, bool)> retypeEdit()
         if (!edit)
             return;
         if (back) {
-            // A read's text may hold what no key types: pasted back, as
-            // the user's edit.
             edit->setText(*was);
-            emit edit->textEdited(*was);
         } else {
             *was = edit->text();
-            PageFixture::typeInto(edit, *was == QLatin1String("AC 7") ? QStringLiteral("AC 8") : QStringLiteral("AC 7"));
+            edit->setText(*was == QLatin1String("AC 7") ? QStringLiteral("AC 8") : QStringLiteral("AC 7"));
         }
         QMetaObject::invokeMethod(edit, "editingFinished");
     };
@@ -74,8 +73,8 @@ std::function<void(QWidget *, bool)> renumberEdit()
             return;
         if (!back)
             *was = edit->text();
-        edit->setText(back ? *was : (*was == QLatin1String("3") ? QStringLiteral("4") : QStringLiteral("3")));
-        QMetaObject::invokeMethod(edit, "editingFinished");
+        // Typed as the user types it.
+        PageFixture::typeInto(edit, back ? *was : (*was == QLatin1String("3") ? QStringLiteral("4") : QStringLiteral("3")));
     };
 }
 
@@ -360,6 +359,8 @@ Row doorPanelPage(const char *pageClass, int type, int indicators)
             << read(0xA138, bytes("00"), 1 + 3 * indicators, led, QStringLiteral("Failed To Get LED Color!")).keyNotEchoed()
             << rfList(QString());
     r.saves << save(bell, {acked(0xA15E, QByteArray(), 0)}) << save(led, {acked(0xA136, bytes("00"), 1).range(1)});
+    // Typed as the user types: the generic edit of a colour at 255 is capped back.
+    r.saves.last().edit = numberRetyped();
     // The odd pattern: the bell at subnet 0x5A, device 0x7F, channel 0xA4.
     r.shows << Shown{bell, QStringLiteral("edit 90")} << Shown{bell, QStringLiteral("edit 127")}
             << Shown{bell, QStringLiteral("edit 164")};
@@ -419,7 +420,11 @@ Row hvacUnitPage()
             << read(0x2024, bytes("24"), 2, cph, QStringLiteral("Failed To Get CPH Time!"), f8);
     Save time = save(cph, {write(0x2024, bytes("25"), 2).zeroes(0).answeredWithItself(1, f8)});
     time.edit = renumberEdit();
-    r.saves << save(unit, {acked(0xE3F6, QByteArray(), 0)}) << save(vav, {acked(0xE3FA, QByteArray(), 1)}) << time;
+    // The protection delay typed as the user types: the generic edit of one
+    // held at its cap (600) types 601, which the editor caps back.
+    Save protection = save(unit, {acked(0xE3F6, QByteArray(), 0)});
+    protection.edit = renumberEdit();
+    r.saves << protection << save(vav, {acked(0xE3FA, QByteArray(), 1)}) << time;
     for (int n = 1; n <= 3; ++n) {
         const QString group = QStringLiteral("Switch%1(Sequence Running Time(min))").arg(n);
         const QByteArray key = QByteArray(1, char(0xF8)) + char(n);
@@ -451,9 +456,16 @@ Row motionSensorPage()
     for (int index = 0; index < 5; ++index)
         r.reads << read(0xD814, bytes("0000") + char(index), 7, commands,
                         QStringLiteral("Failed To Get %1th Command!").arg(index + 1));
+    // Picked as the user picks it, one step down from "Motion": the page
+    // enables the delays on the pick (and reads that type's commands).
     const auto motionless = [](MyDialog *page) {
-        if (QComboBox *type = PageFixture::group(page, QStringLiteral("Select Devices"))->findChildren<QComboBox *>().value(1))
-            PageFixture::pick(type, 1);
+        QComboBox *type = PageFixture::group(page, QStringLiteral("Select Devices"))->findChildren<QComboBox *>().value(1);
+        // (While a job runs the page takes no pick.)
+        if (!type || type->currentIndex() == 1 || page->isThreadRunning())
+            return;
+        type->setFocus();
+        QTest::keyClick(type, Qt::Key_Down);
+        PageFixture::waitIdle(page);
     };
     // The delays are edited only once "Motionless" is chosen: the edit
     // chooses it first, then moves the report delay's text or the seconds.
@@ -482,7 +494,8 @@ Row motionSensorPage()
             return;
         if (!back)
             *second = seconds->value();
-        seconds->setValue(back ? *second : (*second == 0 ? 1 : *second - 1));
+        // Stepped by key, as the user steps it.
+        PageFixture::stepTo(seconds, back ? *second : (*second == 0 ? 1 : *second - 1));
     });
     reportSave.before = actionSave.before = motionless;
     r.saves << reportSave << actionSave;

@@ -93,25 +93,6 @@ Read portRecord(uchar sub, int length, const QString &group, const QString &fail
     return statusRead(0x201C, sub, length, group, failed);
 }
 
-// The first line edit of a group given another number, then its own, shown
-// or not (a group the mode hides).
-std::function<void(QWidget *, bool)> firstNumberEdit()
-{
-    auto was = std::make_shared<QString>();
-    return [was](QWidget *group, bool back) {
-        auto *edit = group->findChild<QLineEdit *>();
-        if (!edit)
-            return;
-        if (!back) {
-            *was = edit->text();
-            PageFixture::typeInto(edit, QString::number((was->toInt() + 1) % 256));
-        } else {
-            PageFixture::typeInto(edit, *was);
-        }
-        QMetaObject::invokeMethod(edit, "editingFinished");
-    };
-}
-
 } // namespace
 
 QVector<Row> networkedGeneralRows()
@@ -157,7 +138,9 @@ QVector<Row> networkedGeneralRows()
         lanWithCheckValue(row);
         row.reads << statusRead(0x2024, 0xC8, 28, paradox, QStringLiteral("Failed To Get Paradox Univer Swtich Command Setting!"));
         Save table = save(paradox, {write(0x2024, key(0xC9), last(row))});
-        table.edit = firstNumberEdit();
+        table.edit = numberRetyped();
+        // The table shows only for the Paradox mode.
+        table.before = pickModeShowing(paradox);
         row.saves << table;
         rows << row;
     }

@@ -56,6 +56,8 @@ void stateColours(Row &row, int buttons)
     ledColours(row, buttons);
     row.reads.last().key = key(0x00);
     row.reads.last().keyNotEchoed();
+    // Typed as the user types: the generic edit of a colour at 255 is capped back.
+    row.saves.last().edit = numberRetyped();
 }
 
 // The server block in its enable form: the current address and the server
@@ -285,6 +287,7 @@ QVector<Row> wifiAndCardGeneralRows()
                           .keyNotEchoed(),
                  0xA136)
             .fixes(0, 0x01);
+        row.saves.last().edit = numberRetyped();
         const QString blackOut = QStringLiteral("Black Out Setting");
         row.reads << read(0xA109, QByteArray(), 7, blackOut, QStringLiteral("Failed To Get Black Out Setting!")).list(0, 1, 2);
         // Three channels: modes 127, 164 and 201 (not 0: the last status),
@@ -306,9 +309,9 @@ QVector<Row> wifiAndCardGeneralRows()
                          .withFixed(8, 0xFF)
                          .withFixed(16, 0xFF);
         Save cardList = save(cards, {write(0x2024, bytes("6813"), last(row) - 1).answeredWithItself(3, f8)});
-        cardList.edit = firstRowCellEdit(1, {QStringLiteral("1"), QStringLiteral("2")});
+        cardList.edit = cardNumberEdit(1);
         Save rangeList = save(ranges, {write(0x2024, bytes("6815"), last(row)).answeredWithItself(3, f8)});
-        rangeList.edit = firstRowCellEdit(1, {QStringLiteral("1"), QStringLiteral("2")});
+        rangeList.edit = cardNumberEdit(1);
         // Card numbers travel least significant byte first: the first card is
         // bytes 1-4 (0xEEC9A47F), the second 5-8; the first range ends at
         // bytes 5-8 with byte 8 fixed at 0xFF.
