@@ -171,19 +171,24 @@ QString p6Steps(const QMap<QString, int> &steps)
     return done.isEmpty() ? QString() : QStringLiteral("(%1)").arg(done.join(QStringLiteral(", ")));
 }
 
+// The jobs a selector is picked in: job 1, a Save's, and the read another
+// pick of it started.
+enum During { JobOne, ASave, AnotherPick };
+
 void Runner::selectorsDuringJobs_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("selector");
-    QTest::addColumn<bool>("inSave");
+    QTest::addColumn<int>("during");
     for (const Row &row : qAsConst(suite.rows)) {
         for (int i = 0; i < row.selectors.size(); ++i) {
-            QTest::addRow("%s %s during job 1", qPrintable(row.pageClass), qPrintable(row.selectors.at(i).name))
-                << row.pageClass << i << false;
+            const char *name = qPrintable(row.selectors.at(i).name);
+            QTest::addRow("%s %s during job 1", qPrintable(row.pageClass), name) << row.pageClass << i << int(JobOne);
             if (firstRecordSave(row) >= 0)
-                QTest::addRow("%s %s during a save", qPrintable(row.pageClass),
-                              qPrintable(row.selectors.at(i).name))
-                    << row.pageClass << i << true;
+                QTest::addRow("%s %s during a save", qPrintable(row.pageClass), name)
+                    << row.pageClass << i << int(ASave);
+            QTest::addRow("%s %s during another pick's read", qPrintable(row.pageClass), name)
+                << row.pageClass << i << int(AnotherPick);
         }
     }
 }
@@ -194,10 +199,13 @@ void Runner::selectorsDuringJobs()
         QSKIP("no case");
     QFETCH(QString, page);
     QFETCH(int, selector);
-    QFETCH(bool, inSave);
+    QFETCH(int, during);
     const Row &row = rowNamed(page);
     const Selector &picked = row.selectors.at(selector);
-    const QString step = QStringLiteral("P6 selector %1 during %2").arg(picked.name, inSave ? "a save" : "job 1");
+    const QString step = QStringLiteral("P6 selector %1 during %2")
+                             .arg(picked.name, during == JobOne  ? QStringLiteral("job 1")
+                                               : during == ASave ? QStringLiteral("a save")
+                                                                 : QStringLiteral("another pick's read"));
     pendingClass = page;
     pending = QStringLiteral("P6");
     const int saving = firstRecordSave(row);
@@ -219,7 +227,7 @@ void Runner::selectorsDuringJobs()
         device->reset(p6Pattern);
         OpenPage shown = open(row);
         QVERIFY(readAll(shown.get(), row));
-        if (inSave)
+        if (during == ASave)
             press(shown.get(), row.saves.at(saving));
         QWidget *widget = selectorIn(shown.get(), picked);
         QVERIFY2(widget, qPrintable(QStringLiteral("no selector %1 in %2").arg(picked.name, picked.group)));
@@ -247,7 +255,9 @@ void Runner::selectorsDuringJobs()
         QApplication::processEvents();
         QWidget *widget = selectorIn(shown.get(), picked);
         if (device->heldCount() == 0)
-            why = inSave ? QStringLiteral("the save sends no write to hold") : QStringLiteral("job 1 asks nothing after the read held");
+            why = during == ASave        ? QStringLiteral("the save sends no write to hold")
+                  : during == AnotherPick ? QStringLiteral("another pick of the selector reads nothing")
+                                          : QStringLiteral("job 1 asks nothing after the read held");
         else if (!shown->isThreadRunning())
             why = QStringLiteral("the job ended while its reply was held");
         else if (!widget)
@@ -263,10 +273,26 @@ void Runner::selectorsDuringJobs()
         }
         device->release();
     };
-    if (inSave) {
+    if (during == ASave) {
         QVERIFY(readAll(shown.get(), row));
         device->holdWrites();
         press(shown.get(), row.saves.at(saving), nullptr, pickWhileHeld);
+    } else if (during == AnotherPick) {
+        // Another item picked first; its read is held while the item is picked.
+        QVERIFY(readAll(shown.get(), row));
+        QWidget *widget = selectorIn(shown.get(), picked);
+        QVERIFY(widget);
+        device->holdFromNow();
+        Parts::keysWait(false);
+        const bool other = pickItem(widget, picked.item + 1) || pickItem(widget, picked.item - 1);
+        Parts::keysWait(true);
+        if (!other)
+            why = QStringLiteral("the selector holds no other item beside item %1").arg(picked.item);
+        if (other && !shown->isThreadRunning())
+            why = QStringLiteral("another pick of the selector starts no read");
+        if (why.isEmpty())
+            pickWhileHeld();
+        device->release();
     } else {
         // Held after the selector's group was read: its items stand.
         int after = picked.heldAfter;
