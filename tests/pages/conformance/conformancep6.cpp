@@ -358,6 +358,9 @@ void Runner::closingDuringSave()
     QFETCH(bool, escape);
     const Row &row = rowNamed(page);
     const QString step = QStringLiteral("P6 closed by %1 during a save").arg(escape ? "Escape" : "its window");
+    // Held out by the way it was closed: Escape and the window's close are
+    // taken by different paths.
+    const QString closes = QStringLiteral("P6 closes by %1").arg(escape ? "Escape" : "its window");
     pendingClass = page;
     pending = QStringLiteral("P6");
     // The Save pressed after one edit, its choice made first.
@@ -379,6 +382,10 @@ void Runner::closingDuringSave()
     const auto before = pressed.before;
     pressed.before = nullptr;
     QStringList whole;
+    // What the opener shows after the save left to end, where a byte the
+    // harness device always answers the same (a fixed byte of the row) reads
+    // back otherwise than it was written.
+    QStringList openerAfter;
     {
         device = std::make_unique<HarnessDevice>(row);
         device->reset(p6Pattern);
@@ -388,6 +395,13 @@ void Runner::closingDuringSave()
         edited(shown.get());
         pressed.before = nullptr;
         whole = onceEach(asText(press(shown.get(), pressed)));
+        if (auto *opener = qobject_cast<MyDialog *>(shown->property("conformanceOpener").value<QObject *>())) {
+            const QStringList shows = Parts::pageShows(opener);
+            opener->refresh();
+            QVERIFY(PageFixture::waitIdle(opener));
+            if (Parts::pageShows(opener) != shows)
+                openerAfter = shows;
+        }
     }
     if (whole.isEmpty()) {
         held[page].insert(step + QStringLiteral(" of ") + pressed.group,
@@ -430,7 +444,7 @@ void Runner::closingDuringSave()
     QStringList failures = said;
     failures.removeAll(QStringLiteral("Success!"));
     const bool cut = sent.size() < whole.size() && sent == whole.mid(0, sent.size()) && !failures.isEmpty();
-    QVERIFY2(ended || cut || !checks(page, QStringLiteral("P6 closes"), pressed.group),
+    QVERIFY2(ended || cut || !checks(page, closes, pressed.group),
              qPrintable(QStringLiteral("%1 of %2: sent [%3], the whole save [%4]; said %5")
                             .arg(step, pressed.group, sent.join(", "), whole.join(", "), said.join(" | "))));
     // The opener shows what the device holds: reading it again changes nothing.
@@ -438,8 +452,8 @@ void Runner::closingDuringSave()
         const QStringList shows = Parts::pageShows(opener);
         opener->refresh();
         QVERIFY(PageFixture::waitIdle(opener));
-        const QStringList read = Parts::pageShows(opener);
-        QVERIFY2(shows == read || !checks(page, QStringLiteral("P6 closes"), pressed.group),
+        const QStringList read = openerAfter.isEmpty() ? Parts::pageShows(opener) : openerAfter;
+        QVERIFY2(shows == read || !checks(page, closes, pressed.group),
                  qPrintable(QStringLiteral("%1 of %2: the opener shows another value than the device holds: %3")
                                 .arg(step, pressed.group, differing(shows, read).join(QStringLiteral("; ")))));
     }
@@ -480,11 +494,17 @@ void Runner::projectRows()
     pending = QStringLiteral("P6");
     for (const QString &table : row.projectTables)
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
-    if (row.seedProject)
-        row.seedProject();
     device = std::make_unique<HarnessDevice>(row);
     device->reset(Pattern(pattern));
     OpenPage shown = open(row);
+    if (row.projectSetUp) {
+        QVERIFY(readAll(shown.get(), row));
+        row.projectSetUp(shown.get());
+        QVERIFY(PageFixture::waitIdle(shown.get()));
+    }
+    // The rows the app editor keeps beside the page's, then the page's read.
+    if (row.seedProject)
+        row.seedProject();
     QVERIFY(readAll(shown.get(), row));
     if (pressed.before) {
         pressed.before(shown.get());

@@ -419,6 +419,9 @@ struct Row
     // no page writes).
     QStringList projectTables;
     std::function<void()> seedProject;
+    // Done on the read page before the rows are seeded and it reads again
+    // (the mode in which its channels have project rows picked and saved).
+    std::function<void(MyDialog *page)> projectSetUp;
 };
 
 // A page class with no row, and why.

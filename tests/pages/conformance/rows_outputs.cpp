@@ -5,11 +5,14 @@
 #include "rows_outputs.h"
 
 #include "editedcells.h"
+#include "mydialog.h"
+#include "pagefixture.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 #include <QHash>
@@ -308,6 +311,12 @@ QVector<Row> digitalOutputRows()
         rows.last().projectTables = QStringList{QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light"),
                                      QStringLiteral("tbl_project_curtain")};
         rows.last().seedProject = seedOutputProject;
+        // The on/off mode, where the channels are lights, picked and saved.
+        rows.last().projectSetUp = [](MyDialog *page) {
+            pickModeEnabling(mode, onOff)(page);
+            if (QPushButton *saving = PageFixture::button(page, mode))
+                saving->click();
+        };
     }
     return rows;
 }
