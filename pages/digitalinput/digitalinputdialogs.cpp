@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "busframes.h"
+#include "closeafterjob.h"
 #include "digitalinputoperations.h"
 #include "globals.h"
 #include "multilistctrl.h"
@@ -64,6 +65,8 @@ DigitalInputEditDlg::DigitalInputEditDlg(Kind chosen, const char *names, const c
     modifyBox->setTitle(translated(names, box[int(kind)]));
     setColumnWidths({150, 100});
     setStrategy(Strategy::Own);
+    // A save is never cut short by closing: the page gets what it wrote.
+    new CloseAfterJob(this);
     connect(commandTableWidget, &MultiListCtrl::cellWidgetTimeCtrlExValueChanged, this, [this](int column, QString value) {
         timeEdited(column, value);
         markChanged();

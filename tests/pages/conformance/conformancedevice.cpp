@@ -99,8 +99,11 @@ void HarnessDevice::reset(Pattern pattern)
 {
     current = pattern;
     held.clear();
-    for (const Read &read : row.reads)
+    for (const Read &read : row.reads) {
         held << patterned(pattern, read.length);
+        for (int i = 0; distinct && i < held.last().size(); ++i)
+            held.last()[i] = char(uchar(held.last().at(i)) ^ uchar(held.size() * 0x1B));
+    }
     spoiled = -1;
     spoiling = Spoil::None;
     clear();
@@ -156,6 +159,23 @@ void HarnessDevice::holdAfter(int read)
 int HarnessDevice::heldCount() const
 {
     return device->heldCount();
+}
+
+void HarnessDevice::holdFromNow()
+{
+    holdingAfter = -1;
+    passedHold = true;
+    device->setHoldWhen([this](const QByteArray &) { return passedHold; });
+}
+
+void HarnessDevice::holdWrites()
+{
+    holdingAfter = -1;
+    passedHold = false;
+    device->setHoldWhen([this](const QByteArray &request) {
+        const Write *write = writeOf(operationOf(request), contentOf(request));
+        return write && !write->asked;
+    });
 }
 
 void HarnessDevice::release()

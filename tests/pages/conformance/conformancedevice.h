@@ -60,6 +60,15 @@ public:
     void holdAfter(int read);
     int heldCount() const;
     void release();
+    // Every request from now on is held until release().
+    void holdFromNow();
+    // Every write of the row from now on is held until release() (the
+    // reads a Save makes first are answered).
+    void holdWrites();
+    // Each read's record of the next reset differs from every other read's
+    // of its length (the pattern's bytes changed by the read's place), so a
+    // page showing another item's record is seen.
+    void distinguish(bool apart) { distinct = apart; }
     // The requests received so far.
     int requestCount() const { return requests; }
     // The record a read brings now (as held), and what a write mirroring
@@ -102,6 +111,7 @@ private:
     bool stopped = false;
     int holdingAfter = -1;
     bool passedHold = false;
+    bool distinct = false;
 };
 
 } // namespace Conformance

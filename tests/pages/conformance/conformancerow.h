@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -357,6 +358,24 @@ struct Unread
     QString reason;
 };
 
+// A selector of a page or dialog (a scene or sequence list, a channel, area,
+// key or device combo, a block list): what it picks is read and shown, so a
+// pick while a job runs is refused (the selector disabled) or read once the
+// job ends.
+struct Selector
+{
+    QString group;
+    // What it picks, as printed.
+    QString name;
+    // Of the group's combos, tables and lists (in that order), the one at this place.
+    int index = 0;
+    // The item (a combo's item, a table's or list's row) picked.
+    int item = 1;
+    // Job 1's next reply is held once this read was answered (the selector
+    // then holds its items); -1: the last read of its group.
+    int heldAfter = -1;
+};
+
 struct Row
 {
     QString pageClass;
@@ -393,6 +412,16 @@ struct Row
     // read record.
     QVector<Button> buttons;
     QVector<Unread> unread;
+    // The selectors of the page, each picked while job 1 and a Save run.
+    QVector<Selector> selectors;
+    // The project tables the Saves keep in step with the device, and the rows
+    // put there before the page opens (with values of the app's own columns
+    // no page writes).
+    QStringList projectTables;
+    std::function<void()> seedProject;
+    // Done on the read page before the rows are seeded and it reads again
+    // (the mode in which its channels have project rows picked and saved).
+    std::function<void(MyDialog *page)> projectSetUp;
 };
 
 // A page class with no row, and why.

@@ -1,6 +1,7 @@
 #include "conformancerunner.h"
 
 #include "heldout.h"
+#include "runnerparts.h"
 
 #include "broadcastsocket.h"
 #include "editlistctrl.h"
@@ -783,6 +784,43 @@ int fieldWidth(const Edited &state, const QStringList &sent, const QStringList &
 
 } // namespace
 
+// The runner's hands and eyes, for the steps kept in files of their own.
+namespace Parts {
+
+QStringList pageShows(QWidget *page)
+{
+    return shownOnPage(page);
+}
+
+QStringList groupShows(QWidget *group)
+{
+    return shownIn(group);
+}
+
+QWidget *groupNamed(QWidget *page, const QString &title)
+{
+    return groupIn(page, title);
+}
+
+bool editSomething(QWidget *group)
+{
+    Edited state;
+    markTicked(group);
+    return editFirst(group, state, 0);
+}
+
+void keysWait(bool wait)
+{
+    waitAfterKeys = wait;
+}
+
+void pressKey(QWidget *widget, int key)
+{
+    keyOn(widget, key);
+}
+
+} // namespace Parts
+
 std::function<void(MyDialog *page)> pickModeEnabling(const QString &modeGroup, const QString &group)
 {
     return [modeGroup, group](MyDialog *page) {
@@ -883,7 +921,7 @@ void Runner::failedIn(const QString &pageClass, const QString &property)
 
 void Runner::cleanupTestCase()
 {
-    const QStringList order{"P1", "P2", "P3", "P4", "P5"};
+    const QStringList order{"P1", "P2", "P3", "P4", "P5", "P6"};
     for (const Row &row : qAsConst(suite.rows)) {
         QStringList done;
         QStringList broken;
@@ -904,6 +942,8 @@ void Runner::cleanupTestCase()
         for (QString &property : done) {
             if (property == QLatin1String("P5") && !handsDone.isEmpty())
                 property += QStringLiteral("(%1)").arg(handsDone.join(QStringLiteral(", ")));
+            if (property == QLatin1String("P6"))
+                property += p6Steps(steps.value(row.pageClass));
         }
         std::printf("conformance covered: %s %s%s\n", qPrintable(row.pageClass), qPrintable(done.join(' ')),
                     broken.isEmpty() ? "" : qPrintable(QStringLiteral(" (failed: %1)").arg(broken.join(' '))));
@@ -980,7 +1020,8 @@ bool Runner::readAll(MyDialog *page, const Row &row, QStringList *said)
     return true;
 }
 
-QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStringList *said)
+QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStringList *said,
+                                         const std::function<void()> &during)
 {
     if (save.before)
         save.before(page);
@@ -1029,6 +1070,8 @@ QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStri
         poll.start(10);
     }
     button->click();
+    if (during)
+        during();
     PageFixture::waitIdle(page);
     poll.stop();
     if (said)

@@ -80,6 +80,15 @@ private slots:
     void cleanup();
     void cleanupTestCase();
 
+    // P6 (conformancep6.cpp): selectors picked and dialogs closed while a
+    // job runs, and the project rows a Save leaves.
+    void selectorsDuringJobs_data();
+    void selectorsDuringJobs();
+    void closingDuringSave_data();
+    void closingDuringSave();
+    void projectRows_data();
+    void projectRows();
+
     void everyClassIsARowOrExempt();
     void roundTrip_data();
     void roundTrip();
@@ -101,8 +110,10 @@ private:
     OpenPage open(const Row &row);
     bool readAll(MyDialog *page, const Row &row, QStringList *said = nullptr);
     bool clickRead(MyDialog *page, const Read &read);
-    // Presses a Save and returns what it wrote; said gets its messages.
-    QList<HarnessDevice::Sent> press(MyDialog *page, const Save &save, QStringList *said = nullptr);
+    // Presses a Save and returns what it wrote; said gets its messages;
+    // during runs right after the click, while the Save's job may still run.
+    QList<HarnessDevice::Sent> press(MyDialog *page, const Save &save, QStringList *said = nullptr,
+                                     const std::function<void()> &during = {});
     QStringList expected(const Save &save) const;
     static QStringList asText(const QList<HarnessDevice::Sent> &sent);
     void covered(const QString &pageClass, const QString &property, int records);

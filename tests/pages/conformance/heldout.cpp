@@ -561,6 +561,125 @@ const QHash<Key, QString> &table()
                 QStringLiteral("the untitled group the harness finds for its Save is the delay's multipliers, shown "
                                "only in a security mode with Delay ticked, which no radio of a group picks"),
                 {QStringLiteral("")});
+        // P6: dialogs closed while their save runs (Escape or the window's
+        // close) cut the save; the mend is a CloseAfterJob in each dialog.
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("AirConditionerInfoPage2"),
+             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (1915 00 01 7f a4 c9 ee 13 38 5d 82 a7 cc...) and says nothing of what was not written"),
+             {QStringLiteral("Temperature Sensor Monitor Settings")});
+        open(QStringLiteral("P6 closes by its window"), QStringLiteral("AirConditionerInfoPage2"),
+             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (1915 00 01 7f a4 c9 ee 13 38 5d 82 a7 cc...) and says nothing of what was not written"),
+             {QStringLiteral("Temperature Sensor Monitor Settings")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("AirConditionerInfoPage3"),
+             QStringLiteral("closed while its save runs, the save stops after 1 of its writes (2024 4b 00 00 c9 ee 13 38 5d 82 a7 cc f1...) and says nothing of what was not written"),
+             {QStringLiteral("Temperature Sensor Moods Settings")});
+        open(QStringLiteral("P6 closes by its window"), QStringLiteral("AirConditionerInfoPage3"),
+             QStringLiteral("closed while its save runs, the save stops after 1 of its writes (2024 4b 00 00 c9 ee 13 38 5d 82 a7 cc f1...) and says nothing of what was not written"),
+             {QStringLiteral("Temperature Sensor Moods Settings")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("SceneCommentDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Z?????8]?????;`????? -> 1)"),
+             {QStringLiteral("Modify Scene Comment")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("SequenceCommentDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Z?????8]?????;`????? -> 1)"),
+             {QStringLiteral("Modify Sequence Comment")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("AreaCommentDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Z?????8]?????;`????? -> 1)"),
+             {QStringLiteral("Modify Area Comment")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("StepSetupDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Invalid -> 1-Z?????8]?????;`?????)"),
+             {QStringLiteral("Modify Step Information")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("ZigbeeSceneSetupDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Disable -> Enable)"),
+             {QStringLiteral("Channels Of Current Scene")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("DigitalInputEnableDlg"),
+             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (012A 00 7f a4 c9...) and says nothing of what was not written"),
+             {QStringLiteral("Enable Digital Input")});
+        open(QStringLiteral("P6 closes by its window"), QStringLiteral("DigitalInputEnableDlg"),
+             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (012A 00 7f a4 c9...) and says nothing of what was not written"),
+             {QStringLiteral("Enable Digital Input")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("EditFunctionDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (201 -> 200)"),
+             {QStringLiteral("Modify Commands")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("EditCommentDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Z?????8]?????;`????? -> 1)"),
+             {QStringLiteral("Modify Comment")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("EditSensorModeDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Single Off -> Multi On)"),
+             {QStringLiteral("Modify Mode")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("EditSensorFunctionDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (127 -> 126)"),
+             {QStringLiteral("Modify Commands")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("DigitalInputCommandDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (164 -> 163)"),
+             {QStringLiteral("Modify Commands")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("EditPIRCommandDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (127 -> 126)"),
+             {QStringLiteral("Modify Commands")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("SecurityCommandDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (164 -> 163)"),
+             {QStringLiteral("Modify Commands")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("ZigbeeEditFunctionDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (19 -> 18)"),
+             {QStringLiteral("Modify Commands")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("BypassCommandDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (238 -> 237)"),
+             {QStringLiteral("Modify Bypass")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("VacationCommandDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Enable -> Disable)"),
+             {QStringLiteral("Modify Vacation")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("IPPortCommentDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Kz -> 1)"),
+             {QStringLiteral("Modify Comment")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("IPPortRSCommandDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Valid -> Invalid)"),
+             {QStringLiteral("Modify Command")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("IPPortSBUSCommandDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (201 -> 200)"),
+             {QStringLiteral("Modify Command")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("IPPortSBUSRSCommandDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (500ms -> 1000ms)"),
+             {QStringLiteral("Modify Command")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("IPPortCBUSCommandDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (201 -> 200)"),
+             {QStringLiteral("Modify Commands")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("SMSCommandDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Kz -> 1)"),
+             {QStringLiteral("Modify Command")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("SMSPhoneNODlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Kz -> 1)"),
+             {QStringLiteral("Modify SMS Phone NO")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("SMSContentDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Kz -> 1)"),
+             {QStringLiteral("Modify SMS Cotent")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("PushAlarmAppDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (127 -> 126)"),
+             {QStringLiteral("Modify External App Address Information")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("EditDimmingAndLedDlg"),
+             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (E132 5a 7f a4...) and says nothing of what was not written"),
+             {QStringLiteral("Modify Mode Linking(Only Support Combination On,Combination Off,Combination On/Off,Dblclick And Combination On/Off)")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("LogicTopoCommentDlg"),
+             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (DA3A 00 01 01 4b 65 31 00 00 00 00 00 00...) and says nothing of what was not written"),
+             {QStringLiteral("Modify Comment")});
+        open(QStringLiteral("P6 closes by its window"), QStringLiteral("LogicTopoCommentDlg"),
+             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (DA3A 00 01 01 4b 65 31 00 00 00 00 00 00...) and says nothing of what was not written"),
+             {QStringLiteral("Modify Comment")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("EditACControlCommandDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (238 -> 237)"),
+             {QStringLiteral("Modify Commands")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("EditOrvelMoodPictureDlg"),
+             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (2024 9f 02...) and says nothing of what was not written"),
+             {QStringLiteral("Modify Key Picture")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("IREmitterCommentDlg"),
+             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (D90E 00 00 ef bf bd 38 5d ef bf bd ef bf...) and says nothing of what was not written"),
+             {QStringLiteral("")});
+        open(QStringLiteral("P6 closes by its window"), QStringLiteral("IREmitterCommentDlg"),
+             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (D90E 00 00 ef bf bd 38 5d ef bf bd ef bf...) and says nothing of what was not written"),
+             {QStringLiteral("")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("SceneResumeDlg"),
+             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (F053 5a 7f a4 c9...) and says nothing of what was not written"),
+             {QStringLiteral("Modify Resume When Power On")});
+        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("ZigbeeBypassCommandDlg"),
+             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (201 -> 200)"),
+             {QStringLiteral("Modify Bypass")});
         return held;
     }();
     return found;

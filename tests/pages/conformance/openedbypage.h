@@ -65,6 +65,7 @@ public:
         , before(std::move(before))
     {
         QObject::connect(openingPage.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
+        nameOpener();
     }
     template <typename Page>
     OpenedByPage(BuiltOn<Page>, const QString &pageClass, const QString &button, Take take = Take())
@@ -74,6 +75,7 @@ public:
         , take(std::move(take))
     {
         QObject::connect(openingPage.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
+        nameOpener();
     }
 
     void refresh() override
@@ -126,6 +128,12 @@ public:
     MyDialog *opener() const { return openingPage.get(); }
 
 private:
+    // The runner finds the page that opened the dialog by this name.
+    void nameOpener()
+    {
+        this->setProperty("conformanceOpener", QVariant::fromValue(static_cast<QObject *>(openingPage.get())));
+    }
+
     static constexpr bool channelDialog = std::is_base_of<ChannelDialog, Dialog>::value;
 
     void emptied()

@@ -173,6 +173,8 @@ Row blockListPage(const LogicShape &shape)
         logic.writes[0].masks(bits.first, bits.second);
     logic.button = QStringLiteral("Save Logic");
     r.saves << logic;
+    // Block 2 picked in the block list.
+    r.selectors << Selector{list, QStringLiteral("block list"), 0, 1, -1};
     return r;
 }
 
@@ -224,6 +226,8 @@ Row weatherStationPage()
                                   write(0x2020, bytes("0900"), general + 3)});
     logic.button = QStringLiteral("Save Logic");
     r.saves << logic;
+    // Block 2 picked in the block list.
+    r.selectors << Selector{list, QStringLiteral("block list"), 0, 1, -1};
     return r;
 }
 
@@ -297,6 +301,8 @@ Row sensorOperationsPage()
                        write(0xD98E, bytes("00"), parts + 6).range(1)});
     logic.button = QStringLiteral("Save Logic");
     r.saves << logic;
+    // Block 2 picked in the block list.
+    r.selectors << Selector{list, QStringLiteral("block list"), 0, 1, -1};
     return r;
 }
 

@@ -5,10 +5,14 @@
 #include "rows_outputs.h"
 
 #include "editedcells.h"
+#include "mydialog.h"
 #include "pagefixture.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 #include <QHash>
@@ -159,6 +163,26 @@ Row outputPage(const Outputs &o)
     return r;
 }
 
+// Room 3 "Hall", a light on channel 1 and a curtain on channels 2 and 3 of
+// the module (subnet 1, device 2), with icons, levels and a version the app
+// editor set; another device's light on channel 1 beside them.
+void seedOutputProject()
+{
+    const QStringList rows{
+        "insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) values(4,3,2,'room_07','Hall')",
+        "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+        "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
+        "values(7,12,1,'Lamp',1,2,1,'light_09_on','light_09_off',40,6,3,1,9,'v7',3)",
+        "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+        "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
+        "values(8,13,1,'Other',1,9,1,'light_02_on','light_02_off',20,5,2,0,8,'v6',3)",
+        "insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
+        "switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
+        "room_id) values(9,14,1,'Blind',1,2,2,3,0,'curtain_05',1,45,9,'v7','t1',1,3)"};
+    for (const QString &sql : rows)
+        QVERIFY(workDatabase.execDML(sql));
+}
+
 } // namespace
 
 std::function<void(QWidget *, bool)> stepTableCell(int column)
@@ -282,6 +306,17 @@ QVector<Row> digitalOutputRows()
     for (const Outputs &member : members) {
         rows << outputPage(member);
         rows.last().shows = shown.value(rows.last().pageClass);
+        // The mode Save keeps the lights and curtains of the module's
+        // channels in the project; their rows carry the app's own settings.
+        rows.last().projectTables = QStringList{QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light"),
+                                     QStringLiteral("tbl_project_curtain")};
+        rows.last().seedProject = seedOutputProject;
+        // The on/off mode, where the channels are lights, picked and saved.
+        rows.last().projectSetUp = [](MyDialog *page) {
+            pickModeEnabling(mode, onOff)(page);
+            if (QPushButton *saving = PageFixture::button(page, mode))
+                saving->click();
+        };
     }
     return rows;
 }

@@ -94,6 +94,8 @@ Row moduleScenePage(const char *pageClass, int type, int channels)
         r.reads << read(0xF00E, QByteArray(1, char(c)), 20, current,
                         QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
                        .mayBeShort(0);
+    // Scene 2 picked in the scene list; the area combo holds area 1 only.
+    r.selectors << Selector{scenes, QStringLiteral("scene list"), 0, 1, -1};
     return r;
 }
 

@@ -71,6 +71,8 @@ Row moduleSequencePage(const char *pageClass, int type, bool dmx)
     // its times A4 pass 99 (an empty cell); a step's time 7F A4 is 32676
     // tenths, "54:27:6".
     r.shows = {{steps, QStringLiteral("54:27:6")}, {steps, QStringLiteral("Invalid")}};
+    // Sequence 2 picked in the sequence list.
+    r.selectors << Selector{sequences, QStringLiteral("sequence list"), 0, 1, -1};
     if (dmx) {
         const QString why = QStringLiteral("opens the dialog that reads the area's slots itself and refuses its Save "
                                            "before that read");

@@ -276,6 +276,9 @@ QVector<Row> zigbeeSecurityRows()
                              .withFixed(0, 1);
         // Kind 1 a dimmer; action 0x7F, not 1: disabled.
         row.shows << Shown{channels, QStringLiteral("Dimmer")} << Shown{channels, QStringLiteral("Disable")};
+        // Scene 2 of the scene list, area 2 of the area combo.
+        row.selectors << Selector{scenes, QStringLiteral("scene list"), 0, 1, -1}
+                      << Selector{areas, QStringLiteral("area combo"), 0, 1, -1};
         row.opened = [](MyDialog *page) {
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});

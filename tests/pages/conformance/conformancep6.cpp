@@ -1,0 +1,554 @@
+// P6: what a job running under the user's hands must not lose. A selector
+// picked while job 1 or a Save runs (its replies held) is refused, or the
+// page ends showing the read of what was picked; a dialog closed while its
+// Save runs lets the Save end (or sends nothing more and says what was not
+// written), and its opener then shows what the device holds; a Save leaves
+// the project rows it does not change as they are, ids and every column.
+#include "conformancerunner.h"
+
+#include "heldout.h"
+#include "runnerparts.h"
+
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "mydialog.h"
+#include "pagefixture.h"
+#include "tabsets.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace Conformance {
+
+namespace {
+
+// P6 runs the odd pattern: its bytes tell records apart where 00 and FF do not.
+const Pattern p6Pattern = Pattern::Odd;
+
+// The writes as sent, a resend of one the device held counted once.
+QStringList onceEach(const QStringList &sent)
+{
+    QStringList out;
+    for (const QString &one : sent) {
+        if (out.isEmpty() || out.last() != one)
+            out << one;
+    }
+    return out;
+}
+
+// The lines where two readings of a page differ.
+QStringList differing(const QStringList &was, const QStringList &now)
+{
+    QStringList out;
+    for (int i = 0; i < qMax(was.size(), now.size()); ++i) {
+        if (was.value(i) != now.value(i))
+            out << was.value(i) + QStringLiteral(" -> ") + now.value(i);
+        if (out.size() >= 8)
+            break;
+    }
+    return out;
+}
+
+// The selector a row names: the group's combos, then tables, then lists.
+QWidget *selectorIn(QWidget *page, const Selector &selector)
+{
+    QWidget *box = Parts::groupNamed(page, selector.group);
+    if (!box)
+        return nullptr;
+    QList<QWidget *> found;
+    for (QComboBox *combo : box->findChildren<QComboBox *>())
+        found << combo;
+    for (QTableWidget *table : box->findChildren<QTableWidget *>())
+        found << table;
+    for (QListWidget *list : box->findChildren<QListWidget *>())
+        found << list;
+    return found.value(selector.index);
+}
+
+// The user's pick of the selector's item: keys walking a combo to it, a
+// click on a table's or list's row. False when it holds no such item.
+bool pickItem(QWidget *widget, int item)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        if (item >= combo->count())
+            return false;
+        for (int step = 0; step < combo->count() && combo->currentIndex() != item; ++step) {
+            const int was = combo->currentIndex();
+            Parts::pressKey(combo, item > was ? Qt::Key_Down : Qt::Key_Up);
+            if (combo->currentIndex() == was)
+                return false;
+        }
+        return combo->currentIndex() == item;
+    }
+    QAbstractItemView *view = qobject_cast<QAbstractItemView *>(widget);
+    QModelIndex at;
+    if (auto *table = qobject_cast<QTableWidget *>(widget)) {
+        if (item >= table->rowCount() || !table->item(item, 0))
+            return false;
+        at = table->model()->index(item, 0);
+    } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+        if (item >= list->count())
+            return false;
+        at = list->model()->index(item, 0);
+    }
+    if (!view || !at.isValid())
+        return false;
+    view->scrollTo(at);
+    const QRect place = view->visualRect(at);
+    QApplication::setActiveWindow(view->window());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+    return true;
+}
+
+// The reads job 1 sends (not those of a button or a Save).
+bool inJobOne(const Read &read)
+{
+    return read.button.isEmpty() && !read.bySave;
+}
+
+int firstRecordSave(const Row &row)
+{
+    for (int i = 0; i < row.saves.size(); ++i) {
+        if (!row.saves.at(i).command)
+            return i;
+    }
+    return -1;
+}
+
+// Every row of the project tables, by table, each with its id and every
+// column, in the order of their ids.
+QMap<QString, QMap<qint64, QString>> projectRowsIn(const QStringList &tables)
+{
+    QMap<QString, QMap<qint64, QString>> out;
+    for (const QString &table : tables) {
+        QMap<qint64, QString> &rows = out[table];
+        QSqlQuery query = workDatabase.execQuery(QStringLiteral("select rowid as kez_rowid, * from %1").arg(table));
+        while (query.next()) {
+            QStringList columns;
+            const QSqlRecord record = query.record();
+            for (int c = 1; c < record.count(); ++c)
+                columns << record.fieldName(c) + QLatin1Char('=')
+                               + (query.value(c).isNull() ? QStringLiteral("NULL") : query.value(c).toString());
+            rows.insert(query.value(0).toLongLong(), columns.join(QLatin1Char(',')));
+        }
+    }
+    return out;
+}
+
+// The rows that differ between two readings of a table: gone, new or changed.
+QStringList rowsChanged(const QMap<qint64, QString> &was, const QMap<qint64, QString> &now)
+{
+    QStringList out;
+    for (auto it = was.cbegin(); it != was.cend(); ++it) {
+        if (!now.contains(it.key()))
+            out << QStringLiteral("gone: ") + it.value();
+        else if (now.value(it.key()) != it.value())
+            out << QStringLiteral("changed: %1 -> %2").arg(it.value(), now.value(it.key()));
+    }
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        if (!was.contains(it.key()))
+            out << QStringLiteral("new: ") + it.value();
+    }
+    return out;
+}
+
+} // namespace
+
+QString p6Steps(const QMap<QString, int> &steps)
+{
+    QStringList done;
+    for (const QString &step : {QStringLiteral("selectors"), QStringLiteral("closes"), QStringLiteral("project-rows")}) {
+        if (steps.contains(step))
+            done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));
+    }
+    return done.isEmpty() ? QString() : QStringLiteral("(%1)").arg(done.join(QStringLiteral(", ")));
+}
+
+// The jobs a selector is picked in: job 1, a Save's, and the read another
+// pick of it started.
+enum During { JobOne, ASave, AnotherPick };
+
+void Runner::selectorsDuringJobs_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<int>("during");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (int i = 0; i < row.selectors.size(); ++i) {
+            const char *name = qPrintable(row.selectors.at(i).name);
+            QTest::addRow("%s %s during job 1", qPrintable(row.pageClass), name) << row.pageClass << i << int(JobOne);
+            if (firstRecordSave(row) >= 0)
+                QTest::addRow("%s %s during a save", qPrintable(row.pageClass), name)
+                    << row.pageClass << i << int(ASave);
+            QTest::addRow("%s %s during another pick's read", qPrintable(row.pageClass), name)
+                << row.pageClass << i << int(AnotherPick);
+        }
+    }
+}
+
+void Runner::selectorsDuringJobs()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, selector);
+    QFETCH(int, during);
+    const Row &row = rowNamed(page);
+    const Selector &picked = row.selectors.at(selector);
+    const QString step = QStringLiteral("P6 selector %1 during %2")
+                             .arg(picked.name, during == JobOne  ? QStringLiteral("job 1")
+                                               : during == ASave ? QStringLiteral("a save")
+                                                                 : QStringLiteral("another pick's read"));
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    const int saving = firstRecordSave(row);
+    // What each record Save then sends.
+    const auto saveAll = [this, &row](MyDialog *shown) {
+        QStringList sent;
+        for (const Save &one : row.saves) {
+            if (!one.command)
+                sent << onceEach(asText(press(shown, one))) << QStringLiteral("|");
+        }
+        return sent;
+    };
+    // The pick made on a page at rest: what the page then shows and saves.
+    QStringList atRest;
+    QStringList savedAtRest;
+    {
+        device = std::make_unique<HarnessDevice>(row);
+        device->distinguish(true);
+        device->reset(p6Pattern);
+        OpenPage shown = open(row);
+        QVERIFY(readAll(shown.get(), row));
+        if (during == ASave)
+            press(shown.get(), row.saves.at(saving));
+        QWidget *widget = selectorIn(shown.get(), picked);
+        QVERIFY2(widget, qPrintable(QStringLiteral("no selector %1 in %2").arg(picked.name, picked.group)));
+        if (!widget->isEnabled() || !pickItem(widget, picked.item)) {
+            held[page].insert(step, QStringLiteral("the selector takes no pick of item %1 on the page at rest")
+                                        .arg(picked.item));
+            return;
+        }
+        QVERIFY(PageFixture::waitIdle(shown.get()));
+        atRest = Parts::pageShows(shown.get());
+        savedAtRest = saveAll(shown.get());
+    }
+    device = std::make_unique<HarnessDevice>(row);
+    device->distinguish(true);
+    device->reset(p6Pattern);
+    OpenPage shown = open(row);
+    QString why;
+    bool disabled = false;
+    // Picked while the job waits for a held reply; the reply then comes.
+    const auto pickWhileHeld = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        while (shown->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
+            QTest::qWait(2);
+        QApplication::processEvents();
+        QWidget *widget = selectorIn(shown.get(), picked);
+        if (device->heldCount() == 0)
+            why = during == ASave        ? QStringLiteral("the save sends no write to hold")
+                  : during == AnotherPick ? QStringLiteral("another pick of the selector reads nothing")
+                                          : QStringLiteral("job 1 asks nothing after the read held");
+        else if (!shown->isThreadRunning())
+            why = QStringLiteral("the job ended while its reply was held");
+        else if (!widget)
+            why = QStringLiteral("the selector is not shown while the job runs");
+        else if (!widget->isEnabled())
+            disabled = true;
+        else {
+            Parts::keysWait(false);
+            if (!pickItem(widget, picked.item))
+                why = QStringLiteral("the selector holds no item %1 while the job runs").arg(picked.item);
+            Parts::keysWait(true);
+            QApplication::processEvents();
+        }
+        device->release();
+    };
+    if (during == ASave) {
+        QVERIFY(readAll(shown.get(), row));
+        device->holdWrites();
+        press(shown.get(), row.saves.at(saving), nullptr, pickWhileHeld);
+    } else if (during == AnotherPick) {
+        // Another item picked first; its read is held while the item is picked.
+        QVERIFY(readAll(shown.get(), row));
+        QWidget *widget = selectorIn(shown.get(), picked);
+        QVERIFY(widget);
+        device->holdFromNow();
+        Parts::keysWait(false);
+        const bool other = pickItem(widget, picked.item + 1) || pickItem(widget, picked.item - 1);
+        Parts::keysWait(true);
+        if (!other)
+            why = QStringLiteral("the selector holds no other item beside item %1").arg(picked.item);
+        if (other && !shown->isThreadRunning())
+            why = QStringLiteral("another pick of the selector starts no read");
+        if (why.isEmpty())
+            pickWhileHeld();
+        device->release();
+    } else {
+        // Held after the selector's group was read: its items stand.
+        int after = picked.heldAfter;
+        for (int i = 0; picked.heldAfter < 0 && i < row.reads.size(); ++i) {
+            if (row.reads.at(i).group == picked.group && inJobOne(row.reads.at(i)))
+                after = i;
+        }
+        device->holdAfter(after);
+        shown->refresh();
+        pickWhileHeld();
+        for (const Read &read : row.reads) {
+            if (!read.button.isEmpty())
+                clickRead(shown.get(), read);
+        }
+    }
+    QVERIFY(PageFixture::waitIdle(shown.get()));
+    if (!why.isEmpty()) {
+        held[page].insert(step, why);
+        return;
+    }
+    if (!disabled) {
+        const QStringList now = Parts::pageShows(shown.get());
+        QVERIFY2(now == atRest || !checks(page, QStringLiteral("P6 selectors"), picked.name),
+                 qPrintable(QStringLiteral("%1: picked while the job ran, the page ends showing another read than "
+                                           "the pick at rest: %2")
+                                .arg(step, differing(atRest, now).join(QStringLiteral("; ")))));
+        const QStringList saved = saveAll(shown.get());
+        QVERIFY2(saved == savedAtRest || !checks(page, QStringLiteral("P6 selectors"), picked.name),
+                 qPrintable(QStringLiteral("%1: the Saves then send [%2], after the pick at rest [%3]")
+                                .arg(step, saved.join(", "), savedAtRest.join(", "))));
+    }
+    steps[page][QStringLiteral("selectors")] += 1;
+    pendingRecords = 1;
+}
+
+void Runner::closingDuringSave_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("save");
+    QTest::addColumn<bool>("escape");
+    const QStringList pages = TabSets::pageClasses();
+    for (const Row &row : qAsConst(suite.rows)) {
+        // A dialog is a window of its own; a page stands in a tab.
+        if (pages.contains(row.pageClass))
+            continue;
+        for (int i = 0; i < row.saves.size(); ++i) {
+            if (row.saves.at(i).command)
+                continue;
+            for (const bool escape : {true, false})
+                QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(row.saves.at(i).group),
+                              escape ? "Escape" : "window closed")
+                    << row.pageClass << i << escape;
+        }
+    }
+}
+
+void Runner::closingDuringSave()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, save);
+    QFETCH(bool, escape);
+    const Row &row = rowNamed(page);
+    const QString step = QStringLiteral("P6 closed by %1 during a save").arg(escape ? "Escape" : "its window");
+    // Held out by the way it was closed: Escape and the window's close are
+    // taken by different paths.
+    const QString closes = QStringLiteral("P6 closes by %1").arg(escape ? "Escape" : "its window");
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    // The Save pressed after one edit, its choice made first.
+    Save pressed = row.saves.at(save);
+    const auto edited = [&pressed](MyDialog *shown) {
+        if (pressed.before) {
+            pressed.before(shown);
+            PageFixture::waitIdle(shown);
+        }
+        QWidget *box = Parts::groupNamed(shown, pressed.group);
+        if (!box)
+            return;
+        if (pressed.edit)
+            pressed.edit(box, false);
+        else
+            Parts::editSomething(box);
+        QApplication::processEvents();
+    };
+    const auto before = pressed.before;
+    pressed.before = nullptr;
+    QStringList whole;
+    // What the opener shows after the save left to end, where a byte the
+    // harness device always answers the same (a fixed byte of the row) reads
+    // back otherwise than it was written.
+    QStringList openerAfter;
+    {
+        device = std::make_unique<HarnessDevice>(row);
+        device->reset(p6Pattern);
+        OpenPage shown = open(row);
+        QVERIFY(readAll(shown.get(), row));
+        pressed.before = before;
+        edited(shown.get());
+        pressed.before = nullptr;
+        whole = onceEach(asText(press(shown.get(), pressed)));
+        if (auto *opener = qobject_cast<MyDialog *>(shown->property("conformanceOpener").value<QObject *>())) {
+            const QStringList shows = Parts::pageShows(opener);
+            opener->refresh();
+            QVERIFY(PageFixture::waitIdle(opener));
+            if (Parts::pageShows(opener) != shows)
+                openerAfter = shows;
+        }
+    }
+    if (whole.isEmpty()) {
+        held[page].insert(step + QStringLiteral(" of ") + pressed.group,
+                          QStringLiteral("no edit of the group reaches a write of its Save"));
+        return;
+    }
+    device = std::make_unique<HarnessDevice>(row);
+    device->reset(p6Pattern);
+    OpenPage shown = open(row);
+    QVERIFY(readAll(shown.get(), row));
+    pressed.before = before;
+    edited(shown.get());
+    pressed.before = nullptr;
+    auto *opener = qobject_cast<MyDialog *>(shown->property("conformanceOpener").value<QObject *>());
+    QString why;
+    QStringList said;
+    device->holdWrites();
+    press(shown.get(), pressed, &said, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        while (shown->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
+            QTest::qWait(2);
+        if (device->heldCount() == 0 || !shown->isThreadRunning())
+            why = QStringLiteral("the save ended before its first write was held");
+        else if (escape)
+            QTest::keyClick(shown.get(), Qt::Key_Escape);
+        else
+            shown->close();
+        device->release();
+    });
+    // A close the dialog put off until its save ended comes queued.
+    QApplication::processEvents();
+    QVERIFY(PageFixture::waitIdle(shown.get()));
+    if (!why.isEmpty()) {
+        held[page].insert(step + QStringLiteral(" of ") + pressed.group, why);
+        return;
+    }
+    const QStringList sent = onceEach(asText(device->writes()));
+    const bool ended = sent == whole;
+    QStringList failures = said;
+    failures.removeAll(QStringLiteral("Success!"));
+    const bool cut = sent.size() < whole.size() && sent == whole.mid(0, sent.size()) && !failures.isEmpty();
+    QVERIFY2(ended || cut || !checks(page, closes, pressed.group),
+             qPrintable(QStringLiteral("%1 of %2: sent [%3], the whole save [%4]; said %5")
+                            .arg(step, pressed.group, sent.join(", "), whole.join(", "), said.join(" | "))));
+    // The opener shows what the device holds: reading it again changes nothing.
+    if (opener) {
+        const QStringList shows = Parts::pageShows(opener);
+        opener->refresh();
+        QVERIFY(PageFixture::waitIdle(opener));
+        const QStringList read = openerAfter.isEmpty() ? Parts::pageShows(opener) : openerAfter;
+        QVERIFY2(shows == read || !checks(page, closes, pressed.group),
+                 qPrintable(QStringLiteral("%1 of %2: the opener shows another value than the device holds: %3")
+                                .arg(step, pressed.group, differing(shows, read).join(QStringLiteral("; ")))));
+    }
+    steps[page][QStringLiteral("closes")] += 1;
+    pendingRecords = 1;
+}
+
+void Runner::projectRows_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("save");
+    QTest::addColumn<int>("pattern");
+    for (const Row &row : qAsConst(suite.rows)) {
+        if (row.projectTables.isEmpty())
+            continue;
+        for (int i = 0; i < row.saves.size(); ++i) {
+            // Zeros: the first mode or option, the one most pages start in.
+            for (const Pattern pattern : {Pattern::Zeros, p6Pattern}) {
+                if (!row.saves.at(i).command)
+                    QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(row.saves.at(i).group),
+                                  qPrintable(patternName(pattern)))
+                        << row.pageClass << i << int(pattern);
+            }
+        }
+    }
+}
+
+void Runner::projectRows()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, save);
+    QFETCH(int, pattern);
+    const Row &row = rowNamed(page);
+    const Save &pressed = row.saves.at(save);
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    for (const QString &table : row.projectTables)
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
+    device = std::make_unique<HarnessDevice>(row);
+    device->reset(Pattern(pattern));
+    OpenPage shown = open(row);
+    if (row.projectSetUp) {
+        QVERIFY(readAll(shown.get(), row));
+        row.projectSetUp(shown.get());
+        QVERIFY(PageFixture::waitIdle(shown.get()));
+    }
+    // The rows the app editor keeps beside the page's, then the page's read.
+    if (row.seedProject)
+        row.seedProject();
+    QVERIFY(readAll(shown.get(), row));
+    if (pressed.before) {
+        pressed.before(shown.get());
+        PageFixture::waitIdle(shown.get());
+    }
+    Save untouched = pressed;
+    untouched.before = nullptr;
+    const auto asRead = projectRowsIn(row.projectTables);
+    int rows = 0;
+    for (const auto &table : asRead)
+        rows += table.size();
+    if (rows == 0) {
+        held[page].insert(QStringLiteral("P6 project rows of ") + pressed.group,
+                          QStringLiteral("no project row stands once the page has read"));
+        return;
+    }
+    QStringList said;
+    press(shown.get(), untouched, &said);
+    const auto afterSave = projectRowsIn(row.projectTables);
+    QStringList changed;
+    for (const QString &table : row.projectTables) {
+        for (const QString &one : rowsChanged(asRead.value(table), afterSave.value(table)))
+            changed << table + QStringLiteral(" ") + one;
+    }
+    QVERIFY2(changed.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
+             qPrintable(QStringLiteral("%1, saved untouched: project rows %2; said %3")
+                            .arg(pressed.group, changed.join(QStringLiteral("; ")), said.join(" | "))));
+    // One edit: at most its own row of each table changes.
+    QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
+    QVERIFY(box);
+    if (pressed.edit)
+        pressed.edit(box, false);
+    else
+        Parts::editSomething(box);
+    press(shown.get(), untouched, &said);
+    const auto afterEdit = projectRowsIn(row.projectTables);
+    for (const QString &table : row.projectTables) {
+        const QStringList one = rowsChanged(afterSave.value(table), afterEdit.value(table));
+        QVERIFY2(one.size() <= 1 || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
+                 qPrintable(QStringLiteral("%1, one edit: %2 rows of %3 changed: %4")
+                                .arg(pressed.group).arg(one.size()).arg(table, one.join(QStringLiteral("; ")))));
+    }
+    steps[page][QStringLiteral("project-rows")] += rows;
+    pendingRecords = rows;
+}
+
+} // namespace Conformance

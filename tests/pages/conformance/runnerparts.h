@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// What the runner's steps share with the steps kept in files of their own
+// (conformancerunner.cpp has them).
+namespace Conformance::Parts {
+
+// What a page or a group shows, widget by widget, as the runner reads it.
+QStringList pageShows(QWidget *page);
+QStringList groupShows(QWidget *group);
+// The group of that title (none: the untitled group, or else the dialog).
+QWidget *groupNamed(QWidget *page, const QString &title);
+// The user's change of the group's first editable field; false: none.
+bool editSomething(QWidget *group);
+// Whether a key pressed waits for the job it starts (off while the user
+// acts during a job).
+void keysWait(bool wait);
+void pressKey(QWidget *widget, int key);
+
+} // namespace Conformance::Parts
+
+namespace Conformance {
+
+// P6's counts of a class, as printed after it: "(selectors N, closes N, project-rows N)".
+QString p6Steps(const QMap<QString, int> &steps);
+
+} // namespace Conformance
