@@ -374,6 +374,7 @@ private slots:
             QCOMPARE(flags->box(byte)->isChecked(), ticked.contains(byte));
             QCOMPARE(flags->box(byte)->isHidden(), hidden.contains(byte));
         }
+        // Ticked or cleared by the user's click.
         for (int byte : toggle)
             PageFixture::clickBox(flags->box(byte));
         QSignalSpy said(flags.get(), &MyDialog::signalsMessage);
@@ -819,7 +820,7 @@ private slots:
         QCOMPARE(table->comboCurrentText(2), QStringLiteral("N/A"));
         auto *rooms = qobject_cast<QComboBox *>(table->cellWidget(1, 2));
         QVERIFY(rooms);
-        rooms->setCurrentIndex(rooms->findText(QStringLiteral("Hall")));
+        PageFixture::pick(rooms, rooms->findText(QStringLiteral("Hall")));
         QCOMPARE(save(page), QStringList{"Success!"});
         QCOMPARE(PageFixture::rows(table).at(1), (QStringList{"2", "M2L1", "Hall"}));
         QCOMPARE(rows(switches), QStringLiteral("1|Clear All Message|1|2|200|7|5\n"

@@ -52,12 +52,10 @@ std::function<void(QWidget *, bool)> retypeEdit()
         auto *edit = group->findChildren<QLineEdit *>().value(0);
         if (!edit)
             return;
-        if (back) {
-            edit->setText(*was);
-        } else {
+        if (!back)
             *was = edit->text();
-            edit->setText(*was == QLatin1String("AC 7") ? QStringLiteral("AC 8") : QStringLiteral("AC 7"));
-        }
+        // Typed (a text no key types is pasted) as the user enters it.
+        PageFixture::typeInto(edit, back ? *was : (*was == QLatin1String("AC 7") ? QStringLiteral("AC 8") : QStringLiteral("AC 7")));
         QMetaObject::invokeMethod(edit, "editingFinished");
     };
 }
