@@ -108,6 +108,8 @@ protected:
         limits.empty = QStringLiteral("1");
         LogicFields::keepWithin(number, limits);
         QObject::connect(number, &QLineEdit::editingFinished, number, [this] { showInfo(); });
+        editsValue(0, {number});
+        editsValue(1, {state});
     }
     void showOwn(const int *values) override
     {
@@ -266,6 +268,7 @@ protected:
         limits.empty = QStringLiteral("1");
         LogicFields::keepWithin(number, limits);
         QObject::connect(number, &QLineEdit::editingFinished, number, [this] { showInfo(); });
+        editsValue(0, {number});
         QStringList kinds;
         for (const SensorKind &kind : sensorKinds)
             kinds << tr(kind.name);
@@ -294,6 +297,9 @@ protected:
             LogicFields::keepWithin(row.low, values);
             LogicFields::keepWithin(row.high, values);
             LogicFields::keepOrdered(row.low, row.high);
+            editsValue(1 + 3 * r, {row.kind});
+            editsValue(2 + 3 * r, {row.low});
+            editsValue(3 + 3 * r, {row.high});
             ThreadLabel *unit = row.unit;
             QObject::connect(kind, QOverload<int>::of(&QComboBox::currentIndexChanged), kind, [unit](int index) {
                 if (index >= 0)
