@@ -1,6 +1,7 @@
 #include "scheduleeditor.h"
 
 #include "globals.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include <QColorDialog>
 #include <QEvent>
@@ -34,30 +35,30 @@ LightScheduleRecord ScheduleEditor::Values::record(int channelIndex, int schedul
 
 bool ScheduleEditor::Values::statusAsShown() const
 {
-    return asShown && statusIndex == asShown->statusIndex && level == asShown->level && red == asShown->red
-           && green == asShown->green && blue == asShown->blue;
+    return asShown && !touched.status;
 }
 
 QByteArray ScheduleEditor::Values::wire(const LightScheduleRecord &built, const ScheduleLayout &layout) const
 {
     QByteArray out = ScheduleCodec::encode(built, layout);
-    // Also under another channel or number: a value the user left is the
-    // one shown, and goes as the bytes it came in.
+    // Also under another channel or number: a value the user left untouched
+    // goes as the bytes it came in; a touched one as the code of what its
+    // editor shows.
     if (!asShown || held.wire.size() != layout.width)
         return out;
-    const Values &was = *asShown;
     const auto keep = [&](int offset, int width) { out.replace(offset, width, held.wire.mid(offset, width)); };
     const auto keepField = [&](const Field &field) { keep(field.offset(), field.width()); };
-    if (layout.hasEnable && enabled == was.enabled)
+    if (layout.hasEnable && !touched.enable)
         keep(layout.enable().offset(), 1);
-    if (modeIndex == was.modeIndex) {
+    // A mode the user picks puts the point back.
+    if (!touched.mode) {
         keepField(layout.mode());
-        if (pointIndex == was.pointIndex)
+        if (!touched.point)
             keepField(layout.point());
     }
-    if (hour == was.hour && minute == was.minute)
+    if (!touched.time)
         keepField(layout.time());
-    if (days == was.days)
+    if (!touched.days)
         keepField(layout.days());
     if (statusAsShown()) {
         keepField(layout.level());
@@ -91,7 +92,6 @@ ScheduleEditor::ScheduleEditor(QWidget *parent, bool listForm)
     minuteSpin = new QSpinBox(timeGroup);
     minuteSpin->setRange(0, 59);
     for (QSpinBox *spin : {hourSpin, minuteSpin})
-        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { timeHeld = false; });
     for (QWidget *widget : {static_cast<QWidget *>(modeCombo), static_cast<QWidget *>(pointCombo),
                             static_cast<QWidget *>(timeLabel), static_cast<QWidget *>(hourSpin),
                             static_cast<QWidget *>(colon), static_cast<QWidget *>(minuteSpin)})
@@ -156,6 +156,23 @@ ScheduleEditor::ScheduleEditor(QWidget *parent, bool listForm)
     connect(pointCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ScheduleEditor::pointChanged);
     connect(levelSlider, &QSlider::valueChanged, this,
             [this](int value) { levelLabel->setText(QString::asprintf("%d%%", value)); });
+    for (QWidget *editor : markedEditors())
+        UserMark::watch(editor);
+}
+
+QVector<QWidget *> ScheduleEditor::markedEditors() const
+{
+    QVector<QWidget *> editors{enableBox, modeCombo, pointCombo, hourSpin, minuteSpin, statusCombo, levelSlider,
+                               colourSwatch};
+    for (QCheckBox *box : dayBoxes)
+        editors << box;
+    return editors;
+}
+
+void ScheduleEditor::clearMarks()
+{
+    for (QWidget *editor : markedEditors())
+        UserMark::clear(editor);
 }
 
 void ScheduleEditor::modeChanged(int index)
@@ -220,8 +237,10 @@ bool ScheduleEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == colourSwatch && event->type() == QEvent::MouseButtonPress) {
         const QColor colour = UserPrompt::colour(QColor(red, green, blue), this);
-        if (colour.isValid())
+        if (colour.isValid()) {
             setColour(colour.red(), colour.green(), colour.blue());
+            UserMark::mark(colourSwatch);
+        }
     }
     return QGroupBox::eventFilter(watched, event);
 }
@@ -273,12 +292,14 @@ void ScheduleEditor::show(const LightScheduleRecord &record)
     // the red record with what it showed.
     heldValues.reset();
     heldRecord = LightScheduleRecord();
+    clearMarks();
     if (kind != Status::Rgbw)
         hold(record);
 }
 
 void ScheduleEditor::hold(const LightScheduleRecord &record)
 {
+    clearMarks();
     heldValues = std::make_shared<const Values>(values());
     heldRecord = record;
 }
@@ -291,8 +312,17 @@ ScheduleEditor::Values ScheduleEditor::values() const
     values.pointIndex = pointCombo->currentIndex();
     values.modeText = modeCombo->currentText();
     values.pointText = pointCombo->currentText();
-    values.hour = timeHeld ? heldHour : hourSpin->value();
-    values.minute = timeHeld ? heldMinute : minuteSpin->value();
+    values.touched.enable = UserMark::isMarked(enableBox);
+    values.touched.mode = UserMark::isMarked(modeCombo);
+    values.touched.point = UserMark::isMarked(pointCombo);
+    values.touched.time = UserMark::isMarked(hourSpin) || UserMark::isMarked(minuteSpin);
+    for (QCheckBox *box : dayBoxes)
+        values.touched.days = values.touched.days || UserMark::isMarked(box);
+    values.touched.status = UserMark::isMarked(statusCombo) || UserMark::isMarked(levelSlider)
+                            || UserMark::isMarked(colourSwatch);
+    // Untouched, the time shown is the one held (the boxes stop at 23:59).
+    values.hour = timeHeld && !values.touched.time ? heldHour : hourSpin->value();
+    values.minute = timeHeld && !values.touched.time ? heldMinute : minuteSpin->value();
     for (int day = 0; day < dayBoxes.size(); ++day)
         values.days |= dayBoxes.at(day)->isChecked() ? 1 << day : 0;
     values.statusIndex = kind == Status::Level || kind == Status::Rgbw ? 0 : statusCombo->currentIndex();

@@ -57,6 +57,11 @@ public:
         // The status part (level, colour) is as the record was shown.
         bool statusAsShown() const;
 
+        // Which values the user touched since the record was shown.
+        struct
+        {
+            bool enable = false, mode = false, point = false, time = false, days = false, status = false;
+        } touched;
         // The record shown and the values it was shown as.
         LightScheduleRecord held;
         std::shared_ptr<const Values> asShown;
@@ -101,12 +106,15 @@ protected:
 private:
     void modeChanged(int index);
     void pointChanged(int index);
+    // The editors whose user's marks say which values were touched.
+    QVector<QWidget *> markedEditors() const;
+    void clearMarks();
 
     Status kind = Status::Switch;
     int red = 0, green = 0, blue = 0;
     std::function<bool()> jobRunning;
-    // The time shown last, while the spin boxes still show it as they could
-    // (they stop at 23:59): an untouched time goes back as read.
+    // The time shown last (the spin boxes stop at 23:59): untouched, it is
+    // the time held.
     bool timeHeld = false;
     int heldHour = 0;
     int heldMinute = 0;

@@ -1,5 +1,6 @@
 #include "logicfields.h"
 
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QLineEdit>
@@ -42,9 +43,13 @@ void keepWithin(QLineEdit *edit, const Limits &limits)
 void keepOrdered(QLineEdit *from, QLineEdit *to)
 {
     for (QLineEdit *edit : {from, to}) {
-        QObject::connect(edit, &QLineEdit::editingFinished, edit, [from, to] {
-            if (from->text().toFloat() > to->text().toFloat())
+        QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, from, to] {
+            if (from->text().toFloat() > to->text().toFloat()) {
                 from->setText(to->text());
+                // What the user typed into To moved From with it.
+                if (UserMark::isMarked(edit))
+                    UserMark::mark(from);
+            }
         });
     }
 }

@@ -3,6 +3,7 @@
 #include "logicfields.h"
 #include "textcut.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -81,6 +82,7 @@ protected:
         combo->addItems(texts);
         grid->addWidget(combo, 0, 1);
         grid->setColumnStretch(2, 1);
+        editsValue(0, {combo});
     }
     void showOwn(const int *values) override { combo->setCurrentIndex(values[0]); }
     void takeOwn(int *values) const override { values[0] = combo->currentIndex(); }
@@ -128,6 +130,8 @@ protected:
     {
         buildFlagRow(grid, state, number, lowest, highest);
         grid->setRowStretch(2, 1);
+        editsValue(0, {number});
+        editsValue(1, {state});
     }
     void showOwn(const int *values) override
     {
@@ -254,6 +258,8 @@ protected:
         LogicFields::keepWithin(edits[0], limits);
         LogicFields::keepWithin(edits[1], limits);
         LogicFields::keepOrdered(edits[0], edits[1]);
+        editsValue(0, {edits[0]});
+        editsValue(1, {edits[1]});
     }
     void showOwn(const int *values) override
     {
@@ -329,6 +335,9 @@ protected:
         grid->addWidget(difference, 0, 4);
         grid->addWidget(unit, 0, 5);
         LogicFields::keepWithin(difference, limits);
+        editsValue(0, {channels[0]});
+        editsValue(1, {channels[1]});
+        editsValue(2, {difference});
     }
     void showOwn(const int *values) override
     {
@@ -417,6 +426,7 @@ protected:
                 const int high = isClock ? (i == 0 ? 23 : 59) : (i == 0 ? 12 : 31);
                 LogicFields::keepWithin(edit, low, high);
                 grid->addWidget(edit, 1 + row, 1 + 2 * i);
+                editsValue(2 * row + i, {edit});
             }
             grid->addWidget(new QLabel(QStringLiteral(":"), page), 1 + row, 2);
             grid->addWidget(new QLabel(isClock ? QStringLiteral("(hh:mm)") : QStringLiteral("(mm:dd)"), page),
@@ -475,6 +485,7 @@ protected:
         for (int day = 0; day < 7; ++day) {
             days[day] = new ThreadCheckBox(tr(names[day]), page);
             grid->addWidget(days[day], 1, day);
+            editsValue(day, {days[day]});
         }
         grid->setRowStretch(2, 1);
     }
@@ -563,6 +574,9 @@ protected:
         delay->setColumnStretch(6, 1);
         grid->addLayout(delay, 1, 0);
         grid->setRowStretch(2, 1);
+        editsValue(0, {andButton, orButton});
+        for (int i = 0; i < 3; ++i)
+            editsValue(1 + i, {spins[i]});
     }
     void showOwn(const int *values) override
     {
@@ -699,18 +713,75 @@ void LogicItem::decode(const QByteArray &record, quint16 mask, int *values) cons
     decodeOwn(record, values + 1);
 }
 
-// Each value its editor left as shown goes back as read; switching the item
+// Each value the user left untouched goes back as held; switching the item
 // on or off changes its mask bit only.
-void LogicItem::keepUnedited(const QByteArray &read, const int *shown, const int *now, QByteArray &record) const
+void LogicItem::keepUntouched(const QByteArray &held, const int *now, QByteArray &record) const
 {
     QVector<bool> unedited(ownValues);
     bool any = false;
     for (int i = 0; i < ownValues; ++i) {
-        unedited[i] = shown[1 + i] == now[1 + i];
+        unedited[i] = !valueTouched(i);
         any = any || unedited.at(i);
     }
     if (any)
-        keepOwn(read, unedited, now + 1, record);
+        keepOwn(held, unedited, now + 1, record);
+}
+
+void LogicItem::editsValue(int index, std::initializer_list<QWidget *> widgets)
+{
+    if (valueEditors.size() < ownValues)
+        valueEditors.resize(ownValues);
+    if (index < 0 || index >= ownValues)
+        return;
+    for (QWidget *widget : widgets) {
+        if (!widget)
+            continue;
+        UserMark::watch(widget);
+        valueEditors[index] << widget;
+    }
+}
+
+bool LogicItem::valueTouched(int index) const
+{
+    for (const QWidget *widget : valueEditors.value(index)) {
+        if (UserMark::isMarked(widget))
+            return true;
+    }
+    return false;
+}
+
+bool LogicItem::touched() const
+{
+    for (const QWidget *widget : editors()) {
+        if (UserMark::isMarked(widget))
+            return true;
+    }
+    return false;
+}
+
+QVector<QWidget *> LogicItem::editors() const
+{
+    QVector<QWidget *> all;
+    if (check)
+        all << check;
+    for (const QVector<QWidget *> &widgets : valueEditors) {
+        for (QWidget *widget : widgets) {
+            if (!all.contains(widget))
+                all << widget;
+        }
+    }
+    if (commentField())
+        all << commentField();
+    return all;
+}
+
+// The comment beside the record is read on its own: its mark is left.
+void LogicItem::clearMarks()
+{
+    for (QWidget *widget : editors()) {
+        if (widget != commentField())
+            UserMark::clear(widget);
+    }
 }
 
 void LogicItem::keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *now,
@@ -800,6 +871,10 @@ QGroupBox *LogicItem::build(QWidget *owner)
         grid->setRowStretch(1, 1);
     }
     buildOwn(grid);
+    if (check)
+        UserMark::watch(check);
+    if (commentField())
+        UserMark::watch(commentField());
     return box;
 }
 
@@ -973,6 +1048,8 @@ void LogicFlagItem::buildOwn(QGridLayout *grid)
     grid->setRowStretch(1, 0);
     grid->setRowStretch(4, 1);
     Q_UNUSED(isB)
+    editsValue(0, {number});
+    editsValue(1, {state});
 }
 
 void LogicFlagItem::showOwn(const int *values)
@@ -1033,6 +1110,7 @@ void LogicInputItem::buildOwn(QGridLayout *grid)
     grid->addWidget(comment, 0, 3);
     grid->addWidget(saveComment, 0, 4, Qt::AlignRight);
     grid->setColumnStretch(3, 1);
+    editsValue(0, {state});
 }
 
 void LogicInputItem::showOwn(const int *values)
@@ -1131,6 +1209,17 @@ void LogicTimeWindowItem::buildOwn(QGridLayout *grid)
                          [this, r] { modeChanged(r, true); });
         QObject::connect(row.offset, QOverload<int>::of(&QComboBox::currentIndexChanged), row.offset,
                          [this, r] { offsetChanged(r); });
+        // A mode the user picks that puts another offset back changed the
+        // offset too (activated comes after the index change).
+        QObject::connect(row.mode, QOverload<int>::of(&QComboBox::activated), row.mode, [this, r] {
+            if (offsetReset[r])
+                UserMark::mark(rows[r].offset);
+            offsetReset[r] = false;
+        });
+        editsValue(4 * r, {row.mode});
+        editsValue(4 * r + 1, {row.offset});
+        editsValue(4 * r + 2, {row.hour});
+        editsValue(4 * r + 3, {row.minute});
     }
     grid->setColumnStretch(7, 1);
     grid->setRowStretch(1, 0);
@@ -1151,7 +1240,9 @@ void LogicTimeWindowItem::modeChanged(int r, bool byUser)
     if (index < 0)
         return;
     // A stored condition being shown keeps its offset.
+    offsetReset[r] = false;
     if (byUser && !showing) {
+        offsetReset[r] = row.offset->currentIndex() != 0;
         row.offset->setCurrentIndex(0);
         row.offset->setEnabled(index != 0);
     }
@@ -1192,6 +1283,22 @@ void LogicTimeWindowItem::afterShow()
     for (int r = 0; r < count; ++r) {
         modeChanged(r, false);
         offsetChanged(r);
+    }
+}
+
+// Per row: the mode and the offset byte each, the clock word as one value
+// of its hour and minute.
+void LogicTimeWindowItem::keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *,
+                                  QByteArray &record) const
+{
+    for (int r = 0; r < count; ++r) {
+        const int base = at + 4 * r;
+        if (unedited.value(4 * r))
+            copyBytes(read, base, 1, record);
+        if (unedited.value(4 * r + 1))
+            copyBytes(read, base + 1, 1, record);
+        if (unedited.value(4 * r + 2) && unedited.value(4 * r + 3))
+            copyBytes(read, base + 2, 2, record);
     }
 }
 

@@ -103,11 +103,17 @@ public:
     // The record side (any thread).
     void encode(const int *values, QByteArray &record, quint16 &mask) const;
     void decode(const QByteArray &record, quint16 mask, int *values) const;
-    // After encode: the values whose editors still show what was read
-    // (now equals shown) go back as the bytes read, so a value the device
-    // holds beyond what its editor can show is not changed by a save. An
-    // item whose check box was toggled goes out as its editors show it.
-    void keepUnedited(const QByteArray &read, const int *shown, const int *now, QByteArray &record) const;
+    // After encode: the values the user left untouched since held was
+    // read or saved go back as its bytes, also where their editors cannot
+    // show them; a touched one goes out as the code of what its editor
+    // holds. The check box changes the mask bit only.
+    void keepUntouched(const QByteArray &held, const int *now, QByteArray &record) const;
+    // The user's marks (UserMark) on the item's editors: its check box,
+    // its values and its comment (cleared apart, when its own read lands).
+    bool valueTouched(int index) const;
+    bool touched() const;
+    QVector<QWidget *> editors() const;
+    void clearMarks();
     // The first record byte the item writes (-1: none within length).
     int firstByte(int length) const;
 
@@ -176,6 +182,10 @@ protected:
     // default the item's bytes as a whole, when none of its values was edited.
     virtual void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *now,
                          QByteArray &record) const;
+    // The editors whose input changes own value index (call in buildOwn); a
+    // value without any (one the record carries and no widget shows) is
+    // never touched.
+    void editsValue(int index, std::initializer_list<QWidget *> widgets);
     // Copies from read the bits that encodeOwn writes (into a record of the same length).
     void copyWritten(const QByteArray &read, const int *now, QByteArray &record) const;
     // Copies width bytes at offset from read.
@@ -208,6 +218,7 @@ private:
     QString changed;
     Gate gate;
     std::function<bool()> offeredNow;
+    QVector<QVector<QWidget *>> valueEditors;
 };
 
 // Flag A or B: number (200 to 240), state, and beside the record its comment
@@ -305,6 +316,8 @@ public:
 protected:
     void encodeOwn(const int *values, QByteArray &record) const override;
     void decodeOwn(const QByteArray &record, int *values) const override;
+    void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *now,
+                 QByteArray &record) const override;
     void buildOwn(QGridLayout *grid) override;
     void showOwn(const int *values) override;
     void takeOwn(int *values) const override;
@@ -316,6 +329,7 @@ private:
     int at;
     int count;
     bool showing = false;
+    bool offsetReset[2] = {false, false};
 };
 
 // The live state of a block's condition: one line per entry, each worded

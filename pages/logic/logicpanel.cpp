@@ -18,6 +18,7 @@
 #include "textcut.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include "zigbeecommandread.h"
 
@@ -90,7 +91,6 @@ LogicPanel::LogicPanel(Declaration declaration, DevicePage &host, const Jobs &jo
     }
     baseline = widgetValues();
     baselineRead = QVector<bool>(allItems.size(), false);
-    readShown = baselineRead;
     addJobs();
 }
 
@@ -293,7 +293,9 @@ void LogicPanel::addJobs()
             if (!saveFlagComment(saved.number, saved.bytes))
                 return;
             // The bytes read stay kept: a text set back to them sends them again.
-            onGui([this, which, saved] { baselineTexts[flags[which]] = saved.text; });
+            onGui([this, which, serial = in.flagCommentSerial[which]] {
+                UserMark::clearIf(flags[which]->comment, serial);
+            });
             host.report(QStringLiteral("Success!"), InfoSuccess);
         });
         addJob(jobNumbers.readFlagComment[which], [this, which] {
@@ -302,6 +304,7 @@ void LogicPanel::addJobs()
             if (readFlagComment(read.number, &read.text, &read.bytes))
                 onGui([this, which, read] {
                     flags[which]->comment->setText(read.text);
+                    UserMark::clear(flags[which]->comment);
                     keptFlagComment[which] = read;
                     flagCommentRead[which] = true;
                 });
@@ -312,7 +315,9 @@ void LogicPanel::addJobs()
             const KeptComment saved{index, in.inputComment[index], in.inputCommentBytes[index]};
             if (!saveInputComment(index, saved.bytes))
                 return;
-            onGui([this, index, saved] { baselineTexts[inputs[index]] = saved.text; });
+            onGui([this, index, serial = in.inputCommentSerial[index]] {
+                UserMark::clearIf(inputs[index]->comment, serial);
+            });
             host.report(QStringLiteral("Success!"), InfoSuccess);
         });
     }
@@ -398,9 +403,6 @@ void LogicPanel::clearFields()
     baselineRecord.clear();
     baselineNumber = 0;
     baselineRead.fill(false);
-    readRecord.clear();
-    readNumber = 0;
-    readShown.fill(false);
     conditionReadNumber = 0;
     commandsReadNumber = 0;
     flagCommentRead[0] = flagCommentRead[1] = false;
@@ -473,20 +475,15 @@ QByteArray LogicPanel::buildRecord(int row) const
     // Only the block the editors were shown from has bytes to keep.
     const bool known = listed.number == baselineNumber && baselineRecord.size() >= record.size()
                        && baseline.size() == values.size();
-    const bool readKnown = listed.number == readNumber && readRecord.size() >= record.size()
-                           && readBaseline.size() == values.size();
     int at = 0;
     for (int i = 0; i < allItems.size(); ++i) {
         const LogicItem *item = allItems.at(i);
         // An item the device lacks adds neither its bit nor its bytes.
         if (present(item, state)) {
             item->encode(values.constData() + at, record, mask);
-            // A value set back to what the read showed goes out as read; one
-            // left as last read or saved, as the device holds it.
-            if (readKnown && readShown.value(i))
-                item->keepUnedited(readRecord, readBaseline.constData() + at, values.constData() + at, record);
+            // A value the user left untouched goes out as last read or saved.
             if (known && baselineRead.value(i))
-                item->keepUnedited(baselineRecord, baseline.constData() + at, values.constData() + at, record);
+                item->keepUntouched(baselineRecord, values.constData() + at, record);
         }
         at += item->valueCount();
     }
@@ -516,12 +513,17 @@ void LogicPanel::captureInputs(int job)
     in.comment = lineEditComment->text();
     in.commentBytes = commentOut(keptBlockComments.value(logicNumber()), logicNumber(), in.comment);
     in.values = widgetValues();
+    for (LogicItem *item : qAsConst(allItems)) {
+        for (QWidget *editor : item->editors())
+            in.serials.insert(editor, UserMark::serial(editor));
+    }
     if (selectedLogicRow >= 0 && selectedLogicRow < in.rows.size())
         in.record = buildRecord(selectedLogicRow);
     for (int which = 0; which < 2; ++which) {
         if (!flags[which])
             continue;
         in.flagComment[which] = flags[which]->comment->text();
+        in.flagCommentSerial[which] = UserMark::serial(flags[which]->comment);
         // The flag the record names: a number left as read is the one held,
         // also where the field cannot show it.
         const bool inRecord = !in.record.isEmpty() && present(flags[which], host.deviceState());
@@ -535,6 +537,7 @@ void LogicPanel::captureInputs(int job)
     for (int index = 0; index < 2; ++index) {
         if (inputs[index]) {
             in.inputComment[index] = inputs[index]->comment->text();
+            in.inputCommentSerial[index] = UserMark::serial(inputs[index]->comment);
             in.inputCommentBytes[index] = commentOut(keptInputComment[index], index, in.inputComment[index]);
         }
     }
@@ -569,19 +572,12 @@ bool LogicPanel::dataRead(bool needsCommands)
 
 bool LogicPanel::checkConditionChanged()
 {
-    const LogicValues now = widgetValues();
     const DeviceState state = host.deviceState();
-    int at = 0;
     for (LogicItem *item : qAsConst(allItems)) {
-        const int count = item->valueCount();
-        bool differs = present(item, state) && now.mid(at, count) != baseline.mid(at, count);
-        if (present(item, state) && item->commentField())
-            differs = differs || item->commentField()->text() != baselineTexts.value(item);
-        if (differs) {
+        if (present(item, state) && item->touched()) {
             emit host.signalsMessage(item->changedText(), InfoTip);
             return true;
         }
-        at += count;
     }
     return false;
 }
@@ -1020,11 +1016,9 @@ bool LogicPanel::readEditCondition()
             for (int i = 0; i < allItems.size(); ++i) {
                 const bool shownNow = inPart(allItems.at(i), part);
                 baselineRead[i] = part == Part::Later ? baselineRead.at(i) || shownNow : shownNow;
+                if (shownNow)
+                    allItems.at(i)->clearMarks();
             }
-            readBaseline = baseline;
-            readRecord = record;
-            readNumber = number;
-            readShown = baselineRead;
         });
     };
     shown(values, twoParts ? Part::Earlier : Part::All, record);
@@ -1044,7 +1038,7 @@ bool LogicPanel::readEditCondition()
             return false;
         onGui([this, which, read] {
             flags[which]->comment->setText(read.text);
-            baselineTexts[flags[which]] = read.text;
+            UserMark::clear(flags[which]->comment);
             keptFlagComment[which] = read;
             flagCommentRead[which] = true;
         });
@@ -1101,7 +1095,7 @@ bool LogicPanel::readInputComments()
         const KeptComment read{index, fieldText(reply.content()), reply.content().left(commentBytes)};
         onGui([this, index, read] {
             inputs[index]->comment->setText(read.text);
-            baselineTexts[inputs[index]] = read.text;
+            UserMark::clear(inputs[index]->comment);
             keptInputComment[index] = read;
         });
     }
@@ -1353,22 +1347,15 @@ void LogicPanel::saveLogic()
         heldFlagNumber[1] = b;
         heldFlagBlock = number;
     });
-    // The comments' bytes as read stay kept: a text set back to one sends it.
-    QHash<const LogicItem *, QString> texts;
-    for (int which = 0; which < 2; ++which) {
-        if (flags[which])
-            texts.insert(flags[which], in.flagComment[which]);
-        if (inputs[which] && present(inputs[which], host.target().state()))
-            texts.insert(inputs[which], in.inputComment[which]);
-    }
-    onGui([this, saved, texts, record, number] {
+    // The marks this save sent are cleared; an edit typed while it ran stays.
+    onGui([this, saved, record, number, serials = in.serials] {
         setBaseline(saved);
         baselineRecord = record;
         baselineNumber = number;
         baselineRead.fill(true);
         conditionReadNumber = number;
-        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
-            baselineTexts[it.key()] = it.value();
+        for (auto it = serials.cbegin(); it != serials.cend(); ++it)
+            UserMark::clearIf(it.key(), it.value());
     });
     host.report(QStringLiteral("Success!"), InfoSuccess);
 }

@@ -173,6 +173,11 @@ public:
         int room[2] = {-1, -1};
         QString inputComment[2];
         QByteArray inputCommentBytes[2];
+        // The user's marks on the editors when the job started: a good save
+        // clears those it sent.
+        QHash<QWidget *, quint64> serials;
+        quint64 flagCommentSerial[2] = {0, 0};
+        quint64 inputCommentSerial[2] = {0, 0};
         QByteArray record;
         bool pending = false;
         QByteArray pendingRecord;
@@ -387,18 +392,11 @@ private:
     // The condition as last read or saved (GUI thread), and the comments
     // kept beside it.
     LogicValues baseline;
-    QHash<const LogicItem *, QString> baselineTexts;
     // The record the baseline was shown from (as read or saved), and its block.
     QByteArray baselineRecord;
     int baselineNumber = 0;
     // Per item: shown from that record (a read that stopped half-way showed only some).
     QVector<bool> baselineRead;
-    // The same as the last read showed them, kept past a save: a value set
-    // back to what was read goes out as the bytes read.
-    LogicValues readBaseline;
-    QByteArray readRecord;
-    int readNumber = 0;
-    QVector<bool> readShown;
     // A flag comment as the device holds it, with the universal switch and
     // the text it was shown as: untouched, its bytes go back as they came.
     struct KeptComment

@@ -66,6 +66,8 @@ protected:
         LogicFields::keepWithin(edits[1], 0, 255);
         LogicFields::keepOrdered(edits[0], edits[1]);
         LogicFields::keepWithin(edits[2], 0, 40);
+        for (int i = 0; i < 3; ++i)
+            editsValue(i, {edits[i]});
     }
     void showOwn(const int *values) override
     {
@@ -155,6 +157,10 @@ protected:
             numberEdits[i]->setVisible(false);
         }
         LogicFields::keepOrdered(numberEdits[0], numberEdits[1]);
+        for (int i = 0; i < 2; ++i) {
+            editsValue(1 + i, {levels[i]});
+            editsValue(3 + i, {numberEdits[i]});
+        }
         grid->addWidget(new QLabel(tr("To"), page), 0, 2);
         unitLabel = new QLabel(unitText, page);
         unitLabel->setVisible(false);

@@ -86,6 +86,7 @@ protected:
         for (int i = 0; i < 8; ++i) {
             points[i] = new ThreadCheckBox(tr(names[i]), page);
             row->addWidget(points[i]);
+            editsValue(i, {points[i]});
         }
         grid->addLayout(row, 1, 0, 1, 5);
         grid->setRowStretch(1, 0);
@@ -152,6 +153,7 @@ protected:
             LogicFields::contrast(hint);
             grid->addWidget(edits[i], 0, 1 + 3 * i);
             grid->addWidget(hint, 0, 2 + 3 * i);
+            editsValue(i, {edits[i]});
         }
         grid->addWidget(new QLabel(tr("Time:"), page), 0, 3);
     }

@@ -121,6 +121,14 @@ protected:
         grid->setRowStretch(3, 1);
         numberField(number, highest);
         QObject::connect(number, &QLineEdit::editingFinished, number, [this] { showDetail(); });
+        editsValue(0, {number});
+        // A zone's two values take the state shown, which its number may set.
+        if (isZone) {
+            editsValue(1, {status, number, sensorType});
+            editsValue(2, {status, number, sensorType});
+        } else {
+            editsValue(1, {status});
+        }
     }
     void resetOwn() override
     {

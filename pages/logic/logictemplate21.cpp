@@ -108,6 +108,8 @@ protected:
         limits.empty = QStringLiteral("1");
         LogicFields::keepWithin(number, limits);
         QObject::connect(number, &QLineEdit::editingFinished, number, [this] { showInfo(); });
+        editsValue(0, {number});
+        editsValue(1, {state});
     }
     void showOwn(const int *values) override
     {
@@ -253,6 +255,23 @@ protected:
                 values[2 + 3 * r + i] = bitsOf(valueText(values[1 + 3 * r], floatAt(record, base + 1 + 4 * i)).toFloat());
         }
     }
+    // The number, and per reading its kind and both limits, each keep
+    // their bytes held while untouched.
+    void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *,
+                 QByteArray &record) const override
+    {
+        if (unedited.value(0))
+            copyBytes(read, at, 1, record);
+        for (int r = 0; r < 2; ++r) {
+            const int base = at + 1 + 9 * r;
+            if (unedited.value(1 + 3 * r))
+                copyBytes(read, base, 1, record);
+            for (int i = 0; i < 2; ++i) {
+                if (unedited.value(2 + 3 * r + i))
+                    copyBytes(read, base + 1 + 4 * i, 4, record);
+            }
+        }
+    }
     void buildOwn(QGridLayout *grid) override
     {
         number = new ThreadLineEdit(page);
@@ -266,6 +285,7 @@ protected:
         limits.empty = QStringLiteral("1");
         LogicFields::keepWithin(number, limits);
         QObject::connect(number, &QLineEdit::editingFinished, number, [this] { showInfo(); });
+        editsValue(0, {number});
         QStringList kinds;
         for (const SensorKind &kind : sensorKinds)
             kinds << tr(kind.name);
@@ -294,6 +314,9 @@ protected:
             LogicFields::keepWithin(row.low, values);
             LogicFields::keepWithin(row.high, values);
             LogicFields::keepOrdered(row.low, row.high);
+            editsValue(1 + 3 * r, {row.kind});
+            editsValue(2 + 3 * r, {row.low});
+            editsValue(3 + 3 * r, {row.high});
             ThreadLabel *unit = row.unit;
             QObject::connect(kind, QOverload<int>::of(&QComboBox::currentIndexChanged), kind, [unit](int index) {
                 if (index >= 0)

@@ -23,6 +23,7 @@ LogicTemplate18::LogicTemplate18(QWidget *parent)
     selectGrid->setSpacing(20);
     activationBox = new ThreadCheckBox(tr("Equipment Activation"), select);
     saveButton = new QPushButton(tr("Save"), select);
+    activation.bind(activationBox);
     selectGrid->addWidget(activationBox, 0, 2);
     selectGrid->addWidget(saveButton, 0, 3);
     selectGrid->setColumnStretch(2, 0);
@@ -81,8 +82,7 @@ LogicTopoMainPlatform *LogicTemplate18::openEditor() const
 void LogicTemplate18::clearFields()
 {
     activationBox->QCheckBox::setChecked(false);
-    activationHeld.clear();
-    activationRead.clear();
+    activation.clear();
     logicCombo->QComboBox::clear();
     canvas->clearTables();
     progressBar->QProgressBar::setValue(0);
@@ -91,12 +91,8 @@ void LogicTemplate18::clearFields()
 
 void LogicTemplate18::captureInputs(int job)
 {
-    const bool checked = activationBox->isChecked();
-    // Left as held, or set back to what the read showed: the byte as it came.
-    const auto shows = [checked](const QByteArray &held) { return !held.isEmpty() && (held.at(0) != 0) == checked; };
-    savingActivation = shows(activationHeld) ? activationHeld
-                       : shows(activationRead) ? activationRead
-                                               : QByteArray(1, checked ? char(0xFF) : '\0');
+    savingActivation = activation.out(QByteArray(1, activationBox->isChecked() ? char(0xFF) : '\0'));
+    savingSerial = activation.serial();
     readingLogicNo = logicCombo->currentIndex() + 1;
     readingCanvas = canvas->canvasSize();
     Q_UNUSED(job)
@@ -124,7 +120,7 @@ void LogicTemplate18::onMenuRefresh()
 void LogicTemplate18::pushButtonEquipmentActivation_clicked()
 {
     // A flag never read has nothing to save.
-    if (activationHeld.isEmpty()) {
+    if (!activation.isRead()) {
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
@@ -170,8 +166,9 @@ bool LogicTemplate18::readActivation()
         return false;
     }
     activationBox->setChecked(reply.byte(0) != 0);
-    activationHeld = reply.content().left(1);
-    activationRead = activationHeld;
+    // After the box shows it.
+    QMetaObject::invokeMethod(this, [this, held = reply.content().left(1)] { activation.read(held); },
+                              Qt::QueuedConnection);
     return true;
 }
 
@@ -219,7 +216,9 @@ void LogicTemplate18::saveActivation()
     if (reply.state() == BusReply::Cancelled)
         return;
     if (reply.ok()) {
-        activationHeld = savingActivation;
+        QMetaObject::invokeMethod(this, [this, held = savingActivation, serial = savingSerial] {
+            activation.saved(held, serial);
+        }, Qt::QueuedConnection);
         report(QStringLiteral("Success!"), InfoSuccess);
     } else
         report(writeEquipmentActivation.timeoutText());

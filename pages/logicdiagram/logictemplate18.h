@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicepage.h"
+#include "heldvalue.h"
 #include "logictopotable.h"
 
 #include <QPointer>
@@ -54,13 +55,12 @@ private:
     void saveActivation();
 
     QPointer<LogicTopoMainPlatform> editor;
-    // The flag as the device last held it (read or saved); empty until read.
-    // Untouched, it goes back as it came.
-    QByteArray activationHeld;
-    // The flag's byte as the last read brought it, kept past a save.
-    QByteArray activationRead;
+    // The flag as the device last held it (read or saved) and the user's
+    // mark on its box: untouched, it goes back as it came (GUI thread).
+    HeldValue activation;
     // Taken when a job starts.
     QByteArray savingActivation;
+    quint64 savingSerial = 0;
     int readingLogicNo = 0;
     QSize readingCanvas;
 };

@@ -108,43 +108,6 @@ QByteArray encodeLocation(const Location &location)
     return record;
 }
 
-namespace {
-
-// Which bytes of now the page still makes as it made them from read.
-QVector<bool> keptBytes(const QByteArray &now, const QByteArray &shown, const QByteArray &read,
-                        const QVector<Span> &whole, const QVector<Span> &chosen)
-{
-    const auto asMade = [&](int i) { return i < shown.size() && i < read.size() && now.at(i) == shown.at(i); };
-    QVector<bool> kept(now.size(), false);
-    for (int i = 0; i < now.size(); ++i) {
-        bool keep = asMade(i);
-        for (const Span &span : whole) {
-            if (!span.covers(i))
-                continue;
-            for (int j = span.offset; j < span.offset + span.length && j < now.size(); ++j)
-                keep = keep && asMade(j);
-        }
-        for (const Span &span : chosen)
-            keep = keep && !span.covers(i);
-        kept[i] = keep;
-    }
-    return kept;
-}
-
-} // namespace
-
-QByteArray keptAsRead(const QByteArray &now, const QByteArray &shown, const QByteArray &read,
-                      const QVector<Span> &whole, const QVector<Span> &chosen)
-{
-    const QVector<bool> kept = keptBytes(now, shown, read, whole, chosen);
-    QByteArray record = now;
-    for (int i = 0; i < record.size(); ++i) {
-        if (kept.at(i))
-            record[i] = read.at(i);
-    }
-    return record;
-}
-
 QByteArray keptAsHeld(const QByteArray &now, const QByteArray &held, const QVector<EditedSpan> &spans)
 {
     QByteArray record = now;
@@ -155,22 +118,6 @@ QByteArray keptAsHeld(const QByteArray &now, const QByteArray &held, const QVect
             if (i < record.size() && i < held.size())
                 record[i] = held.at(i);
         }
-    }
-    return record;
-}
-
-QByteArray keptAsHeldOrRead(const QByteArray &now, const QByteArray &heldShown, const QByteArray &held,
-                            const QByteArray &readShown, const QByteArray &read, const QVector<Span> &whole,
-                            const QVector<Span> &chosen)
-{
-    const QVector<bool> asHeld = keptBytes(now, heldShown, held, whole, chosen);
-    const QVector<bool> asRead = keptBytes(now, readShown, read, whole, chosen);
-    QByteArray record = now;
-    for (int i = 0; i < record.size(); ++i) {
-        if (asHeld.at(i))
-            record[i] = held.at(i);
-        else if (asRead.at(i))
-            record[i] = read.at(i);
     }
     return record;
 }

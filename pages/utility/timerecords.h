@@ -82,22 +82,6 @@ struct EditedSpan
 };
 QByteArray keptAsHeld(const QByteArray &now, const QByteArray &held, const QVector<EditedSpan> &spans);
 
-// The record a save sends: each byte the page still makes as it made it from
-// the read goes back as read (so a value a widget cannot show is kept), the
-// others as the page now makes them; full length, what the read lacks as the
-// page makes it. A value of several bytes (whole) goes back as read only when
-// all its bytes are as the page made them, else as it is now, whole; a value
-// the user chose goes out as it is now.
-QByteArray keptAsRead(const QByteArray &now, const QByteArray &shown, const QByteArray &read,
-                      const QVector<Span> &whole = {}, const QVector<Span> &chosen = {});
-// The same against the record the device holds (read or last saved) and,
-// for the bytes the page no longer makes as from that one, against the
-// first read: a value set back after a save to what the read showed goes
-// back as the bytes read.
-QByteArray keptAsHeldOrRead(const QByteArray &now, const QByteArray &heldShown, const QByteArray &held,
-                            const QByteArray &readShown, const QByteArray &read, const QVector<Span> &whole = {},
-                            const QVector<Span> &chosen = {});
-
 // The small records after the status: the time source (0 bus or PC, 1 and 2
 // the energy meters), the time server (mode, then its address) and the
 // broadcast flag.

@@ -6,6 +6,7 @@
 #include "textcut.h"
 #include "threadwidgets.h"
 #include "timeoperations.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QButtonGroup>
@@ -128,6 +129,7 @@ TimeTemplate0::TimeTemplate0(QWidget *parent)
     timeSourceGroup->setLayout(row);
     timeSourceGroup->hide();
     addFirstColumnGroup(timeSourceGroup);
+    sourceValue.bind(timeSourceGroup);
 
     addReadStep([this] { return readTimeSource(); });
     addJob(5, [this] { saveTimeSource(); });
@@ -167,9 +169,10 @@ QByteArray TimeTemplate0::sourceRecord(int source) const
 void TimeTemplate0::captureInputs(int job)
 {
     TimePage::captureInputs(job);
-    if (job == 5)
-        pendingSource = keptAsHeldOrRead(sourceRecord(sourceOnPage()), sourceShown, sourceHeld, sourceFirstShown,
-                                         sourceFirst);
+    if (job == 5) {
+        pendingSource = sourceValue.out(sourceRecord(sourceOnPage()));
+        pendingSourceSerial = sourceValue.serial();
+    }
 }
 
 bool TimeTemplate0::readTimeSource()
@@ -184,8 +187,7 @@ bool TimeTemplate0::readTimeSource()
     QMetaObject::invokeMethod(this, [this, record] {
         const int source = timeSource().decode(record).toInt();
         sources[source == 1 ? 1 : source == 2 ? 2 : 0]->setChecked(true);
-        sourceHeld = sourceFirst = record;
-        sourceShown = sourceFirstShown = sourceRecord(sourceOnPage());
+        sourceValue.read(record);
         sourceRead = true;
     }, Qt::QueuedConnection);
     return true;
@@ -197,9 +199,8 @@ void TimeTemplate0::saveTimeSource()
     if (!check(call(TimeOps::writeSource, record), TimeOps::writeSource))
         return;
     // What was sent is what the device holds now.
-    QMetaObject::invokeMethod(this, [this, record] {
-        sourceHeld = record;
-        sourceShown = sourceRecord(sourceOnPage());
+    QMetaObject::invokeMethod(this, [this, record, serial = pendingSourceSerial] {
+        sourceValue.saved(record, serial);
     }, Qt::QueuedConnection);
     report(QStringLiteral("Success!"), InfoSuccess);
 }
@@ -270,6 +271,13 @@ TimeTemplate1::TimeTemplate1(QWidget *parent)
     addJob(5, [this] { saveSntpServer(); });
     addJob(6, [this] { updateNow(); });
     addJob(7, [this] { saveBroadcastTime(); });
+    // The mode is one value, whether its radios or the enable box show it.
+    modeValue.bind(enableBox);
+    for (ThreadRadioButton *radio : serverStyles)
+        UserMark::watch(radio, enableBox);
+    addressValue.bind(serverIpBox);
+    domainValue.bind(domainBox);
+    broadcastValue.bind(broadcastBox);
     connect(this, &MyDialog::dlgChanged, this, &TimeTemplate1::setDlgChanged);
     connect(enableBox, &QCheckBox::toggled, this, &TimeTemplate1::checkBoxSntpEnable_toggled);
     connect(saveSntpButton, &QPushButton::clicked, this, &TimeTemplate1::pushButtonSntp_clicked);
@@ -310,11 +318,8 @@ void TimeTemplate1::clearFields()
     broadcastBox->setChecked(false);
     domainStatusLabel->setText(QString());
     serverRead = broadcastRead = false;
-    domainHeld.clear();
-    domainShownText.clear();
-    domainFirst.clear();
-    domainFirstText.clear();
-    serverFirst.clear();
+    for (HeldValue *value : {&modeValue, &addressValue, &domainValue, &broadcastValue})
+        value->clear();
 }
 
 void TimeTemplate1::pushButtonSntp_clicked()
@@ -349,14 +354,18 @@ void TimeTemplate1::pushButtonBroadcastTime_clicked()
 void TimeTemplate1::captureInputs(int job)
 {
     TimePage::captureInputs(job);
-    pendingMode = modeOnPage();
-    pendingServer = serverIpBox->currentText();
+    // Each value untouched goes back as held, a touched one as the code of
+    // what its editor shows.
+    const QByteArray shown = serverRecord(modeOnPage(), serverIpBox->currentText());
+    pendingServerRecord = modeValue.out(shown.left(1)) + addressValue.out(shown.mid(1));
     pendingDomain = domainBox->currentText();
-    pendingHeldDomain = pendingDomain == domainShownText ? domainHeld
-                        : pendingDomain == domainFirstText ? domainFirst
-                                                           : QByteArray();
-    pendingBroadcast = keptAsHeldOrRead(broadcastRecord(broadcastBox->isChecked()), broadcastShown, broadcastHeld,
-                                        broadcastFirstShown, broadcastFirst);
+    QByteArray typed = TextCut::withinUtf8Bytes(pendingDomain, domainLength).toUtf8();
+    typed.append(QByteArray(domainLength - typed.size(), '\0'));
+    pendingDomainBytes = domainValue.outText(pendingDomain, typed, domainLength);
+    pendingBroadcast = broadcastValue.out(broadcastRecord(broadcastBox->isChecked()));
+    int i = 0;
+    for (const HeldValue *value : {&modeValue, &addressValue, &domainValue, &broadcastValue})
+        pendingSerials[i++] = value->serial();
 }
 
 int TimeTemplate1::modeOnPage() const
@@ -418,9 +427,8 @@ bool TimeTemplate1::readSntpServer()
         else
             selectOrAppend(serverIpBox, address);
         serverIpBox->setEnabled(styled ? mode == 1 : mode != 0);
-        serverHeld = serverFirst = record;
-        serverShownMode = serverFirstMode = modeOnPage();
-        serverShownText = serverFirstText = serverIpBox->currentText();
+        modeValue.read(record.left(1));
+        addressValue.read(record.mid(1));
     }, Qt::QueuedConnection);
     // The group saves the domain too: it counts as read once both are.
     const auto read = [this] { QMetaObject::invokeMethod(this, [this] { serverRead = true; }, Qt::QueuedConnection); };
@@ -449,8 +457,7 @@ bool TimeTemplate1::readSntpServer()
     }
     QMetaObject::invokeMethod(this, [this, domain, held, hasStatus, status, mode] {
         selectOrAppend(domainBox, domain);
-        domainHeld = domainFirst = held;
-        domainShownText = domainFirstText = domainBox->currentText();
+        domainValue.read(held, domainBox->currentText());
         if (hasStatus)
             domainStatusLabel->setText(status);
         domainBox->setEnabled(mode == 2);
@@ -471,8 +478,7 @@ bool TimeTemplate1::readBroadcastTime()
     const QByteArray record = reply.content().left(broadcastLength);
     QMetaObject::invokeMethod(this, [this, record] {
         broadcastBox->setChecked(broadcasting().decode(record).toBool());
-        broadcastHeld = broadcastFirst = record;
-        broadcastShown = broadcastFirstShown = broadcastRecord(broadcastBox->isChecked());
+        broadcastValue.read(record);
         broadcastRead = true;
     }, Qt::QueuedConnection);
     return true;
@@ -481,32 +487,20 @@ bool TimeTemplate1::readBroadcastTime()
 void TimeTemplate1::saveSntpServer()
 {
     const DeviceState device = target().state();
-    const QByteArray record = keptAsHeldOrRead(serverRecord(pendingMode, pendingServer),
-                                               serverRecord(serverShownMode, serverShownText), serverHeld,
-                                               serverRecord(serverFirstMode, serverFirstText), serverFirst);
+    const QByteArray record = pendingServerRecord;
     if (!check(call(TimeOps::writeServer, record), TimeOps::writeServer))
         return;
-    const int mode = pendingMode;
-    const QString server = pendingServer;
-    QMetaObject::invokeMethod(this, [this, record, mode, server] {
-        serverHeld = record;
-        serverShownMode = mode;
-        serverShownText = server;
+    QMetaObject::invokeMethod(this, [this, record, mode = pendingSerials[0], address = pendingSerials[1]] {
+        modeValue.saved(record.left(1), mode);
+        addressValue.saved(record.mid(1), address);
     }, Qt::QueuedConnection);
     if (hasServerStyle(device.type, device.version)) {
-        // A name left as shown goes back as the bytes held.
-        QByteArray domain = pendingHeldDomain;
-        if (domain.size() != domainLength) {
-            domain = TextCut::withinUtf8Bytes(pendingDomain, domainLength).toUtf8();
-            domain.append(QByteArray(domainLength - domain.size(), '\0'));
-        }
+        const QByteArray domain = pendingDomainBytes;
         const BusReply reply = call(TimeOps::writeDomain, domain);
         if (!check(reply, TimeOps::writeDomain))
             return;
-        const QString name = pendingDomain;
-        QMetaObject::invokeMethod(this, [this, domain, name] {
-            domainHeld = domain;
-            domainShownText = name;
+        QMetaObject::invokeMethod(this, [this, domain, serial = pendingSerials[2]] {
+            domainValue.saved(domain, serial);
         }, Qt::QueuedConnection);
         if (!reply.content().isEmpty()) {
             char statusText[256] = {};
@@ -529,9 +523,8 @@ void TimeTemplate1::saveBroadcastTime()
     const QByteArray record = pendingBroadcast;
     if (!check(call(TimeOps::writeBroadcast, record), TimeOps::writeBroadcast))
         return;
-    QMetaObject::invokeMethod(this, [this, record] {
-        broadcastHeld = record;
-        broadcastShown = broadcastRecord(broadcastBox->isChecked());
+    QMetaObject::invokeMethod(this, [this, record, serial = pendingSerials[3]] {
+        broadcastValue.saved(record, serial);
     }, Qt::QueuedConnection);
     report(QStringLiteral("Success!"), InfoSuccess);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "heldvalue.h"
+
 #include "timepage.h"
 
 class QComboBox;
@@ -41,12 +43,9 @@ private:
     QByteArray sourceRecord(int source) const;
 
     QByteArray pendingSource;
-    // The time source as held and as the page made it when it showed it.
-    QByteArray sourceHeld;
-    QByteArray sourceShown;
-    // The same as read: set back to it after a save, it goes back as read.
-    QByteArray sourceFirst;
-    QByteArray sourceFirstShown;
+    quint64 pendingSourceSerial = 0;
+    // The time source as the device holds it, and the user's mark on its radios.
+    HeldValue sourceValue;
     bool sourceRead = false;
 };
 
@@ -99,32 +98,21 @@ private:
     static QByteArray serverRecord(int mode, const QString &server);
     static QByteArray broadcastRecord(bool on);
 
-    int pendingMode = 0;
-    QString pendingServer;
+    // What a save sends, taken when it starts (GUI thread), with the
+    // marks it clears once the device took it.
+    QByteArray pendingServerRecord;
+    QByteArray pendingDomainBytes;
     QString pendingDomain;
-    // The name's bytes as held while the box shows them unchanged, else empty.
-    QByteArray pendingHeldDomain;
     QByteArray pendingBroadcast;
-    // The server record and the broadcast flag as held, and what the page
-    // showed of them once read (GUI thread).
-    QByteArray serverHeld;
-    int serverShownMode = 0;
-    QString serverShownText;
-    // The domain name's 48 bytes as held, and the name the box showed of them.
-    QByteArray domainHeld;
-    QString domainShownText;
-    // The same as job 1 read them: set back to them after a save, they go
-    // back as read.
-    QByteArray serverFirst;
-    int serverFirstMode = 0;
-    QString serverFirstText;
-    QByteArray domainFirst;
-    QString domainFirstText;
+    quint64 pendingSerials[4] = {0, 0, 0, 0};
+    // The server's mode (its radios or the enable box) and address, the
+    // domain name's 48 bytes and the broadcast flag as the device holds
+    // them, each with the user's mark on its editor (GUI thread).
+    HeldValue modeValue;
+    HeldValue addressValue;
+    HeldValue domainValue;
+    HeldValue broadcastValue;
     bool serverRead = false;
-    QByteArray broadcastHeld;
-    QByteArray broadcastShown;
-    QByteArray broadcastFirst;
-    QByteArray broadcastFirstShown;
     bool broadcastRead = false;
 };
 

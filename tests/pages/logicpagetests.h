@@ -3,6 +3,7 @@
 // What the logic page tests share beside the simulated device: a page's
 // protected parts whatever its member, and its items' values.
 #include "logicdevice.h"
+#include "logicentry.h"
 #include "logicpage.h"
 #include "pagefixture.h"
 #include "threadtablewidget.h"
@@ -90,7 +91,7 @@ inline void setValues(const PageUnderTest &t, const Values &values)
 {
     const auto &items = t.items();
     for (int i = 0; i < values.size() && i < int(items.size()); ++i)
-        items.at(i)->show(values.at(i).constData());
+        LogicSim::enter(items.at(i), values.at(i).constData());
 }
 
 inline Values takeValues(const PageUnderTest &t, int count)

@@ -10,6 +10,7 @@
 #include "energymetertemplate1.h"
 #include "globals.h"
 #include "logicdevice.h"
+#include "logicentry.h"
 #include "logicpanel.h"
 #include "pagefixture.h"
 #include "simdevice.h"
@@ -225,7 +226,7 @@ class TestEnergyMeterPages : public QObject
     {
         LogicPanel *panel = page->logicPanel();
         const int edited[] = {1, 200, 230};
-        panel->items().at(item)->show(edited);
+        LogicSim::enter(panel->items().at(item), edited);
         UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::Yes); });
         refuse = true;
         click(page, 2);
@@ -464,7 +465,7 @@ private slots:
 
         click(page.get(), 0);
         const int monthly[] = {1, 5, 10000000};
-        items.at(4)->show(monthly);
+        LogicSim::enter(items.at(4), monthly);
         device->clearRequests();
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         panel->pushButtonLogic->click();
@@ -506,7 +507,7 @@ private slots:
 
         // Edits of meter 1's block 1, then meter 2 is chosen.
         const int phaseB[] = {1, 210, 220};
-        panel->items().at(1)->show(phaseB);
+        LogicSim::enter(panel->items().at(1), phaseB);
         device->clearRequests();
         QVERIFY(meterCombo(page.get()));
         meterCombo(page.get())->setCurrentIndex(1);
@@ -525,7 +526,7 @@ private slots:
         auto page = openRead();
         LogicPanel *panel = page->logicPanel();
         const int phaseC[] = {1, 100, 120};
-        panel->items().at(2)->show(phaseC);
+        LogicSim::enter(panel->items().at(2), phaseC);
         UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::Yes); });
         gateway.refuseSave = true;
         device->clearRequests();
@@ -851,9 +852,9 @@ private slots:
         const int temperature[] = {1, 18, 26};
         const int flag[] = {1, 225, 1};
         const int relation[] = {0, 1, 1, 2, 5};
-        items.at(0)->show(temperature);
-        items.at(1)->show(flag);
-        items.at(7)->show(relation);
+        LogicSim::enter(items.at(0), temperature);
+        LogicSim::enter(items.at(1), flag);
+        LogicSim::enter(items.at(7), relation);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         panel->pushButtonLogic->click();
@@ -862,7 +863,7 @@ private slots:
         QCOMPARE(LogicSim::sent(device, 0x2010, 0xDB),
                  QList<QByteArray>{hex("db 00 80 41 01 0e 8d 12 1a e1 01") + QByteArray(24, '\0')});
         const int monthly[] = {1, 70000, 80000};
-        items.at(4)->show(monthly);
+        LogicSim::enter(items.at(4), monthly);
         device->clearRequests();
         panel->pushButtonLogic->click();
         QVERIFY(waitIdle(page.get()));

@@ -8,6 +8,7 @@
 #include "gatewaylists.h"
 #include "globals.h"
 #include "logicdevice.h"
+#include "logicentry.h"
 #include "logictemplate21.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -238,8 +239,8 @@ private slots:
             {1, 5, 1}, {1, 201, 1}, {0, 240, 0}, {1, 1, 1, 1, 30, 0, 0, 22, 15}, {1, 1, 0, 0, 0, 0, 0, 1},
             {1, 0, 17, 59, 59}};
         for (int i = 0; i < values.size(); ++i)
-            page->items().at(size_t(i))->show(values.at(i).constData());
-        page->flag(0)->comment->setText(QStringLiteral("Night"));
+            LogicSim::enter(page->items().at(size_t(i)), values.at(i).constData());
+        LogicSim::typeText(page->flag(0)->comment, QStringLiteral("Night"));
         // The zone is described from the list: the last record of its number.
         const QList<QLabel *> zoneLabels = page->items().at(0)->groupBox()->findChildren<QLabel *>();
         QCOMPARE(zoneLabels.last()->text(), QStringLiteral("Comment:Cellar door;Model:DS02;"));
@@ -286,7 +287,7 @@ private slots:
         QFETCH(QVector<int>, values);
         QFETCH(QString, message);
         auto page = openRead(QByteArray("Kez V1.09"));
-        page->items().at(size_t(item))->show(values.constData());
+        LogicSim::enter(page->items().at(size_t(item)), values.constData());
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         sim->clearRequests();
         page->pushButtonLogic->click();

@@ -14,6 +14,7 @@
 #include "testenv.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -200,6 +201,13 @@ class TestLightSchedulePages : public QObject
         editor->minuteSpin->setValue(30);
         for (int day = 0; day < 7; ++day)
             editor->dayBoxes.at(day)->setChecked(day < 5);
+        // As the user's hands leave them: every value touched.
+        for (QWidget *edited : std::initializer_list<QWidget *>{editor->enableBox, editor->modeCombo,
+                                                                 editor->pointCombo, editor->hourSpin,
+                                                                 editor->minuteSpin})
+            UserMark::mark(edited);
+        for (QCheckBox *day : editor->dayBoxes)
+            UserMark::mark(day);
     }
 
     // A list device: ten-byte (or twelve-byte) records in packets, reply byte 4 the schedules per channel.
@@ -541,7 +549,10 @@ private slots:
         device->clearRequests();
         QCOMPARE(press(editor->saveButton, opened.get()), QStringList{"Success!"});
         QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01 00 00 80 01 01 05 a0 01 00")});
-        editor->minuteSpin->setValue(5);
+        // Five steps up by key, as the user moves it.
+        for (int step = 0; step < 5; ++step)
+            QTest::keyClick(editor->minuteSpin, Qt::Key_Up);
+        QCOMPARE(editor->minuteSpin->value(), 5);
         device->clearRequests();
         QCOMPARE(press(editor->saveButton, opened.get()), QStringList{"Success!"});
         QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01 00 00 80 01 01 05 69 01 00")});
@@ -955,3 +966,4 @@ private slots:
 
 QTEST_MAIN(TestLightSchedulePages)
 #include "tst_lightschedulepages.moc"
+#include "usermark.h"

@@ -7,6 +7,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "logicdevice.h"
+#include "logicentry.h"
 #include "logictemplate1.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -135,7 +136,7 @@ class TestLogicConverter : public QObject
     {
         for (int i = 0; i < values.size(); ++i) {
             if (!values.at(i).isEmpty())
-                page->items().at(i)->show(values.at(i).constData());
+                LogicSim::enter(page->items().at(i), values.at(i).constData());
         }
     }
 

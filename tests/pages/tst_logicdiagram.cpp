@@ -431,19 +431,20 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(page.canvas->tables().size(), 2);
 
-        // The flag goes back as 0 when unchecked; checked again, it is set
-        // back to what was read and goes out as the byte read (1); read as
-        // 0 and checked, it goes out as 0xFF.
+        // The flag goes back as 0 when unticked; ticked again it goes out
+        // as the code of what it shows (0xFF), not as the byte read (1);
+        // read as 0 and ticked, as 0xFF too.
         const auto saveChecked = [&](bool checked) {
             device->clearRequests();
             said.clear();
-            page.activationBox->setChecked(checked);
+            if (page.activationBox->isChecked() != checked)
+                page.activationBox->click();
             page.saveButton->click();
             waitIdle(&page);
             return messages(said) == QStringList{"Success!"} ? sent(device, 0xF116) : QList<QByteArray>();
         };
         QCOMPARE(saveChecked(false), QList<QByteArray>{hex("01 00")});
-        QCOMPARE(saveChecked(true), QList<QByteArray>{hex("01 01")});
+        QCOMPARE(saveChecked(true), QList<QByteArray>{hex("01 ff")});
         state.equipmentActivation = 0;
         page.refresh();
         QVERIFY(waitIdle(&page));

@@ -5,6 +5,7 @@
 // change named when a block is left.
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "logicentry.h"
 #include "logicpagetests.h"
 #include "logicfields.h"
 #include "logicparts.h"
@@ -211,7 +212,7 @@ private slots:
         PageUnderTest t = openRead(page, type);
         QVERIFY(clickRow(t, row));
         setValues(t, values);
-        t.flag(0)->comment->setText(QStringLiteral("Door"));
+        LogicSim::typeText(t.flag(0)->comment, QStringLiteral("Door"));
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
@@ -303,7 +304,7 @@ private slots:
             QCOMPARE(shown(box->findChildren<QLineEdit *>()), numbers ? 2 : 0);
             // eCO2 "Low Risk" to "High Risk", or 400 to 1000 ppm.
             const int eco2[] = {1, 0, 2, 4, 400, 1000};
-            t.items().at(6)->show(eco2);
+            LogicSim::enter(t.items().at(6), eco2);
             t.saveLogic()->click();
             QVERIFY(waitIdle(t.page.get()));
             QCOMPARE(sent(device, 0x2024, 0x13).value(0).mid(19, 4), numbers ? hex("01 90 03 e8") : hex("00 03 00 05"));
@@ -457,7 +458,7 @@ private slots:
             QVector<int> values(item->valueCount());
             item->take(values.data());
             values[0] = 1;
-            item->show(values.constData());
+            LogicSim::enter(item, values.constData());
         }
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         QVERIFY(t.changed());

@@ -5,6 +5,7 @@
 #include "broadcastsocket.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "logicentry.h"
 #include "logictemplate10.h"
 #include "logicpagetests.h"
 #include "logictemplates.h"
@@ -223,9 +224,9 @@ private slots:
         clickRow(t, 1);
         QVERIFY(waitIdle(t.page.get()));
         setValues(t, values);
-        t.flag(0)->comment->setText(QStringLiteral("Door"));
+        LogicSim::typeText(t.flag(0)->comment, QStringLiteral("Door"));
         // 22 bytes of UTF-8: cut to the 20 that hold whole characters.
-        t.flag(1)->comment->setText(QString(11, QChar(0xE9)));
+        LogicSim::typeText(t.flag(1)->comment, QString(11, QChar(0xE9)));
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
@@ -237,7 +238,7 @@ private slots:
         QVERIFY(!t.changed());
         // Read back: the widgets show what was sent.
         setValues(t, QVector<QVector<int>>(values.size(), QVector<int>(10, 0)));
-        t.flag(0)->comment->setText(QString());
+        LogicSim::typeText(t.flag(0)->comment, QString());
         UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::No); });
         t.refreshLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
@@ -281,8 +282,8 @@ private slots:
     }
 
     // Flag A held at 250 (shown as 240): ticking its check box changes its
-    // mask bit only, its number and state go back as held; a number edited,
-    // saved and set back to what the read showed goes out as read again.
+    // mask bit only, its number and state go back as held; a number typed,
+    // saved and typed back to what the read showed goes out as typed.
     void flagNumberKeptThroughTickAndSetBack()
     {
         // Block 2: valid, nothing checked; flag A number 250 at 17, state On at 18.
@@ -313,9 +314,10 @@ private slots:
         typeNumber(QStringLiteral("201"));
         saved = save();
         QCOMPARE(saved.mid(17, 2).toHex(' '), QByteArray("c9 01"));
+        // Typed back to what the read showed: the code of what it shows.
         typeNumber(QStringLiteral("240"));
         saved = save();
-        QCOMPARE(saved.mid(17, 2).toHex(' '), QByteArray("fa 01"));
+        QCOMPARE(saved.mid(17, 2).toHex(' '), QByteArray("f0 01"));
     }
 
     // A block comment edited, saved and set back to the text read goes out
@@ -374,7 +376,7 @@ private slots:
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
         logic.refuseSave = refuse;
         const int digitalInput1[] = {1, 1};
-        t.items().at(0)->show(digitalInput1);
+        LogicSim::enter(t.items().at(0), digitalInput1);
         UserPrompt::setResponder(
             [yes](const UserPrompt::Request &) { return answer(yes ? QMessageBox::Yes : QMessageBox::No); });
         device->clearRequests();
@@ -419,7 +421,7 @@ private slots:
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
         QCOMPARE(t.flag(0)->room->currentData().toInt(), 3);
         const int digitalInput1[] = {1, 1};
-        t.items().at(0)->show(digitalInput1);
+        LogicSim::enter(t.items().at(0), digitalInput1);
         UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::Yes); });
         device->setSilentWhen(0x2024, [](const QByteArray &c) { return !c.isEmpty() && c.at(0) == 0x13; });
         device->clearRequests();
@@ -490,10 +492,10 @@ private slots:
         QVERIFY(waitIdle(t.page.get()));
         const int a[] = {1, 201, 1};
         const int b[] = {1, numberB, 1};
-        t.flag(0)->show(a);
-        t.flag(1)->show(b);
-        t.flag(0)->comment->setText(QStringLiteral("Door"));
-        t.flag(1)->comment->setText(QStringLiteral("Sink"));
+        LogicSim::enter(t.flag(0), a);
+        LogicSim::enter(t.flag(1), b);
+        LogicSim::typeText(t.flag(0)->comment, QStringLiteral("Door"));
+        LogicSim::typeText(t.flag(1)->comment, QStringLiteral("Sink"));
         t.flag(0)->room->setCurrentIndex(t.flag(0)->room->findData(3));
         t.flag(1)->room->setCurrentIndex(t.flag(1)->room->findData(4));
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
@@ -513,8 +515,8 @@ private slots:
     {
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
         const int a[] = {1, 201, 1};
-        t.flag(0)->show(a);
-        t.flag(0)->comment->setText(QString());
+        LogicSim::enter(t.flag(0), a);
+        LogicSim::typeText(t.flag(0)->comment, QString());
         t.flag(0)->room->setCurrentIndex(t.flag(0)->room->findData(3));
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         device->clearRequests();

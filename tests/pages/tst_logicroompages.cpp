@@ -7,6 +7,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "logicdevice.h"
+#include "logicentry.h"
 #include "logicpagetests.h"
 #include "logictemplate5.h"
 #include "logictemplate6.h"
@@ -188,10 +189,10 @@ private slots:
         const bool flags = t.flag(0) != nullptr;
         const bool inputs = inputOf(t, 0) != nullptr;
         if (flags)
-            t.flag(0)->comment->setText(QStringLiteral("Door"));
+            LogicSim::typeText(t.flag(0)->comment, QStringLiteral("Door"));
         if (inputs) {
-            inputOf(t, 0)->comment->setText(QStringLiteral("Porch"));
-            inputOf(t, 1)->comment->setText(QStringLiteral("Gate"));
+            LogicSim::typeText(inputOf(t, 0)->comment, QStringLiteral("Porch"));
+            LogicSim::typeText(inputOf(t, 1)->comment, QStringLiteral("Gate"));
         }
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
@@ -275,7 +276,7 @@ private slots:
         QCOMPARE(sent(device, 0xDB0A), (QList<QByteArray>{hex("00"), hex("01")}));
         QCOMPARE(inputOf(t, 0)->comment->text(), QStringLiteral("Porch"));
         QVERIFY(!t.changed());
-        inputOf(t, 1)->comment->setText(QStringLiteral("Garage"));
+        LogicSim::typeText(inputOf(t, 1)->comment, QStringLiteral("Garage"));
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         QVERIFY(t.changed());
         inputOf(t, 1)->saveComment->click();

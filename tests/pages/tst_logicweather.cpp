@@ -6,6 +6,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "logicdevice.h"
+#include "logicentry.h"
 #include "logictemplate0.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -195,7 +196,7 @@ private slots:
             {0, 0, 0}, {1, 10, 300}, {1, 5, 10}, {0, 0, bits(1000.0f)}, {0, 0, 15}, {1, 1}, {1, 201, 1},
             {0, 240, 0}, {1, 7, 30, 23, 59}, {1, 3, 1, 10, 31}, {1, 1, 17, 59, 59}};
         for (int i = 0; i < values.size(); ++i)
-            page->items().at(i)->show(values.at(i).constData());
+            LogicSim::enter(page->items().at(i), values.at(i).constData());
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->pushButtonLogic->click();
         QVERIFY(waitIdle(page.get()));
@@ -225,8 +226,9 @@ private slots:
         // Humidity 20 to 80 on; the daily rainfall from 10, its "to" as shown.
         const int humidity[] = {1, 20, 80};
         const int rainfall[] = {1, 10, 9999};
-        page->items().at(2)->show(humidity);
+        LogicSim::enter(page->items().at(2), humidity);
         page->items().at(5)->show(rainfall);
+        LogicSim::typeText(qobject_cast<QLineEdit *>(page->items().at(5)->editors().at(1)), QStringLiteral("10"));
         station.sent.clear();
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->pushButtonLogic->click();
@@ -253,7 +255,7 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(LogicSim::sent(device, 0xDB34), (QList<QByteArray>{hex("fa"), hex("f0")}));
         QCOMPARE(page->flag(0)->number->text(), QStringLiteral("240"));
-        page->flag(0)->comment->setText(QStringLiteral("Door"));
+        LogicSim::typeText(page->flag(0)->comment, QStringLiteral("Door"));
         page->flag(0)->room->setCurrentIndex(page->flag(0)->room->findData(3));
         device->clearRequests();
         page->flag(0)->saveComment->click();

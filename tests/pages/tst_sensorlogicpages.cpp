@@ -5,6 +5,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "logicdevice.h"
+#include "logicentry.h"
 #include "logictemplate15.h"
 #include "logictemplate16.h"
 #include "logictemplate17.h"
@@ -100,7 +101,7 @@ void setValues(const PageUnderTest &t, const QVector<QVector<int>> &values)
 {
     const auto &items = t.items();
     for (int i = 0; i < values.size() && i < int(items.size()); ++i)
-        items.at(i)->show(values.at(i).constData());
+        LogicSim::enter(items.at(i), values.at(i).constData());
 }
 
 // The comments of the two digital inputs, as the device keeps them.
@@ -324,10 +325,10 @@ private slots:
         QCOMPARE(hidden, hiddenItems);
         setValues(t, values);
         if (t.flag(0))
-            t.flag(0)->comment->setText(QStringLiteral("Lamp"));
+            LogicSim::typeText(t.flag(0)->comment, QStringLiteral("Lamp"));
         const bool inputs = t.input(0) && !t.input(0)->groupBox()->isHidden();
         if (t.input(0))
-            t.input(0)->comment->setText(QStringLiteral("Gate"));
+            LogicSim::typeText(t.input(0)->comment, QStringLiteral("Gate"));
         device->clearRequests();
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
@@ -391,7 +392,7 @@ private slots:
         QCOMPARE(valuesOf(t.items().at(3).get()), (QVector<int>{1, shownOccupancy}));
         // Lux 120 to 800 on: mask 0x8803, bytes 11 to 14.
         const int lux[] = {1, 120, 800};
-        t.items().at(0)->show(lux);
+        LogicSim::enter(t.items().at(0), lux);
         device->clearRequests();
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
@@ -401,8 +402,8 @@ private slots:
         // Each turned to the other choice.
         const int occupancyChosen[] = {1, 1 - shownOccupancy};
         const int motionChosen[] = {1, 1 - shownMotion};
-        t.items().at(3)->show(occupancyChosen);
-        t.items().at(1)->show(motionChosen);
+        LogicSim::enter(t.items().at(3), occupancyChosen);
+        LogicSim::enter(t.items().at(1), motionChosen);
         device->clearRequests();
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
@@ -454,7 +455,7 @@ private slots:
                  texts);
         selectSecondBlock(t);
         const int on[] = {1, 0, 0};
-        t.items().at(0)->show(on);
+        LogicSim::enter(t.items().at(0), on);
         bounds.at(0)->setText(typed.at(0));
         bounds.at(1)->setText(typed.at(1));
         t.saveLogic()->click();
@@ -501,7 +502,7 @@ private slots:
 
         // Movement, lux 300 to 900, input 1 connected, flag A 205 on, OR after 3725 s.
         setValues(t, {{1, 1}, {1, 300, 900}, {1, 1}, {0, 0}, {1, 205, 1}, {0, 240, 0}, {1, 0, 1, 2, 5}});
-        t.flag(0)->comment->setText(QStringLiteral("Night"));
+        LogicSim::typeText(t.flag(0)->comment, QStringLiteral("Night"));
         device->clearRequests();
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));

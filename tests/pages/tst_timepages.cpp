@@ -546,7 +546,10 @@ private slots:
         // The alias goes out as its address; a domain of 47 ASCII bytes and
         // a two-byte character is cut before that character.
         device->clearRequests();
-        page.domainBox->setEditText(QString(47, 'a') + QStringLiteral("é"));
+        page.domainBox->lineEdit()->selectAll();
+        QTest::keyClicks(page.domainBox->lineEdit(), QString(47, 'a'));
+        QTest::sendKeyEvent(QTest::Click, page.domainBox->lineEdit(), Qt::Key_unknown, QStringLiteral("é"),
+                            Qt::NoModifier);
         page.saveSntpButton->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device, 0x2024, hex("21")), QList<QByteArray>{hex("21 02 7f 00 00 16")});
@@ -556,7 +559,8 @@ private slots:
         // A typed address of two numbers fills the rest with zeros.
         device->clearRequests();
         page.serverStyles[1]->click();
-        page.serverIpBox->setEditText(QStringLiteral("192.168"));
+        page.serverIpBox->lineEdit()->selectAll();
+        QTest::keyClicks(page.serverIpBox->lineEdit(), QStringLiteral("192.168"));
         page.saveSntpButton->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device, 0x2024, hex("21")), QList<QByteArray>{hex("21 01 c0 a8 00 00")});

@@ -168,6 +168,60 @@ const QHash<Key, QString> &table()
                 QStringLiteral("the edit picks an address kind whose record its description makes longer"));
         because(QStringLiteral("P5 one edit"), QStringLiteral("LightScheduleTemplate4"),
                 QStringLiteral("its Save writes the one schedule to all four channels, as its description asks"));
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate2"),
+                QStringLiteral("the hour and the minute of a time point are one word of minutes: the hour's "
+                               "bytes carry the minute shown beside it, which another record shows otherwise"),
+                {QStringLiteral("Edit Condition")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate7"),
+                QStringLiteral("the hour and the minute of a time point are one word of minutes: the hour's "
+                               "bytes carry the minute shown beside it, which another record shows otherwise"),
+                {QStringLiteral("Edit Condition")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTopoPinSetupDlg"),
+                QStringLiteral("a pin type picked away and back fills the hidden panel of the type picked "
+                               "away with the pin's values: what the group shows stays as it was"),
+                {QStringLiteral("Modify Input Pins Configuration")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate0"),
+                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
+                               "minute shown beside it, which another record shows otherwise"),
+                {QStringLiteral("Schedule 1")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate1"),
+                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
+                               "minute shown beside it, which another record shows otherwise"),
+                {QStringLiteral("Schedule 1")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate2"),
+                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
+                               "minute shown beside it, which another record shows otherwise"),
+                {QStringLiteral("Schedule Configuration")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate3"),
+                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
+                               "minute shown beside it, which another record shows otherwise"),
+                {QStringLiteral("Schedule 1")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate5"),
+                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
+                               "minute shown beside it, which another record shows otherwise"),
+                {QStringLiteral("Schedule 1")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate6"),
+                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
+                               "minute shown beside it, which another record shows otherwise"),
+                {QStringLiteral("Schedule 1")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate7"),
+                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
+                               "minute shown beside it, which another record shows otherwise"),
+                {QStringLiteral("Schedule 1")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate8"),
+                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
+                               "minute shown beside it, which another record shows otherwise"),
+                {QStringLiteral("Schedule 1")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate9"),
+                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
+                               "minute shown beside it, which another record shows otherwise"),
+                {QStringLiteral("Schedule 1")});
+        because(QStringLiteral("P3 set back"), QStringLiteral("LightScheduleTemplate4"),
+                QStringLiteral("its Save writes the one schedule to all four channels, as its description asks"),
+                {QStringLiteral("Schedule 1")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate4"),
+                QStringLiteral("its Save writes the one schedule to all four channels, as its description asks"),
+                {QStringLiteral("Schedule 1")});
         because(QStringLiteral("P5 typed during job 1"), QStringLiteral("PublicSceneTemplate0"),
                 QStringLiteral("the table typed into fills only when job 1's last read lands: there is no field to "
                                "type into while it runs"));
@@ -390,53 +444,14 @@ const QHash<Key, QString> &table()
                 QStringLiteral("the untitled group the harness finds for its Save is the delay's multipliers, shown "
                                "only in a security mode with Delay ticked, which no radio of a group picks"),
                 {QStringLiteral("")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate0"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Schedule 1")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate1"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Schedule 1")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate2"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Schedule Configuration")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate3"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Schedule 1")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate4"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Schedule 1")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate5"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Schedule 1")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate6"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Schedule 1")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate7"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Schedule 1")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate8"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Schedule 1")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate9"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Schedule 1")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate1"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate10"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Edit Condition")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate11"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate12"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
+        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate25"),
+             QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate13"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate14"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
+        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate8"),
+             QStringLiteral("what was sent for a value re-entered as shown reads back as another value"),
              {QStringLiteral("Edit Condition")});
         open(QStringLiteral("P3 set back"), QStringLiteral("LogicTemplate15"),
              QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
@@ -444,60 +459,6 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate15"),
              QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
              {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate17"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate18"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Select Devices")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate2"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate20"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate21"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate22"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate23"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate24"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate25"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate26"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate3"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate4"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate5"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate6"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate7"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate8"),
-             QStringLiteral("what was sent for a value re-entered as shown reads back as another value"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate9"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTopoPinSetupDlg"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Modify Input Pins Configuration")});
 
         because(QStringLiteral("P5 one edit"), QStringLiteral("SceneResumeDlg"),
                 QStringLiteral("over the zeros record every area resumes the scene before power off: the first area's "
@@ -529,9 +490,6 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("TimeTemplate0"),
              QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
              {QStringLiteral("Geographic Location")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("TimeTemplate1"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Broadcasting Time")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("TimeTemplate1"),
              QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
              {QStringLiteral("Geographic Location")});
