@@ -25,6 +25,13 @@ MyDialog::MyDialog(QWidget *parent)
     connect(this, &MyDialog::signalsUpdateDevlist, this, &MyDialog::slotsUpdateDevlist);
     connect(&busSocket, &BroadcastSocket::signalsChangeFontSize, this, &MyDialog::slotsChangeFontSize);
     connect(&busSocket, &BroadcastSocket::threadStop, this, &MyDialog::threadStop, Qt::DirectConnection);
+    connect(this, &MyDialog::jobFinished, this, [this] {
+        if (!rejectAfterJob)
+            return;
+        rejectAfterJob = false;
+        // Queued: the job's last updates of the dialog and its opener land first.
+        QMetaObject::invokeMethod(this, [this] { reject(); }, Qt::QueuedConnection);
+    });
 }
 
 MyDialog::~MyDialog()
@@ -129,8 +136,13 @@ void MyDialog::showEvent(QShowEvent *event)
 
 void MyDialog::reject()
 {
-    if (isWindow())
-        QDialog::reject();
+    if (!isWindow())
+        return;
+    if (threadRunning) {
+        rejectAfterJob = true;
+        return;
+    }
+    QDialog::reject();
 }
 
 void MyDialog::done(int result)

@@ -61,7 +61,9 @@ public slots:
     void slotsUpdateDevlist();
     void onRefresh();
     // A page inside a tab or another window never closes itself; a dialog
-    // of its own closes as any dialog does.
+    // of its own closes as any dialog does, but not while its job runs: a
+    // close asked then (Escape, the window's button) comes once the job has
+    // ended, so a save is never cut short and its opener sees what it wrote.
     void reject() override;
     // A dialog that closes joins its job first: whoever opened it may destroy
     // it as soon as it is closed, and its job reads its members.
@@ -90,6 +92,8 @@ private:
     mutable std::atomic<bool> jobCutAfterChange{false};
     // interruptedSave while the page was hidden (its tab left): shown when it is shown again.
     QString heldMessage;
+    // A close asked while the job ran, made when it ends.
+    bool rejectAfterJob = false;
     QtMaterialSnackbar *snackbar;
     BusyIndicator *progressIndicator;
 };

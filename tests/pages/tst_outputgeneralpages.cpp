@@ -295,7 +295,7 @@ class TestOutputGeneralPages : public QObject
         }
         // As a program sets it, not a person's typing.
         if (verb == QLatin1String("set")) {
-            PageFixture::typeInto(box->findChild<QLineEdit *>(), rest);
+            box->findChild<QLineEdit *>()->setText(rest);
             return;
         }
         if (verb == QLatin1String("pick")) {

@@ -257,8 +257,11 @@ private slots:
         for (int page = 0; page < 16; ++page)
             QCOMPARE(dialog.box(page)->isChecked(), page == 8);
         QCOMPARE(dialog.box(8)->text(), QStringLiteral("Floor Heat"));
-        for (int page = 0; page < 16; ++page)
-            dialog.box(page)->setChecked(true);
+        // Every page not ticked is ticked by the user's click.
+        for (int page = 0; page < 16; ++page) {
+            if (!dialog.box(page)->isChecked())
+                dialog.box(page)->click();
+        }
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));

@@ -82,10 +82,6 @@ const QHash<Key, QString> &table()
                 QStringLiteral("its delays take input only once \"Motionless\" is picked, a pick the page refuses "
                                "while a job runs: no field of the group takes input during job 1"),
                 {QStringLiteral("Report Time Delay"), QStringLiteral("Action Time Delay")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate40"),
-                QStringLiteral("a fade time read as 0 shows 0, below its range 1 to 10: typed as shown it becomes 1, "
-                               "as the editor makes every number left below its range, and reads back as 1"),
-                {QStringLiteral("Dimming Setting")});
         because(QStringLiteral("P5 one edit"), QStringLiteral("LogicTemplate15"),
                 QStringLiteral("its block comment goes out as two ten-byte halves: one text edit changes two writes"));
         because(QStringLiteral("P5 one edit"), QStringLiteral("IREmitterCommentDlg"),
@@ -125,10 +121,6 @@ const QHash<Key, QString> &table()
              "the running times take input only in a curtain mode, and the mode buttons are disabled while job 1 "
              "runs (the odd record's mode enables no field)",
              "Curtain Running Time(Unit Second)"},
-            {"P5 typed as shown", {"EnergyMeterTemplate1"},
-             "the odd record's comment holds control characters (0F, 12) that no key types: re-typed it is "
-             "another text, left touched, and the next field's Save sends it",
-             "Energy Meter Parameters"},
             {"P3 set back", {"IPPortEnergyMeterParameterDlg"},
              "its system type is a four-byte float: the choice re-picked sends the float of its code, four bytes "
              "where a choice is taken for two",
@@ -148,10 +140,6 @@ const QHash<Key, QString> &table()
              "a price of the odd record just below zero shows -0.000; typed, that is -0, which every price editor "
              "shows as 0.000",
              "Price"},
-            {"P5 typed as shown", {"MusicTemplate0", "MusicTemplate1"},
-             "the player's subnet and device IDs left below 1 become 1, as its description asks: the zeros "
-             "record's 0 typed as shown reads back as 1",
-             "Music Zone Address Setting"},
             {"P5 typed as shown", {"RadarConfigTemplate0"},
              "a slider at its partner's value takes no step toward it (the pair rule holds it back), so it is left "
              "touched but not re-entered, and the next slider's Save sends its code too",
@@ -246,76 +234,16 @@ const QHash<Key, QString> &table()
                 QStringLiteral("the hour and the minute are one count of minutes: an hour re-entered goes out "
                                "with the minute shown beside it, another over zeros"),
                 {QStringLiteral("Schedule 1")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerInfoPage1"),
-                QStringLiteral("a value held past its slider's reach shows as held; the slider moved away and "
-                               "back stands at its end, whose code goes out and is then shown"),
-                {QStringLiteral("Temperature Range")});
         because(QStringLiteral("P3 set back"), QStringLiteral("AirConditionerInfoPage3"),
                 QStringLiteral("each of its five block writes carries the switch the edit changes"),
                 {QStringLiteral("Temperature Sensor Moods Settings")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerInfoPage3"),
                 QStringLiteral("each of its five block writes carries the switch the edit changes"),
                 {QStringLiteral("Temperature Sensor Moods Settings")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate1"),
-                QStringLiteral("the name read holds bytes no key types: re-typed as shown it holds another text, "
-                               "which the step leaves edited and the next Save sends as typed"),
-                {QStringLiteral("Select Devices")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate2"),
-                QStringLiteral("the name read holds bytes no key types: re-typed as shown it holds another text, "
-                               "which the step leaves edited and the next Save sends as typed"),
-                {QStringLiteral("Select Devices")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate3"),
-                QStringLiteral("the name read holds bytes no key types: re-typed as shown it holds another text, "
-                               "which the step leaves edited and the next Save sends as typed"),
-                {QStringLiteral("Select Devices")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate4"),
-                QStringLiteral("the name read holds bytes no key types: re-typed as shown it holds another text, "
-                               "which the step leaves edited and the next Save sends as typed"),
-                {QStringLiteral("Select Devices")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate6"),
-                QStringLiteral("the name read holds bytes no key types: re-typed as shown it holds another text, "
-                               "which the step leaves edited and the next Save sends as typed"),
-                {QStringLiteral("Select Devices")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate8"),
-                QStringLiteral("the name read holds bytes no key types: re-typed as shown it holds another text, "
-                               "which the step leaves edited and the next Save sends as typed"),
-                {QStringLiteral("Select Devices")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate9"),
-                QStringLiteral("the name read holds bytes no key types: re-typed as shown it holds another text, "
-                               "which the step leaves edited and the next Save sends as typed"),
-                {QStringLiteral("Select Devices")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate5"),
-                QStringLiteral("a value held past its slider's reach shows as held; the slider moved away and "
-                               "back stands at its end, whose code goes out and is then shown"),
-                {QStringLiteral("AC Type Setting")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirFilterScheduleTemplate0"),
-                QStringLiteral("the comment read holds bytes no key types: re-typed as shown it holds another "
-                               "text, which the step leaves edited and the next Save sends as typed"),
-                {QStringLiteral("Schedule 1")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("FHScheduleTemplate0"),
                 QStringLiteral("the hour and the minute are one count of minutes: an hour re-entered goes out "
                                "with the minute shown beside it, another over zeros"),
                 {QStringLiteral("Schedule 1")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("FloorHeatTemplate0"),
-                QStringLiteral("a value held past its slider's reach shows as held; the slider moved away and "
-                               "back stands at its end, whose code goes out and is then shown"),
-                {QStringLiteral("Temperature Range Setting")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("FloorHeatTemplate1"),
-                QStringLiteral("a value held past its slider's reach shows as held; the slider moved away and "
-                               "back stands at its end, whose code goes out and is then shown"),
-                {QStringLiteral("Temperature Range Setting")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("FloorHeatTemplate2"),
-                QStringLiteral("a value held past its slider's reach shows as held; the slider moved away and "
-                               "back stands at its end, whose code goes out and is then shown"),
-                {QStringLiteral("Temperature Range Setting")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("FloorHeatTemplate3"),
-                QStringLiteral("a value held past its slider's reach shows as held; the slider moved away and "
-                               "back stands at its end, whose code goes out and is then shown"),
-                {QStringLiteral("Temperature Range Setting")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezTemperatureAirConditionerDlg"),
-                QStringLiteral("a value held past its slider's reach shows as held; the slider moved away and "
-                               "back stands at its end, whose code goes out and is then shown"),
-                {QStringLiteral("Temperature Range")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate1"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
@@ -344,15 +272,8 @@ const QHash<Key, QString> &table()
                 QStringLiteral("a Channel Test box ticked again puts its slider to 0 (the colour temperature to its "
                                "range's start), as its description asks"),
                 {QStringLiteral("Channel Test")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("DaliParameterDlg"),
-                QStringLiteral("Min and Max Dim Level show a held 0 as 0 and make a typed 0 a 1 when left, as its "
-                               "description asks: re-entered as shown they read back as 1"),
-                {QStringLiteral("Parameter Information")});
-        // The sensor blocks' labels and the arming rows: what their
+        // The arming rows: what their
         // descriptions ask makes a re-entry show another value.
-        const QString labelPastSlider =
-            QStringLiteral("the label beside the slider shows the byte as read, also past the slider's ends, as its "
-                           "description asks: the slider moved away and back shows its own value there");
         const QString armingHalves =
             QStringLiteral("the mode combo picks which half of the schedules the rows show: picked away and back, the "
                            "disarming boxes (hidden under auto arming) keep the ticks the other half gave them, as its "
@@ -360,86 +281,9 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate17"),
                 armingHalves,
                 {QStringLiteral("Arming Setting")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate37"),
-                labelPastSlider,
-                {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate41"),
-                labelPastSlider,
-                {QStringLiteral("Temperature")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate42"),
-                labelPastSlider,
-                {QStringLiteral("Temperature")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate44"),
-                labelPastSlider,
-                {QStringLiteral("Brightness"), QStringLiteral("Temperature")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate45"),
-                labelPastSlider,
-                {QStringLiteral("Brightness"), QStringLiteral("Temperature")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate46"),
-                labelPastSlider,
-                {QStringLiteral("Brightness")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate47"),
-                labelPastSlider,
-                {QStringLiteral("Brightness"), QStringLiteral("Noise"), QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate48"),
-                labelPastSlider,
-                {QStringLiteral("Brightness")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate50"),
-                QStringLiteral("the label beside each slider shows the byte as read, also past the slider's ends, as its "
-                               "description asks; and the comments of the odd pattern hold control characters no key "
-                               "types: the runner's retyping leaves them changed"),
-                {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate55"),
                 armingHalves,
                 {QStringLiteral("Arming Setting")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate56"),
-                labelPastSlider,
-                {QStringLiteral("Brightness"), QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate63"),
-                QStringLiteral("the label beside each slider shows the byte as read, also past the slider's ends, as its "
-                               "description asks; and the comments of the odd pattern hold control characters no key "
-                               "types: the runner's retyping leaves them changed"),
-                {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate69"),
-                labelPastSlider,
-                {QStringLiteral("Temperature")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate70"),
-                labelPastSlider,
-                {QStringLiteral("Brightness"), QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate77"),
-                labelPastSlider,
-                {QStringLiteral("Temperature")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate81"),
-                labelPastSlider,
-                {QStringLiteral("Brightness"), QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        because(QStringLiteral("P3 set back"), QStringLiteral("IREmitterCommentDlg"),
-                QStringLiteral("the comment read holds control characters no key types, so set back it goes out as "
-                               "typed, and the comment is two ten-byte halves: one text changes two writes"),
-                {QStringLiteral("")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezCurtainDlg"),
-                QStringLiteral("its NO. edit shows a held 0 as 0 and makes a typed 0 a 1 when it is left, as its "
-                               "description asks: re-entered as shown it reads back as 1; and the runner's replay over "
-                               "the zeros record finds a field by its child index, which the busy indicator the dialog "
-                               "makes while it reads shifts by one"),
-                {QStringLiteral("")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezSecurityAlarmDlg"),
-                QStringLiteral("its NO. edit shows a held 0 as 0 and makes a typed 0 a 1 when it is left, as its "
-                               "description asks: re-entered as shown it reads back as 1; and the runner's replay over "
-                               "the zeros record finds a field by its child index, which the busy indicator the dialog "
-                               "makes while it reads shifts by one"),
-                {QStringLiteral("")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezSecurityDlg"),
-                QStringLiteral("its NO. edit shows a held 0 as 0 and makes a typed 0 a 1 when it is left, as its "
-                               "description asks: re-entered as shown it reads back as 1"),
-                {QStringLiteral("")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezSecurityLockDlg"),
-                QStringLiteral("its NO. edit shows a held 0 as 0 and makes a typed 0 a 1 when it is left, as its "
-                               "description asks: re-entered as shown it reads back as 1"),
-                {QStringLiteral("")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezSecurityLockHarvaneDlg"),
-                QStringLiteral("its NO. edit shows a held 0 as 0 and makes a typed 0 a 1 when it is left, as its "
-                               "description asks: re-entered as shown it reads back as 1"),
-                {QStringLiteral("")});
         because(QStringLiteral("P5 editors opened"), QStringLiteral("KezSecuritySensorDlg"),
                 QStringLiteral("the untitled group the harness finds for its Save is the delay's multipliers, shown "
                                "only in a security mode with Delay ticked, which no radio of a group picks"),
@@ -464,20 +308,6 @@ const QHash<Key, QString> &table()
                 QStringLiteral("over the zeros record every area resumes the scene before power off: the first area's "
                                "scene cell opens no editor, and the row's one edit (that scene) has nothing to step"),
                 {QStringLiteral("Modify Resume When Power On")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("SecurityBasicDlg"),
-                QStringLiteral("the area comment read holds control characters no key types: re-entered it stays "
-                               "changed, and the flag re-entered after it sends the comment too"),
-                {QStringLiteral("Area Comment")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("SecurityBasicDlg"),
-                QStringLiteral("the delays show a held 0 as 0 and make a typed 0 their least (10 s, 1 min) when left, "
-                               "as its description asks: re-entered they stay so, and the boxes re-entered after them "
-                               "send them too"),
-                {QStringLiteral("Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further acconding to need. At any condition you can set 8 objectives at most.)")});
-        because(QStringLiteral("P5 one edit"), QStringLiteral("SecurityTemplate0"),
-                QStringLiteral("the IDs and the area show a held 0 as 0 and make a typed 0 a 1 when left, as its "
-                               "description asks: re-entered as shown before the one edit they stay so, and it sends "
-                               "them too"),
-                {QStringLiteral("Security Address Setting")});
         open(QStringLiteral("P3 set back"), QStringLiteral("SequenceTemplate1"),
              QStringLiteral("no edit of the group reaches the write"),
              {QStringLiteral("Select Devices")});
@@ -493,11 +323,6 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("TimeTemplate1"),
              QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
              {QStringLiteral("Geographic Location")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("ZigbeeCurtainDlg"),
-                QStringLiteral("the comment read holds control characters no key types and its NO. edit makes a typed "
-                               "0 a 1, as its description asks: re-entered they stay changed, and what is re-entered "
-                               "after them sends them too"),
-                {QStringLiteral("")});
         because(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeLightColorDimmerDlg"),
                 QStringLiteral("the untitled group the harness finds for its Save is the restore panel, shown only "
                                "once Light Restore is picked, a radio in no group"),
@@ -510,134 +335,10 @@ const QHash<Key, QString> &table()
                 QStringLiteral("the untitled group the harness finds for its Save is the restore panel, shown only "
                                "once Light Restore is picked, a radio in no group"),
                 {QStringLiteral("")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("ZigbeeSecurityBasicDlg"),
-                QStringLiteral("the delays show a held 0 as 0 and make a typed 0 their least (10 s, 1 min) when left, "
-                               "as its description asks: re-entered they stay so, and the boxes re-entered after them "
-                               "send them too"),
-                {QStringLiteral("Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further acconding to need. At any condition you can set 8 objectives at most.)")});
         because(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeSecuritySensorDlg"),
                 QStringLiteral("the untitled group the harness finds for its Save is the delay's multipliers, shown "
                                "only in a security mode with Delay ticked, which no radio of a group picks"),
                 {QStringLiteral("")});
-        // P6: dialogs closed while their save runs (Escape or the window's
-        // close) cut the save; the mend is a CloseAfterJob in each dialog.
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("AirConditionerInfoPage2"),
-             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (1915 00 01 7f a4 c9 ee 13 38 5d 82 a7 cc...) and says nothing of what was not written"),
-             {QStringLiteral("Temperature Sensor Monitor Settings")});
-        open(QStringLiteral("P6 closes by its window"), QStringLiteral("AirConditionerInfoPage2"),
-             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (1915 00 01 7f a4 c9 ee 13 38 5d 82 a7 cc...) and says nothing of what was not written"),
-             {QStringLiteral("Temperature Sensor Monitor Settings")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("AirConditionerInfoPage3"),
-             QStringLiteral("closed while its save runs, the save stops after 1 of its writes (2024 4b 00 00 c9 ee 13 38 5d 82 a7 cc f1...) and says nothing of what was not written"),
-             {QStringLiteral("Temperature Sensor Moods Settings")});
-        open(QStringLiteral("P6 closes by its window"), QStringLiteral("AirConditionerInfoPage3"),
-             QStringLiteral("closed while its save runs, the save stops after 1 of its writes (2024 4b 00 00 c9 ee 13 38 5d 82 a7 cc f1...) and says nothing of what was not written"),
-             {QStringLiteral("Temperature Sensor Moods Settings")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("SceneCommentDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Z?????8]?????;`????? -> 1)"),
-             {QStringLiteral("Modify Scene Comment")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("SequenceCommentDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Z?????8]?????;`????? -> 1)"),
-             {QStringLiteral("Modify Sequence Comment")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("AreaCommentDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Z?????8]?????;`????? -> 1)"),
-             {QStringLiteral("Modify Area Comment")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("StepSetupDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Invalid -> 1-Z?????8]?????;`?????)"),
-             {QStringLiteral("Modify Step Information")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("ZigbeeSceneSetupDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Disable -> Enable)"),
-             {QStringLiteral("Channels Of Current Scene")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("DigitalInputEnableDlg"),
-             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (012A 00 7f a4 c9...) and says nothing of what was not written"),
-             {QStringLiteral("Enable Digital Input")});
-        open(QStringLiteral("P6 closes by its window"), QStringLiteral("DigitalInputEnableDlg"),
-             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (012A 00 7f a4 c9...) and says nothing of what was not written"),
-             {QStringLiteral("Enable Digital Input")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("EditFunctionDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (201 -> 200)"),
-             {QStringLiteral("Modify Commands")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("EditCommentDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Z?????8]?????;`????? -> 1)"),
-             {QStringLiteral("Modify Comment")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("EditSensorModeDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Single Off -> Multi On)"),
-             {QStringLiteral("Modify Mode")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("EditSensorFunctionDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (127 -> 126)"),
-             {QStringLiteral("Modify Commands")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("DigitalInputCommandDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (164 -> 163)"),
-             {QStringLiteral("Modify Commands")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("EditPIRCommandDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (127 -> 126)"),
-             {QStringLiteral("Modify Commands")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("SecurityCommandDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (164 -> 163)"),
-             {QStringLiteral("Modify Commands")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("ZigbeeEditFunctionDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (19 -> 18)"),
-             {QStringLiteral("Modify Commands")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("BypassCommandDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (238 -> 237)"),
-             {QStringLiteral("Modify Bypass")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("VacationCommandDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Enable -> Disable)"),
-             {QStringLiteral("Modify Vacation")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("IPPortCommentDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Kz -> 1)"),
-             {QStringLiteral("Modify Comment")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("IPPortRSCommandDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Valid -> Invalid)"),
-             {QStringLiteral("Modify Command")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("IPPortSBUSCommandDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (201 -> 200)"),
-             {QStringLiteral("Modify Command")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("IPPortSBUSRSCommandDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (500ms -> 1000ms)"),
-             {QStringLiteral("Modify Command")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("IPPortCBUSCommandDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (201 -> 200)"),
-             {QStringLiteral("Modify Commands")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("SMSCommandDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Kz -> 1)"),
-             {QStringLiteral("Modify Command")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("SMSPhoneNODlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Kz -> 1)"),
-             {QStringLiteral("Modify SMS Phone NO")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("SMSContentDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (Kz -> 1)"),
-             {QStringLiteral("Modify SMS Cotent")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("PushAlarmAppDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (127 -> 126)"),
-             {QStringLiteral("Modify External App Address Information")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("EditDimmingAndLedDlg"),
-             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (E132 5a 7f a4...) and says nothing of what was not written"),
-             {QStringLiteral("Modify Mode Linking(Only Support Combination On,Combination Off,Combination On/Off,Dblclick And Combination On/Off)")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("LogicTopoCommentDlg"),
-             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (DA3A 00 01 01 4b 65 31 00 00 00 00 00 00...) and says nothing of what was not written"),
-             {QStringLiteral("Modify Comment")});
-        open(QStringLiteral("P6 closes by its window"), QStringLiteral("LogicTopoCommentDlg"),
-             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (DA3A 00 01 01 4b 65 31 00 00 00 00 00 00...) and says nothing of what was not written"),
-             {QStringLiteral("Modify Comment")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("EditACControlCommandDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (238 -> 237)"),
-             {QStringLiteral("Modify Commands")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("EditOrvelMoodPictureDlg"),
-             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (2024 9f 02...) and says nothing of what was not written"),
-             {QStringLiteral("Modify Key Picture")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("IREmitterCommentDlg"),
-             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (D90E 00 00 ef bf bd 38 5d ef bf bd ef bf...) and says nothing of what was not written"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P6 closes by its window"), QStringLiteral("IREmitterCommentDlg"),
-             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (D90E 00 00 ef bf bd 38 5d ef bf bd ef bf...) and says nothing of what was not written"),
-             {QStringLiteral("")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("SceneResumeDlg"),
-             QStringLiteral("closed while its save runs, the save stops after 1 of its 2 writes (F053 5a 7f a4 c9...) and says nothing of what was not written"),
-             {QStringLiteral("Modify Resume When Power On")});
-        open(QStringLiteral("P6 closes by Escape"), QStringLiteral("ZigbeeBypassCommandDlg"),
-             QStringLiteral("closed while its save runs, the save is cut: the opener shows what was read where the device now holds what was sent (201 -> 200)"),
-             {QStringLiteral("Modify Bypass")});
         return held;
     }();
     return found;
