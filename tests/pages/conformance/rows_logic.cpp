@@ -173,6 +173,10 @@ Row blockListPage(const LogicShape &shape)
         logic.writes[0].masks(bits.first, bits.second);
     logic.button = QStringLiteral("Save Logic");
     r.saves << logic;
+    // Set Function opens the function dialog, which reads the sensor status
+    // (0xD994) and writes nothing of the page's records.
+    r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),
+                       QStringLiteral("opens the function dialog, which only reads the sensor status")};
     return r;
 }
 
@@ -224,6 +228,10 @@ Row weatherStationPage()
                                   write(0x2020, bytes("0900"), general + 3)});
     logic.button = QStringLiteral("Save Logic");
     r.saves << logic;
+    // Set Function opens the function dialog, which reads the sensor status
+    // (0xD994) and writes nothing of the page's records.
+    r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),
+                       QStringLiteral("opens the function dialog, which only reads the sensor status")};
     return r;
 }
 
@@ -297,6 +305,10 @@ Row sensorOperationsPage()
                        write(0xD98E, bytes("00"), parts + 6).range(1)});
     logic.button = QStringLiteral("Save Logic");
     r.saves << logic;
+    // Set Function opens the function dialog, which reads the sensor status
+    // (0xD994) and writes nothing of the page's records.
+    r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),
+                       QStringLiteral("opens the function dialog, which only reads the sensor status")};
     return r;
 }
 
