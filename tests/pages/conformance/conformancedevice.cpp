@@ -63,6 +63,8 @@ QString spoilName(Spoil spoil)
     case Spoil::FromAnotherAddress: return QStringLiteral("from another address");
     case Spoil::UnderAnotherKey: return QStringLiteral("under another key");
     case Spoil::BadCrc: return QStringLiteral("bad CRC");
+    case Spoil::OnlyForeign: return QStringLiteral("only from another address");
+    case Spoil::Garbage: return QStringLiteral("one byte of garbage");
     }
     return QString();
 }
@@ -113,6 +115,7 @@ void HarnessDevice::spoil(int read, Spoil how)
 {
     spoiled = read;
     spoiling = how;
+    spoiledAsked = 0;
 }
 
 bool HarnessDevice::names(quint16 operation) const
@@ -281,6 +284,9 @@ QByteArray HarnessDevice::replyFor(int index, const QByteArray &record, Spoil ho
         if (read.countOffset >= 0)
             body[read.countOffset] = char(uchar(body.at(read.countOffset)) + 1);
         break;
+    case Spoil::Garbage:
+        return (read.echoed ? read.key : QByteArray())
+               + QByteArray(1, read.lead.isEmpty() || read.lead.at(0) != 0 ? char(0x00) : char(0xFF));
     default: break;
     }
     return (read.echoed ? read.key : QByteArray()) + read.lead + body;
@@ -292,6 +298,7 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     const QByteArray content = contentOf(request);
     ++requests;
     lastRead = -1;
+    answeredNotice = false;
     int index = -1;
     if (const Write *write = writeOf(operation, content)) {
         // A read the Save asks first is answered as the read it mirrors
@@ -308,8 +315,11 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     } else {
         index = readOf(operation, content);
     }
-    if (index < 0 && row.notices.contains(operation))
-        return QByteArray(1, char(0xF5));
+    if (index < 0 && row.notices.contains(operation)) {
+        answeredNotice = noticeSpoil != Spoil::None;
+        noticeAnswers += answeredNotice ? 1 : 0;
+        return noticeSpoil == Spoil::CutToNothing ? QByteArray() : QByteArray(1, char(0xF5));
+    }
     if (index < 0) {
         strangers << QString::asprintf("%04X %s", operation, content.toHex(' ').constData());
         return QByteArray(1, char(0xF5));
@@ -319,13 +329,29 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
         passedHold = true;
     if (stopped)
         return replyFor(index, record(index), Spoil::CutToNothing);
+    spoiledAsked += index == spoiled ? 1 : 0;
     return replyFor(index, record(index), index == spoiled ? spoiling : Spoil::None);
+}
+
+void HarnessDevice::spoilNotices(Spoil how)
+{
+    noticeSpoil = how;
+    noticeAnswers = 0;
 }
 
 QList<QByteArray> HarnessDevice::filter(const QByteArray &reply)
 {
     const int answered = lastRead;
     lastRead = -1;
+    if (answeredNotice) {
+        answeredNotice = false;
+        // A success the device did not send, ahead of its refusal.
+        if (noticeSpoil == Spoil::FromAnotherAddress || noticeSpoil == Spoil::BadCrc)
+            return {rebuilt(reply, QByteArray(1, char(0xF8)), noticeSpoil == Spoil::FromAnotherAddress ? 1 : 0,
+                            noticeSpoil == Spoil::BadCrc),
+                    reply};
+        return {reply};
+    }
     if (answered < 0 || answered != spoiled)
         return {reply};
     const Read &read = row.reads.at(answered);
@@ -336,6 +362,8 @@ QList<QByteArray> HarnessDevice::filter(const QByteArray &reply)
     switch (spoiling) {
     case Spoil::FromAnotherAddress:
         return {rebuilt(reply, replyFor(answered, other, Spoil::None), 1, false), reply};
+    case Spoil::OnlyForeign:
+        return {rebuilt(reply, replyFor(answered, other, Spoil::None), 1, false)};
     case Spoil::BadCrc:
         return {rebuilt(reply, replyFor(answered, other, Spoil::None), 0, true), reply};
     case Spoil::UnderAnotherKey: {

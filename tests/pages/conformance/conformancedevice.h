@@ -30,6 +30,8 @@ enum class Spoil {
     FromAnotherAddress,   // a reply from another device, then the true one
     UnderAnotherKey,      // a reply under another key, then the true one
     BadCrc,               // a reply with a broken CRC, then the true one
+    OnlyForeign,          // a reply from another device and none of its own
+    Garbage,              // one byte of garbage where its status stands, nothing after
 };
 QString spoilName(Spoil spoil);
 
@@ -49,6 +51,11 @@ public:
     // Every record back to the pattern; no spoiled read.
     void reset(Pattern pattern);
     void spoil(int read, Spoil how);
+    // The row's notices answered spoiled: nothing (cut to nothing), or a
+    // success from another address or under a broken CRC ahead of the
+    // refusal; how many were answered so.
+    void spoilNotices(Spoil how);
+    int noticesSpoiled() const { return noticeAnswers; }
     // The frame's MAC read comes short and every read of the row comes
     // empty, so job 1 stops right after the page was emptied, before it
     // shows anything of its own reads (also on pages without a MAC read).
@@ -71,6 +78,8 @@ public:
     void distinguish(bool apart) { distinct = apart; }
     // The requests received so far.
     int requestCount() const { return requests; }
+    // How often read has been answered spoiled since spoil() named it.
+    int spoiledAnswers() const { return spoiledAsked; }
     // The record a read brings now (as held), and what a write mirroring
     // it would send for it.
     QByteArray record(int read) const;
@@ -85,6 +94,8 @@ public:
     QList<Sent> writes() const { return written; }
     // Requests that no read or write of the row names.
     QStringList unknown() const { return strangers; }
+    // The write of the row a request is (null: none).
+    const Write *writeNamed(quint16 operation, const QByteArray &content) const { return writeOf(operation, content); }
     void clear();
 
 private:
@@ -112,6 +123,10 @@ private:
     int holdingAfter = -1;
     bool passedHold = false;
     bool distinct = false;
+    int spoiledAsked = 0;
+    Spoil noticeSpoil = Spoil::None;
+    int noticeAnswers = 0;
+    bool answeredNotice = false;
 };
 
 } // namespace Conformance

@@ -23,12 +23,14 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -1212,6 +1214,22 @@ void Runner::shortReplies_data()
                               qPrintable(spoilName(spoil)))
                     << row.pageClass << i << int(spoil);
             }
+            // A read that may come empty, which no cut fails: no reply of its
+            // own, and one byte of garbage in place of its status.
+            if (!row.spoils(i) || read.shortest != 0 || read.bySave)
+                continue;
+            // (No reply of its own is waited out: the row's first such read
+            // only, as the waits would add much time.)
+            bool first = true;
+            for (int j = 0; j < i; ++j)
+                first = first && !(row.spoils(j) && row.reads.at(j).shortest == 0 && !row.reads.at(j).bySave);
+            for (Spoil spoil : {Spoil::OnlyForeign, Spoil::Garbage}) {
+                if ((spoil == Spoil::Garbage && read.lead.isEmpty()) || (spoil == Spoil::OnlyForeign && !first))
+                    continue;
+                QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(readName(read)),
+                              qPrintable(spoilName(spoil)))
+                    << row.pageClass << i << int(spoil);
+            }
         }
     }
 }
@@ -1226,6 +1244,11 @@ void Runner::shortReplies()
     QFETCH(int, spoil);
     const Row &row = rowNamed(page);
     const Read &spoiled = row.reads.at(read);
+    // A read that may come empty failed by no reply or garbage: a case the
+    // rows gained late, held out where it finds what is not mended yet.
+    if ((Spoil(spoil) == Spoil::OnlyForeign || Spoil(spoil) == Spoil::Garbage)
+        && !checks(page, QStringLiteral("P2 may come empty"), readName(spoiled)))
+        return;
     pendingClass = page;
     pending = QStringLiteral("P2");
     device = std::make_unique<HarnessDevice>(row);
@@ -1272,7 +1295,12 @@ void Runner::shortReplies()
         QVERIFY(clickRead(shown.get(), spoiled));
     }
     const QStringList said = PageFixture::messages(spy);
-    QVERIFY2(saysFailed(spoiled, said), qPrintable(QStringLiteral("said: ") + said.join(" | ")));
+    // No reply of its own at all is said as the wait that ran out.
+    const bool waitedOut = Spoil(spoil) == Spoil::OnlyForeign
+                           && std::any_of(said.cbegin(), said.cend(), [](const QString &one) {
+                                  return one.endsWith(QLatin1String("(Time Out)!"));
+                              });
+    QVERIFY2(saysFailed(spoiled, said) || waitedOut, qPrintable(QStringLiteral("said: ") + said.join(" | ")));
     if (firstOfGroup || spoiled.listPage)
         QCOMPARE(shownIn(box), unread);
     if (spoiled.paintedOutside)
@@ -1280,7 +1308,8 @@ void Runner::shortReplies()
     // However the read fails, the group shows what it shows when the reply
     // brings nothing: nothing of the spoiled reply.
     const QPair<QString, int> failure(page, read);
-    if (Spoil(spoil) == Spoil::CutToNothing)
+    // (A read that may come empty: its first failure shows it.)
+    if (Spoil(spoil) == Spoil::CutToNothing || (spoiled.shortest == 0 && !nothingShown.contains(failure)))
         nothingShown.insert(failure, shownIn(box));
     else if (nothingShown.contains(failure))
         QCOMPARE(shownIn(box), nothingShown.value(failure));
@@ -1478,6 +1507,11 @@ void Runner::foreignReplies_data()
                     << row.pageClass << i << int(spoil);
             }
         }
+        // The notices the page sends beside its reads (read -1): their
+        // answers spoiled as well, each a success that is not the device's.
+        for (Spoil spoil : row.notices.isEmpty() ? QVector<Spoil>() : QVector<Spoil>{Spoil::CutToNothing, Spoil::FromAnotherAddress, Spoil::BadCrc})
+            QTest::addRow("%s notices %s", qPrintable(row.pageClass), qPrintable(spoilName(spoil)))
+                << row.pageClass << -1 << int(spoil);
     }
 }
 
@@ -1493,7 +1527,7 @@ void Runner::foreignReplies()
     pendingClass = page;
     pending = QStringLiteral("P4");
     device = std::make_unique<HarnessDevice>(row);
-    if (row.reads.at(read).bySave) {
+    if (read >= 0 && row.reads.at(read).bySave) {
         // The Save that reads first writes what it writes after a true reply.
         const Save *saving = saveMirroring(row, read);
         QVERIFY(saving && saving->edit);
@@ -1518,11 +1552,17 @@ void Runner::foreignReplies()
         QVERIFY(readAll(good.get(), row));
         truly = shownOnPage(good.get());
     }
-    device->spoil(read, Spoil(spoil));
+    // Read -1: a spoiled answer to a notice changes nothing shown or saved
+    // either (the page takes it as it takes a refusal).
+    if (read < 0)
+        device->spoilNotices(Spoil(spoil));
+    else
+        device->spoil(read, Spoil(spoil));
     OpenPage shown = open(row);
     QStringList said;
     QVERIFY(readAll(shown.get(), row, &said));
-    if (Spoil(spoil) == Spoil::UnderAnotherKey && row.reads.at(read).otherKeyRefuses) {
+    QVERIFY2(read >= 0 || device->noticesSpoiled() > 0, "no notice was sent");
+    if (read >= 0 && Spoil(spoil) == Spoil::UnderAnotherKey && row.reads.at(read).otherKeyRefuses) {
         // The reply for another key fails the read, as the device refused it.
         QVERIFY2(said.contains(row.reads.at(read).failed), qPrintable(said.join(" | ")));
         pendingRecords = 1;
@@ -1826,8 +1866,11 @@ void Runner::userHands()
             const QList<QWidget *> widgets = box->findChildren<QWidget *>();
             QWidget *field = pressed.edit ? nullptr : widgets.value(reachingAt);
             if (pressed.edit) {
-                pressed.edit(box, false);
-                typed = true;
+                // The row's own edit cannot say it found nothing: it is
+                // taken only where an editor of the group takes input now.
+                typed = editorsIn(box, true) > 0;
+                if (typed)
+                    pressed.edit(box, false);
             } else {
                 // The same field as above, or else the first that takes input
                 // while job 1 runs (a ticked radio: another picked).
@@ -1876,16 +1919,177 @@ void Runner::writingButtons_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("read");
+    // Every read cut: the row's named writing buttons are refused, and so is
+    // every other enabled button of its group (a dialog row: of the dialog).
     for (const Row &row : qAsConst(suite.rows)) {
         for (int i = 0; i < row.reads.size(); ++i) {
+            // A read failed only by the wait for its own reply: where a named
+            // button stands on it.
             bool stands = false;
             for (const Button &button : row.buttons)
                 stands = stands || standsOn(row, button, i);
-            if (stands && row.spoils(i) && !row.reads.at(i).bySave)
+            if (cutFailing(row.reads.at(i)) == Spoil::OnlyForeign && !stands)
+                continue;
+            if (row.spoils(i) && !row.reads.at(i).bySave)
                 QTest::addRow("%s %s", qPrintable(row.pageClass), qPrintable(readName(row.reads.at(i))))
                     << row.pageClass << i;
         }
     }
+}
+
+namespace {
+
+// Whether a request may go out after read was cut: a write of a Save whose
+// every write mirrors a read the cut left standing.
+bool leftStanding(const Row &row, int cut, const Write *write)
+{
+    if (!write || write->mirrors < 0 || write->asked)
+        return false;
+    const Read &spoiled = row.reads.at(cut);
+    for (const Save &save : row.saves) {
+        bool holds = false;
+        for (const Write &one : save.writes)
+            holds = holds || &one == write;
+        if (!holds || save.command)
+            continue;
+        bool standing = true;
+        for (const Write &one : save.writes) {
+            const int j = one.mirrors;
+            const bool sameJob = j >= 0 && row.reads.at(j).button.isEmpty() == spoiled.button.isEmpty();
+            // A job 1 cut clears every block, the buttons' reads too.
+            const bool clearedByRefresh = j >= 0 && spoiled.button.isEmpty() && !row.reads.at(j).button.isEmpty();
+            standing = standing && j >= 0 && j != cut && !clearedByRefresh
+                       && !(sameJob && j > cut && !spoiled.goesOn) && !(sameJob && j < cut && spoiled.guardsSaves)
+                       && !row.reads.at(j).bySave;
+        }
+        return standing;
+    }
+    return false;
+}
+
+// Words of a button that reads.
+bool reads(const QPushButton *button)
+{
+    static const QRegularExpression words(QStringLiteral("^(read|refresh|reload)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return words.match(QString(button->text()).remove(QLatin1Char('&')).trimmed()).hasMatch();
+}
+
+// Words of a button that closes its window, or opens a file dialog for a
+// file the user picks: nothing read to send.
+bool closes(const QPushButton *button)
+{
+    static const QRegularExpression words(QStringLiteral("^(close|cancel|exit|quit|browse|export|import)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return words.match(QString(button->text()).remove(QLatin1Char('&')).trimmed()).hasMatch();
+}
+
+} // namespace
+
+Spoil Runner::cutFailing(const Read &read)
+{
+    // Cut by one, or to nothing where a text may come that short; a read that
+    // may come empty gets garbage for its status, or else is answered only
+    // by another device (no cut fails it).
+    if (read.shortest < 0 || read.length - 1 < read.shortest)
+        return Spoil::CutByOne;
+    return read.shortest > 0 ? Spoil::CutToNothing : read.lead.isEmpty() ? Spoil::OnlyForeign : Spoil::Garbage;
+}
+
+int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringList &faults)
+{
+    const Read &spoiled = row.reads.at(cut);
+    // Held out for the whole class: nothing pressed (a press may start a job
+    // that does not end).
+    if (!checks(row.pageClass, QStringLiteral("P5 every button")))
+        return 0;
+    // A dialog row: every button of the dialog; a page: of the cut read's group.
+    QWidget *scope = row.make ? page : groupIn(page, spoiled.group);
+    if (!scope)
+        return 0;
+    // A field of the group edited, so that a Save of changed records has one.
+    Edited state;
+    markTicked(scope);
+    editFirst(scope, state, 0);
+    int pressed = 0;
+    const QList<QPushButton *> found = scope->findChildren<QPushButton *>();
+    for (const QPointer<QPushButton> button : QVector<QPointer<QPushButton>>(found.cbegin(), found.cend())) {
+        if (!button || !shownOn(button, page) || !button->isEnabled() || closes(button))
+            continue;
+        const QString group = groupOf(button);
+        const QString text = button->text();
+        bool named = false;
+        // Named a command that reads nothing first, with its reason; or a read
+        // of the row (its own button reads).
+        for (const Unread &other : row.unread)
+            named = named || (other.text == text && (other.group == group || other.group.isEmpty()));
+        for (const Read &read : row.reads)
+            named = named || (read.button == text && read.group == group);
+        if (named)
+            continue;
+        std::function<bool(QWidget *)> answer;
+        // A writing button of the row that does not stand on the cut read
+        // may write (its own reads came whole).
+        bool free = false;
+        for (const Button &one : row.buttons) {
+            if (one.text != text || (one.group != group && !one.group.isEmpty()))
+                continue;
+            if (one.answer)
+                answer = one.answer;
+            free = free || !standsOn(row, one, cut);
+        }
+        for (const Save &one : row.saves) {
+            if (one.button == text && one.group == group && one.answer)
+                answer = one.answer;
+        }
+        // A dialog it opens is answered as the row says, or else closed: a
+        // question yes (UserPrompt), a form or file dialog unanswered.
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &poll, [&answer] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || (answer && answer(modal)))
+                return;
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        poll.start(10);
+        const QList<QWidget *> windows = QApplication::topLevelWidgets();
+        PageFixture::waitIdle(page);
+        device->clear();
+        QSignalSpy spy(page, &MyDialog::signalsMessage);
+        button->click();
+        PageFixture::waitIdle(page);
+        poll.stop();
+        // A window it opened beside the page is closed.
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!windows.contains(window) && window->isVisible() && window != page->window())
+                window->close();
+        }
+        PageFixture::waitIdle(page);
+        ++pressed;
+        QStringList wrong;
+        for (const HarnessDevice::Sent &one : device->writes()) {
+            if (!leftStanding(row, cut, device->writeNamed(one.operation, one.content)))
+                wrong << QString::asprintf("%04X ", one.operation) + QString::fromLatin1(one.content.toHex(' '));
+        }
+        // A button that reads by its words (Read, Refresh) may ask what the
+        // row does not name; it may write nothing.
+        if (!reads(button))
+            wrong << device->unknown();
+        if (free)
+            wrong.clear();
+        const QString label = group + QLatin1Char('/') + text;
+        if (!wrong.isEmpty() && checks(row.pageClass, QStringLiteral("P5 every button"), label))
+            faults << QStringLiteral("%1, after %2 cut: sent [%3]; said %4")
+                          .arg(label, readName(spoiled), wrong.join(", "), PageFixture::messages(spy).join(" | "));
+        if (!page->isVisible())
+            page->show();
+    }
+    if (state.widget)
+        editBack(state);
+    return pressed;
 }
 
 void Runner::writingButtons()
@@ -1900,58 +2104,105 @@ void Runner::writingButtons()
     pendingClass = page;
     pending = QStringLiteral("P5");
     device = std::make_unique<HarnessDevice>(row);
-    // Cut by one, or to nothing where a text may come that short.
-    const Spoil spoil = spoiled.shortest >= 0 && spoiled.length - 1 >= spoiled.shortest ? Spoil::CutToNothing
-                                                                                         : Spoil::CutByOne;
+    const Spoil spoil = cutFailing(spoiled);
     OpenPage shown = open(row);
-    QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
-    if (spoiled.button.isEmpty()) {
-        device->spoil(read, spoil);
-        QVERIFY(readAll(shown.get(), row));
-    } else {
-        QVERIFY(readAll(shown.get(), row));
-        device->spoil(read, spoil);
-        QVERIFY(clickRead(shown.get(), spoiled));
-    }
-    QVERIFY2(saysFailed(spoiled, PageFixture::messages(spy)), qPrintable(PageFixture::messages(spy).join(" | ")));
+    auto spy = std::make_unique<QSignalSpy>(shown.get(), &MyDialog::signalsMessage);
+    // The named buttons are refused on a page never read whole; then once
+    // more, and every other button of the group, after a good read that the
+    // cut read follows: what the good one showed stays where the page keeps
+    // it, so only the buttons' own guards stand in their way.
     int count = 0;
-    for (const Button &button : row.buttons) {
-        if (!standsOn(row, button, read))
+    // (A read that may come empty fails only by a wait for its own reply:
+    // it is cut after a good read alone.)
+    for (const bool afterGood : {false, true}) {
+        if (!afterGood && spoil == Spoil::OnlyForeign)
             continue;
-        if (button.before)
-            button.before(shown.get());
-        // A field of its group edited, so that only the failed read stands
-        // in the button's way.
-        Edited state;
-        if (QWidget *box = groupIn(shown.get(), button.group)) {
-            markTicked(box);
-            editFirst(box, state, 0);
+        if (afterGood) {
+            device->spoil(-1, Spoil::None);
+            QVERIFY(readAll(shown.get(), row));
         }
-        Save pressed;
-        pressed.group = button.group;
-        pressed.button = button.text;
-        pressed.answer = button.answer;
-        pressed.buttonIndex = button.index;
-        // A group named by what it shows has lost its title with the failed
-        // read; its button is still there to press. No group: a dialog's
-        // button under its groups.
-        pressed.buttonOutside = button.group.isEmpty() || !groupIn(shown.get(), button.group);
-        QStringList said;
-        const QStringList sent = asText(press(shown.get(), pressed, &said));
-        const QString what = button.group + QLatin1Char(' ') + button.text;
-        QVERIFY2(!said.value(0).startsWith(QLatin1String("no button ")), qPrintable(said.value(0)));
-        QVERIFY2(sent.isEmpty(), qPrintable(what + QStringLiteral(" sent ") + sent.join(", ")));
-        // Nor a request the row does not know (a delete, a send).
-        QVERIFY2(device->unknown().isEmpty(), qPrintable(what + QStringLiteral(" sent ") + device->unknown().join(", ")));
-        // It says why, and never that it worked.
-        QVERIFY2(!said.isEmpty() && !said.contains(QStringLiteral("Success!")),
-                 qPrintable(what + QStringLiteral(" said [") + said.join(" | ") + QLatin1Char(']')));
-        if (state.widget)
-            editBack(state);
-        ++count;
+        spy->clear();
+        if (spoiled.button.isEmpty() && !afterGood) {
+            device->spoil(read, spoil);
+            QVERIFY(readAll(shown.get(), row));
+        } else {
+            if (!afterGood)
+                QVERIFY(readAll(shown.get(), row));
+            spy->clear();
+            device->spoil(read, spoil);
+            // A program-wide list the page read is emptied, so it reads it again.
+            if (afterGood && row.beforeOpen)
+                row.beforeOpen();
+            if (spoiled.button.isEmpty()) {
+                shown->refresh();
+                QVERIFY(PageFixture::waitIdle(shown.get()));
+            } else {
+                QVERIFY(clickRead(shown.get(), spoiled));
+            }
+            // A read the page makes only as it opens (a dialog's opener's
+            // list) is not made again: the page is opened anew with it cut.
+            if (afterGood && device->spoiledAnswers() == 0) {
+                shown.reset();
+                shown = open(row);
+                spy = std::make_unique<QSignalSpy>(shown.get(), &MyDialog::signalsMessage);
+                QVERIFY(readAll(shown.get(), row));
+            }
+        }
+        // No reply of its own at all is said as the wait that ran out.
+        const QStringList cutSaid = PageFixture::messages(*spy);
+        const bool waitedOut = spoil == Spoil::OnlyForeign
+                               && std::any_of(cutSaid.cbegin(), cutSaid.cend(), [](const QString &one) {
+                                      return one.endsWith(QLatin1String("(Time Out)!"));
+                                  });
+        QVERIFY2(saysFailed(spoiled, cutSaid) || waitedOut,
+                 qPrintable(readName(spoiled) + QStringLiteral(" cut: said ") + PageFixture::messages(*spy).join(" | ")));
+        for (const Button &button : row.buttons) {
+            if (!standsOn(row, button, read))
+                continue;
+            if (button.before)
+                button.before(shown.get());
+            // A field of its group edited, so that only the failed read stands
+            // in the button's way.
+            Edited state;
+            if (QWidget *box = groupIn(shown.get(), button.group)) {
+                markTicked(box);
+                editFirst(box, state, 0);
+            }
+            Save pressed;
+            pressed.group = button.group;
+            pressed.button = button.text;
+            pressed.answer = button.answer;
+            pressed.buttonIndex = button.index;
+            // A group named by what it shows has lost its title with the failed
+            // read; its button is still there to press. No group: a dialog's
+            // button under its groups.
+            pressed.buttonOutside = button.group.isEmpty() || !groupIn(shown.get(), button.group);
+            QStringList said;
+            const QStringList sent = asText(press(shown.get(), pressed, &said));
+            const QString what = button.group + QLatin1Char('/') + button.text
+                                 + (afterGood ? QStringLiteral(" (after a good read)") : QString());
+            QVERIFY2(!said.value(0).startsWith(QLatin1String("no button ")), qPrintable(said.value(0)));
+            // Nor a request the row does not know (a delete, a send); it says
+            // why, and never that it worked.
+            const bool refused = sent.isEmpty() && device->unknown().isEmpty() && !said.isEmpty()
+                                 && !said.contains(QStringLiteral("Success!"));
+            if (state.widget)
+                editBack(state);
+            if (!refused && afterGood
+                && !checks(page, QStringLiteral("P5 buttons after a good read"), button.group + QLatin1Char('/') + button.text))
+                continue;
+            QVERIFY2(sent.isEmpty(), qPrintable(what + QStringLiteral(" sent ") + sent.join(", ")));
+            QVERIFY2(device->unknown().isEmpty(), qPrintable(what + QStringLiteral(" sent ") + device->unknown().join(", ")));
+            QVERIFY2(!said.isEmpty() && !said.contains(QStringLiteral("Success!")),
+                     qPrintable(what + QStringLiteral(" said [") + said.join(" | ") + QLatin1Char(']')));
+            ++count;
+        }
     }
-    steps[page][QStringLiteral("buttons")] += count;
-    pendingRecords = count;
+    QStringList faults;
+    const int swept = pressEveryButton(shown.get(), row, read, faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    steps[page][QStringLiteral("buttons")] += swept;
+    pendingRecords = count + swept;
 }
 
 void Runner::buttonsNamed_data()

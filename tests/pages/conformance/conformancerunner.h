@@ -62,9 +62,12 @@ struct Suite
 //     Save sends the read's bytes (a Save of changed records: nothing);
 //     then one field edited beside those rows changes no more than a field's
 //     bytes; and a field typed into while job 1 still runs (its group shown,
-//     a later reply pending) goes out; after a read cut by one, every
-//     writing button of its block sends nothing and says why, and every
-//     writing button the page shows is named by its row.
+//     a later reply pending) goes out; after a read cut by one (on a page
+//     never read whole, and after a good read), every writing button of its
+//     block sends nothing and says why, and then every enabled button of
+//     its group (a dialog row: of the dialog) sends no write the cut left
+//     without its read; every writing button the page shows is named by
+//     its row.
 // Each test program is one Suite: CONFORMANCE_MAIN(function returning it).
 class Runner : public QObject
 {
@@ -123,6 +126,12 @@ private:
     // a class only).
     bool checks(const QString &pageClass, const QString &check, const QString &save = QString());
     void failedIn(const QString &pageClass, const QString &property);
+    // The cut that fails a read (a read that may come empty: no reply of its own).
+    static Spoil cutFailing(const Read &read);
+    // After read was cut: every enabled button of its group (a dialog row:
+    // of the dialog) pressed; what one sent that it may not goes to faults.
+    // How many it pressed.
+    int pressEveryButton(MyDialog *page, const Row &row, int cut, QStringList &faults);
 
     Suite suite;
     std::unique_ptr<HarnessDevice> device;

@@ -268,6 +268,31 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("CurtainTemplate0"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Curtain Setting")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerInfoPage1"),
+                QStringLiteral("a value held past its slider's reach shows as held; the slider moved away and "
+                               "back stands at its end, whose code goes out and is then shown"),
+                {QStringLiteral("Temperature Range")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezTemperatureAirConditionerDlg"),
+                QStringLiteral("a value held past its slider's reach shows as held; the slider moved away and "
+                               "back stands at its end, whose code goes out and is then shown"),
+                {QStringLiteral("Temperature Range")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezCurtainDlg"),
+                QStringLiteral("its NO. edit shows a held 0 as 0 and makes a typed 0 a 1 when it is left, as its "
+                               "description asks: re-entered as shown it reads back as 1; and the runner's replay over "
+                               "the zeros record finds a field by its child index, which the busy indicator the dialog "
+                               "makes while it reads shifts by one"),
+                {QStringLiteral("")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezSecurityAlarmDlg"),
+                QStringLiteral("its NO. edit shows a held 0 as 0 and makes a typed 0 a 1 when it is left, as its "
+                               "description asks: re-entered as shown it reads back as 1; and the runner's replay over "
+                               "the zeros record finds a field by its child index, which the busy indicator the dialog "
+                               "makes while it reads shifts by one"),
+                {QStringLiteral("")});
+        because(QStringLiteral("P5 one edit"), QStringLiteral("SecurityTemplate0"),
+                QStringLiteral("the IDs and the area show a held 0 as 0 and make a typed 0 a 1 when left, as its "
+                               "description asks: re-entered as shown before the one edit they stay so, and it sends "
+                               "them too"),
+                {QStringLiteral("Security Address Setting")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("DaliControlDlg"),
                 QStringLiteral("a Channel Test box ticked again puts its slider to 0 (the colour temperature to its "
                                "range's start), as its description asks"),
@@ -339,6 +364,159 @@ const QHash<Key, QString> &table()
                 QStringLiteral("the untitled group the harness finds for its Save is the delay's multipliers, shown "
                                "only in a security mode with Delay ticked, which no radio of a group picks"),
                 {QStringLiteral("")});
+        // Found by pressing every button after a cut read, by the named
+        // buttons after a good read that a cut one follows, and by the reads
+        // that may come empty failed by no reply of their own.
+        open(QStringLiteral("P2 may come empty"), QStringLiteral("ChannelTestDlg"),
+             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists differ at index 8."),
+             {QStringLiteral("F00E/09")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ChannelTestDlg"),
+             QStringLiteral("after a read it stands on was cut, it still sends 0031 09 00 00 00"),
+             {QStringLiteral("Please Input Device Address And Channel NO/Turn Off")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ChannelTestDlg"),
+             QStringLiteral("after a read it stands on was cut, it still sends F010 09 5a 7f ef bf bd ef bf bd ef bf bd 13 38 5d ef bf bd ef bf bd"),
+             {QStringLiteral("Please Input Device Address And Channel NO/Modify Channel Comment")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ChannelTestDlg"),
+             QStringLiteral("after a read it stands on was cut, it still sends F065 "),
+             {QStringLiteral("Please Input Device Address And Channel NO/Start Test")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("EditOrvelMoodPictureDlg"),
+             QStringLiteral("after a read it stands on was cut, it still sends 2024 9f 01"),
+             {QStringLiteral("/Save")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("IREmitterCommentDlg"),
+             QStringLiteral("after a read it stands on was cut, it still sends D90E 00 00 ef bf bd 38 5d ef bf bd ef bf"),
+             {QStringLiteral("/Save")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("KezTemperatureAirConditionerDlg"),
+             QStringLiteral("after a read it stands on was cut, it still sends 1902 00 5a 7f a4 c9 ee 13 38 5d"),
+             {QStringLiteral("Temperature Range/Save")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("LogicTopoCommentDlg"),
+             QStringLiteral("after a read it stands on was cut, it still sends DA3A 00 01 01 4b 65 31 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"),
+             {QStringLiteral("/Modify")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeCurtainDlg"),
+             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 02 01 ef bf bd ef bf bd ef bf bd 38 00"),
+             {QStringLiteral("/Save")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeDeviceTemplate1"),
+             QStringLiteral("after a read it stands on was cut, it still sends 2024 8a"),
+             {QStringLiteral("Zigbee Device (Green Mean New Device,Yellow Mean Changing Device Status.)/Channel Linking")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeLightColorDimmerDlg"),
+             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 01 01 ef bf bd ef bf bd ef bf bd 38 00"),
+             {QStringLiteral("/Save")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeLightColorDimmerDlg"),
+             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 01 01 ef bf bd ef bf bd ef bf bd 38 00 28 4d 72 97 bc"),
+             {QStringLiteral("/Save")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeLightDimmerDlg"),
+             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 01 01 ef bf bd ef bf bd ef bf bd 38 00"),
+             {QStringLiteral("/Save")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeLightDimmerDlg"),
+             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 01 01 ef bf bd ef bf bd ef bf bd 38 00 28 4d 72 97 bc"),
+             {QStringLiteral("/Save")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeLightOnOffDlg"),
+             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 01 01 ef bf bd ef bf bd ef bf bd 38 00"),
+             {QStringLiteral("/Save")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeLightOnOffDlg"),
+             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 01 01 ef bf bd ef bf bd ef bf bd 38 00 28 4d 72 97 bc"),
+             {QStringLiteral("/Save")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeLightTemperatureDlg"),
+             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 01 01 ef bf bd ef bf bd ef bf bd 38 00"),
+             {QStringLiteral("/Save")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeLightTemperatureDlg"),
+             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 01 01 ef bf bd ef bf bd ef bf bd 38 00 28 4d 72 97 bc"),
+             {QStringLiteral("/Save")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeSecuritySensorDlg"),
+             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 03 01 ef bf bd ef bf bd ef bf bd 38 00 72 97 bc e1 00 00 00 00"),
+             {QStringLiteral("/Save")});
+        // The gateway's device dialogs: after the converter's lists were read
+        // whole once, a cut re-read of them (or of the record) leaves the
+        // dialog's Save, its tests and its level buttons sending the record
+        // read before (2024 7C 12 01 01 ..., 2024 F0 E7 ...).
+        open(QStringLiteral("P5 every button"), QStringLiteral("KezCurtainDlg"),
+             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
+             {});
+        open(QStringLiteral("P5 buttons after a good read"), QStringLiteral("KezCurtainDlg"),
+             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
+             {});
+        open(QStringLiteral("P5 every button"), QStringLiteral("KezEnvironmentDlg"),
+             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
+             {});
+        open(QStringLiteral("P5 buttons after a good read"), QStringLiteral("KezEnvironmentDlg"),
+             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
+             {});
+        open(QStringLiteral("P5 every button"), QStringLiteral("KezSecurityAlarmDlg"),
+             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
+             {});
+        open(QStringLiteral("P5 buttons after a good read"), QStringLiteral("KezSecurityAlarmDlg"),
+             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
+             {});
+        open(QStringLiteral("P5 every button"), QStringLiteral("KezSecurityDlg"),
+             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
+             {});
+        open(QStringLiteral("P5 buttons after a good read"), QStringLiteral("KezSecurityDlg"),
+             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
+             {});
+        open(QStringLiteral("P5 every button"), QStringLiteral("KezSecurityLockDlg"),
+             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
+             {});
+        open(QStringLiteral("P5 buttons after a good read"), QStringLiteral("KezSecurityLockDlg"),
+             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
+             {});
+        open(QStringLiteral("P5 every button"), QStringLiteral("KezSecurityLockHarvaneDlg"),
+             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
+             {});
+        open(QStringLiteral("P5 buttons after a good read"), QStringLiteral("KezSecurityLockHarvaneDlg"),
+             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
+             {});
+        open(QStringLiteral("P5 every button"), QStringLiteral("KezSecuritySensorDlg"),
+             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
+             {});
+        open(QStringLiteral("P5 buttons after a good read"), QStringLiteral("KezSecuritySensorDlg"),
+             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
+             {});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ImageSettingTemplate0"),
+             QStringLiteral("after a good read and a cut re-read of a group's images, Write still sends the record "
+                            "read before (A148 00 00 00 12 00 13)"),
+             {});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeAreaSetupDlg"),
+             QStringLiteral("after a cut read of the converter's lists or of its areas, Save still asks and writes the "
+                            "area setup (2024 F7 02 00, 2024 F7 03 01 01 00)"),
+             {});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ImageSettingTemplate1"),
+             QStringLiteral("after a good read and a cut re-read of a group's images, Write still sends the record "
+                            "read before (A148 00 00 00 12 00 13)"),
+             {});
+        open(QStringLiteral("P5 buttons after a good read"), QStringLiteral("OrvelPagesShowDlg"),
+             QStringLiteral("after a good read and a cut re-read, Reset still sends the pages read before (A148 21 01 "
+                            "02 03 ...)"),
+             {QStringLiteral("/Reset")});
+        open(QStringLiteral("P5 every button"), QStringLiteral("OrvelPagesShowDlg"),
+             QStringLiteral("after a cut read of its pages, Reset still sends the pages read before (A148 21 01 02 03 "
+                            "...)"),
+             {QStringLiteral("/Reset")});
+        open(QStringLiteral("P2 may come empty"), QStringLiteral("LightTemplate0"),
+             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
+             {QStringLiteral("A146/01")});
+        open(QStringLiteral("P2 may come empty"), QStringLiteral("LightTemplate1"),
+             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
+             {QStringLiteral("A146/01")});
+        open(QStringLiteral("P2 may come empty"), QStringLiteral("LightTemplate2"),
+             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
+             {QStringLiteral("E008")});
+        open(QStringLiteral("P2 may come empty"), QStringLiteral("LightTemplate3"),
+             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
+             {QStringLiteral("E008")});
+        open(QStringLiteral("P2 may come empty"), QStringLiteral("LightTemplate4"),
+             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
+             {QStringLiteral("E008")});
+        open(QStringLiteral("P2 may come empty"), QStringLiteral("LightTemplate5"),
+             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
+             {QStringLiteral("E008")});
+        open(QStringLiteral("P2 may come empty"), QStringLiteral("LightTemplate6"),
+             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
+             {QStringLiteral("E008")});
+        open(QStringLiteral("P2 may come empty"), QStringLiteral("MoodsExtraTemplate0"),
+             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
+             {QStringLiteral("A146/04")});
+        open(QStringLiteral("P2 may come empty"), QStringLiteral("MoodsExtraTemplate2"),
+             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
+             {QStringLiteral("E008")});
         return held;
     }();
     return found;

@@ -264,6 +264,11 @@ Row controlPage()
     };
     r.saves << send;
     r.spoiledReads = {0, 1, 2, 3, 4, 5, 6};
+    // The bus's own commands: they ask the gateway to find, query or forget
+    // devices and write nothing of what was read.
+    for (const char *text : {"Address Detect", "Clear Info", "New Project Scan", "Query", "Scan New Device"})
+        r.unread << Unread{devices, QString::fromLatin1(text),
+                           QStringLiteral("a command of the DALI bus (detect, scan, query, clear): no record read")};
     // Device 1 pressed: version 0x7F; its comment; its level 0x5A (90 x 100
     // / 254: 35).
     r.shows << Shown{QStringLiteral("Status"), QStringLiteral("label 0X7F")}
@@ -341,7 +346,9 @@ Row messagePage(const char *pageClass, int type, int lines, int width, bool pict
     // message's picture changed: a picture other than the shown one is
     // picked in the preview first.
     if (pictures) {
-        Button apply{QString(), QStringLiteral("Apply"), {}, [](MyDialog *page) {
+        // It stands on the picture table and the message shown (the first):
+        // a later message cut leaves both read.
+        Button apply{QString(), QStringLiteral("Apply"), {0, first}, [](MyDialog *page) {
                          auto *preview = page->findChild<QListWidget *>();
                          if (!preview)
                              return;

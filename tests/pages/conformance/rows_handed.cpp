@@ -515,9 +515,6 @@ QVector<Exemption> handedExemptions()
         {QStringLiteral("LogPasswordDlg"), QStringLiteral("checks the log password on the device; saves no record")},
         {QStringLiteral("RestorePasswordModifyDlg"),
          QStringLiteral("sends a new restore password the user types; reads no record")},
-        {QStringLiteral("SequenceAddDlg"), QStringLiteral("sends the add command of a sequence slot; reads no record")},
-        {QStringLiteral("SequenceDeleteDlg"),
-         QStringLiteral("sends the delete command of a sequence slot; reads no record")},
         {QStringLiteral("IREmitterAutoDlg"),
          QStringLiteral("sends built-in code sets for the user to try and stores the one chosen with its comment; "
                         "reads no record")},

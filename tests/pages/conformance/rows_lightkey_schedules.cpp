@@ -60,7 +60,8 @@ Row channelSchedulePage(const ChannelPage &page)
     for (int c = 1; c <= channels; ++c)
         r.reads << read(page.keyComments ? 0xE004 : 0xF00E, QByteArray(1, char(page.keyComments ? 100 + c : c)), 20,
                         list, QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
-                       .mayBeShort(0);
+                       .mayBeShort(0)
+                       .guardingSaves();
     r.saves << save(QStringLiteral("Schedule 1"), {write(0x2024, bytes("23000101"), records)
                                                        .range(header, header + width)
                                                        .answeredWith(bytes("2300f8"))});
@@ -89,7 +90,8 @@ Row rgbwSchedulePage()
     Read schedules = schedulePacket(lights, width, 7, false);
     r.reads << schedules
             << read(0xE004, QByteArray(1, char(101)), 20, list, QStringLiteral("Get 1th Channel Comment (Time Out)!"))
-                   .mayBeShort(0);
+                   .mayBeShort(0)
+                   .guardingSaves();
     Write all = write(0x2024, bytes("23000104"), 0).range(header, header + lights * width).answeredWith(bytes("2300f8"));
     // Enable, mode, point, time and days of the red record on every channel.
     for (int c = 1; c < lights; ++c)
@@ -126,7 +128,8 @@ Row scheduleListPage(const ListPage &page)
     for (int c = 1; c <= channels; ++c)
         r.reads << read(0xF00E, QByteArray(1, char(c)), 20, list,
                         QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
-                       .mayBeShort(0);
+                       .mayBeShort(0)
+                       .guardingSaves();
     Save edit = save(QString::fromLatin1(page.group),
                      {write(0x2024, bytes("23000101"), 0).range(header, header + w).answeredWith(bytes("2300f8"))});
     edit.button = QString::fromLatin1(page.button);
@@ -140,8 +143,12 @@ Row scheduleListPage(const ListPage &page)
         if (table && table->rowCount() > 0 && table->item(0, 0))
             emit table->itemClicked(table->item(0, 0));
     };
-    // (A channel comment may come back empty: no short reply fails it.)
-    const QVector<int> all{0};
+    // A channel comment read that fails after the packet (no reply of its
+    // own: it may come back empty) leaves the rows of the channels before it
+    // on screen: only the buttons' own guards stand in their way.
+    QVector<int> all{0};
+    for (int c = 1; c <= channels; ++c)
+        all << c;
     if (QString::fromLatin1(page.button) == QLatin1String("Modify"))
         r.buttons << Button{QString::fromLatin1(page.group), QStringLiteral("Add"), all, pickFirst, {}};
     r.buttons << Button{QString::fromLatin1(page.group), QStringLiteral("Delete"), all, pickFirst, {}};

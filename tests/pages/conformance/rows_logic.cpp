@@ -175,6 +175,10 @@ Row blockListPage(const LogicShape &shape)
     r.saves << logic;
     // Block 2 picked in the block list.
     r.selectors << Selector{list, QStringLiteral("block list"), 0, 1, -1};
+    // Set Function opens the function dialog, which reads the sensor status
+    // (0xD994) and writes nothing of the page's records.
+    r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),
+                       QStringLiteral("opens the function dialog, which only reads the sensor status")};
     return r;
 }
 
@@ -228,6 +232,10 @@ Row weatherStationPage()
     r.saves << logic;
     // Block 2 picked in the block list.
     r.selectors << Selector{list, QStringLiteral("block list"), 0, 1, -1};
+    // Set Function opens the function dialog, which reads the sensor status
+    // (0xD994) and writes nothing of the page's records.
+    r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),
+                       QStringLiteral("opens the function dialog, which only reads the sensor status")};
     return r;
 }
 
@@ -303,6 +311,10 @@ Row sensorOperationsPage()
     r.saves << logic;
     // Block 2 picked in the block list.
     r.selectors << Selector{list, QStringLiteral("block list"), 0, 1, -1};
+    // Set Function opens the function dialog, which reads the sensor status
+    // (0xD994) and writes nothing of the page's records.
+    r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),
+                       QStringLiteral("opens the function dialog, which only reads the sensor status")};
     return r;
 }
 

@@ -5,9 +5,14 @@
 #include "familyrows.h"
 
 #include "mydialog.h"
+#include "sequenceslotdialogs.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
 
 namespace Conformance {
 
@@ -82,6 +87,98 @@ Row moduleSequencePage(const char *pageClass, int type, bool dmx)
     return r;
 }
 
+// The DMX controller's add and delete dialogs of area 1's sequences: the
+// slot count (0xF067 [area], echoed: the count N, then the bitmap of the slots
+// in use, slot 1 in bit 0; here eight slots, 1 to 7 in use), then the free
+// sequence space (0xF070: one byte, here 20) or the comment of each slot in
+// use (0xF028 [area, slot], echoed, 20 bytes that may come short). Their Saves
+// write numbers computed from those reads: none goes before they came whole.
+Read slotCount(const QString &group)
+{
+    return read(0xF067, bytes("01"), 2, group, QStringLiteral("Get sequence in current area (Time Out)!"))
+        .withFixed(0, 8)
+        .withFixed(1, 0x7F);
+}
+
+// A slot dialog's row: made for area 1, started as its opener starts it.
+template <typename Dialog>
+Row slotRow(const char *pageClass)
+{
+    Row r{QString::fromLatin1(pageClass), 32, {}, {}};
+    r.make = [] {
+        auto *dialog = new Dialog;
+        dialog->areaNo = 1;
+        dialog->currentAreaText = QStringLiteral("1");
+        return dialog;
+    };
+    r.opened = [](MyDialog *dialog) { static_cast<Dialog *>(dialog)->initDevice(); };
+    return r;
+}
+
+// Its Save under the table: writes computed from the reads, refused until
+// every read it stands on came whole; before picks what it acts on.
+void slotSave(Row &r, QVector<Write> writes, std::function<void(MyDialog *)> before, const QVector<int> &reads)
+{
+    Save pressed = save(QString(), std::move(writes));
+    pressed.command = true;
+    pressed.buttonOutside = true;
+    pressed.before = before;
+    r.saves << pressed;
+    r.buttons << Button{QString(), QStringLiteral("Save"), reads, std::move(before), {}};
+}
+
+// Add: eight slots, seven in use, one inactive; 20 free, so 19 can be added.
+// Save with 1 typed adds sequence 9 (after the eight slots): 0xF069 [1, 9],
+// then its neutral settings 0x0018 [1, 9, 0, 0, 0].
+Row sequenceAddDialog()
+{
+    const QString group = QStringLiteral("Add Sequence In Current Area");
+    Row r = slotRow<SequenceAddDlg>("SequenceAddDlg");
+    r.reads << slotCount(group)
+            << read(0xF070, QByteArray(), 1, group, QStringLiteral("Get surplus sequence space (Time Out)!"))
+                   .withFixed(0, 20);
+    const auto typed = [](MyDialog *page) {
+        auto *dialog = static_cast<SequenceAddDlg *>(page);
+        dialog->inputEdit->setFocus();
+        dialog->inputEdit->selectAll();
+        QTest::keyClicks(dialog->inputEdit, QStringLiteral("1"));
+    };
+    slotSave(r, {write(0xF069, bytes("0109"), -1).answeredWith(bytes("F8")),
+                 write(0x0018, bytes("0109000000"), -1).answeredWith(bytes("F8"))},
+             typed, {0, 1});
+    r.shows << Shown{group, QStringLiteral("label 7")} << Shown{group, QStringLiteral("label 1")}
+            << Shown{group, QStringLiteral("label 19")} << Shown{group, QStringLiteral("label 20")};
+    return r;
+}
+
+// Delete: the eight slots listed, 1 to 7 in use with their comments, 8 free.
+// Save with slot 8 ticked deletes it (a free slot: nothing to clear first):
+// 0xF072 [1, 8].
+Row sequenceDeleteDialog()
+{
+    const QString group = QStringLiteral("Select Sequence To Delete");
+    Row r = slotRow<SequenceDeleteDlg>("SequenceDeleteDlg");
+    r.reads << slotCount(group);
+    for (int slot = 1; slot <= 7; ++slot)
+        r.reads << read(0xF028, QByteArray(1, char(1)) + char(slot), 20, group,
+                        QStringLiteral("Get %1th Sequence (Time Out)!").arg(slot))
+                       .mayBeShort(0);
+    r.reads[1].withText(0, "Stair");
+    const auto lastTicked = [](MyDialog *page) {
+        auto *table = static_cast<SequenceDeleteDlg *>(page)->sequenceTable;
+        const int last = table->QTableWidget::rowCount() - 1;
+        if (last >= 0 && table->QTableWidget::item(last, 0))
+            emit table->itemClicked(table->QTableWidget::item(last, 0));
+    };
+    QVector<int> all;
+    for (int i = 0; i < r.reads.size(); ++i)
+        all << i;
+    slotSave(r, {write(0xF072, bytes("0108"), -1).answeredWith(bytes("F8"))}, lastTicked, all);
+    r.shows << Shown{QStringLiteral("General"), QStringLiteral("label 8")} << Shown{group, QStringLiteral("Stair")}
+            << Shown{group, QStringLiteral("Free")};
+    return r;
+}
+
 } // namespace
 
 QVector<Row> sequenceRows()
@@ -121,8 +218,11 @@ QVector<Row> sequenceRows()
                   << Button{step, QStringLiteral("Modify"), {0, 1, 2}, timesTyped, {}}
                   << Button{step, QStringLiteral("Delete"), {0, 1, 2}, {}, {}}
                   << Button{step, QStringLiteral("Delete All"), {0, 1, 2}, {}, {}};
+        r.unread << Unread{select, QStringLiteral("Run"),
+                           QStringLiteral("runs the picked sequence now: a command of its number, no record read")};
         rows << r;
     }
+    rows << sequenceAddDialog() << sequenceDeleteDialog();
     return rows;
 }
 

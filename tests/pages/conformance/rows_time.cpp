@@ -79,6 +79,9 @@ QVector<Row> timeRowsWithLocation()
         // (127.164.201.238) and the broadcast flag (not 0: ticked).
         row.shows << Shown{location, QStringLiteral("edit 90")} << Shown{sntp, QStringLiteral("edit 127.164.201.238")}
                   << Shown{QStringLiteral("Broadcasting Time"), QStringLiteral("tick 1")};
+        row.unread << Unread{sntp, QStringLiteral("Update Time"),
+                             QStringLiteral("asks the device to fetch the time from its server now: a command, no "
+                                            "record read")};
         rows << row;
     }
     return rows;

@@ -157,6 +157,10 @@ Row lightRow(const char *name, int type)
     };
     r.saves << frameSave({recordSave(recordNo, 1, 54, 59)});
     r.shows = frameShows();
+    // The switches act on the light now: commands of its number.
+    for (const char *text : {"Turn On", "Turn Off"})
+        r.unread << Unread{QStringLiteral("Light Control"), QString::fromLatin1(text),
+                           QStringLiteral("switches the light now: a command of its number, no record read")};
     return r;
 }
 

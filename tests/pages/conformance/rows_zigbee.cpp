@@ -389,6 +389,10 @@ QVector<Row> zigbeeDialogRows()
                 record->recordNo = 0x0401;
             dialog->loadDeviceRecord();
         };
+        // The switches act on the light now: commands of its number.
+        for (const char *text : {"Turn On", "Turn Off"})
+            row.unread << Unread{QStringLiteral("Control"), QString::fromLatin1(text),
+                                 QStringLiteral("switches the light now: a command of its number, no record read")};
         return row;
     };
     rows << lightRow("KezPowerManagementDlg", [] { return new KezPowerManagementDlg; })
