@@ -149,7 +149,9 @@ private slots:
         QTest::newRow("closed") << false;
     }
 
-    // The opener destroys a closed dialog at once: its job must be over by then.
+    // A close asked while the job runs (a save may be half-way) waits for
+    // the job to end; the opener destroys a closed dialog at once, so its
+    // job is over by then.
     void closingADialogJoinsItsJob()
     {
         QFETCH(bool, byEscape);
@@ -162,7 +164,12 @@ private slots:
             QTest::keyClick(&page, Qt::Key_Escape);
         else
             page.close();
-        QVERIFY(!page.isVisible());
+        QTest::qWait(50);
+        QVERIFY(page.isVisible());
+        QVERIFY(page.isThreadRunning());
+        // The job ends (here stopped, as another window's job stops it).
+        page.threadStop();
+        QTRY_VERIFY(!page.isVisible());
         QVERIFY(!page.isThreadRunning());
         QVERIFY(!workThread.isRunning());
         device->clearRequests();
