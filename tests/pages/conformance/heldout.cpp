@@ -293,6 +293,20 @@ const QHash<Key, QString> &table()
                                "description asks: re-entered as shown before the one edit they stay so, and it sends "
                                "them too"),
                 {QStringLiteral("Security Address Setting")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("SecurityBasicDlg"),
+                QStringLiteral("the delays show a held 0 as 0 and make a typed 0 their least (10 s, 1 min) when left, "
+                               "as its description asks: re-entered they stay so, and the boxes re-entered after them "
+                               "send them too"),
+                {QStringLiteral("Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further acconding to need. At any condition you can set 8 objectives at most.)")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("ZigbeeSecurityBasicDlg"),
+                QStringLiteral("the delays show a held 0 as 0 and make a typed 0 their least (10 s, 1 min) when left, "
+                               "as its description asks: re-entered they stay so, and the boxes re-entered after them "
+                               "send them too"),
+                {QStringLiteral("Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further acconding to need. At any condition you can set 8 objectives at most.)")});
+        open(QStringLiteral("P5 typed during job 1"), QStringLiteral("StepSetupDlg"),
+             QStringLiteral("a step's combo picked in its cell while job 1 still runs does not go out: its Save "
+                            "sends nothing"),
+             {QStringLiteral("Modify Step Information")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("DaliControlDlg"),
                 QStringLiteral("a Channel Test box ticked again puts its slider to 0 (the colour temperature to its "
                                "range's start), as its description asks"),
