@@ -182,7 +182,8 @@ void Runner::selectorsDuringJobs_data()
     QTest::addColumn<int>("during");
     for (const Row &row : qAsConst(suite.rows)) {
         for (int i = 0; i < row.selectors.size(); ++i) {
-            const char *name = qPrintable(row.selectors.at(i).name);
+            const QByteArray held = row.selectors.at(i).name.toLocal8Bit();
+            const char *name = held.constData();
             QTest::addRow("%s %s during job 1", qPrintable(row.pageClass), name) << row.pageClass << i << int(JobOne);
             if (firstRecordSave(row) >= 0)
                 QTest::addRow("%s %s during a save", qPrintable(row.pageClass), name)
