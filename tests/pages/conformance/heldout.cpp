@@ -244,30 +244,11 @@ const QHash<Key, QString> &table()
                 QStringLiteral("the hour and the minute are one count of minutes: an hour re-entered goes out "
                                "with the minute shown beside it, another over zeros"),
                 {QStringLiteral("Schedule 1")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate1"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate2"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate3"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate4"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate5"),
-             QStringLiteral("a value re-entered as shown does not go out as the code of what it shows"),
-             {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate8"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerTemplate9"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("CurtainTemplate0"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Curtain Setting")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("CurtainTemplate0"),
+                QStringLiteral("its subnet, device and channel fields show a held 0 as 0 and make a typed 0 a 1 "
+                               "when they are left, as its description asks (they hold 1 to 255): re-entered as "
+                               "shown over the zeros record they hold 1, touched, and the next field's Save sends it"),
+                {QStringLiteral("Curtain Setting")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerInfoPage1"),
                 QStringLiteral("a value held past its slider's reach shows as held; the slider moved away and "
                                "back stands at its end, whose code goes out and is then shown"),
@@ -353,9 +334,6 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("SequenceTemplate1"),
              QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
              {QStringLiteral("Select Devices")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("TemperatureTemplate0"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Temperature Calibration && Broadcast Temperature")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("TimeTemplate0"),
              QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
              {QStringLiteral("Geographic Location")});
