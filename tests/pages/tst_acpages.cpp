@@ -939,6 +939,84 @@ private slots:
         QCOMPARE(hexOf(sent(device, 0xE0FA).value(0)), QStringLiteral("01 ff ff 08 01"));
     }
 
+    // The broadcast record held as a flag of 5 and a calibration byte of 0xFF
+    // (245, or -11 read signed: past the slider's end): left alone it goes
+    // back as held; re-entered as the group shows it (the box ticked twice,
+    // the targets typed, the slider moved away and back) it goes out as the
+    // code of what each editor holds, and the group shows that after the save
+    // and after a re-read.
+    void broadcastReenteredAsShown_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<int>("end");           // where the slider stands (0: no slider in the group)
+        QTest::addColumn<QString>("heldShown");  // the calibration label as read
+        QTest::addColumn<QString>("reentered");
+        const QString past = QStringLiteral("245 \u00B0C");
+        QTest::newRow("T1 32812") << 1 << 32812 << "2.14" << 8 << past << "01 ff ff 12 00";
+        QTest::newRow("T2 6010") << 2 << 6010 << "1.13" << 8 << past << "01 ff ff 12 00";
+        QTest::newRow("T3 32807 signed") << 3 << 32807 << "1.01" << -8 << "-11 \u00B0C" << "01 ff ff 02 00";
+        QTest::newRow("T4 9210") << 4 << 9210 << "1.23" << 8 << past << "01 ff ff 12 00";
+        QTest::newRow("T8 119") << 8 << 119 << "4.01" << 8 << past << "01 ff ff 12 00";
+        QTest::newRow("T9 32918") << 9 << 32918 << "1.00" << 8 << past << "01 ff ff 12 00";
+        // The keypad's record carries the switch and the target only.
+        QTest::newRow("T5 7070 target only") << 5 << 7070 << "2.06" << 0 << QString() << "01 ff ff";
+    }
+
+    void broadcastReenteredAsShown()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(int, end);
+        QFETCH(QString, heldShown);
+        QFETCH(QString, reentered);
+        const QString group = QStringLiteral("Temperature Calibration && Broadcast Temperature");
+        const QByteArray record = hex("05 ff ff ff 00");
+        const QByteArray coded = hex(reentered.toLatin1().constData());
+        auto page = open(member, type, firmware.toLatin1().constData());
+        device->setReply(0xE0F8, record);
+        read(page.get());
+        const QString endShown = QStringLiteral("%1 \u00B0C").arg(end);
+        if (end) {
+            QCOMPARE(page->calibrationSlider->value(), end);
+            QCOMPARE(page->calibrationLabel->text(), heldShown);
+        }
+        save(page.get(), group)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(hexOf(sent(device, 0xE0FA).value(0)), hexOf(record.left(coded.size())));
+
+        tick(page->broadcastBox, false);
+        tick(page->broadcastBox, true);
+        PageFixture::typeInto(page->targetSubnetEdit, QStringLiteral("255"));
+        PageFixture::typeInto(page->targetDeviceEdit, QStringLiteral("255"));
+        if (end) {
+            PageFixture::step(page->calibrationSlider, end > 0 ? -1 : 1);
+            PageFixture::step(page->calibrationSlider, end > 0 ? 1 : -1);
+            QCOMPARE(page->calibrationLabel->text(), endShown);
+        }
+        save(page.get(), group)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(hexOf(sent(device, 0xE0FA).value(1)), reentered);
+        if (end)
+            QCOMPARE(page->calibrationLabel->text(), endShown);
+
+        // The device holds what went out; read again, the group shows the same,
+        // and an untouched save sends it as held.
+        device->setReply(0xE0F8, coded + record.mid(coded.size()));
+        read(page.get());
+        QVERIFY(page->broadcastBox->isChecked());
+        QCOMPARE(page->targetSubnetEdit->text() + "/" + page->targetDeviceEdit->text(), QStringLiteral("255/255"));
+        if (end) {
+            QCOMPARE(page->calibrationSlider->value(), end);
+            QCOMPARE(page->calibrationLabel->text(), endShown);
+        }
+        save(page.get(), group)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(hexOf(sent(device, 0xE0FA).value(2)), reentered);
+    }
+
     void thermostatSlaveAndFirstTypeSave_data()
     {
         QTest::addColumn<QString>("acNo");
