@@ -368,6 +368,28 @@ private slots:
         }
     }
 
+    // A held 0 shows as 0 and goes back as 0 while untouched; the same 0
+    // typed over it becomes 1 when the field is left, and goes out as 1.
+    void heldZeroAndTypedZero()
+    {
+        startPanel(32918, "Kez V1.00");
+        settingReply = hex("f80101000000000000");
+        auto page = readPage(32918);
+        QVERIFY(page);
+        QCOMPARE(page->subnetField()->text(), QStringLiteral("0"));
+        panel->clearRequests();
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(multiplexed().value(0), QStringLiteral("0f 00 01 01 00 00 00 00 00 00"));
+        PageFixture::typeInto(page->subnetField(), QStringLiteral("0"));
+        emit page->subnetField()->editingFinished();
+        QCOMPARE(page->subnetField()->text(), QStringLiteral("1"));
+        panel->clearRequests();
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(multiplexed().value(0), QStringLiteral("0f 00 01 01 01 00 00 00 00 00"));
+    }
+
     // The number fields hold 1 to 255; the comment goes out as twenty bytes
     // cut at a character boundary.
     void fieldLimits()

@@ -241,6 +241,50 @@ private slots:
         QCOMPARE(asked(device), QStringList({"EFFD", "E0F8"}));
     }
 
+    // Held as a flag of 5 and a calibration byte of 0xFF (245, past the
+    // slider's 8): left alone the record goes back as held; re-entered as the
+    // group shows it (the box ticked twice, the targets typed, the slider
+    // moved away and back) it goes out as the code of what each editor holds,
+    // and the group shows that after the save and after a re-read.
+    void temperatureBroadcastReenteredAsShown()
+    {
+        device->setReply(0xE0F8, hex("05 ff ff ff 00"));
+        device->setReply(0xE3E7, hex("00 1a"));
+        Temperature0 page;
+        openPage(page);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.calibrationSlider->value(), 8);
+        QCOMPARE(page.calibrationLabel->text(), QStringLiteral("245 °C"));
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xE0FA).value(0), hex("05 ff ff ff 00"));
+
+        PageFixture::clickBox(page.broadcastBox);
+        PageFixture::clickBox(page.broadcastBox);
+        QVERIFY(page.broadcastBox->isChecked());
+        PageFixture::typeInto(page.targetSubnet, QStringLiteral("255"));
+        PageFixture::typeInto(page.targetDevice, QStringLiteral("255"));
+        PageFixture::step(page.calibrationSlider, -1);
+        PageFixture::step(page.calibrationSlider, 1);
+        QCOMPARE(page.calibrationLabel->text(), QStringLiteral("8 °C"));
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xE0FA).value(1), hex("01 ff ff 12 00"));
+        QCOMPARE(page.calibrationLabel->text(), QStringLiteral("8 °C"));
+
+        device->setReply(0xE0F8, hex("01 ff ff 12 00"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(page.broadcastBox->isChecked());
+        QCOMPARE(page.targetSubnet->text() + "/" + page.targetDevice->text(), QStringLiteral("255/255"));
+        QCOMPARE(page.calibrationSlider->value(), 8);
+        QCOMPARE(page.calibrationLabel->text(), QStringLiteral("8 °C"));
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xE0FA).value(2), hex("01 ff ff 12 00"));
+    }
+
     void temperatureLogicPage()
     {
         device->setReply(0xE120, hex("01"));
