@@ -669,6 +669,48 @@ private slots:
         QCOMPARE(page->commentEdit->text(), shown);
     }
 
+    // Sequence 2's cycle count held as 150: before firmware 1.21 the field
+    // caps it at 99. Left alone it goes back as held; typed, even as shown,
+    // as the number typed; the other counts as read.
+    void rgbwCycleCountAsHeld_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QString>("typed"); // empty: untouched; "shown": its own text
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("sent");
+        const QByteArray capped("Kez V1.18");
+        QTest::newRow("untouched") << capped << "" << "99" << hex("41080196030405060708");
+        QTest::newRow("typed as shown") << capped << "shown" << "99" << hex("41080163030405060708");
+        QTest::newRow("typed 5") << capped << "5" << "5" << hex("41080105030405060708");
+        QTest::newRow("shown whole, typed as shown") << QByteArray("Kez V1.21") << "shown" << "150"
+                                                     << hex("41080196030405060708");
+    }
+
+    void rgbwCycleCountAsHeld()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QString, typed);
+        rgbw(firmware.constData(), 2, hex("40080196030405060708"));
+        auto page = readRgbw();
+        QVERIFY(page);
+        page->show();
+        if (!typed.isEmpty())
+            PageFixture::typeInto(page->cycleEdit, typed == "shown" ? page->cycleEdit->text() : typed);
+        QTEST(page->cycleEdit->text(), "shown");
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonSequence_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QList<QByteArray> counts;
+        for (const QByteArray &content : BusPeer::contents(*device, 0x2024)) {
+            if (uchar(content.at(0)) == 0x41)
+                counts << content;
+        }
+        QFETCH(QByteArray, sent);
+        QCOMPARE(counts, QList<QByteArray>{sent});
+    }
+
     // Adding the third step of "Sequence 2": colour 200, 100, 50, brightness
     // 80, 1000 and 500 ms, as the Part writes it out.
     void rgbwAddStep()

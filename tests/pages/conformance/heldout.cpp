@@ -350,11 +350,11 @@ const QHash<Key, QString> &table()
                                "scene cell opens no editor, and the row's one edit (that scene) has nothing to step"),
                 {QStringLiteral("Modify Resume When Power On")});
         because(QStringLiteral("P3 set back"), QStringLiteral("SequenceTemplate1"),
-                QStringLiteral("the pattern's comment is no text: its bytes show as replacement characters of three "
-                               "bytes each, past the 20 bytes its description cuts the comment's UTF-8 to (typing "
-                               "stops within them), so the row's edit of its last character falls past them (and "
-                               "the row's edit sets the text by code, no typing): no edit of the group reaches the "
-                               "write"),
+                QStringLiteral("the row's edit sets the comment's text by code, no typing, so the comment goes back "
+                               "as held; typed, the pattern's comment is no text: its bytes show as replacement "
+                               "characters of three bytes each, past the 20 bytes its description cuts the comment's "
+                               "UTF-8 after, and an edit of its last character falls past them: no edit of the group "
+                               "reaches the write"),
                 {QStringLiteral("Select Devices")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("TemperatureTemplate0"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
