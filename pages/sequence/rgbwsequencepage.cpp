@@ -115,6 +115,7 @@ SequenceTemplate1::SequenceTemplate1(QWidget *parent)
     runButton = new QPushButton(tr("Run"), this);
     cycleLabel = new QLabel(tr("Cycle Counts:"), this);
     cycleEdit = new ThreadLineEdit(this);
+    cycleHeld.bind(cycleEdit);
     infiniteLabel = new QLabel(tr("(0:Infinite Loop)"), this);
     infiniteLabel->setStyleSheet(QStringLiteral("color: red"));
     select->addWidget(new QLabel(tr("Sequence:"), this), 1, 0);
@@ -340,6 +341,7 @@ void SequenceTemplate1::clearPage()
     commentRead = false;
     cyclesRead = false;
     commentHeld.clear();
+    cycleHeld.clear();
     clearEditor();
 }
 
@@ -400,7 +402,8 @@ void SequenceTemplate1::captureInputs(int job)
     in.comment = commentEdit->text();
     in.commentOut = commentHeld.outText(in.comment, remarkField(in.comment), commentText.width());
     in.commentSerial = commentHeld.serial();
-    in.cycle = TextNumbers::leadingInt(cycleEdit->text()) & 0xFF;
+    in.cycle = uchar(cycleHeld.outByte(char(TextNumbers::leadingInt(cycleEdit->text()) & 0xFF)));
+    in.cycleSerial = cycleHeld.serial();
     in.rows = stepTable->QTableWidget::rowCount();
     if (currentStepRow >= 0 && currentStepRow < in.rows)
         in.stepNo = TextNumbers::leadingInt(cellOf(stepTable, currentStepRow, 0));
@@ -461,8 +464,10 @@ bool SequenceTemplate1::readCycleCounts()
         [this, counts, shown, selected, gated] {
             for (int i = 0; i < sequenceCount; ++i)
                 cycleCounts[i] = uchar(counts.at(i));
-            if (shown)
+            if (shown) {
                 cycleEdit->QLineEdit::setText(QString::number(cycleCounts[selected]));
+                cycleHeld.read(QByteArray(1, char(cycleCounts[selected])));
+            }
             // Counts of more sequences than the list holds are none of
             // theirs: nothing to save them from.
             cyclesRead = shown || !gated;
@@ -559,9 +564,12 @@ void SequenceTemplate1::saveComment()
         const BusReply cycles = call(writeCycles, byteList({sequenceCount}) + counts);
         if (!check(cycles, writeCycles))
             return;
-        QMetaObject::invokeMethod(this, [this, counts] {
+        const quint64 cycleSerial = in.cycleSerial;
+        QMetaObject::invokeMethod(this, [this, counts, sequence, cycleSerial] {
                 for (int i = 0; i < sequenceCount; ++i)
                     cycleCounts[i] = uchar(counts.at(i));
+                if (sequenceCombo->currentIndex() == sequence)
+                    cycleHeld.saved(counts.mid(sequence, 1), cycleSerial);
             }, Qt::QueuedConnection);
     }
     report(tr("Success!"), InfoSuccess);

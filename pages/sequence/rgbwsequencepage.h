@@ -113,6 +113,7 @@ private:
         // The comment's 20 bytes as they go out, and the edit's serial then.
         QByteArray commentOut;
         quint64 commentSerial = 0;
+        quint64 cycleSerial = 0;
     };
 
     void clearPage();
@@ -145,4 +146,7 @@ private:
     bool cyclesRead = false;
     // The comment's bytes as read or last saved, and the user's mark on its field.
     HeldValue commentHeld;
+    // The shown sequence's cycle count as read or last saved (a field that
+    // caps it may show less), and the user's mark on its field.
+    HeldValue cycleHeld;
 };

@@ -399,8 +399,13 @@ void TimePage::captureInputs(int job)
 
 QVector<TimePage::LocationEditor> TimePage::locationEditors() const
 {
-    return {{{0, 2}, {latitudeSign, latitudeDegrees, latitudeMinutes}},
-            {{2, 3}, {longitudeSign, longitudeDegrees, longitudeMinutes}},
+    // The sign is coded into each coordinate byte: a byte is its number's
+    // and its sign's.
+    return {{{0, 1}, {latitudeSign, latitudeDegrees}},
+            {{1, 1}, {latitudeSign, latitudeMinutes}},
+            {{2, 1}, {longitudeSign}},
+            {{3, 1}, {longitudeSign, longitudeDegrees}},
+            {{4, 1}, {longitudeSign, longitudeMinutes}},
             {zoneSpan, {timeZoneCombo}},
             {{7, 1}, {prayerTimeBox}},
             {{8, 1}, {hanafiAsr, standardAsr}},
@@ -418,24 +423,47 @@ QVector<TimePage::LocationEditor> TimePage::locationEditors() const
             {{20, 1}, {shiftDates[3]}}};
 }
 
+bool TimePage::locationTouched(QWidget *editor, const Span &bytes) const
+{
+    for (const Span &chosen : locationChosen) {
+        if (chosen.offset < bytes.offset + bytes.length && bytes.offset < chosen.offset + chosen.length)
+            return true;
+    }
+    return UserMark::isMarked(editor);
+}
+
 QByteArray TimePage::locationToSave()
 {
     // A value the user touched (or chose by a place or zone) goes out as
-    // shown, one left alone as the device holds it.
+    // shown, one left alone as the device holds it. A coordinate's sign and
+    // numbers share its bytes: a sign picked keeps the numbers held, a
+    // number typed keeps the sign held.
+    Location location = locationOnPage();
+    const Location held = decodeLocation(locationHeld);
+    // bytes: the coordinate's, its degree and minute bytes last.
+    const auto keepHeld = [this](Coordinate &now, const Coordinate &held, const QVector<QWidget *> &editors,
+                                 const Span &bytes) {
+        const int degrees = bytes.offset + bytes.length - 2;
+        if (!locationTouched(editors.at(0), bytes))
+            now.negative = held.negative;
+        if (!locationTouched(editors.at(1), {degrees, 1}))
+            now.degrees = held.degrees;
+        if (!locationTouched(editors.at(2), {degrees + 1, 1}))
+            now.minutes = held.minutes;
+    };
+    keepHeld(location.latitude, held.latitude, {latitudeSign, latitudeDegrees, latitudeMinutes}, {0, 2});
+    keepHeld(location.longitude, held.longitude, {longitudeSign, longitudeDegrees, longitudeMinutes}, {2, 3});
     QVector<EditedSpan> spans;
     locationSerials.clear();
     for (const LocationEditor &value : locationEditors()) {
         bool touched = false;
-        for (const Span &chosen : qAsConst(locationChosen))
-            touched = touched || (chosen.offset < value.bytes.offset + value.bytes.length
-                                  && value.bytes.offset < chosen.offset + chosen.length);
         for (QWidget *editor : value.editors) {
-            touched = touched || UserMark::isMarked(editor);
+            touched = touched || locationTouched(editor, value.bytes);
             locationSerials.insert(editor, UserMark::serial(editor));
         }
         spans.append({value.bytes, touched});
     }
-    return keptAsHeld(encodeLocation(locationOnPage()), locationHeld, spans);
+    return keptAsHeld(encodeLocation(location), locationHeld, spans);
 }
 
 void TimePage::pushButtonGeographicLocation_clicked()

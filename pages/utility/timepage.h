@@ -125,6 +125,8 @@ private:
     QVector<LocationEditor> locationEditors() const;
     // GUI thread, when the save starts: the record, and the marks it sends.
     QByteArray locationToSave();
+    // The user's mark on editor, or a place or zone chosen over bytes.
+    bool locationTouched(QWidget *editor, const TimeRecords::Span &bytes) const;
     QHash<QWidget *, quint64> locationSerials;
     // The values of the location the user chose since it was shown (a time
     // zone picked, a place looked up): they go out whole as chosen.

@@ -6,6 +6,7 @@
 // is picked.
 #include "broadcastsocket.h"
 #include "buspeer.h"
+#include "busrequests.h"
 #include "commentdialogs.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
@@ -190,6 +191,16 @@ class TestSequencePages : public QObject
         dialog.initDevice();
     }
 
+    // What the page hands its step setup: sequence 1 of area 1, three scenes.
+    static void handSteps(StepSetupDlg &dialog, SequenceTemplate0 &page)
+    {
+        dialog.setDeviceContext(1, 2, 600, page.info, page.model, QString());
+        dialog.srcTable = page.stepTable;
+        dialog.currentSequenceText = page.currentSequenceLabel->text();
+        dialog.areaNo = 1;
+        dialog.sceneCount = 3;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -306,11 +317,7 @@ private slots:
         auto page = readPage<SequenceTemplate0>(600);
         QVERIFY(page);
         StepSetupDlg dialog(page.get());
-        dialog.setDeviceContext(1, 2, 600, page->info, page->model, QString());
-        dialog.srcTable = page->stepTable;
-        dialog.currentSequenceText = page->currentSequenceLabel->text();
-        dialog.areaNo = 1;
-        dialog.sceneCount = 3;
+        handSteps(dialog, *page);
         dialog.loadStepTable();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(dialog.sceneItems(), (QStringList{"Invalid", "1-Scene1", "2-Scene2", "3-Scene3"}));
@@ -328,6 +335,42 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(BusPeer::contentsHex(*device, 0x0016), (QStringList{"01 01 02 03 8c a0", "01 01 03 0d 0b d6"}));
         QCOMPARE(rows(page->stepTable).at(1), (QStringList{"2", "3-Scene3", "60:0:0"}));
+    }
+
+    // While job 1 reads the scene names, the step table takes no input (a
+    // click on a row opens no editor, so Save has nothing to send); once they
+    // came, a scene picked goes out.
+    void stepsTakeNoInputWhileScenesAreRead()
+    {
+        auto page = readPage<SequenceTemplate0>(600);
+        QVERIFY(page);
+        StepSetupDlg dialog(page.get());
+        handSteps(dialog, *page);
+        dialog.show();
+        // Scene 2's comment is kept on its way.
+        device->setHoldWhen([](const QByteArray &request) {
+            return BusRequests::operationOf(request) == 0xF024 && BusRequests::contentOf(request) == hex("0102");
+        });
+        dialog.loadStepTable();
+        QVERIFY(QTest::qWaitFor([this] { return device->heldCount() > 0; }));
+        QVERIFY(dialog.isThreadRunning());
+        QVERIFY(!dialog.table()->isEnabled());
+        PageFixture::clickCell(dialog.table(), 1, 1);
+        QVERIFY(!dialog.table()->cellWidget(1, 1));
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.sceneItems(), (QStringList{"Invalid", "1-Scene1", "2-Scene2", "3-Scene3"}));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0016), QStringList());
+        PageFixture::clickCell(dialog.table(), 1, 1);
+        choose(dialog.table(), 1, 1, 3);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0016), QStringList{"01 01 02 03 02 5d"});
     }
 
     // The fields of the rows the user left alone go out as the device holds
@@ -369,11 +412,7 @@ private slots:
         if (steps) {
             auto *dialog = new StepSetupDlg(page.get());
             opened.reset(dialog);
-            dialog->setDeviceContext(1, 2, 600, page->info, page->model, QString());
-            dialog->srcTable = page->stepTable;
-            dialog->currentSequenceText = page->currentSequenceLabel->text();
-            dialog->areaNo = 1;
-            dialog->sceneCount = 3;
+            handSteps(*dialog, *page);
             dialog->loadStepTable();
             QVERIFY(waitIdle(dialog));
             apply(dialog->table(), hands, [dialog](int column) {
@@ -667,6 +706,48 @@ private slots:
         }
         QCOMPARE(comments, QList<QByteArray>{sent});
         QCOMPARE(page->commentEdit->text(), shown);
+    }
+
+    // Sequence 2's cycle count held as 150: before firmware 1.21 the field
+    // caps it at 99. Left alone it goes back as held; typed, even as shown,
+    // as the number typed; the other counts as read.
+    void rgbwCycleCountAsHeld_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QString>("typed"); // empty: untouched; "shown": its own text
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("sent");
+        const QByteArray capped("Kez V1.18");
+        QTest::newRow("untouched") << capped << "" << "99" << hex("41080196030405060708");
+        QTest::newRow("typed as shown") << capped << "shown" << "99" << hex("41080163030405060708");
+        QTest::newRow("typed 5") << capped << "5" << "5" << hex("41080105030405060708");
+        QTest::newRow("shown whole, typed as shown") << QByteArray("Kez V1.21") << "shown" << "150"
+                                                     << hex("41080196030405060708");
+    }
+
+    void rgbwCycleCountAsHeld()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QString, typed);
+        rgbw(firmware.constData(), 2, hex("40080196030405060708"));
+        auto page = readRgbw();
+        QVERIFY(page);
+        page->show();
+        if (!typed.isEmpty())
+            PageFixture::typeInto(page->cycleEdit, typed == "shown" ? page->cycleEdit->text() : typed);
+        QTEST(page->cycleEdit->text(), "shown");
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonSequence_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QList<QByteArray> counts;
+        for (const QByteArray &content : BusPeer::contents(*device, 0x2024)) {
+            if (uchar(content.at(0)) == 0x41)
+                counts << content;
+        }
+        QFETCH(QByteArray, sent);
+        QCOMPARE(counts, QList<QByteArray>{sent});
     }
 
     // Adding the third step of "Sequence 2": colour 200, 100, 50, brightness

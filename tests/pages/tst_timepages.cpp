@@ -450,40 +450,67 @@ private slots:
         QCOMPARE(sent(device, 0xDA06).value(0).mid(7), record.mid(7, 14));
     }
 
-    // A longitude's minutes held as 127, past what the edit shows: left
-    // alone they go back as held; typed, even as shown, as typed.
-    void locationValueTypedAsShown_data()
+    // A coordinate's sign is coded into its number bytes. Held here: the
+    // latitude -33 75 (df b5, minutes shown 59), the longitude's hemisphere
+    // a4 (not west), degrees c9 (201, shown 180) and minutes ee (238, shown
+    // 59). What the user enters goes out as the code of what its editor
+    // holds, under the sign shown; a sign picked keeps the numbers held. No
+    // other byte moves.
+    void coordinateTypedAsShown_data()
     {
-        QTest::addColumn<QString>("typed"); // empty: untouched
-        QTest::addColumn<QByteArray>("saved"); // byte 4 of the record sent
-        QTest::newRow("untouched") << QString() << hex("7f");
-        QTest::newRow("typed as shown") << "shown" << hex("3b");
-        QTest::newRow("typed 20") << "20" << hex("14");
+        QTest::addColumn<QString>("field");  // "" untouched; "latitude sign", "longitude minutes"...
+        QTest::addColumn<QString>("entered"); // "shown": re-entered as it shows
+        QTest::addColumn<QByteArray>("saved"); // bytes 0 to 4 of the record sent
+        QTest::newRow("untouched") << "" << "" << hex("df b5 a4 c9 ee");
+        QTest::newRow("latitude sign as shown") << "latitude sign" << "shown" << hex("df b5 a4 c9 ee");
+        QTest::newRow("latitude sign +") << "latitude sign" << "+" << hex("21 4b a4 c9 ee");
+        QTest::newRow("latitude degrees as shown") << "latitude degrees" << "shown" << hex("df b5 a4 c9 ee");
+        QTest::newRow("latitude degrees 40") << "latitude degrees" << "40" << hex("d8 b5 a4 c9 ee");
+        QTest::newRow("latitude minutes 7") << "latitude minutes" << "7" << hex("df f9 a4 c9 ee");
+        QTest::newRow("longitude sign as shown") << "longitude sign" << "shown" << hex("df b5 00 c9 ee");
+        QTest::newRow("longitude sign -") << "longitude sign" << "-" << hex("df b5 ff 37 12");
+        QTest::newRow("longitude degrees as shown") << "longitude degrees" << "shown" << hex("df b5 a4 b4 ee");
+        QTest::newRow("longitude minutes as shown") << "longitude minutes" << "shown" << hex("df b5 a4 c9 3b");
+        QTest::newRow("longitude minutes 20") << "longitude minutes" << "20" << hex("df b5 a4 c9 14");
     }
 
-    void locationValueTypedAsShown()
+    void coordinateTypedAsShown()
     {
-        QFETCH(QString, typed);
+        QFETCH(QString, field);
+        QFETCH(QString, entered);
         QFETCH(QByteArray, saved);
         answerEverything();
         QByteArray record = sydney;
-        record[4] = char(0x7f);
+        record.replace(0, 5, hex("df b5 a4 c9 ee"));
         device->setReply(0xDA04, hex("f8") + record);
         device->setReply(0xDA06, hex("f8"));
         Probe0 page;
         openPage(page, 0x80B8);
         page.refresh();
         QVERIFY(waitIdle(&page));
-        if (!typed.isEmpty())
-            PageFixture::typeInto(page.longitudeMinutes, typed == "shown" ? page.longitudeMinutes->text() : typed);
+        const QHash<QString, QComboBox *> signs{{"latitude sign", page.latitudeSign},
+                                                {"longitude sign", page.longitudeSign}};
+        const QHash<QString, QLineEdit *> numbers{{"latitude degrees", page.latitudeDegrees},
+                                                  {"latitude minutes", page.latitudeMinutes},
+                                                  {"longitude degrees", page.longitudeDegrees},
+                                                  {"longitude minutes", page.longitudeMinutes}};
+        if (QComboBox *sign = signs.value(field)) {
+            const int shown = sign->currentIndex();
+            const int chosen = entered == "shown" ? shown : sign->findText(entered);
+            // Picked away and back, or picked.
+            PageFixture::pick(sign, 1 - chosen);
+            PageFixture::pick(sign, chosen);
+        } else if (QLineEdit *number = numbers.value(field)) {
+            PageFixture::typeInto(number, entered == "shown" ? number->text() : entered);
+        }
         device->clearRequests();
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         page.saveLocationButton->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Success!"});
         const QByteArray sent = BusRequests::sent(device, 0xDA06).value(0);
-        QCOMPARE(sent.mid(4, 1), saved);
-        QCOMPARE(sent.left(4) + sent.mid(5), record.left(4) + record.mid(5, 16));
+        QCOMPARE(sent.left(5), saved);
+        QCOMPARE(sent.mid(5), record.mid(5, 16));
     }
 
     // The domain name's 48 bytes: a reply cut before them is a failed read

@@ -284,10 +284,12 @@ const QHash<Key, QString> &table()
                                "as its description asks: re-entered they stay so, and the boxes re-entered after them "
                                "send them too"),
                 {QStringLiteral("Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further acconding to need. At any condition you can set 8 objectives at most.)")});
-        open(QStringLiteral("P5 typed during job 1"), QStringLiteral("StepSetupDlg"),
-             QStringLiteral("a step's combo picked in its cell while job 1 still runs does not go out: its Save "
-                            "sends nothing"),
-             {QStringLiteral("Modify Step Information")});
+        because(QStringLiteral("P5 typed during job 1"), QStringLiteral("StepSetupDlg"),
+                QStringLiteral("its steps take input only in the table's cells, and the table is disabled while a job "
+                               "runs, as its description asks (job 1 reads the scene names its Scene NO. cell picks "
+                               "from; a row clicked before they came is refused): during job 1 only the two "
+                               "synchronise boxes beside the table take input, and they change no step"),
+                {QStringLiteral("Modify Step Information")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("DaliControlDlg"),
                 QStringLiteral("a Channel Test box ticked again puts its slider to 0 (the colour temperature to its "
                                "range's start), as its description asks"),
@@ -328,18 +330,20 @@ const QHash<Key, QString> &table()
                 QStringLiteral("over the zeros record every area resumes the scene before power off: the first area's "
                                "scene cell opens no editor, and the row's one edit (that scene) has nothing to step"),
                 {QStringLiteral("Modify Resume When Power On")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("SequenceTemplate1"),
-             QStringLiteral("no edit of the group reaches the write"),
-             {QStringLiteral("Select Devices")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("SequenceTemplate1"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Select Devices")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("TimeTemplate0"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Geographic Location")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("TimeTemplate1"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Geographic Location")});
+        because(QStringLiteral("P3 set back"), QStringLiteral("SequenceTemplate1"),
+                QStringLiteral("the row's edit sets the comment's text by code, no typing, so the comment goes back "
+                               "as held; typed, the pattern's comment is no text: its bytes show as replacement "
+                               "characters of three bytes each, past the 20 bytes its description cuts the comment's "
+                               "UTF-8 after, and an edit of its last character falls past them: no edit of the group "
+                               "reaches the write"),
+                {QStringLiteral("Select Devices")});
+        for (const char *pageClass : {"TimeTemplate0", "TimeTemplate1"})
+            because(QStringLiteral("P5 typed as shown"), QString::fromLatin1(pageClass),
+                    QStringLiteral("the latitude's sign is coded into its degree and minute bytes (signed, negative "
+                                   "in the south), as its description asks: a number re-entered sends its code under "
+                                   "the sign shown (\"-\" 1 is ff), and over the zeros record, whose zero latitude "
+                                   "reads back as \"+\" whichever sign is picked, the same number is another byte"),
+                    {QStringLiteral("Geographic Location")});
         because(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeLightColorDimmerDlg"),
                 QStringLiteral("the untitled group the harness finds for its Save is the restore panel, shown only "
                                "once Light Restore is picked, a radio in no group"),
