@@ -81,6 +81,13 @@ ConverterReportOutcome applyConverterDetailReport(const ConverterInfo &converter
     return outcome;
 }
 
+ListStanding ZigbeeConverterLists::standing(const BusAddress &converter, ConverterKind kind)
+{
+    ListStanding standing;
+    visitNumberRange(kind, [&](const auto &store, bool) { standing += store.standing(converter); });
+    return standing;
+}
+
 QVector<ChannelUse> collectUsedChannels(const BusAddress &converter)
 {
     QVector<ChannelUse> used;

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QVector>
 
+#include <type_traits>
+
 // The device lists of every Zigbee converter, one store per kind, kept per
 // converter for the whole program: the converter page fills and clears them,
 // the channel-linking dialog and the logic page of the same converter read the
@@ -22,9 +24,24 @@ struct ZigbeeConverterLists
 
     template <class Visit>
     void visit(ConverterKind kind, Visit &&visit);
+
+    // Calls visit(store, otherKind) with each store whose numbers a device of
+    // kind shares: lights and curtains one range (the kind's own first),
+    // sensors and remote keys their own, other devices none.
+    template <class Visit>
+    void visitNumberRange(ConverterKind kind, Visit &&visit);
+    // How the stores of that range stand for converter.
+    ListStanding standing(const BusAddress &converter, ConverterKind kind);
 };
 
 ZigbeeConverterLists &zigbeeConverterLists();
+
+// How the lists stand that a dialog of record's kind was handed it from.
+template <class R, std::enable_if_t<std::is_same<std::decay_t<decltype(R::kind)>, ConverterKind>::value, int> = 0>
+ListStanding listStandingOf(const R &, const BusAddress &converter)
+{
+    return zigbeeConverterLists().standing(converter, R::kind);
+}
 
 inline BusAddress busAddressOf(const ConverterInfo &converter)
 {
@@ -71,5 +88,23 @@ void ZigbeeConverterLists::visit(ConverterKind kind, Visit &&visit)
     case ConverterKind::sensor: visit(sensors); break;
     case ConverterKind::remoteKey: visit(remoteKeys); break;
     case ConverterKind::other: visit(others); break;
+    }
+}
+
+template <class Visit>
+void ZigbeeConverterLists::visitNumberRange(ConverterKind kind, Visit &&visit)
+{
+    switch (kind) {
+    case ConverterKind::light:
+        visit(lights, false);
+        visit(curtains, true);
+        break;
+    case ConverterKind::curtain:
+        visit(curtains, false);
+        visit(lights, true);
+        break;
+    case ConverterKind::sensor: visit(sensors, false); break;
+    case ConverterKind::remoteKey: visit(remoteKeys, false); break;
+    case ConverterKind::other: break;
     }
 }

@@ -27,6 +27,23 @@ inline uint qHash(const BusAddress &address, uint seed = 0)
     return ::qHash(uint(address.subnetId & 0xFF) << 8 | uint(address.deviceId & 0xFF), seed);
 }
 
+// How the lists a copied record came from stand: whether the latest read of
+// one failed (what it lists is then what was read before), and how often they
+// were forgotten or failed a read. A copy taken before such a setback is no
+// longer of a list read whole.
+struct ListStanding
+{
+    bool readFailed = false;
+    quint64 setbacks = 0;
+
+    ListStanding &operator+=(const ListStanding &other)
+    {
+        readFailed = readFailed || other.readFailed;
+        setbacks += other.setbacks;
+        return *this;
+    }
+};
+
 // The device records of one category, kept per gateway (or converter) for the
 // whole program: the current list in the device's order, the records reported
 // as new, and the record numbers reported as changing.
@@ -86,6 +103,12 @@ public:
         std::lock_guard<std::mutex> hold(lock);
         const auto it = lists.constFind(gateway);
         return it != lists.constEnd() && it->complete;
+    }
+
+    ListStanding standing(const BusAddress &gateway) const
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        return standings.value(gateway);
     }
 
     // Whether a page that only needs the list should read it: never read
@@ -171,6 +194,7 @@ public:
         it->complete = true;
         it->reading = 0;
         it->replay.clear();
+        standings[gateway].readFailed = false;
         return true;
     }
 
@@ -182,6 +206,9 @@ public:
         if (it != lists.end() && it->reading == ticket) {
             it->reading = 0;
             it->replay.clear();
+            ListStanding &standing = standings[gateway];
+            standing.readFailed = true;
+            ++standing.setbacks;
         }
     }
 
@@ -281,6 +308,9 @@ public:
     {
         std::lock_guard<std::mutex> hold(lock);
         lists.remove(gateway);
+        ListStanding &standing = standings[gateway];
+        standing.readFailed = false;
+        ++standing.setbacks;
     }
 
     static int indexOf(const List &list, int recordNo)
@@ -320,6 +350,8 @@ private:
 
     mutable std::mutex lock;
     QHash<BusAddress, Lists> lists;
+    // Kept past a clearing, which counts as a setback.
+    QHash<BusAddress, ListStanding> standings;
     quint64 lastTicket = 0;
 };
 

@@ -21,6 +21,13 @@ void ZigbeeGatewayLists::clear(const BusAddress &gateway)
     unknown.clear(gateway);
 }
 
+ListStanding ZigbeeGatewayLists::standing(const BusAddress &gateway, DeviceCategory category)
+{
+    ListStanding standing;
+    visitNumberRange(category, [&](const auto &store) { standing += store.standing(gateway); });
+    return standing;
+}
+
 GatewayReportOutcome applyGatewayReport(const GatewayInfo &gateway, const QByteArray &content)
 {
     GatewayReportOutcome outcome;

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <type_traits>
+
 // The device lists of every Zigbee gateway, one store per category, kept per
 // gateway for the whole program: the gateway page fills and clears them, the
 // scene, logic and area pages of the same gateway read them (and fill one that
@@ -28,9 +30,24 @@ struct ZigbeeGatewayLists
     // Calls visit with the store of category (nothing for a code that is none).
     template <class Visit>
     bool visit(DeviceCategory category, Visit &&visit);
+
+    // Calls visit with each store whose numbers a device of category shares:
+    // power management, lights and curtains one range, the others their own
+    // (rotary panels and unknown devices hold none).
+    template <class Visit>
+    void visitNumberRange(DeviceCategory category, Visit &&visit);
+    // How the stores of that range stand for gateway.
+    ListStanding standing(const BusAddress &gateway, DeviceCategory category);
 };
 
 ZigbeeGatewayLists &zigbeeGatewayLists();
+
+// How the lists stand that a dialog of record's category was handed it from.
+template <class R, std::enable_if_t<std::is_same<std::decay_t<decltype(R::category)>, DeviceCategory>::value, int> = 0>
+ListStanding listStandingOf(const R &, const BusAddress &gateway)
+{
+    return zigbeeGatewayLists().standing(gateway, R::category);
+}
 
 inline BusAddress busAddressOf(const GatewayInfo &gateway)
 {
@@ -77,4 +94,24 @@ bool ZigbeeGatewayLists::visit(DeviceCategory category, Visit &&visit)
     case DeviceCategory::unknown: visit(unknown); return true;
     }
     return false;
+}
+
+template <class Visit>
+void ZigbeeGatewayLists::visitNumberRange(DeviceCategory category, Visit &&visit)
+{
+    switch (category) {
+    case DeviceCategory::powerManagement:
+    case DeviceCategory::lighting:
+    case DeviceCategory::curtain:
+        visit(powerManagement);
+        visit(lighting);
+        visit(curtain);
+        break;
+    case DeviceCategory::security: visit(security); break;
+    case DeviceCategory::fanTemperature: visit(fanTemperature); break;
+    case DeviceCategory::sceneSwitch: visit(sceneSwitch); break;
+    case DeviceCategory::environment: visit(environment); break;
+    case DeviceCategory::rot:
+    case DeviceCategory::unknown: break;
+    }
 }

@@ -9,8 +9,10 @@
 #include "converterdialogtable.h"
 #include "converterlists.h"
 #include "cppsqlite3db.h"
+#include "devicepage.h"
 #include "disbanddialog.h"
 #include "globals.h"
+#include "listsetbacks.h"
 #include "pagefixture.h"
 #include "securitysettingcodec.h"
 #include "simdevice.h"
@@ -670,6 +672,58 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         QTRY_VERIFY(!dialog.isVisible());   // after success it closes itself
         QCOMPARE(UserPrompt::asked().size(), 1);
+    }
+
+    // A dialog stands on the converter's lists it was handed its record from:
+    // its own kind's and those sharing its numbers (lights and curtains). Its
+    // Save and tests send nothing, and say so, when the latest read of one
+    // failed before it opened (the page still shows the rows read before),
+    // or when one was forgotten or failed a re-read while it was open.
+    void standsOnListsReadWhole_data()
+    {
+        addSetbackColumns();
+        const int lights = int(ConverterKind::light);
+        const int curtains = int(ConverterKind::curtain);
+        const int sensors = int(ConverterKind::sensor);
+        QTest::newRow("light, read whole") << "light" << "Save" << lights << "none" << true;
+        QTest::newRow("light, read failed before") << "light" << "Save" << lights << "before" << false;
+        QTest::newRow("light, forgotten") << "light" << "Save" << lights << "forgotten" << false;
+        QTest::newRow("light, re-read failed") << "light" << "Save" << lights << "reread" << false;
+        QTest::newRow("light, curtains failed before") << "light" << "Save" << curtains << "before" << false;
+        QTest::newRow("light, sensors re-read failed") << "light" << "Save" << sensors << "reread" << true;
+        QTest::newRow("curtain, read whole") << "curtain" << "Save" << curtains << "none" << true;
+        QTest::newRow("curtain, lights re-read failed") << "curtain" << "Save" << lights << "reread" << false;
+        QTest::newRow("sensor, read failed before") << "sensor" << "Save" << sensors << "before" << false;
+        QTest::newRow("siren test, read whole") << "siren" << "Burglar Test" << sensors << "none" << true;
+        QTest::newRow("siren test, re-read failed") << "siren" << "Burglar Test" << sensors << "reread" << false;
+        QTest::newRow("siren stop, forgotten") << "siren" << "Stop Test" << sensors << "forgotten" << false;
+    }
+
+    void standsOnListsReadWhole()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, button);
+        QFETCH(bool, sends);
+        const auto befalls = ListSetback<ZigbeeConverterLists, ConverterKind>::ofRow(zigbeeConverterLists(), converterBus);
+        befalls.beforeOpening({ConverterKind::light, ConverterKind::curtain, ConverterKind::sensor});
+        std::unique_ptr<GatewayDeviceDialog> opened;
+        if (dialog == "light")
+            opened = open<ZigbeeLightDimmerDlg>(light(0x12));
+        else if (dialog == "curtain")
+            opened = open<ZigbeeCurtainDlg>(converterRecord<ConverterCurtainRecord>(0x41, 3));
+        else if (dialog == "sensor")
+            opened = open<ZigbeeSecuritySensorDlg>(sensor(0x21));
+        else
+            opened = open<ZigbeeSecuritySensorDlg>(sensor(0x27));
+        befalls.whileOpen();
+        opened->show();
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        QVERIFY(PageFixture::clickShown(opened.get(), button));
+        QVERIFY(waitIdle(opened.get()));
+        // Refused: not a request, and the page's words for it alone.
+        QCOMPARE(contentsOf(0x2024, 0x7C).size(), sends ? 1 : 0);
+        QCOMPARE(converter->requests().isEmpty(), !sends);
+        QCOMPARE(messages(said) == QStringList{DevicePage::notReadYet}, !sends);
     }
 
     // The converter page's tables open each light kind's dialog by device

@@ -8,6 +8,7 @@
 #include "busframes.h"
 #include "channellinkingdialog.h"
 #include "cppsqlite3db.h"
+#include "devicepage.h"
 #include "disbanddialog.h"
 #include "airconditioner.h"
 #include "gatewayacdialog.h"
@@ -17,6 +18,7 @@
 #include "gatewaylockdialog.h"
 #include "gatewaysecuritydialogs.h"
 #include "globals.h"
+#include "listsetbacks.h"
 #include "pagefixture.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -1250,6 +1252,68 @@ private slots:
         QVERIFY(lights.records(own).isEmpty());
         QCOMPARE(lights.records(other).size(), 1);
         lights.clear(other);
+    }
+
+    // A dialog stands on the gateway's lists it was handed its record from:
+    // its own category's and those sharing its numbers. Its writing buttons
+    // send nothing, and say so, when the latest read of one failed before it
+    // opened (the page still shows the rows read before), or when one was
+    // forgotten or failed a re-read while it was open.
+    void standsOnListsReadWhole_data()
+    {
+        addSetbackColumns();
+        const int environment = int(DeviceCategory::environment);
+        const int curtain = int(DeviceCategory::curtain);
+        const int lighting = int(DeviceCategory::lighting);
+        const int security = int(DeviceCategory::security);
+        QTest::newRow("environment, read whole") << "environment" << "Save" << environment << "none" << true;
+        QTest::newRow("environment, read failed before") << "environment" << "Save" << environment << "before" << false;
+        QTest::newRow("environment, forgotten") << "environment" << "Save" << environment << "forgotten" << false;
+        QTest::newRow("environment, re-read failed") << "environment" << "Save" << environment << "reread" << false;
+        QTest::newRow("environment, another category failed") << "environment" << "Save" << security << "reread"
+                                                              << true;
+        QTest::newRow("curtain save, read whole") << "curtain" << "Save" << curtain << "none" << true;
+        QTest::newRow("curtain open, read whole") << "curtain" << "Open" << curtain << "none" << true;
+        QTest::newRow("curtain open, re-read failed") << "curtain" << "Open" << curtain << "reread" << false;
+        QTest::newRow("curtain save, lights failed before") << "curtain" << "Save" << lighting << "before" << false;
+        QTest::newRow("curtain open, lights re-read failed") << "curtain" << "Open" << lighting << "reread" << false;
+        QTest::newRow("siren test, read whole") << "siren" << "Burglar Test" << security << "none" << true;
+        QTest::newRow("siren test, read failed before") << "siren" << "Burglar Test" << security << "before" << false;
+        QTest::newRow("siren test, forgotten") << "siren" << "Fire Test" << security << "forgotten" << false;
+        QTest::newRow("lock test, read whole") << "lock" << "Test" << security << "none" << true;
+        QTest::newRow("lock test, re-read failed") << "lock" << "Test" << security << "reread" << false;
+        QTest::newRow("lock save, read failed before") << "lock" << "Save" << security << "before" << false;
+    }
+
+    void standsOnListsReadWhole()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, button);
+        QFETCH(bool, sends);
+        answer = [](const QByteArray &c) {
+            return uchar(c.at(0)) == 0xF0 ? c.left(3) + hex("f8") : defaultAnswer(c);
+        };
+        const auto befalls = ListSetback<ZigbeeGatewayLists, DeviceCategory>::ofRow(
+            zigbeeGatewayLists(), BusAddress{gatewaySubnet, gatewayDevice});
+        befalls.beforeOpening({DeviceCategory::powerManagement, DeviceCategory::lighting, DeviceCategory::curtain,
+                               DeviceCategory::security, DeviceCategory::environment});
+        std::unique_ptr<GatewayDeviceDialog> opened;
+        if (dialog == "environment")
+            opened = open<KezEnvironmentDlg>(deviceRecord<EnvironmentRecord>(3));
+        else if (dialog == "curtain")
+            opened = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3));
+        else if (dialog == "siren")
+            opened = open<KezSecurityAlarmDlg>(deviceRecord<SecurityRecord>(3, "1201"));
+        else
+            opened = open<KezSecurityLockDlg>(deviceRecord<SecurityRecord>(3, "1203"));
+        befalls.whileOpen();
+        opened->show();
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        QVERIFY(PageFixture::clickShown(opened.get(), button));
+        QVERIFY(waitIdle(opened.get()));
+        // Refused: not a request, and the page's words for it alone.
+        QCOMPARE(contents().isEmpty(), !sends);
+        QCOMPARE(messages(said) == QStringList{DevicePage::notReadYet}, !sends);
     }
 
     // Which dialog a row opens.

@@ -92,6 +92,46 @@ private slots:
         QVERIFY(lists.lighting.isComplete(b));
     }
 
+    // How a list stands: a failed read keeps what was read before but is
+    // said, until a read comes whole; clearing and failed reads count as
+    // setbacks (reports do not), also on the shared number range; a read
+    // overtaken by a clearing is no failure of its own.
+    void standingOfLists()
+    {
+        ZigbeeGatewayLists &lists = zigbeeGatewayLists();
+        const LightingRecord light = decoded<LightingRecord>(lightWire(1, address1, 1, 3, "A light"));
+        const auto fetching = [light](bool whole) {
+            return [light, whole](QVector<LightingRecord> &list) {
+                list << light;
+                return whole;
+            };
+        };
+        QVERIFY(lists.lighting.read(a, DeviceListStore<LightingRecord>::ReadKind::Refill, fetching(true)));
+        const ListStanding read = lists.lighting.standing(a);
+        QVERIFY(!read.readFailed);
+
+        applyGatewayReport(gatewayA, report(0x7B, 0x11, lightWire(2, address2, 1, 4, "A second")));
+        QCOMPARE(lists.lighting.standing(a).setbacks, read.setbacks);
+
+        QVERIFY(!lists.lighting.read(a, DeviceListStore<LightingRecord>::ReadKind::Refill, fetching(false)));
+        QCOMPARE(lists.lighting.records(a).size(), 2);
+        QVERIFY(lists.lighting.standing(a).readFailed);
+        QCOMPARE(lists.lighting.standing(a).setbacks, read.setbacks + 1);
+        // Lights share their numbers with power management and curtains.
+        QVERIFY(lists.standing(a, DeviceCategory::curtain).readFailed);
+        QVERIFY(!lists.standing(a, DeviceCategory::security).readFailed);
+        QVERIFY(!lists.lighting.standing(b).readFailed);
+
+        QVERIFY(lists.lighting.read(a, DeviceListStore<LightingRecord>::ReadKind::Refill, fetching(true)));
+        QVERIFY(!lists.lighting.standing(a).readFailed);
+
+        const quint64 ticket = lists.lighting.beginRead(a);
+        lists.clear(a);
+        lists.lighting.abandonRead(a, ticket);
+        QVERIFY(!lists.lighting.standing(a).readFailed);
+        QCOMPARE(lists.lighting.standing(a).setbacks, read.setbacks + 2);
+    }
+
     // Power management first, then lights, then curtains by curtain NO.;
     // the name is the comment up to its first zero, never past its 20 bytes.
     void channelLookupOrder()

@@ -247,6 +247,18 @@ void PageFixture::clickBox(QAbstractButton *box)
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, indicator.isValid() ? indicator.center() : QPoint(4, 4));
 }
 
+bool PageFixture::clickShown(QWidget *window, const QString &text)
+{
+    QPushButton *shown = nullptr;
+    for (QPushButton *found : window->findChildren<QPushButton *>()) {
+        if (found->text() == text && found->isVisible())
+            shown = found;
+    }
+    if (shown)
+        QTest::mouseClick(shown, Qt::LeftButton);
+    return shown;
+}
+
 void PageFixture::pick(QComboBox *combo, int index)
 {
     // The popup opened with the keyboard, the item highlighted with the

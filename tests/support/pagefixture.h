@@ -77,6 +77,9 @@ QList<QLineEdit *> edits(QWidget *page, const QString &title);
 void typeInto(QLineEdit *edit, const QString &text);
 // A person's click on a check box or radio button (on its indicator).
 void clickBox(QAbstractButton *box);
+// A person's click on the button of that text window shows (the last of
+// them); false when it shows none.
+bool clickShown(QWidget *window, const QString &text);
 // A person picking item index of a combo box: its popup opened with the
 // keyboard and the item clicked (the item already shown included).
 void pick(QComboBox *combo, int index);

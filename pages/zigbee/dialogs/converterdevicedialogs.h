@@ -1,5 +1,6 @@
 #pragma once
 
+#include "converterlists.h"
 #include "converterrecords.h"
 #include "gatewaycurtaindialog.h"
 #include "gatewaydevicedialog.h"

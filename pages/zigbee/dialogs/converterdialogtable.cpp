@@ -38,22 +38,10 @@ constexpr unsigned nameAndNumber = ConverterEditNumber | ConverterEditComment;
 
 GatewayNumberList converterNumberList(const ConverterInfo &converter, ConverterKind kind)
 {
-    ZigbeeConverterLists &lists = zigbeeConverterLists();
     const BusAddress address = busAddressOf(converter);
     GatewayNumberList list;
-    switch (kind) {
-    case ConverterKind::light:
-        appendNumbers(list, lists.lights, address, false);
-        appendNumbers(list, lists.curtains, address, true);
-        break;
-    case ConverterKind::curtain:
-        appendNumbers(list, lists.curtains, address, false);
-        appendNumbers(list, lists.lights, address, true);
-        break;
-    case ConverterKind::sensor: appendNumbers(list, lists.sensors, address, false); break;
-    case ConverterKind::remoteKey: appendNumbers(list, lists.remoteKeys, address, false); break;
-    case ConverterKind::other: break;
-    }
+    zigbeeConverterLists().visitNumberRange(
+        kind, [&](const auto &store, bool otherKind) { appendNumbers(list, store, address, otherKind); });
     return list;
 }
 

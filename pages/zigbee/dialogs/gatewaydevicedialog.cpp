@@ -97,7 +97,11 @@ void GatewayDeviceDialog::setGateway(const GatewayInfo &info)
 
 void GatewayDeviceDialog::loadDeviceRecord()
 {
-    loaded = true;
+    // A page still lists what it read before a re-read that failed: a record
+    // of such a list is shown, but counts as not read.
+    const ListStanding standing = recordListStanding();
+    loaded = !standing.readFailed;
+    loadedSetbacks = standing.setbacks;
     commentEdit->setText(recordCommentText());
     const quint8 number = recordNumberRef();
     // An unused number shows as an empty edit (and goes back as 0xFF).
@@ -218,9 +222,10 @@ bool GatewayDeviceDialog::startSave(int kind)
 bool GatewayDeviceDialog::recordHandedOver()
 {
     // Without the record the opener hands over there is no device to address.
-    if (!loaded)
+    const bool read = loaded && recordListStanding().setbacks == loadedSetbacks;
+    if (!read)
         emit signalsMessage(DevicePage::notReadYet, InfoFailure);
-    return loaded;
+    return read;
 }
 
 void GatewayDeviceDialog::run()

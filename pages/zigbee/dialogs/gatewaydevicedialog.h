@@ -2,6 +2,7 @@
 
 #include "busoperation.h"
 #include "field.h"
+#include "gatewaylists.h"
 #include "gatewayrecords.h"
 #include "heldvalue.h"
 #include "mydialog.h"
@@ -132,6 +133,9 @@ protected:
     // After the device took a save: the record keeps the comment sent.
     virtual void storeSentComment(const QByteArray &bytes, const QString &text) = 0;
     virtual quint8 &recordNumberRef() = 0;
+    // How the opener's lists stand that the record was handed from (its own
+    // and those whose numbers it shares).
+    virtual ListStanding recordListStanding() const = 0;
     void bindRecord(void *data, const std::type_info &type)
     {
         recordData = data;
@@ -154,8 +158,10 @@ protected:
         quint64 numberSerial = 0;
     };
 
-    // False, and says so, until loadDeviceRecord took the opener's record:
-    // nothing may be sent for a device the dialog was not given.
+    // False, and says so, until loadDeviceRecord took the opener's record of
+    // lists read whole, and again once they were forgotten or failed a
+    // re-read: nothing may be sent for a device the dialog was not given, nor
+    // from a record the device was not read for.
     bool recordHandedOver();
     // Clash check, then the member's own check, then the save as job saveJob.
     // False when it was refused (a message said why) or a job runs.
@@ -222,8 +228,10 @@ protected:
     PendingSave pending;
 
 private:
-    // Set once the opener's record was loaded: a save needs it.
+    // Set once the opener's record was loaded from lists whose latest read
+    // came whole: a save needs it, and their setbacks as they were then.
     bool loaded = false;
+    quint64 loadedSetbacks = 0;
     void *recordData = nullptr;
     const std::type_info *recordType = nullptr;
     // The comment and number as the device holds them (loaded, or last
@@ -270,6 +278,10 @@ protected:
         storeCommentOf(this->record, bytes, text);
     }
     quint8 &recordNumberRef() override { return numberOf(this->record); }
+    ListStanding recordListStanding() const override
+    {
+        return listStandingOf(this->record, BusAddress{this->subnetId, this->deviceId});
+    }
 };
 
 // The comment of a gateway's record: its 20 bytes as they went out.

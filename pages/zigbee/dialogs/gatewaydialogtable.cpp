@@ -113,23 +113,9 @@ bool runGatewayDisband(const DeviceContext &gatewayContext, QWidget *parent,
 
 GatewayNumberList gatewayNumberList(const GatewayInfo &gateway, DeviceCategory category)
 {
-    ZigbeeGatewayLists &lists = zigbeeGatewayLists();
     const BusAddress address = busAddressOf(gateway);
     GatewayNumberList list;
-    switch (category) {
-    case DeviceCategory::powerManagement:
-    case DeviceCategory::lighting:
-    case DeviceCategory::curtain:
-        appendNumbers(list, lists.powerManagement, address);
-        appendNumbers(list, lists.lighting, address);
-        appendNumbers(list, lists.curtain, address);
-        break;
-    case DeviceCategory::security: appendNumbers(list, lists.security, address); break;
-    case DeviceCategory::fanTemperature: appendNumbers(list, lists.fanTemperature, address); break;
-    case DeviceCategory::sceneSwitch: appendNumbers(list, lists.sceneSwitch, address); break;
-    case DeviceCategory::environment: appendNumbers(list, lists.environment, address); break;
-    default: break;
-    }
+    zigbeeGatewayLists().visitNumberRange(category, [&](const auto &store) { appendNumbers(list, store, address); });
     return list;
 }
 

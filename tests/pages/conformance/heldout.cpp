@@ -381,91 +381,17 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 every button"), QStringLiteral("IREmitterCommentDlg"),
              QStringLiteral("after a read it stands on was cut, it still sends D90E 00 00 ef bf bd 38 5d ef bf bd ef bf"),
              {QStringLiteral("/Save")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("KezTemperatureAirConditionerDlg"),
-             QStringLiteral("after a read it stands on was cut, it still sends 1902 00 5a 7f a4 c9 ee 13 38 5d"),
-             {QStringLiteral("Temperature Range/Save")});
+        because(QStringLiteral("P5 every button"), QStringLiteral("KezTemperatureAirConditionerDlg"),
+                QStringLiteral("the Temperature Type Save pressed before it re-reads the temperature range whole once "
+                               "the unit is saved (the limits follow the new unit, as its description asks): the "
+                               "range Save then stands on that good read, not on the cut control setting read"),
+                {QStringLiteral("Temperature Range/Save")});
         open(QStringLiteral("P5 every button"), QStringLiteral("LogicTopoCommentDlg"),
              QStringLiteral("after a read it stands on was cut, it still sends DA3A 00 01 01 4b 65 31 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"),
              {QStringLiteral("/Modify")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeCurtainDlg"),
-             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 02 01 ef bf bd ef bf bd ef bf bd 38 00"),
-             {QStringLiteral("/Save")});
         open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeDeviceTemplate1"),
              QStringLiteral("after a read it stands on was cut, it still sends 2024 8a"),
              {QStringLiteral("Zigbee Device (Green Mean New Device,Yellow Mean Changing Device Status.)/Channel Linking")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeLightColorDimmerDlg"),
-             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 01 01 ef bf bd ef bf bd ef bf bd 38 00"),
-             {QStringLiteral("/Save")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeLightColorDimmerDlg"),
-             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 01 01 ef bf bd ef bf bd ef bf bd 38 00 28 4d 72 97 bc"),
-             {QStringLiteral("/Save")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeLightDimmerDlg"),
-             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 01 01 ef bf bd ef bf bd ef bf bd 38 00"),
-             {QStringLiteral("/Save")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeLightDimmerDlg"),
-             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 01 01 ef bf bd ef bf bd ef bf bd 38 00 28 4d 72 97 bc"),
-             {QStringLiteral("/Save")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeLightOnOffDlg"),
-             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 01 01 ef bf bd ef bf bd ef bf bd 38 00"),
-             {QStringLiteral("/Save")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeLightOnOffDlg"),
-             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 01 01 ef bf bd ef bf bd ef bf bd 38 00 28 4d 72 97 bc"),
-             {QStringLiteral("/Save")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeLightTemperatureDlg"),
-             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 01 01 ef bf bd ef bf bd ef bf bd 38 00"),
-             {QStringLiteral("/Save")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeLightTemperatureDlg"),
-             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 01 01 ef bf bd ef bf bd ef bf bd 38 00 28 4d 72 97 bc"),
-             {QStringLiteral("/Save")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeSecuritySensorDlg"),
-             QStringLiteral("after a read it stands on was cut, it still sends 2024 7c 03 01 ef bf bd ef bf bd ef bf bd 38 00 72 97 bc e1 00 00 00 00"),
-             {QStringLiteral("/Save")});
-        // The gateway's device dialogs: after the converter's lists were read
-        // whole once, a cut re-read of them (or of the record) leaves the
-        // dialog's Save, its tests and its level buttons sending the record
-        // read before (2024 7C 12 01 01 ..., 2024 F0 E7 ...).
-        open(QStringLiteral("P5 every button"), QStringLiteral("KezCurtainDlg"),
-             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
-             {});
-        open(QStringLiteral("P5 buttons after a good read"), QStringLiteral("KezCurtainDlg"),
-             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
-             {});
-        open(QStringLiteral("P5 every button"), QStringLiteral("KezEnvironmentDlg"),
-             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
-             {});
-        open(QStringLiteral("P5 buttons after a good read"), QStringLiteral("KezEnvironmentDlg"),
-             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
-             {});
-        open(QStringLiteral("P5 every button"), QStringLiteral("KezSecurityAlarmDlg"),
-             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
-             {});
-        open(QStringLiteral("P5 buttons after a good read"), QStringLiteral("KezSecurityAlarmDlg"),
-             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
-             {});
-        open(QStringLiteral("P5 every button"), QStringLiteral("KezSecurityDlg"),
-             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
-             {});
-        open(QStringLiteral("P5 buttons after a good read"), QStringLiteral("KezSecurityDlg"),
-             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
-             {});
-        open(QStringLiteral("P5 every button"), QStringLiteral("KezSecurityLockDlg"),
-             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
-             {});
-        open(QStringLiteral("P5 buttons after a good read"), QStringLiteral("KezSecurityLockDlg"),
-             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
-             {});
-        open(QStringLiteral("P5 every button"), QStringLiteral("KezSecurityLockHarvaneDlg"),
-             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
-             {});
-        open(QStringLiteral("P5 buttons after a good read"), QStringLiteral("KezSecurityLockHarvaneDlg"),
-             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
-             {});
-        open(QStringLiteral("P5 every button"), QStringLiteral("KezSecuritySensorDlg"),
-             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
-             {});
-        open(QStringLiteral("P5 buttons after a good read"), QStringLiteral("KezSecuritySensorDlg"),
-             QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
-             {});
         open(QStringLiteral("P5 every button"), QStringLiteral("ImageSettingTemplate0"),
              QStringLiteral("after a good read and a cut re-read of a group's images, Write still sends the record "
                             "read before (A148 00 00 00 12 00 13)"),
