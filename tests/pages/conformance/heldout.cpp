@@ -330,13 +330,6 @@ const QHash<Key, QString> &table()
                 QStringLiteral("over the zeros record every area resumes the scene before power off: the first area's "
                                "scene cell opens no editor, and the row's one edit (that scene) has nothing to step"),
                 {QStringLiteral("Modify Resume When Power On")});
-        because(QStringLiteral("P3 set back"), QStringLiteral("SequenceTemplate1"),
-                QStringLiteral("the row's edit sets the comment's text by code, no typing, so the comment goes back "
-                               "as held; typed, the pattern's comment is no text: its bytes show as replacement "
-                               "characters of three bytes each, past the 20 bytes its description cuts the comment's "
-                               "UTF-8 after, and an edit of its last character falls past them: no edit of the group "
-                               "reaches the write"),
-                {QStringLiteral("Select Devices")});
         for (const char *pageClass : {"TimeTemplate0", "TimeTemplate1"})
             because(QStringLiteral("P5 typed as shown"), QString::fromLatin1(pageClass),
                     QStringLiteral("the latitude's sign is coded into its degree and minute bytes (signed, negative "

@@ -5,6 +5,7 @@
 #include "familyrows.h"
 
 #include "mydialog.h"
+#include "pagefixture.h"
 #include "sequenceslotdialogs.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -37,11 +38,15 @@ std::function<void(QWidget *, bool)> editFirstLine()
         for (QLineEdit *edit : group->findChildren<QLineEdit *>()) {
             if (edit->isReadOnly() || !edit->isVisible() || edit->parentWidget()->inherits("QComboBox"))
                 continue;
+            // Typed as a user does. The first character changes: a text the
+            // pattern fills past its bytes keeps its end out of the record.
             if (!back) {
                 *was = edit->text();
-                edit->setText(was->isEmpty() ? QStringLiteral("A") : was->left(was->size() - 1) + QLatin1Char(was->endsWith(QLatin1Char('A')) ? 'B' : 'A'));
+                const QChar first = was->isEmpty() ? QChar() : was->at(0);
+                PageFixture::typeInto(edit, (first == QLatin1Char('A') ? QStringLiteral("B") : QStringLiteral("A"))
+                                                + was->mid(1));
             } else {
-                edit->setText(*was);
+                PageFixture::typeInto(edit, *was);
             }
             QMetaObject::invokeMethod(edit, "editingFinished");
             return;
