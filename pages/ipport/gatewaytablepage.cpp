@@ -24,11 +24,10 @@ const QString busWord = QStringLiteral("Kez-BUS");
 
 // A row of texts, each cell keeping the text it showed as read; the
 // string's cell (rawColumn) keeps the bytes read, the first cell the row's
-// record as held when there is one and as read, the comment's cell
-// (commentColumn) the comment's record as read.
+// record as held, the comment's cell (commentColumn) the comment's record as
+// read.
 void appendRow(ThreadTableWidget *table, const QStringList &cells, int rawColumn = -1,
-               const QByteArray &raw = QByteArray(), const QByteArray &held = QByteArray(),
-               const QByteArray &asRead = QByteArray(), int commentColumn = -1,
+               const QByteArray &raw = QByteArray(), const QByteArray &held = QByteArray(), int commentColumn = -1,
                const QByteArray &commentAsRead = QByteArray())
 {
     const int row = table->rowCount();
@@ -40,8 +39,6 @@ void appendRow(ThreadTableWidget *table, const QStringList &cells, int rawColumn
             item->setData(rawBytesRole, raw);
         if (column == 0 && !held.isEmpty())
             item->setData(TableDialogFrame::heldRecordRole, held);
-        if (column == 0 && !asRead.isEmpty())
-            item->setData(readRecordRole, asRead);
         if (column == commentColumn)
             item->setData(readRecordRole, commentAsRead);
         table->setItem(row, column, item);
@@ -310,11 +307,13 @@ bool GatewayTablePage::readMasterRows(const Range &range)
             comment = BusReply(BusReply::Refused);
         if (!check(comment, commentOperation))
             return false;
+        // A string record may end with its string: the rest of it is zeros.
         const QByteArray record = serialMaster()
                                       ? reply.content().left(serialToBus(type).recordLength)
+                                            .leftJustified(serialToBus(type).recordLength, '\0')
                                       : reply.content().left(switchStatus.end());
         appendRow(masterTable, QStringList{QString::number(number), deviceText(comment.content().mid(commentText.offset(), commentText.width()))} + cells,
-                  serialMaster() ? 4 : -1, raw, serialMaster() ? QByteArray() : record, record, 1,
+                  serialMaster() ? 4 : -1, raw, record, 1,
                   comment.content().left(commentText.end()));
     }
     return true;
@@ -342,7 +341,8 @@ bool GatewayTablePage::readDetailRows(int row, const Range &range)
         } else {
             appendRow(detailTable, {QString::number(number), delayText(shown.delayCode), formatText(shown.format),
                                     shown.text, endingText(shown.ending)},
-                      3, shown.bytes, QByteArray(), content.left(busToSerial(type).recordLength));
+                      3, shown.bytes,
+                      content.left(busToSerial(type).recordLength).leftJustified(busToSerial(type).recordLength, '\0'));
         }
     }
     QMetaObject::invokeMethod(

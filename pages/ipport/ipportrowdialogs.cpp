@@ -91,32 +91,40 @@ SerialStringRowsDlg::SerialStringRowsDlg(const char *context, const QStringList 
 
 QByteArray SerialStringRowsDlg::encodeRow(int row) const
 {
+    const QString first = cellText(row, columns.first);
     const QString format = cellText(row, columns.format);
     const QString text = cellText(row, columns.string);
-    // A row that shows all the read showed, left so or set back after a
-    // save, goes back as the record read.
-    bool rowAsRead = true;
-    for (int column : {columns.first, columns.format, columns.string, columns.ending})
-        rowAsRead = rowAsRead && cellText(row, column) == readText(row, column);
-    const QByteArray asReadRecord = readRecord(row);
-    if (rowAsRead && asReadRecord.size() == layout().recordLength && asReadRecord.startsWith(keysOf(row)))
-        return asWritten(layout(), asReadRecord);
-    // A string still shown as read goes back as the bytes read, whole or
-    // not at all; one the user typed is fitted to the field. The bytes kept
-    // are the read's, so the texts compared are the read's too (not those of
-    // a save since).
-    const bool asRead = format == readText(row, columns.format) && text == readText(row, columns.string);
-    // Only the first cell changed: the rest of the record goes as read.
-    const QString firstText = cellText(row, columns.first);
-    if (asRead && cellText(row, columns.ending) == readText(row, columns.ending)
-        && asReadRecord.size() == layout().recordLength && asReadRecord.startsWith(keysOf(row)))
-        return withFirstField(layout(), asReadRecord, firstText == QLatin1String("Valid"), delayCode(firstText));
-    const QTableWidgetItem *source = asRead && srcTable ? srcTable->item(row, columns.string) : nullptr;
+    const QString ending = cellText(row, columns.ending);
+    const bool firstTouched = cellChanged(row, columns.first);
+    const bool formatTouched = cellChanged(row, columns.format);
+    const bool stringTouched = cellChanged(row, columns.string);
+    const bool endingTouched = cellChanged(row, columns.ending);
+    const QByteArray held = heldRecord(row);
+    Shown was;
+    const bool baseline = held.size() == layout().recordLength && held.startsWith(keysOf(row))
+                          && decode(layout(), held, &was);
+    // A field the user left alone goes back as held, one touched as the code
+    // of what its cell shows, also where that reads as before.
+    if (baseline && !formatTouched && !stringTouched && !endingTouched)
+        return firstTouched ? withFirstField(layout(), held, first == QLatin1String("Valid"), delayCode(first))
+                            : asWritten(layout(), held);
+    const Format shownFormat = baseline && !formatTouched ? was.format : formatOf(format);
+    // The string left alone (in its own format) is never shortened behind the
+    // user's back; only one typed back to exactly what the read showed goes
+    // back as the bytes read (they need not be a text), else it is fitted.
+    const bool stringKept = !stringTouched && (!baseline || shownFormat == was.format);
+    const QTableWidgetItem *source = srcTable ? srcTable->item(row, columns.string) : nullptr;
     const QVariant raw = source ? source->data(rawBytesRole) : QVariant();
-    const QByteArray string = raw.isValid() ? raw.toByteArray() : stringBytes(formatOf(format), text);
-    const QString first = cellText(row, columns.first);
-    return encode(layout(), keysOf(row), first == QLatin1String("Valid"), delayCode(first), formatOf(format), string,
-                  endingOf(cellText(row, columns.ending)), !asRead);
+    const bool asRead = raw.isValid() && format == readText(row, columns.format) && text == readText(row, columns.string);
+    QByteArray string = stringBytes(formatOf(format), text);
+    if (stringKept && baseline)
+        string = was.bytes;
+    else if (asRead)
+        string = raw.toByteArray();
+    const bool firstShown = !baseline || firstTouched;
+    return encode(layout(), keysOf(row), firstShown ? first == QLatin1String("Valid") : was.valid,
+                  firstShown ? delayCode(first) : was.delayCode, shownFormat, string,
+                  baseline && !endingTouched ? was.ending : endingOf(ending), !stringKept && !asRead);
 }
 
 QString SerialStringRowsDlg::rowRefusal(int row)
@@ -291,12 +299,6 @@ QByteArray IPPortSBUSCommandDlg::rowContent(int row)
         record[2] = char(cellNumber(cellText(row, 3)) & 0xFF);
     if (edited(4))
         record[3] = char(universal ? (status == QLatin1String("On") ? 0xFF : 0x00) : cellNumber(cellText(row, 4)) & 0xFF);
-    // A cell set back to what the read showed sends the byte read.
-    const QByteArray first = readRecord(row);
-    for (int column = 2; column <= 4 && first.size() == 4; ++column) {
-        if (held && edited(column) && cellText(row, column) == readText(row, column))
-            record[column - 1] = first.at(column - 1);
-    }
     return record;
 }
 

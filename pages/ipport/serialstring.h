@@ -75,12 +75,12 @@ struct Shown
 };
 
 // Where a table keeps a string's bytes as read, on the cell that shows it:
-// a string still shown as read goes back as these bytes.
+// a string typed back to exactly what the read showed goes back as these bytes.
 constexpr int rawBytesRole = Qt::UserRole + 0x53;
-// What a table's cell showed when its row was read, and on the cells that
-// stand for a record (a row's first cell, a comment's) that record as read in
-// the form its write sends: a row set back to what the read showed goes back
-// as those bytes, also after a save in between.
+// What a table's cell showed when its row was read, and on a comment's cell
+// that comment's record as read in the form its write sends: a text typed
+// back to exactly what the read showed goes back as the bytes read, also
+// after a save in between.
 constexpr int readTextRole = Qt::UserRole + 0x54;
 constexpr int readRecordRole = Qt::UserRole + 0x55;
 

@@ -4,6 +4,7 @@
 #include "globals.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include "utilities.h"
 
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -173,6 +175,8 @@ ScheduleListPage::ScheduleListPage(const Member &declared, QWidget *parent)
         menu->popup(QCursor::pos());
     });
     connect(this, &MyDialog::dlgChanged, this, &ScheduleListPage::setDlgChanged);
+    for (QWidget *light : levelEditors() + colourEditors())
+        UserMark::watch(light);
 
     addReadStep([this] { return readSchedules(); });
     addJob(2, [this] { saveJob(member.numbering == Numbering::ByRadioButton); });
@@ -259,8 +263,10 @@ bool ScheduleListPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == colourSwatch && event->type() == QEvent::MouseButtonPress && colourForm->isChecked()) {
         const QColor colour = UserPrompt::colour(colourSwatch->palette().color(QPalette::Window), this);
-        if (colour.isValid())
+        if (colour.isValid()) {
             pickColour(colour);
+            UserMark::mark(colourSwatch);
+        }
     }
     return DevicePage::eventFilter(watched, event);
 }
@@ -294,7 +300,6 @@ void ScheduleListPage::resetEditor()
     channelEdit->clear();
     channelEdit->blockSignals(false);
     editor->clear();
-    lightShown.clear();
     brightnessSlider->setValue(0);
     brightnessLabel->setText(QStringLiteral("0%"));
     temperatureSlider->setValue(0);
@@ -306,6 +311,8 @@ void ScheduleListPage::resetEditor()
     colourLevel = colourHue = colourSaturation = 0;
     red = green = blue = 0;
     colourSwatch->setPalette(windowPaletteBlack);
+    for (QWidget *light : levelEditors() + colourEditors())
+        UserMark::clear(light);
 }
 
 void ScheduleListPage::pushButtonReset_clicked()
@@ -438,7 +445,11 @@ void ScheduleListPage::captureInputs(int job)
     inputs.green = green;
     inputs.blue = blue;
     inputs.white = whiteSlider ? whiteSlider->value() : 0;
-    inputs.lightAsShown = !lightShown.isEmpty() && lightInputs() == lightShown;
+    const auto touched = [](const QVector<QWidget *> &editors) {
+        return std::any_of(editors.cbegin(), editors.cend(), [](const QWidget *one) { return UserMark::isMarked(one); });
+    };
+    inputs.levelTouched = touched(levelEditors());
+    inputs.colourTouched = touched(colourEditors());
 }
 
 LightScheduleRecord ScheduleListPage::edited(int channel, int schedule) const
@@ -711,25 +722,39 @@ void ScheduleListPage::showKey(int channel, int schedule)
         scheduleButtons.value(record->scheduleIndex, scheduleButtons.first())->setChecked(true);
     editor->show(*record);
     showColour(*record);
-    lightShown = lightInputs();
+    // Showing the record is no edit.
+    for (QWidget *light : levelEditors() + colourEditors())
+        UserMark::clear(light);
 }
 
-QVector<int> ScheduleListPage::lightInputs() const
+QVector<QWidget *> ScheduleListPage::levelEditors() const
 {
-    const int form = temperatureForm->isChecked() ? 1 : colourForm->isChecked() ? 2 : 0;
-    return {form,      brightnessSlider->value(), temperatureSlider->value(), colourLevel, colourHue, colourSaturation,
-            red,       green,                     blue,                        whiteSlider ? whiteSlider->value() : 0};
+    QVector<QWidget *> editors{brightnessForm, temperatureForm, colourForm, brightnessSlider};
+    // An HSL colour carries its own lightness, the level.
+    if (member.colour == Colour::Hsl)
+        editors << colourSwatch;
+    return editors;
+}
+
+QVector<QWidget *> ScheduleListPage::colourEditors() const
+{
+    QVector<QWidget *> editors{brightnessForm, temperatureForm, colourForm, temperatureSlider, colourSwatch};
+    if (whiteSlider)
+        editors << whiteSlider;
+    return editors;
 }
 
 QByteArray ScheduleListPage::wireOf(const LightScheduleRecord &record) const
 {
+    // While a record is shown the level and the colour bytes come back as
+    // held; those the user touched go out as the inputs make them.
     QByteArray out = inputs.time.wire(record, layout());
-    if (!inputs.lightAsShown) {
-        // The level and the colour bytes after it go out as the inputs make them.
-        const QByteArray built = ScheduleCodec::encode(record, layout());
-        const int at = layout().level().offset();
-        out.replace(at, 1 + layout().colourBytes, built.mid(at, 1 + layout().colourBytes));
-    }
+    const QByteArray built = ScheduleCodec::encode(record, layout());
+    const int level = layout().level().offset();
+    if (inputs.levelTouched)
+        out.replace(level, 1, built.mid(level, 1));
+    if (inputs.colourTouched)
+        out.replace(layout().colourOffset(), layout().colourBytes, built.mid(layout().colourOffset(), layout().colourBytes));
     return out;
 }
 

@@ -98,8 +98,6 @@ protected:
     QSlider *whiteSlider = nullptr;   // RGBW only
     QLabel *whiteLabel = nullptr;
     QPushButton *saveButton = nullptr;
-    // The light inputs as the shown record set them; empty: none shown.
-    QVector<int> lightShown;
     QPushButton *addButton = nullptr;
     QPushButton *modifyButton = nullptr;
     QPushButton *deleteButton;
@@ -130,8 +128,10 @@ private:
         int colourHue = 0;
         int colourSaturation = 0;
         int red = 0, green = 0, blue = 0, white = 0;
-        // The light setting is as the record was shown.
-        bool lightAsShown = false;
+        // Whether the user touched the level or the colour since the record
+        // was shown: untouched, it goes back as the bytes held.
+        bool levelTouched = false;
+        bool colourTouched = false;
     };
     enum class Outcome { None, Read, ReadCut, Changed, Added, Deleted };
 
@@ -143,8 +143,10 @@ private:
     LightScheduleRecord edited(int channel, int schedule) const;
     // The wire record of an edit: what was left as shown goes back as read.
     QByteArray wireOf(const LightScheduleRecord &record) const;
-    // The light setting's inputs (form, sliders, colour), to tell an edit.
-    QVector<int> lightInputs() const;
+    // The light setting's editors, whose user's marks tell what was touched:
+    // the form and what sets the level, the form and what sets the colour.
+    QVector<QWidget *> levelEditors() const;
+    QVector<QWidget *> colourEditors() const;
     bool checkEdit(bool modify);
     void install(const Model &model, Outcome outcome);
     void fillTable();

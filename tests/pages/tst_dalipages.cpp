@@ -183,6 +183,16 @@ class TestDaliPages : public QObject
     }
     QList<SimDaliGateway *> models;
 
+    // A gateway of one plain channel whose first scenes carry these comments.
+    void commentedScenes(const QList<QByteArray> &comments)
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(1, 0, 1);
+        for (int i = 0; i < comments.size(); ++i)
+            line->sceneComment[i] = comments.at(i);
+        device->setReply(0xEFFD, firmwareText(1.0f));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1065,22 +1075,16 @@ private slots:
     // gateway's scenes in the project; a comment that times out ends it.
     void sceneCommentRows()
     {
-        SimDaliGateway *line = gateway(false);
-        line->addDevice(1, 0, 1);
-        line->sceneComment[0] = "Hall";
-        line->sceneComment[1] = "Bed";
-        line->sceneComment[2] = "Desk";
-        line->sceneComment[3] = "Door";
+        commentedScenes({"Hall", "Bed", "Desk", "Door"});
         workDatabase.execDML(QStringLiteral("delete from tbl_project_scene"));
-        device->setReply(0xEFFD, firmwareText(1.0f));
         SceneProbe scenes;
         QVERIFY(open(scenes, 7081));
         QCOMPARE(scenes.shownSubPage(), 2);
         QList<ThreadLineEdit *> edits = commentEdits(scenes.subPage(2));
         QCOMPARE(edits.size(), 16);
         QCOMPARE(edits.at(2)->text(), QStringLiteral("Desk"));
-        edits.at(0)->setText(QStringLiteral("Hall2"));
-        edits.at(1)->setText(QString());
+        PageFixture::typeInto(edits.at(0), QStringLiteral("Hall2"));
+        PageFixture::typeInto(edits.at(1), QString());
         QVERIFY(click(scenes, QStringLiteral("Save")));
         QCOMPARE(sent(device, 0xF026), (QList<QByteArray>{char(1) + commentBytes("Hall2"), char(2) + commentBytes("")}));
         QCOMPARE(sqlite(QStringLiteral("select scene_no,scene_remark,scene_type,area_no from tbl_project_scene "
@@ -1089,13 +1093,35 @@ private slots:
 
         workDatabase.execDML(QStringLiteral("delete from tbl_project_scene"));
         device->setSilentWhen(0xF026, [](const QByteArray &content) { return uchar(content.at(0)) == 3; });
-        edits.at(0)->setText(QStringLiteral("Hall3"));
-        edits.at(2)->setText(QStringLiteral("Desk2"));
+        PageFixture::typeInto(edits.at(0), QStringLiteral("Hall3"));
+        PageFixture::typeInto(edits.at(2), QStringLiteral("Desk2"));
         QSignalSpy spy(&scenes, &MyDialog::signalsMessage);
         QVERIFY(click(scenes, QStringLiteral("Save")));
         QCOMPARE(messages(spy), QStringList{"Failed To Save Scene!"});
         QCOMPARE(sqlite(QStringLiteral("select scene_no,scene_remark from tbl_project_scene order by scene_no")),
                  QStringLiteral("1|Hall3"));
+    }
+
+    // A scene comment the user typed again as it shows is written (as the
+    // bytes read, 0xFF fill and all: a text typed back to what the read
+    // showed); one left alone is not, one typed anew goes as its text.
+    void sceneCommentsGoOutByTheUsersMarks()
+    {
+        commentedScenes({"Hall", "Bed", "Desk"});
+        SceneProbe scenes;
+        QVERIFY(open(scenes, 7081));
+        QList<ThreadLineEdit *> edits = commentEdits(scenes.subPage(2));
+        QCOMPARE(edits.at(0)->text(), QStringLiteral("Hall"));
+        PageFixture::typeInto(edits.at(0), QStringLiteral("Hall"));
+        PageFixture::typeInto(edits.at(2), QStringLiteral("Lamp"));
+        device->clearRequests();
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0xF026), (QList<QByteArray>{char(1) + QByteArray("Hall").leftJustified(20, char(0xFF)),
+                                                          char(3) + commentBytes("Lamp")}));
+        // Saved, the marks are off: a save again writes no comment.
+        device->clearRequests();
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0xF026), QList<QByteArray>());
     }
 
     void levelsAndColours()

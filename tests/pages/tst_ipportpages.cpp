@@ -713,6 +713,60 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(sent(device, 0xE422), (QList<QByteArray>{hex("00 58 0c 01"), hex("01 59 08 09")}));
+
+        // The second command's type picked again as it shows goes out as the
+        // code of "Invalid Switch"; its parameters as saved.
+        device->clearRequests();
+        IPPortSBUSCommandDlg again(&page);
+        page.prepareMasterDialog(again);
+        MultiListCtrl *rows = again.table();
+        QCOMPARE(rows->item(1, 2)->text(), QStringLiteral("Invalid Switch"));
+        emit rows->itemClicked(rows->item(1, 0));
+        PageFixture::pick(cellEditor<QComboBox>(rows, 1, 2), 0);   // Invalid Switch
+        again.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&again));
+        QCOMPARE(sent(device, 0xE422), QList<QByteArray>{hex("01 00 08 09")});
+    }
+
+    // Serial strings read with delay code 12, which shows as "Invalid": the
+    // first row's delay picked again as it shows goes out as the code of
+    // "Invalid" (0); the second row, only its string typed, keeps its delay
+    // as held. A save makes the bytes sent the next baseline.
+    void serialStringFieldsGoOutByTheUsersMarks()
+    {
+        IPPortSBUSToRS232Dlg page;
+        open(page, newerGateway);
+        device->setResponder(0xE420, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1) + hex("58 05 01"); });
+        device->setResponder(0xE428, [](const QByteArray &r) { return commentReply(r); });
+        device->setResponder(0xE424, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(2) + hex("0c 02 4f 4e"); });
+        device->setResponder(0xE426, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
+        page.masterTo->setText(QStringLiteral("1"));
+        page.detailTo->setText(QStringLiteral("2"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        const auto save = [&](const std::function<void(MultiListCtrl *)> &edit) {
+            device->clearRequests();
+            IPPortSBUSRSCommandDlg dialog(&page);
+            page.prepareSerialDialog(dialog);
+            QCOMPARE(dialog.table()->item(0, 1)->text(), QStringLiteral("Invalid"));
+            edit(dialog.table());
+            dialog.pushButtonOk_clicked();
+            QVERIFY(waitIdle(&dialog));
+        };
+        save([](MultiListCtrl *table) {
+            emit table->itemClicked(table->item(0, 0));
+            PageFixture::pick(cellEditor<QComboBox>(table, 0, 1), 0);   // "Invalid", as shown
+            emit table->itemClicked(table->item(1, 0));
+            PageFixture::typeInto(cellEditor<QLineEdit>(table, 1, 3), QStringLiteral("OFF"));
+        });
+        QCOMPARE(sent(device, 0xE426),
+                 (QList<QByteArray>{hex("00 00 00 02 4f 4e") + zeros(51), hex("00 01 0c 03 4f 46 46") + zeros(50)}));
+        // The second row's ending picked again: its string and delay as saved.
+        save([](MultiListCtrl *table) {
+            emit table->itemClicked(table->item(1, 0));
+            PageFixture::pick(cellEditor<QComboBox>(table, 1, 4), 0);   // NONE, as shown
+        });
+        QCOMPARE(sent(device, 0xE426), QList<QByteArray>{hex("00 01 0c 03 4f 46 46") + zeros(50)});
     }
 
     void serialStringEditorNeedsTheKeyEchoed()

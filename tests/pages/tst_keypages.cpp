@@ -246,6 +246,16 @@ private slots:
         QTest::newRow("light: pictures silent") << int(Light0) << 0x80B0 << QByteArray() << 0xA146 << 0
                                                 << QStringList{"EFFD", "A146"} << 0
                                                 << QStringList{"Get Key Picture (Time Out)!"};
+        // A fixed key count is no read: no mode reply shows no keys at all.
+        QTest::newRow("light 2: modes silent") << int(Light2) << 9210 << QByteArray() << 0xE008 << 0
+                                               << QStringList{"EFFD", "E008"} << 0
+                                               << QStringList{"Get Key Mode (Time Out)!"};
+        QTest::newRow("moods 2: modes silent") << int(Moods2) << 33092 << QByteArray() << 0xE008 << 0
+                                               << QStringList{"EFFD", "E008"} << 0
+                                               << QStringList{"Get Key Mode (Time Out)!"};
+        QTest::newRow("moods 0: pictures silent") << int(Moods0) << 9010 << QByteArray() << 0xA146 << 0
+                                                  << QStringList{"EFFD", "A146"} << 0
+                                                  << QStringList{"Get Key Picture (Time Out)!"};
     }
 
     void readChain()
@@ -658,6 +668,19 @@ private slots:
         QCOMPARE(messages(spy), QStringList{"Failed To Save Mode!"});
         QCOMPARE(sent(device, 0xE00A).size(), 0);
         QCOMPARE(sent(device, 0xE002).size(), 0);
+    }
+
+    // A whole mode reply with no bytes: the group's fixed keys show with mode
+    // "Invalid", their comments read.
+    void fixedKeysOfAnEmptyModeReply()
+    {
+        device->setReply(0xE008, QByteArray());
+        std::unique_ptr<KeyPage> page = makePage(Light2);
+        QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
+        openAndRead(*page, 9210);
+        QCOMPARE(column(Members::keys(page.get()), 2), QVector<QString>(8, QStringLiteral("Invalid")).toList());
+        QCOMPARE(column(Members::keys(page.get()), 1).first(), QStringLiteral("Key 1"));
+        QCOMPARE(messages(spy), QStringList());
     }
 
     // The light pages of one key group: the read shows the group's keys with

@@ -857,6 +857,45 @@ private slots:
         QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01") + head + modified});
     }
 
+    // The level or the colour the user moved away and back goes out as the
+    // code of what its slider shows, also where the record held bytes the
+    // slider cannot show; untouched, both go back as held.
+    void daliLightTouchedGoesOutAsShown_data()
+    {
+        QTest::addColumn<QByteArray>("levelAndColour");
+        QTest::addColumn<QString>("moved");        // the slider moved away and back
+        QTest::addColumn<QByteArray>("modified");
+        QTest::newRow("level 150 re-entered as 100") << hex("96 14 ff ff ff") << "level" << hex("64 14 ff ff ff");
+        QTest::newRow("temperature past the slider re-entered")
+            << hex("50 96 ff ff ff") << "temperature" << hex("50 64 ff ff ff");
+        QTest::newRow("untouched") << hex("96 96 ff ff ff") << QString() << hex("96 96 ff ff ff");
+    }
+
+    void daliLightTouchedGoesOutAsShown()
+    {
+        QFETCH(QByteArray, levelAndColour);
+        QFETCH(QString, moved);
+        const QByteArray head = hex("00 00 01 01 00 00 01");
+        answerList(0x1BA9, {head + levelAndColour}, 8, 12);
+        auto page = openList<LightScheduleTemplate8>(0x1BA9);
+        auto shown = ListAccess::of(page.get());
+        QVERIFY(shown->temperatureForm->isChecked());
+        QSlider *slider = moved == "level" ? shown->brightnessSlider : shown->temperatureSlider;
+        const int before = slider->value();
+        if (!moved.isEmpty()) {
+            // At an end of its range: away from it and back.
+            const bool atTop = before == slider->maximum();
+            QTest::keyClick(slider, atTop ? Qt::Key_Left : Qt::Key_Right);
+            QVERIFY(slider->value() != before);
+            QTest::keyClick(slider, atTop ? Qt::Key_Right : Qt::Key_Left);
+        }
+        QCOMPARE(slider->value(), before);
+        device->clearRequests();
+        QCOMPARE(press(shown->modifyButton, page.get()), QStringList{"Success!"});
+        QFETCH(QByteArray, modified);
+        QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01") + head + modified});
+    }
+
     void daliAddTakesThePickedColourAndTheLevel()
     {
         // Schedules 1 and 3 of channel 2; the device holds up to 8 a channel.

@@ -113,6 +113,8 @@ DaliColourScenes::DaliColourScenes(DevicePage *frame, Colour kind, bool withComm
     grid->setRowStretch(1, 1);
     for (Values *values : allValues())
         connectValues(*values);
+    if (comments)
+        holdComments(lineEditComment);
 }
 
 QVector<DaliColourScenes::Values *> DaliColourScenes::allValues()
@@ -204,6 +206,7 @@ void DaliColourScenes::clearScenes()
     rawMinimum = rawMaximum = -1;
     rangeTouched = false;
     sceneComments.clear();
+    clearComments();
     for (QByteArray &record : readRecords)
         record.clear();
     if (temperature()) {
@@ -400,7 +403,7 @@ void DaliColourScenes::captureSave()
     inputs.test.clear();
     inputs.test.append(char(channelTest.level.byte())).append(char(channelKind)).append(char(colourType));
     inputs.test += colourTest ? colourBytes(channelTest) : QByteArray(temperature() ? 2 : 4, char(Dali::noValue));
-    inputs.comments = commentTexts(lineEditComment);
+    captureComments(lineEditComment);
 }
 
 bool DaliColourScenes::saveScenes(int channel)
@@ -416,7 +419,7 @@ bool DaliColourScenes::saveScenes(int channel)
         if (!page->call(Dali::Ops::writeColourScenes, content).ok())
             return false;
     }
-    return !comments || saveSceneComments(inputs.comments);
+    return !comments || saveSceneComments();
 }
 
 bool DaliColourScenes::saveChannelScene(int channel)

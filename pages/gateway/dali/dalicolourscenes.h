@@ -88,7 +88,6 @@ private:
         QByteArray settings;
         QByteArray records;
         QByteArray test;
-        QStringList comments;
     } inputs;
 };
 

@@ -53,6 +53,8 @@ DaliLevelScenes::DaliLevelScenes(DevicePage *frame, bool withComments, QWidget *
         connect(slider, &QSlider::valueChanged, this, &DaliLevelScenes::valueChanged);
     }
     grid->setRowStretch(8, 1);
+    if (comments)
+        holdComments(lineEditComment);
 }
 
 int DaliLevelScenes::sceneOf(QObject *widget) const
@@ -94,6 +96,7 @@ void DaliLevelScenes::clearScenes()
     touched.fill(false);
     readLevels.clear();
     sceneComments.clear();
+    clearComments();
     for (int i = 0; i < Dali::scenes; ++i) {
         checkBoxSceneLevel[size_t(i)]->QCheckBox::setChecked(false);
         sliderSceneLevel[size_t(i)]->QSlider::setValue(0);
@@ -174,7 +177,7 @@ QByteArray DaliLevelScenes::levelBytes() const
 void DaliLevelScenes::captureSave()
 {
     inputs.levels = levelBytes();
-    inputs.comments = commentTexts(lineEditComment);
+    captureComments(lineEditComment);
 }
 
 bool DaliLevelScenes::saveScenes(int channel)
@@ -186,7 +189,7 @@ bool DaliLevelScenes::saveScenes(int channel)
     if (!reply.ok())
         return false;
     readLevels = inputs.levels;
-    return !comments || saveSceneComments(inputs.comments);
+    return !comments || saveSceneComments();
 }
 
 bool DaliLevelScenes::saveByFrames(int channel, const QByteArray &levels)

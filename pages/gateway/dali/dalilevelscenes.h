@@ -51,7 +51,6 @@ private:
     struct Inputs
     {
         QByteArray levels;
-        QStringList comments;
     } inputs;
 };
 

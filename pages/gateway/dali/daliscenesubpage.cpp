@@ -11,6 +11,18 @@ constexpr int gatewaySceneType = 1;
 
 } // namespace
 
+void DaliSceneSubPage::holdComments(const CommentEdits &edits)
+{
+    for (size_t i = 0; i < edits.size(); ++i)
+        commentHeld[i].bind(edits[i]);
+}
+
+void DaliSceneSubPage::clearComments()
+{
+    for (HeldValue &held : commentHeld)
+        held.clear();
+}
+
 bool DaliSceneSubPage::readSceneComments(const CommentEdits &edits)
 {
     for (int scene = 1; scene <= Dali::scenes; ++scene) {
@@ -19,33 +31,48 @@ bool DaliSceneSubPage::readSceneComments(const CommentEdits &edits)
         if (!reply.ok() || !reply.need(Dali::commentBytes))
             return false;
         const QString text = Dali::decodeComment(reply.content());
+        const QByteArray raw = reply.content().left(Dali::commentBytes);
         edits[size_t(scene - 1)]->setText(text);
+        // The baseline once the text has reached its edit.
+        QMetaObject::invokeMethod(
+            this, [this, scene, raw, text] { commentHeld[size_t(scene - 1)].read(raw, text); }, Qt::QueuedConnection);
         sceneComments << text;
     }
     return true;
 }
 
-QStringList DaliSceneSubPage::commentTexts(const CommentEdits &edits)
+void DaliSceneSubPage::captureComments(const CommentEdits &edits)
 {
-    QStringList texts;
-    for (ThreadLineEdit *edit : edits) {
-        if (edit)
-            texts << edit->text();
+    commentSave = CommentSave();
+    for (size_t i = 0; i < edits.size(); ++i) {
+        if (!edits[i])
+            continue;
+        const HeldValue &held = commentHeld[i];
+        const QString text = edits[i]->text();
+        commentSave.texts << text;
+        commentSave.bytes << (held.isRead() && !held.isTouched()
+                                  ? QByteArray()
+                                  : held.outText(text, Dali::encodeComment(text), Dali::commentBytes));
+        commentSave.serials << held.serial();
     }
-    return texts;
 }
 
-bool DaliSceneSubPage::saveSceneComments(const QStringList &texts)
+bool DaliSceneSubPage::saveSceneComments()
 {
     SceneProjectRows::Numbered rows;
     bool complete = true;
-    for (int i = 0; i < sceneComments.size() && i < texts.size(); ++i) {
-        const QString &text = texts.at(i);
-        if (text != sceneComments.at(i)) {
-            if (!page->call(Dali::Ops::writeSceneComment.numbered(i + 1), char(i + 1) + Dali::encodeComment(text)).ok()) {
+    const CommentSave saving = commentSave;
+    for (int i = 0; i < sceneComments.size() && i < saving.texts.size(); ++i) {
+        const QString &text = saving.texts.at(i);
+        const QByteArray &bytes = saving.bytes.at(i);
+        if (!bytes.isEmpty()) {
+            if (!page->call(Dali::Ops::writeSceneComment.numbered(i + 1), char(i + 1) + bytes).ok()) {
                 complete = false;
                 break;
             }
+            const quint64 serial = saving.serials.at(i);
+            QMetaObject::invokeMethod(
+                this, [this, i, bytes, serial] { commentHeld[size_t(i)].saved(bytes, serial); }, Qt::QueuedConnection);
             sceneComments[i] = text;
         }
         rows << qMakePair(i + 1, text);

@@ -2,6 +2,7 @@
 
 #include "daliops.h"
 #include "devicepage.h"
+#include "heldvalue.h"
 
 #include <QWidget>
 
@@ -46,15 +47,32 @@ protected:
     bool userEdit() const { return !page->isThreadRunning(); }
     const DevicePage::Target &target() const { return page->target(); }
 
-    // The scene comments: read into the edits, and written where they
-    // differ from what was read; the scenes handled become the gateway's
-    // scenes in the project, also when a later comment failed.
+    // The scene comments: read into the edits, and written where the user
+    // touched them (as the code of what the edit holds; only a text typed
+    // back to exactly what the read showed goes as the bytes read); the
+    // scenes handled become the gateway's scenes in the project, also when a
+    // later comment failed.
     using CommentEdits = std::array<ThreadLineEdit *, Dali::scenes>;
+    // Watches the edits for the user's marks (construction).
+    void holdComments(const CommentEdits &edits);
+    // GUI thread: nothing held.
+    void clearComments();
     bool readSceneComments(const CommentEdits &edits);
-    bool saveSceneComments(const QStringList &texts);
-    static QStringList commentTexts(const CommentEdits &edits);
+    // GUI thread, when a save starts: what each comment sends.
+    void captureComments(const CommentEdits &edits);
+    bool saveSceneComments();
 
     DevicePage *page;
     // As the gateway holds them (fewer after a read that stopped); jobs only.
     QStringList sceneComments;
+
+private:
+    // GUI thread: each comment as the gateway holds it and the user's mark.
+    std::array<HeldValue, Dali::scenes> commentHeld;
+    struct CommentSave
+    {
+        QStringList texts;
+        QVector<QByteArray> bytes;   // empty: untouched, not written
+        QVector<quint64> serials;
+    } commentSave;
 };

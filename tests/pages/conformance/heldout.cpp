@@ -405,33 +405,19 @@ const QHash<Key, QString> &table()
              QStringLiteral("after a cut read of its pages, Reset still sends the pages read before (A148 21 01 02 03 "
                             "...)"),
              {QStringLiteral("/Reset")});
-        open(QStringLiteral("P2 may come empty"), QStringLiteral("LightTemplate0"),
-             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
-             {QStringLiteral("A146/01")});
-        open(QStringLiteral("P2 may come empty"), QStringLiteral("LightTemplate1"),
-             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
-             {QStringLiteral("A146/01")});
-        open(QStringLiteral("P2 may come empty"), QStringLiteral("LightTemplate2"),
-             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
-             {QStringLiteral("E008")});
-        open(QStringLiteral("P2 may come empty"), QStringLiteral("LightTemplate3"),
-             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
-             {QStringLiteral("E008")});
-        open(QStringLiteral("P2 may come empty"), QStringLiteral("LightTemplate4"),
-             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
-             {QStringLiteral("E008")});
-        open(QStringLiteral("P2 may come empty"), QStringLiteral("LightTemplate5"),
-             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
-             {QStringLiteral("E008")});
-        open(QStringLiteral("P2 may come empty"), QStringLiteral("LightTemplate6"),
-             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
-             {QStringLiteral("E008")});
-        open(QStringLiteral("P2 may come empty"), QStringLiteral("MoodsExtraTemplate0"),
-             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
-             {QStringLiteral("A146/04")});
-        open(QStringLiteral("P2 may come empty"), QStringLiteral("MoodsExtraTemplate2"),
-             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
-             {QStringLiteral("E008")});
+        // The fixed key count is no read: all reads empty show the keys bare, a failed one none.
+        const QString fixedKeys = QStringLiteral(
+            "its keys are fixed, not read: reads that all come empty show them with no comment and mode "
+            "\"Invalid\", while no reply to %1 leaves the key table empty and reads no %2, as its description asks");
+        for (const char *pageClass : {"LightTemplate2", "LightTemplate3", "LightTemplate4", "LightTemplate5",
+                                      "LightTemplate6", "MoodsExtraTemplate2"})
+            because(QStringLiteral("P2 may come empty"), QString::fromLatin1(pageClass),
+                    fixedKeys.arg(QStringLiteral("0xE008"), QStringLiteral("comments or commands")),
+                    {QStringLiteral("E008")});
+        for (const char *pageClass : {"LightTemplate0", "LightTemplate1", "MoodsExtraTemplate0"})
+            because(QStringLiteral("P2 may come empty"), QString::fromLatin1(pageClass),
+                    fixedKeys.arg(QStringLiteral("0xA146"), QStringLiteral("modes, comments or commands")),
+                    {qstrcmp(pageClass, "MoodsExtraTemplate0") ? QStringLiteral("A146/01") : QStringLiteral("A146/04")});
         return held;
     }();
     return found;
