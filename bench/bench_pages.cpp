@@ -1,12 +1,15 @@
 // Prints, for the device type with the most tabs and a simulated device that
-// answers at once:
+// answers at once from a thread of its own (as a device on the bus does, its
+// answers never wait for this program's GUI thread):
 // - opening its device window (building the window and its pages);
 // - for each tab, its job 1 (made current, read, shown) against the same
 //   requests sent as bare round trips through the bus object: what the page
-//   adds beyond the bus;
+//   adds beyond the bus (per tab: job 1, the bare round trips, the
+//   difference);
 // - where the GUI thread spends a job's time (the events it handles while a
-//   tab's job 1 runs, by receiver and kind): the job's requests and replies
-//   pass through that thread, so its work is what a job waits on;
+//   tab's job 1 runs, by receiver and kind): the job's shows, the widget
+//   setters it waits for and its end pass through that thread, so its work
+//   (a repaint above all) is what a job waits on;
 // - the resident memory with 20 device windows open.
 // Everything runs in a running event loop that each page's own jobFinished
 // ends; nothing polls. Run it on loopback only:
@@ -112,11 +115,55 @@ MyDialog *runningPage(const QWidget *window)
     return nullptr;
 }
 
+// The simulated device on a thread of its own; the requests it received are
+// collected on the GUI thread, in order. A request is collected before the
+// device answers it, so all of a job's requests are in by its end.
+class DeviceOnItsThread
+{
+public:
+    explicit DeviceOnItsThread(SimDevice *device)
+        : sim(device)
+    {
+        QObject::connect(
+            sim, &SimDevice::requestReceived, &collector, [this](const QByteArray &datagram) { received << datagram; },
+            Qt::QueuedConnection);
+        sim->moveToThread(&thread);
+        context.moveToThread(&thread);
+        thread.start();
+    }
+
+    ~DeviceOnItsThread()
+    {
+        QMetaObject::invokeMethod(&context, [this] { delete sim; }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+
+    QList<QByteArray> requests() const { return received; }
+    void clearRequests() { received.clear(); }
+
+private:
+    QThread thread;
+    QObject context;
+    QObject collector;
+    SimDevice *sim;
+    QList<QByteArray> received;
+};
+
 // Runs the event loop until page's job ends; false after 30 s (a guard only).
-bool waitForJob(MyDialog *page)
+// With a clock, ms is its reading at the jobFinished itself, where the
+// measuring of the GUI thread's events also ends: the loop may still handle
+// what was queued behind it (a repaint) before it returns.
+bool waitForJob(MyDialog *page, const QElapsedTimer *clock = nullptr, double *ms = nullptr)
 {
     QEventLoop loop;
-    QObject::connect(page, &MyDialog::jobFinished, &loop, [&loop] { loop.exit(0); });
+    QObject::connect(page, &MyDialog::jobFinished, &loop, [&loop, clock, ms] {
+        if (clock && ms) {
+            *ms = clock->nsecsElapsed() / 1e6;
+            timedApp()->measuring = false;
+        }
+        loop.exit(0);
+    });
     QTimer::singleShot(30000, &loop, [&loop] { loop.exit(1); });
     // A job's end is handled on this thread, so it cannot slip in before exec.
     return page->isThreadRunning() ? loop.exec() == 0 : true;
@@ -180,7 +227,7 @@ struct WindowRun
 // Opens the window and lets its first read end; then makes each other tab
 // current and, last, the first one again, timing each tab's job 1 until its
 // jobFinished. Jobs the reports start afterwards are waited for untimed.
-WindowRun readEveryTab(int type, SimDevice *sim)
+WindowRun readEveryTab(int type, DeviceOnItsThread *sim)
 {
     WindowRun run;
     QElapsedTimer clock;
@@ -204,11 +251,12 @@ WindowRun readEveryTab(int type, SimDevice *sim)
         clock.restart();
         tab.job = page && page->isThreadRunning();
         timedApp()->measuring = true;
-        const bool ended = !tab.job || waitForJob(page);
+        const bool ended = !tab.job || waitForJob(page, &clock, &tab.ms);
         timedApp()->measuring = false;
         if (!ended)
             return WindowRun();
-        tab.ms = clock.nsecsElapsed() / 1e6;
+        if (!tab.job)
+            tab.ms = clock.nsecsElapsed() / 1e6;
         tab.requests = sim->requests();
         run.tabs << tab;
         if (!waitForJobs(window))
@@ -261,11 +309,12 @@ int main(int argc, char *argv[])
     setUpOnce();
     const int type = typeWithMostTabs();
     QObject owner;
-    SimDevice *sim = startDevice(&owner);
-    if (!sim) {
+    SimDevice *device = startDevice(nullptr);
+    if (!device) {
         std::printf("cannot open the bus on loopback\n");
         return 1;
     }
+    auto *sim = new DeviceOnItsThread(device);
     std::printf("device type %d: %d tabs in its tab set\n", type, int(TabSets::tabsFor(type).size()));
 
     // The first run warms caches and the database; the figures are the
@@ -323,7 +372,10 @@ int main(int argc, char *argv[])
     std::printf("the GUI thread while the tabs' jobs ran, per round of all tabs (most first):\n");
     for (int i = 0; i < qMin(12, busiest.size()); ++i)
         std::printf("  %-60s %8.2f ms\n", qPrintable(busiest.at(i).second), busiest.at(i).first);
-    stopDevice(sim);
+    MainPlatform::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete sim;
+    busSocket.closeSockets();
 
     TestEnv::openLoopbackBus(deviceAddress().toString());
     const long before = residentKiB();
