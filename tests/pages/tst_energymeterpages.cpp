@@ -498,6 +498,9 @@ private slots:
     // Changing the meter with edits first sends the shown meter's block.
     void pendingSaves()
     {
+        // Valid blocks: their editors take input.
+        gateway.blocks[0][0] = block(0, 0, "80 00");
+        gateway.blocks[0][2] = block(0, 2, "80 00");
         auto page = openRead();
         LogicPanel *panel = page->logicPanel();
         bool kept = false;
@@ -523,6 +526,7 @@ private slots:
     // next "Save Logic" writes its block under meter 1.
     void refusedSaveKeepsTheMeter()
     {
+        gateway.blocks[0][0] = block(0, 0, "80 00");
         auto page = openRead();
         LogicPanel *panel = page->logicPanel();
         const int phaseC[] = {1, 100, 120};

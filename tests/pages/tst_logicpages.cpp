@@ -184,19 +184,20 @@ private slots:
         QTest::addColumn<QVector<QVector<int>>>("values");
         QTest::addColumn<QByteArray>("record");
         // Flag A 201 on, flag B 240 off and unchecked; Sunset 1:30 before to
-        // 22:15; Monday and Sunday; OR after 1:02:03.
+        // 22:15 (its offset, which no one picks beside "Time", as held);
+        // Monday and Sunday; OR after 1:02:03.
         const QVector<QVector<int>> tail{{1, 201, 1}, {0, 240, 0}, {1, 2, 1, 1, 30, 0, 0, 22, 15},
                                          {1, 1, 0, 0, 0, 0, 0, 1}, {1, 0, 1, 2, 3}};
         const QVector<QVector<int>> inputs{{1, 1}, {0, 0}, {1, 0}};
         QTest::newRow("LogicTemplate3")
             << "LogicTemplate3" << inputs + tail
-            << hex("13 01 00 01 01 01 ae 08 00 0e 8b 00 00 00 01 00 00 c9 01 f0 00 03 02 00 5a 01 01 05 37 03");
+            << hex("13 01 00 01 01 01 ae 08 00 0e 8b 00 00 00 01 00 00 c9 01 f0 00 03 02 00 5a 01 00 05 37 03");
         QTest::newRow("LogicTemplate4")
             << "LogicTemplate4" << QVector<QVector<int>>{{1, 1}, {0, 0}, {1, 0}} + inputs + tail
-            << hex("13 01 00 01 01 01 ee 0c 00 0e 8b 01 00 00 01 00 00 c9 01 f0 00 03 02 00 5a 01 01 05 37 03");
+            << hex("13 01 00 01 01 01 ee 0c 00 0e 8b 01 00 00 01 00 00 c9 01 f0 00 03 02 00 5a 01 00 05 37 03");
         QTest::newRow("LogicTemplate25")
             << "LogicTemplate25" << QVector<QVector<int>>{{1, 1}, {1, 18, 25}} + tail
-            << hex("13 01 00 01 01 01 86 8a 00 0e 8b 01 12 19 c9 01 f0 00 03 02 00 5a 01 01 05 37 03");
+            << hex("13 01 00 01 01 01 86 8a 00 0e 8b 01 12 19 c9 01 f0 00 03 02 00 5a 01 00 05 37 03");
         // Lux 100 to 4000, gas 1 from 1.50 to 655.35 ppm, -5 to 30 degrees,
         // 20 to 80 %, 6:30 to 22:15, 1 March to 31 October.
         QTest::newRow("LogicTemplate26")
@@ -224,9 +225,9 @@ private slots:
         clickRow(t, 1);
         QVERIFY(waitIdle(t.page.get()));
         setValues(t, values);
-        LogicSim::typeText(t.flag(0)->comment, QStringLiteral("Door"));
+        LogicSim::typeComment(t.flag(0), QStringLiteral("Door"));
         // 22 bytes of UTF-8: cut to the 20 that hold whole characters.
-        LogicSim::typeText(t.flag(1)->comment, QString(11, QChar(0xE9)));
+        LogicSim::typeComment(t.flag(1), QString(11, QChar(0xE9)));
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
@@ -238,7 +239,7 @@ private slots:
         QVERIFY(!t.changed());
         // Read back: the widgets show what was sent.
         setValues(t, QVector<QVector<int>>(values.size(), QVector<int>(10, 0)));
-        LogicSim::typeText(t.flag(0)->comment, QString());
+        LogicSim::typeComment(t.flag(0), QString());
         UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::No); });
         t.refreshLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
@@ -487,17 +488,22 @@ private slots:
                 "begin select raise(abort,'no'); end")));
         }
         logic.status[1] = valid ? 1 : 0;
+        // An invalid block's editors take no input: its record names the flags.
+        logic.records[1][17] = char(201);
+        logic.records[1][19] = char(numberB);
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
         clickRow(t, 1);
         QVERIFY(waitIdle(t.page.get()));
-        const int a[] = {1, 201, 1};
-        const int b[] = {1, numberB, 1};
-        LogicSim::enter(t.flag(0), a);
-        LogicSim::enter(t.flag(1), b);
-        LogicSim::typeText(t.flag(0)->comment, QStringLiteral("Door"));
-        LogicSim::typeText(t.flag(1)->comment, QStringLiteral("Sink"));
-        t.flag(0)->room->setCurrentIndex(t.flag(0)->room->findData(3));
-        t.flag(1)->room->setCurrentIndex(t.flag(1)->room->findData(4));
+        if (valid) {
+            const int a[] = {1, 201, 1};
+            const int b[] = {1, numberB, 1};
+            LogicSim::enter(t.flag(0), a);
+            LogicSim::enter(t.flag(1), b);
+            LogicSim::typeComment(t.flag(0), QStringLiteral("Door"));
+            LogicSim::typeComment(t.flag(1), QStringLiteral("Sink"));
+            PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(3));
+            PageFixture::pick(t.flag(1)->room, t.flag(1)->room->findData(4));
+        }
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
@@ -516,7 +522,7 @@ private slots:
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
         const int a[] = {1, 201, 1};
         LogicSim::enter(t.flag(0), a);
-        LogicSim::typeText(t.flag(0)->comment, QString());
+        LogicSim::typeComment(t.flag(0), QString());
         t.flag(0)->room->setCurrentIndex(t.flag(0)->room->findData(3));
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         device->clearRequests();

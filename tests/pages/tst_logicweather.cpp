@@ -228,7 +228,7 @@ private slots:
         const int rainfall[] = {1, 10, 9999};
         LogicSim::enter(page->items().at(2), humidity);
         page->items().at(5)->show(rainfall);
-        LogicSim::typeText(qobject_cast<QLineEdit *>(page->items().at(5)->editors().at(1)), QStringLiteral("10"));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(page->items().at(5)->editors().at(1)), QStringLiteral("10"));
         station.sent.clear();
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->pushButtonLogic->click();
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(LogicSim::sent(device, 0xDB34), (QList<QByteArray>{hex("fa"), hex("f0")}));
         QCOMPARE(page->flag(0)->number->text(), QStringLiteral("240"));
-        LogicSim::typeText(page->flag(0)->comment, QStringLiteral("Door"));
+        LogicSim::typeComment(page->flag(0), QStringLiteral("Door"));
         page->flag(0)->room->setCurrentIndex(page->flag(0)->room->findData(3));
         device->clearRequests();
         page->flag(0)->saveComment->click();

@@ -325,10 +325,10 @@ private slots:
         QCOMPARE(hidden, hiddenItems);
         setValues(t, values);
         if (t.flag(0))
-            LogicSim::typeText(t.flag(0)->comment, QStringLiteral("Lamp"));
+            LogicSim::typeComment(t.flag(0), QStringLiteral("Lamp"));
         const bool inputs = t.input(0) && !t.input(0)->groupBox()->isHidden();
         if (t.input(0))
-            LogicSim::typeText(t.input(0)->comment, QStringLiteral("Gate"));
+            LogicSim::typeComment(t.input(0), QStringLiteral("Gate"));
         device->clearRequests();
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
@@ -502,7 +502,7 @@ private slots:
 
         // Movement, lux 300 to 900, input 1 connected, flag A 205 on, OR after 3725 s.
         setValues(t, {{1, 1}, {1, 300, 900}, {1, 1}, {0, 0}, {1, 205, 1}, {0, 240, 0}, {1, 0, 1, 2, 5}});
-        LogicSim::typeText(t.flag(0)->comment, QStringLiteral("Night"));
+        LogicSim::typeComment(t.flag(0), QStringLiteral("Night"));
         device->clearRequests();
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
