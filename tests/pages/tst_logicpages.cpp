@@ -66,6 +66,26 @@ class TestLogicPages : public QObject
     LogicDevice logic;
     QString databasePath;
 
+    // The block comment's editor (showing "Hall") and its "Save", the list's second.
+    static QLineEdit *blockComment(const PageUnderTest &t)
+    {
+        for (QLineEdit *found : PageFixture::edits(t.page.get(), QStringLiteral("Logic"))) {
+            if (found->text() == QLatin1String("Hall"))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static QPushButton *blockCommentSave(const PageUnderTest &t)
+    {
+        QList<QPushButton *> saves;
+        for (QPushButton *button : PageFixture::group(t.page.get(), QStringLiteral("Logic"))->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Save"))
+                saves << button;
+        }
+        return saves.size() == 2 ? saves.at(1) : nullptr;
+    }
+
     PageUnderTest openRead(const QString &name)
     {
         PageUnderTest t = makePage(name);
@@ -321,38 +341,50 @@ private slots:
         QCOMPARE(saved.mid(17, 2).toHex(' '), QByteArray("f0 01"));
     }
 
-    // A block comment edited, saved and set back to the text read goes out
-    // as the bytes read (padding included), not as the text coded anew.
-    void commentSetBackGoesOutAsRead()
+    // A block comment goes out by the user's hand on it, save after save:
+    // left alone as held (as read, or as last saved), typed as the code of
+    // what it shows, typed back to what its read showed as the bytes read.
+    // Each step types into the comment (type:), presses its "Save" (save)
+    // or clicks a row of the list (row:).
+    void blockCommentByTheUsersHand_data()
     {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<QByteArray>>("fields");
+        const QByteArray read = hex("48 61 6c 6c ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff");
+        const QByteArray halls = hex("48 61 6c 6c 73 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+        QTest::newRow("left alone") << QStringList{"save"} << QList<QByteArray>{read};
+        QTest::newRow("typed anew, then left alone")
+            << QStringList{"type:Halls", "save", "save"} << QList<QByteArray>{halls, halls};
+        QTest::newRow("typed anew, then back to its read")
+            << QStringList{"type:Halls", "save", "type:Hall", "save"} << QList<QByteArray>{halls, read};
+        QTest::newRow("saved, another block and back")
+            << QStringList{"type:Halls", "save", "row:1", "row:0", "save"} << QList<QByteArray>{halls, halls};
+    }
+
+    void blockCommentByTheUsersHand()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<QByteArray>, fields);
         logic.comments[0] = hex("48 61 6c 6c ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff");
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
-        QLineEdit *edit = nullptr;
-        for (QLineEdit *found : PageFixture::edits(t.page.get(), QStringLiteral("Logic"))) {
-            if (found->text() == QLatin1String("Hall"))
-                edit = found;
-        }
+        QLineEdit *edit = blockComment(t);
         QVERIFY(edit);
-        // The list's second "Save" is the comment's.
-        QList<QPushButton *> saves;
-        for (QPushButton *button : PageFixture::group(t.page.get(), QStringLiteral("Logic"))->findChildren<QPushButton *>()) {
-            if (button->text() == QLatin1String("Save"))
-                saves << button;
+        QPushButton *saveComment = blockCommentSave(t);
+        QVERIFY(saveComment);
+        QList<QByteArray> sentFields;
+        for (const QString &step : steps) {
+            if (step.startsWith(QLatin1String("type:"))) {
+                PageFixture::typeInto(edit, step.mid(5));
+            } else if (step.startsWith(QLatin1String("row:"))) {
+                QVERIFY(clickRow(t, step.mid(4).toInt()));
+            } else {
+                device->clearRequests();
+                saveComment->click();
+                QVERIFY(waitIdle(t.page.get()));
+                sentFields << sent(device, 0x2024, 0x17).value(0).mid(2);
+            }
         }
-        QCOMPARE(saves.size(), 2);
-        QPushButton *saveComment = saves.at(1);
-        const auto typeAndSave = [&](const QString &text) {
-            edit->selectAll();
-            QTest::keyClicks(edit, text);
-            device->clearRequests();
-            saveComment->click();
-            waitIdle(t.page.get());
-            return sent(device, 0x2024, 0x17).value(0);
-        };
-        QCOMPARE(typeAndSave(QStringLiteral("Halls")).mid(2).toHex(' '),
-                 QByteArray("48 61 6c 6c 73 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
-        QCOMPARE(typeAndSave(QStringLiteral("Hall")).mid(2).toHex(' '),
-                 QByteArray("48 61 6c 6c ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff"));
+        QCOMPARE(sentFields, fields);
     }
 
     // Leaving a changed block asks first: Yes saves it before the next block
