@@ -288,7 +288,7 @@ private slots:
         startDevice(type, firmware);
         PageUnderTest t = openRead(page, type);
         // The range stops at the block count.
-        t.logicTo()->setText(QStringLiteral("40"));
+        PageFixture::typeInto(t.logicTo(), QStringLiteral("40"));
         QCOMPARE(t.logicTo()->text(), QString::number(blocks));
         // The status save carries one byte per block the device takes.
         t.saveStatus()->click();

@@ -555,7 +555,7 @@ private slots:
         const int a[] = {1, 201, 1};
         LogicSim::enter(t.flag(0), a);
         LogicSim::typeComment(t.flag(0), QString());
-        t.flag(0)->room->setCurrentIndex(t.flag(0)->room->findData(3));
+        PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(3));
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         t.saveLogic()->click();
@@ -588,9 +588,11 @@ private slots:
         QCOMPARE(boxes.at(3)->isChecked(), true);
         QCOMPARE(boxes.at(7)->isChecked(), true);
         QVERIFY(boxes.at(0)->isHidden());
-        boxes.at(3)->setChecked(false); // DI1 off
-        boxes.at(9)->setChecked(true);  // Time on
-        boxes.at(10)->setChecked(true); // Week on
+        // DI1 off, Time and Week on.
+        for (int box : {3, 9, 10}) {
+            if (boxes.at(box)->isChecked() != (box != 3))
+                PageFixture::clickBox(boxes.at(box));
+        }
         // The second switch to go out gets no answer.
         device->setSilentWhen(0xE01C, [](const QByteArray &c) { return uchar(c.at(0)) == 245; });
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
@@ -648,10 +650,10 @@ private slots:
         page->setDeviceContext(1, 2, 32834, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
         page->refresh();
         QVERIFY(waitIdle(page.get()));
-        page->lineEditLogicFrom->setText(QStringLiteral("9"));
+        PageFixture::typeInto(page->lineEditLogicFrom, QStringLiteral("9"));
         QCOMPARE(page->lineEditLogicFrom->text(), QStringLiteral("8"));
-        page->lineEditLogicFrom->setText(QStringLiteral("1"));
-        page->comboBoxLogicStatus->setCurrentIndex(0);
+        PageFixture::typeInto(page->lineEditLogicFrom, QStringLiteral("1"));
+        PageFixture::pick(page->comboBoxLogicStatus, 0);
         page->pushButtonLogicStatus->click();
         QVERIFY(waitIdle(page.get()));
         QByteArray expected = hex("19 00 02");

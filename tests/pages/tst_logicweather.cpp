@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(station.with(0x08).value(0).toHex(' '), general.toHex(' '));
         QCOMPARE(station.with(0x09).value(0).toHex(' '), sensors.toHex(' '));
-        page->comboBoxLogicStatus->setCurrentIndex(0);
+        PageFixture::pick(page->comboBoxLogicStatus, 0);
         page->pushButtonLogicStatus->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(station.with(0x0D).value(0).size(), statusBytes);
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(LogicSim::sent(device, 0xDB34), (QList<QByteArray>{hex("fa"), hex("f0")}));
         QCOMPARE(page->flag(0)->number->text(), QStringLiteral("240"));
         LogicSim::typeComment(page->flag(0), QStringLiteral("Door"));
-        page->flag(0)->room->setCurrentIndex(page->flag(0)->room->findData(3));
+        PageFixture::pick(page->flag(0)->room, page->flag(0)->room->findData(3));
         device->clearRequests();
         page->flag(0)->saveComment->click();
         QVERIFY(waitIdle(page.get()));

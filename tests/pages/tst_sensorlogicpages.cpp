@@ -426,7 +426,8 @@ private slots:
         QTest::newRow("32913 CUR") << 32913 << QByteArray("Kez V1.00 CUR") << QStringList{"5.5", "25"}
                                    << hex("1c 64") << QStringList{"5.6", "20.0"}
                                    << QStringList{"Current1", "(4~20mA)", "current", "Current1 7.4mA"};
-        QTest::newRow("32913 cur") << 32913 << QByteArray("Kez V1.00 cur") << QStringList{"2.5", "12.5"}
+        // 12 typed into To is capped at once (to 10.0), as the person sees.
+        QTest::newRow("32913 cur") << 32913 << QByteArray("Kez V1.00 cur") << QStringList{"2.5", "12"}
                                    << hex("19 64") << QStringList{"2.5", "10.0"}
                                    << QStringList{"Voltage1", "(0~10V)", "voltage", "Voltage1 3.7V"};
         QTest::newRow("32940") << 32940 << QByteArray("Kez V1.00") << QStringList{"12.2", "20"} << hex("3d 64")
@@ -456,8 +457,8 @@ private slots:
         selectSecondBlock(t);
         const int on[] = {1, 0, 0};
         LogicSim::enter(t.items().at(0), on);
-        bounds.at(0)->setText(typed.at(0));
-        bounds.at(1)->setText(typed.at(1));
+        PageFixture::typeInto(bounds.at(0), typed.at(0));
+        PageFixture::typeInto(bounds.at(1), typed.at(1));
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
         const QByteArray saved = sent(device, 0x2024, 0x13).value(0);
@@ -533,7 +534,7 @@ private slots:
 
         // A comment whose first half gets no answer stays as it was.
         device->setSilentWhen(0xD988, [](const QByteArray &c) { return c.size() > 2 && c.at(2) == 0; });
-        static_cast<Probe<LogicTemplate15> *>(t.page.get())->lineEditComment->setText(QStringLiteral("Hall"));
+        PageFixture::typeInto(static_cast<Probe<LogicTemplate15> *>(t.page.get())->lineEditComment, QStringLiteral("Hall"));
         device->clearRequests();
         t.page->pushButtonComment_clicked();
         QVERIFY(waitIdle(t.page.get()));
@@ -543,8 +544,8 @@ private slots:
 
         // The status block by block: those before a silent one keep the new status.
         device->setSilentWhen(0xDB30, [](const QByteArray &c) { return c.at(0) == 2; });
-        static_cast<Probe<LogicTemplate15> *>(t.page.get())->checkBoxLogicStatusSync->setChecked(true);
-        static_cast<Probe<LogicTemplate15> *>(t.page.get())->comboBoxLogicStatus->setCurrentIndex(0);
+        PageFixture::clickBox(static_cast<Probe<LogicTemplate15> *>(t.page.get())->checkBoxLogicStatusSync);
+        PageFixture::pick(static_cast<Probe<LogicTemplate15> *>(t.page.get())->comboBoxLogicStatus, 0);
         device->clearRequests();
         t.page->pushButtonLogicStatus_clicked();
         QVERIFY(waitIdle(t.page.get()));
