@@ -200,10 +200,10 @@ public:
             Ops::saveLogicAt);
     }
 
-    bool writeComment(const QString &text, bool &listed) override
+    bool writeComment(const QByteArray &field, bool &listed) override
     {
         listed = true;
-        return host.check(host.call(Ops::saveComment, QByteArray(1, char(block.number - 1)) + remarkField(text)),
+        return host.check(host.call(Ops::saveComment, QByteArray(1, char(block.number - 1)) + field),
                           Ops::saveComment);
     }
 };

@@ -195,11 +195,11 @@ public:
             Ops::saveLogicAt);
     }
 
-    bool writeComment(const QString &text, bool &listed) override
+    bool writeComment(const QByteArray &field, bool &listed) override
     {
         const BusOperation save = forMeter(Ops::saveComment, owner.jobMeter);
         listed = true;
-        return host.check(host.call(save, QByteArray(1, char(block.number - 1)) + char(0) + remarkField(text)), save);
+        return host.check(host.call(save, QByteArray(1, char(block.number - 1)) + char(0) + field), save);
     }
 
     void openCommandEditor() override

@@ -32,7 +32,7 @@ public:
     {
         return owner.writeStatus(rows, written);
     }
-    bool writeComment(const QString &text, bool &listed) override { return owner.writeComment(text, listed); }
+    bool writeComment(const QByteArray &field, bool &listed) override { return owner.writeComment(field, listed); }
     void openCommandEditor() override { owner.openCommandEditor(); }
     bool recordCanBeBuilt() override { return owner.recordCanBeBuilt(); }
     void openSetFunction() override

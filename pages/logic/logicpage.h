@@ -119,9 +119,9 @@ protected:
     {
         return panel->LogicPanel::writeStatus(rows, written);
     }
-    virtual bool writeComment(const QString &text, bool &listed)
+    virtual bool writeComment(const QByteArray &field, bool &listed)
     {
-        return panel->LogicPanel::writeComment(text, listed);
+        return panel->LogicPanel::writeComment(field, listed);
     }
     virtual void openCommandEditor() { panel->LogicPanel::openCommandEditor(); }
     virtual bool recordCanBeBuilt() { return panel->LogicPanel::recordCanBeBuilt(); }

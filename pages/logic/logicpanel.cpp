@@ -91,6 +91,13 @@ LogicPanel::LogicPanel(Declaration declaration, DevicePage &host, const Jobs &jo
     }
     baseline = widgetValues();
     baselineRead = QVector<bool>(allItems.size(), false);
+    for (int which = 0; which < 2; ++which) {
+        if (flags[which])
+            flagComments[which].value.bind(flags[which]->comment);
+        if (inputs[which])
+            inputComments[which].value.bind(inputs[which]->comment);
+    }
+    blockComment.value.bind(lineEditComment);
     addJobs();
 }
 
@@ -185,9 +192,12 @@ QGroupBox *LogicPanel::buildCondition()
             continue;
         connect(flagItem->saveComment, &QPushButton::clicked, this,
                 which == 0 ? &LogicPanel::pushButtonFlagCommentA_clicked : &LogicPanel::pushButtonFlagCommentB_clicked);
-        // After the field's own correction to the lower limit.
-        connect(flagItem->number, &QLineEdit::editingFinished, this, [this, which] {
-            if (!host.isThreadRunning())
+        // After the field's own correction to the lower limit. Only a number
+        // the user typed and left: a field that loses its focus because the
+        // page disables it (a read clearing the editors) reads nothing, and
+        // so never takes the place of the job that disabled it.
+        connect(flagItem->number, &QLineEdit::editingFinished, this, [this, which, flagItem] {
+            if (!host.isThreadRunning() && flagItem->number->isEnabled() && UserMark::isMarked(flagItem->number))
                 startJob(jobNumbers.readFlagComment[which]);
         });
     }
@@ -288,35 +298,24 @@ void LogicPanel::addJobs()
     addJob(jobNumbers.saveComment, [this] { saveComment(); });
     for (int which = 0; which < 2; ++which) {
         addJob(jobNumbers.saveFlagComment[which], [this, which] {
-            const QString text = in.flagComment[which];
-            const KeptComment saved{in.flagNumber[which], text, in.flagCommentBytes[which]};
-            if (!saveFlagComment(saved.number, saved.bytes))
+            const int number = in.flagNumber[which];
+            const QByteArray bytes = in.flagCommentBytes[which];
+            if (!saveFlagComment(number, bytes))
                 return;
-            // The bytes read stay kept: a text set back to them sends them again.
-            onGui([this, which, serial = in.flagCommentSerial[which]] {
-                UserMark::clearIf(flags[which]->comment, serial);
+            onGui([this, which, number, bytes, serial = in.flagCommentSerial[which]] {
+                holdSaved(flagComments[which], number, bytes, serial);
             });
             host.report(QStringLiteral("Success!"), InfoSuccess);
         });
-        addJob(jobNumbers.readFlagComment[which], [this, which] {
-            KeptComment read{in.flagNumber[which], QString(), QByteArray()};
-            onGui([this, which] { flagCommentRead[which] = false; });
-            if (readFlagComment(read.number, &read.text, &read.bytes))
-                onGui([this, which, read] {
-                    flags[which]->comment->setText(read.text);
-                    UserMark::clear(flags[which]->comment);
-                    keptFlagComment[which] = read;
-                    flagCommentRead[which] = true;
-                });
-        });
+        addJob(jobNumbers.readFlagComment[which], [this, which] { readFlagCommentShown(which, in.flagNumber[which]); });
     }
     for (int index = 0; index < 2; ++index) {
         addJob(jobNumbers.saveInputComment[index], [this, index] {
-            const KeptComment saved{index, in.inputComment[index], in.inputCommentBytes[index]};
-            if (!saveInputComment(index, saved.bytes))
+            const QByteArray bytes = in.inputCommentBytes[index];
+            if (!saveInputComment(index, bytes))
                 return;
-            onGui([this, index, serial = in.inputCommentSerial[index]] {
-                UserMark::clearIf(inputs[index]->comment, serial);
+            onGui([this, index, bytes, serial = in.inputCommentSerial[index]] {
+                holdSaved(inputComments[index], index, bytes, serial);
             });
             host.report(QStringLiteral("Success!"), InfoSuccess);
         });
@@ -409,6 +408,11 @@ void LogicPanel::clearFields()
     heldFlagBlock = 0;
     checkBoxLogicStatusSync->setChecked(false);
     lineEditComment->setText(QString());
+    for (HeldComment *held : {&flagComments[0], &flagComments[1], &inputComments[0], &inputComments[1], &blockComment}) {
+        held->number = -1;
+        held->value.clear();
+    }
+    listedComments.clear();
     commandTableWidget->setRowCount(0);
     resetCondition();
 }
@@ -511,7 +515,8 @@ void LogicPanel::captureInputs(int job)
     in.statusIndex = comboBoxLogicStatus->currentIndex();
     in.sync = checkBoxLogicStatusSync->isChecked();
     in.comment = lineEditComment->text();
-    in.commentBytes = commentOut(keptBlockComments.value(logicNumber()), logicNumber(), in.comment);
+    in.commentBytes = commentOut(blockComment, logicNumber(), in.comment);
+    in.commentSerial = UserMark::serial(lineEditComment);
     in.values = widgetValues();
     for (LogicItem *item : qAsConst(allItems)) {
         for (QWidget *editor : item->editors())
@@ -528,7 +533,7 @@ void LogicPanel::captureInputs(int job)
         // also where the field cannot show it.
         const bool inRecord = !in.record.isEmpty() && present(flags[which], host.deviceState());
         in.flagNumber[which] = inRecord ? flags[which]->numberIn(in.record) : flags[which]->number->text().toInt();
-        in.flagCommentBytes[which] = commentOut(keptFlagComment[which], in.flagNumber[which], in.flagComment[which]);
+        in.flagCommentBytes[which] = commentOut(flagComments[which], in.flagNumber[which], in.flagComment[which]);
         in.heldFlagNumber[which] =
             heldFlagBlock != 0 && heldFlagBlock == logicNumber() ? heldFlagNumber[which] : in.flagNumber[which];
         in.flagChecked[which] = flags[which]->checkBox()->isChecked();
@@ -538,7 +543,7 @@ void LogicPanel::captureInputs(int job)
         if (inputs[index]) {
             in.inputComment[index] = inputs[index]->comment->text();
             in.inputCommentSerial[index] = UserMark::serial(inputs[index]->comment);
-            in.inputCommentBytes[index] = commentOut(keptInputComment[index], index, in.inputComment[index]);
+            in.inputCommentBytes[index] = commentOut(inputComments[index], index, in.inputComment[index]);
         }
     }
     // The pending save goes with this job only.
@@ -550,13 +555,47 @@ void LogicPanel::captureInputs(int job)
     block = blockKnown ? in.rows.at(blockRow) : Listed();
 }
 
-// A comment typed back to what its read showed (as far as the editor's 20
-// bytes hold it) goes back as the bytes read.
-QByteArray LogicPanel::commentOut(const KeptComment &kept, int number, const QString &text)
+// By the mark on its editor: untouched, the bytes held; touched, the code of
+// its text, or the bytes read when typed back to what the read showed (as far
+// as the editor's 20 bytes hold it). A comment held for another number than
+// the one it goes out for holds nothing of it.
+QByteArray LogicPanel::commentOut(const HeldComment &held, int number, const QString &text)
 {
-    return kept.number == number && !kept.bytes.isEmpty() && TextCut::showsAsRead(text, kept.text, commentBytes)
-               ? kept.bytes
-               : remarkField(text);
+    const QByteArray typed = remarkField(text);
+    return held.number == number ? held.value.outText(text, typed, commentBytes) : typed;
+}
+
+void LogicPanel::holdRead(HeldComment &held, int number, const QString &text, const QByteArray &bytes)
+{
+    held.number = number;
+    held.value.read(bytes, text);
+}
+
+// The device took bytes: the next baseline. Its read stays kept (typed back
+// to it, its bytes go again) while it is of the same number.
+void LogicPanel::holdSaved(HeldComment &held, int number, const QByteArray &bytes, quint64 serial)
+{
+    if (held.number != number) {
+        held.value.clear();
+        held.number = number;
+    }
+    held.value.saved(bytes, serial);
+}
+
+// The selected block's comment as its row shows it, held as the row came
+// (or as a save the row shows left it); the editor's mark is cleared.
+void LogicPanel::showBlockComment(int number)
+{
+    blockComment.number = number;
+    blockComment.value.clear();
+    const auto listed = listedComments.constFind(number);
+    if (listed == listedComments.constEnd() || listed->bytes.isEmpty()) {
+        UserMark::clear(lineEditComment);
+        return;
+    }
+    blockComment.value.read(listed->bytes, listed->text);
+    if (listed->held != listed->bytes)
+        blockComment.value.saved(listed->held);
 }
 
 bool LogicPanel::dataRead(bool needsCommands)
@@ -924,8 +963,9 @@ bool LogicPanel::readLogicTable()
         if (!readListed(n, listed))
             return false;
         in.rows << listed;
-        const KeptComment kept{n, listed.comment, listed.commentBytes};
-        onGui([this, kept] { keptBlockComments.insert(kept.number, kept); });
+        onGui([this, n, kept = ListedComment{listed.comment, listed.commentBytes, listed.commentBytes}] {
+            listedComments.insert(n, kept);
+        });
         const int row = in.rows.size() - 1;
         const QString status = listed.valid ? tr("Valid") : tr("Invalid");
         logicTableWidget->insertRow(row);
@@ -956,6 +996,7 @@ void LogicPanel::showSelectedLogic()
     onGui([this, shown] {
         // As much of the comment as the editor sends (the list shows it whole).
         lineEditComment->setText(TextCut::withinUtf8Bytes(shown.comment, commentBytes));
+        showBlockComment(shown.number);
         comboBoxLogicStatus->setCurrentIndex(comboBoxLogicStatus->findText(shown.valid ? tr("Valid") : tr("Invalid")));
         resetCondition();
         conditionReadNumber = 0;
@@ -1030,18 +1071,8 @@ bool LogicPanel::readEditCondition()
     if (!readInputComments())
         return false;
     for (int which = 0; which < 2; ++which) {
-        if (!flags[which])
-            continue;
-        KeptComment read{flagNumber[which], QString(), QByteArray()};
-        onGui([this, which] { flagCommentRead[which] = false; });
-        if (!readFlagComment(read.number, &read.text, &read.bytes))
+        if (flags[which] && !readFlagCommentShown(which, flagNumber[which]))
             return false;
-        onGui([this, which, read] {
-            flags[which]->comment->setText(read.text);
-            UserMark::clear(flags[which]->comment);
-            keptFlagComment[which] = read;
-            flagCommentRead[which] = true;
-        });
     }
     int rooms[2] = {-1, -1};
     if (valid && (flagChecked[0] || flagChecked[1])) {
@@ -1092,11 +1123,9 @@ bool LogicPanel::readInputComments()
         reply.need(commentBytes);
         if (!host.check(reply, operation))
             return false;
-        const KeptComment read{index, fieldText(reply.content()), reply.content().left(commentBytes)};
-        onGui([this, index, read] {
-            inputs[index]->comment->setText(read.text);
-            UserMark::clear(inputs[index]->comment);
-            keptInputComment[index] = read;
+        onGui([this, index, text = fieldText(reply.content()), bytes = reply.content().left(commentBytes)] {
+            inputs[index]->comment->setText(text);
+            holdRead(inputComments[index], index, text, bytes);
         });
     }
     return true;
@@ -1259,6 +1288,23 @@ bool LogicPanel::writeStatusRecords(const QVector<int> &rows, QVector<int> &writ
     return true;
 }
 
+// Flag which's comment of number read into its editor; until it came, the
+// editor holds no comment of that number.
+bool LogicPanel::readFlagCommentShown(int which, int number)
+{
+    onGui([this, which] { flagCommentRead[which] = false; });
+    QString text;
+    QByteArray bytes;
+    if (!readFlagComment(number, &text, &bytes))
+        return false;
+    onGui([this, which, number, text, bytes] {
+        flags[which]->comment->setText(text);
+        holdRead(flagComments[which], number, text, bytes);
+        flagCommentRead[which] = true;
+    });
+    return true;
+}
+
 bool LogicPanel::readFlagComment(int flagNo, QString *comment, QByteArray *bytes)
 {
     BusReply reply = host.call(LogicOps::readFlagComment, QByteArray(1, char(flagNo)));
@@ -1342,6 +1388,20 @@ void LogicPanel::saveLogic()
     const LogicValues saved = in.values;
     const QByteArray record = in.record;
     const int number = block.number;
+    // The comments it wrote are held as sent.
+    for (int which = 0; which < 2; ++which) {
+        if (flags[which])
+            onGui([this, which, flagNumber = in.flagNumber[which], bytes = in.flagCommentBytes[which],
+                   serial = in.flagCommentSerial[which]] {
+                holdSaved(flagComments[which], flagNumber, bytes, serial);
+            });
+    }
+    for (int index = 0; index < 2; ++index) {
+        if (inputs[index] && present(inputs[index], host.target().state()))
+            onGui([this, index, bytes = in.inputCommentBytes[index], serial = in.inputCommentSerial[index]] {
+                holdSaved(inputComments[index], index, bytes, serial);
+            });
+    }
     onGui([this, number, a = in.flagNumber[0], b = in.flagNumber[1]] {
         heldFlagNumber[0] = a;
         heldFlagNumber[1] = b;
@@ -1394,11 +1454,9 @@ void LogicPanel::saveStatus()
         host.report(QStringLiteral("Success!"), InfoSuccess);
 }
 
-bool LogicPanel::writeComment(const QString &text, bool &listed)
+bool LogicPanel::writeComment(const QByteArray &field, bool &listed)
 {
-    // The text is the job's: its bytes as read while the user left it.
-    const QByteArray bytes = text == in.comment ? in.commentBytes : remarkField(text);
-    const BusReply reply = host.call(declared.ops.saveComment, QByteArray(1, char(block.number - 1)) + bytes);
+    const BusReply reply = host.call(declared.ops.saveComment, QByteArray(1, char(block.number - 1)) + field);
     listed = true;
     return host.check(reply, declared.ops.saveComment);
 }
@@ -1408,10 +1466,17 @@ void LogicPanel::saveComment()
     if (!blockKnown)
         return;
     bool listed = false;
-    if (!writeComment(in.comment, listed))
+    if (!writeComment(in.commentBytes, listed))
         return;
     if (listed)
         logicTableWidget->setItem(blockRow, 1, cell(in.comment));
-    // The comment as read stays kept: set back to it, its bytes go again.
+    // What was sent is held; a row that keeps its old comment shows, once
+    // selected again, that comment as the row came.
+    onGui([this, listed, number = block.number, bytes = in.commentBytes, serial = in.commentSerial] {
+        if (listed && listedComments.contains(number))
+            listedComments[number].held = bytes;
+        if (blockComment.number == number)
+            blockComment.value.saved(bytes, serial);
+    });
     host.report(QStringLiteral("Success!"), InfoSuccess);
 }

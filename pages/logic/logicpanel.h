@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicepage.h"
+#include "heldvalue.h"
 #include "logicitems.h"
 #include "logicoperations.h"
 
@@ -159,8 +160,9 @@ public:
         int statusIndex = -1;
         bool sync = false;
         QString comment;
-        // The selected block's comment as it goes out.
+        // The selected block's comment as it goes out, and the mark on its editor.
         QByteArray commentBytes;
+        quint64 commentSerial = 0;
         LogicValues values;
         QString flagComment[2];
         // The comment as it goes out: the bytes read while the text is the one they gave.
@@ -246,8 +248,9 @@ public:
     virtual bool afterSave(const QByteArray &record) { Q_UNUSED(record) return true; }
     // Writes the status of the rows (all of them or none); written: the rows that took it.
     virtual bool writeStatus(const QVector<int> &rows, QVector<int> &written);
-    // Writes the selected block's comment; listed: the list shows it at once.
-    virtual bool writeComment(const QString &text, bool &listed);
+    // Writes the selected block's comment field (its bytes as they go out);
+    // listed: the list shows it at once.
+    virtual bool writeComment(const QByteArray &field, bool &listed);
     // The command editor of the selected block (GUI thread).
     virtual void openCommandEditor();
     // GUI thread, before the record of a save or an agreed pending save is
@@ -369,6 +372,7 @@ private:
     // readCommands, noting the block whose list came whole.
     bool readCommandList();
     bool readFlagComment(int flagNo, QString *comment, QByteArray *bytes = nullptr);
+    bool readFlagCommentShown(int which, int number);
     bool saveFlagComment(int flagNo, const QByteArray &comment);
     bool readInputComments();
     bool saveInputComment(int index, const QByteArray &comment);
@@ -397,22 +401,35 @@ private:
     int baselineNumber = 0;
     // Per item: shown from that record (a read that stopped half-way showed only some).
     QVector<bool> baselineRead;
-    // A flag comment as the device holds it, with the universal switch and
-    // the text it was shown as: untouched, its bytes go back as they came.
-    struct KeptComment
+    // A comment the device keeps beside the record, in the editor that shows
+    // it: what it belongs to (a flag's universal switch, an input's index or
+    // a block's number), its bytes as read or saved and the user's mark.
+    struct HeldComment
     {
         int number = -1;
-        QString text;
-        QByteArray bytes;
+        HeldValue value;
     };
-    KeptComment keptFlagComment[2];
+    HeldComment flagComments[2];
+    HeldComment inputComments[2];
+    HeldComment blockComment;
     // The flag numbers of block heldFlagBlock as last read or saved (GUI thread).
     int heldFlagNumber[2] = {0, 0};
     int heldFlagBlock = 0;
-    KeptComment keptInputComment[2];
-    // The blocks' comments as listed, by block number.
-    QHash<int, KeptComment> keptBlockComments;
-    static QByteArray commentOut(const KeptComment &kept, int number, const QString &text);
+    // A block's comment as its list row came, and the bytes the device
+    // holds since (a save the row shows); what its row shows again is that.
+    struct ListedComment
+    {
+        QString text;
+        QByteArray bytes;
+        QByteArray held;
+    };
+    // By block number.
+    QHash<int, ListedComment> listedComments;
+    // What goes out for the comment a job took of an editor (text, for number).
+    static QByteArray commentOut(const HeldComment &held, int number, const QString &text);
+    static void holdRead(HeldComment &held, int number, const QString &text, const QByteArray &bytes);
+    static void holdSaved(HeldComment &held, int number, const QByteArray &bytes, quint64 serial);
+    void showBlockComment(int number);
     // The block whose condition the editors show as read (or saved) whole;
     // 0 while none is (GUI thread). A save of the condition waits for it.
     int conditionReadNumber = 0;

@@ -256,11 +256,9 @@ bool LogicTemplate15::writeStatus(const QVector<int> &rows, QVector<int> &writte
 }
 
 // In two halves; the list keeps the old comment until it is read again.
-bool LogicTemplate15::writeComment(const QString &text, bool &listed)
+bool LogicTemplate15::writeComment(const QByteArray &bytes, bool &listed)
 {
     listed = false;
-    // A comment left as read goes back as its bytes, halves and all.
-    const QByteArray bytes = text == in.comment ? in.commentBytes : remarkField(text);
     const QByteArray field = bytes.leftJustified(20, '\0', true);
     const BusOperation operation = SensorLogicOps::saveComment.numbered(block.number);
     for (int half = 0; half < 2; ++half) {

@@ -25,6 +25,6 @@ protected:
     bool sendRecord(const QByteArray &record) override;
     bool afterSave(const QByteArray &record) override;
     bool writeStatus(const QVector<int> &rows, QVector<int> &written) override;
-    bool writeComment(const QString &text, bool &listed) override;
+    bool writeComment(const QByteArray &bytes, bool &listed) override;
     void openCommandEditor() override;
 };

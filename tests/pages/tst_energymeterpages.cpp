@@ -443,6 +443,40 @@ private slots:
         QVERIFY(listed->isChecked());
     }
 
+    // A block comment goes out by the user's hand on it: left alone, as the
+    // gateway holds it (its 0xFF padding included); typed over with its own
+    // text, also as held; typed anew, as the code of what it shows.
+    void blockCommentByTheUsersHand_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("field");
+        const QByteArray held = hex("4d 61 69 6e ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff");
+        QTest::newRow("left alone") << false << QString() << held;
+        QTest::newRow("typed over with its text") << true << QStringLiteral("Main") << held;
+        QTest::newRow("typed anew") << true << QStringLiteral("Mains")
+                                    << hex("4d 61 69 6e 73 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    }
+
+    void blockCommentByTheUsersHand()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, field);
+        gateway.comments[0][0] = hex("4d 61 69 6e ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff");
+        auto page = openRead();
+        LogicPanel *panel = page->logicPanel();
+        QCOMPARE(panel->lineEditComment->text(), QStringLiteral("Main"));
+        if (typed)
+            PageFixture::typeInto(panel->lineEditComment, text);
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        panel->pushButtonComment->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2010, 0xDF).value(0).mid(4).toHex(' '), field.toHex(' '));
+    }
+
     // Block 1 of meter 1 with flags 0x8005 checks phases A and C; the
     // status read of block 5 asks for index 0x68; a monthly bound of
     // 10000000 goes as 00 98 96 80.
@@ -498,6 +532,9 @@ private slots:
     // Changing the meter with edits first sends the shown meter's block.
     void pendingSaves()
     {
+        // Valid blocks: their editors take input.
+        gateway.blocks[0][0] = block(0, 0, "80 00");
+        gateway.blocks[0][2] = block(0, 2, "80 00");
         auto page = openRead();
         LogicPanel *panel = page->logicPanel();
         bool kept = false;
@@ -523,6 +560,7 @@ private slots:
     // next "Save Logic" writes its block under meter 1.
     void refusedSaveKeepsTheMeter()
     {
+        gateway.blocks[0][0] = block(0, 0, "80 00");
         auto page = openRead();
         LogicPanel *panel = page->logicPanel();
         const int phaseC[] = {1, 100, 120};

@@ -213,8 +213,9 @@ private slots:
         const char *head = "13 01 00 01 01 01";
         // Zone A 3 detected, light channel 5 on, flag A 201 on, Sunrise 1:30
         // before to 22:15, Monday and Sunday, OR after 17:59:59; environment
-        // A 7: temperature 21.5 to 30.
-        const char *middle = "00 fd 1f c9 01 f0 00 02 02 00 5a 01 01 05 37 03 03 01 00 00 05 01";
+        // A 7: temperature 21.5 to 30. The end's offset, which no one picks
+        // beside "Time", goes back as held.
+        const char *middle = "00 fd 1f c9 01 f0 00 02 02 00 5a 01 00 05 37 03 03 01 00 00 05 01";
         QTest::newRow("1.09") << QByteArray("Kez V1.09")
                               << hex(head) + hex("80 ed") + hex(middle)
                                      + hex("07 01 00 00 ac 41 00 00 f0 41 00 00 00 00 00 00 00 00 00")
@@ -240,7 +241,7 @@ private slots:
             {1, 0, 17, 59, 59}};
         for (int i = 0; i < values.size(); ++i)
             LogicSim::enter(page->items().at(size_t(i)), values.at(i).constData());
-        LogicSim::typeText(page->flag(0)->comment, QStringLiteral("Night"));
+        LogicSim::typeComment(page->flag(0), QStringLiteral("Night"));
         // The zone is described from the list: the last record of its number.
         const QList<QLabel *> zoneLabels = page->items().at(0)->groupBox()->findChildren<QLabel *>();
         QCOMPARE(zoneLabels.last()->text(), QStringLiteral("Comment:Cellar door;Model:DS02;"));
@@ -287,7 +288,19 @@ private slots:
         QFETCH(QVector<int>, values);
         QFETCH(QString, message);
         auto page = openRead(QByteArray("Kez V1.09"));
-        LogicSim::enter(page->items().at(size_t(item)), values.constData());
+        // A valid block: its editors take input.
+        page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        const std::unique_ptr<LogicItem> &chosen = page->items().at(size_t(item));
+        if (values.at(2) < 0) {
+            // No status chosen: no read shows that, only the item emptied by
+            // code; the user ticks it and types a listed zone.
+            chosen->reset();
+            PageFixture::clickBox(chosen->checkBox());
+            PageFixture::typeInto(qobject_cast<QLineEdit *>(chosen->editors().at(1)), QString::number(values.at(1)));
+        } else {
+            LogicSim::enter(chosen, values.constData());
+        }
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         sim->clearRequests();
         page->pushButtonLogic->click();

@@ -120,13 +120,14 @@ private slots:
             << Values{{1, 1}, {1, 100, 4000}, {1, 201, 1}, {0, 240, 0}, {1, 23, 59, 6, 30}, {1, 3, 1, 10, 31},
                       {1, 0, 17, 59, 59}}
             << hex("13 01 00 01 01 01 80 6b 00 fd 1f 00 64 0f a0 01 00 00 c9 01 f0 00 05 9f 01 86 03 01 0a 1f") << -1;
-        // Relays 1 on and 3 off; Sunset 1:30 before to 22:15; Monday and
-        // Sunday; AND after 1:02:03.
+        // Relays 1 on and 3 off; Sunset 1:30 before to 22:15 (its offset,
+        // which no one picks beside "Time", as held); Monday and Sunday; AND
+        // after 1:02:03.
         QTest::newRow("LogicTemplate12")
             << "LogicTemplate12" << 32827 << QByteArray("Kez V1.05") << 1
             << Values{{1, 1}, {0, 0}, {1, 0}, {1, 201, 1}, {0, 240, 0}, {1, 2, 1, 1, 30, 0, 0, 22, 15},
                       {1, 1, 0, 0, 0, 0, 0, 1}, {1, 1, 1, 2, 3}}
-            << hex("13 01 00 01 01 01 c6 0c 01 0e 8b 01 00 00 00 00 00 c9 01 f0 00 03 02 00 5a 01 01 05 37 03") << -1;
+            << hex("13 01 00 01 01 01 c6 0c 01 0e 8b 01 00 00 00 00 00 c9 01 f0 00 03 02 00 5a 01 00 05 37 03") << -1;
         // Flags 215 off and 200 on (the device holds 200 for flag B: a number
         // shown clamped goes back as held, also with its flag switched on);
         // 45 minutes after sunrise; Saturday; OR after 1:30.
@@ -188,12 +189,13 @@ private slots:
             << hex("13 02 00 01 01 02 c2 a3 01 00 5a 00 64 03 20 00 00 01 90 03 e8 00 00 00 00 fb 1e 00 00 01 c8"
                    " 00 c9 00 01 e0 04 56 01 01 0c 1f 00 00 32") << 30;
         // The six-input module's own example: block 3, input 1 connected,
-        // input 4 disconnected, 0:30 after sunrise to 22:00, AND after 1:30.
+        // input 4 disconnected, 0:30 after sunrise to 22:00 (its offset as
+        // held), AND after 1:30.
         QTest::newRow("LogicTemplate24")
             << "LogicTemplate24" << 33081 << QByteArray("Kez V1.00") << 2
             << Values{{1, 1}, {0, 0}, {0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 200, 0}, {0, 201, 0},
                       {1, 1, 2, 0, 30, 0, 0, 22, 0}, {0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 1, 30}}
-            << hex("13 02 00 01 01 02 8a 01 01 00 5a 00 00 00 01 00 00 c8 00 c9 00 02 03 00 1e 01 01 05 28 00 00"
+            << hex("13 02 00 01 01 02 8a 01 01 00 5a 00 00 00 01 00 00 c8 00 c9 00 02 03 00 1e 01 00 05 28 00 00"
                    " 00 00") << 17;
     }
 
@@ -212,7 +214,7 @@ private slots:
         PageUnderTest t = openRead(page, type);
         QVERIFY(clickRow(t, row));
         setValues(t, values);
-        LogicSim::typeText(t.flag(0)->comment, QStringLiteral("Door"));
+        LogicSim::typeComment(t.flag(0), QStringLiteral("Door"));
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
@@ -286,7 +288,7 @@ private slots:
         startDevice(type, firmware);
         PageUnderTest t = openRead(page, type);
         // The range stops at the block count.
-        t.logicTo()->setText(QStringLiteral("40"));
+        PageFixture::typeInto(t.logicTo(), QStringLiteral("40"));
         QCOMPARE(t.logicTo()->text(), QString::number(blocks));
         // The status save carries one byte per block the device takes.
         t.saveStatus()->click();

@@ -66,6 +66,26 @@ class TestLogicPages : public QObject
     LogicDevice logic;
     QString databasePath;
 
+    // The block comment's editor (showing "Hall") and its "Save", the list's second.
+    static QLineEdit *blockComment(const PageUnderTest &t)
+    {
+        for (QLineEdit *found : PageFixture::edits(t.page.get(), QStringLiteral("Logic"))) {
+            if (found->text() == QLatin1String("Hall"))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static QPushButton *blockCommentSave(const PageUnderTest &t)
+    {
+        QList<QPushButton *> saves;
+        for (QPushButton *button : PageFixture::group(t.page.get(), QStringLiteral("Logic"))->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Save"))
+                saves << button;
+        }
+        return saves.size() == 2 ? saves.at(1) : nullptr;
+    }
+
     PageUnderTest openRead(const QString &name)
     {
         PageUnderTest t = makePage(name);
@@ -184,19 +204,20 @@ private slots:
         QTest::addColumn<QVector<QVector<int>>>("values");
         QTest::addColumn<QByteArray>("record");
         // Flag A 201 on, flag B 240 off and unchecked; Sunset 1:30 before to
-        // 22:15; Monday and Sunday; OR after 1:02:03.
+        // 22:15 (its offset, which no one picks beside "Time", as held);
+        // Monday and Sunday; OR after 1:02:03.
         const QVector<QVector<int>> tail{{1, 201, 1}, {0, 240, 0}, {1, 2, 1, 1, 30, 0, 0, 22, 15},
                                          {1, 1, 0, 0, 0, 0, 0, 1}, {1, 0, 1, 2, 3}};
         const QVector<QVector<int>> inputs{{1, 1}, {0, 0}, {1, 0}};
         QTest::newRow("LogicTemplate3")
             << "LogicTemplate3" << inputs + tail
-            << hex("13 01 00 01 01 01 ae 08 00 0e 8b 00 00 00 01 00 00 c9 01 f0 00 03 02 00 5a 01 01 05 37 03");
+            << hex("13 01 00 01 01 01 ae 08 00 0e 8b 00 00 00 01 00 00 c9 01 f0 00 03 02 00 5a 01 00 05 37 03");
         QTest::newRow("LogicTemplate4")
             << "LogicTemplate4" << QVector<QVector<int>>{{1, 1}, {0, 0}, {1, 0}} + inputs + tail
-            << hex("13 01 00 01 01 01 ee 0c 00 0e 8b 01 00 00 01 00 00 c9 01 f0 00 03 02 00 5a 01 01 05 37 03");
+            << hex("13 01 00 01 01 01 ee 0c 00 0e 8b 01 00 00 01 00 00 c9 01 f0 00 03 02 00 5a 01 00 05 37 03");
         QTest::newRow("LogicTemplate25")
             << "LogicTemplate25" << QVector<QVector<int>>{{1, 1}, {1, 18, 25}} + tail
-            << hex("13 01 00 01 01 01 86 8a 00 0e 8b 01 12 19 c9 01 f0 00 03 02 00 5a 01 01 05 37 03");
+            << hex("13 01 00 01 01 01 86 8a 00 0e 8b 01 12 19 c9 01 f0 00 03 02 00 5a 01 00 05 37 03");
         // Lux 100 to 4000, gas 1 from 1.50 to 655.35 ppm, -5 to 30 degrees,
         // 20 to 80 %, 6:30 to 22:15, 1 March to 31 October.
         QTest::newRow("LogicTemplate26")
@@ -224,9 +245,9 @@ private slots:
         clickRow(t, 1);
         QVERIFY(waitIdle(t.page.get()));
         setValues(t, values);
-        LogicSim::typeText(t.flag(0)->comment, QStringLiteral("Door"));
+        LogicSim::typeComment(t.flag(0), QStringLiteral("Door"));
         // 22 bytes of UTF-8: cut to the 20 that hold whole characters.
-        LogicSim::typeText(t.flag(1)->comment, QString(11, QChar(0xE9)));
+        LogicSim::typeComment(t.flag(1), QString(11, QChar(0xE9)));
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
@@ -238,7 +259,7 @@ private slots:
         QVERIFY(!t.changed());
         // Read back: the widgets show what was sent.
         setValues(t, QVector<QVector<int>>(values.size(), QVector<int>(10, 0)));
-        LogicSim::typeText(t.flag(0)->comment, QString());
+        LogicSim::typeComment(t.flag(0), QString());
         UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::No); });
         t.refreshLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
@@ -320,38 +341,50 @@ private slots:
         QCOMPARE(saved.mid(17, 2).toHex(' '), QByteArray("f0 01"));
     }
 
-    // A block comment edited, saved and set back to the text read goes out
-    // as the bytes read (padding included), not as the text coded anew.
-    void commentSetBackGoesOutAsRead()
+    // A block comment goes out by the user's hand on it, save after save:
+    // left alone as held (as read, or as last saved), typed as the code of
+    // what it shows, typed back to what its read showed as the bytes read.
+    // Each step types into the comment (type:), presses its "Save" (save)
+    // or clicks a row of the list (row:).
+    void blockCommentByTheUsersHand_data()
     {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<QByteArray>>("fields");
+        const QByteArray read = hex("48 61 6c 6c ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff");
+        const QByteArray halls = hex("48 61 6c 6c 73 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+        QTest::newRow("left alone") << QStringList{"save"} << QList<QByteArray>{read};
+        QTest::newRow("typed anew, then left alone")
+            << QStringList{"type:Halls", "save", "save"} << QList<QByteArray>{halls, halls};
+        QTest::newRow("typed anew, then back to its read")
+            << QStringList{"type:Halls", "save", "type:Hall", "save"} << QList<QByteArray>{halls, read};
+        QTest::newRow("saved, another block and back")
+            << QStringList{"type:Halls", "save", "row:1", "row:0", "save"} << QList<QByteArray>{halls, halls};
+    }
+
+    void blockCommentByTheUsersHand()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<QByteArray>, fields);
         logic.comments[0] = hex("48 61 6c 6c ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff");
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
-        QLineEdit *edit = nullptr;
-        for (QLineEdit *found : PageFixture::edits(t.page.get(), QStringLiteral("Logic"))) {
-            if (found->text() == QLatin1String("Hall"))
-                edit = found;
-        }
+        QLineEdit *edit = blockComment(t);
         QVERIFY(edit);
-        // The list's second "Save" is the comment's.
-        QList<QPushButton *> saves;
-        for (QPushButton *button : PageFixture::group(t.page.get(), QStringLiteral("Logic"))->findChildren<QPushButton *>()) {
-            if (button->text() == QLatin1String("Save"))
-                saves << button;
+        QPushButton *saveComment = blockCommentSave(t);
+        QVERIFY(saveComment);
+        QList<QByteArray> sentFields;
+        for (const QString &step : steps) {
+            if (step.startsWith(QLatin1String("type:"))) {
+                PageFixture::typeInto(edit, step.mid(5));
+            } else if (step.startsWith(QLatin1String("row:"))) {
+                QVERIFY(clickRow(t, step.mid(4).toInt()));
+            } else {
+                device->clearRequests();
+                saveComment->click();
+                QVERIFY(waitIdle(t.page.get()));
+                sentFields << sent(device, 0x2024, 0x17).value(0).mid(2);
+            }
         }
-        QCOMPARE(saves.size(), 2);
-        QPushButton *saveComment = saves.at(1);
-        const auto typeAndSave = [&](const QString &text) {
-            edit->selectAll();
-            QTest::keyClicks(edit, text);
-            device->clearRequests();
-            saveComment->click();
-            waitIdle(t.page.get());
-            return sent(device, 0x2024, 0x17).value(0);
-        };
-        QCOMPARE(typeAndSave(QStringLiteral("Halls")).mid(2).toHex(' '),
-                 QByteArray("48 61 6c 6c 73 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
-        QCOMPARE(typeAndSave(QStringLiteral("Hall")).mid(2).toHex(' '),
-                 QByteArray("48 61 6c 6c ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff"));
+        QCOMPARE(sentFields, fields);
     }
 
     // Leaving a changed block asks first: Yes saves it before the next block
@@ -487,17 +520,22 @@ private slots:
                 "begin select raise(abort,'no'); end")));
         }
         logic.status[1] = valid ? 1 : 0;
+        // An invalid block's editors take no input: its record names the flags.
+        logic.records[1][17] = char(201);
+        logic.records[1][19] = char(numberB);
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
         clickRow(t, 1);
         QVERIFY(waitIdle(t.page.get()));
-        const int a[] = {1, 201, 1};
-        const int b[] = {1, numberB, 1};
-        LogicSim::enter(t.flag(0), a);
-        LogicSim::enter(t.flag(1), b);
-        LogicSim::typeText(t.flag(0)->comment, QStringLiteral("Door"));
-        LogicSim::typeText(t.flag(1)->comment, QStringLiteral("Sink"));
-        t.flag(0)->room->setCurrentIndex(t.flag(0)->room->findData(3));
-        t.flag(1)->room->setCurrentIndex(t.flag(1)->room->findData(4));
+        if (valid) {
+            const int a[] = {1, 201, 1};
+            const int b[] = {1, numberB, 1};
+            LogicSim::enter(t.flag(0), a);
+            LogicSim::enter(t.flag(1), b);
+            LogicSim::typeComment(t.flag(0), QStringLiteral("Door"));
+            LogicSim::typeComment(t.flag(1), QStringLiteral("Sink"));
+            PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(3));
+            PageFixture::pick(t.flag(1)->room, t.flag(1)->room->findData(4));
+        }
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
@@ -516,8 +554,8 @@ private slots:
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
         const int a[] = {1, 201, 1};
         LogicSim::enter(t.flag(0), a);
-        LogicSim::typeText(t.flag(0)->comment, QString());
-        t.flag(0)->room->setCurrentIndex(t.flag(0)->room->findData(3));
+        LogicSim::typeComment(t.flag(0), QString());
+        PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(3));
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         t.saveLogic()->click();
@@ -550,9 +588,11 @@ private slots:
         QCOMPARE(boxes.at(3)->isChecked(), true);
         QCOMPARE(boxes.at(7)->isChecked(), true);
         QVERIFY(boxes.at(0)->isHidden());
-        boxes.at(3)->setChecked(false); // DI1 off
-        boxes.at(9)->setChecked(true);  // Time on
-        boxes.at(10)->setChecked(true); // Week on
+        // DI1 off, Time and Week on.
+        for (int box : {3, 9, 10}) {
+            if (boxes.at(box)->isChecked() != (box != 3))
+                PageFixture::clickBox(boxes.at(box));
+        }
         // The second switch to go out gets no answer.
         device->setSilentWhen(0xE01C, [](const QByteArray &c) { return uchar(c.at(0)) == 245; });
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
@@ -610,10 +650,10 @@ private slots:
         page->setDeviceContext(1, 2, 32834, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
         page->refresh();
         QVERIFY(waitIdle(page.get()));
-        page->lineEditLogicFrom->setText(QStringLiteral("9"));
+        PageFixture::typeInto(page->lineEditLogicFrom, QStringLiteral("9"));
         QCOMPARE(page->lineEditLogicFrom->text(), QStringLiteral("8"));
-        page->lineEditLogicFrom->setText(QStringLiteral("1"));
-        page->comboBoxLogicStatus->setCurrentIndex(0);
+        PageFixture::typeInto(page->lineEditLogicFrom, QStringLiteral("1"));
+        PageFixture::pick(page->comboBoxLogicStatus, 0);
         page->pushButtonLogicStatus->click();
         QVERIFY(waitIdle(page.get()));
         QByteArray expected = hex("19 00 02");

@@ -135,6 +135,52 @@ private slots:
         QCOMPARE(saved.mid(6, 9).toHex(' '), QByteArray("88 00 01 00 00 00 00 00 01"));
     }
 
+    // The page read again while the user's hand is still in a flag number
+    // they typed: the read empties the editors, the number loses its focus
+    // as its box goes off, and it is the read that runs (the list, the
+    // condition, both flag comments of the numbers read), not a read of the
+    // typed number's comment in its place.
+    void readAgainWhileAFlagNumberIsTyped_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("flag A") << 0;
+        QTest::newRow("flag B") << 1;
+    }
+
+    void readAgainWhileAFlagNumberIsTyped()
+    {
+        QFETCH(int, which);
+        // Block 3 names flags 201 and 202.
+        logic.records[2][17] = char(201);
+        logic.records[2][19] = char(202);
+        Page page;
+        page.setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        page.resize(1000, 700);
+        page.show();
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        page.logicTableWidget->selectRow(2);
+        page.logicTableWidgetItemClicked(page.logicTableWidget->item(2, 0));
+        QVERIFY(waitIdle(&page));
+        LogicFlagItem *flagItem = page.flag(which);
+        PageFixture::clickBox(flagItem->checkBox());
+        QTest::mouseClick(flagItem->number, Qt::LeftButton);
+        PageFixture::typeInto(flagItem->number, QStringLiteral("205"));
+        QVERIFY(flagItem->number->hasFocus());
+
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(page.logicTableWidget->rowCount(), 5);
+        QCOMPARE(page.flag(0)->number->text(), QStringLiteral("201"));
+        QCOMPARE(page.flag(1)->number->text(), QStringLiteral("202"));
+        QCOMPARE(once(sent(device, 0xDB34)), (QList<QByteArray>{hex("c9"), hex("ca")}));
+    }
+
     // "Modify Command" edits a block's list only once it came whole: after a
     // refresh that stopped part-way, or with the rows of the block shown
     // before, it opens no editor and says why; a whole read opens it.

@@ -154,13 +154,14 @@ private slots:
         const Values flags{{1, 201, 1}, {0, 240, 0}};
         const Values week{{1, 1, 0, 0, 0, 0, 0, 1}};
         const Values relation{{1, 0, 1, 2, 3}};
-        // Sunset 1:30 before, then (a window) to 22:15.
+        // Sunset 1:30 before, then (a window) to 22:15, whose offset, which no
+        // one picks beside "Time", goes back as held.
         const Values point{{1, 2, 1, 1, 30}};
         const Values window{{1, 2, 1, 1, 30, 0, 0, 22, 15}};
         const Values temperature{{1, 18, 25}};
         QTest::newRow("LogicTemplate5")
             << "LogicTemplate5" << Values{{1, 1}, {0, 0}, {1, 0}, {1, 1}} + flags + window + week + relation
-            << hex("13 01 00 01 01 01 9e 0c 00 0e 8b 01 00 00 00 01 00 c9 01 f0 00 03 02 00 5a 01 01 05 37 03");
+            << hex("13 01 00 01 01 01 9e 0c 00 0e 8b 01 00 00 00 01 00 c9 01 f0 00 03 02 00 5a 01 00 05 37 03");
         QTest::newRow("LogicTemplate6")
             << "LogicTemplate6" << temperature + Values{{1, 1}, {0, 0}} + flags + point + week + relation
             << hex("13 01 00 01 01 01 8e 88 00 0e 8b 01 00 c9 01 f0 00 12 19 03 02 00 5a 03");
@@ -170,11 +171,11 @@ private slots:
         const Values sensors = temperature + Values{{1, 1}, {1, 100, 4000}};
         QTest::newRow("LogicTemplate8")
             << "LogicTemplate8" << sensors + flags + window + week + relation
-            << hex("13 01 00 01 01 01 86 8b 00 0e 8b 00 64 0f a0 01 00 00 00 c9 01 f0 00 12 19 03 02 00 5a 01 01 05"
+            << hex("13 01 00 01 01 01 86 8b 00 0e 8b 00 64 0f a0 01 00 00 00 c9 01 f0 00 12 19 03 02 00 5a 01 00 05"
                    " 37 03");
         QTest::newRow("LogicTemplate9")
             << "LogicTemplate9" << sensors + Values{{1, 1}, {1, 0}} + flags + window + week + relation
-            << hex("13 01 00 01 01 01 9e 8b 00 0e 8b 00 64 0f a0 01 00 01 00 c9 01 f0 00 12 19 03 02 00 5a 01 01 05"
+            << hex("13 01 00 01 01 01 9e 8b 00 0e 8b 00 64 0f a0 01 00 01 00 c9 01 f0 00 12 19 03 02 00 5a 01 00 05"
                    " 37 03");
     }
 
@@ -189,10 +190,10 @@ private slots:
         const bool flags = t.flag(0) != nullptr;
         const bool inputs = inputOf(t, 0) != nullptr;
         if (flags)
-            LogicSim::typeText(t.flag(0)->comment, QStringLiteral("Door"));
+            LogicSim::typeComment(t.flag(0), QStringLiteral("Door"));
         if (inputs) {
-            LogicSim::typeText(inputOf(t, 0)->comment, QStringLiteral("Porch"));
-            LogicSim::typeText(inputOf(t, 1)->comment, QStringLiteral("Gate"));
+            LogicSim::typeComment(inputOf(t, 0), QStringLiteral("Porch"));
+            LogicSim::typeComment(inputOf(t, 1), QStringLiteral("Gate"));
         }
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
@@ -272,11 +273,13 @@ private slots:
     // job before the flags), compared with it, each saved by its own button.
     void inputComments()
     {
+        // Input 2 switched on in block 1: its comment takes input.
+        logic.records[0][6] = char(0x10);
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate9"));
         QCOMPARE(sent(device, 0xDB0A), (QList<QByteArray>{hex("00"), hex("01")}));
         QCOMPARE(inputOf(t, 0)->comment->text(), QStringLiteral("Porch"));
         QVERIFY(!t.changed());
-        LogicSim::typeText(inputOf(t, 1)->comment, QStringLiteral("Garage"));
+        LogicSim::typeComment(inputOf(t, 1), QStringLiteral("Garage"));
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         QVERIFY(t.changed());
         inputOf(t, 1)->saveComment->click();

@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(station.with(0x08).value(0).toHex(' '), general.toHex(' '));
         QCOMPARE(station.with(0x09).value(0).toHex(' '), sensors.toHex(' '));
-        page->comboBoxLogicStatus->setCurrentIndex(0);
+        PageFixture::pick(page->comboBoxLogicStatus, 0);
         page->pushButtonLogicStatus->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(station.with(0x0D).value(0).size(), statusBytes);
@@ -228,7 +228,7 @@ private slots:
         const int rainfall[] = {1, 10, 9999};
         LogicSim::enter(page->items().at(2), humidity);
         page->items().at(5)->show(rainfall);
-        LogicSim::typeText(qobject_cast<QLineEdit *>(page->items().at(5)->editors().at(1)), QStringLiteral("10"));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(page->items().at(5)->editors().at(1)), QStringLiteral("10"));
         station.sent.clear();
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->pushButtonLogic->click();
@@ -255,8 +255,8 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(LogicSim::sent(device, 0xDB34), (QList<QByteArray>{hex("fa"), hex("f0")}));
         QCOMPARE(page->flag(0)->number->text(), QStringLiteral("240"));
-        LogicSim::typeText(page->flag(0)->comment, QStringLiteral("Door"));
-        page->flag(0)->room->setCurrentIndex(page->flag(0)->room->findData(3));
+        LogicSim::typeComment(page->flag(0), QStringLiteral("Door"));
+        PageFixture::pick(page->flag(0)->room, page->flag(0)->room->findData(3));
         device->clearRequests();
         page->flag(0)->saveComment->click();
         QVERIFY(waitIdle(page.get()));

@@ -325,10 +325,10 @@ private slots:
         QCOMPARE(hidden, hiddenItems);
         setValues(t, values);
         if (t.flag(0))
-            LogicSim::typeText(t.flag(0)->comment, QStringLiteral("Lamp"));
+            LogicSim::typeComment(t.flag(0), QStringLiteral("Lamp"));
         const bool inputs = t.input(0) && !t.input(0)->groupBox()->isHidden();
         if (t.input(0))
-            LogicSim::typeText(t.input(0)->comment, QStringLiteral("Gate"));
+            LogicSim::typeComment(t.input(0), QStringLiteral("Gate"));
         device->clearRequests();
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
@@ -426,7 +426,8 @@ private slots:
         QTest::newRow("32913 CUR") << 32913 << QByteArray("Kez V1.00 CUR") << QStringList{"5.5", "25"}
                                    << hex("1c 64") << QStringList{"5.6", "20.0"}
                                    << QStringList{"Current1", "(4~20mA)", "current", "Current1 7.4mA"};
-        QTest::newRow("32913 cur") << 32913 << QByteArray("Kez V1.00 cur") << QStringList{"2.5", "12.5"}
+        // 12 typed into To is capped at once (to 10.0), as the person sees.
+        QTest::newRow("32913 cur") << 32913 << QByteArray("Kez V1.00 cur") << QStringList{"2.5", "12"}
                                    << hex("19 64") << QStringList{"2.5", "10.0"}
                                    << QStringList{"Voltage1", "(0~10V)", "voltage", "Voltage1 3.7V"};
         QTest::newRow("32940") << 32940 << QByteArray("Kez V1.00") << QStringList{"12.2", "20"} << hex("3d 64")
@@ -456,8 +457,8 @@ private slots:
         selectSecondBlock(t);
         const int on[] = {1, 0, 0};
         LogicSim::enter(t.items().at(0), on);
-        bounds.at(0)->setText(typed.at(0));
-        bounds.at(1)->setText(typed.at(1));
+        PageFixture::typeInto(bounds.at(0), typed.at(0));
+        PageFixture::typeInto(bounds.at(1), typed.at(1));
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
         const QByteArray saved = sent(device, 0x2024, 0x13).value(0);
@@ -502,7 +503,7 @@ private slots:
 
         // Movement, lux 300 to 900, input 1 connected, flag A 205 on, OR after 3725 s.
         setValues(t, {{1, 1}, {1, 300, 900}, {1, 1}, {0, 0}, {1, 205, 1}, {0, 240, 0}, {1, 0, 1, 2, 5}});
-        LogicSim::typeText(t.flag(0)->comment, QStringLiteral("Night"));
+        LogicSim::typeComment(t.flag(0), QStringLiteral("Night"));
         device->clearRequests();
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
@@ -533,7 +534,7 @@ private slots:
 
         // A comment whose first half gets no answer stays as it was.
         device->setSilentWhen(0xD988, [](const QByteArray &c) { return c.size() > 2 && c.at(2) == 0; });
-        static_cast<Probe<LogicTemplate15> *>(t.page.get())->lineEditComment->setText(QStringLiteral("Hall"));
+        PageFixture::typeInto(static_cast<Probe<LogicTemplate15> *>(t.page.get())->lineEditComment, QStringLiteral("Hall"));
         device->clearRequests();
         t.page->pushButtonComment_clicked();
         QVERIFY(waitIdle(t.page.get()));
@@ -543,8 +544,8 @@ private slots:
 
         // The status block by block: those before a silent one keep the new status.
         device->setSilentWhen(0xDB30, [](const QByteArray &c) { return c.at(0) == 2; });
-        static_cast<Probe<LogicTemplate15> *>(t.page.get())->checkBoxLogicStatusSync->setChecked(true);
-        static_cast<Probe<LogicTemplate15> *>(t.page.get())->comboBoxLogicStatus->setCurrentIndex(0);
+        PageFixture::clickBox(static_cast<Probe<LogicTemplate15> *>(t.page.get())->checkBoxLogicStatusSync);
+        PageFixture::pick(static_cast<Probe<LogicTemplate15> *>(t.page.get())->comboBoxLogicStatus, 0);
         device->clearRequests();
         t.page->pushButtonLogicStatus_clicked();
         QVERIFY(waitIdle(t.page.get()));

@@ -310,21 +310,11 @@ const QHash<Key, QString> &table()
                 QStringLiteral("the untitled group the harness finds for its Save is the delay's multipliers, shown "
                                "only in a security mode with Delay ticked, which no radio of a group picks"),
                 {QStringLiteral("")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate11"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate25"),
-             QStringLiteral("after its Save the group shows another value than the one re-entered"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate8"),
-             QStringLiteral("what was sent for a value re-entered as shown reads back as another value"),
-             {QStringLiteral("Edit Condition")});
-        open(QStringLiteral("P3 set back"), QStringLiteral("LogicTemplate15"),
-             QStringLiteral("a value set back after a save does not go out as the code of what it shows"),
-             {QStringLiteral("Logic")});
-        open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate15"),
-             QStringLiteral("a value re-entered as shown changes more of the record than its own field"),
-             {QStringLiteral("Edit Condition")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate15"),
+                QStringLiteral("its device takes the states of both inputs, the motion sensor and flag A and the "
+                               "block's validity as bits of one byte of condition part 0: a state picked over "
+                               "the zeros record sends the other bits of that byte as that record holds them"),
+                {QStringLiteral("Edit Condition")});
 
         because(QStringLiteral("P5 one edit"), QStringLiteral("SceneResumeDlg"),
                 QStringLiteral("over the zeros record every area resumes the scene before power off: the first area's "
