@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+#include <memory>
+
 namespace LogicFields {
 
 Limits Limits::fixed(double min, double max)
@@ -26,11 +28,27 @@ void keepWithin(QLineEdit *edit, const Limits &limits)
     const auto written = [limits](double value) {
         return limits.text ? limits.text(value) : QString::number(value);
     };
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, limits, written](const QString &text) {
+    // The last text that was a number: keys that make no number of it (a
+    // point typed after a cap put back "10.0") are refused, as a number
+    // field refuses them, instead of leaving a text that saves as 0.
+    auto lastNumber = std::make_shared<QString>(edit->text());
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, limits, written, lastNumber](const QString &text) {
         if (text.toFloat() > float(limits.max()))
             edit->setText(written(limits.max()));
         else if (limits.lowWhileTyping && text.toFloat() < float(limits.min()))
             edit->setText(written(limits.min()));
+        bool number = false;
+        edit->text().toFloat(&number);
+        if (number || edit->text().isEmpty())
+            *lastNumber = edit->text();
+    });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, lastNumber](const QString &text) {
+        bool number = false;
+        text.toFloat(&number);
+        const bool begun = text.isEmpty() || text == QLatin1String("-") || text == QLatin1String(".")
+                           || text == QLatin1String("-.");
+        if (!number && !begun)
+            edit->setText(*lastNumber);
     });
     QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, limits, written] {
         if (edit->text().isEmpty() && !limits.empty.isEmpty())

@@ -499,6 +499,32 @@ private slots:
         QCOMPARE(edit.text(), whenLeft);
     }
 
+    // Keys typed past a capped value: the cap stays, never a text that is
+    // no number (and would save as 0).
+    void typedPastACap_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("decimals past the cap") << "12.5" << "10.0";
+        QTest::newRow("a second point") << "1.2.3" << "1.23";
+        QTest::newRow("within") << "7.5" << "7.5";
+    }
+
+    void typedPastACap()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QLineEdit edit;
+        LogicFields::Limits limits = LogicFields::Limits::fixed(0, 10);
+        limits.text = [](double value) { return QString::number(value, 'f', 1); };
+        LogicFields::keepWithin(&edit, limits);
+        edit.show();
+        QTest::keyClicks(&edit, keys);
+        QCOMPARE(edit.text(), shown);
+        emit edit.editingFinished();
+        QCOMPARE(edit.text(), shown);
+    }
+
     // Every class of these modules is a real logic page named after itself.
     void registered()
     {

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QPair>
 #include <QStringList>
-#include <QVector>
 #include <QtGlobal>
 
 namespace Conformance {
@@ -12,28 +11,10 @@ namespace {
 
 using Key = QPair<QString, QString>;
 
-// What each check found that these classes do not do yet.
-const QHash<QString, QString> &reasons()
-{
-    static const QHash<QString, QString> why{
-        {QStringLiteral("P3 set back"), QStringLiteral("a value set back after a save does not go out as the bytes read")},
-        {QStringLiteral("P5 one edit"), QStringLiteral("one edit beside opened rows changes more of the record than its field")},
-        {QStringLiteral("P5 typed during job 1"), QStringLiteral("an edit typed while job 1 still runs does not go out")},
-        {QStringLiteral("P1 shown values"), QStringLiteral("the row names no value shown with the text its description gives")},
-        {QStringLiteral("P5 buttons named"), QStringLiteral("the row does not name every writing button the page shows")},
-        {QStringLiteral("P5 editors opened"), QStringLiteral("opening or leaving its editors changes a value sent")},
-    };
-    return why;
-}
-
 const QHash<Key, QString> &table()
 {
     static const QHash<Key, QString> found = [] {
         QHash<Key, QString> held;
-        const auto add = [&held](const QString &check, const QStringList &classes) {
-            for (const QString &pageClass : classes)
-                held.insert(Key(pageClass, check), reasons().value(check));
-        };
         // Where the check's premise does not fit the page: what its
         // description asks makes one edit reach further, or the harness
         // cannot take the step. Not a fault of the page.
@@ -88,68 +69,56 @@ const QHash<Key, QString> &table()
                 QStringLiteral("the slot comment goes out as two ten-byte halves: one text edit changes two writes"));
         because(QStringLiteral("P5 one edit"), QStringLiteral("SequenceTemplate1"),
                 QStringLiteral("the pattern's comment is no text: an edit sends the whole text as typed"));
-        // check, classes, why, the Save held out.
-        struct Reason
-        {
-            const char *check;
-            QVector<const char *> classes;
-            const char *why;
-            const char *save;
-        };
-        const Reason reasons[] = {
-            {"P5 typed as shown",
-             {"CombinationTemplate1", "CombinationTemplate2", "CombinationTemplate4", "CombinationTemplate5",
-              "CombinationTemplate6"},
-             "a pair ticked again unticks the AC groups sharing its relays, as its description asks (the 0xFF and "
-             "odd records hold both ticked)",
-             "Combination"},
-            {"P5 typed as shown", {"DryInputSecurityTemplate0"},
-             "the security box ticked again sends the trigger byte its state gives (2 while off), as its "
-             "description asks: a trigger read as 0 with security off reads back as Disconnect/NO",
-             "Security Setting"},
-            {"P5 typed as shown", {"DryInputSecurityTemplate1"},
-             "the security box ticked again sends the trigger byte its state gives (the motion sensor's 2 while "
-             "on), as its description asks: a trigger read otherwise reads back as Connect/NC",
-             "Security Setting"},
-            // The row's own edit first picks the mode that enables the group;
-            // the runner cannot tell that it found nothing to take input.
-            {"P5 typed during job 1", {"DigitalOutputTemplate1"},
-             "the flag takes input only in the on/off mode, and the mode buttons are disabled while job 1 runs "
-             "(the odd record's mode enables no field)",
-             "On/Off Channel"},
-            {"P5 typed during job 1", {"DigitalOutputTemplate12", "DigitalOutputTemplate13", "DigitalOutputTemplate14"},
-             "the running times take input only in a curtain mode, and the mode buttons are disabled while job 1 "
-             "runs (the odd record's mode enables no field)",
-             "Curtain Running Time(Unit Second)"},
-            {"P3 set back", {"IPPortEnergyMeterParameterDlg"},
-             "its system type is a four-byte float: the choice re-picked sends the float of its code, four bytes "
-             "where a choice is taken for two",
-             "System Type And Blackit Time"},
-            {"P5 typed as shown", {"IPPortEnergyMeterParameterDlg"},
-             "its system type is a four-byte float: the choice re-picked sends the float of its code, four bytes "
-             "where a choice is taken for two",
-             "System Type And Blackit Time"},
-            {"P5 editors opened", {"MessageTemplate0", "MessageTemplate1", "MessageTemplate2"},
-             "the untitled group its Save names is the message list's, which selects the message shown and edits "
-             "nothing; the lines stand in another untitled group",
-             ""},
-            {"P5 editors opened", {"ImageSettingTemplate0", "ImageSettingTemplate1"},
-             "its icons are chosen in the gallery a cell opens; the table itself opens no editor in place",
-             "Image Setting"},
-            {"P5 typed as shown", {"EnergyMeterTemplate0"},
-             "a price of the odd record just below zero shows -0.000; typed, that is -0, which every price editor "
-             "shows as 0.000",
-             "Price"},
-            {"P5 typed as shown", {"RadarConfigTemplate0"},
-             "a slider at its partner's value takes no step toward it (the pair rule holds it back), so it is left "
-             "touched but not re-entered, and the next slider's Save sends its code too",
-             "Basic Setting"},
-        };
-        for (const Reason &reason : reasons) {
-            for (const char *pageClass : reason.classes)
-                because(QString::fromLatin1(reason.check), QString::fromLatin1(pageClass), QString::fromUtf8(reason.why),
-                        {QString::fromLatin1(reason.save)});
-        }
+        for (const char *pageClass : {"CombinationTemplate1", "CombinationTemplate2", "CombinationTemplate4",
+                                      "CombinationTemplate5", "CombinationTemplate6"})
+            because(QStringLiteral("P5 typed as shown"), QString::fromLatin1(pageClass),
+                    QStringLiteral("a pair ticked again unticks the AC groups sharing its relays, as its description asks (the 0xFF and "
+                                   "odd records hold both ticked)"),
+                    {QStringLiteral("Combination")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("DryInputSecurityTemplate0"),
+                QStringLiteral("the security box ticked again sends the trigger byte its state gives (2 while off), as its "
+                               "description asks: a trigger read as 0 with security off reads back as Disconnect/NO"),
+                {QStringLiteral("Security Setting")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("DryInputSecurityTemplate1"),
+                QStringLiteral("the security box ticked again sends the trigger byte its state gives (the motion sensor's 2 while "
+                               "on), as its description asks: a trigger read otherwise reads back as Connect/NC"),
+                {QStringLiteral("Security Setting")});
+        // The row's own edit first picks the mode that enables the group;
+        // the runner cannot tell that it found nothing to take input.
+        because(QStringLiteral("P5 typed during job 1"), QStringLiteral("DigitalOutputTemplate1"),
+                QStringLiteral("the flag takes input only in the on/off mode, and the mode buttons are disabled while job 1 runs "
+                               "(the odd record's mode enables no field)"),
+                {QStringLiteral("On/Off Channel")});
+        for (const char *pageClass : {"DigitalOutputTemplate12", "DigitalOutputTemplate13", "DigitalOutputTemplate14"})
+            because(QStringLiteral("P5 typed during job 1"), QString::fromLatin1(pageClass),
+                    QStringLiteral("the running times take input only in a curtain mode, and the mode buttons are disabled while job 1 "
+                                   "runs (the odd record's mode enables no field)"),
+                    {QStringLiteral("Curtain Running Time(Unit Second)")});
+        because(QStringLiteral("P3 set back"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
+                QStringLiteral("its system type is a four-byte float: the choice re-picked sends the float of its code, four bytes "
+                               "where a choice is taken for two"),
+                {QStringLiteral("System Type And Blackit Time")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
+                QStringLiteral("its system type is a four-byte float: the choice re-picked sends the float of its code, four bytes "
+                               "where a choice is taken for two"),
+                {QStringLiteral("System Type And Blackit Time")});
+        for (const char *pageClass : {"MessageTemplate0", "MessageTemplate1", "MessageTemplate2"})
+            because(QStringLiteral("P5 editors opened"), QString::fromLatin1(pageClass),
+                    QStringLiteral("the untitled group its Save names is the message list's, which selects the message shown and edits "
+                                   "nothing; the lines stand in another untitled group"),
+                    {QStringLiteral("")});
+        for (const char *pageClass : {"ImageSettingTemplate0", "ImageSettingTemplate1"})
+            because(QStringLiteral("P5 editors opened"), QString::fromLatin1(pageClass),
+                    QStringLiteral("its icons are chosen in the gallery a cell opens; the table itself opens no editor in place"),
+                    {QStringLiteral("Image Setting")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("EnergyMeterTemplate0"),
+                QStringLiteral("a price of the odd record just below zero shows -0.000; typed, that is -0, which every price editor "
+                               "shows as 0.000"),
+                {QStringLiteral("Price")});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("RadarConfigTemplate0"),
+                QStringLiteral("a slider at its partner's value takes no step toward it (the pair rule holds it back), so it is left "
+                               "touched but not re-entered, and the next slider's Save sends its code too"),
+                {QStringLiteral("Basic Setting")});
         because(QStringLiteral("P5 one edit"), QStringLiteral("AirConditionerInfoPage3"),
                 QStringLiteral("each of its five block writes carries the switch the edit changes"));
         because(QStringLiteral("P5 one edit"), QStringLiteral("EnergyMeterTemplate0"),
