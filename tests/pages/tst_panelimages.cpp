@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -400,6 +401,22 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList({"Get Image (Time Out)!"}));
         QCOMPARE(page.flagNOONList.size(), 12);
+        // Cell 1's numbers came with the read before: after the failed one
+        // its Write has nothing to send.
+        QCOMPARE(page.iconCell(0)->accessibleDescription(), QStringLiteral("ON picture not read, OFF picture not read"));
+        QPushButton *write = nullptr;
+        for (QPushButton *button : page.iconCell(0)->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Write"))
+                write = button;
+        }
+        QVERIFY(write);
+        device->clearRequests();
+        said.clear();
+        write->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList({DevicePage::notReadYet}));
+        QVERIFY(sent(device, 0xA134).isEmpty());
+        QVERIFY(sent(device, 0xA148).isEmpty());
     }
 
     void cellReadFetchesTheKeysOwnPictures()

@@ -180,6 +180,12 @@ void ImageSettingPage::clearFields()
 {
     flagNOONList.clear();
     flagNOOFFList.clear();
+    // The cells keep their pictures, but a Write waits for the numbers of
+    // this read: a failed one leaves none to send.
+    for (int i = 0; i < cells.size(); ++i) {
+        if (LightIconCtrl *cell = iconCell(i))
+            cell->forgetNumbers();
+    }
 }
 
 void ImageSettingPage::captureInputs(int job)
