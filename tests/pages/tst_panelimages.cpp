@@ -441,6 +441,34 @@ private slots:
         QCOMPARE(QImage(cacheFile(On, 3)).pixel(5, 5), qRgb(255, 255, 255));
     }
 
+    // A cell read again that fails leaves the numbers read before unsent.
+    void cellWriteRefusedAfterItsReadFailed()
+    {
+        ImageSettingTemplate0 page;
+        open(page);
+        page.iconCell(2)->setFlagNO(405, 12);
+        device->setBehaviour(0xA146, SimDevice::Behaviour::Silent);
+        QPushButton *read = nullptr;
+        QPushButton *write = nullptr;
+        for (QPushButton *button : page.iconCell(2)->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Read"))
+                read = button;
+            if (button->text() == QLatin1String("Write"))
+                write = button;
+        }
+        QVERIFY(read && write);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        read->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList({"Read Image (Time Out)!"}));
+        said.clear();
+        write->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList({DevicePage::notReadYet}));
+        QVERIFY(sent(device, 0xA134).isEmpty());
+        QVERIFY(sent(device, 0xA148).isEmpty());
+    }
+
     void cellWriteSendsOwnPicturesThenTheEntry()
     {
         ImageSettingTemplate0 page;

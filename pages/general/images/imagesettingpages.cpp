@@ -228,7 +228,7 @@ void ImageSettingPage::readWriteImage(int type, int imageNO, int flagNOON, int f
         return;
     const int index = imageNO - 1;
     if (!layout.monoIcons && iconsShown) {
-        const LightIconCtrl *cell = iconCell(index);
+        LightIconCtrl *cell = iconCell(index);
         if (type != 0 && (!cell || !cell->numbersKnown())) {
             emit signalsMessage(notReadYet, InfoFailure);
             return;
@@ -236,6 +236,9 @@ void ImageSettingPage::readWriteImage(int type, int imageNO, int flagNOON, int f
         growLists(index);
         flagNOONList[index] = QString::number(flagNOON);
         flagNOOFFList[index] = QString::number(flagNOOFF);
+        // The cell's own read: a failed one leaves it nothing to write back.
+        if (type == 0 && cell)
+            cell->forgetNumbers();
     }
     imageIndex = index;
     readWriteType = type;
