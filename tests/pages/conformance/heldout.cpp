@@ -409,8 +409,9 @@ const QHash<Key, QString> &table()
             because(check, QStringLiteral("OrvelPagesShowDlg"),
                     keptDialog + QStringLiteral("Reset sends the pages that opening handed over"), {QStringLiteral("/Reset")});
         because(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeAreaSetupDlg"),
-                keptDialog + QStringLiteral("its Save sends the empty area 1 that its \"Clear All\" made, as its "
-                                            "description asks"),
+                keptDialog + QStringLiteral("its Save then sends the area the buttons pressed before it emptied "
+                                            "(areas 1, area 1, no channel), none of it read, as its description "
+                                            "asks of \"Clear All\" and Save"),
                 {QStringLiteral("/Save")});
         because(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeDeviceTemplate1"),
                 QStringLiteral("Channel Linking opens the channel linking dialog for the page's gateway, which "
