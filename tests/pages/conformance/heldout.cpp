@@ -498,6 +498,12 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 buttons after a good read"), QStringLiteral("KezSecuritySensorDlg"),
              QStringLiteral("after a good read and a cut re-read, its Save and command buttons still send the record read before"),
              {});
+        open(QStringLiteral("P5 every button"), QStringLiteral("ImageSettingTemplate0"),
+             QStringLiteral("its Write is refused after a cut re-read, but pressing every button after each of its "
+                            "five cut reads runs past the 300 s the whole check may take: each of its 30 cells' Read "
+                            "waits out three tries of 2000 ms for the key-picture read (A146 00 nn) the row does not "
+                            "name"),
+             {});
         open(QStringLiteral("P2 may come empty"), QStringLiteral("LightTemplate0"),
              QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
              {QStringLiteral("A146/01")});
