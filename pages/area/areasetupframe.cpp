@@ -657,9 +657,9 @@ void ZigbeeAreaSetupDlg::runOwnJob(int number)
 bool ZigbeeAreaSetupDlg::saveContent(int areas, int area, QByteArray &content)
 {
     if (held != area) {
-        // This area's channels have not come yet: ask again.
+        // This area's channels have not come: a Save neither sends another
+        // area's list under this number nor asks the gateway itself.
         emit signalsMessage(DevicePage::notReadYet, InfoFailure);
-        readArea(area);
         return false;
     }
     content.append(char(areas)).append(char(area)).append(char(inArea.size()));

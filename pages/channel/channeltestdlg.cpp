@@ -164,7 +164,7 @@ void ChannelTestDlg::refresh()
     if (isThreadRunning())
         return;
     timer.stop();
-    install({});
+    forgetLamps();
     startJob(1);
 }
 
@@ -194,6 +194,7 @@ void ChannelTestDlg::editingFinished()
         subnetId = subnet;
         deviceId = device;
         changedAddress = true;
+        commentsRead.clear();
     }
 }
 
@@ -216,6 +217,12 @@ void ChannelTestDlg::renameLamp(int number, const QString &text)
     install(lamps);
 }
 
+void ChannelTestDlg::forgetLamps()
+{
+    install({});
+    commentsRead.clear();
+}
+
 void ChannelTestDlg::install(const QVector<Lamp> &lamps)
 {
     lampList = lamps;
@@ -227,7 +234,7 @@ void ChannelTestDlg::install(const QVector<Lamp> &lamps)
 bool ChannelTestDlg::readLampList()
 {
     inputs.lamps.clear();
-    QMetaObject::invokeMethod(this, [this] { install({}); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { forgetLamps(); }, Qt::QueuedConnection);
     BusReply reply = call(ChannelOperations::readLampList);
     // The count names a level for every channel: a reply that carries fewer
     // is a failed read, not lamps switched off.
@@ -257,6 +264,8 @@ bool ChannelTestDlg::readLampList()
     QMetaObject::invokeMethod(
         this, [this, lamps, complete] {
             install(lamps);
+            for (const Lamp &lamp : lamps)
+                commentsRead.insert(lamp.channel);
             if (complete)
                 changedAddress = false;
         },
@@ -278,17 +287,26 @@ void ChannelTestDlg::readComment()
     if (inputs.readLamps && !readLampList())
         return;
     QString text;
+    const int number = inputs.channel;
     if (!ChannelComments::read(ChannelOperations::readChannelComment, target().subnetId, target().deviceId,
-                               inputs.channel, text)
+                               number, text)
              .ok()) {
-        report(QStringLiteral("Get Channel NO.%1 Comment (Time Out)!").arg(inputs.channel));
+        // Nothing of the failed read shows, and nothing held before it is
+        // written back as this channel's comment.
+        QMetaObject::invokeMethod(
+            this, [this, number] {
+                comment->QLineEdit::clear();
+                commentsRead.remove(number);
+            },
+            Qt::QueuedConnection);
+        report(QStringLiteral("Get Channel NO.%1 Comment (Time Out)!").arg(number));
         return;
     }
-    const int number = inputs.channel;
     QMetaObject::invokeMethod(
         this, [this, number, text] {
             comment->QLineEdit::setText(text);
             renameLamp(number, text);
+            commentsRead.insert(number);
         },
         Qt::QueuedConnection);
 }
@@ -352,7 +370,7 @@ bool ChannelTestDlg::refuseAfterAddressChange()
     if (!changedAddress)
         return false;
     emit signalsMessage(tr("The address has been changed,need to refresh!"), InfoTip);
-    install({});
+    forgetLamps();
     return true;
 }
 
@@ -379,7 +397,9 @@ void ChannelTestDlg::pushButtonReadChannelComment_clicked()
 
 void ChannelTestDlg::pushButtonModifyChannelComment_clicked()
 {
-    startJob(4);
+    // The comment field holds what a read put there: it goes to the
+    // channel only once that channel's comment was read.
+    requestSaveOfRead(commentsRead.contains(channel->value()), 4);
 }
 
 void ChannelTestDlg::lampItemClicked(QListWidgetItem *item)

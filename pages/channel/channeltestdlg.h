@@ -3,6 +3,7 @@
 #include "devicepage.h"
 
 #include <QHostAddress>
+#include <QSet>
 #include <QTimer>
 #include <QVector>
 
@@ -77,6 +78,8 @@ private:
     void readComment();
     void modifyComment();
     void install(const QVector<Lamp> &lamps);
+    // Empties the lamps; no channel's comment counts as read.
+    void forgetLamps();
     void renameLamp(int number, const QString &text);
     // The first lamp of the channel, and the status when it is the tested one.
     void showChannelLevel(int number, int level);
@@ -90,6 +93,9 @@ private:
     int nextLevel = 100;
     bool changedAddress = false;
     QVector<Lamp> lampList;
+    // The channels whose comment was read whole from the dialog's device (or
+    // saved to it) since its last lamp list read: Modify writes no other.
+    QSet<int> commentsRead;
     ThreadLineEdit *interval;
     ThreadLineEdit *subnetEdit;
     ThreadLineEdit *deviceEdit;

@@ -567,15 +567,19 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(gatewaySaves(), QStringList{"f7 03 03 02 02 05 0c"});
 
-        // Area 3's read is refused: its list is unknown and no save goes out.
+        // Area 3's read is refused: its list is unknown, and Save neither
+        // sends one nor asks the gateway again.
         gatewayAnswers.insert(hex("f70203"), hex("f702f5"));
         dialog.areaSelector()->setCurrentIndex(2);
         QVERIFY(waitIdle(&dialog));
+        const int asked = BusPeer::contentsHex(*device, 0x2024).count(QStringLiteral("f7 02 03"));
+        QCOMPARE(asked, 1);
         said.clear();
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
-        QCOMPARE(messages(said), (QStringList{notRead, "Failed To Get Area Channel Config!"}));
+        QCOMPARE(messages(said), QStringList{notRead});
         QCOMPARE(gatewaySaves().size(), 1);
+        QCOMPARE(BusPeer::contentsHex(*device, 0x2024).count(QStringLiteral("f7 02 03")), asked);
 
         dialog.maxAreaCount = 4;
         dialog.pushButtonAreaCreate_clicked();

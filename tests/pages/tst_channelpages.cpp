@@ -1089,6 +1089,71 @@ private slots:
         QCOMPARE(stored, QStringLiteral("0"));
     }
 
+    // A channel's comment goes back only once the dialog read it from the
+    // device: not before, nor after a re-read that failed (which shows
+    // nothing of it). Turn Off needs no read: the typed channel goes off.
+    void loadTestCommentNeedsItsRead()
+    {
+        device->setReply(0x0033, hex("0300642d"));
+        Channel8LimitDlg owner;
+        ChannelTestDlg dialog(&owner);
+        dialog.setDeviceContext(1, 2, 7099, QStringLiteral("1-2-Dimmer"), QString(), QString());
+        dialog.show();
+        dialog.loadSettings();
+        QVERIFY(waitIdle(&dialog));
+        const QString address = QStringLiteral("Please Input Device Address And Channel NO");
+        QPushButton *read = PageFixture::button(&dialog, address, QStringLiteral("Read Channel Comment"));
+        QPushButton *modify = PageFixture::button(&dialog, address, QStringLiteral("Modify Channel Comment"));
+        QPushButton *turnOff = PageFixture::button(&dialog, address, QStringLiteral("Turn Off"));
+        QVERIFY(read && modify && turnOff);
+        const auto modifyWith = [&](const QString &text) {
+            PageFixture::typeInto(dialog.commentField(), text);
+            device->clearRequests();
+            modify->click();
+            return waitIdle(&dialog);
+        };
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        // Channel 9 has no lamp: its comment was never read.
+        PageFixture::stepTo(dialog.channelBox(), 9);
+        QVERIFY(modifyWith(QStringLiteral("Porch")));
+        QCOMPARE(BusPeer::contents(*device, 0xF010), QList<QByteArray>{});
+        QCOMPARE(messages(said), QStringList{notRead});
+        read->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.commentField()->text(), QStringLiteral("Ch9"));
+        QVERIFY(modifyWith(QStringLiteral("Porch")));
+        QCOMPARE(BusPeer::contents(*device, 0xF010),
+                 QList<QByteArray>{hex("09") + QByteArray("Porch") + QByteArray(15, '\0')});
+        // Answered only from another device: the read failed.
+        device->setReplySource(0xF00E, 1, 3);
+        said.clear();
+        read->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Get Channel NO.9 Comment (Time Out)!"});
+        QCOMPARE(dialog.commentField()->text(), QString());
+        said.clear();
+        QVERIFY(modifyWith(QStringLiteral("Porch")));
+        QCOMPARE(BusPeer::contents(*device, 0xF010), QList<QByteArray>{});
+        QCOMPARE(messages(said), QStringList{notRead});
+        // Lamp 2's comment came with the lamp list.
+        PageFixture::stepTo(dialog.channelBox(), 2);
+        QVERIFY(modifyWith(QStringLiteral("Hall")));
+        QCOMPARE(BusPeer::contents(*device, 0xF010),
+                 QList<QByteArray>{hex("02") + QByteArray("Hall") + QByteArray(16, '\0')});
+        // A lamp list that failed leaves no comment read, and Turn Off works.
+        device->setBehaviour(0x0033, B::Silent);
+        dialog.refresh();
+        QVERIFY(waitIdle(&dialog));
+        QVERIFY(dialog.lamps().isEmpty());
+        said.clear();
+        QVERIFY(modifyWith(QStringLiteral("Hall")));
+        QCOMPARE(BusPeer::contents(*device, 0xF010), QList<QByteArray>{});
+        QCOMPARE(messages(said), QStringList{notRead});
+        turnOff->click();
+        QVERIFY(BusPeer::settle(*device));
+        QCOMPARE(BusPeer::contents(*device, 0x0031), QList<QByteArray>{hex("02000000")});
+    }
+
     // The load test's status is a whole sentence in the translation, the
     // state's word included.
     void loadTestStatusTranslated()

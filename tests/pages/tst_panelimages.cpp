@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -400,6 +401,22 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList({"Get Image (Time Out)!"}));
         QCOMPARE(page.flagNOONList.size(), 12);
+        // Cell 1's numbers came with the read before: after the failed one
+        // its Write has nothing to send.
+        QCOMPARE(page.iconCell(0)->accessibleDescription(), QStringLiteral("ON picture not read, OFF picture not read"));
+        QPushButton *write = nullptr;
+        for (QPushButton *button : page.iconCell(0)->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Write"))
+                write = button;
+        }
+        QVERIFY(write);
+        device->clearRequests();
+        said.clear();
+        write->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList({DevicePage::notReadYet}));
+        QVERIFY(sent(device, 0xA134).isEmpty());
+        QVERIFY(sent(device, 0xA148).isEmpty());
     }
 
     void cellReadFetchesTheKeysOwnPictures()
@@ -422,6 +439,34 @@ private slots:
         QCOMPARE(page.flagNOOFFList.at(2), QStringLiteral("404"));
         QCOMPARE(page.flagNOONList.at(2), QStringLiteral("405"));
         QCOMPARE(QImage(cacheFile(On, 3)).pixel(5, 5), qRgb(255, 255, 255));
+    }
+
+    // A cell read again that fails leaves the numbers read before unsent.
+    void cellWriteRefusedAfterItsReadFailed()
+    {
+        ImageSettingTemplate0 page;
+        open(page);
+        page.iconCell(2)->setFlagNO(405, 12);
+        device->setBehaviour(0xA146, SimDevice::Behaviour::Silent);
+        QPushButton *read = nullptr;
+        QPushButton *write = nullptr;
+        for (QPushButton *button : page.iconCell(2)->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Read"))
+                read = button;
+            if (button->text() == QLatin1String("Write"))
+                write = button;
+        }
+        QVERIFY(read && write);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        read->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList({"Read Image (Time Out)!"}));
+        said.clear();
+        write->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList({DevicePage::notReadYet}));
+        QVERIFY(sent(device, 0xA134).isEmpty());
+        QVERIFY(sent(device, 0xA148).isEmpty());
     }
 
     void cellWriteSendsOwnPicturesThenTheEntry()

@@ -180,6 +180,12 @@ void ImageSettingPage::clearFields()
 {
     flagNOONList.clear();
     flagNOOFFList.clear();
+    // The cells keep their pictures, but a Write waits for the numbers of
+    // this read: a failed one leaves none to send.
+    for (int i = 0; i < cells.size(); ++i) {
+        if (LightIconCtrl *cell = iconCell(i))
+            cell->forgetNumbers();
+    }
 }
 
 void ImageSettingPage::captureInputs(int job)
@@ -222,7 +228,7 @@ void ImageSettingPage::readWriteImage(int type, int imageNO, int flagNOON, int f
         return;
     const int index = imageNO - 1;
     if (!layout.monoIcons && iconsShown) {
-        const LightIconCtrl *cell = iconCell(index);
+        LightIconCtrl *cell = iconCell(index);
         if (type != 0 && (!cell || !cell->numbersKnown())) {
             emit signalsMessage(notReadYet, InfoFailure);
             return;
@@ -230,6 +236,9 @@ void ImageSettingPage::readWriteImage(int type, int imageNO, int flagNOON, int f
         growLists(index);
         flagNOONList[index] = QString::number(flagNOON);
         flagNOOFFList[index] = QString::number(flagNOOFF);
+        // The cell's own read: a failed one leaves it nothing to write back.
+        if (type == 0 && cell)
+            cell->forgetNumbers();
     }
     imageIndex = index;
     readWriteType = type;

@@ -140,6 +140,12 @@ void LightIconCtrl::setFlagNO(int on, int off)
     describeNumbers();
 }
 
+void LightIconCtrl::forgetNumbers()
+{
+    knownOn = knownOff = false;
+    describeNumbers();
+}
+
 int LightIconCtrl::imageToByteOf16(uchar *data, int len, int width, int height, int imageType) const
 {
     if (!data || width <= 0 || height <= 0 || qint64(len) < qint64(width) * height * 2) {

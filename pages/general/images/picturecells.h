@@ -71,6 +71,8 @@ public:
     int flagOff() const { return flagNOOFF; }
     // Both numbers came from the device or the gallery, so a Write knows what to send.
     bool numbersKnown() const { return knownOn && knownOff; }
+    // A re-read starts: what the device holds is not known until it lands.
+    void forgetNumbers();
 
     // imageType 0 the ON picture, any other the OFF picture.
     int imageToByteOf16(uchar *data, int len, int width, int height, int imageType) const;

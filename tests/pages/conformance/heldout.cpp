@@ -315,55 +315,55 @@ const QHash<Key, QString> &table()
         // Found by pressing every button after a cut read, by the named
         // buttons after a good read that a cut one follows, and by the reads
         // that may come empty failed by no reply of their own.
-        open(QStringLiteral("P2 may come empty"), QStringLiteral("ChannelTestDlg"),
-             QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists differ at index 8."),
-             {QStringLiteral("F00E/09")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("ChannelTestDlg"),
-             QStringLiteral("after a read it stands on was cut, it still sends 0031 09 00 00 00"),
-             {QStringLiteral("Please Input Device Address And Channel NO/Turn Off")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("ChannelTestDlg"),
-             QStringLiteral("after a read it stands on was cut, it still sends F010 09 5a 7f ef bf bd ef bf bd ef bf bd 13 38 5d ef bf bd ef bf bd"),
-             {QStringLiteral("Please Input Device Address And Channel NO/Modify Channel Comment")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("ChannelTestDlg"),
-             QStringLiteral("after a read it stands on was cut, it still sends F065 "),
-             {QStringLiteral("Please Input Device Address And Channel NO/Start Test")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("EditOrvelMoodPictureDlg"),
-             QStringLiteral("after a read it stands on was cut, it still sends 2024 9f 01"),
-             {QStringLiteral("/Save")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("IREmitterCommentDlg"),
-             QStringLiteral("after a read it stands on was cut, it still sends D90E 00 00 ef bf bd 38 5d ef bf bd ef bf"),
-             {QStringLiteral("/Save")});
+        because(QStringLiteral("P5 every button"), QStringLiteral("ChannelTestDlg"),
+                QStringLiteral("Turn Off sends Single channel control with the typed address, the spin box's "
+                               "channel and level 0, with no read before it and nothing read in it, as its "
+                               "description asks"),
+                {QStringLiteral("Please Input Device Address And Channel NO/Turn Off")});
+        because(QStringLiteral("P5 every button"), QStringLiteral("ChannelTestDlg"),
+                QStringLiteral("Start Test sends Start load test (no content) to the typed address, then the spin "
+                               "box's channel at 100 and 0 in turn; only an address change reads the lamp list "
+                               "first, and nothing read goes out, as its description asks"),
+                {QStringLiteral("Please Input Device Address And Channel NO/Start Test")});
+        // Opened by their pages: after the cut re-read the harness keeps the
+        // one dialog of the opening before, which no page would still show.
+        const QString keptDialog =
+            QStringLiteral("the dialog is made anew at each opening from what its page read and runs modally (its "
+                           "page cannot re-read while it is open), and after a failed read its page opens none "
+                           "(\"Data have not been read yet,it can not be modified,Please read again!\"): ");
+        because(QStringLiteral("P5 every button"), QStringLiteral("IREmitterCommentDlg"),
+                keptDialog + QStringLiteral("Save sends the comment that opening handed over"), {QStringLiteral("/Save")});
+        because(QStringLiteral("P5 every button"), QStringLiteral("LogicTopoCommentDlg"),
+                keptDialog + QStringLiteral("Modify sends the comments that opening handed over"),
+                {QStringLiteral("/Modify")});
+        because(QStringLiteral("P5 every button"), QStringLiteral("EditOrvelMoodPictureDlg"),
+                keptDialog + QStringLiteral("Save sends the picture type and pictures that opening handed over"),
+                {QStringLiteral("/Save")});
+        for (const QString &check : {QStringLiteral("P5 every button"), QStringLiteral("P5 buttons after a good read")})
+            because(check, QStringLiteral("OrvelPagesShowDlg"),
+                    keptDialog + QStringLiteral("Reset sends the pages that opening handed over"), {QStringLiteral("/Reset")});
+        because(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeAreaSetupDlg"),
+                keptDialog + QStringLiteral("its Save then sends the area the buttons pressed before it emptied "
+                                            "(areas 1, area 1, no channel), none of it read, as its description "
+                                            "asks of \"Clear All\" and Save"),
+                {QStringLiteral("/Save")});
+        because(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeDeviceTemplate1"),
+                QStringLiteral("Channel Linking opens the channel linking dialog for the page's gateway, which "
+                               "reads the gateway's links itself (2024 8A), standing on no read of the page, as "
+                               "its description asks"),
+                {QStringLiteral("Zigbee Device (Green Mean New Device,Yellow Mean Changing Device "
+                                "Status.)/Channel Linking")});
         because(QStringLiteral("P5 every button"), QStringLiteral("KezTemperatureAirConditionerDlg"),
                 QStringLiteral("the Temperature Type Save pressed before it re-reads the temperature range whole once "
                                "the unit is saved (the limits follow the new unit, as its description asks): the "
                                "range Save then stands on that good read, not on the cut control setting read"),
                 {QStringLiteral("Temperature Range/Save")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("LogicTopoCommentDlg"),
-             QStringLiteral("after a read it stands on was cut, it still sends DA3A 00 01 01 4b 65 31 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"),
-             {QStringLiteral("/Modify")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeDeviceTemplate1"),
-             QStringLiteral("after a read it stands on was cut, it still sends 2024 8a"),
-             {QStringLiteral("Zigbee Device (Green Mean New Device,Yellow Mean Changing Device Status.)/Channel Linking")});
         open(QStringLiteral("P5 every button"), QStringLiteral("ImageSettingTemplate0"),
-             QStringLiteral("after a good read and a cut re-read of a group's images, Write still sends the record "
-                            "read before (A148 00 00 00 12 00 13)"),
+             QStringLiteral("its Write is refused after a cut re-read, but pressing every button after each of its "
+                            "five cut reads runs past the 300 s the whole check may take: each of its 30 cells' Read "
+                            "waits out three tries of 2000 ms for the key-picture read (A146 00 nn) the row does not "
+                            "name"),
              {});
-        open(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeAreaSetupDlg"),
-             QStringLiteral("after a cut read of the converter's lists or of its areas, Save still asks and writes the "
-                            "area setup (2024 F7 02 00, 2024 F7 03 01 01 00)"),
-             {});
-        open(QStringLiteral("P5 every button"), QStringLiteral("ImageSettingTemplate1"),
-             QStringLiteral("after a good read and a cut re-read of a group's images, Write still sends the record "
-                            "read before (A148 00 00 00 12 00 13)"),
-             {});
-        open(QStringLiteral("P5 buttons after a good read"), QStringLiteral("OrvelPagesShowDlg"),
-             QStringLiteral("after a good read and a cut re-read, Reset still sends the pages read before (A148 21 01 "
-                            "02 03 ...)"),
-             {QStringLiteral("/Reset")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("OrvelPagesShowDlg"),
-             QStringLiteral("after a cut read of its pages, Reset still sends the pages read before (A148 21 01 02 03 "
-                            "...)"),
-             {QStringLiteral("/Reset")});
         // The fixed key count is no read: all reads empty show the keys bare, a failed one none.
         const QString fixedKeys = QStringLiteral(
             "its keys are fixed, not read: reads that all come empty show them with no comment and mode "
