@@ -2178,14 +2178,17 @@ void Runner::writingButtons()
             // button under its groups.
             pressed.buttonOutside = button.group.isEmpty() || !groupIn(shown.get(), button.group);
             QStringList said;
+            // A dialog its page did not open again (its read failed) stands
+            // disabled: nothing in it can be pressed, which refuses enough.
+            const bool notOpened = !shown->isEnabled();
             const QStringList sent = asText(press(shown.get(), pressed, &said));
             const QString what = button.group + QLatin1Char('/') + button.text
                                  + (afterGood ? QStringLiteral(" (after a good read)") : QString());
             QVERIFY2(!said.value(0).startsWith(QLatin1String("no button ")), qPrintable(said.value(0)));
             // Nor a request the row does not know (a delete, a send); it says
             // why, and never that it worked.
-            const bool refused = sent.isEmpty() && device->unknown().isEmpty() && !said.isEmpty()
-                                 && !said.contains(QStringLiteral("Success!"));
+            const bool refused = sent.isEmpty() && device->unknown().isEmpty()
+                                 && (notOpened || (!said.isEmpty() && !said.contains(QStringLiteral("Success!"))));
             if (state.widget)
                 editBack(state);
             if (!refused && afterGood
@@ -2193,7 +2196,7 @@ void Runner::writingButtons()
                 continue;
             QVERIFY2(sent.isEmpty(), qPrintable(what + QStringLiteral(" sent ") + sent.join(", ")));
             QVERIFY2(device->unknown().isEmpty(), qPrintable(what + QStringLiteral(" sent ") + device->unknown().join(", ")));
-            QVERIFY2(!said.isEmpty() && !said.contains(QStringLiteral("Success!")),
+            QVERIFY2(notOpened || (!said.isEmpty() && !said.contains(QStringLiteral("Success!"))),
                      qPrintable(what + QStringLiteral(" said [") + said.join(" | ") + QLatin1Char(']')));
             ++count;
         }

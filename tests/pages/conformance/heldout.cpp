@@ -325,28 +325,6 @@ const QHash<Key, QString> &table()
                                "box's channel at 100 and 0 in turn; only an address change reads the lamp list "
                                "first, and nothing read goes out, as its description asks"),
                 {QStringLiteral("Please Input Device Address And Channel NO/Start Test")});
-        // Opened by their pages: after the cut re-read the harness keeps the
-        // one dialog of the opening before, which no page would still show.
-        const QString keptDialog =
-            QStringLiteral("the dialog is made anew at each opening from what its page read and runs modally (its "
-                           "page cannot re-read while it is open), and after a failed read its page opens none "
-                           "(\"Data have not been read yet,it can not be modified,Please read again!\"): ");
-        because(QStringLiteral("P5 every button"), QStringLiteral("IREmitterCommentDlg"),
-                keptDialog + QStringLiteral("Save sends the comment that opening handed over"), {QStringLiteral("/Save")});
-        because(QStringLiteral("P5 every button"), QStringLiteral("LogicTopoCommentDlg"),
-                keptDialog + QStringLiteral("Modify sends the comments that opening handed over"),
-                {QStringLiteral("/Modify")});
-        because(QStringLiteral("P5 every button"), QStringLiteral("EditOrvelMoodPictureDlg"),
-                keptDialog + QStringLiteral("Save sends the picture type and pictures that opening handed over"),
-                {QStringLiteral("/Save")});
-        for (const QString &check : {QStringLiteral("P5 every button"), QStringLiteral("P5 buttons after a good read")})
-            because(check, QStringLiteral("OrvelPagesShowDlg"),
-                    keptDialog + QStringLiteral("Reset sends the pages that opening handed over"), {QStringLiteral("/Reset")});
-        because(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeAreaSetupDlg"),
-                keptDialog + QStringLiteral("its Save then sends the area the buttons pressed before it emptied "
-                                            "(areas 1, area 1, no channel), none of it read, as its description "
-                                            "asks of \"Clear All\" and Save"),
-                {QStringLiteral("/Save")});
         because(QStringLiteral("P5 every button"), QStringLiteral("ZigbeeDeviceTemplate1"),
                 QStringLiteral("Channel Linking opens the channel linking dialog for the page's gateway, which "
                                "reads the gateway's links itself (2024 8A), standing on no read of the page, as "

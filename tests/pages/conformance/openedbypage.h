@@ -38,7 +38,8 @@ struct BuiltOn
 // that dialog is taken for what the page handed it (its members, the page's
 // tables) and closed, and this one takes the same and is filled as the page's
 // initDevice fills it (a channel dialog: its loadChannels, from the page it
-// is built on). A failed read opens nothing: this one then shows no row.
+// is built on). A failed read opens nothing: this one then shows no row, and
+// none of its buttons can be pressed.
 template <typename Dialog>
 class OpenedByPage : private OpeningPage, public Dialog
 {
@@ -107,6 +108,10 @@ public:
         poll.start(5);
         open(openingPage.get());
         poll.stop();
+        // A page that opened no dialog (its read failed) leaves the user no
+        // dialog to press anything in: this one stands disabled until a
+        // later opening hands it a record again.
+        this->setEnabled(handed);
         if (handed)
             filled();
     }
