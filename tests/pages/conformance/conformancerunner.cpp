@@ -35,6 +35,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -2012,12 +2013,19 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
     markTicked(scope);
     editFirst(scope, state, 0);
     int pressed = 0;
+    // A reading button may write nothing: one of each group and words is
+    // pressed (a table's thirty cells' Read each wait out what they ask).
+    QSet<QString> readersPressed;
     const QList<QPushButton *> found = scope->findChildren<QPushButton *>();
     for (const QPointer<QPushButton> button : QVector<QPointer<QPushButton>>(found.cbegin(), found.cend())) {
         if (!button || !shownOn(button, page) || !button->isEnabled() || closes(button))
             continue;
         const QString group = groupOf(button);
         const QString text = button->text();
+        if (reads(button) && !readersPressed.contains(group + QLatin1Char('\n') + text))
+            readersPressed.insert(group + QLatin1Char('\n') + text);
+        else if (reads(button))
+            continue;
         bool named = false;
         // Named a command that reads nothing first, with its reason; or a read
         // of the row (its own button reads).

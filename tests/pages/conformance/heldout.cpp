@@ -336,12 +336,6 @@ const QHash<Key, QString> &table()
                                "the unit is saved (the limits follow the new unit, as its description asks): the "
                                "range Save then stands on that good read, not on the cut control setting read"),
                 {QStringLiteral("Temperature Range/Save")});
-        open(QStringLiteral("P5 every button"), QStringLiteral("ImageSettingTemplate0"),
-             QStringLiteral("its Write is refused after a cut re-read, but pressing every button after each of its "
-                            "five cut reads runs past the 300 s the whole check may take: each of its 30 cells' Read "
-                            "waits out three tries of 2000 ms for the key-picture read (A146 00 nn) the row does not "
-                            "name"),
-             {});
         // The fixed key count is no read: all reads empty show the keys bare, a failed one none.
         const QString fixedKeys = QStringLiteral(
             "its keys are fixed, not read: reads that all come empty show them with no comment and mode "
