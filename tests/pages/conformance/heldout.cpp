@@ -306,10 +306,6 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate55"),
                 armingHalves,
                 {QStringLiteral("Arming Setting")});
-        because(QStringLiteral("P5 editors opened"), QStringLiteral("KezSecuritySensorDlg"),
-                QStringLiteral("the untitled group the harness finds for its Save is the delay's multipliers, shown "
-                               "only in a security mode with Delay ticked, which no radio of a group picks"),
-                {QStringLiteral("")});
         open(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate11"),
              QStringLiteral("after its Save the group shows another value than the one re-entered"),
              {QStringLiteral("Edit Condition")});
@@ -348,10 +344,6 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeLightTemperatureDlg"),
                 QStringLiteral("the untitled group the harness finds for its Save is the restore panel, shown only "
                                "once Light Restore is picked, a radio in no group"),
-                {QStringLiteral("")});
-        because(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeSecuritySensorDlg"),
-                QStringLiteral("the untitled group the harness finds for its Save is the delay's multipliers, shown "
-                               "only in a security mode with Delay ticked, which no radio of a group picks"),
                 {QStringLiteral("")});
         // Found by pressing every button after a cut read, by the named
         // buttons after a good read that a cut one follows, and by the reads
