@@ -313,12 +313,17 @@ void CategoryTables::clearMarks(int index, const QVector<int> &recordNos)
 void CategoryTables::clearAll()
 {
     for (int i = 0; i < tables.size(); ++i) {
-        ThreadTableWidget *table = tables.at(i);
-        for (int row = 0; stateColumn(i) >= 0 && row < table->QTableWidget::rowCount(); ++row)
-            table->removeCellWidget(row, stateColumn(i));
-        table->setRowCount(0);
+        empty(i);
         resetRadio(i);
     }
+}
+
+void CategoryTables::empty(int index)
+{
+    ThreadTableWidget *table = tables.at(index);
+    for (int row = 0; stateColumn(index) >= 0 && row < table->QTableWidget::rowCount(); ++row)
+        table->removeCellWidget(row, stateColumn(index));
+    table->setRowCount(0);
 }
 
 QVector<SelectedRow> CategoryTables::selectedRows(int index) const

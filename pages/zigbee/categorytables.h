@@ -102,6 +102,8 @@ public:
     // Gives the rows of recordNos the page's own colours.
     void clearMarks(int index, const QVector<int> &recordNos);
     void clearAll();
+    // A category's table without rows (its read failed: it shows nothing of it).
+    void empty(int index);
     // The clear buttons on one category's store: the new rows' colours and
     // the radio's count go and the new list empties; or the changing rows'.
     template <class Store>

@@ -141,9 +141,20 @@ void ZigbeeDevicePage::askJoinWindowState(int subnetId, int deviceId)
 
 bool ZigbeeDevicePage::readCategories(const QVector<int> &indexes, const std::function<bool(int)> &readOne)
 {
-    for (int index : indexes) {
-        if (BroadcastSocket::stopRequested() || !readOne(index))
+    for (int at = 0; at < indexes.size(); ++at) {
+        const int index = indexes.at(at);
+        if (BroadcastSocket::stopRequested())
             return false;
+        if (!readOne(index)) {
+            // The rows read before are no longer what the device confirmed:
+            // the tables of the categories this read reached show none.
+            const QVector<int> reached = indexes.mid(0, at + 1);
+            QMetaObject::invokeMethod(this, [this, reached] {
+                for (int one : reached)
+                    tables->empty(one);
+            }, Qt::QueuedConnection);
+            return false;
+        }
         // The flags change on the GUI thread only.
         QMetaObject::invokeMethod(this, [this, index] { loaded[index] = true; }, Qt::QueuedConnection);
     }

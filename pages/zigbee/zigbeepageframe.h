@@ -81,7 +81,8 @@ protected:
     // Asks the device for its join window's state (its F3 report answers).
     static void askJoinWindowState(int subnetId, int deviceId);
     // A job's reads of the categories at indexes, in turn, each marked read on
-    // the GUI thread; stops at a cancel or at the first that fails (false).
+    // the GUI thread; stops at a cancel or at the first that fails (false),
+    // which empties the tables of the categories it reached.
     bool readCategories(const QVector<int> &indexes, const std::function<bool(int)> &readOne);
     // A join-window state report (F3): its remaining seconds go to the join
     // window. False for any other reply.

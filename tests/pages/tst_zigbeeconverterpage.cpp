@@ -456,6 +456,31 @@ private slots:
         QCOMPARE(asked, QStringList());
     }
 
+    // "Read Status From Converter" that fails leaves the kind's table empty:
+    // the rows read before are no longer what the converter confirmed. A
+    // read that comes whole again shows them.
+    void failedRereadShowsNoRows()
+    {
+        served[0x10] = {{0x0010, detail("0A1F", "Desk", colourLight)}, {0x0011, detail("0001", "Hall", onOffLight)}};
+        auto page = openPage();
+        QVERIFY(page);
+        page->show();
+        QTableWidget *lights = page->categoryTables()->table(0);
+        QCOMPARE(lights->rowCount(), 2);
+        statusOf[0x7B] = 0xF5;
+        QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
+        QTest::mouseClick(page->readStatusButton(), Qt::LeftButton);
+        QVERIFY(waitIdle(page.get()));
+        QTRY_VERIFY(messages(spy).contains(QStringLiteral("Failed To Get Zigbee Light Detail!")));
+        QTRY_COMPARE(lights->rowCount(), 0);
+        QVERIFY(!page->isKindLoaded(0));
+        statusOf.remove(0x7B);
+        QTest::mouseClick(page->readStatusButton(), Qt::LeftButton);
+        QVERIFY(waitIdle(page.get()));
+        QTRY_COMPARE(lights->rowCount(), 2);
+        QCOMPARE(lights->item(0, 1)->text(), QStringLiteral("Desk"));
+    }
+
     // The remote-key picture stands beside the kind buttons while Remote Key is checked.
     void remoteKeyPicture()
     {

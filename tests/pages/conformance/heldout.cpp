@@ -275,10 +275,6 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate55"),
                 armingHalves,
                 {QStringLiteral("Arming Setting")});
-        because(QStringLiteral("P5 editors opened"), QStringLiteral("KezSecuritySensorDlg"),
-                QStringLiteral("the untitled group the harness finds for its Save is the delay's multipliers, shown "
-                               "only in a security mode with Delay ticked, which no radio of a group picks"),
-                {QStringLiteral("")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate15"),
                 QStringLiteral("its device takes the states of both inputs, the motion sensor and flag A and the "
                                "block's validity as bits of one byte of condition part 0: a state picked over "
@@ -307,10 +303,6 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeLightTemperatureDlg"),
                 QStringLiteral("the untitled group the harness finds for its Save is the restore panel, shown only "
                                "once Light Restore is picked, a radio in no group"),
-                {QStringLiteral("")});
-        because(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeSecuritySensorDlg"),
-                QStringLiteral("the untitled group the harness finds for its Save is the delay's multipliers, shown "
-                               "only in a security mode with Delay ticked, which no radio of a group picks"),
                 {QStringLiteral("")});
         // Found by pressing every button after a cut read, by the named
         // buttons after a good read that a cut one follows, and by the reads

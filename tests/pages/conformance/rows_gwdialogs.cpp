@@ -150,22 +150,6 @@ QVector<int> everyRead(const Row &row)
     return out;
 }
 
-// Types into the comment edit (back: puts back what it held).
-std::function<void(QWidget *, bool)> typingComment()
-{
-    auto was = std::make_shared<QString>();
-    return [was](QWidget *group, bool back) {
-        auto *dialog = qobject_cast<GatewayDeviceDialog *>(group->window());
-        if (!dialog)
-            return;
-        QLineEdit *edit = dialog->commentEdit;
-        if (!back)
-            *was = edit->text();
-        PageFixture::typeInto(edit, back ? *was : *was + QLatin1Char('1'));
-        emit edit->textEdited(edit->text());
-    };
-}
-
 // The frame's Save: its button stands beside the comment and number, in no
 // group of its own.
 Save deviceDialogSave(QVector<Write> writes)
@@ -205,18 +189,19 @@ Row securityRow(const char *name, const char *typeCode, const QByteArray &tail =
 Row sensorRow()
 {
     Row r = deviceDialogRow<KezSecuritySensorDlg>("KezSecuritySensorDlg", security, securityReads("1204"));
-    // Zone kind 2: a 24-hour zone, "Gas".
-    r.reads.last().withFixed(86, 2);
+    // A zone of the security modes (kind 0) with its delay on at 2X (0x82),
+    // so that every box of the setting takes input. The enable and mode
+    // bytes stay the pattern's (0xA3 and 0xED in the odd one): touched, they
+    // go out as the codes of their boxes (1 and 0x0D).
+    r.reads.last().withFixed(86, 0).withFixed(88, 0x82);
     QVector<int> between;
     for (int i = onlineAt; i < 85; ++i)
         between << i;
-    r.saves << deviceDialogSave({deviceSave(0x12, 1, QByteArray(), 89, between)});
-    // The untitled group is the delay's multipliers: the comment is edited.
-    r.saves.last().edit = typingComment();
-    // The enable byte 0xA3 is not 0: "Enable Security Function " ticked; the
-    // 24-hour kind puts the mode combo on its first item.
     const QString setting = QStringLiteral("Security Setting");
-    r.shows << Shown{setting, QStringLiteral("tick 1")} << Shown{setting, QStringLiteral("combo 0 24 Hours Active Zone")};
+    r.saves << deviceDialogSave({deviceSave(0x12, 1, QByteArray(), 89, between)});
+    r.saves.last().group = setting;
+    r.shows << Shown{setting, QStringLiteral("tick 1")} << Shown{setting, QStringLiteral("combo 1 Security Mode")}
+            << Shown{setting, QStringLiteral("picked 2X")};
     return r;
 }
 

@@ -257,10 +257,16 @@ QVector<Row> zigbeeConverterDialogRows()
     {
         // A contact switch (0x21): after the zone NO its function flag,
         // 24-hour kind, modes and delay (56 to 59), then a test code of four
-        // zeros.
+        // zeros. Its setting is enabled (0x5A: touched, the tick would send
+        // 1), of the security modes (kind 0) with the delay on at 2X (0x82),
+        // so that the delay's multipliers, the dialog's only group, take
+        // input in every pattern. The mode bits stay the pattern's.
         Row r{QStringLiteral("ZigbeeSecuritySensorDlg"), 32890, lightsAndCurtains(0x11, 7), {}};
-        r.reads << inDialog({numbersPage(0x20, 0, 1, {0x0301}),
-                             converterDetail(0x0301, 61, "Security Sensor").withFixed(typeAt, 0x21)});
+        r.reads << inDialog({numbersPage(0x20, 0, 1, {0x0301}), converterDetail(0x0301, 61, "Security Sensor")
+                                                                     .withFixed(typeAt, 0x21)
+                                                                     .withFixed(56, 0x5A)
+                                                                     .withFixed(57, 0)
+                                                                     .withFixed(59, 0x82)});
         r.spoiledReads = {4, 5};
         r.make = [] {
             return new OpenedByPage<ZigbeeSecuritySensorDlg>(
@@ -268,7 +274,10 @@ QVector<Row> zigbeeConverterDialogRows()
                 takeRecord<ZigbeeSecuritySensorDlg>, loadRecord<ZigbeeSecuritySensorDlg>);
         };
         r.saves << frameSave({recordSave(0x0301, 5, 56, 60, 4)});
+        // The multipliers are edited themselves.
+        r.saves.last().edit = nullptr;
         r.shows = frameShows();
+        r.shows << Shown{QString(), QStringLiteral("picked 2X")};
         rows << r;
     }
     for (Row &r : rows)
