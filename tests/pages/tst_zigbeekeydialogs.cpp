@@ -7,8 +7,10 @@
 #include "busrequests.h"
 #include "commandtabledialogs.h"
 #include "converterkeydialog.h"
+#include "converterlists.h"
 #include "gatewaykeydialogs.h"
 #include "multilistctrl.h"
+#include "listsetbacks.h"
 #include "pagefixture.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -550,6 +552,52 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(gateway->requestCount(0x2024), 0);
+    }
+
+    // Both Saves stand on the converter's key list the record came from: a
+    // read of it that failed before the dialog opened, or a re-read that
+    // failed or cleared it while open, refuses them and sends nothing.
+    void keySavesStandOnTheKeyList_data()
+    {
+        QTest::addColumn<QString>("setback");
+        QTest::addColumn<bool>("bottom");
+        for (const bool bottom : {false, true}) {
+            const char *save = bottom ? "bottom Save" : "key Save";
+            QTest::newRow(qPrintable(QStringLiteral("read whole, %1").arg(save))) << "none" << bottom;
+            QTest::newRow(qPrintable(QStringLiteral("failed before, %1").arg(save))) << "before" << bottom;
+            QTest::newRow(qPrintable(QStringLiteral("re-read failed, %1").arg(save))) << "reread" << bottom;
+            QTest::newRow(qPrintable(QStringLiteral("cleared, %1").arg(save))) << "cleared" << bottom;
+        }
+    }
+
+    void keySavesStandOnTheKeyList()
+    {
+        QFETCH(QString, setback);
+        QFETCH(bool, bottom);
+        keepKeyCommands();
+        const BusAddress converter{1, 2};
+        ZigbeeConverterLists &lists = zigbeeConverterLists();
+        readDeviceList(lists, ConverterKind::remoteKey, converter, true);
+        if (setback == QLatin1String("before"))
+            readDeviceList(lists, ConverterKind::remoteKey, converter, false);
+        auto dialog = openKey(3);
+        QVERIFY(dialog);
+        if (setback == QLatin1String("reread"))
+            readDeviceList(lists, ConverterKind::remoteKey, converter, false);
+        else if (setback == QLatin1String("cleared"))
+            lists.clear(converter);
+        PageFixture::typeInto(dialog->keyNoEdit, QStringLiteral("4"));
+        gateway->clearRequests();
+        const QStringList said = saveKey(*dialog, bottom);
+        if (setback == QLatin1String("none")) {
+            QCOMPARE(said, QStringList{"Success!"});
+            QCOMPARE(gateway->requestCount(0x2024), 1);
+        } else {
+            QCOMPARE(said, QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+            QCOMPARE(gateway->requestCount(0x2024), 0);
+        }
+        // The next opening starts on a list read whole again.
+        readDeviceList(lists, ConverterKind::remoteKey, converter, true);
     }
 
     // Another key with the same number: neither Save sends anything.

@@ -139,6 +139,9 @@ int ZigbeeRemoteKeyDlg::checkedPress() const
 
 void ZigbeeRemoteKeyDlg::loadDeviceRecord()
 {
+    const ListStanding standing = listStandingOf(record, BusAddress{subnetId, deviceId});
+    keyListRead = !standing.readFailed;
+    keyListSetbacks = standing.setbacks;
     commentEdit->QLineEdit::setText(recordComment(record));
     keyNoEdit->QLineEdit::setText(QString::number(record.keyNo));
     (record.remoteType != 0 ? handButton : wallButton)->setChecked(true);
@@ -252,6 +255,14 @@ bool ZigbeeRemoteKeyDlg::isKeyNumberFree()
     return true;
 }
 
+bool ZigbeeRemoteKeyDlg::keyStandsOnItsList()
+{
+    const bool read = keyListRead && listStandingOf(record, BusAddress{subnetId, deviceId}).setbacks == keyListSetbacks;
+    if (!read)
+        emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
+    return read;
+}
+
 bool ZigbeeRemoteKeyDlg::remoteKeyChanged() const
 {
     for (int field = CommentField; field < KeyFields; ++field) {
@@ -293,6 +304,8 @@ void ZigbeeRemoteKeyDlg::keySaved(const PendingKey &key)
 
 void ZigbeeRemoteKeyDlg::pushButtonRemoteKey_clicked()
 {
+    if (!keyStandsOnItsList())
+        return;
     if (!isKeyNumberFree()) {
         emit signalsMessage(tr("The key no has existed,please input new value!"), InfoFailure);
         return;
@@ -305,6 +318,8 @@ void ZigbeeRemoteKeyDlg::pushButtonRemoteKey_clicked()
 
 void ZigbeeRemoteKeyDlg::pushButtonOk_clicked()
 {
+    if (!keyStandsOnItsList())
+        return;
     if (!isKeyNumberFree()) {
         emit signalsMessage(tr("The key no has existed,please input new value!"), InfoFailure);
         return;

@@ -76,6 +76,9 @@ private:
     int checkedPress() const;
     void updateCommandArea();
     bool isKeyNumberFree();
+    // The key record was handed from the converter's key list read whole,
+    // and no re-read of that list failed or cleared it since; else says so.
+    bool keyStandsOnItsList();
     bool remoteKeyChanged() const;
     // What a save sends, taken in the GUI thread.
     struct PendingKey
@@ -115,6 +118,8 @@ private:
     // Written by the read job.
     std::atomic<int> readBlock{0};
     std::atomic<bool> readWhole{false};
+    bool keyListRead = false;
+    quint64 keyListSetbacks = 0;
 };
 
 // The converter's remote key rows open it; the fields it hands back.
