@@ -163,6 +163,9 @@ Row commentRow()
     for (int i = 0; i < text.size(); ++i)
         hall.withFixed(i, uchar(text.at(i)));
     r.shows << Shown{group, QStringLiteral("Hall")};
+    // The Save keeps the channels' lights and their rooms in the project.
+    r.projectTables = QStringList{QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light")};
+    r.seedProject = seedChannelLights;
     return r;
 }
 

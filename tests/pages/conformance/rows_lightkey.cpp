@@ -95,7 +95,7 @@ Row pictureTypeMoodPage(const char *pageClass, int type)
 
 QVector<Row> keyPageRows()
 {
-    return {panelKeyPage("KeySettingTemplate0", 7040, 0xE000),
+    QVector<Row> rows{panelKeyPage("KeySettingTemplate0", 7040, 0xE000),
             panelKeyPage("IRReceiverTemplate0", 32824, 0xDC2B),
             sensorKeyPage("IRReceiverTemplate1", 309),
             panelKeyPage("LightTemplate2", 9210, 0xE000, 8),
@@ -113,6 +113,10 @@ QVector<Row> keyPageRows()
             // records of two picture numbers.
             pictureKeyPage("MoodsExtraTemplate0", 9010, 4, 12 * 4, 6, 19),
             pictureTypeMoodPage("MoodsExtraTemplate1", 32812)};
+    // Key 2 picked in the key list: the page reads and shows its commands.
+    for (Row &r : rows)
+        r.selectors << Selector{keys, QStringLiteral("key list"), 0, 1, -1};
+    return rows;
 }
 
 } // namespace Conformance

@@ -10,6 +10,9 @@ QVector<Row> digitalOutputRows();
 QVector<Row> channelRows();
 QVector<Row> digitalInputRows();
 QVector<Exemption> digitalInputExemptions();
+// The project's room 3 and lights of a device's channels 1 and 2 (and of
+// another device), each with the app's own settings no page writes.
+void seedChannelLights();
 
 // An edit of a table cell of the group (column of row 0): its number plus
 // one, and back to the text it held.
