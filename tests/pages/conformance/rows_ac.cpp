@@ -4,6 +4,7 @@
 // flags, range and status block. Per-AC replies lead with the status and
 // the AC index (or slave NO) the request named.
 #include "familyrows.h"
+#include "rows_outputs.h"
 #include "pagefixture.h"
 
 #include "airconditionerinfopages.h"
@@ -222,8 +223,7 @@ QVector<Row> acRows()
     }
     for (Row &r : rows) {
         // The status Save keeps the AC's row in the project.
-        r.projectTables = QStringList{QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_air_conditioner")};
-        r.seedProject = seedAcRows;
+        keepsProject(r, {QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_air_conditioner")}, seedAcRows);
     }
     rows << rangeDialog();
     return rows;

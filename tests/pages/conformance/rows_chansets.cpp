@@ -164,8 +164,7 @@ Row commentRow()
         hall.withFixed(i, uchar(text.at(i)));
     r.shows << Shown{group, QStringLiteral("Hall")};
     // The Save keeps the channels' lights and their rooms in the project.
-    r.projectTables = QStringList{QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light")};
-    r.seedProject = seedChannelLights;
+    keepsProject(r, {QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light")}, seedChannelLights);
     return r;
 }
 

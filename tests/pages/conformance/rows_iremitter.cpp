@@ -11,6 +11,7 @@
 // buttons delete, send or upload codes (the slot comment dialog writes the
 // text the page hands it and reads nothing of its own).
 #include "rows_iremitter.h"
+#include "rows_outputs.h"
 
 #include "mydialog.h"
 #include "pagefixture.h"
@@ -130,10 +131,11 @@ Row emitterPage(const EmitterPage &page)
     r.saves << comments;
     // The Save keeps each kind's rows of the project (the AC, the TV's
     // switch, remote and channels) in step.
-    r.projectTables = QStringList{QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_air_conditioner"),
-                                  QStringLiteral("tbl_project_universal_switch"),
-                                  QStringLiteral("tbl_project_remote_control"), QStringLiteral("tbl_project_tv")};
-    r.seedProject = seedReadyCodeRows;
+    keepsProject(r,
+                 {QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_air_conditioner"),
+                  QStringLiteral("tbl_project_universal_switch"), QStringLiteral("tbl_project_remote_control"),
+                  QStringLiteral("tbl_project_tv")},
+                 seedReadyCodeRows);
     // Delete clears the ready code of the row picked: an enabled one.
     r.buttons << Button{readyCodes, QStringLiteral("Delete"), {}, [](MyDialog *page) {
                             for (QGroupBox *box : page->findChildren<QGroupBox *>()) {

@@ -114,8 +114,12 @@ QVector<Row> keyPageRows()
             pictureKeyPage("MoodsExtraTemplate0", 9010, 4, 12 * 4, 6, 19),
             pictureTypeMoodPage("MoodsExtraTemplate1", 32812)};
     // Key 2 picked in the key list: the page reads and shows its commands.
-    for (Row &r : rows)
-        r.selectors << Selector{keys, QStringLiteral("key list"), 0, 1, -1};
+    // A pick costs a page's whole read: one page of each key base (panel
+    // keys, the receiver's keys by index) stands for the rest.
+    for (Row &r : rows) {
+        if (r.pageClass == QLatin1String("KeySettingTemplate0") || r.pageClass == QLatin1String("IRReceiverTemplate1"))
+            r.selectors << Selector{keys, QStringLiteral("key list"), 0, 1, -1};
+    }
     return rows;
 }
 

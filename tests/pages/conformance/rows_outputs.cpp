@@ -199,6 +199,21 @@ void seedChannelLights()
         QVERIFY(workDatabase.execDML(sql));
 }
 
+std::function<void()> emptyingProject(const QStringList &tables)
+{
+    return [tables] {
+        for (const QString &table : tables)
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
+    };
+}
+
+void keepsProject(Row &row, const QStringList &tables, std::function<void()> seed)
+{
+    row.projectTables = tables;
+    row.seedProject = std::move(seed);
+    row.beforeOpen = emptyingProject(tables);
+}
+
 std::function<void(QWidget *, bool)> stepTableCell(int column)
 {
     auto was = std::make_shared<QString>();
