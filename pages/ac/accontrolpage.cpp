@@ -582,6 +582,7 @@ void AcControlPage::captureInputs(int job)
     inputs.acIndex = acIndex();
     inputs.enabled = enableBox->isChecked();
     inputs.name = nameEdit->text();
+    inputs.nameEdited = UserMark::isMarked(nameEdit);
     inputs.enable = AcMarks::touchedOf({{Item::Enabled, inputs.enabled}}, enableEditors());
     // Untouched, the name goes back as held; typed back to what its read
     // showed, as the bytes read (they need not be valid UTF-8).
@@ -1126,6 +1127,11 @@ bool AcControlPage::readAcStatusAndName()
     if (!projectRow(index).roomAfterRead(arrived, enabled, roomId))
         report(AcProjectRecord::updateFailed);
     onGui([this, roomId] {
+        // A room the project got since the page opened is offered too.
+        if (roomId >= 0 && roomCombo->findData(roomId) < 0) {
+            roomCombo->QComboBox::clear();
+            fillRooms();
+        }
         const int at = roomCombo->findData(roomId);
         if (at >= 0)
             roomCombo->setCurrentIndex(at);
@@ -1363,7 +1369,8 @@ void AcControlPage::saveNameAndRow(int index)
         enableRead.extra = name;
         clearSent({inputs.enableSerials.value(1)});
     }
-    if (!projectRow(index).rewrite(inputs.roomId, inputs.enabled, inputs.name, acWidget->status, target().deviceType)) {
+    if (!projectRow(index).rewrite(inputs.roomId, inputs.enabled, inputs.name, inputs.nameEdited, acWidget->status,
+                                   target().deviceType)) {
         report(AcProjectRecord::updateFailed);
         return;
     }

@@ -125,6 +125,7 @@ private:
         int acIndex = 0;
         bool enabled = false;
         QString name;
+        bool nameEdited = false;
         // The enable flag if touched, and the name's bytes to send.
         AcOps::Values enable;
         QByteArray nameBytes;

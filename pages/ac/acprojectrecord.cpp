@@ -47,12 +47,23 @@ QString AcProjectRecord::refusal(int roomId, const QString &roomName, bool enabl
     return QString();
 }
 
-bool AcProjectRecord::rewrite(int roomId, bool enabled, const QString &name, const AcStatus &status,
-                              int deviceType) const
+bool AcProjectRecord::rewrite(int roomId, bool enabled, const QString &name, bool nameEdited,
+                              const AcStatus &status, int deviceType) const
 {
+    const QVariantList key{subnetId, deviceId, channel};
     return workDatabase.transaction([&] {
-        if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_air_conditioner") + keyClause,
-                                  {subnetId, deviceId, channel}))
+        if (roomId > 0 && enabled
+            && queryInt(QStringLiteral("select count(*) as rows from tbl_project_air_conditioner") + keyClause,
+                        QStringLiteral("rows"), key)
+                == 1
+            && queryExists(QStringLiteral("select id from tbl_project_air_conditioner") + keyClause
+                               + QStringLiteral(" and room_id=?"),
+                           key + QVariantList{roomId}))
+            return !nameEdited
+                || workDatabase.execDML(QStringLiteral("update tbl_project_air_conditioner set remark=?") + keyClause
+                                            + QStringLiteral(" and remark is not ?"),
+                                        QVariantList{name} + key + QVariantList{name});
+        if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_air_conditioner") + keyClause, key))
             return false;
         if (roomId <= 0 || !enabled)
             return true;

@@ -387,7 +387,8 @@ bool ChannelCommentDlg::writeLights()
     for (const Row &row : qAsConst(rows)) {
         channels << row.channel;
         if (row.room >= 0)
-            lights << ProjectRows::LightRow{row.channel, lightType(target().deviceType), row.comment, 0, row.room};
+            lights << ProjectRows::LightRow{row.channel, lightType(target().deviceType), row.comment, 0, row.room,
+                                             row.commentEdited};
     }
     return ProjectRows::rewriteLights(target().subnetId, target().deviceId, channels, lights);
 }

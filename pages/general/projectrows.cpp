@@ -277,14 +277,40 @@ bool insertLightRow(int lightId, int lightType, const QString &remark, int subne
 bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<int> &channels,
                                 const QVector<LightRow> &lights)
 {
+    const QString where = QStringLiteral(" where subnet_id=? and device_id=? and channel=?");
+    const auto lightOf = [&lights](int channel) -> const LightRow * {
+        for (const LightRow &light : lights) {
+            if (light.channel == channel)
+                return &light;
+        }
+        return nullptr;
+    };
     return workDatabase.transaction([&] {
+        QVector<int> kept;
         for (int channel : channels) {
-            if (!workDatabase.execDML(
-                    QStringLiteral("delete from tbl_project_light where subnet_id=? and device_id=? and channel=?"),
-                    {subnetId, deviceId, channel}))
+            const QVariantList key{subnetId, deviceId, channel};
+            const LightRow *light = lightOf(channel);
+            if (!light) {
+                if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_light") + where, key))
+                    return false;
+                continue;
+            }
+            if (!queryExists(QStringLiteral("select light_id from tbl_project_light") + where, key))
+                continue;
+            // Set only where it differs: a row left as it was stays byte for byte.
+            if (!workDatabase.execDML(QStringLiteral("update tbl_project_light set room_id=?") + where
+                                          + QStringLiteral(" and room_id is not ?"),
+                                      QVariantList{light->roomId} + key + QVariantList{light->roomId})
+                || (light->remarkEdited
+                    && !workDatabase.execDML(QStringLiteral("update tbl_project_light set light_remark=?") + where
+                                                 + QStringLiteral(" and light_remark is not ?"),
+                                             QVariantList{light->remark} + key + QVariantList{light->remark})))
                 return false;
+            kept << channel;
         }
         for (const LightRow &light : lights) {
+            if (kept.contains(light.channel))
+                continue;
             // Taken after the deletes, so each insert sees the ones before.
             if (!insertLightRow(nextFreeLightId(), light.lightType, light.remark, subnetId, deviceId, light.channel,
                                 light.usId, 0, light.roomId))

@@ -67,9 +67,14 @@ struct LightRow
     QString remark;
     int usId = 0;
     int roomId = 0;
+    // False: the user left the comment as read, so a row the channel has
+    // keeps its remark.
+    bool remarkEdited = true;
 };
-// The lights of the listed channels of a device: removed, then lights added
-// again with fresh ids. Lights of the device's other channels stay.
+// The lights of the listed channels of a device: a channel given no light
+// loses its rows; one that has rows keeps them (ids, icons and the app's own
+// settings), its room and edited remark changed in place; one without rows
+// gets a light with a fresh id. Lights of the device's other channels stay.
 bool rewriteLights(int subnetId, int deviceId, const QVector<int> &channels, const QVector<LightRow> &lights);
 
 // A device's lights, whole: every light with a row on one of the listed

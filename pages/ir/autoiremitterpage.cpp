@@ -98,6 +98,7 @@ void AutoIREmitterPage::clearFields()
     closeCodeEditors();
     irCodeTableWidget->setRowCount(0);
     irCodeCommentList.clear();
+    irCodeRooms.clear();
     irCodeReadComments.clear();
     irCodeReadBytes.clear();
     readyCodesRead = false;
@@ -287,6 +288,7 @@ bool AutoIREmitterPage::readReadyCodeTable()
         irCodeTableWidget->setItem(kind, StatusColumn, new QTableWidgetItem(row.enabled ? tr("Enable") : tr("Disable")));
         irCodeTableWidget->setItem(kind, RoomColumn, roomItem(name.isEmpty() ? tr("N/A") : name, row.roomId));
         irCodeCommentList << row.comment;
+        irCodeRooms << row.roomId;
         rows << row;
     }
     // The kinds the device holds no code of leave the project.
@@ -302,7 +304,8 @@ void AutoIREmitterPage::saveTable()
     QVector<Row> done;
     bool complete = true;
     for (const Row &row : qAsConst(codeInputs.rows)) {
-        if (row.comment != irCodeCommentList.value(row.kind)) {
+        const bool renamed = row.comment != irCodeCommentList.value(row.kind);
+        if (renamed) {
             // Set back to what the read showed (in the cell, or in its
             // editor, which holds 20 bytes of it): the bytes read.
             const QString read = irCodeReadComments.value(row.kind);
@@ -315,10 +318,16 @@ void AutoIREmitterPage::saveTable()
             if (row.kind < irCodeCommentList.size())
                 irCodeCommentList[row.kind] = row.comment;
         }
-        done << row;
+        // A kind the user left as it was keeps its project rows whole.
+        if (renamed || row.roomId != irCodeRooms.value(row.kind, -1))
+            done << row;
     }
     // The rows the device took keep their project rows in step.
     const bool written = done.isEmpty() || IrReadyCodeProject(target().subnetId, target().deviceId).rewrite(done, codeInputs.rows);
+    for (int i = 0; written && i < done.size(); ++i) {
+        if (done.at(i).kind < irCodeRooms.size())
+            irCodeRooms[done.at(i).kind] = done.at(i).roomId;
+    }
     reportProject(written);
     if (complete && written)
         report(QStringLiteral("Success!"), InfoSuccess);

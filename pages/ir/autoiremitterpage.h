@@ -50,6 +50,8 @@ protected:
     int currentIRCodeRow = -1;
     // The comment of each kind (table order) as the device last had it.
     QStringList irCodeCommentList;
+    // The room of each kind's project rows as last read or saved.
+    QVector<int> irCodeRooms;
     // Each kind's comment as read, and its bytes then.
     QStringList irCodeReadComments;
     QVector<QByteArray> irCodeReadBytes;

@@ -98,6 +98,21 @@ bool IrReadyCodeProject::writeRow(const Row &row) const
                                 {what.tvType, row.roomId});
 }
 
+bool IrReadyCodeProject::renameRows(const Row &row) const
+{
+    if (isAc(row.kind))
+        return workDatabase.execDML(QStringLiteral("update tbl_project_air_conditioner set remark=?") + acKey
+                                        + QStringLiteral(" and remark is not ?"),
+                                    {row.comment, subnetId, deviceId, row.comment});
+    const IrReadyKind &what = kindAt(row.kind);
+    return workDatabase.execDML(QStringLiteral("update tbl_project_universal_switch set remark=? where subnet_id=? and "
+                                               "device_id=? and type=? and remark is not ?"),
+                                {row.comment, subnetId, deviceId, what.switchType, row.comment})
+        && workDatabase.execDML(QStringLiteral("update tbl_project_remote_control set remark=? where subnet_id=? and "
+                                               "device_id=? and type=? and room_id=? and remark is not ?"),
+                                {row.comment, subnetId, deviceId, what.remoteType, row.roomId, row.comment});
+}
+
 bool IrReadyCodeProject::removeDisabled(const QVector<Row> &rows) const
 {
     return workDatabase.transaction([&] {
@@ -114,7 +129,10 @@ bool IrReadyCodeProject::rewrite(const QVector<Row> &done, const QVector<Row> &a
     return workDatabase.transaction([&] {
         for (const Row &row : done) {
             // A kind written anew replaces the device's rows of its types.
-            if (row.tiedToRoom()) {
+            if (row.tiedToRoom() && roomOf(row.kind) == row.roomId) {
+                if (!renameRows(row))
+                    return false;
+            } else if (row.tiedToRoom()) {
                 if (!removeRows(row.kind, {}) || !writeRow(row))
                     return false;
             } else if (!removeRows(row.kind, all)) {

@@ -32,7 +32,8 @@ public:
 
     // After a complete read: the rows of the kinds the device holds no code of.
     bool removeDisabled(const QVector<Row> &rows) const;
-    // After a save: every row of done rewritten; all is the whole table.
+    // After a save: every row of done rewritten (one staying in the room
+    // of its rows keeps them, renamed in place); all is the whole table.
     bool rewrite(const QVector<Row> &done, const QVector<Row> &all) const;
     // After the device deleted the code of kind.
     bool remove(int kind, const QVector<Row> &all) const;
@@ -42,6 +43,7 @@ public:
 private:
     bool removeRows(int kind, const QVector<Row> &all) const;
     bool writeRow(const Row &row) const;
+    bool renameRows(const Row &row) const;
 
     int subnetId;
     int deviceId;

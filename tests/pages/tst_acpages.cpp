@@ -904,8 +904,9 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(hexOf(sent(device, 0x2024).value(1)), QStringLiteral("47 01"));
         QCOMPARE(hexOf(sent(device, 0xA13A).value(0)), QStringLiteral("00 48 61 6c 6c ff ff ff ff"));
+        // The AC stays in its room: its row stays as the project had it.
         QCOMPARE(rows(QStringLiteral("select remark,channel,original_type,room_id from tbl_project_air_conditioner")),
-                 QStringLiteral("Hall|1|119|2"));
+                 QStringLiteral("Old|1|119|2"));
         tick(page->enableBox, false);
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
@@ -1159,11 +1160,11 @@ private slots:
         read(page.get());
         QCOMPARE(page->roomCombo->currentText(), QStringLiteral("Hall"));
 
-        // A failed insert keeps the old row and says so.
+        // A failed write keeps the old row and says so.
         QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create trigger refuse before insert on tbl_project_air_conditioner begin select raise(abort,'no'); end")));
+            "create trigger refuse before update on tbl_project_air_conditioner begin select raise(abort,'no'); end")));
         said.clear();
-        page->nameEdit->setText(QStringLiteral("Den"));
+        PageFixture::typeInto(page->nameEdit, QStringLiteral("Den"));
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
@@ -1190,6 +1191,32 @@ private slots:
         QCOMPARE(rows(QStringLiteral("select remark from tbl_project_air_conditioner where channel=5")), QString());
     }
 
+    // An AC that stays in its room keeps its row: untouched, every column
+    // (its id and place, the app's own settings, the status it holds)
+    // stays; a name typed changes the remark only. The room may be one the
+    // project got after the page opened.
+    void savedAcKeepsItsRow()
+    {
+        auto page = open(1, 9010, "2.14");
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(7,'Attic')")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_air_conditioner(id,air_conditioner_no,air_conditioner_type,remark,subnet_id,"
+            "device_id,channel,status,mode,function,version,room_id) values(9,1,3,'Old',1,2,1,1,4,'f','v7',7)")));
+        read(page.get());
+        QCOMPARE(page->roomCombo->currentText(), QStringLiteral("Attic"));
+        const QString all = QStringLiteral("select * from tbl_project_air_conditioner");
+        const QString before = rows(all);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(rows(all), before);
+        PageFixture::typeInto(page->nameEdit, QStringLiteral("Den"));
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rows(all), QString(before).replace(QStringLiteral("|Old|"), QStringLiteral("|Den|")));        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room where room_id=7")));
+    }
+
     void ownRoomIsAllowedAndTheKeypadKeepsItsName()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
@@ -1201,7 +1228,7 @@ private slots:
         QCOMPARE(page->roomCombo->currentText(), QStringLiteral("Kitchen"));
         QCOMPARE(page->nameEdit->text(), QStringLiteral("Study AC"));
         // No name in the device: no 0xA13C, no 0xA13A; a long name is kept whole.
-        page->nameEdit->setText(QStringLiteral("The study air conditioner"));
+        PageFixture::typeInto(page->nameEdit, QStringLiteral("The study air conditioner"));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));

@@ -669,7 +669,18 @@ private slots:
         QCOMPARE(sqlite(QStringLiteral("select type||':'||room_id from tbl_project_remote_control where device_id=2")),
                  QStringLiteral("3:2\n4:3"));
 
-        // A comment changed is written; the unchanged are not.
+        // Saved untouched, every project row stays as it is, ids and all.
+        const QString project = QStringLiteral("select * from tbl_project_universal_switch; select * from "
+                                               "tbl_project_remote_control; select * from tbl_project_tv");
+        const QString asRead = sqlite(project);
+        page.pushButtonIRCodeComment_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));
+        QCOMPARE(sqlite(project), asRead);
+
+        // A comment changed is written; the unchanged are not, and their
+        // kinds keep their rows. The TV stays in its room: its rows there
+        // are renamed in place, every other row stays.
         page.irCodeTableWidget->QTableWidget::item(1, 1)->setText(QStringLiteral("Lounge TV"));
         device->clearRequests();
         page.pushButtonIRCodeComment_clicked();
@@ -677,19 +688,21 @@ private slots:
         QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));
         QCOMPARE(sent(device, 0xD906, hex("06")),
                  QList<QByteArray>{hex("06 03 00 14 01 01") + QByteArray("Lounge TV").leftJustified(20, '\0')});
-        QCOMPARE(sqlite(QStringLiteral("select device_id||':'||type||':'||room_id||':'||universal_switch_no||':'||remark "
+        QCOMPARE(sqlite(QStringLiteral("select device_id||':'||type||':'||room_id||':'||universal_switch_no||':'||"
+                                       "ifnull(remark,'') "
                                        "from tbl_project_universal_switch order by type")),
-                 QStringLiteral("2:0:2:0:Lounge TV\n2:1:3:0:k4"));
-        QCOMPARE(sqlite(QStringLiteral("select device_id||':'||type||':'||room_id||':'||tv_version "
-                                       "from tbl_project_remote_control order by type")),
-                 QStringLiteral("2:3:2:1\n2:4:3:1"));
+                 QStringLiteral("2:0:2:5:Lounge TV\n7:0:2:0:\n2:1:3:0:"));
+        QCOMPARE(sqlite(QStringLiteral("select device_id||':'||type||':'||room_id||':'||tv_version||':'||"
+                                       "ifnull(remark,'') from tbl_project_remote_control order by type")),
+                 QStringLiteral("2:3:2:0:Lounge TV\n7:3:2:0:\n2:4:3:1:"));
         QCOMPARE(sqlite(QStringLiteral("select type||':'||room_id from tbl_project_tv order by type, room_id")),
-                 QStringLiteral("0:3\n1:2"));
+                 QStringLiteral("0:2\n0:3\n1:2"));
 
         // A statement that fails rolls every row of the save back.
-        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before insert on tbl_project_remote_control "
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before update on tbl_project_remote_control "
                                                     "when new.type=4 begin select raise(abort,'no'); end")));
         const QString before = sqlite(QStringLiteral("select * from tbl_project_universal_switch"));
+        page.irCodeTableWidget->QTableWidget::item(2, 1)->setText(QStringLiteral("Study box"));
         page.pushButtonIRCodeComment_clicked();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(spy).last(), QStringLiteral("The project could not be updated!"));

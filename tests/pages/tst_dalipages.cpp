@@ -812,6 +812,37 @@ private slots:
         QCOMPARE(sqlite(QStringLiteral("select light_remark,room_id from tbl_project_light")), QStringLiteral("x|0"));
     }
 
+    // A Save keeps the lights the project has on the channels: untouched,
+    // every column stays (id, icons, the app's own settings, the remark the
+    // app editor gave); one comment edited changes that light's remark only.
+    void channelCommentSaveKeepsLights()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(1, 0, 1);
+        line->addDevice(2, 0, 2);
+        line->slot[0].comment = "Desk";
+        line->slot[1].comment = "Wall";
+        workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(3,'Hall')"));
+        for (const char *values : {"(7,12,1,'Lamp',1,2,1,'light_09_on',40,6,3,9,'v7',3)",
+                                   "(8,13,1,'Spot',1,2,2,'light_04_on',70,8,1,7,'v5',3)"})
+            workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,light_type,light_remark,"
+                                                "subnet_id,device_id,channel,icon_name_of_light_on,brightness,us_id,"
+                                                "fade,original_type,version,room_id) values")
+                                 + QLatin1String(values));
+        DaliChannelCommentTemplate0 page;
+        QVERIFY(open(page, 7080));
+        QCOMPARE(PageFixture::rows(page.table()).at(0), (QStringList{"1", "Desk", "Hall"}));
+        const QString lights = QStringLiteral("select * from tbl_project_light order by id");
+        const QString before = sqlite(lights);
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sqlite(lights), before);
+        QLineEdit *editor = PageFixture::typeIntoCell(page.table(), 1, 1, QStringLiteral("Door"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sqlite(lights), QString(before).replace(QStringLiteral("|Spot|"), QStringLiteral("|Door|")));
+    }
+
     // The control page's comment: cut to 20 bytes at a character boundary,
     // sent as cut, and the light row holds what was sent.
     void controlComment()

@@ -320,9 +320,9 @@ private slots:
         QCOMPARE(field->text(), left);
     }
 
-    // The dimmer's light: a room needs a comment; the row is rewritten in
-    // one transaction, "N/A" removes it, a refused insert is reported and
-    // leaves the old row.
+    // The dimmer's light: a room needs a comment; the row is changed in
+    // place (its icons and the app's own columns stay) in one transaction,
+    // "N/A" removes it, a refused write is reported and leaves the old row.
     void dimmerLightRow()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
@@ -353,12 +353,12 @@ private slots:
         QCOMPARE(save(QString()), QStringList{"The comment can not be empty!"});
         rooms->setCurrentIndex(rooms->findText(QStringLiteral("Kitchen")));
         QCOMPARE(save(QStringLiteral("Dimmer")), QStringList{"Success!"});
-        QCOMPARE(rows(lights), QStringLiteral("1|1|Other|1|9|1|||3\n2|1|Dimmer|1|2|1|light_01_on|light_01_off|5"));
-        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before insert on tbl_project_light "
+        QCOMPARE(rows(lights), QStringLiteral("1|1|Other|1|9|1|||3\n2|1|Dimmer|1|2|1|||5"));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before update on tbl_project_light "
                                                     "begin select raise(abort,'refused'); end")));
         QCOMPARE(save(QStringLiteral("Again")),
                  QStringList{"The comment was saved, but the project could not be updated!"});
-        QCOMPARE(rows(lights), QStringLiteral("1|1|Other|1|9|1|||3\n2|1|Dimmer|1|2|1|light_01_on|light_01_off|5"));
+        QCOMPARE(rows(lights), QStringLiteral("1|1|Other|1|9|1|||3\n2|1|Dimmer|1|2|1|||5"));
         workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
         rooms->setCurrentIndex(0);
         QCOMPARE(save(QString()), QStringList{"Success!"});

@@ -194,7 +194,8 @@ void DaliChannelCommentPage::save()
             return;
         }
         const int type = Dali::lightTypeFor(target().deviceType, kind);
-        lights << ProjectRows::LightRow{row.channel, type, row.comment, Dali::lightUsId(type, row.channel), row.room};
+        lights << ProjectRows::LightRow{row.channel, type, row.comment, Dali::lightUsId(type, row.channel), row.room,
+                                         row.edited};
     }
     for (int i = 0; i < rows.size() && i < readComments.size(); ++i) {
         const Row &row = rows.at(i);

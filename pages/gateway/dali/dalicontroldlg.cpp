@@ -1097,7 +1097,8 @@ void DaliControlDlg::saveChannelComment()
     QVector<ProjectRows::LightRow> lights;
     if (inputs.room >= 0) {
         const int type = Dali::lightTypeFor(target().deviceType, kindOfStyle(inputs.style));
-        lights << ProjectRows::LightRow{channel, type, inputs.comment, Dali::lightUsId(type, channel), inputs.room};
+        lights << ProjectRows::LightRow{channel, type, inputs.comment, Dali::lightUsId(type, channel), inputs.room,
+                                         inputs.commentSerial != 0};
     }
     if (!ProjectRows::rewriteLights(target().subnetId, target().deviceId, {channel}, lights)) {
         report(tr("The comment was saved, but the project could not be updated!"));

@@ -4,13 +4,17 @@
 // flags, range and status block. Per-AC replies lead with the status and
 // the AC index (or slave NO) the request named.
 #include "familyrows.h"
+#include "rows_outputs.h"
 #include "pagefixture.h"
 
 #include "airconditionerinfopages.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QWidget>
+#include <QtTest>
 
 namespace Conformance {
 
@@ -58,6 +62,23 @@ Save statusAndName(QVector<Write> writes)
 }
 
 namespace {
+
+// A room, the first AC's row there with the app's own settings, and an AC of
+// another device.
+void seedAcRows()
+{
+    const QString columns = QStringLiteral(
+        "insert into tbl_project_air_conditioner(id,air_conditioner_no,air_conditioner_type,remark,subnet_id,"
+        "device_id,channel,status,mode,speed,current_temperature,current_cool_temperature,current_heat_temperature,"
+        "current_auto_temperature,current_dry_temperature,temperature_unit,function,high_limit,low_limit,"
+        "room_temperature,room_temperature_type,original_type,version,room_id) ");
+    const QStringList rows{
+        "insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) values(4,3,2,'room_07','Hall')",
+        columns + "values(7,0,2,'Cool',1,2,1,1,2,3,24,20,26,22,21,0,'f1','h1','l1',23,1,9,'v7',3)",
+        columns + "values(8,1,1,'Other',1,9,1,0,1,1,22,18,24,20,19,1,'f2','h2','l2',21,0,8,'v6',3)"};
+    for (const QString &sql : rows)
+        QVERIFY(workDatabase.execDML(sql));
+}
 
 // What the members differ in: the 0xA12E record (one byte per AC, or the
 // AC's own), the measured temperature read, the broadcast record shown and
@@ -199,6 +220,10 @@ QVector<Row> acRows()
             r.unread << Unread{QStringLiteral("AC Control Setting"), QStringLiteral("Modify Commands..."),
                                QStringLiteral("opens the command editor of the infrared control picked, which "
                                               "reads and saves its own commands")};
+    }
+    for (Row &r : rows) {
+        // The status Save keeps the AC's row in the project.
+        keepsProject(r, {QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_air_conditioner")}, seedAcRows);
     }
     rows << rangeDialog();
     return rows;

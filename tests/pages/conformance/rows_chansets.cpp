@@ -163,6 +163,8 @@ Row commentRow()
     for (int i = 0; i < text.size(); ++i)
         hall.withFixed(i, uchar(text.at(i)));
     r.shows << Shown{group, QStringLiteral("Hall")};
+    // The Save keeps the channels' lights and their rooms in the project.
+    keepsProject(r, {QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light")}, seedChannelLights);
     return r;
 }
 

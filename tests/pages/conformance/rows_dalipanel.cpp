@@ -3,6 +3,7 @@
 // panel message pages: 16 messages of text lines, and the pictures of the
 // touch screen's messages.
 #include "rows_dalipanel.h"
+#include "rows_outputs.h"
 
 #include "crc16.h"
 #include "mydialog.h"
@@ -84,6 +85,8 @@ Row channelCommentPage(const char *pageClass, int type)
     comments.edit = editFirstRowText();
     r.saves << comments;
     r.spoiledReads = {0, 1, 31, 63, kinds};
+    // The comment Save keeps the channels' lights and their rooms in the project.
+    keepsProject(r, {QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light")}, seedChannelLights);
     // Every channel's comment is the odd pattern's; channel 64 was reached.
     r.shows << Shown{group, oddComment()} << Shown{group, QStringLiteral("64")};
     return r;
@@ -264,6 +267,8 @@ Row controlPage()
     };
     r.saves << send;
     r.spoiledReads = {0, 1, 2, 3, 4, 5, 6};
+    // The comment Save keeps channel 1's light and its room in the project.
+    keepsProject(r, {QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light")}, seedChannelLights);
     // The bus's own commands: they ask the gateway to find, query or forget
     // devices and write nothing of what was read.
     for (const char *text : {"Address Detect", "Clear Info", "New Project Scan", "Query", "Scan New Device"})

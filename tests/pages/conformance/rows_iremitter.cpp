@@ -11,13 +11,17 @@
 // buttons delete, send or upload codes (the slot comment dialog writes the
 // text the page hands it and reads nothing of its own).
 #include "rows_iremitter.h"
+#include "rows_outputs.h"
 
 #include "mydialog.h"
 #include "pagefixture.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QtTest>
 
 #include <memory>
 
@@ -35,6 +39,24 @@ struct EmitterPage
     bool acTarget;
     bool readyCodes;
 };
+
+// A room holding the emitter's AC and TV (its switch, remote and a channel
+// of the app's own), and another device's TV.
+void seedReadyCodeRows()
+{
+    const QStringList rows{
+        "insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) values(4,3,2,'room_07','Hall')",
+        "insert into tbl_project_air_conditioner(id,air_conditioner_no,air_conditioner_type,remark,subnet_id,"
+        "device_id,channel,status,mode,function,version,room_id) values(7,0,2,'Cool',1,2,1,1,2,'f1','v7',3)",
+        "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+        "universal_switch_no,type,room_id) values(5,21,'Telly',1,2,4,0,3),(6,22,'Other',1,9,0,1,3)",
+        "insert into tbl_project_remote_control(id,remark,subnet_id,device_id,type,tv_version,room_id) "
+        "values(5,'Telly',1,2,3,2,3)",
+        "insert into tbl_project_tv(id,fav_icon_name,subnet_id,device_id,channel,channel_type,status,button_id,type,"
+        "room_id) values(5,'fav_03',1,2,7,1,1,12,0,3)"};
+    for (const QString &sql : rows)
+        QVERIFY(workDatabase.execDML(sql));
+}
 
 Row emitterPage(const EmitterPage &page)
 {
@@ -107,6 +129,13 @@ Row emitterPage(const EmitterPage &page)
         PageFixture::typeInto(edit, back ? *was : (*was == QLatin1String("A") ? QStringLiteral("B") : QStringLiteral("A")));
     };
     r.saves << comments;
+    // The Save keeps each kind's rows of the project (the AC, the TV's
+    // switch, remote and channels) in step.
+    keepsProject(r,
+                 {QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_air_conditioner"),
+                  QStringLiteral("tbl_project_universal_switch"), QStringLiteral("tbl_project_remote_control"),
+                  QStringLiteral("tbl_project_tv")},
+                 seedReadyCodeRows);
     // Delete clears the ready code of the row picked: an enabled one.
     r.buttons << Button{readyCodes, QStringLiteral("Delete"), {}, [](MyDialog *page) {
                             for (QGroupBox *box : page->findChildren<QGroupBox *>()) {

@@ -95,7 +95,7 @@ Row pictureTypeMoodPage(const char *pageClass, int type)
 
 QVector<Row> keyPageRows()
 {
-    return {panelKeyPage("KeySettingTemplate0", 7040, 0xE000),
+    QVector<Row> rows{panelKeyPage("KeySettingTemplate0", 7040, 0xE000),
             panelKeyPage("IRReceiverTemplate0", 32824, 0xDC2B),
             sensorKeyPage("IRReceiverTemplate1", 309),
             panelKeyPage("LightTemplate2", 9210, 0xE000, 8),
@@ -113,6 +113,14 @@ QVector<Row> keyPageRows()
             // records of two picture numbers.
             pictureKeyPage("MoodsExtraTemplate0", 9010, 4, 12 * 4, 6, 19),
             pictureTypeMoodPage("MoodsExtraTemplate1", 32812)};
+    // Key 2 picked in the key list: the page reads and shows its commands.
+    // A pick costs a page's whole read: one page of each key base (panel
+    // keys, the receiver's keys by index) stands for the rest.
+    for (Row &r : rows) {
+        if (r.pageClass == QLatin1String("KeySettingTemplate0") || r.pageClass == QLatin1String("IRReceiverTemplate1"))
+            r.selectors << Selector{keys, QStringLiteral("key list"), 0, 1, -1};
+    }
+    return rows;
 }
 
 } // namespace Conformance

@@ -75,6 +75,9 @@ Row channelSchedulePage(const ChannelPage &page)
     else
         r.shows << Shown{list, QStringLiteral("Time At Point 1028:38")}
                 << Shown{list, QStringLiteral("Time At Point 266:11")} << Shown{list, QStringLiteral("On")};
+    // Channel 2's schedule picked in the list while the names are read: Save
+    // writes the one picked.
+    r.selectors << Selector{list, QStringLiteral("schedule list"), 0, 1, records};
     return r;
 }
 
@@ -152,6 +155,7 @@ Row scheduleListPage(const ListPage &page)
     if (QString::fromLatin1(page.button) == QLatin1String("Modify"))
         r.buttons << Button{QString::fromLatin1(page.group), QStringLiteral("Add"), all, pickFirst, {}};
     r.buttons << Button{QString::fromLatin1(page.group), QStringLiteral("Delete"), all, pickFirst, {}};
+    r.selectors << Selector{list, QStringLiteral("schedule list"), 0, 1, 0};
     return r;
 }
 

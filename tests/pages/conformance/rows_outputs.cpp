@@ -185,6 +185,35 @@ void seedOutputProject()
 
 } // namespace
 
+void seedChannelLights()
+{
+    const QString lights = QStringLiteral(
+        "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+        "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) ");
+    const QStringList rows{
+        "insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) values(4,3,2,'room_07','Hall')",
+        lights + "values(7,12,1,'Lamp',1,2,1,'light_09_on','light_09_off',40,6,3,0,9,'v7',3)",
+        lights + "values(8,13,1,'Other',1,9,1,'light_02_on','light_02_off',20,5,2,0,8,'v6',3)",
+        lights + "values(10,15,2,'Desk',1,2,2,'light_04_on','light_04_off',70,8,1,0,7,'v5',3)"};
+    for (const QString &sql : rows)
+        QVERIFY(workDatabase.execDML(sql));
+}
+
+std::function<void()> emptyingProject(const QStringList &tables)
+{
+    return [tables] {
+        for (const QString &table : tables)
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
+    };
+}
+
+void keepsProject(Row &row, const QStringList &tables, std::function<void()> seed)
+{
+    row.projectTables = tables;
+    row.seedProject = std::move(seed);
+    row.beforeOpen = emptyingProject(tables);
+}
+
 std::function<void(QWidget *, bool)> stepTableCell(int column)
 {
     auto was = std::make_shared<QString>();

@@ -10,6 +10,14 @@ QVector<Row> digitalOutputRows();
 QVector<Row> channelRows();
 QVector<Row> digitalInputRows();
 QVector<Exemption> digitalInputExemptions();
+// The project's room 3 and lights of a device's channels 1 and 2 (and of
+// another device), each with the app's own settings no page writes.
+void seedChannelLights();
+// Empties the project tables a row seeds, so its rows reach no other case.
+std::function<void()> emptyingProject(const QStringList &tables);
+// The project tables of a row, seeded by seed; each page of the row opens on
+// them emptied.
+void keepsProject(Row &row, const QStringList &tables, std::function<void()> seed);
 
 // An edit of a table cell of the group (column of row 0): its number plus
 // one, and back to the text it held.
