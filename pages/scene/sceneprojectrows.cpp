@@ -4,6 +4,10 @@
 #include "cppsqlite3db.h"
 #include "projectids.h"
 
+#include <QSqlQuery>
+
+#include <functional>
+
 namespace {
 
 // An area with a comment gets a row; an empty comment none.
@@ -23,6 +27,25 @@ bool insertScene(int subnetId, int deviceId, int area, int number, const QString
                                 {nextFreeSceneId(), subnetId, deviceId, area, number, remark, sceneType});
 }
 
+// A numbered row as its text now names it: one that stands already is changed
+// in place (its id and the app editor's columns kept, a text the same leaves
+// it as it was), an empty text removes it, and a new one is inserted.
+bool writeInPlace(const QString &table, const QString &key, const QVariantList &keyValues,
+                  const QString &assignments, const QVariantList &assigned, bool remove,
+                  const std::function<bool()> &insert)
+{
+    const QString where = QStringLiteral(" where ") + key;
+    if (remove)
+        return workDatabase.execDML(QStringLiteral("delete from ") + table + where, keyValues);
+    QSqlQuery found = workDatabase.execQuery(QStringLiteral("select count(*) from ") + table + where, keyValues);
+    if (!found.isActive() || !found.next())
+        return false;
+    if (found.value(0).toInt() == 0)
+        return insert();
+    return workDatabase.execDML(QStringLiteral("update ") + table + QStringLiteral(" set ") + assignments + where,
+                                assigned + keyValues);
+}
+
 } // namespace
 
 bool SceneProjectRows::rewrite(int subnetId, int deviceId, const Numbered &areas, int sceneArea,
@@ -30,22 +53,25 @@ bool SceneProjectRows::rewrite(int subnetId, int deviceId, const Numbered &areas
 {
     if (areas.isEmpty() && scenes.isEmpty())
         return true;
+    const QString areaTable = QStringLiteral("tbl_project_area");
+    const QString sceneTable = QStringLiteral("tbl_project_scene");
     return workDatabase.transaction([&] {
         for (const auto &area : areas) {
-            if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_area where subnet_id=? and device_id=? "
-                                                     "and area_no=? and scene_type=?"),
-                                      {subnetId, deviceId, area.first, moduleSceneType}))
-                return false;
-            // Taken after the delete, inside the transaction, so each insert sees the one before.
-            if (!insertArea(subnetId, deviceId, area.first, area.second, moduleSceneType))
+            if (!writeInPlace(areaTable, QStringLiteral("subnet_id=? and device_id=? and area_no=? and scene_type=?"),
+                              {subnetId, deviceId, area.first, moduleSceneType}, QStringLiteral("area_remark=?"),
+                              {area.second}, area.second.isEmpty(), [&] {
+                                  return insertArea(subnetId, deviceId, area.first, area.second, moduleSceneType);
+                              }))
                 return false;
         }
         for (const auto &scene : scenes) {
-            if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_scene where subnet_id=? and "
-                                                     "device_id=? and area_no=? and scene_no=? and scene_type=?"),
-                                      {subnetId, deviceId, sceneArea, scene.first, moduleSceneType}))
-                return false;
-            if (!insertScene(subnetId, deviceId, sceneArea, scene.first, scene.second, moduleSceneType))
+            if (!writeInPlace(sceneTable,
+                              QStringLiteral("subnet_id=? and device_id=? and area_no=? and scene_no=? and scene_type=?"),
+                              {subnetId, deviceId, sceneArea, scene.first, moduleSceneType},
+                              QStringLiteral("scene_remark=?"), {scene.second}, scene.second.isEmpty(), [&] {
+                                  return insertScene(subnetId, deviceId, sceneArea, scene.first, scene.second,
+                                                     moduleSceneType);
+                              }))
                 return false;
         }
         return true;
@@ -58,11 +84,10 @@ bool SceneProjectRows::rewriteNamedAreas(int subnetId, int deviceId, const Numbe
         return true;
     return workDatabase.transaction([&] {
         for (const auto &area : areas) {
-            if (!workDatabase.execDML(
-                    QStringLiteral("delete from tbl_project_area where subnet_id=? and device_id=? and area_no=?"),
-                    {subnetId, deviceId, area.first}))
-                return false;
-            if (!insertArea(subnetId, deviceId, area.first, area.second, sceneType))
+            if (!writeInPlace(QStringLiteral("tbl_project_area"), QStringLiteral("subnet_id=? and device_id=? and area_no=?"),
+                              {subnetId, deviceId, area.first}, QStringLiteral("area_remark=?,scene_type=?"),
+                              {area.second, sceneType}, area.second.isEmpty(),
+                              [&] { return insertArea(subnetId, deviceId, area.first, area.second, sceneType); }))
                 return false;
         }
         return true;
@@ -75,10 +100,11 @@ bool SceneProjectRows::rewriteNamedScenes(int subnetId, int deviceId, int area, 
         return true;
     return workDatabase.transaction([&] {
         for (const auto &scene : scenes) {
-            if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_scene where subnet_id=? and device_id=? "
-                                                     "and scene_no=? and scene_type=?"),
-                                      {subnetId, deviceId, scene.first, sceneType})
-                || !insertScene(subnetId, deviceId, area, scene.first, scene.second, sceneType))
+            if (!writeInPlace(QStringLiteral("tbl_project_scene"),
+                              QStringLiteral("subnet_id=? and device_id=? and scene_no=? and scene_type=?"),
+                              {subnetId, deviceId, scene.first, sceneType}, QStringLiteral("area_no=?,scene_remark=?"),
+                              {area, scene.second}, scene.second.isEmpty(),
+                              [&] { return insertScene(subnetId, deviceId, area, scene.first, scene.second, sceneType); }))
                 return false;
         }
         return true;

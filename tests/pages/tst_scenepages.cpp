@@ -817,6 +817,37 @@ private slots:
                                         "order by scene_no,scene_type")),
                  projectRows);
     }
+
+    // The DMX controller's comment Save changes its scene rows in place: each
+    // keeps its ids, the untouched one every column.
+    void commentSaveKeepsRowsInPlace()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_scene")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_scene(id,scene_id,subnet_id,device_id,area_no,scene_no,scene_remark,scene_type) "
+            "values(77,500,1,2,1,3,'Scene3',2),(78,501,1,2,1,1,'Old',2)")));
+        device->setResponder(0xF026, [](const QByteArray &d) { return body(d).left(2); });
+        ThreadTableWidget scenes(3, 3);
+        const QStringList comments{"Old", "", "Scene3"};
+        for (int r = 0; r < 3; ++r) {
+            scenes.setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+            scenes.setItem(r, 1, new QTableWidgetItem(comments.at(r)));
+        }
+        SceneCommentDlg dialog;
+        dialog.setDeviceContext(1, 2, 32, QString(), QStringLiteral("MD"), QString());
+        dialog.srcTable = &scenes;
+        dialog.areaNo = 1;
+        dialog.initDevice();
+        click(dialog.table(), 0);
+        auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(0, 1));
+        QVERIFY(edit);
+        PageFixture::typeInto(edit, QStringLiteral("Morning"));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sqlRows(QStringLiteral("select id,scene_id,scene_no,scene_remark from tbl_project_scene "
+                                        "order by id")),
+                 (QStringList{"77|500|3|Scene3", "78|501|1|Morning"}));
+    }
 };
 
 QTEST_MAIN(TestScenePages)
