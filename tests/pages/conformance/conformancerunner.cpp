@@ -43,6 +43,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <tuple>
 #include <cstdio>
 
 namespace Conformance {
@@ -1185,6 +1186,158 @@ void Runner::roundTrip()
     }
     // The records compared, counted once over the patterns.
     pendingRecords = pattern == int(Pattern::Odd) ? count : 0;
+}
+
+namespace {
+
+// A field a row declares, placed in the record of its read.
+struct PlacedField
+{
+    int read = 0;
+    FieldAt field;
+    int at = 0;
+    // Of a list: moved on the first and last items only (the bytes of every
+    // item are kept out of the bytes outside the fields).
+    bool moved = true;
+};
+
+QVector<PlacedField> placedFields(const Row &row)
+{
+    QVector<PlacedField> out;
+    for (int i = 0; i < row.reads.size(); ++i) {
+        const Read &read = row.reads.at(i);
+        if (!read.fieldsDeclared)
+            continue;
+        const int items = read.fieldsPerItem ? (read.length - read.first) / read.itemSize : 1;
+        for (int item = 0; item < items; ++item) {
+            const int base = read.fieldsPerItem ? read.first + item * read.itemSize : 0;
+            for (const FieldAt &field : read.fields)
+                out << PlacedField{i, field, base + field.offset, item == 0 || item == items - 1};
+        }
+    }
+    return out;
+}
+
+// A byte the device answers the same whatever the record holds.
+bool keptByDevice(const Read &read, int offset)
+{
+    if (offset == read.countOffset)
+        return true;
+    for (const ByteAt &fixed : read.fixed) {
+        if (fixed.first == offset)
+            return true;
+    }
+    return false;
+}
+
+// The lines where two readings of a page differ, a few of them.
+QString shownApart(const QStringList &was, const QStringList &now)
+{
+    QStringList out;
+    for (int i = 0; i < qMax(was.size(), now.size()) && out.size() < 6; ++i) {
+        if (was.value(i) != now.value(i))
+            out << was.value(i) + QStringLiteral(" -> ") + now.value(i);
+    }
+    return out.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+void Runner::fieldsShown_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const Row &row : qAsConst(suite.rows)) {
+        if (std::any_of(row.reads.cbegin(), row.reads.cend(), [](const Read &read) { return read.fieldsDeclared; }))
+            QTest::addRow("%s", qPrintable(row.pageClass)) << row.pageClass;
+    }
+}
+
+void Runner::fieldsShown()
+{
+    // A suite may have no row that declares its fields.
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    const Row &row = rowNamed(page);
+    if (!checks(page, QStringLiteral("P1 fields shown")))
+        return;
+    pendingClass = page;
+    pending = QStringLiteral("P1");
+    const QVector<PlacedField> fields = placedFields(row);
+    for (const PlacedField &one : fields)
+        QVERIFY2(one.at >= 0 && one.at + one.field.width <= row.reads.at(one.read).length,
+                 qPrintable(QStringLiteral("%1: a field at %2 past the record").arg(readName(row.reads.at(one.read))).arg(one.at)));
+    device = std::make_unique<HarnessDevice>(row);
+    OpenPage shown = open(row);
+    using Bytes = QVector<std::tuple<int, int, uchar>>;
+    QStringList said;
+    // What the page shows of the odd pattern with these bytes changed.
+    const auto showing = [&](const Bytes &changed) {
+        device->reset(Pattern::Odd);
+        for (const auto &[read, offset, value] : changed)
+            device->setByte(read, offset, value);
+        if (row.beforeOpen)
+            row.beforeOpen();
+        said.clear();
+        if (!readAll(shown.get(), row, &said))
+            return QStringList{QStringLiteral("the read did not end")};
+        return shownOnPage(shown.get());
+    };
+    const auto within = [&fields](int read, int offset) {
+        return std::any_of(fields.cbegin(), fields.cend(), [read, offset](const PlacedField &one) {
+            return one.read == read && offset >= one.at && offset < one.at + one.field.width;
+        });
+    };
+    QStringList faults;
+    // Outside every field a byte shows nothing: a field moved there fails.
+    const QStringList asRead = showing({});
+    Bytes outside;
+    for (int i = 0; i < row.reads.size(); ++i) {
+        const Read &read = row.reads.at(i);
+        const QByteArray pattern = patterned(Pattern::Odd, read.length);
+        for (int offset = 0; read.fieldsDeclared && offset < read.length; ++offset) {
+            if (!within(i, offset) && !keptByDevice(read, offset))
+                outside << std::make_tuple(i, offset, uchar(pattern.at(offset) == 0 ? 'A' : 0));
+        }
+    }
+    const QStringList outsideShown = showing(outside);
+    if (outsideShown != asRead)
+        faults << QStringLiteral("the bytes outside the fields change what is shown: %1; said %2")
+                      .arg(shownApart(asRead, outsideShown), said.join(QStringLiteral(" | ")));
+    // Every field zero: each first and last byte moved alone shows.
+    Bytes zeros;
+    for (const PlacedField &one : fields) {
+        for (int offset = one.at; offset < one.at + one.field.width; ++offset)
+            zeros << std::make_tuple(one.read, offset, uchar(0));
+    }
+    const QStringList zeroShown = showing(zeros);
+    int moved = 0;
+    for (const PlacedField &one : fields) {
+        if (!one.moved)
+            continue;
+        const Read &read = row.reads.at(one.read);
+        const QString name = QStringLiteral("%1 field %2..%3").arg(readName(read)).arg(one.at).arg(one.at + one.field.width - 1);
+        const int last = one.at + one.field.width - 1;
+        if (!keptByDevice(read, one.at)) {
+            const QStringList first = showing(zeros + Bytes{std::make_tuple(one.read, one.at, one.field.other)});
+            if (first == zeroShown)
+                faults << name + QStringLiteral(": its first byte shows nothing");
+            ++moved;
+        }
+        if (last == one.at || keptByDevice(read, last))
+            continue;
+        // A text shows its last byte after the others (it ends at a zero).
+        Bytes base = zeros;
+        for (int offset = one.at; one.field.text && offset < last; ++offset)
+            base << std::make_tuple(one.read, offset, one.field.other);
+        const QStringList before = one.field.text ? showing(base) : zeroShown;
+        const QStringList after = showing(base + Bytes{std::make_tuple(one.read, last, one.field.other)});
+        if (after == before)
+            faults << name + QStringLiteral(": its last byte shows nothing");
+        ++moved;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    pendingRecords = moved;
 }
 
 void Runner::shortReplies_data()
