@@ -997,6 +997,17 @@ OpenPage Runner::open(const Row &row)
     return page;
 }
 
+OpenPage Runner::begin(const Row &row, Pattern pattern, Opening opening, bool apart, QStringList *said)
+{
+    device = std::make_unique<HarnessDevice>(row);
+    device->distinguish(apart);
+    device->reset(pattern);
+    OpenPage page = open(row);
+    if (opening == Opening::Read && !readAll(page.get(), row, said))
+        page.reset();
+    return page;
+}
+
 bool Runner::clickRead(MyDialog *page, const Read &read)
 {
     if (read.beforeClick)
@@ -1141,11 +1152,9 @@ void Runner::roundTrip()
     const Row &row = rowNamed(page);
     pendingClass = page;
     pending = QStringLiteral("P1");
-    device = std::make_unique<HarnessDevice>(row);
-    device->reset(Pattern(pattern));
-    OpenPage shown = open(row);
     QStringList said;
-    QVERIFY(readAll(shown.get(), row, &said));
+    OpenPage shown = begin(row, Pattern(pattern), Opening::Read, false, &said);
+    QVERIFY(shown);
     QVERIFY2(device->unknown().isEmpty(), qPrintable(QStringLiteral("asked outside the row: ") + device->unknown().join(", ")));
     // A read of the row that failed says so; none may.
     for (const Read &read : row.reads)
@@ -1267,8 +1276,7 @@ void Runner::fieldsShown()
     for (const PlacedField &one : fields)
         QVERIFY2(one.at >= 0 && one.at + one.field.width <= row.reads.at(one.read).length,
                  qPrintable(QStringLiteral("%1: a field at %2 past the record").arg(readName(row.reads.at(one.read))).arg(one.at)));
-    device = std::make_unique<HarnessDevice>(row);
-    OpenPage shown = open(row);
+    OpenPage shown = begin(row, Pattern::Odd, Opening::Unread);
     using Bytes = QVector<std::tuple<int, int, uchar>>;
     QStringList said;
     // What the page shows of the odd pattern with these bytes changed.
@@ -1404,8 +1412,7 @@ void Runner::shortReplies()
         return;
     pendingClass = page;
     pending = QStringLiteral("P2");
-    device = std::make_unique<HarnessDevice>(row);
-    OpenPage shown = open(row);
+    OpenPage shown = begin(row, Pattern::Odd, Opening::Unread);
     if (spoiled.bySave) {
         // The Save reads first: its read fails with its message and it writes nothing.
         const Save *saving = saveMirroring(row, read);
@@ -1550,8 +1557,7 @@ void Runner::secondSave()
     const Save &pressed = row.saves.at(save);
     pendingClass = page;
     pending = QStringLiteral("P3");
-    device = std::make_unique<HarnessDevice>(row);
-    OpenPage shown = open(row);
+    OpenPage shown = begin(row, Pattern::Odd, Opening::Unread);
     // A group named by what it shows (a schedule's number) is found once read.
     QWidget *box = groupIn(shown.get(), pressed.group);
     Edited state;
@@ -1679,13 +1685,12 @@ void Runner::foreignReplies()
     const Row &row = rowNamed(page);
     pendingClass = page;
     pending = QStringLiteral("P4");
-    device = std::make_unique<HarnessDevice>(row);
     if (read >= 0 && row.reads.at(read).bySave) {
         // The Save that reads first writes what it writes after a true reply.
         const Save *saving = saveMirroring(row, read);
         QVERIFY(saving && saving->edit);
         const auto editAndSave = [&](bool spoiled) {
-            OpenPage shown = open(row);
+            OpenPage shown = begin(row, Pattern::Odd, Opening::Unread);
             readAll(shown.get(), row);
             if (spoiled)
                 device->spoil(read, Spoil(spoil));
@@ -1693,7 +1698,6 @@ void Runner::foreignReplies()
             return asText(press(shown.get(), *saving));
         };
         const QStringList truly = editAndSave(false);
-        device = std::make_unique<HarnessDevice>(row);
         QCOMPARE(editAndSave(true), truly);
         QVERIFY(!truly.isEmpty());
         pendingRecords = 1;
@@ -1701,8 +1705,8 @@ void Runner::foreignReplies()
     }
     QStringList truly;
     {
-        OpenPage good = open(row);
-        QVERIFY(readAll(good.get(), row));
+        OpenPage good = begin(row, Pattern::Odd, Opening::Read);
+        QVERIFY(good);
         truly = shownOnPage(good.get());
     }
     // Read -1: a spoiled answer to a notice changes nothing shown or saved
@@ -1759,8 +1763,6 @@ void Runner::userHands()
     const Save &pressed = row.saves.at(save);
     pendingClass = page;
     pending = QStringLiteral("P5");
-    device = std::make_unique<HarnessDevice>(row);
-    device->reset(Pattern(pattern));
     QStringList asRead;
     // The edit that reaches the Save's write (skip: the editable widgets
     // passed over first), as the second-save property finds it; -1: none.
@@ -1770,8 +1772,8 @@ void Runner::userHands()
     QVector<Reentered> reentered;
     {
         // Every editor opened and left: the read goes back as it came.
-        OpenPage shown = open(row);
-        QVERIFY(readAll(shown.get(), row));
+        OpenPage shown = begin(row, Pattern(pattern), Opening::Read);
+        QVERIFY(shown);
         // What the device holds once read (a page may write a correction).
         asRead = pressed.onlyChanged ? QStringList() : expected(pressed);
         QWidget *box = groupIn(shown.get(), pressed.group);
@@ -1924,10 +1926,8 @@ void Runner::userHands()
     // from: the same value entered over the zeros record sends, in the
     // bytes it changes there, what it sent when re-entered as shown.
     if (!reentered.isEmpty() && !pressed.onlyChanged) {
-        device = std::make_unique<HarnessDevice>(row);
-        device->reset(Pattern::Zeros);
-        OpenPage shown = open(row);
-        QVERIFY(readAll(shown.get(), row));
+        OpenPage shown = begin(row, Pattern::Zeros, Opening::Read);
+        QVERIFY(shown);
         QWidget *box = groupIn(shown.get(), pressed.group);
         QVERIFY2(box, qPrintable(pressed.group));
         if (pressed.before) {
@@ -1989,9 +1989,7 @@ void Runner::userHands()
     }
     if (pattern == int(Pattern::Odd) && inFirstJob && !pressed.writes.isEmpty() && reaching >= 0
         && checks(page, QStringLiteral("P5 typed during job 1"), pressed.group)) {
-        device = std::make_unique<HarnessDevice>(row);
-        device->reset(Pattern(pattern));
-        OpenPage shown = open(row);
+        OpenPage shown = begin(row, Pattern(pattern), Opening::Unread);
         device->holdAfter(lastRead);
         shown->refresh();
         QElapsedTimer clock;
@@ -2256,9 +2254,8 @@ void Runner::writingButtons()
     const Read &spoiled = row.reads.at(read);
     pendingClass = page;
     pending = QStringLiteral("P5");
-    device = std::make_unique<HarnessDevice>(row);
     const Spoil spoil = cutFailing(spoiled);
-    OpenPage shown = open(row);
+    OpenPage shown = begin(row, Pattern::Odd, Opening::Unread);
     auto spy = std::make_unique<QSignalSpy>(shown.get(), &MyDialog::signalsMessage);
     // The named buttons are refused on a page never read whole; then once
     // more, and every other button of the group, after a good read that the
@@ -2371,9 +2368,8 @@ void Runner::buttonsNamed()
     const Row &row = rowNamed(page);
     pendingClass = page;
     pending = QStringLiteral("P5");
-    device = std::make_unique<HarnessDevice>(row);
-    OpenPage shown = open(row);
-    QVERIFY(readAll(shown.get(), row));
+    OpenPage shown = begin(row, Pattern::Odd, Opening::Read);
+    QVERIFY(shown);
     QStringList unnamed;
     for (QPushButton *found : shown->findChildren<QPushButton *>()) {
         if (!writes(found) || !shownOn(found, shown.get()))

@@ -116,6 +116,11 @@ private slots:
 private:
     const Row &rowNamed(const QString &name) const;
     OpenPage open(const Row &row);
+    // A case's start: a new device for the row holding the pattern (apart:
+    // each read's record its own), the page opened on it and read, or left
+    // unread; null when its read did not end.
+    enum class Opening { Read, Unread };
+    OpenPage begin(const Row &row, Pattern pattern, Opening opening, bool apart = false, QStringList *said = nullptr);
     bool readAll(MyDialog *page, const Row &row, QStringList *said = nullptr);
     bool clickRead(MyDialog *page, const Read &read);
     // Presses a Save and returns what it wrote; said gets its messages;
