@@ -44,10 +44,12 @@ Read channelComment(const QString &group, int channel)
 } // namespace
 
 // The server settings record after the sub-command and status: address,
-// port, password, enable or style; the save sends it after 0x09.
+// port, password, enable or style; the save sends it after 0x09. The port
+// is kept, not shown; the password's four characters end at a zero.
 Read serverRecord(const QString &group, const QString &failed)
 {
-    return statusRead(0x2024, 0x08, 11, group, failed);
+    return statusRead(0x2024, 0x08, 11, group, failed)
+        .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3), textAt(6, 4), choiceAt(10)});
 }
 Write serverWrite(int mirrors)
 {
@@ -56,17 +58,20 @@ Write serverWrite(int mirrors)
 // The current address: four bytes, or a text of any length.
 Read currentAddress(const QString &group)
 {
-    return statusRead(0x2024, 0x04, 4, group, QStringLiteral("Failed To Get Current Ip Address!")).mayBeShort(0);
+    return statusRead(0x2024, 0x04, 4, group, QStringLiteral("Failed To Get Current Ip Address!"))
+        .mayBeShort(0)
+        .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3)});
 }
 // The domain name's 48 bytes (a status text may follow) and the DNS server.
 Read domainName(const QString &group)
 {
-    return read(0x2024, key(0xBC, 0x01), 48, group, QStringLiteral("Failed To Get Domain Name!"));
+    return read(0x2024, key(0xBC, 0x01), 48, group, QStringLiteral("Failed To Get Domain Name!")).showing({textAt(0, 48)});
 }
 Read dnsServer()
 {
     return read(0x2024, key(0xBC, 0x00), 4, QStringLiteral("DNS Server Information"),
-                QStringLiteral("Failed To Get DNS Server!"));
+                QStringLiteral("Failed To Get DNS Server!"))
+        .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3)});
 }
 
 QVector<Row> outputGeneralRows()
