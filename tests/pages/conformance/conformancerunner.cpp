@@ -472,6 +472,68 @@ bool asShown(QWidget *widget)
            || !(qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QAbstractSlider *>(widget));
 }
 
+// Whether a widget stands over a table's cell (an in-place editor).
+bool overCell(const QWidget *widget)
+{
+    for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        auto *table = qobject_cast<const QTableWidget *>(up->parentWidget());
+        if (table && up == table->viewport())
+            return true;
+    }
+    return false;
+}
+
+// What a group shows beside a row of a table whose cells are re-entered:
+// that row left out (its editors open and close, and a cell re-entered
+// shows the code of what its editor showed), the editors over cells too.
+QStringList shownBesideRow(QWidget *group, QTableWidget *table, int row)
+{
+    QStringList out;
+    for (QWidget *widget : group->findChildren<QWidget *>()) {
+        if (overCell(widget))
+            continue;
+        if (widget != table) {
+            showWidget(widget, out);
+            continue;
+        }
+        out << QStringLiteral("rows %1").arg(table->rowCount());
+        for (int r = 0; r < table->rowCount(); ++r) {
+            for (int c = 0; c < table->columnCount(); ++c)
+                out << (r == row ? QStringLiteral("(re-entered)") : table->item(r, c) ? table->item(r, c)->text() : QString());
+        }
+    }
+    return out;
+}
+
+// The user re-enters what a table cell shows in its in-place editor: a
+// MultiListCtrl cell clicked (its row's editors open) and its editor
+// re-entered as shown; an EditListCtrl cell double-clicked, its own text
+// typed over it and Return. False when the cell opens no editor.
+bool cellAsShown(QTableWidget *table, int row, int column, MyDialog *page)
+{
+    if (QTableWidgetItem *cell = table->QTableWidget::item(row, column))
+        table->scrollToItem(cell);
+    const QPoint centre = table->visualRect(table->model()->index(row, column)).center();
+    QApplication::setActiveWindow(table->window());
+    if (qobject_cast<MultiListCtrl *>(table)) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        PageFixture::waitIdle(page);
+        QWidget *editor = table->cellWidget(row, column);
+        return editor && asShown(editor);
+    }
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(row, column));
+    if (!editor || editor->isReadOnly())
+        return false;
+    const QString was = editor->text();
+    focusOn(editor);
+    PageFixture::typeInto(editor, was);
+    QTest::keyClick(editor, Qt::Key_Return);
+    PageFixture::waitIdle(page);
+    return true;
+}
+
 // Whether a page said what a failed read says (a dropped poll reply: at
 // least no "Success!").
 bool saysFailed(const Read &read, const QStringList &said)
@@ -1802,55 +1864,75 @@ void Runner::userHands()
         // only and reads back as shown.
         int typedAsShown = 0;
         QStringList recoded;
+        // One re-entry (act; false: the field takes no input), then the
+        // Save: the record changes in that field only, and the group
+        // shows what it showed. A cell is told by its table (its editor
+        // may be gone once the Save closed it) and its shown texts
+        // without the open editors.
+        const auto reenterOne = [&](MyDialog *onPage, QWidget *field, int at, const QString &what,
+                                    const std::function<bool()> &act, const std::function<QStringList()> &showing,
+                                    bool cell) {
+            const QString check = cell ? QStringLiteral("P5 cells typed as shown") : QStringLiteral("P5 typed as shown");
+            const QStringList held = expected(pressed);
+            const QStringList before = showing();
+            if (!act())
+                return false;
+            PageFixture::waitIdle(onPage);
+            // A widget that cannot hold the byte read shows its own value
+            // once re-entered; the Save may show either.
+            const QStringList shownReentered = showing();
+            const QStringList one = asText(press(onPage, pressed, &said));
+            // Refused with a word on another field of the record (one
+            // the pattern left invalid): nothing sent, and said why.
+            if (one.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!")))
+                return false;
+            if (!cell && pattern != int(Pattern::Zeros))
+                reentered << Reentered{at, enteredValue(field), one};
+            if (one != held) {
+                QStringList there;
+                if (!cell)
+                    showWidget(field, there);
+                recoded << QStringLiteral("%1 [%2] sent [%3]")
+                               .arg(what, there.join(QStringLiteral(", ")), one.join(QStringLiteral(", ")));
+            }
+            Edited state;
+            state.widget = field;
+            if (auto *typed = qobject_cast<QLineEdit *>(field))
+                state.text = typed->text();
+            const bool inField = pressed.onlyChanged || withinOneField(one, held, fieldWidth(state, one, held))
+                                 || !checks(page, check, pressed.group);
+            if (!QTest::qVerify(inField, "within one field",
+                                qPrintable(QStringLiteral("%1, typed as shown (%2): sent [%3], held [%4]; said %5")
+                                               .arg(pressed.group, what, one.join(", "), held.join(", "),
+                                                    said.join(" | "))),
+                                __FILE__, __LINE__))
+                return false;
+            const QStringList after = showing();
+            QStringList moved;
+            for (int i = 0; i < qMax(after.size(), before.size()); ++i) {
+                if (after.value(i) != before.value(i) && after.value(i) != shownReentered.value(i))
+                    moved << before.value(i) + QStringLiteral(" -> ") + after.value(i);
+            }
+            const bool stays = !said.contains(QStringLiteral("Success!")) || moved.isEmpty()
+                               || !checks(page, check, pressed.group);
+            QTest::qVerify(stays, "the group shows what it showed",
+                           qPrintable(QStringLiteral("%1, typed as shown (%2): the group shows another value: "
+                                                     "%3; sent [%4]")
+                                          .arg(pressed.group, what, moved.join(", "), one.join(", "))),
+                           __FILE__, __LINE__);
+            return true;
+        };
         {
             const QList<QWidget *> widgets = box->findChildren<QWidget *>();
             for (QWidget *field : widgets) {
                 if (typedAsShown >= 6)
                     break;
-                const QStringList held = expected(pressed);
-                const QStringList before = shownIn(box);
-                if (!asShown(field))
-                    continue;
-                PageFixture::waitIdle(shown.get());
-                // A widget that cannot hold the byte read shows its own value
-                // once re-entered; the Save may show either.
-                const QStringList shownReentered = shownIn(box);
-                const QStringList one = asText(press(shown.get(), pressed, &said));
-                // Refused with a word on another field of the record (one
-                // the pattern left invalid): nothing sent, and said why.
-                if (one.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!")))
-                    continue;
-                ++typedAsShown;
-                if (pattern != int(Pattern::Zeros))
-                    reentered << Reentered{int(widgets.indexOf(field)), enteredValue(field), one};
-                if (one != held) {
-                    QStringList there;
-                    showWidget(field, there);
-                    recoded << QStringLiteral("%1 [%2] sent [%3]")
-                                   .arg(QString::fromLatin1(field->metaObject()->className()),
-                                        there.join(QStringLiteral(", ")), one.join(QStringLiteral(", ")));
-                }
-                Edited state;
-                state.widget = field;
-                if (auto *typed = qobject_cast<QLineEdit *>(field))
-                    state.text = typed->text();
-                QVERIFY2(pressed.onlyChanged || withinOneField(one, held, fieldWidth(state, one, held))
-                             || !checks(page, QStringLiteral("P5 typed as shown"), pressed.group),
-                         qPrintable(QStringLiteral("%1, typed as shown (%2): sent [%3], held [%4]; said %5")
-                                        .arg(pressed.group, QString::fromLatin1(field->metaObject()->className()),
-                                             one.join(", "), held.join(", "), said.join(" | "))));
-                const QStringList after = shownIn(box);
-                QStringList moved;
-                for (int i = 0; i < qMax(after.size(), before.size()); ++i) {
-                    if (after.value(i) != before.value(i) && after.value(i) != shownReentered.value(i))
-                        moved << before.value(i) + QStringLiteral(" -> ") + after.value(i);
-                }
-                QVERIFY2(!said.contains(QStringLiteral("Success!")) || moved.isEmpty()
-                             || !checks(page, QStringLiteral("P5 typed as shown"), pressed.group),
-                         qPrintable(QStringLiteral("%1, typed as shown (%2): the group shows another value: %3; "
-                                                   "sent [%4]")
-                                        .arg(pressed.group, QString::fromLatin1(field->metaObject()->className()),
-                                             moved.join(", "), one.join(", "))));
+                if (reenterOne(shown.get(), field, int(widgets.indexOf(field)),
+                               QString::fromLatin1(field->metaObject()->className()), [field] { return asShown(field); },
+                               [&] { return shownIn(box); }, false))
+                    ++typedAsShown;
+                if (QTest::currentTestFailed())
+                    return;
             }
             // What was sent reads back as it was shown.
             if (typedAsShown > 0 && !pressed.onlyChanged) {
@@ -1921,6 +2003,82 @@ void Runner::userHands()
         QVERIFY2(reaching >= 0 || !tried || !checks(page, QStringLiteral("P5 one edit"), pressed.group),
                  qPrintable(pressed.group + QStringLiteral(", one edit: no edit reached the write: ")
                             + triedOn.join(QStringLiteral("; "))));
+        // Each in-place cell of the first and the last row of the group's
+        // tables, on a page of its own (an editor left open holds what the
+        // user entered): opened by the user's hands and re-entered as shown;
+        // what was sent reads back as it was shown, and a Save of changed
+        // records pressed again untouched sends nothing more.
+        const auto inPlace = [](QTableWidget *table) {
+            return (qobject_cast<MultiListCtrl *>(table) || qobject_cast<EditListCtrl *>(table)) && table->isVisible()
+                   && table->isEnabled() && table->rowCount() > 0;
+        };
+        const QList<QTableWidget *> tables = box->findChildren<QTableWidget *>();
+        if (std::any_of(tables.cbegin(), tables.cend(), inPlace)) {
+            shown.reset();
+            OpenPage cells = begin(row, Pattern(pattern), Opening::Read);
+            QVERIFY(cells);
+            QWidget *group = groupIn(cells.get(), pressed.group);
+            QVERIFY2(group, qPrintable(pressed.group));
+            if (pressed.before) {
+                pressed.before(cells.get());
+                PageFixture::waitIdle(cells.get());
+            }
+            // (Read without the editors over cells, which come and go.)
+            const QStringList cellsShown = shownBesideRow(group, nullptr, -1);
+            int cellsAsShown = 0;
+            // A warning a cell's editor raises (a value out of its range) is
+            // closed as the user closes it.
+            QTimer warnings;
+            connect(&warnings, &QTimer::timeout, &warnings, [] {
+                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    dialog->reject();
+            });
+            warnings.start(20);
+            for (QTableWidget *table : group->findChildren<QTableWidget *>()) {
+                if (!inPlace(table))
+                    continue;
+                const int last = table->rowCount() - 1;
+                for (const int row : last > 0 ? QVector<int>{0, last} : QVector<int>{0}) {
+                    for (int column = 0; column < table->columnCount() && cellsAsShown < 6; ++column) {
+                        const QString what = QStringLiteral("%1 cell %2,%3 \"%4\"")
+                                                 .arg(QString::fromLatin1(table->metaObject()->className()))
+                                                 .arg(row)
+                                                 .arg(column)
+                                                 .arg(table->item(row, column) ? table->item(row, column)->text() : QString());
+                        if (reenterOne(
+                                cells.get(), table, -1, what, [&] { return cellAsShown(table, row, column, cells.get()); },
+                                [&] { return shownBesideRow(group, table, row); }, true))
+                            ++cellsAsShown;
+                        if (QTest::currentTestFailed())
+                            return;
+                    }
+                }
+            }
+            steps[page][QStringLiteral("typed-as-shown")] += cellsAsShown;
+            const QString check = QStringLiteral("P5 cells typed as shown");
+            if (cellsAsShown > 0 && pressed.onlyChanged) {
+                const QStringList again = asText(press(cells.get(), pressed, &said));
+                QVERIFY2(again.isEmpty() || !checks(page, check, pressed.group),
+                         qPrintable(QStringLiteral("%1, cells typed as shown: the Save pressed again untouched sent "
+                                                   "[%2]; said %3")
+                                        .arg(pressed.group, again.join(", "), said.join(" | "))));
+            } else if (cellsAsShown > 0) {
+                const QStringList reenteredShown = shownBesideRow(group, nullptr, -1);
+                QVERIFY(readAll(cells.get(), row));
+                if (QWidget *again = groupIn(cells.get(), pressed.group))
+                    group = again;
+                const QStringList readBack = shownBesideRow(group, nullptr, -1);
+                QStringList differ;
+                for (int i = 0; i < qMax(readBack.size(), cellsShown.size()); ++i) {
+                    if (readBack.value(i) != cellsShown.value(i) && readBack.value(i) != reenteredShown.value(i))
+                        differ << cellsShown.value(i) + QStringLiteral(" -> ") + readBack.value(i);
+                }
+                QVERIFY2(differ.isEmpty() || !checks(page, check, pressed.group),
+                         qPrintable(pressed.group + QStringLiteral(", cells typed as shown: what was sent reads back "
+                                                                   "as another value: ")
+                                    + differ.join(", ") + QStringLiteral("; re-coded: ") + recoded.join("; ")));
+            }
+        }
     }
     // The code of a value shown does not hang on the record it was read
     // from: the same value entered over the zeros record sends, in the

@@ -531,6 +531,28 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P2 may come empty"), QStringLiteral("MoodsExtraTemplate2"),
              QStringLiteral("a read that may come empty, failed (only from another address), leaves the page otherwise: Compared lists have different sizes."),
              {QStringLiteral("E008")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("GeneralTemplate64"),
+             QStringLiteral("a channel's mode picked away to \"To specified value\" and back sends the value cell "
+                            "untouched as the code of \"Off\" (00), where the device held 82"),
+             {QStringLiteral("Black Out Setting")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("DigitalOutputTemplate17"),
+             QStringLiteral("a channel's cell 0,1 re-entered as shown (read FF), saved and read again shows 180 where it showed 255"),
+             {QStringLiteral("On/Off Channel")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("IPPortCommentDlg"),
+             QStringLiteral("a comment cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
+             {QStringLiteral("Modify Comment")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SMSCommandDlg"),
+             QStringLiteral("a command cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
+             {QStringLiteral("Modify Command")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SMSPhoneNODlg"),
+             QStringLiteral("a phone number cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
+             {QStringLiteral("Modify SMS Phone NO")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SMSContentDlg"),
+             QStringLiteral("a content cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
+             {QStringLiteral("Modify SMS Cotent")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
+             QStringLiteral("a tariff cell showing \"T255\" (FF) or \"T99\" (odd) re-entered as shown and saved reads back as \"NC\""),
+             {QStringLiteral("Tariff")});
         return held;
     }();
     return found;
