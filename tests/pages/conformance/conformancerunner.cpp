@@ -2039,6 +2039,17 @@ void Runner::userHands()
                     continue;
                 const int last = table->rowCount() - 1;
                 for (const int row : last > 0 ? QVector<int>{0, last} : QVector<int>{0}) {
+                    // A row whose click opens no editor (a list that picks
+                    // what another group reads) has no cell to re-enter.
+                    if (qobject_cast<MultiListCtrl *>(table)) {
+                        PageFixture::clickCell(table, row, table->columnCount() > 1 ? 1 : 0);
+                        PageFixture::waitIdle(cells.get());
+                        bool opens = false;
+                        for (int column = 0; column < table->columnCount(); ++column)
+                            opens = opens || table->cellWidget(row, column);
+                        if (!opens)
+                            continue;
+                    }
                     for (int column = 0; column < table->columnCount() && cellsAsShown < 6; ++column) {
                         const QString what = QStringLiteral("%1 cell %2,%3 \"%4\"")
                                                  .arg(QString::fromLatin1(table->metaObject()->className()))
