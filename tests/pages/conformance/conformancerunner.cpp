@@ -2013,7 +2013,8 @@ void Runner::userHands()
                    && table->isEnabled() && table->rowCount() > 0;
         };
         const QList<QTableWidget *> tables = box->findChildren<QTableWidget *>();
-        if (std::any_of(tables.cbegin(), tables.cend(), inPlace)) {
+        if (std::any_of(tables.cbegin(), tables.cend(), inPlace)
+            && checks(page, QStringLiteral("P5 cells typed as shown"), pressed.group)) {
             shown.reset();
             OpenPage cells = begin(row, Pattern(pattern), Opening::Read);
             QVERIFY(cells);
