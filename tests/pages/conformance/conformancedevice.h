@@ -51,6 +51,9 @@ public:
     // Every record back to the pattern; no spoiled read.
     void reset(Pattern pattern);
     void spoil(int read, Spoil how);
+    // One byte of a read's record changed until the next reset (the fixed
+    // bytes, the count and the computed bytes stay the device's).
+    void setByte(int read, int offset, uchar value) { held[read][offset] = char(value); }
     // The row's notices answered spoiled: nothing (cut to nothing), or a
     // success from another address or under a broken CRC ahead of the
     // refusal; how many were answered so.

@@ -223,11 +223,8 @@ void Runner::selectorsDuringJobs()
     QStringList atRest;
     QStringList savedAtRest;
     {
-        device = std::make_unique<HarnessDevice>(row);
-        device->distinguish(true);
-        device->reset(p6Pattern);
-        OpenPage shown = open(row);
-        QVERIFY(readAll(shown.get(), row));
+        OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
+        QVERIFY(shown);
         if (during == ASave)
             press(shown.get(), row.saves.at(saving));
         QWidget *widget = selectorIn(shown.get(), picked);
@@ -241,10 +238,7 @@ void Runner::selectorsDuringJobs()
         atRest = Parts::pageShows(shown.get());
         savedAtRest = saveAll(shown.get());
     }
-    device = std::make_unique<HarnessDevice>(row);
-    device->distinguish(true);
-    device->reset(p6Pattern);
-    OpenPage shown = open(row);
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread, true);
     QString why;
     bool disabled = false;
     // Picked while the job waits for a held reply; the reply then comes.
@@ -388,10 +382,8 @@ void Runner::closingDuringSave()
     // back otherwise than it was written.
     QStringList openerAfter;
     {
-        device = std::make_unique<HarnessDevice>(row);
-        device->reset(p6Pattern);
-        OpenPage shown = open(row);
-        QVERIFY(readAll(shown.get(), row));
+        OpenPage shown = begin(row, p6Pattern, Opening::Read);
+        QVERIFY(shown);
         pressed.before = before;
         edited(shown.get());
         pressed.before = nullptr;
@@ -409,10 +401,8 @@ void Runner::closingDuringSave()
                           QStringLiteral("no edit of the group reaches a write of its Save"));
         return;
     }
-    device = std::make_unique<HarnessDevice>(row);
-    device->reset(p6Pattern);
-    OpenPage shown = open(row);
-    QVERIFY(readAll(shown.get(), row));
+    OpenPage shown = begin(row, p6Pattern, Opening::Read);
+    QVERIFY(shown);
     pressed.before = before;
     edited(shown.get());
     pressed.before = nullptr;
@@ -495,9 +485,7 @@ void Runner::projectRows()
     pending = QStringLiteral("P6");
     for (const QString &table : row.projectTables)
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
-    device = std::make_unique<HarnessDevice>(row);
-    device->reset(Pattern(pattern));
-    OpenPage shown = open(row);
+    OpenPage shown = begin(row, Pattern(pattern), Opening::Unread);
     if (row.projectSetUp) {
         QVERIFY(readAll(shown.get(), row));
         row.projectSetUp(shown.get());

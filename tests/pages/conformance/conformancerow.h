@@ -20,6 +20,34 @@ namespace Conformance {
 
 using ByteAt = QPair<int, uchar>;
 
+// A value a record shows, where the page's description puts it: its first
+// byte and width in the record, and a byte that shows otherwise than 0 there
+// (a number or text: 'A'; a choice: the code of another item than 0's;
+// ticks: FF). A text ends at its first zero.
+struct FieldAt
+{
+    int offset = 0;
+    int width = 1;
+    uchar other = 'A';
+    bool text = false;
+};
+inline FieldAt numberAt(int offset, int width = 1)
+{
+    return FieldAt{offset, width, 'A', false};
+}
+inline FieldAt choiceAt(int offset, uchar other = 1)
+{
+    return FieldAt{offset, 1, other, false};
+}
+inline FieldAt ticksAt(int offset, int width = 1)
+{
+    return FieldAt{offset, width, 0xFF, false};
+}
+inline FieldAt textAt(int offset, int width)
+{
+    return FieldAt{offset, width, 'A', true};
+}
+
 // One read: the request's operation and the key bytes it leads with (a
 // sub-command, a channel), which the reply repeats; then fixed bytes (a
 // status 0xF8) and the record of length bytes.
@@ -78,6 +106,30 @@ struct Read
     // Done to the page before its button is clicked (a click that reads only
     // when nothing is selected yet).
     std::function<void(MyDialog *page)> beforeClick;
+    // Every value the record shows, where the page's description puts it
+    // (each byte outside them shows nothing); of a list, perItem: offsets in
+    // an item, for each item carried. Declared: P1 moves each field's first
+    // and last byte alone and the bytes outside every field.
+    QVector<FieldAt> fields;
+    bool fieldsDeclared = false;
+    bool fieldsPerItem = false;
+
+    Read &showing(const QVector<FieldAt> &shown)
+    {
+        fields = shown;
+        fieldsDeclared = true;
+        return *this;
+    }
+    Read &showingEachItem(const QVector<FieldAt> &shown)
+    {
+        fieldsPerItem = true;
+        return showing(shown);
+    }
+    // A record whose bytes the page keeps without showing any.
+    Read &showingNothing()
+    {
+        return showing({});
+    }
 
     Read &list(int countAt, int firstItem, int itemBytes)
     {

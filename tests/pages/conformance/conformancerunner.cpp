@@ -44,6 +44,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <tuple>
 #include <cstdio>
 
 namespace Conformance {
@@ -470,6 +471,68 @@ bool asShown(QWidget *widget)
     editBack(state);
     return valueOf(widget) == state.text
            || !(qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QAbstractSlider *>(widget));
+}
+
+// Whether a widget stands over a table's cell (an in-place editor).
+bool overCell(const QWidget *widget)
+{
+    for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        auto *table = qobject_cast<const QTableWidget *>(up->parentWidget());
+        if (table && up == table->viewport())
+            return true;
+    }
+    return false;
+}
+
+// What a group shows beside a row of a table whose cells are re-entered:
+// that row left out (its editors open and close, and a cell re-entered
+// shows the code of what its editor showed), the editors over cells too.
+QStringList shownBesideRow(QWidget *group, QTableWidget *table, int row)
+{
+    QStringList out;
+    for (QWidget *widget : group->findChildren<QWidget *>()) {
+        if (overCell(widget))
+            continue;
+        if (widget != table) {
+            showWidget(widget, out);
+            continue;
+        }
+        out << QStringLiteral("rows %1").arg(table->rowCount());
+        for (int r = 0; r < table->rowCount(); ++r) {
+            for (int c = 0; c < table->columnCount(); ++c)
+                out << (r == row ? QStringLiteral("(re-entered)") : table->item(r, c) ? table->item(r, c)->text() : QString());
+        }
+    }
+    return out;
+}
+
+// The user re-enters what a table cell shows in its in-place editor: a
+// MultiListCtrl cell clicked (its row's editors open) and its editor
+// re-entered as shown; an EditListCtrl cell double-clicked, its own text
+// typed over it and Return. False when the cell opens no editor.
+bool cellAsShown(QTableWidget *table, int row, int column, MyDialog *page)
+{
+    if (QTableWidgetItem *cell = table->QTableWidget::item(row, column))
+        table->scrollToItem(cell);
+    const QPoint centre = table->visualRect(table->model()->index(row, column)).center();
+    QApplication::setActiveWindow(table->window());
+    if (qobject_cast<MultiListCtrl *>(table)) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        PageFixture::waitIdle(page);
+        QWidget *editor = table->cellWidget(row, column);
+        return editor && asShown(editor);
+    }
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(row, column));
+    if (!editor || editor->isReadOnly())
+        return false;
+    const QString was = editor->text();
+    focusOn(editor);
+    PageFixture::typeInto(editor, was);
+    QTest::keyClick(editor, Qt::Key_Return);
+    PageFixture::waitIdle(page);
+    return true;
 }
 
 // Whether a page said what a failed read says (a dropped poll reply: at
@@ -997,6 +1060,17 @@ OpenPage Runner::open(const Row &row)
     return page;
 }
 
+OpenPage Runner::begin(const Row &row, Pattern pattern, Opening opening, bool apart, QStringList *said)
+{
+    device = std::make_unique<HarnessDevice>(row);
+    device->distinguish(apart);
+    device->reset(pattern);
+    OpenPage page = open(row);
+    if (opening == Opening::Read && !readAll(page.get(), row, said))
+        page.reset();
+    return page;
+}
+
 bool Runner::clickRead(MyDialog *page, const Read &read)
 {
     if (read.beforeClick)
@@ -1141,11 +1215,9 @@ void Runner::roundTrip()
     const Row &row = rowNamed(page);
     pendingClass = page;
     pending = QStringLiteral("P1");
-    device = std::make_unique<HarnessDevice>(row);
-    device->reset(Pattern(pattern));
-    OpenPage shown = open(row);
     QStringList said;
-    QVERIFY(readAll(shown.get(), row, &said));
+    OpenPage shown = begin(row, Pattern(pattern), Opening::Read, false, &said);
+    QVERIFY(shown);
     QVERIFY2(device->unknown().isEmpty(), qPrintable(QStringLiteral("asked outside the row: ") + device->unknown().join(", ")));
     // A read of the row that failed says so; none may.
     for (const Read &read : row.reads)
@@ -1186,6 +1258,157 @@ void Runner::roundTrip()
     }
     // The records compared, counted once over the patterns.
     pendingRecords = pattern == int(Pattern::Odd) ? count : 0;
+}
+
+namespace {
+
+// A field a row declares, placed in the record of its read.
+struct PlacedField
+{
+    int read = 0;
+    FieldAt field;
+    int at = 0;
+    // Of a list: moved on the first and last items only (the bytes of every
+    // item are kept out of the bytes outside the fields).
+    bool moved = true;
+};
+
+QVector<PlacedField> placedFields(const Row &row)
+{
+    QVector<PlacedField> out;
+    for (int i = 0; i < row.reads.size(); ++i) {
+        const Read &read = row.reads.at(i);
+        if (!read.fieldsDeclared)
+            continue;
+        const int items = read.fieldsPerItem ? (read.length - read.first) / read.itemSize : 1;
+        for (int item = 0; item < items; ++item) {
+            const int base = read.fieldsPerItem ? read.first + item * read.itemSize : 0;
+            for (const FieldAt &field : read.fields)
+                out << PlacedField{i, field, base + field.offset, item == 0 || item == items - 1};
+        }
+    }
+    return out;
+}
+
+// A byte the device answers the same whatever the record holds.
+bool keptByDevice(const Read &read, int offset)
+{
+    if (offset == read.countOffset)
+        return true;
+    for (const ByteAt &fixed : read.fixed) {
+        if (fixed.first == offset)
+            return true;
+    }
+    return false;
+}
+
+// The lines where two readings of a page differ, a few of them.
+QString shownApart(const QStringList &was, const QStringList &now)
+{
+    QStringList out;
+    for (int i = 0; i < qMax(was.size(), now.size()) && out.size() < 6; ++i) {
+        if (was.value(i) != now.value(i))
+            out << was.value(i) + QStringLiteral(" -> ") + now.value(i);
+    }
+    return out.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+void Runner::fieldsShown_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const Row &row : qAsConst(suite.rows)) {
+        if (std::any_of(row.reads.cbegin(), row.reads.cend(), [](const Read &read) { return read.fieldsDeclared; }))
+            QTest::addRow("%s", qPrintable(row.pageClass)) << row.pageClass;
+    }
+}
+
+void Runner::fieldsShown()
+{
+    // A suite may have no row that declares its fields.
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    const Row &row = rowNamed(page);
+    if (!checks(page, QStringLiteral("P1 fields shown")))
+        return;
+    pendingClass = page;
+    pending = QStringLiteral("P1");
+    const QVector<PlacedField> fields = placedFields(row);
+    for (const PlacedField &one : fields)
+        QVERIFY2(one.at >= 0 && one.at + one.field.width <= row.reads.at(one.read).length,
+                 qPrintable(QStringLiteral("%1: a field at %2 past the record").arg(readName(row.reads.at(one.read))).arg(one.at)));
+    OpenPage shown = begin(row, Pattern::Odd, Opening::Unread);
+    using Bytes = QVector<std::tuple<int, int, uchar>>;
+    QStringList said;
+    // What the page shows of the odd pattern with these bytes changed.
+    const auto showing = [&](const Bytes &changed) {
+        device->reset(Pattern::Odd);
+        for (const auto &[read, offset, value] : changed)
+            device->setByte(read, offset, value);
+        if (row.beforeOpen)
+            row.beforeOpen();
+        said.clear();
+        if (!readAll(shown.get(), row, &said))
+            return QStringList{QStringLiteral("the read did not end")};
+        return shownOnPage(shown.get());
+    };
+    const auto within = [&fields](int read, int offset) {
+        return std::any_of(fields.cbegin(), fields.cend(), [read, offset](const PlacedField &one) {
+            return one.read == read && offset >= one.at && offset < one.at + one.field.width;
+        });
+    };
+    QStringList faults;
+    // Outside every field a byte shows nothing: a field moved there fails.
+    const QStringList asRead = showing({});
+    Bytes outside;
+    for (int i = 0; i < row.reads.size(); ++i) {
+        const Read &read = row.reads.at(i);
+        const QByteArray pattern = patterned(Pattern::Odd, read.length);
+        for (int offset = 0; read.fieldsDeclared && offset < read.length; ++offset) {
+            if (!within(i, offset) && !keptByDevice(read, offset))
+                outside << std::make_tuple(i, offset, uchar(pattern.at(offset) == 0 ? 'A' : 0));
+        }
+    }
+    const QStringList outsideShown = showing(outside);
+    if (outsideShown != asRead)
+        faults << QStringLiteral("the bytes outside the fields change what is shown: %1; said %2")
+                      .arg(shownApart(asRead, outsideShown), said.join(QStringLiteral(" | ")));
+    // Every field zero: each first and last byte moved alone shows.
+    Bytes zeros;
+    for (const PlacedField &one : fields) {
+        for (int offset = one.at; offset < one.at + one.field.width; ++offset)
+            zeros << std::make_tuple(one.read, offset, uchar(0));
+    }
+    const QStringList zeroShown = showing(zeros);
+    int moved = 0;
+    for (const PlacedField &one : fields) {
+        if (!one.moved)
+            continue;
+        const Read &read = row.reads.at(one.read);
+        const QString name = QStringLiteral("%1 field %2..%3").arg(readName(read)).arg(one.at).arg(one.at + one.field.width - 1);
+        const int last = one.at + one.field.width - 1;
+        if (!keptByDevice(read, one.at)) {
+            const QStringList first = showing(zeros + Bytes{std::make_tuple(one.read, one.at, one.field.other)});
+            if (first == zeroShown)
+                faults << name + QStringLiteral(": its first byte shows nothing");
+            ++moved;
+        }
+        if (last == one.at || keptByDevice(read, last))
+            continue;
+        // A text shows its last byte after the others (it ends at a zero).
+        Bytes base = zeros;
+        for (int offset = one.at; one.field.text && offset < last; ++offset)
+            base << std::make_tuple(one.read, offset, one.field.other);
+        const QStringList before = one.field.text ? showing(base) : zeroShown;
+        const QStringList after = showing(base + Bytes{std::make_tuple(one.read, last, one.field.other)});
+        if (after == before)
+            faults << name + QStringLiteral(": its last byte shows nothing");
+        ++moved;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    pendingRecords = moved;
 }
 
 void Runner::shortReplies_data()
@@ -1252,8 +1475,7 @@ void Runner::shortReplies()
         return;
     pendingClass = page;
     pending = QStringLiteral("P2");
-    device = std::make_unique<HarnessDevice>(row);
-    OpenPage shown = open(row);
+    OpenPage shown = begin(row, Pattern::Odd, Opening::Unread);
     if (spoiled.bySave) {
         // The Save reads first: its read fails with its message and it writes nothing.
         const Save *saving = saveMirroring(row, read);
@@ -1398,8 +1620,7 @@ void Runner::secondSave()
     const Save &pressed = row.saves.at(save);
     pendingClass = page;
     pending = QStringLiteral("P3");
-    device = std::make_unique<HarnessDevice>(row);
-    OpenPage shown = open(row);
+    OpenPage shown = begin(row, Pattern::Odd, Opening::Unread);
     // A group named by what it shows (a schedule's number) is found once read.
     QWidget *box = groupIn(shown.get(), pressed.group);
     Edited state;
@@ -1527,13 +1748,12 @@ void Runner::foreignReplies()
     const Row &row = rowNamed(page);
     pendingClass = page;
     pending = QStringLiteral("P4");
-    device = std::make_unique<HarnessDevice>(row);
     if (read >= 0 && row.reads.at(read).bySave) {
         // The Save that reads first writes what it writes after a true reply.
         const Save *saving = saveMirroring(row, read);
         QVERIFY(saving && saving->edit);
         const auto editAndSave = [&](bool spoiled) {
-            OpenPage shown = open(row);
+            OpenPage shown = begin(row, Pattern::Odd, Opening::Unread);
             readAll(shown.get(), row);
             if (spoiled)
                 device->spoil(read, Spoil(spoil));
@@ -1541,7 +1761,6 @@ void Runner::foreignReplies()
             return asText(press(shown.get(), *saving));
         };
         const QStringList truly = editAndSave(false);
-        device = std::make_unique<HarnessDevice>(row);
         QCOMPARE(editAndSave(true), truly);
         QVERIFY(!truly.isEmpty());
         pendingRecords = 1;
@@ -1549,8 +1768,8 @@ void Runner::foreignReplies()
     }
     QStringList truly;
     {
-        OpenPage good = open(row);
-        QVERIFY(readAll(good.get(), row));
+        OpenPage good = begin(row, Pattern::Odd, Opening::Read);
+        QVERIFY(good);
         truly = shownOnPage(good.get());
     }
     // Read -1: a spoiled answer to a notice changes nothing shown or saved
@@ -1607,8 +1826,6 @@ void Runner::userHands()
     const Save &pressed = row.saves.at(save);
     pendingClass = page;
     pending = QStringLiteral("P5");
-    device = std::make_unique<HarnessDevice>(row);
-    device->reset(Pattern(pattern));
     QStringList asRead;
     // The edit that reaches the Save's write (skip: the editable widgets
     // passed over first), as the second-save property finds it; -1: none.
@@ -1618,8 +1835,8 @@ void Runner::userHands()
     QVector<Reentered> reentered;
     {
         // Every editor opened and left: the read goes back as it came.
-        OpenPage shown = open(row);
-        QVERIFY(readAll(shown.get(), row));
+        OpenPage shown = begin(row, Pattern(pattern), Opening::Read);
+        QVERIFY(shown);
         // What the device holds once read (a page may write a correction).
         asRead = pressed.onlyChanged ? QStringList() : expected(pressed);
         QWidget *box = groupIn(shown.get(), pressed.group);
@@ -1648,55 +1865,75 @@ void Runner::userHands()
         // only and reads back as shown.
         int typedAsShown = 0;
         QStringList recoded;
+        // One re-entry (act; false: the field takes no input), then the
+        // Save: the record changes in that field only, and the group
+        // shows what it showed. A cell is told by its table (its editor
+        // may be gone once the Save closed it) and its shown texts
+        // without the open editors.
+        const auto reenterOne = [&](MyDialog *onPage, QWidget *field, int at, const QString &what,
+                                    const std::function<bool()> &act, const std::function<QStringList()> &showing,
+                                    bool cell) {
+            const QString check = cell ? QStringLiteral("P5 cells typed as shown") : QStringLiteral("P5 typed as shown");
+            const QStringList held = expected(pressed);
+            const QStringList before = showing();
+            if (!act())
+                return false;
+            PageFixture::waitIdle(onPage);
+            // A widget that cannot hold the byte read shows its own value
+            // once re-entered; the Save may show either.
+            const QStringList shownReentered = showing();
+            const QStringList one = asText(press(onPage, pressed, &said));
+            // Refused with a word on another field of the record (one
+            // the pattern left invalid): nothing sent, and said why.
+            if (one.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!")))
+                return false;
+            if (!cell && pattern != int(Pattern::Zeros))
+                reentered << Reentered{at, enteredValue(field), one};
+            if (one != held) {
+                QStringList there;
+                if (!cell)
+                    showWidget(field, there);
+                recoded << QStringLiteral("%1 [%2] sent [%3]")
+                               .arg(what, there.join(QStringLiteral(", ")), one.join(QStringLiteral(", ")));
+            }
+            Edited state;
+            state.widget = field;
+            if (auto *typed = qobject_cast<QLineEdit *>(field))
+                state.text = typed->text();
+            const bool inField = pressed.onlyChanged || withinOneField(one, held, fieldWidth(state, one, held))
+                                 || !checks(page, check, pressed.group);
+            if (!QTest::qVerify(inField, "within one field",
+                                qPrintable(QStringLiteral("%1, typed as shown (%2): sent [%3], held [%4]; said %5")
+                                               .arg(pressed.group, what, one.join(", "), held.join(", "),
+                                                    said.join(" | "))),
+                                __FILE__, __LINE__))
+                return false;
+            const QStringList after = showing();
+            QStringList moved;
+            for (int i = 0; i < qMax(after.size(), before.size()); ++i) {
+                if (after.value(i) != before.value(i) && after.value(i) != shownReentered.value(i))
+                    moved << before.value(i) + QStringLiteral(" -> ") + after.value(i);
+            }
+            const bool stays = !said.contains(QStringLiteral("Success!")) || moved.isEmpty()
+                               || !checks(page, check, pressed.group);
+            QTest::qVerify(stays, "the group shows what it showed",
+                           qPrintable(QStringLiteral("%1, typed as shown (%2): the group shows another value: "
+                                                     "%3; sent [%4]")
+                                          .arg(pressed.group, what, moved.join(", "), one.join(", "))),
+                           __FILE__, __LINE__);
+            return true;
+        };
         {
             const QList<QWidget *> widgets = box->findChildren<QWidget *>();
             for (QWidget *field : widgets) {
                 if (typedAsShown >= 6)
                     break;
-                const QStringList held = expected(pressed);
-                const QStringList before = shownIn(box);
-                if (!asShown(field))
-                    continue;
-                PageFixture::waitIdle(shown.get());
-                // A widget that cannot hold the byte read shows its own value
-                // once re-entered; the Save may show either.
-                const QStringList shownReentered = shownIn(box);
-                const QStringList one = asText(press(shown.get(), pressed, &said));
-                // Refused with a word on another field of the record (one
-                // the pattern left invalid): nothing sent, and said why.
-                if (one.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!")))
-                    continue;
-                ++typedAsShown;
-                if (pattern != int(Pattern::Zeros))
-                    reentered << Reentered{int(widgets.indexOf(field)), enteredValue(field), one};
-                if (one != held) {
-                    QStringList there;
-                    showWidget(field, there);
-                    recoded << QStringLiteral("%1 [%2] sent [%3]")
-                                   .arg(QString::fromLatin1(field->metaObject()->className()),
-                                        there.join(QStringLiteral(", ")), one.join(QStringLiteral(", ")));
-                }
-                Edited state;
-                state.widget = field;
-                if (auto *typed = qobject_cast<QLineEdit *>(field))
-                    state.text = typed->text();
-                QVERIFY2(pressed.onlyChanged || withinOneField(one, held, fieldWidth(state, one, held))
-                             || !checks(page, QStringLiteral("P5 typed as shown"), pressed.group),
-                         qPrintable(QStringLiteral("%1, typed as shown (%2): sent [%3], held [%4]; said %5")
-                                        .arg(pressed.group, QString::fromLatin1(field->metaObject()->className()),
-                                             one.join(", "), held.join(", "), said.join(" | "))));
-                const QStringList after = shownIn(box);
-                QStringList moved;
-                for (int i = 0; i < qMax(after.size(), before.size()); ++i) {
-                    if (after.value(i) != before.value(i) && after.value(i) != shownReentered.value(i))
-                        moved << before.value(i) + QStringLiteral(" -> ") + after.value(i);
-                }
-                QVERIFY2(!said.contains(QStringLiteral("Success!")) || moved.isEmpty()
-                             || !checks(page, QStringLiteral("P5 typed as shown"), pressed.group),
-                         qPrintable(QStringLiteral("%1, typed as shown (%2): the group shows another value: %3; "
-                                                   "sent [%4]")
-                                        .arg(pressed.group, QString::fromLatin1(field->metaObject()->className()),
-                                             moved.join(", "), one.join(", "))));
+                if (reenterOne(shown.get(), field, int(widgets.indexOf(field)),
+                               QString::fromLatin1(field->metaObject()->className()), [field] { return asShown(field); },
+                               [&] { return shownIn(box); }, false))
+                    ++typedAsShown;
+                if (QTest::currentTestFailed())
+                    return;
             }
             // What was sent reads back as it was shown.
             if (typedAsShown > 0 && !pressed.onlyChanged) {
@@ -1767,15 +2004,101 @@ void Runner::userHands()
         QVERIFY2(reaching >= 0 || !tried || !checks(page, QStringLiteral("P5 one edit"), pressed.group),
                  qPrintable(pressed.group + QStringLiteral(", one edit: no edit reached the write: ")
                             + triedOn.join(QStringLiteral("; "))));
+        // Each in-place cell of the first and the last row of the group's
+        // tables, on a page of its own (an editor left open holds what the
+        // user entered): opened by the user's hands and re-entered as shown;
+        // what was sent reads back as it was shown, and a Save of changed
+        // records pressed again untouched sends nothing more.
+        const auto inPlace = [](QTableWidget *table) {
+            return (qobject_cast<MultiListCtrl *>(table) || qobject_cast<EditListCtrl *>(table)) && table->isVisible()
+                   && table->isEnabled() && table->rowCount() > 0;
+        };
+        const QList<QTableWidget *> tables = box->findChildren<QTableWidget *>();
+        if (std::any_of(tables.cbegin(), tables.cend(), inPlace)
+            && checks(page, QStringLiteral("P5 cells typed as shown"), pressed.group)) {
+            shown.reset();
+            OpenPage cells = begin(row, Pattern(pattern), Opening::Read);
+            QVERIFY(cells);
+            QWidget *group = groupIn(cells.get(), pressed.group);
+            QVERIFY2(group, qPrintable(pressed.group));
+            if (pressed.before) {
+                pressed.before(cells.get());
+                PageFixture::waitIdle(cells.get());
+            }
+            // (Read without the editors over cells, which come and go.)
+            const QStringList cellsShown = shownBesideRow(group, nullptr, -1);
+            int cellsAsShown = 0;
+            // A warning a cell's editor raises (a value out of its range) is
+            // closed as the user closes it.
+            QTimer warnings;
+            connect(&warnings, &QTimer::timeout, &warnings, [] {
+                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    dialog->reject();
+            });
+            warnings.start(20);
+            for (QTableWidget *table : group->findChildren<QTableWidget *>()) {
+                if (!inPlace(table))
+                    continue;
+                const int last = table->rowCount() - 1;
+                for (const int row : last > 0 ? QVector<int>{0, last} : QVector<int>{0}) {
+                    // A row whose click opens no editor (a list that picks
+                    // what another group reads) has no cell to re-enter.
+                    if (qobject_cast<MultiListCtrl *>(table)) {
+                        PageFixture::clickCell(table, row, table->columnCount() > 1 ? 1 : 0);
+                        PageFixture::waitIdle(cells.get());
+                        bool opens = false;
+                        for (int column = 0; column < table->columnCount(); ++column)
+                            opens = opens || table->cellWidget(row, column);
+                        if (!opens)
+                            continue;
+                    }
+                    for (int column = 0; column < table->columnCount() && cellsAsShown < 6; ++column) {
+                        const QString what = QStringLiteral("%1 cell %2,%3 \"%4\"")
+                                                 .arg(QString::fromLatin1(table->metaObject()->className()))
+                                                 .arg(row)
+                                                 .arg(column)
+                                                 .arg(table->item(row, column) ? table->item(row, column)->text() : QString());
+                        if (reenterOne(
+                                cells.get(), table, -1, what, [&] { return cellAsShown(table, row, column, cells.get()); },
+                                [&] { return shownBesideRow(group, table, row); }, true))
+                            ++cellsAsShown;
+                        if (QTest::currentTestFailed())
+                            return;
+                    }
+                }
+            }
+            steps[page][QStringLiteral("typed-as-shown")] += cellsAsShown;
+            const QString check = QStringLiteral("P5 cells typed as shown");
+            if (cellsAsShown > 0 && pressed.onlyChanged) {
+                const QStringList again = asText(press(cells.get(), pressed, &said));
+                QVERIFY2(again.isEmpty() || !checks(page, check, pressed.group),
+                         qPrintable(QStringLiteral("%1, cells typed as shown: the Save pressed again untouched sent "
+                                                   "[%2]; said %3")
+                                        .arg(pressed.group, again.join(", "), said.join(" | "))));
+            } else if (cellsAsShown > 0) {
+                const QStringList reenteredShown = shownBesideRow(group, nullptr, -1);
+                QVERIFY(readAll(cells.get(), row));
+                if (QWidget *again = groupIn(cells.get(), pressed.group))
+                    group = again;
+                const QStringList readBack = shownBesideRow(group, nullptr, -1);
+                QStringList differ;
+                for (int i = 0; i < qMax(readBack.size(), cellsShown.size()); ++i) {
+                    if (readBack.value(i) != cellsShown.value(i) && readBack.value(i) != reenteredShown.value(i))
+                        differ << cellsShown.value(i) + QStringLiteral(" -> ") + readBack.value(i);
+                }
+                QVERIFY2(differ.isEmpty() || !checks(page, check, pressed.group),
+                         qPrintable(pressed.group + QStringLiteral(", cells typed as shown: what was sent reads back "
+                                                                   "as another value: ")
+                                    + differ.join(", ") + QStringLiteral("; re-coded: ") + recoded.join("; ")));
+            }
+        }
     }
     // The code of a value shown does not hang on the record it was read
     // from: the same value entered over the zeros record sends, in the
     // bytes it changes there, what it sent when re-entered as shown.
     if (!reentered.isEmpty() && !pressed.onlyChanged) {
-        device = std::make_unique<HarnessDevice>(row);
-        device->reset(Pattern::Zeros);
-        OpenPage shown = open(row);
-        QVERIFY(readAll(shown.get(), row));
+        OpenPage shown = begin(row, Pattern::Zeros, Opening::Read);
+        QVERIFY(shown);
         QWidget *box = groupIn(shown.get(), pressed.group);
         QVERIFY2(box, qPrintable(pressed.group));
         if (pressed.before) {
@@ -1837,9 +2160,7 @@ void Runner::userHands()
     }
     if (pattern == int(Pattern::Odd) && inFirstJob && !pressed.writes.isEmpty() && reaching >= 0
         && checks(page, QStringLiteral("P5 typed during job 1"), pressed.group)) {
-        device = std::make_unique<HarnessDevice>(row);
-        device->reset(Pattern(pattern));
-        OpenPage shown = open(row);
+        OpenPage shown = begin(row, Pattern(pattern), Opening::Unread);
         device->holdAfter(lastRead);
         shown->refresh();
         QElapsedTimer clock;
@@ -2111,9 +2432,8 @@ void Runner::writingButtons()
     const Read &spoiled = row.reads.at(read);
     pendingClass = page;
     pending = QStringLiteral("P5");
-    device = std::make_unique<HarnessDevice>(row);
     const Spoil spoil = cutFailing(spoiled);
-    OpenPage shown = open(row);
+    OpenPage shown = begin(row, Pattern::Odd, Opening::Unread);
     auto spy = std::make_unique<QSignalSpy>(shown.get(), &MyDialog::signalsMessage);
     // The named buttons are refused on a page never read whole; then once
     // more, and every other button of the group, after a good read that the
@@ -2229,9 +2549,8 @@ void Runner::buttonsNamed()
     const Row &row = rowNamed(page);
     pendingClass = page;
     pending = QStringLiteral("P5");
-    device = std::make_unique<HarnessDevice>(row);
-    OpenPage shown = open(row);
-    QVERIFY(readAll(shown.get(), row));
+    OpenPage shown = begin(row, Pattern::Odd, Opening::Read);
+    QVERIFY(shown);
     QStringList unnamed;
     for (QPushButton *found : shown->findChildren<QPushButton *>()) {
         if (!writes(found) || !shownOn(found, shown.get()))

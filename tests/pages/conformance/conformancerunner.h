@@ -45,6 +45,9 @@ struct Suite
 // Four properties for every row:
 //  P1 round trip: after the reads, every Save pressed untouched sends, for
 //     each write, the bytes of the read it mirrors, for each pattern;
+//     and for the odd pattern, each value a read declares shows its own
+//     bytes: the first and the last byte of each field moved alone change
+//     what the page shows, the bytes outside every field change nothing;
 //  P2 short or over-counted replies: for each read cut by one, by half, to
 //     nothing, below the shortest record the page takes, or with a count one
 //     higher than it carries, the read fails with its message, its group
@@ -95,6 +98,8 @@ private slots:
     void everyClassIsARowOrExempt();
     void roundTrip_data();
     void roundTrip();
+    void fieldsShown_data();
+    void fieldsShown();
     void shortReplies_data();
     void shortReplies();
     void secondSave_data();
@@ -111,6 +116,11 @@ private slots:
 private:
     const Row &rowNamed(const QString &name) const;
     OpenPage open(const Row &row);
+    // A case's start: a new device for the row holding the pattern (apart:
+    // each read's record its own), the page opened on it and read, or left
+    // unread; null when its read did not end.
+    enum class Opening { Read, Unread };
+    OpenPage begin(const Row &row, Pattern pattern, Opening opening, bool apart = false, QStringList *said = nullptr);
     bool readAll(MyDialog *page, const Row &row, QStringList *said = nullptr);
     bool clickRead(MyDialog *page, const Read &read);
     // Presses a Save and returns what it wrote; said gets its messages;

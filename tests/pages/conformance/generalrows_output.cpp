@@ -19,13 +19,37 @@ QByteArray key(uchar a, uchar b)
     return QByteArray(1, char(a)) + char(b);
 }
 
+// The dimming modes: a count, then a mode per channel (0: trailing edge).
+Read dimmingModes(const QString &group)
+{
+    return statusRead(0x2024, 0x0A, 3, group, QStringLiteral("Failed To Get Dimming Mode!"))
+        .list(0, 1, 1)
+        .showingEachItem({choiceAt(0)});
+}
+
+// The single-choice black-out: the mode (2: the specified value), the value.
+Read blackOutChoice(const QString &group)
+{
+    return statusRead(0x2024, 0x00, 2, group, QStringLiteral("Failed To Get Black Out Setting!"))
+        .showing({choiceAt(0, 2), numberAt(1)});
+}
+
+// A channel's comment: the channel echoed, then its 20 bytes.
+Read channelComment(const QString &group, int channel)
+{
+    return read(0xF00E, key(uchar(channel)), 20, group, QStringLiteral("Failed To Get %1th Comment!").arg(channel))
+        .showing({textAt(0, 20)});
+}
+
 } // namespace
 
 // The server settings record after the sub-command and status: address,
-// port, password, enable or style; the save sends it after 0x09.
+// port, password, enable or style; the save sends it after 0x09. The port
+// is kept, not shown; the password's four characters end at a zero.
 Read serverRecord(const QString &group, const QString &failed)
 {
-    return statusRead(0x2024, 0x08, 11, group, failed);
+    return statusRead(0x2024, 0x08, 11, group, failed)
+        .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3), textAt(6, 4), choiceAt(10)});
 }
 Write serverWrite(int mirrors)
 {
@@ -34,17 +58,20 @@ Write serverWrite(int mirrors)
 // The current address: four bytes, or a text of any length.
 Read currentAddress(const QString &group)
 {
-    return statusRead(0x2024, 0x04, 4, group, QStringLiteral("Failed To Get Current Ip Address!")).mayBeShort(0);
+    return statusRead(0x2024, 0x04, 4, group, QStringLiteral("Failed To Get Current Ip Address!"))
+        .mayBeShort(0)
+        .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3)});
 }
 // The domain name's 48 bytes (a status text may follow) and the DNS server.
 Read domainName(const QString &group)
 {
-    return read(0x2024, key(0xBC, 0x01), 48, group, QStringLiteral("Failed To Get Domain Name!"));
+    return read(0x2024, key(0xBC, 0x01), 48, group, QStringLiteral("Failed To Get Domain Name!")).showing({textAt(0, 48)});
 }
 Read dnsServer()
 {
     return read(0x2024, key(0xBC, 0x00), 4, QStringLiteral("DNS Server Information"),
-                QStringLiteral("Failed To Get DNS Server!"));
+                QStringLiteral("Failed To Get DNS Server!"))
+        .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3)});
 }
 
 QVector<Row> outputGeneralRows()
@@ -58,7 +85,8 @@ QVector<Row> outputGeneralRows()
     {
         Row row{QStringLiteral("GeneralTemplate34"), 32914, {}, {}};
         const QString relay = QStringLiteral("Bell Relay Parameters");
-        row.reads << read(0x2024, key(0x9A), 4, relay, QStringLiteral("Failed To Get Bell Relay Parameters!"));
+        row.reads << read(0x2024, key(0x9A), 4, relay, QStringLiteral("Failed To Get Bell Relay Parameters!"))
+                         .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3)});
         row.saves << save(relay, {write(0x2024, key(0x9B), 0)});
         // The relay's subnet ID (byte 0) and the working time (byte 3).
         row.shows << Shown{relay, QStringLiteral("edit 90")} << Shown{relay, QStringLiteral("edit 201")};
@@ -69,9 +97,7 @@ QVector<Row> outputGeneralRows()
     // black-out level, then channel 1's comment (its only row).
     {
         Row row{QStringLiteral("GeneralTemplate65"), 32798, {}, {}};
-        row.reads << statusRead(0x2024, 0x0A, 3, dimming, QStringLiteral("Failed To Get Dimming Mode!")).list(0, 1, 1)
-                  << statusRead(0x2024, 0x00, 2, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
-                  << read(0xF00E, key(1), 20, comments, QStringLiteral("Failed To Get 1th Comment!"));
+        row.reads << dimmingModes(dimming) << blackOutChoice(blackOut) << channelComment(comments, 1);
         Save modes = save(dimming, {write(0x2024, key(0x0B), 0)});
         modes.edit = firstRowCellEdit(1, {QStringLiteral("LE Mode"), QStringLiteral("TE Mode")});
         // Two channels whose mode bytes (127, 164) are not 0: leading edge.
@@ -93,10 +119,14 @@ QVector<Row> outputGeneralRows()
         row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Information!"))
                   << domainName(ip) << dnsServer()
                   << statusRead(0x2024, 0x1A, 2, dimming, QStringLiteral("Failed To Get Dimming By Itself!"))
+                         .showing({ticksAt(0), ticksAt(1)})
+                  // The dimming percent (byte 0) is kept, not shown.
                   << statusRead(0x2024, 0x06, 2, dimming, QStringLiteral("Failed To Get Dimming Percent And Speed!"))
+                         .showing({numberAt(1)})
+                  // Bytes 0, 2 and 3 are kept; byte 1 is the minimum value.
                   << read(0xE0E0, QByteArray(), 4, dimming, QStringLiteral("Failed To Get Dimming Minimum Value!"), f8)
-                  << statusRead(0x2024, 0x0A, 3, dimming, QStringLiteral("Failed To Get Dimming Mode!")).list(0, 1, 1)
-                  << statusRead(0x2024, 0x00, 2, blackOut, QStringLiteral("Failed To Get Black Out Setting!"));
+                         .showing({numberAt(1)})
+                  << dimmingModes(dimming) << blackOutChoice(blackOut);
         row.saves << save(dimming, {write(0x2024, key(0x1B), 4), write(0x2024, key(0x07), 5),
                                     write(0xE0E2, QByteArray(), 6).answeredWith(f8), write(0x2024, key(0x0B), 7)})
                   << save(blackOut, {write(0x2024, key(0x01), 8)})
@@ -115,7 +145,8 @@ QVector<Row> outputGeneralRows()
         const QString ip = QStringLiteral("IP Address");
         row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Ip Address!"))
                   << read(0xA109, QByteArray(), 5, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
-                         .list(0, 1, 2);
+                         .list(0, 1, 2)
+                         .showing({choiceAt(1), choiceAt(2), numberAt(3), numberAt(4)});
         Save table = save(blackOut, {write(0xA10B, QByteArray(), 2).answeredWith(f8)});
         table.edit = firstRowCellEdit(2, {QStringLiteral("7"), QStringLiteral("8")});
         // Two channels: modes 127 and 164 (not 0: the last status), values
@@ -131,13 +162,17 @@ QVector<Row> outputGeneralRows()
     // whose values are fan speeds.
     {
         Row row{QStringLiteral("GeneralTemplate64"), 32953, {}, {}};
+        // "Enable" is ticked when the byte is 0.
         row.reads << read(0x0280, QByteArray(), 1, QStringLiteral("Manual Programming"),
-                          QStringLiteral("Failed To Get Manual Programming!"));
+                          QStringLiteral("Failed To Get Manual Programming!"))
+                         .showing({choiceAt(0)});
         for (int channel = 1; channel <= 4; ++channel)
-            row.reads << read(0xF00E, key(uchar(channel)), 20, comments,
-                              QStringLiteral("Failed To Get %1th Comment!").arg(channel));
+            row.reads << channelComment(comments, channel);
+        // Four modes, then four speeds (30 shows "Low", 0 "Off").
         row.reads << read(0xA109, QByteArray(), 9, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
-                         .list(0, 1, 2);
+                         .list(0, 1, 2)
+                         .showing({choiceAt(1), choiceAt(2), choiceAt(3), choiceAt(4), choiceAt(5, 30), choiceAt(6, 30),
+                                   choiceAt(7, 30), choiceAt(8, 30)});
         Save table = save(blackOut, {write(0xA10B, QByteArray(), 5).answeredWith(f8)});
         table.edit = firstRowCellEdit(2, {QStringLiteral("Low"), QStringLiteral("High")});
         // Four channels; their speeds 19, 56, 93 and 130 are none of 30, 60
@@ -158,6 +193,7 @@ QVector<Row> outputGeneralRows()
         Row row{QStringLiteral("GeneralTemplate82"), 33093, {}, {}};
         const QString server = QStringLiteral("Server Information");
         row.reads << read(0xA109, QByteArray(), 2, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
+                         .showing({choiceAt(0), choiceAt(1)})
                   << serverRecord(server, QStringLiteral("Failed To Get Server Information!"))
                   << domainName(server) << dnsServer();
         // The mode byte 90 is not 1: the specified value, which is On (127, not 0).

@@ -341,6 +341,46 @@ const QHash<Key, QString> &table()
             because(QStringLiteral("P2 may come empty"), QString::fromLatin1(pageClass),
                     fixedKeys.arg(QStringLiteral("0xA146"), QStringLiteral("modes, comments or commands")),
                     {qstrcmp(pageClass, "MoodsExtraTemplate0") ? QStringLiteral("A146/01") : QStringLiteral("A146/04")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("GeneralTemplate64"),
+             QStringLiteral("a channel's mode picked away to \"To specified value\" and back sends the value cell "
+                            "untouched as the code of \"Off\" (00), where the device held 82"),
+             {QStringLiteral("Black Out Setting")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("DigitalOutputTemplate17"),
+             QStringLiteral("a channel's cell 0,1 re-entered as shown (read FF), saved and read again shows 180 where it showed 255"),
+             {QStringLiteral("On/Off Channel")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("IPPortCommentDlg"),
+             QStringLiteral("a comment cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
+             {QStringLiteral("Modify Comment")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SMSCommandDlg"),
+             QStringLiteral("a command cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
+             {QStringLiteral("Modify Command")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SMSPhoneNODlg"),
+             QStringLiteral("a phone number cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
+             {QStringLiteral("Modify SMS Phone NO")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SMSContentDlg"),
+             QStringLiteral("a content cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
+             {QStringLiteral("Modify SMS Cotent")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
+             QStringLiteral("a tariff cell showing \"T255\" (FF) or \"T99\" (odd) re-entered as shown and saved reads back as \"NC\""),
+             {QStringLiteral("Tariff")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("MeterParameterTemplate0"),
+             QStringLiteral("a tariff cell showing \"T255\" (FF) or \"T65\" (odd) re-entered as shown and saved goes out as 00 and reads back as \"NC\""),
+             {QStringLiteral("Tariff")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("MessageTemplate3"),
+             QStringLiteral("a message cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
+             {QStringLiteral("Message")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("EnergyTemplate0"),
+             QStringLiteral("its cells re-entered, a later odd-pattern case's Save waits past the test's time in "
+                            "savePower's readConsumption"),
+             {QStringLiteral("Energy General Information")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("EnergyTemplate1"),
+             QStringLiteral("its cells re-entered, a later odd-pattern case's Save waits past the test's time in "
+                            "savePower's readConsumption"),
+             {QStringLiteral("Energy General Information")});
+        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("EnergyTemplate2"),
+             QStringLiteral("its cells re-entered, a later odd-pattern case's Save waits past the test's time in "
+                            "savePower's readConsumption"),
+             {QStringLiteral("Energy General Information")});
         return held;
     }();
     return found;

@@ -381,6 +381,13 @@ Row trvGatewayPage()
         r.reads << read(0xA13C, channel, 20, channels, QStringLiteral("Failed To Get %1th Comment!").arg(index + 1))
                 << read(0x2024, bytes("6F") + channel, 40, channels,
                         QStringLiteral("Failed To Get %1th TRV Information!").arg(index + 1), f8);
+        // The first channel's values, each where its description puts it
+        // (reply byte 3 is record byte 0; bytes 0 to 4 are not looked at).
+        if (index == 0) {
+            r.reads[r.reads.size() - 2].showing({textAt(0, 20)});
+            r.reads.last().showing({choiceAt(5), textAt(6, 4), textAt(10, 16), textAt(26, 10), choiceAt(36),
+                                    numberAt(37), numberAt(38), numberAt(39)});
+        }
     }
     r.saves << commentSave(channels, comments, QStringLiteral("Save Comment"));
     // After the echo and status: the TRV ID from reply byte 9 (record 6,
