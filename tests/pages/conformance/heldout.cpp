@@ -348,17 +348,17 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("DigitalOutputTemplate17"),
              QStringLiteral("a channel's cell 0,1 re-entered as shown (read FF), saved and read again shows 180 where it showed 255"),
              {QStringLiteral("On/Off Channel")});
-        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("IPPortCommentDlg"),
-             QStringLiteral("a comment cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
+        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("IPPortCommentDlg"),
+             QStringLiteral("its text cells take at most their field's UTF-8 bytes (%1), and the odd pattern's bytes, no UTF-8, show one wider replacement character each: the shown text cannot be typed in whole, so its re-entry is refused with the cut text typed in the editor, and the next Save rightly sends that edit").arg(QStringLiteral("20")),
              {QStringLiteral("Modify Comment")});
-        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SMSCommandDlg"),
-             QStringLiteral("a command cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
+        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SMSCommandDlg"),
+             QStringLiteral("its text cells take at most their field's UTF-8 bytes (%1), and the odd pattern's bytes, no UTF-8, show one wider replacement character each: the shown text cannot be typed in whole, so its re-entry is refused with the cut text typed in the editor, and the next Save rightly sends that edit").arg(QStringLiteral("32")),
              {QStringLiteral("Modify Command")});
-        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SMSPhoneNODlg"),
-             QStringLiteral("a phone number cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
+        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SMSPhoneNODlg"),
+             QStringLiteral("its text cells take at most their field's UTF-8 bytes (%1), and the odd pattern's bytes, no UTF-8, show one wider replacement character each: the shown text cannot be typed in whole, so its re-entry is refused with the cut text typed in the editor, and the next Save rightly sends that edit").arg(QStringLiteral("16 and 32")),
              {QStringLiteral("Modify SMS Phone NO")});
-        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SMSContentDlg"),
-             QStringLiteral("a content cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
+        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SMSContentDlg"),
+             QStringLiteral("its text cells take at most their field's UTF-8 bytes (%1), and the odd pattern's bytes, no UTF-8, show one wider replacement character each: the shown text cannot be typed in whole, so its re-entry is refused with the cut text typed in the editor, and the next Save rightly sends that edit").arg(QStringLiteral("32")),
              {QStringLiteral("Modify SMS Cotent")});
         open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
              QStringLiteral("a tariff cell showing \"T255\" (FF) or \"T99\" (odd) re-entered as shown and saved reads back as \"NC\""),
