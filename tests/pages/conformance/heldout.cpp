@@ -360,12 +360,6 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SMSContentDlg"),
              QStringLiteral("a content cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
              {QStringLiteral("Modify SMS Cotent")});
-        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
-             QStringLiteral("a tariff cell showing \"T255\" (FF) or \"T99\" (odd) re-entered as shown and saved reads back as \"NC\""),
-             {QStringLiteral("Tariff")});
-        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("MeterParameterTemplate0"),
-             QStringLiteral("a tariff cell showing \"T255\" (FF) or \"T65\" (odd) re-entered as shown and saved goes out as 00 and reads back as \"NC\""),
-             {QStringLiteral("Tariff")});
         open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("MessageTemplate3"),
              QStringLiteral("a message cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
              {QStringLiteral("Message")});
