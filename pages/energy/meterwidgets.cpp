@@ -140,7 +140,13 @@ void MeterWidgets::editTariffRow(MultiListCtrl *table, int &editedRow, int row)
             cell->setData(openedRole, cell->text());
     }
     table->createCellEditor(row, 1, MultiListCtrl::ComboBoxEditor);
-    table->addComboItems(1, {translated("NC"), translated("T1"), translated("T2"), translated("T3"), translated("T4")});
+    QStringList types{translated("NC"), translated("T1"), translated("T2"), translated("T3"), translated("T4")};
+    // A type the list does not offer ("T255") is offered as it is shown, so
+    // picking what the cell shows keeps it.
+    const QTableWidgetItem *type = table->QTableWidget::item(row, 1);
+    if (type && !type->text().isEmpty() && !types.contains(type->text()))
+        types << type->text();
+    table->addComboItems(1, types);
     table->selectComboItemByText(row, 1);
     table->createCellEditor(row, 2, MultiListCtrl::TimeCtrlEditor);
     // What opening the editors did is no change of the user's.

@@ -131,7 +131,8 @@ QByteArray IpPortMeter::tariffRecords(const QVector<QPair<QString, QString>> &ro
         if (inHeld && !touched.first)
             records += held.at(i * tariffRecordBytes);
         else
-            records += char(type == none ? 0 : qMax(0, type.right(1).toInt()));
+            // "T" and the tariff's number, also one no choice offers ("T255").
+            records += char(type == none ? 0 : qBound(0, type.mid(1).toInt(), 255));
         if (inHeld && !touched.second) {
             records += held.mid(i * tariffRecordBytes + 1, 2);
             continue;

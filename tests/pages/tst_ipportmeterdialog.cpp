@@ -172,6 +172,28 @@ private slots:
         QCOMPARE(PageFixture::rows(dialog.tariffTable).at(3), (QStringList{"4", "T12", "7:0"}));
     }
 
+    // A type the list does not offer ("T12") picked back as it is shown
+    // goes out as its own number, not as "NC".
+    void tariffTypeNotOfferedPickedAsShown()
+    {
+        Probe dialog;
+        dialog.setDeviceContext(1, 2, 1201, QStringLiteral("1-2-IP"), QString(), QString());
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        dialog.show();
+        PageFixture::clickCell(dialog.tariffTable, 3, 1);
+        auto *type = qobject_cast<QComboBox *>(dialog.tariffTable->cellWidget(3, 1));
+        QVERIFY(type);
+        QCOMPARE(type->currentText(), QStringLiteral("T12"));
+        PageFixture::pick(type, type->currentIndex());
+        device->clearRequests();
+        dialog.pushButtonTariff_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusRequests::sent(device, 0x2010),
+                 QList<QByteArray>{hex("00 CE 01 30 06 00 00 00 02 05 07 0c 5a 07") + QByteArray(12, 0)});
+        QCOMPARE(PageFixture::rows(dialog.tariffTable).at(3), (QStringList{"4", "T12", "7:0"}));
+    }
+
     // A clock that does not answer leaves the later widgets cleared.
     void clockTimeOut()
     {

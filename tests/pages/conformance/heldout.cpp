@@ -360,12 +360,6 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SMSContentDlg"),
              QStringLiteral("its text cells take at most their field's UTF-8 bytes (%1), and the odd pattern's bytes, no UTF-8, show one wider replacement character each: the shown text cannot be typed in whole, so its re-entry is refused with the cut text typed in the editor, and the next Save rightly sends that edit").arg(QStringLiteral("32")),
              {QStringLiteral("Modify SMS Cotent")});
-        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
-             QStringLiteral("a tariff cell showing \"T255\" (FF) or \"T99\" (odd) re-entered as shown and saved reads back as \"NC\""),
-             {QStringLiteral("Tariff")});
-        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("MeterParameterTemplate0"),
-             QStringLiteral("a tariff cell showing \"T255\" (FF) or \"T65\" (odd) re-entered as shown and saved goes out as 00 and reads back as \"NC\""),
-             {QStringLiteral("Tariff")});
         open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("MessageTemplate3"),
              QStringLiteral("a message cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
              {QStringLiteral("Message")});
