@@ -189,6 +189,19 @@ class TestScenePages : public QObject
         return page;
     }
 
+    // The comment dialog of area 1 opened on a scene table of three rows.
+    static void openComments(SceneCommentDlg &dialog, ThreadTableWidget &scenes, int type, const QStringList &comments)
+    {
+        for (int r = 0; r < 3; ++r) {
+            scenes.setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+            scenes.setItem(r, 1, new QTableWidgetItem(comments.at(r)));
+        }
+        dialog.setDeviceContext(1, 2, type, QString(), QStringLiteral("MD"), QString());
+        dialog.srcTable = &scenes;
+        dialog.areaNo = 1;
+        dialog.initDevice();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -789,16 +802,8 @@ private slots:
             "values(1,1,2,1,1,'Keep',1)")));
         device->setResponder(0xF026, [](const QByteArray &d) { return body(d).left(2); });
         ThreadTableWidget scenes(3, 3);
-        const QStringList comments{"Scene1", "", "Scene3"};
-        for (int r = 0; r < 3; ++r) {
-            scenes.setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
-            scenes.setItem(r, 1, new QTableWidgetItem(comments.at(r)));
-        }
         SceneCommentDlg dialog;
-        dialog.setDeviceContext(1, 2, type, QString(), QStringLiteral("MD"), QString());
-        dialog.srcTable = &scenes;
-        dialog.areaNo = 1;
-        dialog.initDevice();
+        openComments(dialog, scenes, type, {"Scene1", "", "Scene3"});
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
@@ -828,16 +833,8 @@ private slots:
             "values(77,500,1,2,1,3,'Scene3',2),(78,501,1,2,1,1,'Old',2)")));
         device->setResponder(0xF026, [](const QByteArray &d) { return body(d).left(2); });
         ThreadTableWidget scenes(3, 3);
-        const QStringList comments{"Old", "", "Scene3"};
-        for (int r = 0; r < 3; ++r) {
-            scenes.setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
-            scenes.setItem(r, 1, new QTableWidgetItem(comments.at(r)));
-        }
         SceneCommentDlg dialog;
-        dialog.setDeviceContext(1, 2, 32, QString(), QStringLiteral("MD"), QString());
-        dialog.srcTable = &scenes;
-        dialog.areaNo = 1;
-        dialog.initDevice();
+        openComments(dialog, scenes, 32, {"Old", "", "Scene3"});
         click(dialog.table(), 0);
         auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(0, 1));
         QVERIFY(edit);
