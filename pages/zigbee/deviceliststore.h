@@ -44,6 +44,24 @@ struct ListStanding
     }
 };
 
+// A list's standing as a dialog opened on one of its records: the record is
+// still of a list read whole while that read had not failed then and no
+// setback came since.
+class StandingAtOpening
+{
+public:
+    void take(const ListStanding &now)
+    {
+        readWhole = !now.readFailed;
+        setbacks = now.setbacks;
+    }
+    bool stillStands(const ListStanding &now) const { return readWhole && now.setbacks == setbacks; }
+
+private:
+    bool readWhole = false;
+    quint64 setbacks = 0;
+};
+
 // The device records of one category, kept per gateway (or converter) for the
 // whole program: the current list in the device's order, the records reported
 // as new, and the record numbers reported as changing.

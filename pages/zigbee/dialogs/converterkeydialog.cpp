@@ -139,9 +139,7 @@ int ZigbeeRemoteKeyDlg::checkedPress() const
 
 void ZigbeeRemoteKeyDlg::loadDeviceRecord()
 {
-    const ListStanding standing = listStandingOf(record, BusAddress{subnetId, deviceId});
-    keyListRead = !standing.readFailed;
-    keyListSetbacks = standing.setbacks;
+    keyListStanding.take(listStandingOf(record, BusAddress{subnetId, deviceId}));
     commentEdit->QLineEdit::setText(recordComment(record));
     keyNoEdit->QLineEdit::setText(QString::number(record.keyNo));
     (record.remoteType != 0 ? handButton : wallButton)->setChecked(true);
@@ -257,7 +255,7 @@ bool ZigbeeRemoteKeyDlg::isKeyNumberFree()
 
 bool ZigbeeRemoteKeyDlg::keyStandsOnItsList()
 {
-    const bool read = keyListRead && listStandingOf(record, BusAddress{subnetId, deviceId}).setbacks == keyListSetbacks;
+    const bool read = keyListStanding.stillStands(listStandingOf(record, BusAddress{subnetId, deviceId}));
     if (!read)
         emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
     return read;

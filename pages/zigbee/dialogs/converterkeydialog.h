@@ -2,6 +2,7 @@
 
 #include "busoperation.h"
 #include "converterrecords.h"
+#include "deviceliststore.h"
 #include "heldvalue.h"
 #include "mydialog.h"
 #include "zigbeedialogs.h"
@@ -118,8 +119,8 @@ private:
     // Written by the read job.
     std::atomic<int> readBlock{0};
     std::atomic<bool> readWhole{false};
-    bool keyListRead = false;
-    quint64 keyListSetbacks = 0;
+    // How the key list stood when the key was loaded.
+    StandingAtOpening keyListStanding;
 };
 
 // The converter's remote key rows open it; the fields it hands back.

@@ -99,9 +99,7 @@ void GatewayDeviceDialog::loadDeviceRecord()
 {
     // A page still lists what it read before a re-read that failed: a record
     // of such a list is shown, but counts as not read.
-    const ListStanding standing = recordListStanding();
-    loaded = !standing.readFailed;
-    loadedSetbacks = standing.setbacks;
+    loadedStanding.take(recordListStanding());
     commentEdit->setText(recordCommentText());
     const quint8 number = recordNumberRef();
     // An unused number shows as an empty edit (and goes back as 0xFF).
@@ -222,7 +220,7 @@ bool GatewayDeviceDialog::startSave(int kind)
 bool GatewayDeviceDialog::recordHandedOver()
 {
     // Without the record the opener hands over there is no device to address.
-    const bool read = loaded && recordListStanding().setbacks == loadedSetbacks;
+    const bool read = loadedStanding.stillStands(recordListStanding());
     if (!read)
         emit signalsMessage(DevicePage::notReadYet, InfoFailure);
     return read;

@@ -228,10 +228,9 @@ protected:
     PendingSave pending;
 
 private:
-    // Set once the opener's record was loaded from lists whose latest read
-    // came whole: a save needs it, and their setbacks as they were then.
-    bool loaded = false;
-    quint64 loadedSetbacks = 0;
+    // How the opener's lists stood when its record was loaded: a save needs
+    // them read whole then and no setback since.
+    StandingAtOpening loadedStanding;
     void *recordData = nullptr;
     const std::type_info *recordType = nullptr;
     // The comment and number as the device holds them (loaded, or last
