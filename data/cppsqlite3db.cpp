@@ -250,6 +250,14 @@ bool CppSQLite3DB::execDML(const QString &sql, const QVariantList &values)
     return false;
 }
 
+bool CppSQLite3DB::setWhereDiffers(const QString &table, const QString &column, const QVariant &value,
+                                   const QString &where, const QVariantList &whereValues)
+{
+    return execDML(QStringLiteral("update ") + table + QStringLiteral(" set ") + column + QStringLiteral("=?") + where
+                       + QStringLiteral(" and ") + column + QStringLiteral(" is not ?"),
+                   QVariantList{value} + whereValues + QVariantList{value});
+}
+
 QSqlQuery CppSQLite3DB::execQuery(const QString &sql, const QVariantList &values)
 {
     const std::shared_ptr<ThreadConnection> entry = ensureOpen();

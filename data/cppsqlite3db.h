@@ -42,6 +42,11 @@ public:
 
     bool execDML(const QString &sql, const QVariantList &values = QVariantList());
     QSqlQuery execQuery(const QString &sql, const QVariantList &values = QVariantList());
+    // Sets one column of the rows a where clause (" where ...") names, only
+    // where it holds another value: a row already holding it stays byte for
+    // byte as it was.
+    bool setWhereDiffers(const QString &table, const QString &column, const QVariant &value, const QString &where,
+                         const QVariantList &whereValues);
     bool tableExists(const QString &table);
     bool columnExists(const QString &table, const QString &column);
     QStringList tables();

@@ -60,9 +60,8 @@ bool AcProjectRecord::rewrite(int roomId, bool enabled, const QString &name, boo
                                + QStringLiteral(" and room_id=?"),
                            key + QVariantList{roomId}))
             return !nameEdited
-                || workDatabase.execDML(QStringLiteral("update tbl_project_air_conditioner set remark=?") + keyClause
-                                            + QStringLiteral(" and remark is not ?"),
-                                        QVariantList{name} + key + QVariantList{name});
+                || workDatabase.setWhereDiffers(QStringLiteral("tbl_project_air_conditioner"), QStringLiteral("remark"),
+                                                name, keyClause, key);
         if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_air_conditioner") + keyClause, key))
             return false;
         if (roomId <= 0 || !enabled)

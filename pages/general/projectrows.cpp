@@ -298,13 +298,10 @@ bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<int> &
             if (!queryExists(QStringLiteral("select light_id from tbl_project_light") + where, key))
                 continue;
             // Set only where it differs: a row left as it was stays byte for byte.
-            if (!workDatabase.execDML(QStringLiteral("update tbl_project_light set room_id=?") + where
-                                          + QStringLiteral(" and room_id is not ?"),
-                                      QVariantList{light->roomId} + key + QVariantList{light->roomId})
+            const QString table = QStringLiteral("tbl_project_light");
+            if (!workDatabase.setWhereDiffers(table, QStringLiteral("room_id"), light->roomId, where, key)
                 || (light->remarkEdited
-                    && !workDatabase.execDML(QStringLiteral("update tbl_project_light set light_remark=?") + where
-                                                 + QStringLiteral(" and light_remark is not ?"),
-                                             QVariantList{light->remark} + key + QVariantList{light->remark})))
+                    && !workDatabase.setWhereDiffers(table, QStringLiteral("light_remark"), light->remark, where, key)))
                 return false;
             kept << channel;
         }

@@ -100,17 +100,17 @@ bool IrReadyCodeProject::writeRow(const Row &row) const
 
 bool IrReadyCodeProject::renameRows(const Row &row) const
 {
+    const QString remark = QStringLiteral("remark");
     if (isAc(row.kind))
-        return workDatabase.execDML(QStringLiteral("update tbl_project_air_conditioner set remark=?") + acKey
-                                        + QStringLiteral(" and remark is not ?"),
-                                    {row.comment, subnetId, deviceId, row.comment});
+        return workDatabase.setWhereDiffers(QStringLiteral("tbl_project_air_conditioner"), remark, row.comment, acKey,
+                                            {subnetId, deviceId});
     const IrReadyKind &what = kindAt(row.kind);
-    return workDatabase.execDML(QStringLiteral("update tbl_project_universal_switch set remark=? where subnet_id=? and "
-                                               "device_id=? and type=? and remark is not ?"),
-                                {row.comment, subnetId, deviceId, what.switchType, row.comment})
-        && workDatabase.execDML(QStringLiteral("update tbl_project_remote_control set remark=? where subnet_id=? and "
-                                               "device_id=? and type=? and room_id=? and remark is not ?"),
-                                {row.comment, subnetId, deviceId, what.remoteType, row.roomId, row.comment});
+    return workDatabase.setWhereDiffers(QStringLiteral("tbl_project_universal_switch"), remark, row.comment,
+                                        QStringLiteral(" where subnet_id=? and device_id=? and type=?"),
+                                        {subnetId, deviceId, what.switchType})
+        && workDatabase.setWhereDiffers(QStringLiteral("tbl_project_remote_control"), remark, row.comment,
+                                        QStringLiteral(" where subnet_id=? and device_id=? and type=? and room_id=?"),
+                                        {subnetId, deviceId, what.remoteType, row.roomId});
 }
 
 bool IrReadyCodeProject::removeDisabled(const QVector<Row> &rows) const
