@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
@@ -56,7 +57,8 @@ QStringList differing(const QStringList &was, const QStringList &now)
     return out;
 }
 
-// The selector a row names: the group's combos, then tables, then lists.
+// The selector a row names: the group's combos, then tables, then lists,
+// then spin boxes (a number that picks what is read, such as an address).
 QWidget *selectorIn(QWidget *page, const Selector &selector)
 {
     QWidget *box = Parts::groupNamed(page, selector.group);
@@ -69,23 +71,64 @@ QWidget *selectorIn(QWidget *page, const Selector &selector)
         found << table;
     for (QListWidget *list : box->findChildren<QListWidget *>())
         found << list;
+    for (QSpinBox *spin : box->findChildren<QSpinBox *>())
+        found << spin;
     return found.value(selector.index);
 }
 
-// The user's pick of the selector's item: keys walking a combo to it, a
-// click on a table's or list's row. False when it holds no such item.
+// A combo's item picked in its popup: the keys move the popup's highlight
+// and Return takes it, one pick however far the item lies (a combo that
+// starts a read on each pick and is refused while it runs takes no second
+// step).
+bool pickInPopup(QComboBox *combo, int item)
+{
+    QApplication::setActiveWindow(combo->window());
+    combo->setFocus();
+    combo->showPopup();
+    QAbstractItemView *view = combo->view();
+    if (!view || !view->isVisible())
+        return false;
+    for (int step = 0; step < combo->count() && view->currentIndex().row() != item; ++step) {
+        const int was = view->currentIndex().row();
+        QTest::keyClick(view, item > was ? Qt::Key_Down : Qt::Key_Up);
+        if (view->currentIndex().row() == was)
+            break;
+    }
+    if (view->currentIndex().row() != item) {
+        combo->hidePopup();
+        return false;
+    }
+    QTest::keyClick(view, Qt::Key_Return);
+    return combo->currentIndex() == item;
+}
+
+// The user's pick of the selector's item: a key stepping a combo to the
+// next item, its popup for one further off; a click on a table's or list's
+// row; the keys stepping a spin box to its minimum + item. False when it
+// holds no such item.
 bool pickItem(QWidget *widget, int item)
 {
     if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-        if (item >= combo->count())
+        if (item < 0 || item >= combo->count())
             return false;
-        for (int step = 0; step < combo->count() && combo->currentIndex() != item; ++step) {
-            const int was = combo->currentIndex();
-            Parts::pressKey(combo, item > was ? Qt::Key_Down : Qt::Key_Up);
-            if (combo->currentIndex() == was)
+        if (combo->currentIndex() == item)
+            return true;
+        if (qAbs(combo->currentIndex() - item) > 1)
+            return pickInPopup(combo, item);
+        Parts::pressKey(combo, item > combo->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+        return combo->currentIndex() == item;
+    }
+    if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
+        const int value = spin->minimum() + item;
+        if (item < 0 || value > spin->maximum())
+            return false;
+        for (int step = 0; step <= spin->maximum() - spin->minimum() && spin->value() != value; ++step) {
+            const int was = spin->value();
+            Parts::pressKey(spin, value > was ? Qt::Key_Up : Qt::Key_Down);
+            if (spin->value() == was)
                 return false;
         }
-        return combo->currentIndex() == item;
+        return spin->value() == value;
     }
     QAbstractItemView *view = qobject_cast<QAbstractItemView *>(widget);
     QModelIndex at;

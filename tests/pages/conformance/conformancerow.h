@@ -419,9 +419,11 @@ struct Selector
     QString group;
     // What it picks, as printed.
     QString name;
-    // Of the group's combos, tables and lists (in that order), the one at this place.
+    // Of the group's combos, tables, lists and spin boxes (in that order),
+    // the one at this place.
     int index = 0;
-    // The item (a combo's item, a table's or list's row) picked.
+    // The item (a combo's item, a table's or list's row, a spin box's
+    // minimum + item) picked.
     int item = 1;
     // Job 1's next reply is held once this read was answered (the selector
     // then holds its items); -1: the last read of its group.

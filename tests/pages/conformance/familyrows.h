@@ -12,6 +12,11 @@ QVector<Row> curtainRows();
 // column to its next item (back: to the item it held): a Save's edit.
 std::function<void(QWidget *, bool)> stepTableCombo(int column);
 QVector<Row> sceneRows();
+// The DMX controller's scene page (the dimmer page on device type 32), whose
+// read and scene comments keep the project's areas and scenes of scene type
+// 2; and those project rows as the app editor left them beside the page's.
+Row dmxScenePage();
+void seedDmxSceneProject();
 QVector<Row> sequenceRows();
 // The first reads of the area tabs of a module (scene, sequence): the system
 // configuration with every one of its channels in area 1, and area 1's comment.

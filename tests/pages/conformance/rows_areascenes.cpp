@@ -7,6 +7,7 @@
 #include "familyrows.h"
 #include "openedbypage.h"
 #include "rows_energy.h"
+#include "rows_outputs.h"
 #include "rows_zigbee.h"
 #include "sequencesetupdlg.h"
 #include "stepsetupdlg.h"
@@ -21,6 +22,19 @@ namespace {
 
 const QByteArray f8(1, char(0xF8));
 
+// The page's reads as the dialog's records: what the page shows of them
+// declares nothing of what the dialog shows.
+Row dialogReads(const Row &page, const QString &dialog, const QString &group)
+{
+    Row r = readsOfPage(page, dialog, group);
+    for (Read &read : r.reads) {
+        read.fields.clear();
+        read.fieldsDeclared = false;
+        read.fieldsPerItem = false;
+    }
+    return r;
+}
+
 // The comment dialogs: the opener's table of numbers and comments, one
 // write per comment the user changed: the comment's key (the area, then the
 // scene or sequence; or the area alone), then its 20 bytes.
@@ -28,7 +42,7 @@ template <typename Dialog>
 Row commentDialog(const char *dialog, const Row &page, const QString &group, quint16 readOperation,
                   quint16 writeOperation, typename OpenedByPage<Dialog>::Fill load)
 {
-    Row r = readsOfPage(page, QString::fromLatin1(dialog), group);
+    Row r = dialogReads(page, QString::fromLatin1(dialog), group);
     const QString pageClass = page.pageClass;
     r.make = [pageClass, load] {
         return new OpenedByPage<Dialog>(
@@ -111,7 +125,7 @@ void takeGatewayAreas(const ZigbeeAreaSetupDlg &opened, ZigbeeAreaSetupDlg &self
 Row moduleAreaSetup()
 {
     const QString current = QStringLiteral("Channels In Current Area");
-    Row r = readsOfPage(pageRow(areaRows(), QStringLiteral("AreaTemplate0")), QStringLiteral("AreaSetupDlg"), current);
+    Row r = dialogReads(pageRow(areaRows(), QStringLiteral("AreaTemplate0")), QStringLiteral("AreaSetupDlg"), current);
     r.make = [] {
         return new OpenedByPage<AreaSetupDlg>(QStringLiteral("AreaTemplate0"), QStringLiteral("Setup"),
                                               takeModuleAreas, [](AreaSetupDlg &self) { self.loadAreas(); });
@@ -131,7 +145,7 @@ Row gatewayAreaSetup()
 {
     const QString current = QStringLiteral("Channels In Current Area");
     const Row page = pageRow(zigbeeSecurityRows(), QStringLiteral("AreaTemplate1"));
-    Row r = readsOfPage(page, QStringLiteral("ZigbeeAreaSetupDlg"), current);
+    Row r = dialogReads(page, QStringLiteral("ZigbeeAreaSetupDlg"), current);
     r.opened = page.opened;
     r.make = [] {
         return new OpenedByPage<ZigbeeAreaSetupDlg>(QStringLiteral("AreaTemplate1"), QStringLiteral("Setup"),
@@ -157,7 +171,7 @@ Row gatewayAreaSetup()
 Row sequenceSetup()
 {
     const QString sequences = QStringLiteral("Modify Sequence");
-    Row r = readsOfPage(pageRow(sequenceRows(), QStringLiteral("SequenceTemplate0")), QStringLiteral("SequenceSetupDlg"),
+    Row r = dialogReads(pageRow(sequenceRows(), QStringLiteral("SequenceTemplate0")), QStringLiteral("SequenceSetupDlg"),
                         sequences);
     r.make = [] {
         return new OpenedByPage<SequenceSetupDlg>(QStringLiteral("SequenceTemplate0"), QStringLiteral("Sequence..."),
@@ -182,7 +196,7 @@ Row sequenceSetup()
 Row stepSetup()
 {
     const QString steps = QStringLiteral("Modify Step Information");
-    Row r = readsOfPage(pageRow(sequenceRows(), QStringLiteral("SequenceTemplate0")), QStringLiteral("StepSetupDlg"),
+    Row r = dialogReads(pageRow(sequenceRows(), QStringLiteral("SequenceTemplate0")), QStringLiteral("StepSetupDlg"),
                         steps);
     r.make = [] {
         return new OpenedByPage<StepSetupDlg>(
@@ -221,7 +235,7 @@ Row gatewaySceneSetup()
 {
     const QString channels = QStringLiteral("Channels Of Current Scene");
     const Row page = pageRow(zigbeeSecurityRows(), QStringLiteral("SceneTemplate2"));
-    Row r = readsOfPage(page, QStringLiteral("ZigbeeSceneSetupDlg"), channels);
+    Row r = dialogReads(page, QStringLiteral("ZigbeeSceneSetupDlg"), channels);
     r.opened = page.opened;
     r.make = [] {
         return new OpenedByPage<ZigbeeSceneSetupDlg>(
@@ -252,11 +266,13 @@ QVector<Row> areasceneRows()
 {
     QVector<Row> rows;
     {
-        // Its good save says nothing.
-        Row r = commentDialog<SceneCommentDlg>(
-            "SceneCommentDlg", pageRow(sceneRows(), QStringLiteral("SceneTemplate0")),
-            QStringLiteral("Modify Scene Comment"), 0xF024, 0xF026, [](SceneCommentDlg &self) { self.initDevice(); });
+        // Opened by the DMX controller's scene page, where its Save keeps the
+        // project's scenes of the area in step. Its good save says nothing.
+        Row r = commentDialog<SceneCommentDlg>("SceneCommentDlg", dmxScenePage(), QStringLiteral("Modify Scene Comment"),
+                                               0xF024, 0xF026, [](SceneCommentDlg &self) { self.initDevice(); });
         r.saves.first().silentSuccess = true;
+        keepsProject(r, {QStringLiteral("tbl_project_area"), QStringLiteral("tbl_project_scene")},
+                     seedDmxSceneProject);
         rows << r;
     }
     {
@@ -267,9 +283,14 @@ QVector<Row> areasceneRows()
         rows << r;
     }
     {
-        Row r = commentDialog<AreaCommentDlg>(
-            "AreaCommentDlg", pageRow(areaRows(), QStringLiteral("AreaTemplate0")),
-            QStringLiteral("Modify Area Comment"), 0xF00A, 0xF00C, [](AreaCommentDlg &self) { self.loadAreas(); });
+        // Opened by the DMX controller's area page (the module area page on
+        // device type 32), where its Save keeps the project's areas in step.
+        Row page = pageRow(areaRows(), QStringLiteral("AreaTemplate0"));
+        page.type = 32;
+        Row r = commentDialog<AreaCommentDlg>("AreaCommentDlg", page, QStringLiteral("Modify Area Comment"), 0xF00A,
+                                              0xF00C, [](AreaCommentDlg &self) { self.loadAreas(); });
+        keepsProject(r, {QStringLiteral("tbl_project_area"), QStringLiteral("tbl_project_scene")},
+                     seedDmxSceneProject);
         rows << r;
     }
     rows << moduleAreaSetup() << gatewayAreaSetup() << sequenceSetup() << stepSetup() << gatewaySceneSetup();

@@ -19,6 +19,9 @@ QVector<Row> curtainRows()
     // device C9 = 201 of the driving device.
     r.shows = {{group, QStringLiteral("combo 1 Valid")}, {group, QStringLiteral("edit 164")},
                {group, QStringLiteral("edit 201")}};
+    // Slot 1 picked in the slot combo (its slots stand from the start) once
+    // the setting came.
+    r.selectors << Selector{group, QStringLiteral("slot combo"), 0, 1, 0};
     return {r};
 }
 

@@ -119,6 +119,8 @@ Row groupPage(const char *pageClass, int type, bool groupComments)
     // sum of the bytes shifted would show bits of groups no box ticks).
     r.shows << Shown{group, groupComments ? QStringLiteral("edit ") + oddComment() : QStringLiteral("label ") + oddComment()}
             << Shown{group, QStringLiteral("edit 0XFF")};
+    // Address 2 stepped to in the address box once address 1's comment came.
+    r.selectors << Selector{group, QStringLiteral("address"), 0, 1, 0};
     return r;
 }
 
@@ -155,6 +157,8 @@ Row parameterPage()
     r.saves << parameters;
     // Power on level (record byte 1, 127) and min dim level (byte 3, 201).
     r.shows << Shown{group, QStringLiteral("edit 127")} << Shown{group, QStringLiteral("edit 201")};
+    // Address 2 stepped to in the address box (after the fade combos).
+    r.selectors << Selector{group, QStringLiteral("address"), 2, 1, 0};
     return r;
 }
 
@@ -189,6 +193,7 @@ Row scenePage()
     // (64%); scene 1's comment.
     r.shows << Shown{group, QStringLiteral("edit 35%")} << Shown{group, QStringLiteral("edit 64%")}
             << Shown{group, QStringLiteral("edit ") + oddComment()};
+    r.selectors << Selector{group, QStringLiteral("address"), 0, 1, 0};
     return r;
 }
 

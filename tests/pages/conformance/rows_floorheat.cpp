@@ -72,6 +72,8 @@ QVector<Row> floorHeatRows()
         addStatusReads(r);
         r.saves << save(range, {write(0xA140, heater1, 1)})
                 << save(parameters, {write(0x2024, bytes("27"), 2), write(0x1942, heater1, 3)}) << slaveSave(4);
+        // Heater 2 picked in the heater combo, beside the device combo.
+        r.selectors << Selector{select, QStringLiteral("heater combo"), 1, 1, 0};
         rows << r;
     }
     // One heater, short forms: the tolerance comes as one value behind a

@@ -96,6 +96,7 @@ Row emitterPage(const EmitterPage &page)
               << Button{page.readyCodes ? QStringLiteral("Upload Code To Current IR NO")
                                         : QStringLiteral("Test IR Code You Have Download"),
                         QStringLiteral("Send IR Now"), table, {}, {}};
+    r.selectors << Selector{slotTable, QStringLiteral("slot list"), 0, 1, 1};
     if (!page.readyCodes)
         return r;
     r.reads << read(0xD906, bytes("07"), 11, readyCodes, QStringLiteral("Failed To Get IR Code Status!"))

@@ -313,6 +313,9 @@ QVector<Row> rgbRows()
               << Shown{QStringLiteral("Green"), QStringLiteral("edit 238")}
               << Shown{QStringLiteral("White"), QStringLiteral("edit 22")}
               << Shown{group, QStringLiteral("edit Porch")};
+    // Lamp 2 picked in the lamp combo (both lamps stand from the start) once
+    // lamp 1's kind came.
+    row.selectors << Selector{group, QStringLiteral("lamp combo"), 0, 1, 0};
     return {row};
 }
 

@@ -3,12 +3,15 @@
 // a row was edited.
 #include "familyrows.h"
 
+#include "cppsqlite3db.h"
+#include "globals.h"
 #include "pagefixture.h"
 #include "sceneresumedlg.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QtTest>
 
 namespace Conformance {
 
@@ -84,22 +87,56 @@ Row moduleScenePage(const char *pageClass, int type, int channels)
     const QString current = QStringLiteral("Channels Of Current Scene");
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
     r.reads << areaTabReads(channels);
+    // Bytes 0 to 3 of the system configuration are not used; the area count
+    // and the channels' areas stand fixed. Then the area's comment.
+    r.reads[0].showingNothing();
+    r.reads[1].showing({textAt(0, 20)});
     for (int scene = 1; scene <= 3; ++scene) {
         const QByteArray key = QByteArray(1, char(1)) + char(scene);
         const QString failed = QStringLiteral("Get %1th Scene (Time Out)!").arg(scene);
-        r.reads << read(0xF024, key, 20, scenes, failed).mayBeShort(0)
-                << read(0x0000, key, 2 + channels, scenes, failed).mayBeShort(2);
+        // The running time, high byte first; the channel values shown are
+        // those of scene 1, the current scene.
+        QVector<FieldAt> status{numberAt(0, 2)};
+        for (int c = 0; scene == 1 && c < channels; ++c)
+            status << numberAt(2 + c);
+        r.reads << read(0xF024, key, 20, scenes, failed).mayBeShort(0).showing({textAt(0, 20)})
+                << read(0x0000, key, 2 + channels, scenes, failed).mayBeShort(2).showing(status);
     }
     for (int c = 1; c <= channels; ++c)
         r.reads << read(0xF00E, QByteArray(1, char(c)), 20, current,
                         QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
-                       .mayBeShort(0);
+                       .mayBeShort(0)
+                       .showing({textAt(0, 20)});
     // Scene 2 picked in the scene list; the area combo holds area 1 only.
     r.selectors << Selector{scenes, QStringLiteral("scene list"), 0, 1, -1};
     return r;
 }
 
 } // namespace
+
+Row dmxScenePage()
+{
+    Row r = moduleScenePage("SceneTemplate1", 32, 6);
+    r.shows = {{QStringLiteral("Scene"), QStringLiteral("386:7")},
+               {QStringLiteral("Channels Of Current Scene"), QStringLiteral("164")}};
+    return r;
+}
+
+void seedDmxSceneProject()
+{
+    // Area 1 and scenes 1 and 2 of the page's device (1, 2) with ids the
+    // app editor chose, not the next free ones; the same numbers of another
+    // scene type and of another device, which no read or save of the page
+    // touches.
+    const QStringList rows{
+        "insert into tbl_project_area(id,area_id,subnet_id,device_id,area_no,area_remark,scene_type) "
+        "values(6,41,1,2,1,'Hall',2),(7,42,1,2,1,'Hall',1),(8,43,1,9,1,'Other',2)",
+        "insert into tbl_project_scene(id,scene_id,subnet_id,device_id,area_no,scene_no,scene_remark,scene_type) "
+        "values(11,51,1,2,1,1,'Evening',2),(12,52,1,2,1,2,'Night',2),(13,53,1,2,1,1,'Public',0),"
+        "(14,54,1,9,1,1,'Other',2),(15,55,1,2,1,9,'Beyond the range read',2)"};
+    for (const QString &sql : rows)
+        QVERIFY(workDatabase.execDML(sql));
+}
 
 QVector<Row> sceneRows()
 {
@@ -125,7 +162,10 @@ QVector<Row> sceneRows()
             return dialog;
         };
         r.opened = [](MyDialog *dialog) { static_cast<SceneResumeDlg *>(dialog)->initDevice(); };
+        // A mode per area, area 1 first; then the areas' scene numbers, each
+        // shown only where its area's mode specifies a scene (left undeclared).
         r.reads << read(0xF051, QByteArray(), 4, group, QStringLiteral("Failed To Get Resume Mode!"))
+                       .showing({choiceAt(0), choiceAt(1), choiceAt(2), choiceAt(3)})
                 << read(0xF055, QByteArray(), 4, group, QStringLiteral("Failed To Get Scene NO!"));
         Save both = save(group, {write(0xF053, QByteArray(), 0).answeredWith(QByteArray()),
                                  write(0xF057, QByteArray(), 1).answeredWith(QByteArray())});

@@ -84,6 +84,9 @@ QVector<Row> securityModuleRows()
                   << save(delays, {acked(0x024A, key(1), 0), acked(0x0252, key(1), 1)});
         // The siren delay (record byte 1, 127 s) and the entry delay (byte 2, 164 s).
         row.shows << Shown{delays, QStringLiteral("edit 127")} << Shown{delays, QStringLiteral("edit 164")};
+        // Area 2 picked in the area combo (eight areas from the start),
+        // beside the device combo, once the comment came.
+        row.selectors << Selector{selectDevices, QStringLiteral("area combo"), 1, 1, 0};
         rows << row;
     }
     {
@@ -112,6 +115,7 @@ QVector<Row> securityModuleRows()
             }
         };
         row.saves << arming;
+        row.selectors << Selector{selectDevices, QStringLiteral("area combo"), 1, 1, 0};
         rows << row;
     }
     {

@@ -63,20 +63,28 @@ Row moduleSequencePage(const char *pageClass, int type, bool dmx)
     const QString steps = QStringLiteral("Steps Of Current Sequence");
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
     r.reads << areaTabReads(4);
+    // Bytes 0 to 3 of the system configuration are not used; the area count
+    // and the channels' areas stand fixed. Then the area's comment.
+    r.reads[0].showingNothing();
+    r.reads[1].showing({textAt(0, 20)});
     if (dmx)
         r.reads << read(0xF067, bytes("01"), 2, sequences, QStringLiteral("Get the number of sequence (Time Out)!"))
                        .withFixed(0, 2)
-                       .withFixed(1, 0x03);
+                       .withFixed(1, 0x03)
+                       .showingNothing();
+    // A sequence's comment; its mode, step count (fixed) and times.
     for (int sequence = 1; sequence <= 2; ++sequence) {
         const QByteArray key = QByteArray(1, char(1)) + char(sequence);
         const QString failed = QStringLiteral("Get %1th Sequence (Time Out)!").arg(sequence);
-        r.reads << read(0xF028, key, 20, sequences, failed).mayBeShort(0)
-                << read(0x0012, key, 3, sequences, failed).withFixed(1, 2);
+        r.reads << read(0xF028, key, 20, sequences, failed).mayBeShort(0).showing({textAt(0, 20)})
+                << read(0x0012, key, 3, sequences, failed).withFixed(1, 2).showing({choiceAt(0), numberAt(2)});
     }
+    // A step's scene (fixed) and its time, high byte first.
     for (int step = 1; step <= 2; ++step)
         r.reads << read(0x0014, QByteArray(1, char(1)) + char(1) + char(step), 3, steps,
                         QStringLiteral("Get %1th Step (Time Out)!").arg(step))
-                       .withFixed(0, 0);
+                       .withFixed(0, 0)
+                       .showing({numberAt(1, 2)});
     // For the odd pattern: a sequence's mode 5A has no name ("Invalid") and
     // its times A4 pass 99 (an empty cell); a step's time 7F A4 is 32676
     // tenths, "54:27:6".
@@ -102,7 +110,8 @@ Read slotCount(const QString &group)
 {
     return read(0xF067, bytes("01"), 2, group, QStringLiteral("Get sequence in current area (Time Out)!"))
         .withFixed(0, 8)
-        .withFixed(1, 0x7F);
+        .withFixed(1, 0x7F)
+        .showingNothing();
 }
 
 // A slot dialog's row: made for area 1, started as its opener starts it.
@@ -141,7 +150,8 @@ Row sequenceAddDialog()
     Row r = slotRow<SequenceAddDlg>("SequenceAddDlg");
     r.reads << slotCount(group)
             << read(0xF070, QByteArray(), 1, group, QStringLiteral("Get surplus sequence space (Time Out)!"))
-                   .withFixed(0, 20);
+                   .withFixed(0, 20)
+                   .showingNothing();
     const auto typed = [](MyDialog *page) {
         auto *dialog = static_cast<SequenceAddDlg *>(page);
         dialog->inputEdit->setFocus();
@@ -167,8 +177,10 @@ Row sequenceDeleteDialog()
     for (int slot = 1; slot <= 7; ++slot)
         r.reads << read(0xF028, QByteArray(1, char(1)) + char(slot), 20, group,
                         QStringLiteral("Get %1th Sequence (Time Out)!").arg(slot))
-                       .mayBeShort(0);
-    r.reads[1].withText(0, "Stair");
+                       .mayBeShort(0)
+                       .showing({textAt(0, 20)});
+    // Slot 1's comment stands fixed: the bytes after its zero show nothing.
+    r.reads[1].withText(0, "Stair").showingNothing();
     const auto lastTicked = [](MyDialog *page) {
         auto *table = static_cast<SequenceDeleteDlg *>(page)->sequenceTable;
         const int last = table->QTableWidget::rowCount() - 1;
@@ -193,10 +205,15 @@ QVector<Row> sequenceRows()
     {
         const QString select = QStringLiteral("Select Devices");
         Row r{QStringLiteral("SequenceTemplate1"), 32846, {}, {}};
+        // The comment from the record's byte 5 (the bytes before it are not
+        // used); the cycle count of sequence 1, the one picked (the others
+        // are kept for the Save).
         r.reads << read(0x2024, bytes("3a00"), 25, select, QStringLiteral("Failed To Get Sequence Comment!"),
                         bytes("f8"))
+                       .showing({textAt(5, 20)})
                 << read(0x2024, bytes("40"), 9, select, QStringLiteral("Failed To Get Sequence Cycle!"), bytes("f8"))
                        .list(0, 1, 1)
+                       .showing({numberAt(1)})
                 << read(0x2024, bytes("2cff"), 5 + 2 * 11, QStringLiteral("Sequence 1"),
                         QStringLiteral("Failed To Get Schedule!"), bytes("f8"))
                        .withFixed(3, 1)

@@ -14,6 +14,8 @@ Conformance::Suite suite()
     // how many scenes a module has come from the reference tables.
     out.referenceTables = true;
     out.prepareDatabase = [] { fillChannelTable(); };
+    // The DMX controller's scene comments keep the project's scenes in step.
+    out.projectTables = true;
     return out;
 }
 

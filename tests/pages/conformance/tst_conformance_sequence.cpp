@@ -8,6 +8,8 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::sequenceRows();
+    // The sequences' mode names come from the reference tables.
+    out.referenceTables = true;
     return out;
 }
 
