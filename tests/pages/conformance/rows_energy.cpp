@@ -58,6 +58,10 @@ void powerAndRecords(Row &r)
             << read(0x2024, bytes("3000"), 5 + 3 * 7, QStringLiteral("Chart"),
                     QStringLiteral("Failed To Get Energy Consumption!"), f8)
                    .list(4, 5, 7);
+    // A row clicked reads its channel's day records: the other channels
+    // hold none yet (else each such read waits out the page's tries).
+    for (char channel = 1; channel < 4; ++channel)
+        r.answers << Row::Answer{0x2024, bytes("30") + channel, f8 + QByteArray(5, '\0')};
     Save power = save(general, {write(0x2024, bytes("35"), r.reads.size() - 2).range(0, 9)});
     power.edit = firstRowCellEdit(1, {QStringLiteral("100"), QStringLiteral("200")});
     r.saves << power;
