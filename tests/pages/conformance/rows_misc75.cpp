@@ -64,8 +64,12 @@ void musicZone(Row &row, bool audioPlayer)
 {
     const QString group = QStringLiteral("Music Zone Address Setting");
     const int zone = row.reads.size();
+    QVector<FieldAt> player{numberAt(0), numberAt(1)};
+    if (audioPlayer)
+        player << choiceAt(2);
     row.reads << read(0x1934, QByteArray(), audioPlayer ? 3 : 2, group, QStringLiteral("Failed To Get Music Zone Address!"))
-              << read(0xA126, QByteArray(), 1, group, QStringLiteral("Failed To Get Music Status!"));
+                     .showing(player)
+              << read(0xA126, QByteArray(), 1, group, QStringLiteral("Failed To Get Music Status!")).showing({ticksAt(0)});
     row.saves << save(group, {write(0x1936, QByteArray(), zone), write(0xA128, QByteArray(), zone + 1)});
 }
 
@@ -79,7 +83,9 @@ void climateTargets(Row &row)
     const int first = row.reads.size();
     row.reads << read(0xE0E4, bytes("00"), 4, ac, QStringLiteral("Failed To Get AirConditioner Address!"), f8)
                      .keyNotEchoed()
-              << read(0x1940, QByteArray(), 3, fh, QStringLiteral("Failed To Get Floor Heat Address!"), f8);
+                     .showing({numberAt(1), numberAt(2), ticksAt(3)})
+              << read(0x1940, QByteArray(), 3, fh, QStringLiteral("Failed To Get Floor Heat Address!"), f8)
+                     .showing({ticksAt(0), numberAt(1), numberAt(2)});
     row.saves << save(ac, {write(0xE0E6, bytes("00"), first).range(1).answeredWith(f8)})
               << save(fh, {write(0x1942, QByteArray(), first + 1).answeredWith(f8)});
 }
@@ -162,9 +168,15 @@ Row sceneSetupRow(const QString &name, std::function<void(QWidget *, bool)> edit
     row.make = [] { return sceneSetupDialog<Dialog>(); };
     row.opened = [](MyDialog *dialog) { static_cast<SceneSetupDlg *>(dialog)->initDevice(); };
     Save scenes = save(group, {});
+    // The channel values follow the running time, which the dialog takes
+    // from the page; only the current scene's values are shown.
+    const QVector<FieldAt> values = name == QLatin1String("SceneDimmerSetupDlg")
+                                        ? QVector<FieldAt>{numberAt(2), numberAt(3)}
+                                        : QVector<FieldAt>{choiceAt(2), choiceAt(3)};
     for (int scene = 1; scene <= 2; ++scene) {
         const QByteArray key = QByteArray(1, 1) + char(scene);
-        row.reads << read(0x0000, key, 4, group, QStringLiteral("Failed To Get %1th Scene Channel Status!").arg(scene));
+        row.reads << read(0x0000, key, 4, group, QStringLiteral("Failed To Get %1th Scene Channel Status!").arg(scene))
+                         .showing(scene == 1 ? values : QVector<FieldAt>{});
         scenes.writes << write(0x0008, key, scene - 1).fixes(0, 0).fixes(1, 0).answeredWith(f8);
     }
     scenes.onlyChanged = true;
@@ -247,7 +259,9 @@ QVector<Row> temperatureRows()
         const QString measured = QStringLiteral("Temperature");
         Row row = rowOf(QStringLiteral("TemperatureTemplate0"), 32791);
         row.reads << read(0xE0F8, QByteArray(), 5, setting, QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
-                  << read(0xE3E7, bytes("00"), 1, measured, QStringLiteral("Failed To Get Temperature!"));
+                         .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3), choiceAt(4)})
+                  << read(0xE3E7, bytes("00"), 1, measured, QStringLiteral("Failed To Get Temperature!"))
+                         .showing({numberAt(0)});
         row.saves << save(setting, {write(0xE0FA, QByteArray(), 0).answeredWith(f8)});
         // Broadcast (not 0: ticked), then target subnet (127) and device (164).
         row.shows << Shown{setting, QStringLiteral("tick 1")} << Shown{setting, QStringLiteral("edit 127")}
@@ -261,8 +275,10 @@ QVector<Row> temperatureRows()
         const QString logic = QStringLiteral("Temperature Logic");
         Row row = rowOf(QStringLiteral("TemperatureTemplate1"), 309);
         row.reads << read(0xE120, QByteArray(), 1, logic, QStringLiteral("Failed To Get Temperature Unit!"))
+                         .showing({choiceAt(0)})
                   << read(0xA162, bytes("00"), 6, logic, QStringLiteral("Failed To Get Temperature Logic!"))
-                         .refusesOtherKey();
+                         .refusesOtherKey()
+                         .showing({ticksAt(0), numberAt(1), numberAt(2), ticksAt(3), numberAt(4), choiceAt(5)});
         row.reads << keyedItems(0xDC2B, bytes("02"), 1, 8, 7, QStringLiteral("Command"),
                                 QStringLiteral("Failed To Get %1th Command!"));
         row.saves << save(logic, {write(0xA164, bytes("00"), 1).answeredWith(f8)});
@@ -281,7 +297,8 @@ QVector<Row> sourceRadioRows()
 {
     const QString group = QStringLiteral("Enable/Disable Source");
     Row row = rowOf(QStringLiteral("SourceRadioTemplate0"), 32848);
-    row.reads << read(0x0222, QByteArray(), 1, group, QStringLiteral("Failed To Get Source (Time Out)!"), f8);
+    row.reads << read(0x0222, QByteArray(), 1, group, QStringLiteral("Failed To Get Source (Time Out)!"), f8)
+                     .showing({ticksAt(0)});
     row.saves << save(group, {write(0x0224, QByteArray(), 0).answeredWith(f8)});
     row.notices << 0x0218 << 0x2012;
     // The channels' comments are saved from the channel list, read after
@@ -304,6 +321,12 @@ QVector<Row> rgbRows()
     row.reads << read(0xA160, bytes("00 00"), 13, group, QStringLiteral("Failed To Get RGB Setting!"))
               << read(0xA160, bytes("00 01"), 20, group, QStringLiteral("Failed To Get RGB Setting!"));
     row.reads[0].withFixed(0, 0x01);
+    // After the code the red, green, blue and white targets (net ID,
+    // device ID, channel each).
+    QVector<FieldAt> targets;
+    for (int at = 1; at <= 12; ++at)
+        targets << numberAt(at);
+    row.reads[0].showing(targets);
     row.reads[1].withText(0, "Porch");
     row.saves << save(group, {write(0xA162, bytes("00 00"), 0), write(0xA162, bytes("00 01"), 1)});
     // Part 0 after the code: red net ID byte 1 (0x5A + 37 = 0x7F, 127),
