@@ -26,6 +26,12 @@ const QByteArray f8(1, char(0xF8));
 const QString apps = QStringLiteral("External App Address Information");
 const QString messages = QStringLiteral("Message Content");
 
+// An app address slot's record from at: status, subnet, device, comment.
+QVector<FieldAt> appSlot(int at)
+{
+    return {choiceAt(at), numberAt(at + 1), numberAt(at + 2), textAt(at + 3, 20)};
+}
+
 QByteArray sub(uchar command, uchar index)
 {
     return QByteArray(1, char(command)) + char(index);
@@ -39,7 +45,8 @@ void messageList(Row &row, bool statusTested)
     for (int i = 0; i < 32; ++i) {
         const QString failed = statusTested ? QStringLiteral("Failed To Get Message Comment!")
                                             : QStringLiteral("Failed To Get %1th Message Comment!").arg(i + 1);
-        row.reads << read(0x201C, sub(0x12, uchar(i)), 64, messages, failed, statusTested ? f8 : QByteArray());
+        row.reads << read(0x201C, sub(0x12, uchar(i)), 64, messages, failed, statusTested ? f8 : QByteArray())
+                         .showing({textAt(0, 64)});
         all.writes << write(0x201C, sub(0x13, uchar(i)), first + i);
     }
     all.onlyChanged = true;
@@ -348,13 +355,21 @@ QVector<Row> waterMeterRows()
 {
     const QString group = QStringLiteral("Water Meter General Information");
     Row row = rowOf(QStringLiteral("WaterMeterTemplate0"), 32912);
+    // Each slot's DevID in its row. (The date and the readings show only
+    // in the chart, a reading only when dated in its 13 months: neither is
+    // declared.)
+    QVector<FieldAt> devIds;
+    for (int slot = 0; slot < 32; ++slot)
+        devIds << numberAt(slot);
     row.reads << read(0xDA00, QByteArray(), 3, group, QStringLiteral("Failed To Get Device Time!"), f8)
               << read(0x2024, bytes("5C"), 32, group, QStringLiteral("Failed To Get Water Meter Modbus DevID!"), f8)
-                     .withFixed(0, 0x5A);
+                     .withFixed(0, 0x5A)
+                     .showing(devIds);
     Save general = save(group, {});
     for (int slot = 0; slot < 32; ++slot) {
         row.reads << read(0x2024, sub(0x5E, uchar(slot)), 20, group,
-                          QStringLiteral("Failed To Get %1th Comment (Time Out)!").arg(slot + 1), f8);
+                          QStringLiteral("Failed To Get %1th Comment (Time Out)!").arg(slot + 1), f8)
+                         .showing({textAt(0, 20)});
         general.writes << write(0x2024, sub(0x5F, uchar(slot)), 2 + slot);
     }
     general.writes << write(0x2024, bytes("5D"), 1);
@@ -455,11 +470,22 @@ QVector<Row> radarRows()
     const auto answer = [](uchar length, uchar command) {
         return bytes("C3") + char(length + 5) + bytes("AA AA") + char(length) + char(command);
     };
+    // Each answer's data, then its tail: the seven version bytes; a
+    // table's leading byte (kept, not shown), then its twelve gates. (The
+    // basic setting's minimum gates show only up to their maximum gates,
+    // so they cannot move alone over a zero maximum: not declared.)
+    const auto numbers = [](int from, int to) {
+        QVector<FieldAt> out;
+        for (int at = from; at <= to; ++at)
+            out << numberAt(at);
+        return out;
+    };
     Row row = rowOf(QStringLiteral("RadarConfigTemplate0"), 0x80BA);
     row.reads << read(0x2024, ask(0xF0), 9, QStringLiteral("System Setting"),
                       QStringLiteral("Get Firmware Version NO (Time Out)!"), answer(8, 0xF0))
                      .keyNotEchoed()
                      .mayBeShort(7)
+                     .showing(numbers(0, 6))
               << read(0x2024, ask(0xF4), 9, basic, QStringLiteral("Get Basic Setting (Time Out)!"), answer(8, 0xF4))
                      .keyNotEchoed()
                      .mayBeShort(7);
@@ -471,7 +497,8 @@ QVector<Row> radarRows()
         row.reads << read(0x2024, ask(uchar(0xF1 + t)), 15, advanced, QString::fromLatin1(tables[t]),
                           answer(14, uchar(0xF1 + t)))
                          .keyNotEchoed()
-                         .mayBeShort(13);
+                         .mayBeShort(13)
+                         .showing(numbers(1, 12));
         gates.writes << write(0x2024, bytes("C3 13 BB BB 0E") + char(0x01 + t), 2 + t)
                             .range(0, 13)
                             .followedBy(bytes("55 55"))
@@ -496,7 +523,8 @@ QVector<Row> pushAlarmRows(int pageNumber)
         Row row = rowOf(QStringLiteral("PushAlarmTemplate0"), 0x802D);
         for (int slot = 0; slot < 8; ++slot)
             row.reads << read(0x201C, sub(0x10, uchar(slot)), 23, apps,
-                              QStringLiteral("Failed To Get %1th App Address Information!").arg(slot + 1));
+                              QStringLiteral("Failed To Get %1th App Address Information!").arg(slot + 1))
+                             .showing(appSlot(0));
         messageList(row, false);
         // Each slot: status (not 0: "Enable"), subnet (127), device (164).
         row.shows << Shown{apps, QStringLiteral("Enable")} << Shown{apps, QStringLiteral("127")}
@@ -505,8 +533,12 @@ QVector<Row> pushAlarmRows(int pageNumber)
     } else {
         // Every slot in one reply after the status.
         Row row = rowOf(QStringLiteral("PushAlarmTemplate1"), 0x80AF);
+        QVector<FieldAt> everySlot;
+        for (int slot = 0; slot < 8; ++slot)
+            everySlot << appSlot(23 * slot);
         row.reads << read(0x201C, sub(0x10, 0xFF), 8 * 23, apps, QStringLiteral("Failed To Get App Address Information!"),
-                          f8);
+                          f8)
+                         .showing(everySlot);
         messageList(row, true);
         // The third slot's record at 46: status 0 ("Disable"); the second's
         // subnet (210) and device (247) at 24 and 25.
