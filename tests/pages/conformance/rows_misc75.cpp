@@ -405,21 +405,28 @@ QVector<Row> publicSceneRows()
                      .withFixed(1, 0x00)
                      .withFixed(2, 0x12)
                      .withFixed(3, 0x01)
-                     .withFixed(4, 0x11);
+                     .withFixed(4, 0x11)
+                     .showingEachItem({numberAt(0), choiceAt(1)});
     row.reads << read(0xF00E, bytes("01"), 20, channelGroup, QStringLiteral("Failed To Get 1th Channel Comment!"))
-              << read(0xF00E, bytes("02"), 20, channelGroup, QStringLiteral("Failed To Get 2th Channel Comment!"));
+                     .showing({textAt(0, 20)})
+              << read(0xF00E, bytes("02"), 20, channelGroup, QStringLiteral("Failed To Get 2th Channel Comment!"))
+                     .showing({textAt(0, 20)});
+    // Of each channel's record the scene chosen (scene 1) shows: its action
+    // bit among those of scenes 1 to 8, and its state bit or its level.
     row.reads << read(0x201C, bytes("18 01 01"), 2 + 8, scene, QStringLiteral("Failed To Get Scene Information!"),
                       bytes("18 F8"))
                      .keyNotEchoed()
                      .list(0, 2, 8)
                      .withFixed(2, 0x01)
                      .withFixed(3, 0x11)
+                     .showingEachItem({ticksAt(2), ticksAt(5)})
               << read(0x201C, bytes("18 01 00"), 2 + 29, scene, QStringLiteral("Failed To Get Scene Information!"),
                       bytes("18 F8"))
                      .keyNotEchoed()
                      .list(0, 2, 29)
                      .withFixed(2, 0x00)
-                     .withFixed(3, 0x12);
+                     .withFixed(3, 0x12)
+                     .showingEachItem({ticksAt(2), numberAt(5)});
     Save scenes = save(QStringLiteral("Channel Scene Setting"),
                        {write(0x201C, bytes("19 01 18 01 11"), 3).range(4).answeredWith(bytes("19 F8")),
                         write(0x201C, bytes("19 01 18 00 12"), 4).range(4).answeredWith(bytes("19 F8"))});
