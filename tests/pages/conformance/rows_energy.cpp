@@ -30,14 +30,22 @@ const QByteArray f8(1, char(0xF8));
 Row moduleAreaPage(int type, int channels)
 {
     Row r{QStringLiteral("AreaTemplate0"), type, {}, {}};
+    // The system configuration: four bytes not used, the area count, then
+    // each channel's area; the area's comment.
+    QVector<FieldAt> areas{numberAt(4)};
+    for (int c = 0; c < channels; ++c)
+        areas << numberAt(5 + c);
+    const QVector<QVector<FieldAt>> shown{areas, {textAt(0, 20)}};
     for (Read area : areaTabReads(channels)) {
         area.group = QStringLiteral("Area");
+        area.showing(shown.value(r.reads.size()));
         r.reads << area;
     }
     for (int c = 1; c <= channels; ++c)
         r.reads << read(0xF00E, QByteArray(1, char(c)), 20, QStringLiteral("Channels Of Current Area"),
                         QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
-                       .mayBeShort(0);
+                       .mayBeShort(0)
+                       .showing({textAt(0, 20)});
     // The odd pattern's comments (5A 7F A4 ... 19) as UTF-8, in the area
     // table and the channel table; area 1 holds all four channels.
     const QString comment = QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"));
@@ -267,13 +275,22 @@ QVector<Row> meterParameterRows()
     const QString clock = QStringLiteral("Date Time Of Logic Module");
     const QString broadcast = QStringLiteral("Broadcasting Time");
     const QString energy = QStringLiteral("Energy Consumption");
+    // Each tariff entry: its type, start hour and start minute. (The
+    // readings and counters are floats shown to a decimal or two, whose
+    // low bytes show nothing, and the date shows only as a whole: those
+    // reads are not declared.)
+    QVector<FieldAt> tariffEntries;
+    for (int entry = 0; entry < 10; ++entry)
+        tariffEntries << choiceAt(3 * entry) << numberAt(3 * entry + 1) << numberAt(3 * entry + 2);
     r.reads << read(0x2010, bytes("01"), 32, QStringLiteral("Basic Information"),
                     QStringLiteral("Failed To Get Meter Basic Information!"), f8)
             << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8)
             << read(0xDA40, QByteArray(), 1, broadcast, QStringLiteral("Failed To Get Broadcasting Time!"), f8)
+                   .showing({ticksAt(0)})
             << read(0x2010, bytes("03"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
             << read(0x2010, bytes("04"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
-            << read(0x2010, bytes("C9"), 30, QStringLiteral("Tariff"), QStringLiteral("Failed Get Tariff!"), f8);
+            << read(0x2010, bytes("C9"), 30, QStringLiteral("Tariff"), QStringLiteral("Failed Get Tariff!"), f8)
+                   .showing(tariffEntries);
     // The clock's Save sets it from what the page shows (with the weekday):
     // a writing button refused after a failed clock read.
     r.buttons << Button{clock, QStringLiteral("Save"), {1}, {}, {}};
