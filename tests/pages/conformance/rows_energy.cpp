@@ -120,6 +120,17 @@ std::function<void(QWidget *, bool)> quietComboEdit()
     };
 }
 
+// A meter logic record after its status: valid bit, condition mask,
+// relation, delay, temperatures, flag and its state, voltages, live and
+// monthly consumptions, start and end time, start and end date.
+QVector<FieldAt> meterLogicRecord()
+{
+    return {ticksAt(0),      ticksAt(1),      choiceAt(2),     numberAt(3, 2),  numberAt(5),     numberAt(6),
+            numberAt(7),     choiceAt(8),     numberAt(9, 2),  numberAt(11, 2), numberAt(13, 2), numberAt(15, 2),
+            numberAt(17, 4), numberAt(21, 4), numberAt(25, 2), numberAt(27, 2), numberAt(29),    numberAt(30),
+            numberAt(31),    numberAt(32)};
+}
+
 // The logics and commands between the first and the last are read by the
 // same code: the short and foreign replies spoil every read but those.
 void spoilAllBut(Row &r, const QVector<int> &alike)
@@ -200,6 +211,12 @@ QVector<Row> energyMeterRows()
     };
     const QString address = QStringLiteral("Address");
     // One meter: the kind, its subnet and device, four bytes of the other kinds.
+    // (The fee and the prices are floats shown to three decimals, whose low
+    // bytes show nothing; the season shows only from the date as a whole
+    // and the summer period: those reads are not declared, nor the
+    // commands, whose parameters show only under a type that names them.
+    // The address is not declared either: the hidden fields of the other
+    // kinds hold bytes 3 to 6 of a one-phase meter's reply.)
     r.reads << read(0x2010, bytes("D2"), 7, address, QStringLiteral("Failed To Get Address!"), f8).withFixed(0, 1);
     r.saves << save(address, {write(0x2010, bytes("D3"), 0).range(0, 3)});
     // The odd pattern: the meter at subnet 0x7F, device 0xA4.
@@ -210,7 +227,7 @@ QVector<Row> energyMeterRows()
     r.saves.last().edit = typed(0, QStringLiteral("5"));
     // Months the editors take in every pattern, so the month typed back is one
     // too (January only: every pattern's clock still makes it winter).
-    r.reads.last().withFixed(0, 1).withFixed(1, 1);
+    r.reads.last().withFixed(0, 1).withFixed(1, 1).showing({numberAt(0), numberAt(1)});
     const QString fee = QStringLiteral("Basic Monthly Service Fee");
     r.saves << save(fee, {write(0x2010, bytes("DD01"),
                                 setting("DC01", 4, fee, QStringLiteral("Failed To Get Basic Monthly Service Fee!")))});
@@ -219,6 +236,7 @@ QVector<Row> energyMeterRows()
     const QString alert = QStringLiteral("Alert/Action Setting");
     r.saves << save(alert, {write(0x2010, bytes("E1"),
                                   setting("E0", 6, alert, QStringLiteral("Failed To Get Alert/Action Setting!")))});
+    r.reads.last().showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5)});
     // The season comes from the clock and the summer period: every pattern
     // makes it winter.
     r.reads << read(0xDA00, QByteArray(), 3, QStringLiteral("Season"), QStringLiteral("Failed To Get Season!"), f8);
@@ -228,18 +246,21 @@ QVector<Row> energyMeterRows()
     r.saves << save(method, {write(0x2010, bytes("DD02"),
                                    setting("DC02", 1, method, QStringLiteral("Failed To Get Calculation Method!")))});
     r.saves.last().edit = quietComboEdit();
+    r.reads.last().showing({choiceAt(0)});
     const QString price = QStringLiteral("Price");
     const int tier = setting("D40100", 16, price, QStringLiteral("Failed To Get Tier Price!"));
     // A unit the save takes: an empty one is refused ("Please input price unit!").
     const int unit = setting("D40102", 3, price, QStringLiteral("Failed Get Price Unit!"));
-    r.reads.last().withFixed(0, 'U').withFixed(1, 'S').withFixed(2, 'D');
+    r.reads.last().withFixed(0, 'U').withFixed(1, 'S').withFixed(2, 'D').showing({textAt(0, 3)});
     r.saves << save(price, {write(0x2010, bytes("D50100"), tier), write(0x2010, bytes("D50102"), unit)});
     const QString levels = QStringLiteral("Tier Power Level(KWH)");
     r.saves << save(levels, {write(0x2010, bytes("D901"),
                                    setting("D801", 6, levels, QStringLiteral("Failed To Get Tier Power Level!")))});
+    r.reads.last().showing({numberAt(0, 2), numberAt(2, 2), numberAt(4, 2)});
     // The temperature unit: no status, the unit in the fifth byte.
     r.reads << read(0xE0F8, QByteArray(), 5, QStringLiteral("Edit Condition"),
-                    QStringLiteral("Failed To Get Temperature Unit!"));
+                    QStringLiteral("Failed To Get Temperature Unit!"))
+                   .showing({choiceAt(4)});
     // The ten logics: comment and record; the first one's record is also the
     // condition editor's; then its condition status and its eight commands.
     const QString logic = QStringLiteral("Logic");
@@ -249,10 +270,19 @@ QVector<Row> energyMeterRows()
             alike << r.reads.size() << r.reads.size() + 1;
         Read comment = read(0x2010, bytes("DE") + index, 20, logic, QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), f8);
         Read record = read(0x2010, bytes("DA") + index, 33, logic, QStringLiteral("Failed To Get %1th Logic Status!").arg(n), f8);
+        comment.showing({textAt(0, 20)});
+        // The list shows each logic's valid bit; the condition editor the
+        // whole of the first one's record.
+        record.showing(n == 1 ? meterLogicRecord() : QVector<FieldAt>{ticksAt(0)});
         r.reads << comment << record;
     }
+    // The condition status: the delay left, temperature, flag and its
+    // state, voltage, live and monthly consumption, time, month (other than
+    // 1 to 11 all "Dec") and day.
     r.reads << read(0x2010, bytes("DA64"), 17, QStringLiteral("Condition Status"),
-                    QStringLiteral("Failed To Get Condition Status!"), f8);
+                    QStringLiteral("Failed To Get Condition Status!"), f8)
+                   .showing({numberAt(0, 2), numberAt(2), numberAt(3), choiceAt(4), numberAt(5, 2), numberAt(7, 2),
+                             numberAt(9, 4), numberAt(13, 2), choiceAt(15, 1), numberAt(16)});
     for (int n = 1; n <= 8; ++n) {
         r.reads << read(0xDC2B, QByteArray(1, char(14)) + char(n), 7, QStringLiteral("Commands"),
                         QStringLiteral("Failed To Refresh Command!"));
