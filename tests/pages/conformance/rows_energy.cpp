@@ -342,6 +342,8 @@ QVector<Row> gatewayMeterRows()
     // its twelve logics (comment and record), the first one's condition
     // status and its eight commands.
     Row r{QStringLiteral("EnergyMeterTemplate1"), 32856, {}, {}};
+    // (The parameter record holds prices shown to three decimals, whose
+    // low bytes show nothing: not declared, nor the commands.)
     QVector<int> alike;
     const QString parameters = QStringLiteral("Energy Meter Parameters");
     r.reads << read(0x2010, bytes("00BC"), 113, parameters, QStringLiteral("Failed To Get Energy Meter Parameters!"), f8);
@@ -358,10 +360,24 @@ QVector<Row> gatewayMeterRows()
             alike << r.reads.size() << r.reads.size() + 1;
         Read comment = read(0x2010, bytes("00DE") + index, 20, logic, QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), f8);
         Read record = read(0x2010, bytes("00DA") + index, 29, logic, QStringLiteral("Failed To Get %1th Logic Status!").arg(n), f8);
+        comment.showing({textAt(0, 20)});
+        // The list shows each logic's valid bit; the condition editor the
+        // whole of the first one's record: the valid bit and the tests on,
+        // relation, delay, the three phases' voltages, the live and monthly
+        // consumptions.
+        record.showing(n > 1 ? QVector<FieldAt>{ticksAt(0)}
+                             : QVector<FieldAt>{ticksAt(0), ticksAt(1), choiceAt(2), numberAt(3, 2), numberAt(5, 2),
+                                                numberAt(7, 2), numberAt(9, 2), numberAt(11, 2), numberAt(13, 2),
+                                                numberAt(15, 2), numberAt(17, 2), numberAt(19, 2), numberAt(21, 4),
+                                                numberAt(25, 4)});
         r.reads << comment << record;
     }
+    // The delay left, the three phases' voltages, the live and monthly
+    // consumptions.
     r.reads << read(0x2010, bytes("00DA64"), 14, QStringLiteral("Condition Status"),
-                    QStringLiteral("Failed To Get Condition Status!"), f8);
+                    QStringLiteral("Failed To Get Condition Status!"), f8)
+                   .showing({numberAt(0, 2), numberAt(2, 2), numberAt(4, 2), numberAt(6, 2), numberAt(8, 2),
+                             numberAt(10, 4)});
     for (int k = 0; k < 8; ++k) {
         r.reads << read(0xDC2B, bytes("0000") + char(k), 7, QStringLiteral("Commands"),
                         QStringLiteral("Failed To Get %1th Command!").arg(k + 1));
