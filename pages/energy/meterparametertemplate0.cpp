@@ -143,6 +143,9 @@ MeterParameterTemplate0::MeterParameterTemplate0(QWidget *parent)
                 const QDate date = TimeRecords::deviceDate(uchar(record.at(0)), uchar(record.at(1)), uchar(record.at(2)));
                 chartMonth = date;
                 dateEdit->setDate(date);
+                // The editor reports only a change: a read of the date it
+                // already holds names the weekday the refresh emptied, too.
+                weekdayLabel->setText(weekdayName(date));
             })
             .onCapture([this](QByteArray &record) {
                 record = TimeRecords::dateTimeRecord(dateEdit->date(), uchar(record.at(3)), uchar(record.at(4)),

@@ -751,6 +751,22 @@ private slots:
         QCOMPARE(messages(said).last(), QStringLiteral("Success!"));
     }
 
+    // The page is emptied before each read: a read of the date it already
+    // shows names the weekday again (the date editor reports no change).
+    void meterWeekdayOnReadAgain()
+    {
+        MeterDevice device;
+        Meter page;
+        openPage(page, 0x8060);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.weekdayLabel->text(), QStringLiteral("Sunday"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.dateEdit->date(), QDate(2026, 3, 15));
+        QCOMPARE(page.weekdayLabel->text(), QStringLiteral("Sunday"));
+    }
+
     void meterDateAndFailures()
     {
         MeterDevice device;

@@ -315,6 +315,10 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     } else {
         index = readOf(operation, content);
     }
+    for (const Row::Answer &other : row.answers) {
+        if (index < 0 && other.operation == operation && content.startsWith(other.key))
+            return other.key + other.reply;
+    }
     if (index < 0 && row.notices.contains(operation)) {
         answeredNotice = noticeSpoil != Spoil::None;
         noticeAnswers += answeredNotice ? 1 : 0;

@@ -445,6 +445,16 @@ struct Row
     // notice, a series of replies the harness does not play): refused, and
     // not counted as asked outside the row.
     QVector<quint16> notices;
+    // Requests beyond the row's records that the page makes as the user
+    // picks (another channel's records, read when its row is clicked):
+    // answered with the request's key, then reply, and no case of their own.
+    struct Answer
+    {
+        quint16 operation;
+        QByteArray key;
+        QByteArray reply;
+    };
+    QVector<Answer> answers;
     // A dialog a page opens, as a row of its own (pageClass names the
     // dialog): make builds it with what the page hands over, the runner gives
     // it the device and shows it, opened starts it as the page does (its

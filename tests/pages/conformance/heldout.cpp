@@ -363,18 +363,6 @@ const QHash<Key, QString> &table()
         open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("MessageTemplate3"),
              QStringLiteral("a message cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
              {QStringLiteral("Message")});
-        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("EnergyTemplate0"),
-             QStringLiteral("its cells re-entered, a later odd-pattern case's Save waits past the test's time in "
-                            "savePower's readConsumption"),
-             {QStringLiteral("Energy General Information")});
-        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("EnergyTemplate1"),
-             QStringLiteral("its cells re-entered, a later odd-pattern case's Save waits past the test's time in "
-                            "savePower's readConsumption"),
-             {QStringLiteral("Energy General Information")});
-        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("EnergyTemplate2"),
-             QStringLiteral("its cells re-entered, a later odd-pattern case's Save waits past the test's time in "
-                            "savePower's readConsumption"),
-             {QStringLiteral("Energy General Information")});
         return held;
     }();
     return found;

@@ -30,14 +30,22 @@ const QByteArray f8(1, char(0xF8));
 Row moduleAreaPage(int type, int channels)
 {
     Row r{QStringLiteral("AreaTemplate0"), type, {}, {}};
+    // The system configuration: four bytes not used, the area count, then
+    // each channel's area; the area's comment.
+    QVector<FieldAt> areas{numberAt(4)};
+    for (int c = 0; c < channels; ++c)
+        areas << numberAt(5 + c);
+    const QVector<QVector<FieldAt>> shown{areas, {textAt(0, 20)}};
     for (Read area : areaTabReads(channels)) {
         area.group = QStringLiteral("Area");
+        area.showing(shown.value(r.reads.size()));
         r.reads << area;
     }
     for (int c = 1; c <= channels; ++c)
         r.reads << read(0xF00E, QByteArray(1, char(c)), 20, QStringLiteral("Channels Of Current Area"),
                         QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
-                       .mayBeShort(0);
+                       .mayBeShort(0)
+                       .showing({textAt(0, 20)});
     // The odd pattern's comments (5A 7F A4 ... 19) as UTF-8, in the area
     // table and the channel table; area 1 holds all four channels.
     const QString comment = QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"));
@@ -58,6 +66,10 @@ void powerAndRecords(Row &r)
             << read(0x2024, bytes("3000"), 5 + 3 * 7, QStringLiteral("Chart"),
                     QStringLiteral("Failed To Get Energy Consumption!"), f8)
                    .list(4, 5, 7);
+    // A row clicked reads its channel's day records: the other channels
+    // hold none yet (else each such read waits out the page's tries).
+    for (char channel = 1; channel < 4; ++channel)
+        r.answers << Row::Answer{0x2024, bytes("30") + channel, f8 + QByteArray(5, '\0')};
     Save power = save(general, {write(0x2024, bytes("35"), r.reads.size() - 2).range(0, 9)});
     power.edit = firstRowCellEdit(1, {QStringLiteral("100"), QStringLiteral("200")});
     r.saves << power;
@@ -106,6 +118,17 @@ std::function<void(QWidget *, bool)> quietComboEdit()
         // The person's pick, whose signals the blocker kept from the page.
         UserMark::mark(combo);
     };
+}
+
+// A meter logic record after its status: valid bit, condition mask,
+// relation, delay, temperatures, flag and its state, voltages, live and
+// monthly consumptions, start and end time, start and end date.
+QVector<FieldAt> meterLogicRecord()
+{
+    return {ticksAt(0),      ticksAt(1),      choiceAt(2),     numberAt(3, 2),  numberAt(5),     numberAt(6),
+            numberAt(7),     choiceAt(8),     numberAt(9, 2),  numberAt(11, 2), numberAt(13, 2), numberAt(15, 2),
+            numberAt(17, 4), numberAt(21, 4), numberAt(25, 2), numberAt(27, 2), numberAt(29),    numberAt(30),
+            numberAt(31),    numberAt(32)};
 }
 
 // The logics and commands between the first and the last are read by the
@@ -188,6 +211,12 @@ QVector<Row> energyMeterRows()
     };
     const QString address = QStringLiteral("Address");
     // One meter: the kind, its subnet and device, four bytes of the other kinds.
+    // (The fee and the prices are floats shown to three decimals, whose low
+    // bytes show nothing; the season shows only from the date as a whole
+    // and the summer period: those reads are not declared, nor the
+    // commands, whose parameters show only under a type that names them.
+    // The address is not declared either: the hidden fields of the other
+    // kinds hold bytes 3 to 6 of a one-phase meter's reply.)
     r.reads << read(0x2010, bytes("D2"), 7, address, QStringLiteral("Failed To Get Address!"), f8).withFixed(0, 1);
     r.saves << save(address, {write(0x2010, bytes("D3"), 0).range(0, 3)});
     // The odd pattern: the meter at subnet 0x7F, device 0xA4.
@@ -198,7 +227,7 @@ QVector<Row> energyMeterRows()
     r.saves.last().edit = typed(0, QStringLiteral("5"));
     // Months the editors take in every pattern, so the month typed back is one
     // too (January only: every pattern's clock still makes it winter).
-    r.reads.last().withFixed(0, 1).withFixed(1, 1);
+    r.reads.last().withFixed(0, 1).withFixed(1, 1).showing({numberAt(0), numberAt(1)});
     const QString fee = QStringLiteral("Basic Monthly Service Fee");
     r.saves << save(fee, {write(0x2010, bytes("DD01"),
                                 setting("DC01", 4, fee, QStringLiteral("Failed To Get Basic Monthly Service Fee!")))});
@@ -207,6 +236,7 @@ QVector<Row> energyMeterRows()
     const QString alert = QStringLiteral("Alert/Action Setting");
     r.saves << save(alert, {write(0x2010, bytes("E1"),
                                   setting("E0", 6, alert, QStringLiteral("Failed To Get Alert/Action Setting!")))});
+    r.reads.last().showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5)});
     // The season comes from the clock and the summer period: every pattern
     // makes it winter.
     r.reads << read(0xDA00, QByteArray(), 3, QStringLiteral("Season"), QStringLiteral("Failed To Get Season!"), f8);
@@ -216,18 +246,21 @@ QVector<Row> energyMeterRows()
     r.saves << save(method, {write(0x2010, bytes("DD02"),
                                    setting("DC02", 1, method, QStringLiteral("Failed To Get Calculation Method!")))});
     r.saves.last().edit = quietComboEdit();
+    r.reads.last().showing({choiceAt(0)});
     const QString price = QStringLiteral("Price");
     const int tier = setting("D40100", 16, price, QStringLiteral("Failed To Get Tier Price!"));
     // A unit the save takes: an empty one is refused ("Please input price unit!").
     const int unit = setting("D40102", 3, price, QStringLiteral("Failed Get Price Unit!"));
-    r.reads.last().withFixed(0, 'U').withFixed(1, 'S').withFixed(2, 'D');
+    r.reads.last().withFixed(0, 'U').withFixed(1, 'S').withFixed(2, 'D').showing({textAt(0, 3)});
     r.saves << save(price, {write(0x2010, bytes("D50100"), tier), write(0x2010, bytes("D50102"), unit)});
     const QString levels = QStringLiteral("Tier Power Level(KWH)");
     r.saves << save(levels, {write(0x2010, bytes("D901"),
                                    setting("D801", 6, levels, QStringLiteral("Failed To Get Tier Power Level!")))});
+    r.reads.last().showing({numberAt(0, 2), numberAt(2, 2), numberAt(4, 2)});
     // The temperature unit: no status, the unit in the fifth byte.
     r.reads << read(0xE0F8, QByteArray(), 5, QStringLiteral("Edit Condition"),
-                    QStringLiteral("Failed To Get Temperature Unit!"));
+                    QStringLiteral("Failed To Get Temperature Unit!"))
+                   .showing({choiceAt(4)});
     // The ten logics: comment and record; the first one's record is also the
     // condition editor's; then its condition status and its eight commands.
     const QString logic = QStringLiteral("Logic");
@@ -237,10 +270,19 @@ QVector<Row> energyMeterRows()
             alike << r.reads.size() << r.reads.size() + 1;
         Read comment = read(0x2010, bytes("DE") + index, 20, logic, QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), f8);
         Read record = read(0x2010, bytes("DA") + index, 33, logic, QStringLiteral("Failed To Get %1th Logic Status!").arg(n), f8);
+        comment.showing({textAt(0, 20)});
+        // The list shows each logic's valid bit; the condition editor the
+        // whole of the first one's record.
+        record.showing(n == 1 ? meterLogicRecord() : QVector<FieldAt>{ticksAt(0)});
         r.reads << comment << record;
     }
+    // The condition status: the delay left, temperature, flag and its
+    // state, voltage, live and monthly consumption, time, month (other than
+    // 1 to 11 all "Dec") and day.
     r.reads << read(0x2010, bytes("DA64"), 17, QStringLiteral("Condition Status"),
-                    QStringLiteral("Failed To Get Condition Status!"), f8);
+                    QStringLiteral("Failed To Get Condition Status!"), f8)
+                   .showing({numberAt(0, 2), numberAt(2), numberAt(3), choiceAt(4), numberAt(5, 2), numberAt(7, 2),
+                             numberAt(9, 4), numberAt(13, 2), choiceAt(15, 1), numberAt(16)});
     for (int n = 1; n <= 8; ++n) {
         r.reads << read(0xDC2B, QByteArray(1, char(14)) + char(n), 7, QStringLiteral("Commands"),
                         QStringLiteral("Failed To Refresh Command!"));
@@ -263,13 +305,22 @@ QVector<Row> meterParameterRows()
     const QString clock = QStringLiteral("Date Time Of Logic Module");
     const QString broadcast = QStringLiteral("Broadcasting Time");
     const QString energy = QStringLiteral("Energy Consumption");
+    // Each tariff entry: its type, start hour and start minute. (The
+    // readings and counters are floats shown to a decimal or two, whose
+    // low bytes show nothing, and the date shows only as a whole: those
+    // reads are not declared.)
+    QVector<FieldAt> tariffEntries;
+    for (int entry = 0; entry < 10; ++entry)
+        tariffEntries << choiceAt(3 * entry) << numberAt(3 * entry + 1) << numberAt(3 * entry + 2);
     r.reads << read(0x2010, bytes("01"), 32, QStringLiteral("Basic Information"),
                     QStringLiteral("Failed To Get Meter Basic Information!"), f8)
             << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8)
             << read(0xDA40, QByteArray(), 1, broadcast, QStringLiteral("Failed To Get Broadcasting Time!"), f8)
+                   .showing({ticksAt(0)})
             << read(0x2010, bytes("03"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
             << read(0x2010, bytes("04"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
-            << read(0x2010, bytes("C9"), 30, QStringLiteral("Tariff"), QStringLiteral("Failed Get Tariff!"), f8);
+            << read(0x2010, bytes("C9"), 30, QStringLiteral("Tariff"), QStringLiteral("Failed Get Tariff!"), f8)
+                   .showing(tariffEntries);
     // The clock's Save sets it from what the page shows (with the weekday):
     // a writing button refused after a failed clock read.
     r.buttons << Button{clock, QStringLiteral("Save"), {1}, {}, {}};
@@ -291,6 +342,8 @@ QVector<Row> gatewayMeterRows()
     // its twelve logics (comment and record), the first one's condition
     // status and its eight commands.
     Row r{QStringLiteral("EnergyMeterTemplate1"), 32856, {}, {}};
+    // (The parameter record holds prices shown to three decimals, whose
+    // low bytes show nothing: not declared, nor the commands.)
     QVector<int> alike;
     const QString parameters = QStringLiteral("Energy Meter Parameters");
     r.reads << read(0x2010, bytes("00BC"), 113, parameters, QStringLiteral("Failed To Get Energy Meter Parameters!"), f8);
@@ -307,10 +360,24 @@ QVector<Row> gatewayMeterRows()
             alike << r.reads.size() << r.reads.size() + 1;
         Read comment = read(0x2010, bytes("00DE") + index, 20, logic, QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), f8);
         Read record = read(0x2010, bytes("00DA") + index, 29, logic, QStringLiteral("Failed To Get %1th Logic Status!").arg(n), f8);
+        comment.showing({textAt(0, 20)});
+        // The list shows each logic's valid bit; the condition editor the
+        // whole of the first one's record: the valid bit and the tests on,
+        // relation, delay, the three phases' voltages, the live and monthly
+        // consumptions.
+        record.showing(n > 1 ? QVector<FieldAt>{ticksAt(0)}
+                             : QVector<FieldAt>{ticksAt(0), ticksAt(1), choiceAt(2), numberAt(3, 2), numberAt(5, 2),
+                                                numberAt(7, 2), numberAt(9, 2), numberAt(11, 2), numberAt(13, 2),
+                                                numberAt(15, 2), numberAt(17, 2), numberAt(19, 2), numberAt(21, 4),
+                                                numberAt(25, 4)});
         r.reads << comment << record;
     }
+    // The delay left, the three phases' voltages, the live and monthly
+    // consumptions.
     r.reads << read(0x2010, bytes("00DA64"), 14, QStringLiteral("Condition Status"),
-                    QStringLiteral("Failed To Get Condition Status!"), f8);
+                    QStringLiteral("Failed To Get Condition Status!"), f8)
+                   .showing({numberAt(0, 2), numberAt(2, 2), numberAt(4, 2), numberAt(6, 2), numberAt(8, 2),
+                             numberAt(10, 4)});
     for (int k = 0; k < 8; ++k) {
         r.reads << read(0xDC2B, bytes("0000") + char(k), 7, QStringLiteral("Commands"),
                         QStringLiteral("Failed To Get %1th Command!").arg(k + 1));

@@ -26,6 +26,12 @@ const QByteArray f8(1, char(0xF8));
 const QString apps = QStringLiteral("External App Address Information");
 const QString messages = QStringLiteral("Message Content");
 
+// An app address slot's record from at: status, subnet, device, comment.
+QVector<FieldAt> appSlot(int at)
+{
+    return {choiceAt(at), numberAt(at + 1), numberAt(at + 2), textAt(at + 3, 20)};
+}
+
 QByteArray sub(uchar command, uchar index)
 {
     return QByteArray(1, char(command)) + char(index);
@@ -39,7 +45,8 @@ void messageList(Row &row, bool statusTested)
     for (int i = 0; i < 32; ++i) {
         const QString failed = statusTested ? QStringLiteral("Failed To Get Message Comment!")
                                             : QStringLiteral("Failed To Get %1th Message Comment!").arg(i + 1);
-        row.reads << read(0x201C, sub(0x12, uchar(i)), 64, messages, failed, statusTested ? f8 : QByteArray());
+        row.reads << read(0x201C, sub(0x12, uchar(i)), 64, messages, failed, statusTested ? f8 : QByteArray())
+                         .showing({textAt(0, 64)});
         all.writes << write(0x201C, sub(0x13, uchar(i)), first + i);
     }
     all.onlyChanged = true;
@@ -64,8 +71,12 @@ void musicZone(Row &row, bool audioPlayer)
 {
     const QString group = QStringLiteral("Music Zone Address Setting");
     const int zone = row.reads.size();
+    QVector<FieldAt> player{numberAt(0), numberAt(1)};
+    if (audioPlayer)
+        player << choiceAt(2);
     row.reads << read(0x1934, QByteArray(), audioPlayer ? 3 : 2, group, QStringLiteral("Failed To Get Music Zone Address!"))
-              << read(0xA126, QByteArray(), 1, group, QStringLiteral("Failed To Get Music Status!"));
+                     .showing(player)
+              << read(0xA126, QByteArray(), 1, group, QStringLiteral("Failed To Get Music Status!")).showing({ticksAt(0)});
     row.saves << save(group, {write(0x1936, QByteArray(), zone), write(0xA128, QByteArray(), zone + 1)});
 }
 
@@ -79,7 +90,9 @@ void climateTargets(Row &row)
     const int first = row.reads.size();
     row.reads << read(0xE0E4, bytes("00"), 4, ac, QStringLiteral("Failed To Get AirConditioner Address!"), f8)
                      .keyNotEchoed()
-              << read(0x1940, QByteArray(), 3, fh, QStringLiteral("Failed To Get Floor Heat Address!"), f8);
+                     .showing({numberAt(1), numberAt(2), ticksAt(3)})
+              << read(0x1940, QByteArray(), 3, fh, QStringLiteral("Failed To Get Floor Heat Address!"), f8)
+                     .showing({ticksAt(0), numberAt(1), numberAt(2)});
     row.saves << save(ac, {write(0xE0E6, bytes("00"), first).range(1).answeredWith(f8)})
               << save(fh, {write(0x1942, QByteArray(), first + 1).answeredWith(f8)});
 }
@@ -162,9 +175,15 @@ Row sceneSetupRow(const QString &name, std::function<void(QWidget *, bool)> edit
     row.make = [] { return sceneSetupDialog<Dialog>(); };
     row.opened = [](MyDialog *dialog) { static_cast<SceneSetupDlg *>(dialog)->initDevice(); };
     Save scenes = save(group, {});
+    // The channel values follow the running time, which the dialog takes
+    // from the page; only the current scene's values are shown.
+    const QVector<FieldAt> values = name == QLatin1String("SceneDimmerSetupDlg")
+                                        ? QVector<FieldAt>{numberAt(2), numberAt(3)}
+                                        : QVector<FieldAt>{choiceAt(2), choiceAt(3)};
     for (int scene = 1; scene <= 2; ++scene) {
         const QByteArray key = QByteArray(1, 1) + char(scene);
-        row.reads << read(0x0000, key, 4, group, QStringLiteral("Failed To Get %1th Scene Channel Status!").arg(scene));
+        row.reads << read(0x0000, key, 4, group, QStringLiteral("Failed To Get %1th Scene Channel Status!").arg(scene))
+                         .showing(scene == 1 ? values : QVector<FieldAt>{});
         scenes.writes << write(0x0008, key, scene - 1).fixes(0, 0).fixes(1, 0).answeredWith(f8);
     }
     scenes.onlyChanged = true;
@@ -247,7 +266,9 @@ QVector<Row> temperatureRows()
         const QString measured = QStringLiteral("Temperature");
         Row row = rowOf(QStringLiteral("TemperatureTemplate0"), 32791);
         row.reads << read(0xE0F8, QByteArray(), 5, setting, QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
-                  << read(0xE3E7, bytes("00"), 1, measured, QStringLiteral("Failed To Get Temperature!"));
+                         .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3), choiceAt(4)})
+                  << read(0xE3E7, bytes("00"), 1, measured, QStringLiteral("Failed To Get Temperature!"))
+                         .showing({numberAt(0)});
         row.saves << save(setting, {write(0xE0FA, QByteArray(), 0).answeredWith(f8)});
         // Broadcast (not 0: ticked), then target subnet (127) and device (164).
         row.shows << Shown{setting, QStringLiteral("tick 1")} << Shown{setting, QStringLiteral("edit 127")}
@@ -261,8 +282,10 @@ QVector<Row> temperatureRows()
         const QString logic = QStringLiteral("Temperature Logic");
         Row row = rowOf(QStringLiteral("TemperatureTemplate1"), 309);
         row.reads << read(0xE120, QByteArray(), 1, logic, QStringLiteral("Failed To Get Temperature Unit!"))
+                         .showing({choiceAt(0)})
                   << read(0xA162, bytes("00"), 6, logic, QStringLiteral("Failed To Get Temperature Logic!"))
-                         .refusesOtherKey();
+                         .refusesOtherKey()
+                         .showing({ticksAt(0), numberAt(1), numberAt(2), ticksAt(3), numberAt(4), choiceAt(5)});
         row.reads << keyedItems(0xDC2B, bytes("02"), 1, 8, 7, QStringLiteral("Command"),
                                 QStringLiteral("Failed To Get %1th Command!"));
         row.saves << save(logic, {write(0xA164, bytes("00"), 1).answeredWith(f8)});
@@ -281,7 +304,8 @@ QVector<Row> sourceRadioRows()
 {
     const QString group = QStringLiteral("Enable/Disable Source");
     Row row = rowOf(QStringLiteral("SourceRadioTemplate0"), 32848);
-    row.reads << read(0x0222, QByteArray(), 1, group, QStringLiteral("Failed To Get Source (Time Out)!"), f8);
+    row.reads << read(0x0222, QByteArray(), 1, group, QStringLiteral("Failed To Get Source (Time Out)!"), f8)
+                     .showing({ticksAt(0)});
     row.saves << save(group, {write(0x0224, QByteArray(), 0).answeredWith(f8)});
     row.notices << 0x0218 << 0x2012;
     // The channels' comments are saved from the channel list, read after
@@ -304,6 +328,12 @@ QVector<Row> rgbRows()
     row.reads << read(0xA160, bytes("00 00"), 13, group, QStringLiteral("Failed To Get RGB Setting!"))
               << read(0xA160, bytes("00 01"), 20, group, QStringLiteral("Failed To Get RGB Setting!"));
     row.reads[0].withFixed(0, 0x01);
+    // After the code the red, green, blue and white targets (net ID,
+    // device ID, channel each).
+    QVector<FieldAt> targets;
+    for (int at = 1; at <= 12; ++at)
+        targets << numberAt(at);
+    row.reads[0].showing(targets);
     row.reads[1].withText(0, "Porch");
     row.saves << save(group, {write(0xA162, bytes("00 00"), 0), write(0xA162, bytes("00 01"), 1)});
     // Part 0 after the code: red net ID byte 1 (0x5A + 37 = 0x7F, 127),
@@ -328,13 +358,21 @@ QVector<Row> waterMeterRows()
 {
     const QString group = QStringLiteral("Water Meter General Information");
     Row row = rowOf(QStringLiteral("WaterMeterTemplate0"), 32912);
+    // Each slot's DevID in its row. (The date and the readings show only
+    // in the chart, a reading only when dated in its 13 months: neither is
+    // declared.)
+    QVector<FieldAt> devIds;
+    for (int slot = 0; slot < 32; ++slot)
+        devIds << numberAt(slot);
     row.reads << read(0xDA00, QByteArray(), 3, group, QStringLiteral("Failed To Get Device Time!"), f8)
               << read(0x2024, bytes("5C"), 32, group, QStringLiteral("Failed To Get Water Meter Modbus DevID!"), f8)
-                     .withFixed(0, 0x5A);
+                     .withFixed(0, 0x5A)
+                     .showing(devIds);
     Save general = save(group, {});
     for (int slot = 0; slot < 32; ++slot) {
         row.reads << read(0x2024, sub(0x5E, uchar(slot)), 20, group,
-                          QStringLiteral("Failed To Get %1th Comment (Time Out)!").arg(slot + 1), f8);
+                          QStringLiteral("Failed To Get %1th Comment (Time Out)!").arg(slot + 1), f8)
+                         .showing({textAt(0, 20)});
         general.writes << write(0x2024, sub(0x5F, uchar(slot)), 2 + slot);
     }
     general.writes << write(0x2024, bytes("5D"), 1);
@@ -370,21 +408,28 @@ QVector<Row> publicSceneRows()
                      .withFixed(1, 0x00)
                      .withFixed(2, 0x12)
                      .withFixed(3, 0x01)
-                     .withFixed(4, 0x11);
+                     .withFixed(4, 0x11)
+                     .showingEachItem({numberAt(0), choiceAt(1)});
     row.reads << read(0xF00E, bytes("01"), 20, channelGroup, QStringLiteral("Failed To Get 1th Channel Comment!"))
-              << read(0xF00E, bytes("02"), 20, channelGroup, QStringLiteral("Failed To Get 2th Channel Comment!"));
+                     .showing({textAt(0, 20)})
+              << read(0xF00E, bytes("02"), 20, channelGroup, QStringLiteral("Failed To Get 2th Channel Comment!"))
+                     .showing({textAt(0, 20)});
+    // Of each channel's record the scene chosen (scene 1) shows: its action
+    // bit among those of scenes 1 to 8, and its state bit or its level.
     row.reads << read(0x201C, bytes("18 01 01"), 2 + 8, scene, QStringLiteral("Failed To Get Scene Information!"),
                       bytes("18 F8"))
                      .keyNotEchoed()
                      .list(0, 2, 8)
                      .withFixed(2, 0x01)
                      .withFixed(3, 0x11)
+                     .showingEachItem({ticksAt(2), ticksAt(5)})
               << read(0x201C, bytes("18 01 00"), 2 + 29, scene, QStringLiteral("Failed To Get Scene Information!"),
                       bytes("18 F8"))
                      .keyNotEchoed()
                      .list(0, 2, 29)
                      .withFixed(2, 0x00)
-                     .withFixed(3, 0x12);
+                     .withFixed(3, 0x12)
+                     .showingEachItem({ticksAt(2), numberAt(5)});
     Save scenes = save(QStringLiteral("Channel Scene Setting"),
                        {write(0x201C, bytes("19 01 18 01 11"), 3).range(4).answeredWith(bytes("19 F8")),
                         write(0x201C, bytes("19 01 18 00 12"), 4).range(4).answeredWith(bytes("19 F8"))});
@@ -435,11 +480,22 @@ QVector<Row> radarRows()
     const auto answer = [](uchar length, uchar command) {
         return bytes("C3") + char(length + 5) + bytes("AA AA") + char(length) + char(command);
     };
+    // Each answer's data, then its tail: the seven version bytes; a
+    // table's leading byte (kept, not shown), then its twelve gates. (The
+    // basic setting's minimum gates show only up to their maximum gates,
+    // so they cannot move alone over a zero maximum: not declared.)
+    const auto numbers = [](int from, int to) {
+        QVector<FieldAt> out;
+        for (int at = from; at <= to; ++at)
+            out << numberAt(at);
+        return out;
+    };
     Row row = rowOf(QStringLiteral("RadarConfigTemplate0"), 0x80BA);
     row.reads << read(0x2024, ask(0xF0), 9, QStringLiteral("System Setting"),
                       QStringLiteral("Get Firmware Version NO (Time Out)!"), answer(8, 0xF0))
                      .keyNotEchoed()
                      .mayBeShort(7)
+                     .showing(numbers(0, 6))
               << read(0x2024, ask(0xF4), 9, basic, QStringLiteral("Get Basic Setting (Time Out)!"), answer(8, 0xF4))
                      .keyNotEchoed()
                      .mayBeShort(7);
@@ -451,7 +507,8 @@ QVector<Row> radarRows()
         row.reads << read(0x2024, ask(uchar(0xF1 + t)), 15, advanced, QString::fromLatin1(tables[t]),
                           answer(14, uchar(0xF1 + t)))
                          .keyNotEchoed()
-                         .mayBeShort(13);
+                         .mayBeShort(13)
+                         .showing(numbers(1, 12));
         gates.writes << write(0x2024, bytes("C3 13 BB BB 0E") + char(0x01 + t), 2 + t)
                             .range(0, 13)
                             .followedBy(bytes("55 55"))
@@ -476,7 +533,8 @@ QVector<Row> pushAlarmRows(int pageNumber)
         Row row = rowOf(QStringLiteral("PushAlarmTemplate0"), 0x802D);
         for (int slot = 0; slot < 8; ++slot)
             row.reads << read(0x201C, sub(0x10, uchar(slot)), 23, apps,
-                              QStringLiteral("Failed To Get %1th App Address Information!").arg(slot + 1));
+                              QStringLiteral("Failed To Get %1th App Address Information!").arg(slot + 1))
+                             .showing(appSlot(0));
         messageList(row, false);
         // Each slot: status (not 0: "Enable"), subnet (127), device (164).
         row.shows << Shown{apps, QStringLiteral("Enable")} << Shown{apps, QStringLiteral("127")}
@@ -485,8 +543,12 @@ QVector<Row> pushAlarmRows(int pageNumber)
     } else {
         // Every slot in one reply after the status.
         Row row = rowOf(QStringLiteral("PushAlarmTemplate1"), 0x80AF);
+        QVector<FieldAt> everySlot;
+        for (int slot = 0; slot < 8; ++slot)
+            everySlot << appSlot(23 * slot);
         row.reads << read(0x201C, sub(0x10, 0xFF), 8 * 23, apps, QStringLiteral("Failed To Get App Address Information!"),
-                          f8);
+                          f8)
+                         .showing(everySlot);
         messageList(row, true);
         // The third slot's record at 46: status 0 ("Disable"); the second's
         // subnet (210) and device (247) at 24 and 25.
