@@ -52,6 +52,25 @@ void showCommands(Row &r, bool typeLast = false)
             << Shown{QStringLiteral("Commands"), typeLast ? QStringLiteral("127") : QStringLiteral("164")};
 }
 
+// The block list shows the status of blocks 1 to 5, each Valid when not 0.
+QVector<FieldAt> listedStatus()
+{
+    return {choiceAt(0), choiceAt(1), choiceAt(2), choiceAt(3), choiceAt(4)};
+}
+
+// A command row shows its target subnet and device, and under a type no
+// command-type row names (this harness fills none, so its name is always
+// the same) its first two parameters as numbers: the type's byte and the
+// last two parameters show nothing here. In the older layout (the type
+// last, its own number the rules go by) type 0 shows the first two
+// parameters as area and scene, type 1 otherwise.
+QVector<FieldAt> commandShown(bool typeLast = false)
+{
+    if (typeLast)
+        return {numberAt(0), numberAt(1), numberAt(2), numberAt(3), choiceAt(6)};
+    return {numberAt(1), numberAt(2), numberAt(3), numberAt(4)};
+}
+
 void nameFrameButtons(Row &r, const QVector<int> &commentReads, int saveComments)
 {
     r.buttons << Button{QStringLiteral("Commands"), QStringLiteral("Modify Command"), {}, pickFirstCommand,
@@ -90,10 +109,12 @@ Row blockListPage(const LogicShape &shape)
     // Block 1 is valid, so its condition can be edited.
     r.reads << read(0x2024, bytes("18"), shape.blocks, list, QStringLiteral("Failed To Get Logic Status!"),
                     bytes("F8"))
-                   .withFixed(0, 0x01);
+                   .withFixed(0, 0x01)
+                   .showing(listedStatus());
     for (int n = 1; n <= 5; ++n)
         r.reads << read(0x2024, QByteArray(1, char(0x16)) + char(n - 1), 20, list,
-                        QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), bytes("F8"));
+                        QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), bytes("F8"))
+                       .showing({textAt(0, 20)});
     // The record from its byte 1 on: the block's index, four bytes the page
     // writes as 00 01 01 and the index again, then the item mask, whose top
     // bit a valid block carries.
@@ -107,7 +128,8 @@ Row blockListPage(const LogicShape &shape)
         for (int index = 0; index < 2; ++index)
             r.reads << read(0xDB0A, QByteArray(1, char(index)), 20, condition,
                             QStringLiteral("Failed To Get Digital Input %1 Comment!").arg(index + 1))
-                           .keyNotEchoed();
+                           .keyNotEchoed()
+                           .showing({textAt(0, 20)});
     }
     const int flagComments = r.reads.size();
     if (shape.flagAt >= 0) {
@@ -116,7 +138,8 @@ Row blockListPage(const LogicShape &shape)
         for (int which = 0; which < 2; ++which) {
             r.reads[condition_].withFixed(shape.flagAt - 1 + 2 * which, flagNumbers[which]);
             r.reads << read(0xDB34, QByteArray(1, char(flagNumbers[which])), 20, condition,
-                            QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"));
+                            QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"))
+                           .showing({textAt(0, 20)});
         }
     }
     r.reads << read(0x2024, bytes("1400"), shape.statusLength, QStringLiteral("Condition Status"),
@@ -125,7 +148,8 @@ Row blockListPage(const LogicShape &shape)
         shape.commandFailed.isEmpty() ? QStringLiteral("Failed To Refresh Command!") : shape.commandFailed;
     for (int i = 1; i <= 8; ++i) {
         Read command = read(0xDC2B, QByteArray(1, char(1 + shape.commandKey)) + char(i), 7,
-                            QStringLiteral("Commands"), commandFailed);
+                            QStringLiteral("Commands"), commandFailed)
+                           .showing(commandShown());
         r.reads << command;
     }
     // The page saves nothing until its command table holds a row: job 1
@@ -195,26 +219,38 @@ Row weatherStationPage()
     const QString list = QStringLiteral("Logic");
     const QString condition = QStringLiteral("Edit Condition");
     Row r{QStringLiteral("LogicTemplate0"), 32855, {}, {}};
-    r.reads << read(0x2020, bytes("10"), 1, list, QStringLiteral("Failed To Get Wind Speed Unit!"), bytes("F8"));
+    // The unit: 3 miles per hour, any other kilometres per hour.
+    r.reads << read(0x2020, bytes("10"), 1, list, QStringLiteral("Failed To Get Wind Speed Unit!"), bytes("F8"))
+                   .showing({choiceAt(0, 3)});
     r.reads << read(0x2020, bytes("0C"), 32, list, QStringLiteral("Failed To Get Logic Status!"), bytes("F8"))
-                   .withFixed(0, 0x01);
+                   .withFixed(0, 0x01)
+                   .showing(listedStatus());
     for (int n = 1; n <= 5; ++n)
         r.reads << read(0x2020, QByteArray(1, char(0x0A)) + char(n - 1), 20, list,
-                        QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), bytes("F8"));
+                        QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), bytes("F8"))
+                       .showing({textAt(0, 20)});
     const int general = r.reads.size();
     r.reads << read(0x2020, bytes("0600"), 17, condition, QStringLiteral("Failed To Get Edit Condition!"), bytes("F8"))
                    .withFixed(5, flagNumbers[0])
                    .withFixed(7, flagNumbers[1])
-                   .completedBy([](QByteArray &record) { record[0] = char(uchar(record.at(0)) | 0x80); });
+                   .completedBy([](QByteArray &record) { record[0] = char(uchar(record.at(0)) | 0x80); })
+                   // The mask's two bytes, relation, delay, each flag's number
+                   // and state, the time window's start and end minutes and
+                   // the date window.
+                   .showing({ticksAt(0), ticksAt(1), choiceAt(2), numberAt(3, 2), numberAt(5), choiceAt(6), numberAt(7),
+                             choiceAt(8), numberAt(9, 2), numberAt(11, 2), numberAt(13), numberAt(14), numberAt(15),
+                             numberAt(16)});
     for (int which = 0; which < 2; ++which)
         r.reads << read(0xDB34, QByteArray(1, char(flagNumbers[which])), 20, condition,
-                        QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"));
+                        QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"))
+                       .showing({textAt(0, 20)});
     r.reads << read(0x2020, bytes("0700"), 44, condition, QStringLiteral("Failed To Get Edit Condition!"), bytes("F8"));
     r.reads << read(0x2020, bytes("0400"), 33, QStringLiteral("Condition Status"),
                     QStringLiteral("Failed To Get Condition Status!"), bytes("F8"));
     for (int i = 1; i <= 8; ++i)
         r.reads << read(0xDC2B, QByteArray(1, char(1)) + char(i), 7, QStringLiteral("Commands"),
-                        QStringLiteral("Failed To Refresh Command!"));
+                        QStringLiteral("Failed To Refresh Command!"))
+                       .showing(commandShown());
     for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xDC2B); ++i)
         r.reads[i].guardingSaves();
     nameFrameButtons(r, {general, general + 1, general + 2}, 2);
@@ -251,42 +287,65 @@ Row sensorOperationsPage()
     const QString condition = QStringLiteral("Edit Condition");
     Row r{QStringLiteral("LogicTemplate15"), 309, {}, {}};
     for (int n = 1; n <= 5; ++n) {
+        // Byte 1 the status (byte 0 is not looked at).
         Read valid = read(0xDB32, QByteArray(1, char(n - 1)), 2, list,
                           QStringLiteral("Failed To Get %1th Logic Status!").arg(n))
-                         .keyNotEchoed();
+                         .keyNotEchoed()
+                         .showing({choiceAt(1)});
         if (n == 1)
             valid.withFixed(1, 0x01);
         r.reads << valid;
-        for (int half = 0; half < 2; ++half)
+        // The comment's first ten bytes in the first half from its byte 4;
+        // the second half shows only after ten bytes of the first, none of
+        // them zero, so it declares nothing.
+        for (int half = 0; half < 2; ++half) {
             r.reads << read(0xD986, QByteArray(1, char(0)) + char(n - 1) + char(half), 14, list,
                             QStringLiteral("Failed To Get %1th Logic Comment!").arg(n))
                            .keyNotEchoed();
+            if (half == 0)
+                r.reads.last().showing({textAt(4, 10)});
+        }
     }
     const int parts = r.reads.size();
     // Part 0 carries the valid bit of a valid block; part 1 the flags' numbers.
+    // Part 0 from its byte 3: the mask, flag B's enable bit, the states,
+    // flag B's state bit, the delay; part 1 the flags' numbers at 3 and 6.
     r.reads << read(0xD982, bytes("0000"), 9, condition, QStringLiteral("Failed To Get Edit Condition!"))
                    .keyNotEchoed()
-                   .completedBy([](QByteArray &record) { record[5] = char(uchar(record.at(5)) | 0x80); });
+                   .completedBy([](QByteArray &record) { record[5] = char(uchar(record.at(5)) | 0x80); })
+                   .showing({ticksAt(3), ticksAt(4), ticksAt(5), ticksAt(6), numberAt(7, 2)});
     r.reads << read(0xD982, bytes("0100"), 9, condition, QStringLiteral("Failed To Get Edit Condition!"))
                    .keyNotEchoed()
                    .withFixed(3, flagNumbers[0])
-                   .withFixed(6, flagNumbers[1]);
+                   .withFixed(6, flagNumbers[1])
+                   .showing({numberAt(3), numberAt(6)});
     for (int index = 0; index < 2; ++index)
         r.reads << read(0xDB0A, QByteArray(1, char(index)), 20, condition,
                         QStringLiteral("Failed To Get Digital Input %1 Comment!").arg(index + 1))
-                       .keyNotEchoed();
+                       .keyNotEchoed()
+                       .showing({textAt(0, 20)});
     for (int which = 0; which < 2; ++which)
         r.reads << read(0xDB34, QByteArray(1, char(flagNumbers[which])), 20, condition,
-                        QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"));
-    r.reads << read(0xD990, bytes("00"), 5, condition, QStringLiteral("Failed To Get LUX Meter!")).keyNotEchoed();
+                        QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"))
+                       .showing({textAt(0, 20)});
+    // The upper and lower bound after a byte not looked at.
+    r.reads << read(0xD990, bytes("00"), 5, condition, QStringLiteral("Failed To Get LUX Meter!"))
+                   .keyNotEchoed()
+                   .showing({numberAt(1, 2), numberAt(3, 2)});
     r.reads << read(0xD992, QByteArray(), 2, QStringLiteral("Condition Status"),
-                    QStringLiteral("Failed To Get Room Brightness!"));
+                    QStringLiteral("Failed To Get Room Brightness!"))
+                   .showing({numberAt(0, 2)});
+    // The inputs, the brightness range, motion, the flags (1 Off, 2 On) and
+    // the running time.
     r.reads << read(0xDB00, bytes("00"), 8, QStringLiteral("Condition Status"),
                     QStringLiteral("Failed To Get Condition Status!"))
-                   .keyNotEchoed();
+                   .keyNotEchoed()
+                   .showing({choiceAt(0), choiceAt(1), choiceAt(2), choiceAt(3), choiceAt(4), choiceAt(5),
+                             numberAt(6, 2)});
     for (int i = 1; i <= 8; ++i)
         r.reads << read(0xD98A, QByteArray(1, char(0)) + char(i), 7, QStringLiteral("Commands"),
-                        QStringLiteral("Failed To Refresh Command!"));
+                        QStringLiteral("Failed To Refresh Command!"))
+                       .showing(commandShown(true));
     for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xD98A); ++i)
         r.reads[i].guardingSaves();
     nameFrameButtons(r, {parts, parts + 1, parts + 2, parts + 3, parts + 4, parts + 5}, 4);
@@ -335,7 +394,8 @@ QVector<Row> logicDiagramRows()
     const QString devices = QStringLiteral("Select Devices");
     const QString logic = QStringLiteral("Select Logic");
     Row r{QStringLiteral("LogicTemplate18"), 1108, {}, {}};
-    r.reads << read(0xF112, bytes("01"), 1, devices, QStringLiteral("Get Equipment Activation Status (Time Out)!"));
+    r.reads << read(0xF112, bytes("01"), 1, devices, QStringLiteral("Get Equipment Activation Status (Time Out)!"))
+                   .showing({ticksAt(0)});
     const auto diagram = [&r, &logic](quint16 operation, const QByteArray &key, int length, const char *failed,
                                       bool repeated = true) {
         r.reads << read(operation, key, length, logic, QString::fromLatin1(failed),

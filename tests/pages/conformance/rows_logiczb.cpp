@@ -58,7 +58,11 @@ void pagedCommands(Row &r)
                             .withFixed(0, 2)
                             .list(1, 2, 8)
                             .pageOfList()
-                            .guardingSaves();
+                            .guardingSaves()
+                            // Each command's number (shown plus one), target
+                            // and first two parameters, as on the other logic
+                            // pages under a type no row names.
+                            .showingEachItem({numberAt(0), numberAt(2), numberAt(3), numberAt(4), numberAt(5)});
         r.reads << commands;
     }
 }
