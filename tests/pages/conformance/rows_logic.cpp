@@ -98,6 +98,21 @@ Row shown(Row r, bool timed = true)
     return r;
 }
 
+// The fields block 1's condition record shows (offsets from the record's
+// byte 1, as the read counts them) and those of its live state.
+Row showingCondition(Row r, const QVector<FieldAt> &condition, const QVector<FieldAt> &status = {})
+{
+    for (Read &read : r.reads) {
+        if (read.operation != 0x2024)
+            continue;
+        if (read.key == bytes("1200"))
+            read.showing(condition);
+        else if (read.key == bytes("1400") && !status.isEmpty())
+            read.showing(status);
+    }
+    return r;
+}
+
 } // namespace
 
 Row blockListPage(const LogicShape &shape)
@@ -437,15 +452,47 @@ QVector<Row> logicRowsA()
     QVector<Row> rows;
     // Time point and weekdays: a 12-byte record, the clock and weekday live.
     rows << weatherStationPage();
-    rows << shown(blockListPage({"LogicTemplate2", 32807, "Kez V2.05", 32, 12, 7, 50, {}, {{5, 0x83}}}), false);
+    // The mask, the time point's mode and offset (2: Sunrise, Before; 0 and
+    // 1 both show the first), its minutes and the weekdays; live, the clock
+    // and the weekday (1 Monday, any other Sunday).
+    rows << showingCondition(shown(blockListPage({"LogicTemplate2", 32807, "Kez V2.05", 32, 12, 7, 50, {}, {{5, 0x83}}}), false),
+                             {ticksAt(5), choiceAt(6, 2), choiceAt(7, 2), numberAt(8, 2), ticksAt(10)},
+                             {numberAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5), choiceAt(6)});
     // Two flags, a time point and weekdays, relation and
     // delay: a 20-byte record; running time, flags and the clock live.
-    rows << shown(blockListPage({"LogicTemplate13", 32852, "Kez V2.05", 32, 20, 13, 50, {}, {{5, 0x80}, {6, 0x0F}}, 11}));
+    // The enable word's low byte (its high byte only the valid bit, not
+    // read), relation, delay, each flag's number and state, the time mode
+    // and offset, the minutes and the weekdays; live, the running time, the
+    // flags, the clock and the weekday.
+    rows << showingCondition(shown(blockListPage({"LogicTemplate13", 32852, "Kez V2.05", 32, 20, 13, 50, {}, {{5, 0x80}, {6, 0x0F}}, 11})),
+                             {ticksAt(6), choiceAt(7), numberAt(8, 2), numberAt(10), choiceAt(11), numberAt(12),
+                              choiceAt(13), choiceAt(14, 2), choiceAt(15, 2), numberAt(16, 2), ticksAt(18)},
+                             {numberAt(0, 2), numberAt(2), choiceAt(3), numberAt(4), choiceAt(5), numberAt(6),
+                              numberAt(7), numberAt(8), numberAt(9), numberAt(10), numberAt(11), choiceAt(12)});
     // Four temperatures or four analogue inputs, two flags, a time point,
     // weekdays, time and date windows and two compares: 42 bytes; the
     // running time, the four readings, the flags and the clock live.
-    rows << shown(blockListPage({"LogicTemplate16", 32815, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19}));
-    rows << shown(blockListPage({"LogicTemplate17", 32939, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19}));
+    // The mask's two bytes, relation, delay, the eight bounds, each flag's
+    // number and state, the time point (mode, offset, minutes), weekdays,
+    // the time and date windows and the two compares (channels A and B, the
+    // difference); live, the running time, the four readings, the flags, the
+    // clock and the weekday.
+    QVector<FieldAt> fourInputs{ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2)};
+    for (int bound = 10; bound < 18; ++bound)
+        fourInputs << numberAt(bound);
+    fourInputs << numberAt(18) << choiceAt(19) << numberAt(20) << choiceAt(21) << choiceAt(22, 2) << choiceAt(23, 2)
+               << numberAt(24, 2) << ticksAt(26) << numberAt(27, 2) << numberAt(29, 2) << numberAt(31) << numberAt(32)
+               << numberAt(33) << numberAt(34) << choiceAt(35) << choiceAt(36) << numberAt(37) << choiceAt(38)
+               << choiceAt(39) << numberAt(40);
+    QVector<FieldAt> fourReadings{numberAt(0, 2), numberAt(2), numberAt(3), numberAt(4), numberAt(5),
+                                  numberAt(6), choiceAt(7), numberAt(8), choiceAt(9)};
+    for (int clock = 10; clock < 16; ++clock)
+        fourReadings << numberAt(clock);
+    fourReadings << choiceAt(16);
+    rows << showingCondition(shown(blockListPage({"LogicTemplate16", 32815, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19})),
+                             fourInputs, fourReadings);
+    rows << showingCondition(shown(blockListPage({"LogicTemplate17", 32939, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19})),
+                             fourInputs, fourReadings);
     return rows;
 }
 
