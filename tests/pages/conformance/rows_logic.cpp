@@ -522,19 +522,74 @@ QVector<Row> logicRowsC()
 {
     QVector<Row> rows;
     // The multi-sensor of 51 record bytes (every mask bit an item's).
-    rows << shown(blockListPage({"LogicTemplate14", 32802, "Kez V2.05", 32, 52, 31, 50, {}, {}, 35}));
+    // The mask, relation, delay, the ranges of lux, noise, eCO2, TVOC (in
+    // numbers on this firmware), temperature and humidity, the three
+    // inputs, motion, each flag's number and state, the time and date
+    // windows, the noise time and the CO range; live, the running time and
+    // readings, the inputs, motion, the flags, the clock and CO (the three
+    // levels after it show only in the level form).
+    QVector<FieldAt> multiSensor{ticksAt(5), ticksAt(6), choiceAt(7)};
+    for (int range = 8; range < 26; range += 2)
+        multiSensor << numberAt(range, 2);
+    multiSensor << numberAt(26) << numberAt(27) << numberAt(28) << numberAt(29) << choiceAt(30) << choiceAt(31)
+                << choiceAt(32) << choiceAt(33) << numberAt(34) << choiceAt(35) << numberAt(36) << choiceAt(37)
+                << numberAt(38, 2) << numberAt(40, 2) << numberAt(42) << numberAt(43) << numberAt(44) << numberAt(45)
+                << numberAt(46) << numberAt(47, 2) << numberAt(49, 2);
+    QVector<FieldAt> multiSensorStatus;
+    for (int reading = 0; reading < 10; reading += 2)
+        multiSensorStatus << numberAt(reading, 2);
+    multiSensorStatus << numberAt(10) << numberAt(11) << choiceAt(12) << choiceAt(13) << choiceAt(14) << choiceAt(15)
+                      << numberAt(16) << choiceAt(17) << numberAt(18) << choiceAt(19);
+    for (int clock = 20; clock < 26; ++clock)
+        multiSensorStatus << numberAt(clock);
+    multiSensorStatus << numberAt(26, 2);
+    rows << showingCondition(shown(blockListPage({"LogicTemplate14", 32802, "Kez V2.05", 32, 52, 31, 50, {}, {}, 35})),
+                             multiSensor, multiSensorStatus);
     // Three relays, flags, a time span from clock or sun and weekdays: 30
     // bytes, three of them zero.
-    rows << shown(blockListPage({"LogicTemplate12", 32827, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xC7}, {6, 0x1C}}, 17, {13, 14, 15}}));
+    // The mask, relation, delay, the three relays, each flag's number and
+    // state, the window's start and end (source, offset, minutes) and the
+    // weekdays; live, the running time, the relays, the flags and the clock
+    // and weekday.
+    QVector<FieldAt> relayStatus{numberAt(0, 2), choiceAt(2), choiceAt(3), choiceAt(4), numberAt(8), choiceAt(9),
+                                 numberAt(10), choiceAt(11)};
+    for (int clock = 12; clock < 18; ++clock)
+        relayStatus << numberAt(clock);
+    relayStatus << choiceAt(18);
+    rows << showingCondition(
+        shown(blockListPage({"LogicTemplate12", 32827, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xC7}, {6, 0x1C}}, 17, {13, 14, 15}})),
+        {ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2), choiceAt(10), choiceAt(11), choiceAt(12), numberAt(16),
+         choiceAt(17), numberAt(18), choiceAt(19), choiceAt(20, 2), choiceAt(21, 2), numberAt(22, 2), choiceAt(24, 2),
+         choiceAt(25, 2), numberAt(26, 2), ticksAt(28)},
+        relayStatus);
     // Eight blocks, their status saved with 24 zero bytes after it: motion
     // and lux (bit 2 of the mask unused, two reserved bytes) ...
+    // Both show the mask (its high byte only with relay 2's bit), relation,
+    // delay, the lux range, the motion state, (the relays'), each flag's
+    // number and state and the time and date windows; live, the running
+    // time, the brightness, the motion, (the relays), the flags and the clock.
+    const auto motionAndLux = [](bool relayBytes) {
+        QVector<FieldAt> condition{ticksAt(6), choiceAt(7), numberAt(8, 2), numberAt(10, 2), numberAt(12, 2),
+                                   choiceAt(14)};
+        QVector<FieldAt> status{numberAt(0, 2), numberAt(2, 2), choiceAt(4)};
+        if (relayBytes) {
+            condition << ticksAt(5) << choiceAt(15) << choiceAt(16);
+            status << choiceAt(5) << choiceAt(6);
+        }
+        condition << numberAt(17) << choiceAt(18) << numberAt(19) << choiceAt(20) << numberAt(21, 2)
+                  << numberAt(23, 2) << numberAt(25) << numberAt(26) << numberAt(27) << numberAt(28);
+        status << numberAt(7) << choiceAt(8) << numberAt(9) << choiceAt(10);
+        for (int clock = 11; clock < 17; ++clock)
+            status << numberAt(clock);
+        return qMakePair(condition, status);
+    };
     LogicShape motionLux{"LogicTemplate11", 32823, "Kez V2.05", 8, 30, 17, 50, {}, {{5, 0x80}, {6, 0x7B}}, 18, {15, 16}};
     motionLux.statusPadding = 24;
-    rows << shown(blockListPage(motionLux));
+    rows << showingCondition(shown(blockListPage(motionLux)), motionAndLux(false).first, motionAndLux(false).second);
     // ... and motion, lux and two relays.
     LogicShape relays{"LogicTemplate10", 32834, "Kez V2.05", 8, 30, 17, 50, {}, {{5, 0x81}, {6, 0x7F}}, 18};
     relays.statusPadding = 24;
-    rows << shown(blockListPage(relays));
+    rows << showingCondition(shown(blockListPage(relays)), motionAndLux(true).first, motionAndLux(true).second);
     return rows;
 }
 
