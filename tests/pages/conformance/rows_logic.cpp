@@ -113,6 +113,35 @@ Row showingCondition(Row r, const QVector<FieldAt> &condition, const QVector<Fie
     return r;
 }
 
+// The pages of three relays and/or three digital inputs, two flags, a time
+// window from clock, sun or prayer times and weekdays: the mask, relation,
+// delay, the relays' and the inputs' states, each flag's number and state,
+// the window's start and end (source and offset, 2: Sunrise, Before; the
+// minutes) and the weekdays; live, the running time, the relays, the inputs,
+// the flags, the clock and the weekday (1 Monday, any other Sunday).
+Row relaysAndInputs(Row r, bool relays, bool inputs)
+{
+    QVector<FieldAt> condition{ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2)};
+    QVector<FieldAt> status{numberAt(0, 2)};
+    for (int i = 0; i < 3; ++i) {
+        if (relays)
+            condition << choiceAt(10 + i);
+        if (inputs)
+            condition << choiceAt(13 + i);
+        if (relays)
+            status << choiceAt(2 + i);
+        if (inputs)
+            status << choiceAt(5 + i);
+    }
+    condition << numberAt(16) << choiceAt(17) << numberAt(18) << choiceAt(19) << choiceAt(20, 2) << choiceAt(21, 2)
+              << numberAt(22, 2) << choiceAt(24, 2) << choiceAt(25, 2) << numberAt(26, 2) << ticksAt(28);
+    status << numberAt(8) << choiceAt(9) << numberAt(10) << choiceAt(11);
+    for (int clock = 12; clock < 18; ++clock)
+        status << numberAt(clock);
+    status << choiceAt(18);
+    return showingCondition(r, condition, status);
+}
+
 } // namespace
 
 Row blockListPage(const LogicShape &shape)
@@ -547,21 +576,9 @@ QVector<Row> logicRowsC()
                              multiSensor, multiSensorStatus);
     // Three relays, flags, a time span from clock or sun and weekdays: 30
     // bytes, three of them zero.
-    // The mask, relation, delay, the three relays, each flag's number and
-    // state, the window's start and end (source, offset, minutes) and the
-    // weekdays; live, the running time, the relays, the flags and the clock
-    // and weekday.
-    QVector<FieldAt> relayStatus{numberAt(0, 2), choiceAt(2), choiceAt(3), choiceAt(4), numberAt(8), choiceAt(9),
-                                 numberAt(10), choiceAt(11)};
-    for (int clock = 12; clock < 18; ++clock)
-        relayStatus << numberAt(clock);
-    relayStatus << choiceAt(18);
-    rows << showingCondition(
+    rows << relaysAndInputs(
         shown(blockListPage({"LogicTemplate12", 32827, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xC7}, {6, 0x1C}}, 17, {13, 14, 15}})),
-        {ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2), choiceAt(10), choiceAt(11), choiceAt(12), numberAt(16),
-         choiceAt(17), numberAt(18), choiceAt(19), choiceAt(20, 2), choiceAt(21, 2), numberAt(22, 2), choiceAt(24, 2),
-         choiceAt(25, 2), numberAt(26, 2), ticksAt(28)},
-        relayStatus);
+        true, false);
     // Eight blocks, their status saved with 24 zero bytes after it: motion
     // and lux (bit 2 of the mask unused, two reserved bytes) ...
     // Both show the mask (its high byte only with relay 2's bit), relation,
@@ -598,9 +615,13 @@ QVector<Row> logicRowsD()
     QVector<Row> rows;
     // Three digital inputs, flags, a time span from clock or sun and
     // weekdays (30 bytes, the relay bytes zero) ...
-    rows << shown(blockListPage({"LogicTemplate3", 32846, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xBE}, {6, 0x18}}, 17, {10, 11, 12}}));
+    rows << relaysAndInputs(
+        shown(blockListPage({"LogicTemplate3", 32846, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xBE}, {6, 0x18}}, 17, {10, 11, 12}})),
+        false, true);
     // ... with three relays too.
-    rows << shown(blockListPage({"LogicTemplate4", 32847, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xFF}, {6, 0x1C}}, 17}));
+    rows << relaysAndInputs(
+        shown(blockListPage({"LogicTemplate4", 32847, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xFF}, {6, 0x1C}}, 17})), true,
+        true);
     // Motion, a temperature window, flags, a time span and weekdays: 27 bytes.
     rows << shown(blockListPage({"LogicTemplate25", 33075, "Kez V2.05", 32, 27, 15, 50, {}, {{5, 0x86}, {6, 0x9A}}, 14}));
     // Light, motion, inputs, gases, temperature, humidity, flags, time and
