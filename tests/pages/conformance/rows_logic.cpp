@@ -623,10 +623,45 @@ QVector<Row> logicRowsD()
         shown(blockListPage({"LogicTemplate4", 32847, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xFF}, {6, 0x1C}}, 17})), true,
         true);
     // Motion, a temperature window, flags, a time span and weekdays: 27 bytes.
-    rows << shown(blockListPage({"LogicTemplate25", 33075, "Kez V2.05", 32, 27, 15, 50, {}, {{5, 0x86}, {6, 0x9A}}, 14}));
+    // The mask, relation, delay, motion, the temperature window, each
+    // flag's number and state, the time window (source, offset, minutes of
+    // start and end) and the weekdays; live, the running time, motion, the
+    // temperature, the flags, the clock and the weekday.
+    QVector<FieldAt> motionStatus{numberAt(0, 2), choiceAt(2), numberAt(3), numberAt(4), choiceAt(5), numberAt(6),
+                                  choiceAt(7)};
+    for (int clock = 8; clock < 14; ++clock)
+        motionStatus << numberAt(clock);
+    motionStatus << choiceAt(14);
+    rows << showingCondition(
+        shown(blockListPage({"LogicTemplate25", 33075, "Kez V2.05", 32, 27, 15, 50, {}, {{5, 0x86}, {6, 0x9A}}, 14})),
+        {ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2), choiceAt(10), numberAt(11), numberAt(12), numberAt(13),
+         choiceAt(14), numberAt(15), choiceAt(16), choiceAt(17, 2), choiceAt(18, 2), numberAt(19, 2), choiceAt(21, 2),
+         choiceAt(22, 2), numberAt(23, 2), ticksAt(25)},
+        motionStatus);
     // Light, motion, inputs, gases, temperature, humidity, flags, time and
     // date windows: 43 bytes; the gas readings live after the clock.
-    rows << shown(blockListPage({"LogicTemplate26", 33097, "Kez V2.05", 32, 43, 26, 50, {}, {{5, 0xBB}}, 23}));
+    // The mask, relation, delay, the lux, temperature and humidity windows,
+    // the three inputs, motion, each flag's number and state, the time and
+    // date windows and the two gas windows; live, the running time, the
+    // brightness, temperature, humidity, inputs, motion, the flags, the clock
+    // and each gas sensor's kind (0x1C hydrogen sulphide), its reading shown
+    // only beside a kind that names a sensor.
+    QVector<FieldAt> gases{ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2), numberAt(10, 2), numberAt(12, 2)};
+    for (int bound = 14; bound < 18; ++bound)
+        gases << numberAt(bound);
+    gases << choiceAt(18) << choiceAt(19) << choiceAt(20) << choiceAt(21) << numberAt(22) << choiceAt(23)
+          << numberAt(24) << choiceAt(25) << numberAt(26, 2) << numberAt(28, 2);
+    for (int date = 30; date < 34; ++date)
+        gases << numberAt(date);
+    for (int bound = 34; bound < 42; bound += 2)
+        gases << numberAt(bound, 2);
+    QVector<FieldAt> gasStatus{numberAt(0, 2), numberAt(2, 2), numberAt(4), numberAt(5), choiceAt(6), choiceAt(7),
+                               choiceAt(8), choiceAt(9), numberAt(10), choiceAt(11), numberAt(12), choiceAt(13)};
+    for (int clock = 14; clock < 20; ++clock)
+        gasStatus << numberAt(clock);
+    gasStatus << choiceAt(20, 0x1C) << choiceAt(23, 0x1C);
+    rows << showingCondition(shown(blockListPage({"LogicTemplate26", 33097, "Kez V2.05", 32, 43, 26, 50, {}, {{5, 0xBB}}, 23})),
+                             gases, gasStatus);
     return rows;
 }
 
