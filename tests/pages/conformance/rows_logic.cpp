@@ -667,19 +667,59 @@ QVector<Row> logicRowsD()
 
 QVector<Row> logicRowsE()
 {
+    // Each shows its mask, relation and delay, then its items' states and
+    // ranges, each flag's number and state, the time (mode and offset, 2:
+    // Sunrise, Before; the minutes) and the weekdays, bytes a page keeps zero
+    // left out; live, the running time, its items' states and readings, the
+    // flags and the clock (with the weekday on some).
     QVector<Row> rows;
     // Relays, inputs, flags, a time span and weekdays: 30 bytes, two zero.
-    rows << shown(blockListPage({"LogicTemplate5", 32833, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0x9F}, {6, 0x1C}}, 17, {12, 15}}));
+    rows << showingCondition(
+        shown(blockListPage(
+            {"LogicTemplate5", 32833, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0x9F}, {6, 0x1C}}, 17, {12, 15}})),
+        {ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2), choiceAt(10), choiceAt(11), choiceAt(13), choiceAt(14),
+         numberAt(16), choiceAt(17), numberAt(18), choiceAt(19), choiceAt(20, 2), choiceAt(21, 2), numberAt(22, 2),
+         choiceAt(24, 2), choiceAt(25, 2), numberAt(26, 2), ticksAt(28)},
+        {numberAt(0, 2), choiceAt(2), choiceAt(3), choiceAt(5), choiceAt(6), numberAt(8), choiceAt(9), numberAt(10),
+         choiceAt(11), numberAt(12), numberAt(13), numberAt(14), numberAt(15), numberAt(16), numberAt(17),
+         choiceAt(18)});
     // Inputs, flags, a temperature window, a time point and weekdays: 24 bytes.
-    rows << shown(blockListPage({"LogicTemplate6", 32822, "Kez V2.05", 32, 24, 15, 50, {}, {{5, 0x9E}, {6, 0x98}}, 13}));
+    rows << showingCondition(
+        shown(blockListPage({"LogicTemplate6", 32822, "Kez V2.05", 32, 24, 15, 50, {}, {{5, 0x9E}, {6, 0x98}}, 13})),
+        {ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2), choiceAt(10), choiceAt(11), numberAt(12), choiceAt(13),
+         numberAt(14), choiceAt(15), numberAt(16), numberAt(17), choiceAt(18, 2), choiceAt(19, 2), numberAt(20, 2),
+         ticksAt(22)},
+        {numberAt(0, 2), choiceAt(2), choiceAt(3), numberAt(4), choiceAt(5), numberAt(6), choiceAt(7), numberAt(8),
+         numberAt(9), numberAt(10), numberAt(11), numberAt(12), numberAt(13), numberAt(14)});
     // A temperature window, a time point and weekdays: 18 bytes, no flags.
-    rows << shown(blockListPage({"LogicTemplate7", 32829, "Kez V2.05", 32, 18, 9, 50, {}, {{5, 0x86}, {6, 0x80}}}));
+    rows << showingCondition(
+        shown(blockListPage({"LogicTemplate7", 32829, "Kez V2.05", 32, 18, 9, 50, {}, {{5, 0x86}, {6, 0x80}}})),
+        {ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2), numberAt(10), numberAt(11), choiceAt(12, 2),
+         choiceAt(13, 2), numberAt(14, 2), ticksAt(16)},
+        {numberAt(0, 2), numberAt(2), numberAt(3), numberAt(4), numberAt(5), numberAt(6), numberAt(7), numberAt(8)});
     // Lux, motion, flags, temperature, a time span and weekdays: 34 bytes ...
-    rows << shown(blockListPage({"LogicTemplate8", 32831, "Kez V2.05", 32, 34, 20, 50, {}, {{5, 0x86}, {6, 0x9B}}, 19, {15, 16, 17}}));
+    rows << showingCondition(
+        shown(blockListPage(
+            {"LogicTemplate8", 32831, "Kez V2.05", 32, 34, 20, 50, {}, {{5, 0x86}, {6, 0x9B}}, 19, {15, 16, 17}})),
+        {ticksAt(5),      ticksAt(6),      choiceAt(7),     numberAt(8, 2),  numberAt(10, 2),
+         numberAt(12, 2), choiceAt(14),    numberAt(18),    choiceAt(19),    numberAt(20),
+         choiceAt(21),    numberAt(22),    numberAt(23),    choiceAt(24, 2), choiceAt(25, 2),
+         numberAt(26, 2), choiceAt(28, 2), choiceAt(29, 2), numberAt(30, 2), ticksAt(32)},
+        {numberAt(0, 2), numberAt(2, 2), choiceAt(4), numberAt(8), choiceAt(9), numberAt(10), choiceAt(11),
+         numberAt(12), numberAt(13), numberAt(14), numberAt(15), numberAt(16), numberAt(17), numberAt(18),
+         choiceAt(19)});
     // ... and two digital inputs with their comments.
     LogicShape inputs{"LogicTemplate9", 32824, "Kez V2.05", 32, 34, 20, 50, {}, {{5, 0x9E}, {6, 0x9B}}, 19, {15}};
     inputs.inputComments = true;
-    rows << shown(blockListPage(inputs));
+    rows << showingCondition(shown(blockListPage(inputs)),
+                             {ticksAt(5),      ticksAt(6),      choiceAt(7),     numberAt(8, 2),  numberAt(10, 2),
+                              numberAt(12, 2), choiceAt(14),    choiceAt(16),    choiceAt(17),    numberAt(18),
+                              choiceAt(19),    numberAt(20),    choiceAt(21),    numberAt(22),    numberAt(23),
+                              choiceAt(24, 2), choiceAt(25, 2), numberAt(26, 2), choiceAt(28, 2), choiceAt(29, 2),
+                              numberAt(30, 2), ticksAt(32)},
+                             {numberAt(0, 2), numberAt(2, 2), choiceAt(4), choiceAt(6), choiceAt(7), numberAt(8),
+                              choiceAt(9), numberAt(10), choiceAt(11), numberAt(12), numberAt(13), numberAt(14),
+                              numberAt(15), numberAt(16), numberAt(17), numberAt(18), choiceAt(19)});
     return rows;
 }
 
