@@ -142,6 +142,33 @@ Row relaysAndInputs(Row r, bool relays, bool inputs)
     return showingCondition(r, condition, status);
 }
 
+// The pages of four temperatures or analogue inputs: the mask's two bytes,
+// relation, delay, the eight bounds, each flag's number and state, the time
+// point (mode, offset, minutes), weekdays, the time and date windows and the
+// two compares (channels A and B, the difference); live, the running time,
+// the four readings, the flags, the clock and the weekday.
+QVector<FieldAt> fourInputsCondition()
+{
+    QVector<FieldAt> fields{ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2)};
+    for (int bound = 10; bound < 18; ++bound)
+        fields << numberAt(bound);
+    fields << numberAt(18) << choiceAt(19) << numberAt(20) << choiceAt(21) << choiceAt(22, 2) << choiceAt(23, 2)
+           << numberAt(24, 2) << ticksAt(26) << numberAt(27, 2) << numberAt(29, 2) << numberAt(31) << numberAt(32)
+           << numberAt(33) << numberAt(34) << choiceAt(35) << choiceAt(36) << numberAt(37) << choiceAt(38)
+           << choiceAt(39) << numberAt(40);
+    return fields;
+}
+
+QVector<FieldAt> fourInputsStatus()
+{
+    QVector<FieldAt> fields{numberAt(0, 2), numberAt(2), numberAt(3), numberAt(4), numberAt(5),
+                            numberAt(6), choiceAt(7), numberAt(8), choiceAt(9)};
+    for (int clock = 10; clock < 16; ++clock)
+        fields << numberAt(clock);
+    fields << choiceAt(16);
+    return fields;
+}
+
 } // namespace
 
 Row blockListPage(const LogicShape &shape)
@@ -501,27 +528,10 @@ QVector<Row> logicRowsA()
     // Four temperatures or four analogue inputs, two flags, a time point,
     // weekdays, time and date windows and two compares: 42 bytes; the
     // running time, the four readings, the flags and the clock live.
-    // The mask's two bytes, relation, delay, the eight bounds, each flag's
-    // number and state, the time point (mode, offset, minutes), weekdays,
-    // the time and date windows and the two compares (channels A and B, the
-    // difference); live, the running time, the four readings, the flags, the
-    // clock and the weekday.
-    QVector<FieldAt> fourInputs{ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2)};
-    for (int bound = 10; bound < 18; ++bound)
-        fourInputs << numberAt(bound);
-    fourInputs << numberAt(18) << choiceAt(19) << numberAt(20) << choiceAt(21) << choiceAt(22, 2) << choiceAt(23, 2)
-               << numberAt(24, 2) << ticksAt(26) << numberAt(27, 2) << numberAt(29, 2) << numberAt(31) << numberAt(32)
-               << numberAt(33) << numberAt(34) << choiceAt(35) << choiceAt(36) << numberAt(37) << choiceAt(38)
-               << choiceAt(39) << numberAt(40);
-    QVector<FieldAt> fourReadings{numberAt(0, 2), numberAt(2), numberAt(3), numberAt(4), numberAt(5),
-                                  numberAt(6), choiceAt(7), numberAt(8), choiceAt(9)};
-    for (int clock = 10; clock < 16; ++clock)
-        fourReadings << numberAt(clock);
-    fourReadings << choiceAt(16);
     rows << showingCondition(shown(blockListPage({"LogicTemplate16", 32815, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19})),
-                             fourInputs, fourReadings);
+                             fourInputsCondition(), fourInputsStatus());
     rows << showingCondition(shown(blockListPage({"LogicTemplate17", 32939, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19})),
-                             fourInputs, fourReadings);
+                             fourInputsCondition(), fourInputsStatus());
     return rows;
 }
 
@@ -530,7 +540,11 @@ QVector<Row> logicRowsB()
     QVector<Row> rows;
     // Six temperatures (bit 14 of the mask unused): 46 bytes; the sixth
     // reading live after the clock.
-    rows << shown(blockListPage({"LogicTemplate22", 32797, "Kez V2.05", 32, 46, 19, 50, {}, {{5, 0xBF}}, 19}));
+    // The four-input record with the bounds of the fifth and sixth after it;
+    // live, their readings after the weekday.
+    rows << showingCondition(shown(blockListPage({"LogicTemplate22", 32797, "Kez V2.05", 32, 46, 19, 50, {}, {{5, 0xBF}}, 19})),
+                             fourInputsCondition() << numberAt(41) << numberAt(42) << numberAt(43) << numberAt(44),
+                             fourInputsStatus() << numberAt(17) << numberAt(18));
     // Air quality (mask bits 11 to 13 unused), flags after the motion state:
     // 45 bytes.
     rows << shown(blockListPage({"LogicTemplate23", 33076, "Kez V2.05", 32, 45, 23, 50, {}, {{5, 0xC7}}, 30}));
