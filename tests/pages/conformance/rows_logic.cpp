@@ -118,8 +118,10 @@ Row showingCondition(Row r, const QVector<FieldAt> &condition, const QVector<Fie
 // delay, the relays' and the inputs' states, each flag's number and state,
 // the window's start and end (source and offset, 2: Sunrise, Before; the
 // minutes) and the weekdays; live, the running time, the relays, the inputs,
-// the flags, the clock and the weekday (1 Monday, any other Sunday).
-Row relaysAndInputs(Row r, bool relays, bool inputs)
+// the flags, the clock and the weekday (1 Monday, any other Sunday); then
+// what a page has beyond.
+Row relaysAndInputs(Row r, bool relays, bool inputs, const QVector<FieldAt> &moreCondition = {},
+                    const QVector<FieldAt> &moreStatus = {})
 {
     QVector<FieldAt> condition{ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2)};
     QVector<FieldAt> status{numberAt(0, 2)};
@@ -139,7 +141,7 @@ Row relaysAndInputs(Row r, bool relays, bool inputs)
     for (int clock = 12; clock < 18; ++clock)
         status << numberAt(clock);
     status << choiceAt(18);
-    return showingCondition(r, condition, status);
+    return showingCondition(r, condition + moreCondition, status + moreStatus);
 }
 
 // The pages of four temperatures or analogue inputs: the mask's two bytes,
@@ -547,11 +549,34 @@ QVector<Row> logicRowsB()
                              fourInputsStatus() << numberAt(17) << numberAt(18));
     // Air quality (mask bits 11 to 13 unused), flags after the motion state:
     // 45 bytes.
-    rows << shown(blockListPage({"LogicTemplate23", 33076, "Kez V2.05", 32, 45, 23, 50, {}, {{5, 0xC7}}, 30}));
+    // The mask, relation, delay, the ranges of lux, noise, eCO2, TVOC,
+    // temperature and humidity, motion, each flag's number and state, the
+    // time and date windows, the noise time and the CO range; live, the
+    // running time and readings, motion, the flags, the clock and CO.
+    QVector<FieldAt> airQuality{ticksAt(5),      ticksAt(6),      choiceAt(7),     numberAt(8, 2),
+                                numberAt(10, 2), numberAt(12, 2), numberAt(14),    numberAt(15),
+                                numberAt(16, 2), numberAt(18, 2), numberAt(20, 2), numberAt(22, 2)};
+    for (int bound = 24; bound < 28; ++bound)
+        airQuality << numberAt(bound);
+    airQuality << choiceAt(28) << numberAt(29) << choiceAt(30) << numberAt(31) << choiceAt(32) << numberAt(33, 2)
+               << numberAt(35, 2);
+    for (int tail = 37; tail < 44; ++tail)
+        airQuality << numberAt(tail);
+    QVector<FieldAt> airStatus{numberAt(0, 2), numberAt(2, 2), numberAt(4), numberAt(5, 2), numberAt(7, 2),
+                               numberAt(9), numberAt(10), choiceAt(11), numberAt(12), choiceAt(13), numberAt(14),
+                               choiceAt(15)};
+    for (int clock = 16; clock < 22; ++clock)
+        airStatus << numberAt(clock);
+    airStatus << numberAt(22);
+    rows << showingCondition(shown(blockListPage({"LogicTemplate23", 33076, "Kez V2.05", 32, 45, 23, 50, {}, {{5, 0xC7}}, 30})),
+                             airQuality, airStatus);
     // Six digital inputs, flags, a time span and weekdays: 33 bytes, three
     // reserved bytes saved as zero.
-    rows << shown(blockListPage(
-        {"LogicTemplate24", 33081, "Kez V2.05", 32, 33, 22, 50, {}, {{5, 0xBE}, {6, 0x3B}}, 17, {10, 11, 12}}));
+    // Inputs 4 to 6 after the weekdays, live after the weekday.
+    rows << relaysAndInputs(
+        shown(blockListPage(
+            {"LogicTemplate24", 33081, "Kez V2.05", 32, 33, 22, 50, {}, {{5, 0xBE}, {6, 0x3B}}, 17, {10, 11, 12}})),
+        false, true, {choiceAt(29), choiceAt(30), choiceAt(31)}, {choiceAt(19), choiceAt(20), choiceAt(21)});
     // A multi-sensor with two digital inputs: 45 bytes, unused bytes zero;
     // the inputs' comments read with the condition.
     LogicShape sensor{"LogicTemplate20", 32944, "Kez V2.05", 32, 45, 25, 50, {}, {{5, 0xB8}, {6, 0xFB}}, 25,
