@@ -582,7 +582,22 @@ QVector<Row> logicRowsB()
     LogicShape sensor{"LogicTemplate20", 32944, "Kez V2.05", 32, 45, 25, 50, {}, {{5, 0xB8}, {6, 0xFB}}, 25,
                       {14, 15, 16, 17, 18, 19, 22, 23, 36, 39, 40, 41}};
     sensor.inputComments = true;
-    rows << shown(blockListPage(sensor));
+    // The mask, relation, delay, the lux and temperature windows, each flag's
+    // number and state, the time and date windows, occupancy, motion and the
+    // two inputs; live, the running time, brightness, temperature, the flags,
+    // the clock, occupancy, motion and the inputs.
+    QVector<FieldAt> sensorCondition{ticksAt(5),   ticksAt(6),   choiceAt(7),  numberAt(8, 2), numberAt(10, 2),
+                                     numberAt(12, 2), numberAt(20), numberAt(21), numberAt(24),  choiceAt(25),
+                                     numberAt(26), choiceAt(27), numberAt(28, 2), numberAt(30, 2)};
+    for (int date = 32; date < 36; ++date)
+        sensorCondition << numberAt(date);
+    sensorCondition << choiceAt(37) << choiceAt(38) << choiceAt(42) << choiceAt(43);
+    QVector<FieldAt> sensorStatus{numberAt(0, 2), numberAt(2, 2), numberAt(6), numberAt(8), choiceAt(9), numberAt(10),
+                                  choiceAt(11)};
+    for (int clock = 12; clock < 18; ++clock)
+        sensorStatus << numberAt(clock);
+    sensorStatus << choiceAt(19) << choiceAt(20) << choiceAt(23) << choiceAt(24);
+    rows << showingCondition(shown(blockListPage(sensor)), sensorCondition, sensorStatus);
     return rows;
 }
 
