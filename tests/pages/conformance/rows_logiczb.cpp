@@ -117,6 +117,28 @@ Row converterPage()
         r.reads[condition].withFixed(24 + i, uchar(one.at(i))).withFixed(28 + i, uchar(one.at(i)));
         r.reads[condition].withFixed(33 + i, 0).withFixed(37 + i, 0);
     }
+    // The voltage bits and the mask, relation, delay, each flag's number and
+    // state, the window's start and end (source, offset, minutes), weekdays,
+    // the zones' numbers and values (kept: the sensor the lists name), the
+    // light channel's number and state and the two voltage windows (the kept
+    // byte and words are not shown); live, the running time, the flags, the
+    // clock in seconds and the weekday, each zone's value (its first byte:
+    // a whole part above 0 shows Detected), the light channel's state and
+    // the two voltages.
+    QVector<FieldAt> zones{ticksAt(5),      ticksAt(6),   choiceAt(7),     numberAt(8, 2),  numberAt(10),
+                           choiceAt(11),    numberAt(12), choiceAt(13),    choiceAt(14, 2), choiceAt(15, 2),
+                           numberAt(16, 2), choiceAt(18, 2), choiceAt(19, 2), numberAt(20, 2), ticksAt(22),
+                           numberAt(23),    numberAt(24, 4), numberAt(28, 4), numberAt(32),   numberAt(33, 4),
+                           numberAt(37, 4), numberAt(51), choiceAt(52)};
+    for (int voltage = 53; voltage < 57; ++voltage)
+        zones << numberAt(voltage);
+    r.reads[condition].showing(zones);
+    for (Read &status : r.reads) {
+        if (status.operation == 0x2024 && status.key == bytes("1400"))
+            status.showing({numberAt(0, 2), numberAt(2), choiceAt(3), numberAt(4), choiceAt(5), numberAt(6, 4),
+                            choiceAt(10), choiceAt(11, 'A'), choiceAt(15, 'A'), choiceAt(23), numberAt(24),
+                            numberAt(25)});
+    }
     pagedCommands(r);
     // The lights in two pages (records 1 and 2), the sensors in one (record 3).
     putFirst(r, {recordNumbers(0x10, 0, 2, 1), recordNumbers(0x10, 1, 2, 2),
