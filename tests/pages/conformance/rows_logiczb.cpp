@@ -208,6 +208,34 @@ Row gatewayPage()
         .withFixed(25, gatewayZones[1])
         .withFixed(29, gatewaySensor)
         .withFixed(48, gatewaySensor);
+    // The mask, relation, delay, each flag's number and state, the window's
+    // start and end (source, offset, minutes), weekdays, each zone's and the
+    // light channel's number (the zones' kept: the lists name them) and
+    // state, then each environment sensor's number (kept) and its two kinds
+    // with their ranges (little-endian floats: a lower byte shows only beside
+    // the high one, which is declared); live, the running time, the flags,
+    // the clock in seconds and the weekday, the zones' and the channel's
+    // states and each sensor's two kinds (a reading shows only beside a kind
+    // that names one).
+    QVector<FieldAt> environment{ticksAt(5),      ticksAt(6),      choiceAt(7),     numberAt(8, 2), numberAt(10),
+                                 choiceAt(11),    numberAt(12),    choiceAt(13),    choiceAt(14, 2), choiceAt(15, 2),
+                                 numberAt(16, 2), choiceAt(18, 2), choiceAt(19, 2), numberAt(20, 2), ticksAt(22),
+                                 numberAt(23),    choiceAt(24),    numberAt(25),    choiceAt(26),   numberAt(27),
+                                 choiceAt(28)};
+    for (int sensor = 29; sensor < 67; sensor += 19) {
+        environment << numberAt(sensor);
+        for (int kind = sensor + 1; kind < sensor + 19; kind += 9)
+            environment << choiceAt(kind) << numberAt(kind + 4) << numberAt(kind + 8);
+    }
+    r.reads[condition].showing(environment);
+    QVector<FieldAt> live{numberAt(0, 2), numberAt(2), choiceAt(3), numberAt(4), choiceAt(5), numberAt(6, 4),
+                          choiceAt(10), choiceAt(11), choiceAt(12), choiceAt(13)};
+    for (int kind = 14; kind < 34; kind += 5)
+        live << choiceAt(kind);
+    for (Read &status : r.reads) {
+        if (status.operation == 0x2024 && status.key == bytes("1400"))
+            status.showing(live);
+    }
     pagedCommands(r);
     r.gatewayFrame = gatewayListFrame;
     r.beforeOpen = [] { zigbeeGatewayLists().clear(BusAddress{1, 2}); };
