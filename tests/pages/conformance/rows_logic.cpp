@@ -317,6 +317,9 @@ Row weatherStationPage()
         r.reads << read(0xDB34, QByteArray(1, char(flagNumbers[which])), 20, condition,
                         QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"))
                        .showing({textAt(0, 20)});
+    // The sensor record and the live state declare no fields: their ranges
+    // and readings are big-endian floats shown to one decimal, whose lower
+    // bytes show only beside a high byte that makes them count.
     r.reads << read(0x2020, bytes("0700"), 44, condition, QStringLiteral("Failed To Get Edit Condition!"), bytes("F8"));
     r.reads << read(0x2020, bytes("0400"), 33, QStringLiteral("Condition Status"),
                     QStringLiteral("Failed To Get Condition Status!"), bytes("F8"));
