@@ -2,6 +2,7 @@
 // first key. The pages themselves save nothing (their dialogs do), so only
 // the short-reply and foreign-reply properties reach them.
 #include "rows_lightkey.h"
+#include "rows_logic.h"
 
 namespace Conformance {
 
@@ -17,16 +18,6 @@ QVector<FieldAt> modesShown(int first, int shown)
     return out;
 }
 
-// A command row shows its target and, under a type no command-type row
-// names (this harness fills none), its first two parameters as numbers; in
-// the older layout (the type last, its own number the rules go by) type 0
-// shows them as area and scene.
-QVector<FieldAt> commandShown(bool typeLast = false)
-{
-    if (typeLast)
-        return {numberAt(0), numberAt(1), numberAt(2), numberAt(3), choiceAt(6)};
-    return {numberAt(1), numberAt(2), numberAt(3), numberAt(4)};
-}
 
 const QString keys = QStringLiteral("Key");
 const QString commands = QStringLiteral("Commands Of Current Key");

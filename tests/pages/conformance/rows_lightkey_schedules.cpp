@@ -53,7 +53,11 @@ Row channelSchedulePage(const ChannelPage &page)
 {
     Row r{QString::fromLatin1(page.pageClass), page.type, {}, {}};
     if (page.readsMode)
-        r.reads << read(0xA10D, QByteArray(), 1, list, QStringLiteral("Failed To Get Mode!")).withFixed(0, 1);
+        // Kept at mode 1, a light per channel (other modes pair channels
+        // into curtains or are refused).
+        r.reads << read(0xA10D, QByteArray(), 1, list, QStringLiteral("Failed To Get Mode!"))
+                       .withFixed(0, 1)
+                       .showing({choiceAt(0)});
     // Each record's enable bit 7, mode and point (2: Sunrise, Before), the
     // minutes, the days and the level (on the on/off pages any not 0 is On).
     Read schedules = schedulePacket(channels, width, 7)

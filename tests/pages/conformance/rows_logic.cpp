@@ -58,18 +58,6 @@ QVector<FieldAt> listedStatus()
     return {choiceAt(0), choiceAt(1), choiceAt(2), choiceAt(3), choiceAt(4)};
 }
 
-// A command row shows its target subnet and device, and under a type no
-// command-type row names (this harness fills none, so its name is always
-// the same) its first two parameters as numbers: the type's byte and the
-// last two parameters show nothing here. In the older layout (the type
-// last, its own number the rules go by) type 0 shows the first two
-// parameters as area and scene, type 1 otherwise.
-QVector<FieldAt> commandShown(bool typeLast = false)
-{
-    if (typeLast)
-        return {numberAt(0), numberAt(1), numberAt(2), numberAt(3), choiceAt(6)};
-    return {numberAt(1), numberAt(2), numberAt(3), numberAt(4)};
-}
 
 void nameFrameButtons(Row &r, const QVector<int> &commentReads, int saveComments)
 {
@@ -172,6 +160,19 @@ QVector<FieldAt> fourInputsStatus()
 }
 
 } // namespace
+
+// A command row shows its target subnet and device, and under a type no
+// command-type row names (this harness fills none, so its name is always
+// the same) its first two parameters as numbers: the type's byte and the
+// last two parameters show nothing here. In the older layout (the type
+// last, its own number the rules go by) type 0 shows the first two
+// parameters as area and scene, type 1 otherwise.
+QVector<FieldAt> commandShown(bool typeLast)
+{
+    if (typeLast)
+        return {numberAt(0), numberAt(1), numberAt(2), numberAt(3), choiceAt(6)};
+    return {numberAt(1), numberAt(2), numberAt(3), numberAt(4)};
+}
 
 Row blockListPage(const LogicShape &shape)
 {
