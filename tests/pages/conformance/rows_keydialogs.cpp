@@ -83,8 +83,11 @@ QVector<Row> keyDialogRows()
             return dialog;
         };
         r.opened = [](MyDialog *dialog) { static_cast<EditIRAndOthersDlg *>(dialog)->initDevice(); };
+        // The preserved byte 1 is kept unshown; the minimum dimming value,
+        // the inside and the outside receive switch.
         r.reads << read(0xE0E0, QByteArray(), 5, group, QStringLiteral("Failed To Get IR And Others Status!"))
-                       .withFixed(0, 0xF8);
+                       .withFixed(0, 0xF8)
+                       .showing({numberAt(2), ticksAt(3), ticksAt(4)});
         Save both = save(group, {write(0xE0E2, QByteArray(), 0).range(1).answeredWith(bytes("f8"))});
         both.buttonOutside = true;
         // A dimming value the slider can take, then the one it showed.
@@ -113,6 +116,8 @@ QVector<Row> keyDialogRows()
         Row r = keyTableDialog<EditModeLinkingDlg>("EditModeLinkingDlg", modifyLinking, QStringLiteral("Combination On"),
                                                    EditModeLinkingDlg::statusColumn, {{0xE320, 0xE322}});
         r.reads.first().failed = QStringLiteral("Failed To Get Mode Linking Status!");
+        // Each key's byte (the keys are of a combination mode): not 0 "YES".
+        r.reads.first().showing({choiceAt(0), choiceAt(1), choiceAt(2)});
         // The odd pattern's linking bytes (5A 7F A4) are not 0.
         r.shows << Shown{modifyLinking, QStringLiteral("YES")};
         rows << r;
@@ -125,6 +130,8 @@ QVector<Row> keyDialogRows()
                                             {{0xE008, 0xE00A}});
         r.reads.first().failed = QStringLiteral("Failed To Get Key Mode!");
         r.reads.first().readBySave();
+        // The mode block is read only by the Save, never shown.
+        r.reads.first().showingNothing();
         rows << r;
     }
     {
@@ -136,6 +143,13 @@ QVector<Row> keyDialogRows()
                                                      {{0xE130, 0xE132}, {0xE134, 0xE136}});
         r.reads[0].failed = QStringLiteral("Failed To Get LED Status!");
         r.reads[1].failed = QStringLiteral("Failed To Get Dimming Status!");
+        // Each key's LED byte (not 0 "Disable"); of its dimming byte the
+        // status in the high nibble and the value in the low one.
+        r.reads[0].showing({choiceAt(0), choiceAt(1), choiceAt(2)});
+        QVector<FieldAt> dimming;
+        for (int key = 0; key < 3; ++key)
+            dimming << choiceAt(key, 0x10) << choiceAt(key, 0x01);
+        r.reads[1].showing(dimming);
         // The odd pattern: LED bytes not 0 ("Disable"); dimming bytes with
         // both nibbles set ("Enable", "Save").
         r.shows << Shown{modifyLinking, QStringLiteral("Disable")} << Shown{modifyLinking, QStringLiteral("Save")};

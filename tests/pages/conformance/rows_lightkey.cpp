@@ -2,10 +2,22 @@
 // first key. The pages themselves save nothing (their dialogs do), so only
 // the short-reply and foreign-reply properties reach them.
 #include "rows_lightkey.h"
+#include "rows_logic.h"
 
 namespace Conformance {
 
 namespace {
+
+// The mode bytes of the keys shown, from the first key's (the device's keys
+// before it are not shown): each its mode's name (1 "Single On/Off").
+QVector<FieldAt> modesShown(int first, int shown)
+{
+    QVector<FieldAt> out;
+    for (int k = 0; k < shown; ++k)
+        out << choiceAt(first - 1 + k);
+    return out;
+}
+
 
 const QString keys = QStringLiteral("Key");
 const QString commands = QStringLiteral("Commands Of Current Key");
@@ -21,13 +33,16 @@ Row panelKeyPage(const char *pageClass, int type, quint16 commandRead, int shown
 {
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
     r.reads << read(0xE008, QByteArray(), first - 1 + shown, keys, QStringLiteral("Get Key Mode (Time Out)!"))
-                   .mayBeShort(0);
+                   .mayBeShort(0)
+                   .showing(modesShown(first, shown));
     for (int k = 1; k <= shown; ++k)
         r.reads << read(0xE004, QByteArray(1, char(first - 1 + k)), 20, keys,
                         QStringLiteral("Get %1th Key Comment (Time Out)!").arg(k))
-                       .mayBeShort(0);
+                       .mayBeShort(0)
+                       .showing({textAt(0, 20)});
     r.reads << read(commandRead, QByteArray(1, char(first)) + char(1), 7, commands,
-                    QStringLiteral("Failed To Get 1th Command!"));
+                    QStringLiteral("Failed To Get 1th Command!"))
+                   .showing(commandShown());
     // The first command's target: SubID 127, DevID 164 (record bytes 1 and 2).
     r.shows << Shown{commands, QStringLiteral("127")} << Shown{commands, QStringLiteral("164")};
     return r;
@@ -44,8 +59,11 @@ Row sensorKeyPage(const char *pageClass, int type)
         r.reads << read(0xD93A, QByteArray(1, char(i)), 20, keys,
                         QStringLiteral("Get %1th Key Comment (Time Out)!").arg(i + 1))
                        .mayBeShort(0)
-                << read(0xD940, QByteArray(1, char(i)), 1, keys, QStringLiteral("Failed To Get Key Mode!"));
-    r.reads << read(0xD814, bytes("000000"), 7, commands, QStringLiteral("Failed To Get 1th Command!"));
+                       .showing({textAt(0, 20)})
+                << read(0xD940, QByteArray(1, char(i)), 1, keys, QStringLiteral("Failed To Get Key Mode!"))
+                       .showing({choiceAt(0)});
+    r.reads << read(0xD814, bytes("000000"), 7, commands, QStringLiteral("Failed To Get 1th Command!"))
+                   .showing(commandShown(true));
     // The first command's target: SubID 90, DevID 127 (record bytes 0 and 1).
     r.shows << Shown{commands, QStringLiteral("90")} << Shown{commands, QStringLiteral("127")};
     return r;
@@ -59,7 +77,8 @@ Row pictureKeyPage(const char *pageClass, int type, uchar picturesOf, int pictur
     Row r = panelKeyPage(pageClass, type, 0xE000, shown, first);
     r.reads.prepend(read(0xA146, QByteArray(1, char(picturesOf)), pictureBytes, keys,
                          QStringLiteral("Failed To Get Key Picture!"))
-                        .mayBeShort(0));
+                        .mayBeShort(0)
+                        .showingNothing());
     return r;
 }
 
@@ -78,15 +97,24 @@ Row pictureTypeMoodPage(const char *pageClass, int type)
     r.reads << read(0x2024, bytes("9e"), 2, keys, QStringLiteral("Failed To Get Key Picture Type!"))
                    .withFixed(0, 0xF8)
                    .withFixed(1, 2)
-            << read(0xA146, bytes("02"), moodKeys, keys, QStringLiteral("Failed To Get Key Picture!")).mayBeShort(0);
-    for (int i = 0; i < moodKeys; ++i)
+                   .showingNothing()
+            << read(0xA146, bytes("02"), moodKeys, keys, QStringLiteral("Failed To Get Key Picture!"))
+                   .mayBeShort(0)
+                   .showingNothing();
+    // The comments of the second tab's keys stand on a tab not shown.
+    for (int i = 0; i < moodKeys; ++i) {
         r.reads << read(0xE004, QByteArray(1, char(firstKey + i)), 20, keys,
                         QStringLiteral("Get %1th Key Comment (Time Out)!").arg(i + 1))
                        .mayBeShort(0);
+        if (i < perTab)
+            r.reads.last().showing({textAt(0, 20)});
+    }
     r.reads << read(0xE008, QByteArray(), firstKey - 1 + perTab, keys, QStringLiteral("Get Key Mode (Time Out)!"))
                    .mayBeShort(0)
+                   .showing(modesShown(firstKey, perTab))
             << read(0xE000, QByteArray(1, char(firstKey)) + char(1), 7, commands,
-                    QStringLiteral("Failed To Get 1th Command!"));
+                    QStringLiteral("Failed To Get 1th Command!"))
+                   .showing(commandShown());
     r.shows << Shown{commands, QStringLiteral("127")} << Shown{commands, QStringLiteral("164")};
     return r;
 }

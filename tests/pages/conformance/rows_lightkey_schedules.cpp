@@ -53,15 +53,24 @@ Row channelSchedulePage(const ChannelPage &page)
 {
     Row r{QString::fromLatin1(page.pageClass), page.type, {}, {}};
     if (page.readsMode)
-        r.reads << read(0xA10D, QByteArray(), 1, list, QStringLiteral("Failed To Get Mode!")).withFixed(0, 1);
-    Read schedules = schedulePacket(channels, width, 7);
+        // Kept at mode 1, a light per channel (other modes pair channels
+        // into curtains or are refused).
+        r.reads << read(0xA10D, QByteArray(), 1, list, QStringLiteral("Failed To Get Mode!"))
+                       .withFixed(0, 1)
+                       .showing({choiceAt(0)});
+    // Each record's enable bit 7, mode and point (2: Sunrise, Before), the
+    // minutes, the days and the level (on the on/off pages any not 0 is On).
+    Read schedules = schedulePacket(channels, width, 7)
+                         .showingEachItem({choiceAt(2, 0x80), choiceAt(3, 2), choiceAt(4, 2), numberAt(5, 2),
+                                           ticksAt(7), numberAt(8)});
     const int records = r.reads.size();
     r.reads << schedules;
     for (int c = 1; c <= channels; ++c)
         r.reads << read(page.keyComments ? 0xE004 : 0xF00E, QByteArray(1, char(page.keyComments ? 100 + c : c)), 20,
                         list, QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
                        .mayBeShort(0)
-                       .guardingSaves();
+                       .guardingSaves()
+                       .showing({textAt(0, 20)});
     r.saves << save(QStringLiteral("Schedule 1"), {write(0x2024, bytes("23000101"), records)
                                                        .range(header, header + width)
                                                        .answeredWith(bytes("2300f8"))});
@@ -90,11 +99,18 @@ Row rgbwSchedulePage()
     Row r{QStringLiteral("LightScheduleTemplate4"), 32846, {}, {}};
     constexpr int lights = 4;
     // Only the red record's days count.
-    Read schedules = schedulePacket(lights, width, 7, false);
+    // The red record's enable bit, mode, point, minutes and days, and the
+    // level of each of the four.
+    Read schedules = schedulePacket(lights, width, 7, false)
+                         .showing({choiceAt(header + 2, 0x80), choiceAt(header + 3, 2), choiceAt(header + 4, 2),
+                                   numberAt(header + 5, 2), ticksAt(header + 7), numberAt(header + 8),
+                                   numberAt(header + width + 8), numberAt(header + 2 * width + 8),
+                                   numberAt(header + 3 * width + 8)});
     r.reads << schedules
             << read(0xE004, QByteArray(1, char(101)), 20, list, QStringLiteral("Get 1th Channel Comment (Time Out)!"))
                    .mayBeShort(0)
-                   .guardingSaves();
+                   .guardingSaves()
+                   .showing({textAt(0, 20)});
     Write all = write(0x2024, bytes("23000104"), 0).range(header, header + lights * width).answeredWith(bytes("2300f8"));
     // Enable, mode, point, time and days of the red record on every channel.
     for (int c = 1; c < lights; ++c)
@@ -126,13 +142,19 @@ Row scheduleListPage(const ListPage &page)
 {
     Row r{QString::fromLatin1(page.pageClass), page.type, {}, {}};
     const int w = page.recordBytes;
-    Read schedules = schedulePacket(channels, w, 6);
+    // Each record's mode and point (2: Sunrise, Before), minutes, days,
+    // level and its colour bytes.
+    QVector<FieldAt> shown{choiceAt(2, 2), choiceAt(3, 2), numberAt(4, 2), ticksAt(6), numberAt(7)};
+    for (int colour = 8; colour < w; ++colour)
+        shown << numberAt(colour);
+    Read schedules = schedulePacket(channels, w, 6).showingEachItem(shown);
     r.reads << schedules;
     for (int c = 1; c <= channels; ++c)
         r.reads << read(0xF00E, QByteArray(1, char(c)), 20, list,
                         QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
                        .mayBeShort(0)
-                       .guardingSaves();
+                       .guardingSaves()
+                       .showing({textAt(0, 20)});
     Save edit = save(QString::fromLatin1(page.group),
                      {write(0x2024, bytes("23000101"), 0).range(header, header + w).answeredWith(bytes("2300f8"))});
     edit.button = QString::fromLatin1(page.button);

@@ -52,6 +52,13 @@ void showCommands(Row &r, bool typeLast = false)
             << Shown{QStringLiteral("Commands"), typeLast ? QStringLiteral("127") : QStringLiteral("164")};
 }
 
+// The block list shows the status of blocks 1 to 5, each Valid when not 0.
+QVector<FieldAt> listedStatus()
+{
+    return {choiceAt(0), choiceAt(1), choiceAt(2), choiceAt(3), choiceAt(4)};
+}
+
+
 void nameFrameButtons(Row &r, const QVector<int> &commentReads, int saveComments)
 {
     r.buttons << Button{QStringLiteral("Commands"), QStringLiteral("Modify Command"), {}, pickFirstCommand,
@@ -79,7 +86,93 @@ Row shown(Row r, bool timed = true)
     return r;
 }
 
+// The fields block 1's condition record shows (offsets from the record's
+// byte 1, as the read counts them) and those of its live state.
+Row showingCondition(Row r, const QVector<FieldAt> &condition, const QVector<FieldAt> &status = {})
+{
+    for (Read &read : r.reads) {
+        if (read.operation != 0x2024)
+            continue;
+        if (read.key == bytes("1200"))
+            read.showing(condition);
+        else if (read.key == bytes("1400") && !status.isEmpty())
+            read.showing(status);
+    }
+    return r;
+}
+
+// The pages of three relays and/or three digital inputs, two flags, a time
+// window from clock, sun or prayer times and weekdays: the mask, relation,
+// delay, the relays' and the inputs' states, each flag's number and state,
+// the window's start and end (source and offset, 2: Sunrise, Before; the
+// minutes) and the weekdays; live, the running time, the relays, the inputs,
+// the flags, the clock and the weekday (1 Monday, any other Sunday); then
+// what a page has beyond.
+Row relaysAndInputs(Row r, bool relays, bool inputs, const QVector<FieldAt> &moreCondition = {},
+                    const QVector<FieldAt> &moreStatus = {})
+{
+    QVector<FieldAt> condition{ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2)};
+    QVector<FieldAt> status{numberAt(0, 2)};
+    for (int i = 0; i < 3; ++i) {
+        if (relays)
+            condition << choiceAt(10 + i);
+        if (inputs)
+            condition << choiceAt(13 + i);
+        if (relays)
+            status << choiceAt(2 + i);
+        if (inputs)
+            status << choiceAt(5 + i);
+    }
+    condition << numberAt(16) << choiceAt(17) << numberAt(18) << choiceAt(19) << choiceAt(20, 2) << choiceAt(21, 2)
+              << numberAt(22, 2) << choiceAt(24, 2) << choiceAt(25, 2) << numberAt(26, 2) << ticksAt(28);
+    status << numberAt(8) << choiceAt(9) << numberAt(10) << choiceAt(11);
+    for (int clock = 12; clock < 18; ++clock)
+        status << numberAt(clock);
+    status << choiceAt(18);
+    return showingCondition(r, condition + moreCondition, status + moreStatus);
+}
+
+// The pages of four temperatures or analogue inputs: the mask's two bytes,
+// relation, delay, the eight bounds, each flag's number and state, the time
+// point (mode, offset, minutes), weekdays, the time and date windows and the
+// two compares (channels A and B, the difference); live, the running time,
+// the four readings, the flags, the clock and the weekday.
+QVector<FieldAt> fourInputsCondition()
+{
+    QVector<FieldAt> fields{ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2)};
+    for (int bound = 10; bound < 18; ++bound)
+        fields << numberAt(bound);
+    fields << numberAt(18) << choiceAt(19) << numberAt(20) << choiceAt(21) << choiceAt(22, 2) << choiceAt(23, 2)
+           << numberAt(24, 2) << ticksAt(26) << numberAt(27, 2) << numberAt(29, 2) << numberAt(31) << numberAt(32)
+           << numberAt(33) << numberAt(34) << choiceAt(35) << choiceAt(36) << numberAt(37) << choiceAt(38)
+           << choiceAt(39) << numberAt(40);
+    return fields;
+}
+
+QVector<FieldAt> fourInputsStatus()
+{
+    QVector<FieldAt> fields{numberAt(0, 2), numberAt(2), numberAt(3), numberAt(4), numberAt(5),
+                            numberAt(6), choiceAt(7), numberAt(8), choiceAt(9)};
+    for (int clock = 10; clock < 16; ++clock)
+        fields << numberAt(clock);
+    fields << choiceAt(16);
+    return fields;
+}
+
 } // namespace
+
+// A command row shows its target subnet and device, and under a type no
+// command-type row names (this harness fills none, so its name is always
+// the same) its first two parameters as numbers: the type's byte and the
+// last two parameters show nothing here. In the older layout (the type
+// last, its own number the rules go by) type 0 shows the first two
+// parameters as area and scene, type 1 otherwise.
+QVector<FieldAt> commandShown(bool typeLast)
+{
+    if (typeLast)
+        return {numberAt(0), numberAt(1), numberAt(2), numberAt(3), choiceAt(6)};
+    return {numberAt(1), numberAt(2), numberAt(3), numberAt(4)};
+}
 
 Row blockListPage(const LogicShape &shape)
 {
@@ -90,10 +183,12 @@ Row blockListPage(const LogicShape &shape)
     // Block 1 is valid, so its condition can be edited.
     r.reads << read(0x2024, bytes("18"), shape.blocks, list, QStringLiteral("Failed To Get Logic Status!"),
                     bytes("F8"))
-                   .withFixed(0, 0x01);
+                   .withFixed(0, 0x01)
+                   .showing(listedStatus());
     for (int n = 1; n <= 5; ++n)
         r.reads << read(0x2024, QByteArray(1, char(0x16)) + char(n - 1), 20, list,
-                        QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), bytes("F8"));
+                        QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), bytes("F8"))
+                       .showing({textAt(0, 20)});
     // The record from its byte 1 on: the block's index, four bytes the page
     // writes as 00 01 01 and the index again, then the item mask, whose top
     // bit a valid block carries.
@@ -107,7 +202,8 @@ Row blockListPage(const LogicShape &shape)
         for (int index = 0; index < 2; ++index)
             r.reads << read(0xDB0A, QByteArray(1, char(index)), 20, condition,
                             QStringLiteral("Failed To Get Digital Input %1 Comment!").arg(index + 1))
-                           .keyNotEchoed();
+                           .keyNotEchoed()
+                           .showing({textAt(0, 20)});
     }
     const int flagComments = r.reads.size();
     if (shape.flagAt >= 0) {
@@ -116,7 +212,8 @@ Row blockListPage(const LogicShape &shape)
         for (int which = 0; which < 2; ++which) {
             r.reads[condition_].withFixed(shape.flagAt - 1 + 2 * which, flagNumbers[which]);
             r.reads << read(0xDB34, QByteArray(1, char(flagNumbers[which])), 20, condition,
-                            QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"));
+                            QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"))
+                           .showing({textAt(0, 20)});
         }
     }
     r.reads << read(0x2024, bytes("1400"), shape.statusLength, QStringLiteral("Condition Status"),
@@ -125,7 +222,8 @@ Row blockListPage(const LogicShape &shape)
         shape.commandFailed.isEmpty() ? QStringLiteral("Failed To Refresh Command!") : shape.commandFailed;
     for (int i = 1; i <= 8; ++i) {
         Read command = read(0xDC2B, QByteArray(1, char(1 + shape.commandKey)) + char(i), 7,
-                            QStringLiteral("Commands"), commandFailed);
+                            QStringLiteral("Commands"), commandFailed)
+                           .showing(commandShown());
         r.reads << command;
     }
     // The page saves nothing until its command table holds a row: job 1
@@ -195,26 +293,41 @@ Row weatherStationPage()
     const QString list = QStringLiteral("Logic");
     const QString condition = QStringLiteral("Edit Condition");
     Row r{QStringLiteral("LogicTemplate0"), 32855, {}, {}};
-    r.reads << read(0x2020, bytes("10"), 1, list, QStringLiteral("Failed To Get Wind Speed Unit!"), bytes("F8"));
+    // The unit: 3 miles per hour, any other kilometres per hour.
+    r.reads << read(0x2020, bytes("10"), 1, list, QStringLiteral("Failed To Get Wind Speed Unit!"), bytes("F8"))
+                   .showing({choiceAt(0, 3)});
     r.reads << read(0x2020, bytes("0C"), 32, list, QStringLiteral("Failed To Get Logic Status!"), bytes("F8"))
-                   .withFixed(0, 0x01);
+                   .withFixed(0, 0x01)
+                   .showing(listedStatus());
     for (int n = 1; n <= 5; ++n)
         r.reads << read(0x2020, QByteArray(1, char(0x0A)) + char(n - 1), 20, list,
-                        QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), bytes("F8"));
+                        QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), bytes("F8"))
+                       .showing({textAt(0, 20)});
     const int general = r.reads.size();
     r.reads << read(0x2020, bytes("0600"), 17, condition, QStringLiteral("Failed To Get Edit Condition!"), bytes("F8"))
                    .withFixed(5, flagNumbers[0])
                    .withFixed(7, flagNumbers[1])
-                   .completedBy([](QByteArray &record) { record[0] = char(uchar(record.at(0)) | 0x80); });
+                   .completedBy([](QByteArray &record) { record[0] = char(uchar(record.at(0)) | 0x80); })
+                   // The mask's two bytes, relation, delay, each flag's number
+                   // and state, the time window's start and end minutes and
+                   // the date window.
+                   .showing({ticksAt(0), ticksAt(1), choiceAt(2), numberAt(3, 2), numberAt(5), choiceAt(6), numberAt(7),
+                             choiceAt(8), numberAt(9, 2), numberAt(11, 2), numberAt(13), numberAt(14), numberAt(15),
+                             numberAt(16)});
     for (int which = 0; which < 2; ++which)
         r.reads << read(0xDB34, QByteArray(1, char(flagNumbers[which])), 20, condition,
-                        QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"));
+                        QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"))
+                       .showing({textAt(0, 20)});
+    // The sensor record and the live state declare no fields: their ranges
+    // and readings are big-endian floats shown to one decimal, whose lower
+    // bytes show only beside a high byte that makes them count.
     r.reads << read(0x2020, bytes("0700"), 44, condition, QStringLiteral("Failed To Get Edit Condition!"), bytes("F8"));
     r.reads << read(0x2020, bytes("0400"), 33, QStringLiteral("Condition Status"),
                     QStringLiteral("Failed To Get Condition Status!"), bytes("F8"));
     for (int i = 1; i <= 8; ++i)
         r.reads << read(0xDC2B, QByteArray(1, char(1)) + char(i), 7, QStringLiteral("Commands"),
-                        QStringLiteral("Failed To Refresh Command!"));
+                        QStringLiteral("Failed To Refresh Command!"))
+                       .showing(commandShown());
     for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xDC2B); ++i)
         r.reads[i].guardingSaves();
     nameFrameButtons(r, {general, general + 1, general + 2}, 2);
@@ -251,42 +364,65 @@ Row sensorOperationsPage()
     const QString condition = QStringLiteral("Edit Condition");
     Row r{QStringLiteral("LogicTemplate15"), 309, {}, {}};
     for (int n = 1; n <= 5; ++n) {
+        // Byte 1 the status (byte 0 is not looked at).
         Read valid = read(0xDB32, QByteArray(1, char(n - 1)), 2, list,
                           QStringLiteral("Failed To Get %1th Logic Status!").arg(n))
-                         .keyNotEchoed();
+                         .keyNotEchoed()
+                         .showing({choiceAt(1)});
         if (n == 1)
             valid.withFixed(1, 0x01);
         r.reads << valid;
-        for (int half = 0; half < 2; ++half)
+        // The comment's first ten bytes in the first half from its byte 4;
+        // the second half shows only after ten bytes of the first, none of
+        // them zero, so it declares nothing.
+        for (int half = 0; half < 2; ++half) {
             r.reads << read(0xD986, QByteArray(1, char(0)) + char(n - 1) + char(half), 14, list,
                             QStringLiteral("Failed To Get %1th Logic Comment!").arg(n))
                            .keyNotEchoed();
+            if (half == 0)
+                r.reads.last().showing({textAt(4, 10)});
+        }
     }
     const int parts = r.reads.size();
     // Part 0 carries the valid bit of a valid block; part 1 the flags' numbers.
+    // Part 0 from its byte 3: the mask, flag B's enable bit, the states,
+    // flag B's state bit, the delay; part 1 the flags' numbers at 3 and 6.
     r.reads << read(0xD982, bytes("0000"), 9, condition, QStringLiteral("Failed To Get Edit Condition!"))
                    .keyNotEchoed()
-                   .completedBy([](QByteArray &record) { record[5] = char(uchar(record.at(5)) | 0x80); });
+                   .completedBy([](QByteArray &record) { record[5] = char(uchar(record.at(5)) | 0x80); })
+                   .showing({ticksAt(3), ticksAt(4), ticksAt(5), ticksAt(6), numberAt(7, 2)});
     r.reads << read(0xD982, bytes("0100"), 9, condition, QStringLiteral("Failed To Get Edit Condition!"))
                    .keyNotEchoed()
                    .withFixed(3, flagNumbers[0])
-                   .withFixed(6, flagNumbers[1]);
+                   .withFixed(6, flagNumbers[1])
+                   .showing({numberAt(3), numberAt(6)});
     for (int index = 0; index < 2; ++index)
         r.reads << read(0xDB0A, QByteArray(1, char(index)), 20, condition,
                         QStringLiteral("Failed To Get Digital Input %1 Comment!").arg(index + 1))
-                       .keyNotEchoed();
+                       .keyNotEchoed()
+                       .showing({textAt(0, 20)});
     for (int which = 0; which < 2; ++which)
         r.reads << read(0xDB34, QByteArray(1, char(flagNumbers[which])), 20, condition,
-                        QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"));
-    r.reads << read(0xD990, bytes("00"), 5, condition, QStringLiteral("Failed To Get LUX Meter!")).keyNotEchoed();
+                        QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"))
+                       .showing({textAt(0, 20)});
+    // The upper and lower bound after a byte not looked at.
+    r.reads << read(0xD990, bytes("00"), 5, condition, QStringLiteral("Failed To Get LUX Meter!"))
+                   .keyNotEchoed()
+                   .showing({numberAt(1, 2), numberAt(3, 2)});
     r.reads << read(0xD992, QByteArray(), 2, QStringLiteral("Condition Status"),
-                    QStringLiteral("Failed To Get Room Brightness!"));
+                    QStringLiteral("Failed To Get Room Brightness!"))
+                   .showing({numberAt(0, 2)});
+    // The inputs, the brightness range, motion, the flags (1 Off, 2 On) and
+    // the running time.
     r.reads << read(0xDB00, bytes("00"), 8, QStringLiteral("Condition Status"),
                     QStringLiteral("Failed To Get Condition Status!"))
-                   .keyNotEchoed();
+                   .keyNotEchoed()
+                   .showing({choiceAt(0), choiceAt(1), choiceAt(2), choiceAt(3), choiceAt(4), choiceAt(5),
+                             numberAt(6, 2)});
     for (int i = 1; i <= 8; ++i)
         r.reads << read(0xD98A, QByteArray(1, char(0)) + char(i), 7, QStringLiteral("Commands"),
-                        QStringLiteral("Failed To Refresh Command!"));
+                        QStringLiteral("Failed To Refresh Command!"))
+                       .showing(commandShown(true));
     for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xD98A); ++i)
         r.reads[i].guardingSaves();
     nameFrameButtons(r, {parts, parts + 1, parts + 2, parts + 3, parts + 4, parts + 5}, 4);
@@ -335,7 +471,8 @@ QVector<Row> logicDiagramRows()
     const QString devices = QStringLiteral("Select Devices");
     const QString logic = QStringLiteral("Select Logic");
     Row r{QStringLiteral("LogicTemplate18"), 1108, {}, {}};
-    r.reads << read(0xF112, bytes("01"), 1, devices, QStringLiteral("Get Equipment Activation Status (Time Out)!"));
+    r.reads << read(0xF112, bytes("01"), 1, devices, QStringLiteral("Get Equipment Activation Status (Time Out)!"))
+                   .showing({ticksAt(0)});
     const auto diagram = [&r, &logic](quint16 operation, const QByteArray &key, int length, const char *failed,
                                       bool repeated = true) {
         r.reads << read(operation, key, length, logic, QString::fromLatin1(failed),
@@ -377,15 +514,30 @@ QVector<Row> logicRowsA()
     QVector<Row> rows;
     // Time point and weekdays: a 12-byte record, the clock and weekday live.
     rows << weatherStationPage();
-    rows << shown(blockListPage({"LogicTemplate2", 32807, "Kez V2.05", 32, 12, 7, 50, {}, {{5, 0x83}}}), false);
+    // The mask, the time point's mode and offset (2: Sunrise, Before; 0 and
+    // 1 both show the first), its minutes and the weekdays; live, the clock
+    // and the weekday (1 Monday, any other Sunday).
+    rows << showingCondition(shown(blockListPage({"LogicTemplate2", 32807, "Kez V2.05", 32, 12, 7, 50, {}, {{5, 0x83}}}), false),
+                             {ticksAt(5), choiceAt(6, 2), choiceAt(7, 2), numberAt(8, 2), ticksAt(10)},
+                             {numberAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5), choiceAt(6)});
     // Two flags, a time point and weekdays, relation and
     // delay: a 20-byte record; running time, flags and the clock live.
-    rows << shown(blockListPage({"LogicTemplate13", 32852, "Kez V2.05", 32, 20, 13, 50, {}, {{5, 0x80}, {6, 0x0F}}, 11}));
+    // The enable word's low byte (its high byte only the valid bit, not
+    // read), relation, delay, each flag's number and state, the time mode
+    // and offset, the minutes and the weekdays; live, the running time, the
+    // flags, the clock and the weekday.
+    rows << showingCondition(shown(blockListPage({"LogicTemplate13", 32852, "Kez V2.05", 32, 20, 13, 50, {}, {{5, 0x80}, {6, 0x0F}}, 11})),
+                             {ticksAt(6), choiceAt(7), numberAt(8, 2), numberAt(10), choiceAt(11), numberAt(12),
+                              choiceAt(13), choiceAt(14, 2), choiceAt(15, 2), numberAt(16, 2), ticksAt(18)},
+                             {numberAt(0, 2), numberAt(2), choiceAt(3), numberAt(4), choiceAt(5), numberAt(6),
+                              numberAt(7), numberAt(8), numberAt(9), numberAt(10), numberAt(11), choiceAt(12)});
     // Four temperatures or four analogue inputs, two flags, a time point,
     // weekdays, time and date windows and two compares: 42 bytes; the
     // running time, the four readings, the flags and the clock live.
-    rows << shown(blockListPage({"LogicTemplate16", 32815, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19}));
-    rows << shown(blockListPage({"LogicTemplate17", 32939, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19}));
+    rows << showingCondition(shown(blockListPage({"LogicTemplate16", 32815, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19})),
+                             fourInputsCondition(), fourInputsStatus());
+    rows << showingCondition(shown(blockListPage({"LogicTemplate17", 32939, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19})),
+                             fourInputsCondition(), fourInputsStatus());
     return rows;
 }
 
@@ -394,20 +546,62 @@ QVector<Row> logicRowsB()
     QVector<Row> rows;
     // Six temperatures (bit 14 of the mask unused): 46 bytes; the sixth
     // reading live after the clock.
-    rows << shown(blockListPage({"LogicTemplate22", 32797, "Kez V2.05", 32, 46, 19, 50, {}, {{5, 0xBF}}, 19}));
+    // The four-input record with the bounds of the fifth and sixth after it;
+    // live, their readings after the weekday.
+    rows << showingCondition(shown(blockListPage({"LogicTemplate22", 32797, "Kez V2.05", 32, 46, 19, 50, {}, {{5, 0xBF}}, 19})),
+                             fourInputsCondition() << numberAt(41) << numberAt(42) << numberAt(43) << numberAt(44),
+                             fourInputsStatus() << numberAt(17) << numberAt(18));
     // Air quality (mask bits 11 to 13 unused), flags after the motion state:
     // 45 bytes.
-    rows << shown(blockListPage({"LogicTemplate23", 33076, "Kez V2.05", 32, 45, 23, 50, {}, {{5, 0xC7}}, 30}));
+    // The mask, relation, delay, the ranges of lux, noise, eCO2, TVOC,
+    // temperature and humidity, motion, each flag's number and state, the
+    // time and date windows, the noise time and the CO range; live, the
+    // running time and readings, motion, the flags, the clock and CO.
+    QVector<FieldAt> airQuality{ticksAt(5),      ticksAt(6),      choiceAt(7),     numberAt(8, 2),
+                                numberAt(10, 2), numberAt(12, 2), numberAt(14),    numberAt(15),
+                                numberAt(16, 2), numberAt(18, 2), numberAt(20, 2), numberAt(22, 2)};
+    for (int bound = 24; bound < 28; ++bound)
+        airQuality << numberAt(bound);
+    airQuality << choiceAt(28) << numberAt(29) << choiceAt(30) << numberAt(31) << choiceAt(32) << numberAt(33, 2)
+               << numberAt(35, 2);
+    for (int tail = 37; tail < 44; ++tail)
+        airQuality << numberAt(tail);
+    QVector<FieldAt> airStatus{numberAt(0, 2), numberAt(2, 2), numberAt(4), numberAt(5, 2), numberAt(7, 2),
+                               numberAt(9), numberAt(10), choiceAt(11), numberAt(12), choiceAt(13), numberAt(14),
+                               choiceAt(15)};
+    for (int clock = 16; clock < 22; ++clock)
+        airStatus << numberAt(clock);
+    airStatus << numberAt(22);
+    rows << showingCondition(shown(blockListPage({"LogicTemplate23", 33076, "Kez V2.05", 32, 45, 23, 50, {}, {{5, 0xC7}}, 30})),
+                             airQuality, airStatus);
     // Six digital inputs, flags, a time span and weekdays: 33 bytes, three
     // reserved bytes saved as zero.
-    rows << shown(blockListPage(
-        {"LogicTemplate24", 33081, "Kez V2.05", 32, 33, 22, 50, {}, {{5, 0xBE}, {6, 0x3B}}, 17, {10, 11, 12}}));
+    // Inputs 4 to 6 after the weekdays, live after the weekday.
+    rows << relaysAndInputs(
+        shown(blockListPage(
+            {"LogicTemplate24", 33081, "Kez V2.05", 32, 33, 22, 50, {}, {{5, 0xBE}, {6, 0x3B}}, 17, {10, 11, 12}})),
+        false, true, {choiceAt(29), choiceAt(30), choiceAt(31)}, {choiceAt(19), choiceAt(20), choiceAt(21)});
     // A multi-sensor with two digital inputs: 45 bytes, unused bytes zero;
     // the inputs' comments read with the condition.
     LogicShape sensor{"LogicTemplate20", 32944, "Kez V2.05", 32, 45, 25, 50, {}, {{5, 0xB8}, {6, 0xFB}}, 25,
                       {14, 15, 16, 17, 18, 19, 22, 23, 36, 39, 40, 41}};
     sensor.inputComments = true;
-    rows << shown(blockListPage(sensor));
+    // The mask, relation, delay, the lux and temperature windows, each flag's
+    // number and state, the time and date windows, occupancy, motion and the
+    // two inputs; live, the running time, brightness, temperature, the flags,
+    // the clock, occupancy, motion and the inputs.
+    QVector<FieldAt> sensorCondition{ticksAt(5),   ticksAt(6),   choiceAt(7),  numberAt(8, 2), numberAt(10, 2),
+                                     numberAt(12, 2), numberAt(20), numberAt(21), numberAt(24),  choiceAt(25),
+                                     numberAt(26), choiceAt(27), numberAt(28, 2), numberAt(30, 2)};
+    for (int date = 32; date < 36; ++date)
+        sensorCondition << numberAt(date);
+    sensorCondition << choiceAt(37) << choiceAt(38) << choiceAt(42) << choiceAt(43);
+    QVector<FieldAt> sensorStatus{numberAt(0, 2), numberAt(2, 2), numberAt(6), numberAt(8), choiceAt(9), numberAt(10),
+                                  choiceAt(11)};
+    for (int clock = 12; clock < 18; ++clock)
+        sensorStatus << numberAt(clock);
+    sensorStatus << choiceAt(19) << choiceAt(20) << choiceAt(23) << choiceAt(24);
+    rows << showingCondition(shown(blockListPage(sensor)), sensorCondition, sensorStatus);
     return rows;
 }
 
@@ -415,19 +609,62 @@ QVector<Row> logicRowsC()
 {
     QVector<Row> rows;
     // The multi-sensor of 51 record bytes (every mask bit an item's).
-    rows << shown(blockListPage({"LogicTemplate14", 32802, "Kez V2.05", 32, 52, 31, 50, {}, {}, 35}));
+    // The mask, relation, delay, the ranges of lux, noise, eCO2, TVOC (in
+    // numbers on this firmware), temperature and humidity, the three
+    // inputs, motion, each flag's number and state, the time and date
+    // windows, the noise time and the CO range; live, the running time and
+    // readings, the inputs, motion, the flags, the clock and CO (the three
+    // levels after it show only in the level form).
+    QVector<FieldAt> multiSensor{ticksAt(5), ticksAt(6), choiceAt(7)};
+    for (int range = 8; range < 26; range += 2)
+        multiSensor << numberAt(range, 2);
+    multiSensor << numberAt(26) << numberAt(27) << numberAt(28) << numberAt(29) << choiceAt(30) << choiceAt(31)
+                << choiceAt(32) << choiceAt(33) << numberAt(34) << choiceAt(35) << numberAt(36) << choiceAt(37)
+                << numberAt(38, 2) << numberAt(40, 2) << numberAt(42) << numberAt(43) << numberAt(44) << numberAt(45)
+                << numberAt(46) << numberAt(47, 2) << numberAt(49, 2);
+    QVector<FieldAt> multiSensorStatus;
+    for (int reading = 0; reading < 10; reading += 2)
+        multiSensorStatus << numberAt(reading, 2);
+    multiSensorStatus << numberAt(10) << numberAt(11) << choiceAt(12) << choiceAt(13) << choiceAt(14) << choiceAt(15)
+                      << numberAt(16) << choiceAt(17) << numberAt(18) << choiceAt(19);
+    for (int clock = 20; clock < 26; ++clock)
+        multiSensorStatus << numberAt(clock);
+    multiSensorStatus << numberAt(26, 2);
+    rows << showingCondition(shown(blockListPage({"LogicTemplate14", 32802, "Kez V2.05", 32, 52, 31, 50, {}, {}, 35})),
+                             multiSensor, multiSensorStatus);
     // Three relays, flags, a time span from clock or sun and weekdays: 30
     // bytes, three of them zero.
-    rows << shown(blockListPage({"LogicTemplate12", 32827, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xC7}, {6, 0x1C}}, 17, {13, 14, 15}}));
+    rows << relaysAndInputs(
+        shown(blockListPage({"LogicTemplate12", 32827, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xC7}, {6, 0x1C}}, 17, {13, 14, 15}})),
+        true, false);
     // Eight blocks, their status saved with 24 zero bytes after it: motion
     // and lux (bit 2 of the mask unused, two reserved bytes) ...
+    // Both show the mask (its high byte only with relay 2's bit), relation,
+    // delay, the lux range, the motion state, (the relays'), each flag's
+    // number and state and the time and date windows; live, the running
+    // time, the brightness, the motion, (the relays), the flags and the clock.
+    const auto motionAndLux = [](bool relayBytes) {
+        QVector<FieldAt> condition{ticksAt(6), choiceAt(7), numberAt(8, 2), numberAt(10, 2), numberAt(12, 2),
+                                   choiceAt(14)};
+        QVector<FieldAt> status{numberAt(0, 2), numberAt(2, 2), choiceAt(4)};
+        if (relayBytes) {
+            condition << ticksAt(5) << choiceAt(15) << choiceAt(16);
+            status << choiceAt(5) << choiceAt(6);
+        }
+        condition << numberAt(17) << choiceAt(18) << numberAt(19) << choiceAt(20) << numberAt(21, 2)
+                  << numberAt(23, 2) << numberAt(25) << numberAt(26) << numberAt(27) << numberAt(28);
+        status << numberAt(7) << choiceAt(8) << numberAt(9) << choiceAt(10);
+        for (int clock = 11; clock < 17; ++clock)
+            status << numberAt(clock);
+        return qMakePair(condition, status);
+    };
     LogicShape motionLux{"LogicTemplate11", 32823, "Kez V2.05", 8, 30, 17, 50, {}, {{5, 0x80}, {6, 0x7B}}, 18, {15, 16}};
     motionLux.statusPadding = 24;
-    rows << shown(blockListPage(motionLux));
+    rows << showingCondition(shown(blockListPage(motionLux)), motionAndLux(false).first, motionAndLux(false).second);
     // ... and motion, lux and two relays.
     LogicShape relays{"LogicTemplate10", 32834, "Kez V2.05", 8, 30, 17, 50, {}, {{5, 0x81}, {6, 0x7F}}, 18};
     relays.statusPadding = 24;
-    rows << shown(blockListPage(relays));
+    rows << showingCondition(shown(blockListPage(relays)), motionAndLux(true).first, motionAndLux(true).second);
     return rows;
 }
 
@@ -436,32 +673,111 @@ QVector<Row> logicRowsD()
     QVector<Row> rows;
     // Three digital inputs, flags, a time span from clock or sun and
     // weekdays (30 bytes, the relay bytes zero) ...
-    rows << shown(blockListPage({"LogicTemplate3", 32846, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xBE}, {6, 0x18}}, 17, {10, 11, 12}}));
+    rows << relaysAndInputs(
+        shown(blockListPage({"LogicTemplate3", 32846, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xBE}, {6, 0x18}}, 17, {10, 11, 12}})),
+        false, true);
     // ... with three relays too.
-    rows << shown(blockListPage({"LogicTemplate4", 32847, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xFF}, {6, 0x1C}}, 17}));
+    rows << relaysAndInputs(
+        shown(blockListPage({"LogicTemplate4", 32847, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xFF}, {6, 0x1C}}, 17})), true,
+        true);
     // Motion, a temperature window, flags, a time span and weekdays: 27 bytes.
-    rows << shown(blockListPage({"LogicTemplate25", 33075, "Kez V2.05", 32, 27, 15, 50, {}, {{5, 0x86}, {6, 0x9A}}, 14}));
+    // The mask, relation, delay, motion, the temperature window, each
+    // flag's number and state, the time window (source, offset, minutes of
+    // start and end) and the weekdays; live, the running time, motion, the
+    // temperature, the flags, the clock and the weekday.
+    QVector<FieldAt> motionStatus{numberAt(0, 2), choiceAt(2), numberAt(3), numberAt(4), choiceAt(5), numberAt(6),
+                                  choiceAt(7)};
+    for (int clock = 8; clock < 14; ++clock)
+        motionStatus << numberAt(clock);
+    motionStatus << choiceAt(14);
+    rows << showingCondition(
+        shown(blockListPage({"LogicTemplate25", 33075, "Kez V2.05", 32, 27, 15, 50, {}, {{5, 0x86}, {6, 0x9A}}, 14})),
+        {ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2), choiceAt(10), numberAt(11), numberAt(12), numberAt(13),
+         choiceAt(14), numberAt(15), choiceAt(16), choiceAt(17, 2), choiceAt(18, 2), numberAt(19, 2), choiceAt(21, 2),
+         choiceAt(22, 2), numberAt(23, 2), ticksAt(25)},
+        motionStatus);
     // Light, motion, inputs, gases, temperature, humidity, flags, time and
     // date windows: 43 bytes; the gas readings live after the clock.
-    rows << shown(blockListPage({"LogicTemplate26", 33097, "Kez V2.05", 32, 43, 26, 50, {}, {{5, 0xBB}}, 23}));
+    // The mask, relation, delay, the lux, temperature and humidity windows,
+    // the three inputs, motion, each flag's number and state, the time and
+    // date windows and the two gas windows; live, the running time, the
+    // brightness, temperature, humidity, inputs, motion, the flags, the clock
+    // and each gas sensor's kind (0x1C hydrogen sulphide), its reading shown
+    // only beside a kind that names a sensor.
+    QVector<FieldAt> gases{ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2), numberAt(10, 2), numberAt(12, 2)};
+    for (int bound = 14; bound < 18; ++bound)
+        gases << numberAt(bound);
+    gases << choiceAt(18) << choiceAt(19) << choiceAt(20) << choiceAt(21) << numberAt(22) << choiceAt(23)
+          << numberAt(24) << choiceAt(25) << numberAt(26, 2) << numberAt(28, 2);
+    for (int date = 30; date < 34; ++date)
+        gases << numberAt(date);
+    for (int bound = 34; bound < 42; bound += 2)
+        gases << numberAt(bound, 2);
+    QVector<FieldAt> gasStatus{numberAt(0, 2), numberAt(2, 2), numberAt(4), numberAt(5), choiceAt(6), choiceAt(7),
+                               choiceAt(8), choiceAt(9), numberAt(10), choiceAt(11), numberAt(12), choiceAt(13)};
+    for (int clock = 14; clock < 20; ++clock)
+        gasStatus << numberAt(clock);
+    gasStatus << choiceAt(20, 0x1C) << choiceAt(23, 0x1C);
+    rows << showingCondition(shown(blockListPage({"LogicTemplate26", 33097, "Kez V2.05", 32, 43, 26, 50, {}, {{5, 0xBB}}, 23})),
+                             gases, gasStatus);
     return rows;
 }
 
 QVector<Row> logicRowsE()
 {
+    // Each shows its mask, relation and delay, then its items' states and
+    // ranges, each flag's number and state, the time (mode and offset, 2:
+    // Sunrise, Before; the minutes) and the weekdays, bytes a page keeps zero
+    // left out; live, the running time, its items' states and readings, the
+    // flags and the clock (with the weekday on some).
     QVector<Row> rows;
     // Relays, inputs, flags, a time span and weekdays: 30 bytes, two zero.
-    rows << shown(blockListPage({"LogicTemplate5", 32833, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0x9F}, {6, 0x1C}}, 17, {12, 15}}));
+    rows << showingCondition(
+        shown(blockListPage(
+            {"LogicTemplate5", 32833, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0x9F}, {6, 0x1C}}, 17, {12, 15}})),
+        {ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2), choiceAt(10), choiceAt(11), choiceAt(13), choiceAt(14),
+         numberAt(16), choiceAt(17), numberAt(18), choiceAt(19), choiceAt(20, 2), choiceAt(21, 2), numberAt(22, 2),
+         choiceAt(24, 2), choiceAt(25, 2), numberAt(26, 2), ticksAt(28)},
+        {numberAt(0, 2), choiceAt(2), choiceAt(3), choiceAt(5), choiceAt(6), numberAt(8), choiceAt(9), numberAt(10),
+         choiceAt(11), numberAt(12), numberAt(13), numberAt(14), numberAt(15), numberAt(16), numberAt(17),
+         choiceAt(18)});
     // Inputs, flags, a temperature window, a time point and weekdays: 24 bytes.
-    rows << shown(blockListPage({"LogicTemplate6", 32822, "Kez V2.05", 32, 24, 15, 50, {}, {{5, 0x9E}, {6, 0x98}}, 13}));
+    rows << showingCondition(
+        shown(blockListPage({"LogicTemplate6", 32822, "Kez V2.05", 32, 24, 15, 50, {}, {{5, 0x9E}, {6, 0x98}}, 13})),
+        {ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2), choiceAt(10), choiceAt(11), numberAt(12), choiceAt(13),
+         numberAt(14), choiceAt(15), numberAt(16), numberAt(17), choiceAt(18, 2), choiceAt(19, 2), numberAt(20, 2),
+         ticksAt(22)},
+        {numberAt(0, 2), choiceAt(2), choiceAt(3), numberAt(4), choiceAt(5), numberAt(6), choiceAt(7), numberAt(8),
+         numberAt(9), numberAt(10), numberAt(11), numberAt(12), numberAt(13), numberAt(14)});
     // A temperature window, a time point and weekdays: 18 bytes, no flags.
-    rows << shown(blockListPage({"LogicTemplate7", 32829, "Kez V2.05", 32, 18, 9, 50, {}, {{5, 0x86}, {6, 0x80}}}));
+    rows << showingCondition(
+        shown(blockListPage({"LogicTemplate7", 32829, "Kez V2.05", 32, 18, 9, 50, {}, {{5, 0x86}, {6, 0x80}}})),
+        {ticksAt(5), ticksAt(6), choiceAt(7), numberAt(8, 2), numberAt(10), numberAt(11), choiceAt(12, 2),
+         choiceAt(13, 2), numberAt(14, 2), ticksAt(16)},
+        {numberAt(0, 2), numberAt(2), numberAt(3), numberAt(4), numberAt(5), numberAt(6), numberAt(7), numberAt(8)});
     // Lux, motion, flags, temperature, a time span and weekdays: 34 bytes ...
-    rows << shown(blockListPage({"LogicTemplate8", 32831, "Kez V2.05", 32, 34, 20, 50, {}, {{5, 0x86}, {6, 0x9B}}, 19, {15, 16, 17}}));
+    rows << showingCondition(
+        shown(blockListPage(
+            {"LogicTemplate8", 32831, "Kez V2.05", 32, 34, 20, 50, {}, {{5, 0x86}, {6, 0x9B}}, 19, {15, 16, 17}})),
+        {ticksAt(5),      ticksAt(6),      choiceAt(7),     numberAt(8, 2),  numberAt(10, 2),
+         numberAt(12, 2), choiceAt(14),    numberAt(18),    choiceAt(19),    numberAt(20),
+         choiceAt(21),    numberAt(22),    numberAt(23),    choiceAt(24, 2), choiceAt(25, 2),
+         numberAt(26, 2), choiceAt(28, 2), choiceAt(29, 2), numberAt(30, 2), ticksAt(32)},
+        {numberAt(0, 2), numberAt(2, 2), choiceAt(4), numberAt(8), choiceAt(9), numberAt(10), choiceAt(11),
+         numberAt(12), numberAt(13), numberAt(14), numberAt(15), numberAt(16), numberAt(17), numberAt(18),
+         choiceAt(19)});
     // ... and two digital inputs with their comments.
     LogicShape inputs{"LogicTemplate9", 32824, "Kez V2.05", 32, 34, 20, 50, {}, {{5, 0x9E}, {6, 0x9B}}, 19, {15}};
     inputs.inputComments = true;
-    rows << shown(blockListPage(inputs));
+    rows << showingCondition(shown(blockListPage(inputs)),
+                             {ticksAt(5),      ticksAt(6),      choiceAt(7),     numberAt(8, 2),  numberAt(10, 2),
+                              numberAt(12, 2), choiceAt(14),    choiceAt(16),    choiceAt(17),    numberAt(18),
+                              choiceAt(19),    numberAt(20),    choiceAt(21),    numberAt(22),    numberAt(23),
+                              choiceAt(24, 2), choiceAt(25, 2), numberAt(26, 2), choiceAt(28, 2), choiceAt(29, 2),
+                              numberAt(30, 2), ticksAt(32)},
+                             {numberAt(0, 2), numberAt(2, 2), choiceAt(4), choiceAt(6), choiceAt(7), numberAt(8),
+                              choiceAt(9), numberAt(10), choiceAt(11), numberAt(12), numberAt(13), numberAt(14),
+                              numberAt(15), numberAt(16), numberAt(17), numberAt(18), choiceAt(19)});
     return rows;
 }
 

@@ -35,6 +35,10 @@ struct LogicShape
     int statusPadding = 0;
 };
 
+// The fields a command record shows in a command table (type, subnet,
+// device, parameters; typeLast: the older layout, the type last).
+QVector<FieldAt> commandShown(bool typeLast = false);
+
 // A page of the family: the status and comments, block 1's condition, its
 // live state and its eight commands, with the Saves of each.
 Row blockListPage(const LogicShape &shape);

@@ -58,7 +58,11 @@ void pagedCommands(Row &r)
                             .withFixed(0, 2)
                             .list(1, 2, 8)
                             .pageOfList()
-                            .guardingSaves();
+                            .guardingSaves()
+                            // Each command's number (shown plus one), target
+                            // and first two parameters, as on the other logic
+                            // pages under a type no row names.
+                            .showingEachItem({numberAt(0), numberAt(2), numberAt(3), numberAt(4), numberAt(5)});
         r.reads << commands;
     }
 }
@@ -112,6 +116,28 @@ Row converterPage()
     for (int i = 0; i < 4; ++i) {
         r.reads[condition].withFixed(24 + i, uchar(one.at(i))).withFixed(28 + i, uchar(one.at(i)));
         r.reads[condition].withFixed(33 + i, 0).withFixed(37 + i, 0);
+    }
+    // The voltage bits and the mask, relation, delay, each flag's number and
+    // state, the window's start and end (source, offset, minutes), weekdays,
+    // the zones' numbers and values (kept: the sensor the lists name), the
+    // light channel's number and state and the two voltage windows (the kept
+    // byte and words are not shown); live, the running time, the flags, the
+    // clock in seconds and the weekday, each zone's value (its first byte:
+    // a whole part above 0 shows Detected), the light channel's state and
+    // the two voltages.
+    QVector<FieldAt> zones{ticksAt(5),      ticksAt(6),   choiceAt(7),     numberAt(8, 2),  numberAt(10),
+                           choiceAt(11),    numberAt(12), choiceAt(13),    choiceAt(14, 2), choiceAt(15, 2),
+                           numberAt(16, 2), choiceAt(18, 2), choiceAt(19, 2), numberAt(20, 2), ticksAt(22),
+                           numberAt(23),    numberAt(24, 4), numberAt(28, 4), numberAt(32),   numberAt(33, 4),
+                           numberAt(37, 4), numberAt(51), choiceAt(52)};
+    for (int voltage = 53; voltage < 57; ++voltage)
+        zones << numberAt(voltage);
+    r.reads[condition].showing(zones);
+    for (Read &status : r.reads) {
+        if (status.operation == 0x2024 && status.key == bytes("1400"))
+            status.showing({numberAt(0, 2), numberAt(2), choiceAt(3), numberAt(4), choiceAt(5), numberAt(6, 4),
+                            choiceAt(10), choiceAt(11, 'A'), choiceAt(15, 'A'), choiceAt(23), numberAt(24),
+                            numberAt(25)});
     }
     pagedCommands(r);
     // The lights in two pages (records 1 and 2), the sensors in one (record 3).
@@ -182,6 +208,34 @@ Row gatewayPage()
         .withFixed(25, gatewayZones[1])
         .withFixed(29, gatewaySensor)
         .withFixed(48, gatewaySensor);
+    // The mask, relation, delay, each flag's number and state, the window's
+    // start and end (source, offset, minutes), weekdays, each zone's and the
+    // light channel's number (the zones' kept: the lists name them) and
+    // state, then each environment sensor's number (kept) and its two kinds
+    // with their ranges (little-endian floats: a lower byte shows only beside
+    // the high one, which is declared); live, the running time, the flags,
+    // the clock in seconds and the weekday, the zones' and the channel's
+    // states and each sensor's two kinds (a reading shows only beside a kind
+    // that names one).
+    QVector<FieldAt> environment{ticksAt(5),      ticksAt(6),      choiceAt(7),     numberAt(8, 2), numberAt(10),
+                                 choiceAt(11),    numberAt(12),    choiceAt(13),    choiceAt(14, 2), choiceAt(15, 2),
+                                 numberAt(16, 2), choiceAt(18, 2), choiceAt(19, 2), numberAt(20, 2), ticksAt(22),
+                                 numberAt(23),    choiceAt(24),    numberAt(25),    choiceAt(26),   numberAt(27),
+                                 choiceAt(28)};
+    for (int sensor = 29; sensor < 67; sensor += 19) {
+        environment << numberAt(sensor);
+        for (int kind = sensor + 1; kind < sensor + 19; kind += 9)
+            environment << choiceAt(kind) << numberAt(kind + 4) << numberAt(kind + 8);
+    }
+    r.reads[condition].showing(environment);
+    QVector<FieldAt> live{numberAt(0, 2), numberAt(2), choiceAt(3), numberAt(4), choiceAt(5), numberAt(6, 4),
+                          choiceAt(10), choiceAt(11), choiceAt(12), choiceAt(13)};
+    for (int kind = 14; kind < 34; kind += 5)
+        live << choiceAt(kind);
+    for (Read &status : r.reads) {
+        if (status.operation == 0x2024 && status.key == bytes("1400"))
+            status.showing(live);
+    }
     pagedCommands(r);
     r.gatewayFrame = gatewayListFrame;
     r.beforeOpen = [] { zigbeeGatewayLists().clear(BusAddress{1, 2}); };

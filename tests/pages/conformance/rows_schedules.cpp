@@ -62,14 +62,19 @@ Row unitSchedules(const char *pageClass, int type, uchar readSub)
 {
     Row r = row(pageClass, type);
     constexpr int records = 6;
+    // The unit at byte 4 (0 Celsius, any other Fahrenheit); of each record
+    // the enable bit 7, the minutes, the days, the on/off status and the
+    // temperature (the maximum of schedules is not shown).
     r.reads << read(0xE0F8, QByteArray(), 5, list, QStringLiteral("Failed To Get Temperature Unit!"))
+                   .showing({choiceAt(4)})
             << read(0x2024, QByteArray(1, char(readSub)) + char(0), records + 10, list, listFailed)
                    .withFixed(0, 0xF8)
                    .withFixed(4, 1)
                    .list(5, records, 10)
                    .withFixed(records + 0, 0)
                    .withFixed(records + 1, 0)
-                   .withFixed(records + 7, days);
+                   .withFixed(records + 7, days)
+                   .showingEachItem({choiceAt(2, 0x80), numberAt(5, 2), ticksAt(7), choiceAt(8), numberAt(9)});
     r.saves << modify(write(0x2024, QByteArray(1, char(readSub + 1)) + bytes("000101"), 1)
                           .range(records, records + 10)
                           .fixes(records + 3, 1)
@@ -97,7 +102,11 @@ QVector<Row> scheduleRows()
                        .withFixed(0, 1)
                        .list(2, records, 31)
                        .withFixed(records + 0, 0)
-                       .withFixed(records + 8, days);
+                       .withFixed(records + 8, days)
+                       // Enabled only as 0x81; hour, minute, days, on/off and
+                       // the comment (the stamp and the reserved byte are kept).
+                       .showingEachItem({choiceAt(5, 0x81), numberAt(6), numberAt(7), ticksAt(8), choiceAt(10),
+                                         textAt(11, 20)});
         r.saves << modify(write(0x2024, bytes("681701"), 0).range(records).answeredWith(bytes("6817f8")));
         addAndDelete(r);
         // The odd pattern's schedule: hour 0xA7 and minute 0xCC as they

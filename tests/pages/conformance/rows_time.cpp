@@ -22,7 +22,13 @@ const QString location = QStringLiteral("Geographic Location");
 // as they show it): a writing button refused after a failed clock read.
 void deviceClock(Row &row)
 {
-    row.reads << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8);
+    // A date the editors cannot hold shows a date of the page's own, so the
+    // year shows only beside a month and day that make one: those two are
+    // kept (June 15) and the year, hour, minute and second moved.
+    row.reads << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8)
+                     .withFixed(1, 6)
+                     .withFixed(2, 15)
+                     .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5)});
     row.buttons << Button{clock, QStringLiteral("Save"), {row.reads.size() - 1}, {}, {}};
 }
 
@@ -30,7 +36,21 @@ void deviceClock(Row &row)
 // out; the save sends the record and reads it again.
 void geographicLocation(Row &row)
 {
-    row.reads << read(0xDA04, QByteArray(), 33, location, QStringLiteral("Failed To Get Geographic Location!"), f8);
+    // Latitude, the longitude's sign byte and longitude, the time zone's
+    // hours (its minutes show only beside hours not 0: outside the fields),
+    // the prayer-time settings, the daylight-saving shift, then the six
+    // computed times as hour and minute. An angle code shows from 105 on.
+    QVector<FieldAt> shown{numberAt(0), numberAt(1), choiceAt(2, 0xFF), numberAt(3), numberAt(4), numberAt(5),
+                           ticksAt(7), choiceAt(8, 2), choiceAt(9, 3)};
+    for (int angle = 10; angle <= 12; ++angle)
+        shown << FieldAt{angle, 1, 110, false};
+    for (int offset = 13; offset <= 15; ++offset)
+        shown << numberAt(offset);
+    shown << ticksAt(16);
+    for (int offset = 17; offset < 33; ++offset)
+        shown << numberAt(offset);
+    row.reads << read(0xDA04, QByteArray(), 33, location, QStringLiteral("Failed To Get Geographic Location!"), f8)
+                     .showing(shown);
     row.saves << save(location, {write(0xDA06, QByteArray(), row.reads.size() - 1).range(0, 21).answeredWith(f8)});
 }
 
@@ -54,7 +74,8 @@ QVector<Row> timeRowsWithLocation()
         Row row = rowOf(QStringLiteral("TimeTemplate0"), 32952);
         deviceClock(row);
         geographicLocation(row);
-        row.reads << statusRead(0x2024, 0xBA, 1, QStringLiteral("Time Source"), QStringLiteral("Failed To Get Time Source!"));
+        row.reads << statusRead(0x2024, 0xBA, 1, QStringLiteral("Time Source"), QStringLiteral("Failed To Get Time Source!"))
+                         .showing({choiceAt(0)});
         row.saves << save(QStringLiteral("Time Source"), {write(0x2024, QByteArray(1, char(0xBB)), 2)});
         // The second of the clock (19) and the latitude degrees, a signed
         // byte (90).
@@ -70,9 +91,12 @@ QVector<Row> timeRowsWithLocation()
         deviceClock(row);
         geographicLocation(row);
         row.reads << statusRead(0x2024, 0x20, 5, sntp, QStringLiteral("Failed To Get Sntp Server IP!"))
+                         .showing({choiceAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4)})
                   << read(0x2024, bytes("BC02"), 48, sntp, QStringLiteral("Failed To Get Sntp Domain Name!"))
+                         .showing({textAt(0, 48)})
                   << read(0xDA40, QByteArray(), 1, QStringLiteral("Broadcasting Time"),
-                          QStringLiteral("Failed To Get Broadcasting Time!"), f8);
+                          QStringLiteral("Failed To Get Broadcasting Time!"), f8)
+                         .showing({ticksAt(0)});
         row.saves << save(sntp, {write(0x2024, QByteArray(1, char(0x21)), 2), write(0x2024, bytes("BD02"), 3)})
                   << save(QStringLiteral("Broadcasting Time"), {write(0xDA42, QByteArray(), 4).answeredWith(f8)});
         // The latitude degrees (90), the server address after the mode

@@ -9,6 +9,8 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::keyPageRows();
+    // The key modes shown by name.
+    out.referenceTables = true;
     return out;
 }
 
