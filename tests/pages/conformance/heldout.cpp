@@ -347,6 +347,17 @@ const QHash<Key, QString> &table()
                                "as the editor shows it, it goes out as 180, which the device then holds and the next "
                                "read shows"),
                 {QStringLiteral("On/Off Channel")});
+        for (const char *pageClass : {"MeterParameterTemplate0", "IPPortEnergyMeterParameterDlg"})
+            because(QStringLiteral("P3 set back"), QString::fromLatin1(pageClass),
+                    QStringLiteral("its tariff type editor offers \"NC\" and \"T1\" to \"T4\", as its description "
+                                   "asks, and a type the read holds beyond them (90, shown as T90) only while its cell "
+                                   "shows it: once the edit is saved as T1, T90 is no item the user can pick back"),
+                    {QStringLiteral("Tariff")});
+        because(QStringLiteral("P5 typed during job 1"), QStringLiteral("WaterMeterTemplate0"),
+                QStringLiteral("its meter table is disabled while a job runs (every table of the page is, as the "
+                               "page frame's busy state asks): the row's edit, a meter cell typed, takes no input "
+                               "while job 1 runs"),
+                {QStringLiteral("Water Meter General Information")});
         because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("IPPortCommentDlg"),
              QStringLiteral("its text cells take at most their field's UTF-8 bytes (%1), and the odd pattern's bytes, no UTF-8, show one wider replacement character each: the shown text cannot be typed in whole, so its re-entry is refused with the cut text typed in the editor, and the next Save rightly sends that edit").arg(QStringLiteral("20")),
              {QStringLiteral("Modify Comment")});
