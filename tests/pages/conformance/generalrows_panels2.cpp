@@ -156,6 +156,8 @@ void echoedLedColours(Row &row)
 void displayRecord(Row &row)
 {
     statusRecord(row, 7).zeroes(1).zeroes(4);
+    // The delays' first step is 30, the turn-off time's second 60.
+    row.reads.last().showing({choiceAt(0, 30), choiceAt(2, 30), numberAt(3), choiceAt(5, 60), numberAt(6)});
     // The maximum brightness (byte 6).
     row.shows << Shown{luminance, QStringLiteral("edit 56")};
 }
@@ -222,8 +224,10 @@ QVector<Row> panelGeneralRows2()
         Row row = made("GeneralTemplate18", 32929);
         manualProgramming(row, 1);
         ledShowing(row);
+        // The backlight time (30: its first step).
         sentBack(row, read(0x2024, key(0x68, 0x04), 1, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"),
-                           f8),
+                           f8)
+                          .showing({choiceAt(0, 30)}),
                  0x2024, key(0x68, 0x05));
         // The odd pattern: manual programming 0x5A (not 0: "Enable" off), the
         // backlight time 0x5A (no code of its list: "disable").
@@ -257,14 +261,19 @@ QVector<Row> panelGeneralRows2()
         // under the fixed state 1, the five-byte record and the card type.
         Row row = made("GeneralTemplate33", 32926);
         ledShowing(row);
-        sentBack(row, read(0xA138, QByteArray(), 10, colour, QStringLiteral("Failed To Get LED Color!")), 0xA136)
+        sentBack(row, read(0xA138, QByteArray(), 10, colour, QStringLiteral("Failed To Get LED Color!")).showing(numbersAt(1, 10)),
+                 0xA136)
             .fixes(0, 0x01);
         row.saves.last().edit = numberRetyped();
         // Button 1's red (byte 1) and button 3's blue (byte 9).
         coloursShown(row, colour, 3, true);
+        // The reduce time and the brightness; bytes 0, 1 and 4 are kept.
         statusRecord(row, 5);
+        row.reads.last().showing({choiceAt(2, 30), numberAt(3)});
+        // 1: only the programmed cards.
         sentBack(row, read(0x2024, key(0xA6), 1, QStringLiteral("Accept Card Type"),
-                           QStringLiteral("Failed To Get Accept Card Type!")),
+                           QStringLiteral("Failed To Get Accept Card Type!"))
+                          .showing({choiceAt(0)}),
                  0x2024, key(0xA7));
         rows << row;
     }
