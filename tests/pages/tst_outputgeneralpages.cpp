@@ -545,7 +545,8 @@ private slots:
     // a value left untouched goes back as held (also one a widget cannot
     // show: a speed between the steps, a level above 100); a value a person
     // chose goes out as that choice's code, also when it is the one shown
-    // (a channel switched to its specified value takes the value shown);
+    // (a mode switched to the specified value chooses no value: the value
+    // goes back as held until the user changes it);
     // a value set back after a save to what the read showed goes out as the
     // bytes read.
     // Level form: mode 1 same, 2 specified; on/off form: mode 1 same, 0
@@ -580,7 +581,7 @@ private slots:
             << QStringList{"save 2024:010296", "save 2024:010296", "type 55", "save 2024:010237"};
         QTest::newRow("on/off: chosen, then back")
             << "GeneralTemplate82" << 33093 << hex("0105") << noLevel
-            << QStringList{"save A10B:0105", "specified", "save A10B:0001", "pick Off", "save A10B:0000", "same",
+            << QStringList{"save A10B:0105", "specified", "save A10B:0005", "pick Off", "save A10B:0000", "same",
                            "save A10B:0100"};
         QTest::newRow("fan: a step chosen back after a save")
             << "GeneralTemplate64" << 32953 << hex("020000 3c32") << noLevel
@@ -593,13 +594,20 @@ private slots:
             << QStringList{"CH2 value Off", "save A10B:0200003c00", "read", "save A10B:0200003c32"};
         QTest::newRow("level: a choice lasts until the next read")
             << "GeneralTemplate65" << 32798 << noTable << hex("00f80296")
-            << QStringList{"specified", "save 2024:010264", "read", "save 2024:010296"};
+            << QStringList{"type 55", "save 2024:010237", "read", "save 2024:010296"};
+        QTest::newRow("level: held 150 switched to its specified value keeps 150")
+            << "GeneralTemplate65" << 32798 << noTable << hex("00f80196")
+            << QStringList{"specified", "save 2024:010296", "type 100", "save 2024:010264"};
         QTest::newRow("fan: set by a program")
             << "GeneralTemplate64" << 32953 << hex("0100 32") << noLevel
             << QStringList{"CH1 set Low", "save A10B:010032", "CH1 set Off", "save A10B:010032"};
-        QTest::newRow("fan: held 50 switched to its specified Off")
+        QTest::newRow("fan: held 50 switched to its specified value keeps 50")
             << "GeneralTemplate64" << 32953 << hex("0101 32") << noLevel
-            << QStringList{"CH1 mode To specified value", "save A10B:010000"};
+            << QStringList{"CH1 mode To specified value", "save A10B:010032", "CH1 value Off", "save A10B:010000"};
+        QTest::newRow("fan: held 82 with its mode picked away and back keeps 82")
+            << "GeneralTemplate64" << 32953 << hex("0100 52") << noLevel
+            << QStringList{"CH1 mode To last status before power off", "CH1 mode To specified value",
+                           "save A10B:010052"};
         QTest::newRow("fan: held 45 to its last status keeps 45")
             << "GeneralTemplate64" << 32953 << hex("0100 2d") << noLevel
             << QStringList{"CH1 mode To last status before power off", "save A10B:01012d"};

@@ -199,7 +199,6 @@ void BlackOutBlock::forgetChoices()
 {
     modeChosen.clear();
     valueChosen.clear();
-    valueTaken.clear();
     if (channels)
         channels->clearEdited();
 }
@@ -285,8 +284,7 @@ void BlackOutBlock::capture(QByteArray &record)
     else
         choiceMode.encode(record, level ? (nowSpecified ? levelSpecified : levelSame)
                                         : (nowSpecified ? onOffSpecified : onOffSame));
-    // The value taken with a switch to the specified value is chosen too.
-    if (isRead && untouched(valueChosen, 0) && untouched(valueTaken, 0))
+    if (isRead && untouched(valueChosen, 0))
         choiceValue.copyRaw(record, held);
     else
         choiceValue.encode(record, level ? value->text().toInt() & 0xFF : (onOff->currentIndex() > 0 ? 1 : 0));
@@ -296,7 +294,6 @@ void BlackOutBlock::clear()
 {
     modeChosen.clear();
     valueChosen.clear();
-    valueTaken.clear();
     if (channels) {
         channels->closeOpenEditors();
         channels->setRowCount(0);
@@ -330,10 +327,8 @@ void BlackOutBlock::watchCombo(int column)
     if (!combo)
         return;
     // Picking the item shown is a choice too.
-    connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, row, column](int index) {
+    connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, row, column] {
         choose(column == modeColumn ? modeChosen : valueChosen, row);
-        if (column == modeColumn && index > 0)
-            choose(valueChosen, row);
     });
 }
 
@@ -368,21 +363,19 @@ void BlackOutBlock::cellWidgetComboBoxCurrentIndexChanged(int column, int index)
         return;
     choose(modeChosen, row);
     // The value stays in its cell when the channel goes back to its last
-    // status; going to the specified value takes the value shown as chosen.
+    // status; going to the specified value only opens its editor: the value
+    // is the user's once they change it there.
     channels->commitCellEditor(row, valueColumn);
-    if (index > 0) {
-        choose(valueChosen, row);
+    if (index > 0)
         openValueEditor(row);
-    }
 }
 
 void BlackOutBlock::radioButtonBlackOut_clicked()
 {
     choose(modeChosen, 0);
+    // Going to the specified value only enables its widget: the value
+    // stays the device's until the user changes it there.
     const bool enable = specified->isChecked();
-    // Going to the specified value takes the value shown as chosen.
-    if (enable)
-        choose(valueTaken, 0);
     if (value)
         value->QLineEdit::setEnabled(enable);
     if (onOff)

@@ -22,7 +22,8 @@ class ThreadRadioButton;
 // own: left untouched since the last good read or save it goes back as the
 // byte held, also one the widget cannot show (a speed between the steps, a
 // level above 100); chosen by the user, also when the choice is what was
-// shown or set back to it, it goes out as that choice's code.
+// shown or set back to it, it goes out as that choice's code. A mode picked
+// is no choice of its value.
 class BlackOutBlock : public QObject
 {
     Q_OBJECT
@@ -85,8 +86,6 @@ private:
     // marks.
     QVector<bool> modeChosen;
     QVector<bool> valueChosen;
-    // The single value taken as chosen by a switch to the specified value.
-    QVector<bool> valueTaken;
     // Counts the user's choices; the save clears the marks it took only
     // when none came while it ran.
     quint64 choices = 0;

@@ -30,6 +30,13 @@ void consoleSetting(Row &row);
 QVector<Row> sensorGeneralRows();
 QVector<Row> networkGeneralRows();
 
+// Numbers shown at each record offset from first up to (not with) end.
+QVector<FieldAt> numbersAt(int first, int end);
+// The full luminance form of the panels: the lock-screen delay and the
+// reduce time, the manual lock, the brightness minimum, the touch chip, the
+// display turn-off time and the brightness maximum.
+QVector<FieldAt> fullLuminance();
+
 // Shared blocks of the networked pages.
 Read serverRecord(const QString &group, const QString &failed);
 Write serverWrite(int mirrors);

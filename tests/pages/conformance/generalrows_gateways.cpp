@@ -3,9 +3,11 @@
 // whitelists, card numbers and the small records.
 #include "generalrows.h"
 
-#include "editedcells.h"
+#include "multilistctrl.h"
 #include "mydialog.h"
 #include "pagefixture.h"
+
+#include <QApplication>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,24 +45,101 @@ int last(const Row &row)
 
 namespace {
 
+// The page a group stands on.
+MyDialog *pageOf(QWidget *group)
+{
+    for (QWidget *up = group; up; up = up->parentWidget()) {
+        if (auto *page = qobject_cast<MyDialog *>(up))
+            return page;
+    }
+    return nullptr;
+}
+
+// What the user's hands set off lands: the job it starts ends (a job that
+// runs already is left running).
+void settle(QWidget *widget)
+{
+    MyDialog *page = pageOf(widget);
+    if (page && !page->isThreadRunning())
+        PageFixture::waitIdle(page);
+    else
+        QCoreApplication::processEvents();
+}
+
+// The editor over a table's cell as the user opens it: a list whose rows
+// carry editors opens them on a click, another table on a double-click. A
+// disabled table opens none.
+QWidget *cellEditor(QTableWidget *table, int row, int column)
+{
+    if (QWidget *open = table->cellWidget(row, column))
+        return open;
+    if (!table->isEnabled())
+        return nullptr;
+    table->scrollToItem(table->item(row, column));
+    QApplication::setActiveWindow(table->window());
+    if (qobject_cast<MultiListCtrl *>(table)) {
+        PageFixture::clickCell(table, row, column);
+        settle(table);
+        return table->cellWidget(row, column);
+    }
+    return PageFixture::openCellEditor(table, row, column);
+}
+
+// What a cell shows, also with its editor open over it.
+QString cellShown(QTableWidget *table, int row, int column)
+{
+    QWidget *editor = table->cellWidget(row, column);
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        return combo->currentText();
+    if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        return edit->text();
+    return table->item(row, column)->text();
+}
+
 // The first row's cell of column given the text next makes of its own, then
-// the one it had: the user's edits, so the cell is marked as its editor
-// marks it.
+// the one it had, by the user's hands: its editor opened, the text typed
+// over what it holds, or its item picked. A cell whose editor opens only with another choice of its
+// row (a black-out value beside its mode) is reached as the user reaches
+// it: that choice is picked away, then back.
 std::function<void(QWidget *, bool)> firstRowCellChange(int column, std::function<QString(const QString &)> next)
 {
     auto was = std::make_shared<QString>();
-    return [column, next, was](QWidget *group, bool back) {
+    auto choice = std::make_shared<QPair<int, int>>(-1, -1);
+    return [column, next, was, choice](QWidget *group, bool back) {
         QTableWidget *table = group->findChild<QTableWidget *>();
         if (!table || table->rowCount() == 0 || !table->item(0, column))
             return;
-        QTableWidgetItem *item = table->item(0, column);
-        EditedCells::mark(table, 0, column, true);
-        if (back) {
-            item->setText(*was);
+        // Set back through the choice it was reached by.
+        if (back && choice->first >= 0) {
+            if (auto *combo = qobject_cast<QComboBox *>(cellEditor(table, 0, choice->first)))
+                PageFixture::pick(combo, choice->second);
+            settle(table);
             return;
         }
-        *was = item->text();
-        item->setText(next(*was));
+        if (!back)
+            *was = cellShown(table, 0, column);
+        const QString text = back ? *was : next(*was);
+        QWidget *editor = cellEditor(table, 0, column);
+        *choice = qMakePair(-1, -1);
+        if (!editor && qobject_cast<MultiListCtrl *>(table) && !back) {
+            for (int other = 0; other < table->columnCount(); ++other) {
+                auto *combo = qobject_cast<QComboBox *>(table->cellWidget(0, other));
+                if (combo && combo->count() > 1) {
+                    *choice = qMakePair(other, combo->currentIndex());
+                    PageFixture::pick(combo, (combo->currentIndex() + 1) % combo->count());
+                    break;
+                }
+            }
+        } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            if (combo->findText(text) >= 0)
+                PageFixture::pick(combo, combo->findText(text));
+        } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+            // Left open: a Save commits it (Return would press the
+            // dialog's default button).
+            edit->setFocus();
+            PageFixture::typeInto(edit, text);
+        }
+        settle(table);
     };
 }
 
@@ -192,14 +271,22 @@ QVector<Row> gatewayGeneralRows()
     {
         Row row = made("GeneralTemplate2", 7094);
         const QString dimming = QStringLiteral("Dimming Setting");
-        row.reads << read(0x0280, QByteArray(), 1, manual, QStringLiteral("Failed To Get Manual Programming!"));
+        // "Enable" is ticked when the byte is 0.
+        row.reads << read(0x0280, QByteArray(), 1, manual, QStringLiteral("Failed To Get Manual Programming!"))
+                         .showing({choiceAt(0)});
         row.saves << save(manual, {write(0x0282, QByteArray(), 0).answeredWith(f8)});
-        row.reads << statusRead(0x2024, 0x0A, 5, dimming, QStringLiteral("Failed To Get Dimming Setting!")).list(0, 1, 1);
+        row.reads << statusRead(0x2024, 0x0A, 5, dimming, QStringLiteral("Failed To Get Dimming Setting!"))
+                         .list(0, 1, 1)
+                         .showingEachItem({choiceAt(0)});
         Save modes = save(dimming, {write(0x2024, key(0x0B), 1)});
         modes.edit = firstRowCellEdit(1, {QStringLiteral("LE Mode"), QStringLiteral("TE Mode")});
         row.saves << modes;
+        // The mains half period (two bytes), the temperature, the
+        // over-temperature flag and the four channels' over-current flags.
         row.reads << statusRead(0x2024, 0x89, 8, QStringLiteral("Working Status"),
-                                QStringLiteral("Failed To Get Working Status!"));
+                                QStringLiteral("Failed To Get Working Status!"))
+                         .showing({numberAt(0, 2), numberAt(2), choiceAt(3), choiceAt(4), choiceAt(5), choiceAt(6),
+                                   choiceAt(7)});
         // 50000 / (90 x 256 + 127) hertz, and the temperature byte 164.
         row.shows << Shown{QStringLiteral("Working Status"), QStringLiteral("label Frequence:2.16(HZ)")}
                   << Shown{QStringLiteral("Working Status"), QStringLiteral("label Temperature:164(°C)")};
@@ -315,7 +402,11 @@ QVector<Row> gatewayGeneralRows()
         const QString zones = QStringLiteral("Zone Setting");
         const QString volume = QStringLiteral("Volume Setting");
         row.reads << statusRead(0x2024, 0x84, 5, zones, QStringLiteral("Failed To Get Zone Setting!")).list(0, 1, 1)
-                  << statusRead(0x2024, 0xA0, 2, volume, QStringLiteral("Failed To Get Volume Setting!"));
+                  // (Zones not declared: the zone type is one choice coded in
+                  // the four zone bytes.) The volume mode (0: restored from
+                  // the panel), then the volume.
+                  << statusRead(0x2024, 0xA0, 2, volume, QStringLiteral("Failed To Get Volume Setting!"))
+                         .showing({choiceAt(0), numberAt(1)});
         row.saves << save(zones, {write(0x2024, key(0x85), 0).leavesOut(0)})
                   << save(volume, {write(0x2024, key(0xA1), 1)});
         // The zone bytes 7F A4 C9 EE are no zone type's: "Zone Type 1", its
@@ -379,7 +470,10 @@ QVector<Row> gatewayGeneralRows()
         const QString ip = QStringLiteral("IP Address");
         const QString luminance = QStringLiteral("LED Luminance Setting");
         row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Ip Address!"))
-                  << read(0xE010, QByteArray(), 5, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"), f8);
+                  // The reduce time (30: its first step) and the brightness;
+                  // bytes 0, 1 and 4 are kept.
+                  << read(0xE010, QByteArray(), 5, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"), f8)
+                         .showing({choiceAt(2, 30), numberAt(3)});
         row.saves << save(luminance, {write(0xE012, QByteArray(), last(row)).answeredWith(f8)})
                   << save(ip, {serverWrite(1)});
         serverShown(row, ip, false);

@@ -60,7 +60,8 @@ void newerServer(Row &row, const QString &group)
 // 192.168.1.200, 255.255.255.0, 192.168.1.1 with its check value 0xB166.
 Read lanRecord(const QString &group)
 {
-    Read lan = read(0x201C, key(0x08), 14, group, QStringLiteral("Failed To Get LAN Interface!"));
+    Read lan = read(0x201C, key(0x08), 14, group, QStringLiteral("Failed To Get LAN Interface!"))
+                   .showing(numbersAt(0, 12));
     const QByteArray fixed = bytes("c0a801c8ffffff00c0a80101b166");
     for (int i = 0; i < fixed.size(); ++i)
         lan.withFixed(i, uchar(fixed.at(i)));
@@ -114,14 +115,21 @@ QVector<Row> networkGeneralRows()
         const QString keys = QStringLiteral("Key Configuration");
         const QString server = QStringLiteral("Server Information");
         const QString lan = QStringLiteral("LAN Interface");
+        // "Enable" is ticked when the byte is 0; two keys' area and scene.
         row.reads << read(0x0280, QByteArray(), 1, manual, QStringLiteral("Failed To Get Manual Programming!"))
+                         .showing({choiceAt(0)})
                   << statusRead(0x2024, 0x42, 4, keys, QStringLiteral("Failed To Get Key Configuration!"))
+                         .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3)})
                   << serverRecord(server, QStringLiteral("Failed To Get Server Information!")) << domainName(server)
                   << dnsServer()
                   << lanRecord(lan)
+                  // 1: DHCP.
                   << read(0x201C, key(0x0A), 1, lan, QStringLiteral("Failed To Get LAN Interface Protocol!"))
+                         .showing({choiceAt(0)})
                   // The current address, mask and gateway; the MAC may follow.
-                  << read(0x201C, key(0x0C), 18, lan, QStringLiteral("Failed To Get Current Address!")).mayBeShort(12);
+                  << read(0x201C, key(0x0C), 18, lan, QStringLiteral("Failed To Get Current Address!"))
+                         .mayBeShort(12)
+                         .showing(numbersAt(0, 18));
         // Key NO.1's area (byte 0) and Key NO.2's scene (byte 3).
         row.shows << Shown{keys, QStringLiteral("edit 90")} << Shown{keys, QStringLiteral("edit 201")};
         row.saves << save(manual, {write(0x0282, QByteArray(), 0)}) << save(keys, {write(0x2024, key(0x43), 1)})

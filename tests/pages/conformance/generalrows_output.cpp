@@ -148,7 +148,9 @@ QVector<Row> outputGeneralRows()
                          .list(0, 1, 2)
                          .showing({choiceAt(1), choiceAt(2), numberAt(3), numberAt(4)});
         Save table = save(blackOut, {write(0xA10B, QByteArray(), 2).answeredWith(f8)});
-        table.edit = firstRowCellEdit(2, {QStringLiteral("7"), QStringLiteral("8")});
+        // The mode: a value's editor opens only with "To specified value".
+        table.edit = firstRowCellEdit(1, {QStringLiteral("To specified value"),
+                                          QStringLiteral("To last status before power off")});
         // Two channels: modes 127 and 164 (not 0: the last status), values
         // 201 and 238 in decimal.
         row.shows << Shown{blackOut, QStringLiteral("To last status before power off")}
@@ -174,7 +176,9 @@ QVector<Row> outputGeneralRows()
                          .showing({choiceAt(1), choiceAt(2), choiceAt(3), choiceAt(4), choiceAt(5, 30), choiceAt(6, 30),
                                    choiceAt(7, 30), choiceAt(8, 30)});
         Save table = save(blackOut, {write(0xA10B, QByteArray(), 5).answeredWith(f8)});
-        table.edit = firstRowCellEdit(2, {QStringLiteral("Low"), QStringLiteral("High")});
+        // The mode: a speed's editor opens only with "To specified value".
+        table.edit = firstRowCellEdit(1, {QStringLiteral("To specified value"),
+                                          QStringLiteral("To last status before power off")});
         // Four channels; their speeds 19, 56, 93 and 130 are none of 30, 60
         // and 100, so "Off".
         row.shows << Shown{blackOut, QStringLiteral("CH4")} << Shown{blackOut, QStringLiteral("Off")};

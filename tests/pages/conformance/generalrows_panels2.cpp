@@ -36,6 +36,21 @@ Row made(const char *name, int type)
 
 } // namespace
 
+QVector<FieldAt> numbersAt(int first, int end)
+{
+    QVector<FieldAt> out;
+    for (int offset = first; offset < end; ++offset)
+        out << numberAt(offset);
+    return out;
+}
+
+// The delays' first step is 30, the turn-off time's second 60; touch chip 3
+// is "GT911".
+QVector<FieldAt> fullLuminance()
+{
+    return {choiceAt(0, 30), ticksAt(1), choiceAt(2, 30), numberAt(3), choiceAt(4, 3), choiceAt(5, 60), numberAt(6)};
+}
+
 namespace PanelRows {
 
 // A read whose record the Save of its group sends back under `writeOp`,
@@ -54,7 +69,11 @@ Write &sentBack(Row &row, const Read &read, quint16 writeOp, const QByteArray &w
 // of keys and relays; no status in the reply, the save sends it back.
 void manualProgramming(Row &row, int flags)
 {
-    sentBack(row, read(0x0280, QByteArray(), flags, manual, QStringLiteral("Failed To Get Manual Programming!")),
+    // One byte: "Enable" is ticked for 0; two flags: ticked when not 0 (the
+    // relay box also where it is hidden).
+    sentBack(row,
+             read(0x0280, QByteArray(), flags, manual, QStringLiteral("Failed To Get Manual Programming!"))
+                 .showing(flags == 1 ? QVector<FieldAt>{choiceAt(0)} : QVector<FieldAt>{ticksAt(0), ticksAt(1)}),
              0x0282);
 }
 
@@ -62,7 +81,9 @@ void manualProgramming(Row &row, int flags)
 // leads with the state, which the save sends as 0 ("Off" shown).
 void ledColours(Row &row, int buttons)
 {
-    sentBack(row, read(0xA138, QByteArray(), 1 + 3 * buttons, colour, QStringLiteral("Failed To Get LED Color!")),
+    sentBack(row,
+             read(0xA138, QByteArray(), 1 + 3 * buttons, colour, QStringLiteral("Failed To Get LED Color!"))
+                 .showing(numbersAt(1, 1 + 3 * buttons)),
              0xA136)
         .zeroes(0);
     coloursShown(row, colour, buttons, true);
@@ -107,7 +128,9 @@ void coloursShown(Row &row, const QString &group, int buttons, bool stateFirst)
 
 void ledShowing(Row &row)
 {
-    sentBack(row, read(0xA105, QByteArray(), 1, showing, QStringLiteral("Failed To Get LED Showing Method!")), 0xA107);
+    // 3: a choice other than 0's on every page.
+    sentBack(row, read(0xA105, QByteArray(), 1, showing, QStringLiteral("Failed To Get LED Showing Method!")).showing({choiceAt(0, 3)}),
+             0xA107);
 }
 
 } // namespace PanelRows
@@ -120,7 +143,8 @@ namespace {
 // buttons: the state is the key of read and save.
 void echoedLedColours(Row &row)
 {
-    sentBack(row, read(0xA138, key(0x00), 24, colour, QStringLiteral("Failed To Get LED Color!")), 0xA136, key(0x00))
+    sentBack(row, read(0xA138, key(0x00), 24, colour, QStringLiteral("Failed To Get LED Color!")).showing(numbersAt(0, 24)),
+             0xA136, key(0x00))
         .answeredWith(f8);
     // Typed as the user types: the generic edit of a colour at 255 is capped back.
     row.saves.last().edit = numberRetyped();
@@ -132,6 +156,8 @@ void echoedLedColours(Row &row)
 void displayRecord(Row &row)
 {
     statusRecord(row, 7).zeroes(1).zeroes(4);
+    // The delays' first step is 30, the turn-off time's second 60.
+    row.reads.last().showing({choiceAt(0, 30), choiceAt(2, 30), numberAt(3), choiceAt(5, 60), numberAt(6)});
     // The maximum brightness (byte 6).
     row.shows << Shown{luminance, QStringLiteral("edit 56")};
 }
@@ -140,8 +166,10 @@ void displayRecord(Row &row)
 // behind the two sub-command bytes and the status.
 void fanSpeedColours(Row &row)
 {
-    sentBack(row, read(0x2024, key(0x68, 0x1A), 12, QStringLiteral("Fan Speed Color"),
-                       QStringLiteral("Failed To Get Fan Speed Color"), f8),
+    sentBack(row,
+             read(0x2024, key(0x68, 0x1A), 12, QStringLiteral("Fan Speed Color"),
+                  QStringLiteral("Failed To Get Fan Speed Color"), f8)
+                 .showing(numbersAt(0, 12)),
              0x2024, key(0x68, 0x1B));
 }
 
@@ -179,10 +207,13 @@ QVector<Row> panelGeneralRows2()
         Row row = made("GeneralTemplate14", 6000);
         manualProgramming(row, 1);
         ledColours(row, 4);
+        // The percent of a single click and the long-press speed.
         sentBack(row, statusRead(0x2024, 0x06, 2, QStringLiteral("Dimming Setting"),
-                                 QStringLiteral("Failed To Get Dimming Setting!")),
+                                 QStringLiteral("Failed To Get Dimming Setting!"))
+                          .showing({numberAt(0), numberAt(1)}),
                  0x2024, key(0x07));
         statusRecord(row, 7);
+        row.reads.last().showing(fullLuminance());
         // The full luminance form: the manual lock (byte 1, not 0) and the
         // brightness maximum (byte 6).
         row.shows << Shown{luminance, QStringLiteral("tick 1")} << Shown{luminance, QStringLiteral("edit 56")};
@@ -193,8 +224,10 @@ QVector<Row> panelGeneralRows2()
         Row row = made("GeneralTemplate18", 32929);
         manualProgramming(row, 1);
         ledShowing(row);
+        // The backlight time (30: its first step).
         sentBack(row, read(0x2024, key(0x68, 0x04), 1, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"),
-                           f8),
+                           f8)
+                          .showing({choiceAt(0, 30)}),
                  0x2024, key(0x68, 0x05));
         // The odd pattern: manual programming 0x5A (not 0: "Enable" off), the
         // backlight time 0x5A (no code of its list: "disable").
@@ -228,14 +261,19 @@ QVector<Row> panelGeneralRows2()
         // under the fixed state 1, the five-byte record and the card type.
         Row row = made("GeneralTemplate33", 32926);
         ledShowing(row);
-        sentBack(row, read(0xA138, QByteArray(), 10, colour, QStringLiteral("Failed To Get LED Color!")), 0xA136)
+        sentBack(row, read(0xA138, QByteArray(), 10, colour, QStringLiteral("Failed To Get LED Color!")).showing(numbersAt(1, 10)),
+                 0xA136)
             .fixes(0, 0x01);
         row.saves.last().edit = numberRetyped();
         // Button 1's red (byte 1) and button 3's blue (byte 9).
         coloursShown(row, colour, 3, true);
+        // The reduce time and the brightness; bytes 0, 1 and 4 are kept.
         statusRecord(row, 5);
+        row.reads.last().showing({choiceAt(2, 30), numberAt(3)});
+        // 1: only the programmed cards.
         sentBack(row, read(0x2024, key(0xA6), 1, QStringLiteral("Accept Card Type"),
-                           QStringLiteral("Failed To Get Accept Card Type!")),
+                           QStringLiteral("Failed To Get Accept Card Type!"))
+                          .showing({choiceAt(0)}),
                  0x2024, key(0xA7));
         rows << row;
     }
@@ -275,6 +313,7 @@ QVector<Row> panelGeneralRows2()
         Row row = made("GeneralTemplate16", 6020);
         manualProgramming(row, 1);
         statusRecord(row, 7);
+        row.reads.last().showing(fullLuminance());
         // The full luminance form: the manual lock (byte 1, not 0) and the
         // brightness maximum (byte 6).
         row.shows << Shown{luminance, QStringLiteral("tick 1")} << Shown{luminance, QStringLiteral("edit 56")};
@@ -291,6 +330,10 @@ QVector<Row> panelGeneralRows2()
         Row row = made("GeneralTemplate19", 32812);
         row.firmware = QByteArrayLiteral("Kez V2.20");
         manualProgramming(row, 1);
+        // (Not declared: the "Pages Show" dialog's row takes this page's
+        // reads, and the dialog shows none of them.)
+        row.reads.last().fields.clear();
+        row.reads.last().fieldsDeclared = false;
         sentBack(row, read(0xA138, QByteArray(), 14, QStringLiteral("Back Color Setting"),
                            QStringLiteral("Failed To Get Back Color Setting!"), f8),
                  0xA136)

@@ -66,7 +66,9 @@ std::function<void(QWidget *, bool)> sliderEdit()
 // Manual programming: one byte, no status; the save sends it back.
 void manualProgramming(Row &row)
 {
-    row.reads << read(0x0280, QByteArray(), 1, manualGroup, QStringLiteral("Failed To Get Manual Programming!"));
+    // "Enable" is ticked when the byte is 0.
+    row.reads << read(0x0280, QByteArray(), 1, manualGroup, QStringLiteral("Failed To Get Manual Programming!"))
+                     .showing({choiceAt(0)});
     row.saves << save(manualGroup, {write(0x0282, QByteArray(), last(row)).answeredWith(f8)});
 }
 
@@ -75,8 +77,10 @@ void manualProgramming(Row &row)
 // status; the save sends [0x02, percent].
 void brightness(Row &row)
 {
-    row.reads << read(0x2024, key(0x14, 0x00), 4, brightnessGroup, QStringLiteral("Failed To Get Room Brightness!"), f8);
-    row.reads << statusRead(0x2018, 0x01, 1, brightnessGroup, QStringLiteral("Failed To Get Brightness Calibration!"));
+    row.reads << read(0x2024, key(0x14, 0x00), 4, brightnessGroup, QStringLiteral("Failed To Get Room Brightness!"), f8)
+                     .showing({numberAt(2, 2)});
+    row.reads << statusRead(0x2018, 0x01, 1, brightnessGroup, QStringLiteral("Failed To Get Brightness Calibration!"))
+                     .showing({numberAt(0)});
     Save saved = save(brightnessGroup, {write(0x2018, key(0x02), last(row))});
     saved.edit = sliderEdit();
     row.saves << saved;
@@ -89,8 +93,10 @@ void brightness(Row &row)
 // each back in the order the page reads them.
 void motion(Row &row, bool switchFirst, bool withSwitch = true)
 {
-    const Read ledSwitch = read(0xE010, QByteArray(), 1, motionGroup, QStringLiteral("Failed To Get Motion Sensor Switch!"));
-    const Read sensitivity = read(0xD828, QByteArray(), 1, motionGroup, QStringLiteral("Failed To Get Sensitivity!"));
+    const Read ledSwitch = read(0xE010, QByteArray(), 1, motionGroup, QStringLiteral("Failed To Get Motion Sensor Switch!"))
+                               .showing({ticksAt(0)});
+    const Read sensitivity = read(0xD828, QByteArray(), 1, motionGroup, QStringLiteral("Failed To Get Sensitivity!"))
+                                 .showing({numberAt(0)});
     QVector<Write> writes;
     if (withSwitch && switchFirst) {
         row.reads << ledSwitch;
@@ -109,11 +115,15 @@ void motion(Row &row, bool switchFirst, bool withSwitch = true)
 }
 
 // The broadcast record: enable, target subnet and device, calibration 1,
-// the unit, then the other calibrations; sent back whole.
+// the unit (shown in the calibration labels), then the other calibrations;
+// sent back whole.
 void broadcast(Row &row, int length)
 {
+    const QVector<FieldAt> fields =
+        QVector<FieldAt>{ticksAt(0), numberAt(1), numberAt(2), numberAt(3), choiceAt(4)} + numbersAt(5, length);
     row.reads << read(0xE0F8, QByteArray(), length, broadcastGroup,
-                      QStringLiteral("Failed To Get Broadcast Temperature Setting!"));
+                      QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
+                     .showing(fields);
     row.saves << save(broadcastGroup, {write(0xE0FA, QByteArray(), last(row)).answeredWith(f8)});
     // The target's subnet ID (byte 1) and device ID (byte 2).
     row.shows << Shown{broadcastGroup, QStringLiteral("edit 127")} << Shown{broadcastGroup, QStringLiteral("edit 164")};
@@ -124,15 +134,18 @@ void broadcast(Row &row, int length)
 // The module's form reads the compensation behind a status and saves it alone.
 void temperature(Row &row, bool statusForm = false)
 {
-    row.reads << read(0xE3E7, key(0x00), 1, temperatureGroup, QStringLiteral("Failed To Get Temperature!"));
+    row.reads << read(0xE3E7, key(0x00), 1, temperatureGroup, QStringLiteral("Failed To Get Temperature!"))
+                     .showing({numberAt(0)});
     Save saved;
     if (statusForm) {
         row.reads << read(0xE0E4, QByteArray(), 1, temperatureGroup,
-                          QStringLiteral("Failed To Get Temperature Compensation Value!"), f8);
+                          QStringLiteral("Failed To Get Temperature Compensation Value!"), f8)
+                         .showing({numberAt(0)});
         saved = save(temperatureGroup, {write(0xE0E6, QByteArray(), last(row)).answeredWith(f8)});
     } else {
         row.reads << read(0x02C6, QByteArray(), 1, temperatureGroup,
-                          QStringLiteral("Failed To Get Temperature Compensation Value!"));
+                          QStringLiteral("Failed To Get Temperature Compensation Value!"))
+                         .showing({numberAt(0)});
         saved = save(temperatureGroup,
                      {write(0x02C8, QByteArray(), last(row)).followedBy(QByteArray(1, '\0')).answeredWith(f8)});
     }
@@ -149,7 +162,8 @@ Read calibrationComments(int comments)
 {
     return statusRead(0x201C, 0x1A, 1 + 20 * comments, broadcastGroup,
                       QStringLiteral("Failed To Get Temperature Calibration Comment!"))
-        .list(0, 1, 20);
+        .list(0, 1, 20)
+        .showingEachItem({textAt(0, 20)});
 }
 
 } // namespace
@@ -190,7 +204,9 @@ QVector<Row> sensorGeneralRows()
         brightness(row);
         broadcast(row, 5);
         const QString blue = QStringLiteral("Blue LED Action When Radar Sensor");
-        row.reads << read(0xE010, QByteArray(), 1, blue, QStringLiteral("Failed To Get Blue LED Action Setting!"));
+        // 1: "Movement".
+        row.reads << read(0xE010, QByteArray(), 1, blue, QStringLiteral("Failed To Get Blue LED Action Setting!"))
+                         .showing({choiceAt(0)});
         row.saves << save(blue, {write(0xE012, QByteArray(), last(row)).answeredWith(f8)});
         rows << row;
     }
@@ -201,7 +217,7 @@ QVector<Row> sensorGeneralRows()
         Row row = made("GeneralTemplate47", 32802);
         brightness(row);
         const QString noise = QStringLiteral("Noise");
-        row.reads << statusRead(0x2018, 0x03, 1, noise, QStringLiteral("Failed To Get Noise!"));
+        row.reads << statusRead(0x2018, 0x03, 1, noise, QStringLiteral("Failed To Get Noise!")).showing({numberAt(0)});
         Save noiseSave = save(noise, {write(0x2018, key(0x04), last(row))});
         noiseSave.edit = sliderEdit();
         row.saves << noiseSave;
@@ -227,11 +243,14 @@ QVector<Row> sensorGeneralRows()
         // The sensitivity shown is 115 less the byte.
         row.shows << Shown{motionGroup, QStringLiteral("edit 25")};
         const QString retrigger = QStringLiteral("Enable Setup Of Retrigger");
-        row.reads << read(0xD82C, QByteArray(), 1, retrigger, QStringLiteral("Failed To Get Enable Setup Of Retrigger!"));
+        // 1: enabled; then the switch state after the echoed 255 (1: open).
+        row.reads << read(0xD82C, QByteArray(), 1, retrigger, QStringLiteral("Failed To Get Enable Setup Of Retrigger!"))
+                         .showing({choiceAt(0)});
         row.saves << save(retrigger, {write(0xD82A, QByteArray(), last(row)).answeredWith(f8)});
         const QString local = QStringLiteral("Enable Setup Of Device Local Control");
         row.reads << read(0xE018, key(0xFF), 1, local,
-                          QStringLiteral("Failed To Get Enable Setup Of Device Local Control!"));
+                          QStringLiteral("Failed To Get Enable Setup Of Device Local Control!"))
+                         .showing({choiceAt(0)});
         row.saves << save(local, {write(0xE01C, key(0xFF), last(row))});
         rows << row;
     }
@@ -243,12 +262,16 @@ QVector<Row> sensorGeneralRows()
         Row row = made("GeneralTemplate37", 32911);
         manualProgramming(row);
         const QString colour = QStringLiteral("LED Color");
-        row.reads << read(0xA138, QByteArray(), 37, colour, QStringLiteral("Failed To Get LED Color!"));
+        row.reads << read(0xA138, QByteArray(), 37, colour, QStringLiteral("Failed To Get LED Color!"))
+                         .showing(numbersAt(1, 37));
         row.saves << save(colour, {write(0xA136, QByteArray(), last(row)).zeroes(0).answeredWith(f8)});
         // The first button's red (byte 1) and the twelfth's blue (byte 36).
         row.shows << Shown{colour, QStringLiteral("edit 127")} << Shown{colour, QStringLiteral("edit 142")};
         const QString luminance = QStringLiteral("LED Luminance Setting");
-        row.reads << read(0xE010, QByteArray(), 5, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"), f8);
+        // The lock-screen delay (30: its first step), the manual lock, the
+        // brightness reduce time, the LED brightness and the touch chip (2).
+        row.reads << read(0xE010, QByteArray(), 5, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"), f8)
+                         .showing({choiceAt(0, 30), ticksAt(1), choiceAt(2, 30), numberAt(3), choiceAt(4, 2)});
         row.saves << save(luminance, {write(0xE012, QByteArray(), last(row)).answeredWith(f8)});
         broadcast(row, 5);
         rows << row;
@@ -284,12 +307,18 @@ QVector<Row> sensorGeneralRows()
     // the dim time and the two limits.
     {
         Row row = made("GeneralTemplate77", 33074);
-        row.reads << read(0x0280, QByteArray(), 2, manualGroup, QStringLiteral("Failed To Get Manual Programming!"));
+        // The key- and relay-program flags (the latter's box hidden).
+        row.reads << read(0x0280, QByteArray(), 2, manualGroup, QStringLiteral("Failed To Get Manual Programming!"))
+                         .showing({ticksAt(0), ticksAt(1)});
         row.saves << save(manualGroup, {write(0x0282, QByteArray(), last(row)).answeredWith(f8)});
         const QString showing = QStringLiteral("LED Showing Method");
-        row.reads << read(0xA105, QByteArray(), 1, showing, QStringLiteral("Failed To Get LED Showing Method!"));
+        // 2: "On Blue/Off White".
+        row.reads << read(0xA105, QByteArray(), 1, showing, QStringLiteral("Failed To Get LED Showing Method!"))
+                         .showing({choiceAt(0, 2)});
         row.saves << save(showing, {write(0xA107, QByteArray(), last(row)).answeredWith(f8)});
         const QString luminance = QStringLiteral("LED Luminance Setting");
+        // (Fields not declared: the low limit shows as the smaller of it
+        // and the high limit, so never alone.)
         row.reads << read(0xE010, QByteArray(), 9, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"), f8);
         Write limits = write(0xE012, QByteArray(), last(row)).followedBy(QByteArray(1, '\0')).answeredWith(f8);
         for (int offset : {0, 1, 2, 3, 5, 6})
@@ -307,10 +336,13 @@ QVector<Row> sensorGeneralRows()
         broadcast(row, 8);
         row.reads << calibrationComments(4);
         row.saves.last().writes << write(0x201C, key(0x1B), last(row));
+        // Two bytes not used, then the four present temperatures.
         row.reads << read(0x2024, key(0x14, 0x00), 6, QStringLiteral("Sensor Status"),
-                          QStringLiteral("Failed To Get Sensor Status!"), f8);
+                          QStringLiteral("Failed To Get Sensor Status!"), f8)
+                         .showing({numberAt(2), numberAt(3), numberAt(4), numberAt(5)});
         const QString types = QStringLiteral("Temperature Sensor Type Setting");
-        row.reads << statusRead(0x2024, 0x54, 4, types, QStringLiteral("Failed To Get Temperature Sensor Type Setting!"));
+        row.reads << statusRead(0x2024, 0x54, 4, types, QStringLiteral("Failed To Get Temperature Sensor Type Setting!"))
+                         .showing({choiceAt(0), choiceAt(1), choiceAt(2), choiceAt(3)});
         row.saves << save(types, {write(0x2024, key(0x55), last(row))});
         rows << row;
     }
@@ -326,9 +358,13 @@ QVector<Row> sensorGeneralRows()
         row.reads << calibrationComments(6);
         row.saves.last().writes << write(0x201C, key(0x1B), last(row));
         const QString motors = QStringLiteral("Relay Channels For Motor Control");
-        row.reads << read(0xDC23, QByteArray(), 7, motors, QStringLiteral("Failed To Get Motor Config!"));
+        // The motor bits, then the six maximum times.
+        row.reads << read(0xDC23, QByteArray(), 7, motors, QStringLiteral("Failed To Get Motor Config!"))
+                         .showing(QVector<FieldAt>{ticksAt(0)} + numbersAt(1, 7));
         row.saves << save(motors, {write(0xDC25, QByteArray(), last(row)).masks(0, 0x3F).answeredWith(f8)});
         for (int command = 1; command <= 8; ++command)
+            // (Fields not declared: the parameters show only as texts of
+            // the command type beside them.)
             row.reads << read(0xDC2B, key(100, uchar(command)), 7, QStringLiteral("Command"),
                               QStringLiteral("Failed To Refresh Command!"));
         rows << row;

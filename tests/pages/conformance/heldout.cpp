@@ -341,13 +341,23 @@ const QHash<Key, QString> &table()
             because(QStringLiteral("P2 may come empty"), QString::fromLatin1(pageClass),
                     fixedKeys.arg(QStringLiteral("0xA146"), QStringLiteral("modes, comments or commands")),
                     {qstrcmp(pageClass, "MoodsExtraTemplate0") ? QStringLiteral("A146/01") : QStringLiteral("A146/04")});
-        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("GeneralTemplate64"),
-             QStringLiteral("a channel's mode picked away to \"To specified value\" and back sends the value cell "
-                            "untouched as the code of \"Off\" (00), where the device held 82"),
-             {QStringLiteral("Black Out Setting")});
-        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("DigitalOutputTemplate17"),
-             QStringLiteral("a channel's cell 0,1 re-entered as shown (read FF), saved and read again shows 180 where it showed 255"),
-             {QStringLiteral("On/Off Channel")});
+        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("DigitalOutputTemplate17"),
+                QStringLiteral("its \"Release Time(s)\" editor takes a number from 1 to 180, as its description "
+                               "asks: a time read above 180 (FF, shown as 255) opens its editor on 180, so re-entered "
+                               "as the editor shows it, it goes out as 180, which the device then holds and the next "
+                               "read shows"),
+                {QStringLiteral("On/Off Channel")});
+        for (const char *pageClass : {"MeterParameterTemplate0", "IPPortEnergyMeterParameterDlg"})
+            because(QStringLiteral("P3 set back"), QString::fromLatin1(pageClass),
+                    QStringLiteral("its tariff type editor offers \"NC\" and \"T1\" to \"T4\", as its description "
+                                   "asks, and a type the read holds beyond them (90, shown as T90) only while its cell "
+                                   "shows it: once the edit is saved as T1, T90 is no item the user can pick back"),
+                    {QStringLiteral("Tariff")});
+        because(QStringLiteral("P5 typed during job 1"), QStringLiteral("WaterMeterTemplate0"),
+                QStringLiteral("its meter table is disabled while a job runs (every table of the page is, as the "
+                               "page frame's busy state asks): the row's edit, a meter cell typed, takes no input "
+                               "while job 1 runs"),
+                {QStringLiteral("Water Meter General Information")});
         because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("IPPortCommentDlg"),
              QStringLiteral("its text cells take at most their field's UTF-8 bytes (%1), and the odd pattern's bytes, no UTF-8, show one wider replacement character each: the shown text cannot be typed in whole, so its re-entry is refused with the cut text typed in the editor, and the next Save rightly sends that edit").arg(QStringLiteral("20")),
              {QStringLiteral("Modify Comment")});
