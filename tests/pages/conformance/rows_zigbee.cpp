@@ -14,7 +14,9 @@
 #include "gatewayacdialog.h"
 #include "gatewaylightdialogs.h"
 #include "mydialog.h"
+#include "zigbeepageframe.h"
 
+#include <QApplication>
 #include <QSlider>
 #include <QtTest>
 
@@ -49,7 +51,9 @@ Read numbersPage(int kind, int page, int pages, const QVector<int> &numbers)
                    .keyNotEchoed()
                    .withFixed(0, uchar(page))
                    .withFixed(1, uchar(pages))
-                   .list(2, 3, 2);
+                   .list(2, 3, 2)
+                   // The numbers are the rows' "Record NO."; the device keeps them.
+                   .showingEachItem({numberAt(0, 2)});
     for (int i = 0; i < numbers.size(); ++i)
         out.withFixed(3 + 2 * i, uchar(numbers.at(i) >> 8)).withFixed(4 + 2 * i, uchar(numbers.at(i)));
     return out;
@@ -100,6 +104,16 @@ void throughDomain(MyDialog *)
     QVERIFY(QTest::qWaitFor([] { return busSocket.isNetworkOpen(); }, 5000));
 }
 
+void rereadingZigbeePages()
+{
+    zigbeeConverterLists().clear(BusAddress{1, 2});
+    zigbeeGatewayLists().clear(BusAddress{1, 2});
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *page = qobject_cast<ZigbeeDevicePage *>(widget))
+            emit page->resetDlgResource();
+    }
+}
+
 Read converterDetail(int number, int length, const char *kind)
 {
     return read(zigbeeOperation, key({0x7B, number >> 8, number & 0xFF}), length, devicesGroup,
@@ -117,15 +131,32 @@ QVector<Row> zigbeeListRows()
         row.pageClass = QStringLiteral("ZigbeeDeviceTemplate0");
         row.type = 32890;
         const auto detail = converterDetail;
+        // A light shows its short address, comment, model, end point,
+        // channel, on/off, level, hue (a colour dimmer) or temperature (a
+        // temperature light) and its power-on restore. The battery shows
+        // only beside a power source of 3: the first light is battery
+        // powered. The online byte is the first cell's icon, which the
+        // harness does not read.
+        const QVector<FieldAt> light{numberAt(0, 2), textAt(2, 10), textAt(12, 32), numberAt(44), choiceAt(45),
+                                     numberAt(46), choiceAt(48), numberAt(49), numberAt(50), choiceAt(54, 1),
+                                     choiceAt(55), numberAt(56), numberAt(57)};
         row.reads << numbersPage(0x10, 0, 2, {0x0101}) << numbersPage(0x10, 1, 2, {0x0102})
                   // A light from a converter that keeps the power-on restore bytes.
-                  << detail(0x0101, 59, "Light") << detail(0x0102, 59, "Light")
-                  << numbersPage(0x40, 0, 1, {0x0201}) << detail(0x0201, 55, "Curtain");
+                  << detail(0x0101, 59, "Light")
+                         .withFixed(45, 0x13)
+                         .withFixed(52, 3)
+                         .showing(light + QVector<FieldAt>{numberAt(53), numberAt(58)})
+                  << detail(0x0102, 59, "Light").withFixed(45, 0x14).showing(light + QVector<FieldAt>{choiceAt(52, 3)})
+                  << numbersPage(0x40, 0, 1, {0x0201})
+                  // Read with the lights, the curtains fill their table only
+                  // once "Curtain" is picked: nothing of them shows here.
+                  << detail(0x0201, 55, "Curtain");
         row.saves << joinWindowQuery();
         // A light's short address (its first two bytes: 90, 127) and its
         // end point after comment and model (byte 44: 182).
         row.shows << Shown{devicesGroup, QStringLiteral("90,127(0X5A7F)")} << Shown{devicesGroup, QStringLiteral("182")};
         row.opened = [](MyDialog *) { zigbeeConverterLists().clear(BusAddress{1, 2}); };
+        row.beforeOpen = rereadingZigbeePages;
         rows << row;
     }
     {
@@ -148,6 +179,7 @@ QVector<Row> zigbeeListRows()
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});
         };
+        row.beforeOpen = rereadingZigbeePages;
         rows << row;
     }
     return rows;

@@ -16,5 +16,9 @@ Read numbersPage(int kind, int page, int pages, const QVector<int> &numbers);
 Read gatewayDetail(int category, int number, int size, const char *kind);
 // The gateway's lists come over the bus (server or domain).
 void throughDomain(MyDialog *page);
+// Before a page reads again: the lists emptied and the loaded kinds
+// forgotten, as the window's reset on a device change does (a page shows
+// the kinds it loaded without reading them again).
+void rereadingZigbeePages();
 
 } // namespace Conformance
