@@ -54,7 +54,8 @@ void appendXmodem(QByteArray &record, int covered)
 Read deviceLock()
 {
     return read(0x201C, key(0x14), 1, QStringLiteral("Select Devices"), QStringLiteral("Failed To Get Device Lock!"))
-        .beforeFrame();
+        .beforeFrame()
+        .showing({choiceAt(0)});
 }
 
 // The server in its newer form: the record (its last byte the access mode),
@@ -107,8 +108,12 @@ QVector<Row> networkedGeneralRows()
     // check value), then the LAN port.
     {
         Row row = made("GeneralTemplate4", 32813, "Kez V1.30");
+        // "Enable" is ticked when the byte is 0; the keys' area and scene
+        // numbers.
         row.reads << read(0x0280, QByteArray(), 1, manual, QStringLiteral("Failed To Get Manual Programming!"))
-                  << statusRead(0x2024, 0x42, 4, keys, QStringLiteral("Failed To Get Key Configuration!"));
+                         .showing({choiceAt(0)})
+                  << statusRead(0x2024, 0x42, 4, keys, QStringLiteral("Failed To Get Key Configuration!"))
+                         .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3)});
         row.saves << save(manual, {write(0x0282, QByteArray(), 0)}) << save(keys, {write(0x2024, key(0x43), 1)});
         // Key NO.1's area (byte 0) and Key NO.2's scene (byte 3).
         row.shows << Shown{keys, QStringLiteral("edit 90")} << Shown{keys, QStringLiteral("edit 201")};
@@ -151,8 +156,15 @@ QVector<Row> networkedGeneralRows()
     {
         Row row = made("GeneralTemplate17", 32890);
         const QString arming = QStringLiteral("Arming Setting");
+        // The arming view shows the three auto-arming slots (enable, hour,
+        // minute, mode: 2 "Night"); the disarming half is kept. An hour or
+        // minute of 'A' is no time: the field is moved to 5. The voltages
+        // are floats whose low byte alone is below what a label shows.
+        QVector<FieldAt> armingSlots;
+        for (int at = 0; at < 12; at += 4)
+            armingSlots << choiceAt(at) << FieldAt{at + 1, 1, 5, false} << FieldAt{at + 2, 1, 5, false} << choiceAt(at + 3, 2);
         row.reads << deviceLock()
-                  << read(0x010E, key(0x01), 24, arming, QStringLiteral("Failed To Get Arming Setting!"))
+                  << read(0x010E, key(0x01), 24, arming, QStringLiteral("Failed To Get Arming Setting!")).showing(armingSlots)
                   << statusRead(0x2024, 0x88, 8, QStringLiteral("Voltage Parameters"),
                                 QStringLiteral("Failed To Get Voltage Parameters!"));
         row.saves << save(arming, {write(0x0110, key(0x01), 1).answeredWith(f8)});

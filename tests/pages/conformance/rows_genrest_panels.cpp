@@ -39,7 +39,12 @@ Row pageFlags(const char *dialogClass, int type, uchar sub, int flags, const cha
         dialog->firmwareVersion = 3.2f;
         static_cast<Dialog *>(dialog)->initDevice();
     };
-    row.reads << read(0xA146, key(sub), flags, QString(), QStringLiteral("Failed To Get %1!").arg(QLatin1String(title)));
+    // A box per flag byte, ticked when it is not 0.
+    QVector<FieldAt> boxes;
+    for (int i = 0; i < flags; ++i)
+        boxes << choiceAt(i);
+    row.reads << read(0xA146, key(sub), flags, QString(), QStringLiteral("Failed To Get %1!").arg(QLatin1String(title)))
+                     .showing(boxes);
     Save saved = save(QString(), {write(0xA148, key(sub), 0).answeredWith(f8)});
     saved.buttonOutside = true;
     row.saves << saved;
@@ -83,7 +88,12 @@ Row lightingIcons(const char *pageClass, int type, int groups, int keysPerGroup,
     const QString group = QStringLiteral("Image Setting");
     Row row{QString::fromLatin1(pageClass), type, {}, {}};
     for (int g = 1; g <= groups; ++g) {
-        Read table = read(0xA146, key(uchar(g)), 4 * keysPerGroup, group, QStringLiteral("Failed To Get Image!"));
+        // Each key's OFF and ON numbers, painted in its cell.
+        QVector<FieldAt> numbers;
+        for (int k = 0; k < keysPerGroup; ++k)
+            numbers << numberAt(4 * k, 2) << numberAt(4 * k + 2, 2);
+        Read table = read(0xA146, key(uchar(g)), 4 * keysPerGroup, group, QStringLiteral("Failed To Get Image!"))
+                         .showing(numbers);
         // The cells show the table only once every group came.
         if (g > 1)
             table.guardingSaves();
@@ -173,12 +183,21 @@ QVector<Row> panelAndImageRows()
         const QString back = QStringLiteral("Back Color Setting");
         const QString luminance = QStringLiteral("LED Luminance Setting");
         const QString ir = QStringLiteral("IR Emitter Type");
-        row.reads << read(0x0280, QByteArray(), 1, manual, QStringLiteral("Failed To Get Manual Programming!"));
+        row.reads << read(0x0280, QByteArray(), 1, manual, QStringLiteral("Failed To Get Manual Programming!"))
+                         .showing({choiceAt(0)});
+        // The theme in use shows, after its two theme bytes, the main back,
+        // main line and menu line colours' red, green and blue (the fourth
+        // slot, bytes 8 to 10, is sent as the main line's); theme 0 only
+        // names it.
+        QVector<FieldAt> colours;
+        for (int at : {2, 3, 4, 5, 6, 7, 11, 12, 13})
+            colours << numberAt(at);
         for (uchar theme : {uchar(0), uchar(5)})
             row.reads << read(0xA138, key(theme), 14, back, QStringLiteral("Failed To Get Back Color Setting!"), f8)
                              .keyNotEchoed()
                              .withFixed(0, theme)
-                             .withFixed(1, 5);
+                             .withFixed(1, 5)
+                             .showing(theme == 5 ? colours : QVector<FieldAt>());
         // After the two theme bytes: the main back colour's red (byte 2) and
         // the menu line colour's blue (byte 13).
         row.shows << Shown{back, QStringLiteral("edit 164")} << Shown{back, QStringLiteral("edit 59")};

@@ -189,11 +189,17 @@ QVector<Row> wallSwitchGeneralRows()
     {
         Row row = made("GeneralTemplate24", 32850);
         parameter(row, 0x00, 2, QStringLiteral("Black Out Setting"), QStringLiteral("Failed To Get Black Out Setting!"));
+        // The mode (2: the specified value) and the value.
+        row.reads.last().showing({choiceAt(0, 2), numberAt(1)});
         stateColours(row, 3);
         statusRecord(row, 5);
         const QString dimming = QStringLiteral("Dimming Setting");
+        // The percent of a single press, the long-press speed; a mode per channel.
         row.reads << statusRead(0x2024, 0x06, 2, dimming, QStringLiteral("Failed To Get Dimming Percent And Speed!"))
-                  << statusRead(0x2024, 0x0A, 4, dimming, QStringLiteral("Failed To Get Dimming Mode!")).list(0, 1, 1);
+                         .showing({numberAt(0), numberAt(1)})
+                  << statusRead(0x2024, 0x0A, 4, dimming, QStringLiteral("Failed To Get Dimming Mode!"))
+                         .list(0, 1, 1)
+                         .showingEachItem({choiceAt(0)});
         row.saves << save(dimming, {write(0x2024, key(0x07), last(row) - 1), write(0x2024, key(0x0B), last(row))});
         styleFormServer(row);
         rows << row;
@@ -209,7 +215,8 @@ QVector<Row> wallSwitchGeneralRows()
         };
         row.opened = [](MyDialog *dialog) { static_cast<EditIRAndOthersDlg *>(dialog)->initDevice(); };
         const QString dimming = QStringLiteral("Minimum Dimming Value Setting)");
-        row.reads << read(0xE0E0, QByteArray(), 2, dimming, QStringLiteral("Failed To Get IR And Others Status!"), f8);
+        row.reads << read(0xE0E0, QByteArray(), 2, dimming, QStringLiteral("Failed To Get IR And Others Status!"), f8)
+                         .showing({choiceAt(0), numberAt(1)});
         Save saved = save(dimming, {write(0xE0E2, QByteArray(), 0).answeredWith(f8)});
         saved.buttonOutside = true;
         saved.edit = sliderStep();
@@ -231,6 +238,7 @@ QVector<Row> wallSwitchGeneralRows()
         row.shows << Shown{QStringLiteral("LED Luminance Setting"), QStringLiteral("tick 1")} << Shown{QStringLiteral("LED Luminance Setting"), QStringLiteral("edit 56")};
         parameter(row, 0x96, 1, QStringLiteral("Screen Direction Setting"),
                   QStringLiteral("Failed To Get Screen Direction Setting!"));
+        row.reads.last().showing({choiceAt(0)});
         rows << row;
     }
     return rows;
