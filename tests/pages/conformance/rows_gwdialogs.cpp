@@ -296,7 +296,8 @@ Row sceneSwitchRow()
     r.reads << read(0x2024, bytesOf({0xF1, listed >> 8, listed & 0xFF, 0}), 2 + 2 * 8, commands,
                     QStringLiteral("Failed To Refresh Commands!"), bytesOf({0xF8}))
                    .withFixed(0, 1)
-                   .list(1, 2, 8);
+                   .list(1, 2, 8)
+                   .showingEachItem(commandFields());
     // The device save carries the handed-over record, no read of the
     // dialog's: answered, and not one of the writes compared here.
     const QByteArray deviceRecord

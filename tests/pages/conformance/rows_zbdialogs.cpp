@@ -201,6 +201,10 @@ Row zigbeeBypassDialog()
     const QString records = QStringLiteral("Modify Bypass");
     const Row tab = pageRow(zigbeeSecurityRows(), QStringLiteral("ZigbeeSecurityBypassDlg"));
     Row r = readsOfPage(tab, QStringLiteral("ZigbeeBypassCommandDlg"), records);
+    // Loaded a second time, one dialog shows its value labels twice (a
+    // dialog is loaded once, as it opens): the fields, read again and
+    // again, are checked on the tab alone.
+    undeclared(r.reads);
     const QString list = tab.reads.first().group;
     r.make = [list] {
         return new OpenedByPage<ZigbeeBypassCommandDlg>(
@@ -236,7 +240,8 @@ Row remoteKeyDialog()
                     QStringLiteral("Failed To Refresh Command!"), QByteArray::fromHex("F86400"))
                    .keyNotEchoed()
                    .withFixed(0, 1)
-                   .list(1, 2, 8);
+                   .list(1, 2, 8)
+                   .showingEachItem(commandFields());
     r.make = [] { return new ZigbeeRemoteKeyDlg; };
     r.opened = [](MyDialog *page) {
         auto *dialog = static_cast<ZigbeeRemoteKeyDlg *>(page);

@@ -80,6 +80,10 @@ QVector<Read> channelLists(const QString &group)
                       numbersPage(0x13, 0, 1, {0x0301}), gatewayDetail(0x13, 0x0301, 89, "Curtain")};
     for (Read &one : out)
         one.group = group;
+    // The set-up dialogs these tabs open take these reads and, loaded again
+    // on one dialog, show their value labels twice: the lists are left
+    // undeclared here.
+    undeclared(out);
     return out;
 }
 
@@ -112,6 +116,28 @@ void rereadingZigbeePages()
         if (auto *page = qobject_cast<ZigbeeDevicePage *>(widget))
             emit page->resetDlgResource();
     }
+}
+
+void undeclared(QVector<Read> &reads)
+{
+    for (Read &one : reads) {
+        one.fields.clear();
+        one.fieldsDeclared = false;
+        one.fieldsPerItem = false;
+    }
+}
+
+QVector<FieldAt> commandFields()
+{
+    return {numberAt(0), numberAt(2), numberAt(3), numberAt(4), numberAt(5)};
+}
+
+QVector<FieldAt> bypassEntriesShown()
+{
+    QVector<FieldAt> out;
+    for (int at = 1; at < 1 + 8 * 4; at += 4)
+        out << choiceAt(at) << numberAt(at + 1) << numberAt(at + 2) << numberAt(at + 3);
+    return out;
 }
 
 Read converterDetail(int number, int length, const char *kind)
@@ -203,14 +229,17 @@ QVector<Row> zigbeeSecurityRows()
             "acconding to need. At any condition you can set 8 objectives at most.)");
         const QString console = QStringLiteral("Console Address");
         row.reads << read(0x0250, key({0x01}), 6, delays, QStringLiteral("Failed To Get Delay Setting!"))
+                         .showing({choiceAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), choiceAt(5)})
                   << statusRead(zigbeeOperation, 0x81, 3, console, QStringLiteral("Get Console Address (Time Out)!"))
                          .guardingSaves()
+                         .showing({choiceAt(0), numberAt(1), numberAt(2)})
                   << read(0xDC2B, key({0xF0, 0x00}), 2 + 2 * 8, QString(), QStringLiteral("Failed To Refresh Command!"),
                           key({0xF8, 0xF0, 0x00}))
                          .keyNotEchoed()
                          .withFixed(0, 1)
                          .list(1, 2, 8)
-                         .guardingSaves();
+                         .guardingSaves()
+                         .showingEachItem(commandFields());
         row.saves << save(delays, {write(0x0252, key({0x01}), 0).answeredWith(key({0xF8}))})
                   << save(console, {write(zigbeeOperation, key({0x82}), 1)});
         // After the siren's use, the siren delay (127) and the entry delay
@@ -229,7 +258,8 @@ QVector<Row> zigbeeSecurityRows()
         row.reads << read(0x012E, key({0x01}), 65,
                           QStringLiteral("When about to arm,this module will be checked if everyone is ok.for "
                                          "example,if windows are closed,you can select up to 16 devices for checking."),
-                          QStringLiteral("Failed To Refresh Command!"));
+                          QStringLiteral("Failed To Refresh Command!"))
+                         .showing(QVector<FieldAt>{choiceAt(0)} + bypassEntriesShown());
         // After auto bypass: entry 1's status (127: "Enable"), subnet (164)
         // and device (201); entry 3's subnet at 10 (204).
         const QString entries = row.reads.at(0).group;
@@ -348,15 +378,30 @@ QVector<Row> zigbeeDialogRows()
         // The unit sets the bounds and unit texts the ranges and the status
         // show: its failure leaves them as never read; the range and status
         // reads are held to what their Saves send.
+        // The control's eight ticks (the ninth flag kept), the six range
+        // limits (two bytes kept), and of the status the power, the mode
+        // and fan speed (one byte's halves), the room temperature and the
+        // set point of the mode shown. A set point shows only while the AC
+        // is on (the power is fixed on) and in its own mode: the cool one
+        // here; the heat, auto and dry set points stay unseen (bytes 3 and
+        // 6 are not used).
+        QVector<FieldAt> ticks;
+        for (int at = 0; at < 8; ++at)
+            ticks << choiceAt(at);
         row.reads << read(0xE120, QByteArray(), 1, range, QStringLiteral("Failed To Get AC Temperature Type!"))
+                         .showing({choiceAt(0)})
                   << read(0xE124, index, 9, control, QStringLiteral("Failed To Get AirConditioner Control Setting!"),
                           accepted)
                          .keyNotEchoed()
+                         .showing(ticks)
                   << read(0x1900, index, 8, range, QStringLiteral("Failed To Get Temperature Range Value!"), accepted)
                          .keyNotEchoed()
+                         .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5)})
                   << read(0xE0EC, index, 9, range, QStringLiteral("Failed To Get AC Status!"),
                           accepted)
-                         .keyNotEchoed();
+                         .keyNotEchoed()
+                         .withFixed(0, 1)
+                         .showing({choiceAt(0), numberAt(1), choiceAt(2, 0x12), numberAt(4)});
         const QByteArray f8 = key({0xF8});
         Save ranges = save(range, {write(0x1902, index, 2).answeredWith(f8)});
         // A person's step of the cool low limit down, or at its minimum of
@@ -404,7 +449,9 @@ QVector<Row> zigbeeDialogRows()
         row.pageClass = QString::fromLatin1(name);
         row.type = 32949;
         const QString group = QStringLiteral("Power On Status");
-        row.reads << statusRead(zigbeeOperation, 0xF4, 1, group, QStringLiteral("Failed To Get Power On Status!"));
+        // 1: "Restore To On"; any value but 1, 2 and 0xFF: "Restore To Off".
+        row.reads << statusRead(zigbeeOperation, 0xF4, 1, group, QStringLiteral("Failed To Get Power On Status!"))
+                         .showing({choiceAt(0, 1)});
         row.reads[0].key = key({0xF4, 0x04, 0x01});
         row.saves << save(group, {write(zigbeeOperation, key({0xF5, 0x04, 0x01}), 0)});
         row.unread << frameSave(QString());
@@ -440,8 +487,13 @@ QVector<Row> zigbeeDialogRows()
         Row row;
         row.pageClass = QString::fromLatin1(name);
         row.type = type;
+        // Each link's enable tick and its channels A and B.
+        QVector<FieldAt> linkFields;
+        for (int at = 0; at < 16 * 3; at += 3)
+            linkFields << choiceAt(at) << numberAt(at + 1) << numberAt(at + 2);
         row.reads << statusRead(zigbeeOperation, 0x8A, 16 * 3, QString(),
-                                QStringLiteral("Failed To Get Channel Linking!"));
+                                QStringLiteral("Failed To Get Channel Linking!"))
+                         .showing(linkFields);
         Save links = save(QString(), {write(zigbeeOperation, key({0x8B}), 0)});
         links.buttonOutside = true;
         row.saves << links;
