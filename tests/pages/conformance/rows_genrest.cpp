@@ -79,19 +79,29 @@ void newerServer(Row &row)
 void lanWithCheckValue(Row &row)
 {
     const int first = row.reads.size();
-    row.reads << lanRecord(lanGroup)
+    // The address, mask and gateway (kept valid) in their edits; the
+    // protocol (1: DHCP); the current address, mask, gateway and MAC.
+    row.reads << lanRecord(lanGroup).showing({numberAt(0, 4), numberAt(4, 4), numberAt(8, 4)})
               << read(0x201C, key(0x0A), 1, lanGroup, QStringLiteral("Failed To Get LAN Interface Protocol!"))
-              << read(0x201C, key(0x0C), 18, lanGroup, QStringLiteral("Failed To Get Current Address!")).mayBeShort(12);
+                     .showing({choiceAt(0, 1)})
+              << read(0x201C, key(0x0C), 18, lanGroup, QStringLiteral("Failed To Get Current Address!"))
+                     .mayBeShort(12)
+                     .showing({numberAt(0, 4), numberAt(4, 4), numberAt(8, 4), numberAt(12, 6)});
     row.saves << save(lanGroup, {write(0x201C, key(0x09), first), write(0x201C, key(0x0B), first + 1)});
 }
 
 // A port in one record after its status: protocol, address, mask and
 // gateway, the current address, eight bytes unused, the MAC (and, on the
 // LAN port, the DHCP service flag). Its Save sends protocol and addresses
-// (and the flag).
+// (and the flag). The edits show the addresses only for a static port: the
+// protocol says static in every pattern.
 Read portRecord(uchar sub, int length, const QString &group, const QString &failed)
 {
-    return statusRead(0x201C, sub, length, group, failed);
+    QVector<FieldAt> shown{choiceAt(0), numberAt(1, 4), numberAt(5, 4), numberAt(9, 4), numberAt(13, 4),
+                           numberAt(25, 6)};
+    if (length > 31)
+        shown << choiceAt(31);
+    return statusRead(0x201C, sub, length, group, failed).withFixed(0, 1).showing(shown);
 }
 
 } // namespace
@@ -118,11 +128,16 @@ QVector<Row> networkedGeneralRows()
         // Key NO.1's area (byte 0) and Key NO.2's scene (byte 3).
         row.shows << Shown{keys, QStringLiteral("edit 90")} << Shown{keys, QStringLiteral("edit 201")};
         const int server = row.reads.size();
+        // The enable tick, the server address (its port is kept, not shown)
+        // and the password's four characters, each checked by its CRC.
         row.reads << read(0x201C, key(0x0E), 1, serverGroup, QStringLiteral("Failed To Get Server Enable!"))
+                         .showing({choiceAt(0)})
                   << read(0x201C, key(0x04), 8, serverGroup, QStringLiteral("Failed To Get Server IP Address!"))
                          .completedBy([](QByteArray &record) { appendXmodem(record, 6); })
+                         .showing({numberAt(0, 4)})
                   << read(0x201C, key(0x06), 6, serverGroup, QStringLiteral("Failed To Get Server Password!"))
-                         .completedBy([](QByteArray &record) { appendXmodem(record, 4); });
+                         .completedBy([](QByteArray &record) { appendXmodem(record, 4); })
+                         .showing({textAt(0, 4)});
         row.saves << save(serverGroup, {write(0x201C, key(0x05), server + 1), write(0x201C, key(0x07), server + 2),
                                         write(0x201C, key(0x0F), server)});
         lanWithCheckValue(row);
@@ -141,7 +156,11 @@ QVector<Row> networkedGeneralRows()
         consoleSetting(row);
         newerServer(row);
         lanWithCheckValue(row);
-        row.reads << statusRead(0x2024, 0xC8, 28, paradox, QStringLiteral("Failed To Get Paradox Univer Swtich Command Setting!"));
+        QVector<FieldAt> entries;
+        for (int at = 0; at < 28; ++at)
+            entries << numberAt(at);
+        row.reads << statusRead(0x2024, 0xC8, 28, paradox, QStringLiteral("Failed To Get Paradox Univer Swtich Command Setting!"))
+                         .showing(entries);
         Save table = save(paradox, {write(0x2024, key(0xC9), last(row))});
         table.edit = numberRetyped();
         // The table shows only for the Paradox mode.

@@ -137,6 +137,15 @@ Row mainPicturesDialog()
     // says so when asked to open it.
     pictures.failed = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
     pictures.withFixed(0, 3).withFixed(1, 7);
+    // The dialog shows the first nine slots' pictures (1: one of 1 to 9,
+    // which have names; 0 and 'A' show "Empty"; the other slots are kept),
+    // nothing of the page's other records.
+    QVector<FieldAt> slotsShown;
+    for (int at = 0; at < 9; ++at)
+        slotsShown << choiceAt(at, 1);
+    for (Read &read : row.reads)
+        read.showingNothing();
+    pictures.showing(slotsShown);
     row.make = [] {
         return new OpenedByPage<OrvelPagesShowDlg>(
             QStringLiteral("GeneralTemplate19"), QStringLiteral("Pages Show"),
@@ -201,8 +210,19 @@ QVector<Row> panelAndImageRows()
         // After the two theme bytes: the main back colour's red (byte 2) and
         // the menu line colour's blue (byte 13).
         row.shows << Shown{back, QStringLiteral("edit 164")} << Shown{back, QStringLiteral("edit 59")};
+        // The jump page ('h': "Music") and its delay (30 s), the LCD limits,
+        // the dim delay (60: "1 minute"; 0 shows the first, "30 seconds"),
+        // the display-time tick, the lock delay, the button limits and the
+        // touch chip (2: "GT9137"); the IR method (1: "Auto IR Method"). A
+        // low limit shows no higher than its high one: the high limits are
+        // kept at 100.
         row.reads << read(0xE010, QByteArray(), 10, luminance, QStringLiteral("Failed To LED Luminance Setting (Time Out)!"), f8)
-                  << read(0x2024, key(0x9E), 1, ir, QStringLiteral("Failed To Get IR Emitter Type!"));
+                         .withFixed(2, 100)
+                         .withFixed(7, 100)
+                         .showing({choiceAt(0, 'h'), choiceAt(1, 30), numberAt(2), numberAt(3), choiceAt(4, 60),
+                                   choiceAt(5), choiceAt(6, 30), numberAt(7), numberAt(8), choiceAt(9, 2)})
+                  << read(0x2024, key(0x9E), 1, ir, QStringLiteral("Failed To Get IR Emitter Type!"))
+                         .showing({choiceAt(0, 1)});
         // The save ticks "Use" where the theme in use was, and sends the main
         // line colour once more in the fourth slot.
         row.saves << save(manual, {write(0x0282, QByteArray(), 0).answeredWith(f8)})
