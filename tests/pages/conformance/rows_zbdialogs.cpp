@@ -201,10 +201,9 @@ Row zigbeeBypassDialog()
     const QString records = QStringLiteral("Modify Bypass");
     const Row tab = pageRow(zigbeeSecurityRows(), QStringLiteral("ZigbeeSecurityBypassDlg"));
     Row r = readsOfPage(tab, QStringLiteral("ZigbeeBypassCommandDlg"), records);
-    // Loaded a second time, one dialog shows its value labels twice (a
-    // dialog is loaded once, as it opens): the fields, read again and
-    // again, are checked on the tab alone.
-    undeclared(r.reads);
+    // The entries the tab's table hands over; the auto bypass byte shows
+    // on the tab only.
+    r.reads[0].showing(bypassEntriesShown());
     const QString list = tab.reads.first().group;
     r.make = [list] {
         return new OpenedByPage<ZigbeeBypassCommandDlg>(

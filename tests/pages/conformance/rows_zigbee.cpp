@@ -80,10 +80,6 @@ QVector<Read> channelLists(const QString &group)
                       numbersPage(0x13, 0, 1, {0x0301}), gatewayDetail(0x13, 0x0301, 89, "Curtain")};
     for (Read &one : out)
         one.group = group;
-    // The set-up dialogs these tabs open take these reads and, loaded again
-    // on one dialog, show their value labels twice: the lists are left
-    // undeclared here.
-    undeclared(out);
     return out;
 }
 
@@ -115,15 +111,6 @@ void rereadingZigbeePages()
     for (QWidget *widget : QApplication::allWidgets()) {
         if (auto *page = qobject_cast<ZigbeeDevicePage *>(widget))
             emit page->resetDlgResource();
-    }
-}
-
-void undeclared(QVector<Read> &reads)
-{
-    for (Read &one : reads) {
-        one.fields.clear();
-        one.fieldsDeclared = false;
-        one.fieldsPerItem = false;
     }
 }
 

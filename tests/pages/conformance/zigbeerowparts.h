@@ -20,9 +20,6 @@ void throughDomain(MyDialog *page);
 // forgotten, as the window's reset on a device change does (a page shows
 // the kinds it loaded without reading them again).
 void rereadingZigbeePages();
-// Reads whose fields a row leaves undeclared (the fields check does not
-// fit the row).
-void undeclared(QVector<Read> &reads);
 // A command record of a gateway's command table as its row shows it: the
 // number (NO. one up), subnet, device and the first two parameters. The
 // type and parameters 3 and 4 are named from the reference tables, which
