@@ -256,13 +256,19 @@ QVector<Row> panelAndImageRows()
         const QString group = QStringLiteral("Modify Whitelist Address Information");
         Row row{QStringLiteral("EditWhitelistDlg"), 33078, {}, {}};
         row.make = [] { return new OpenedWhitelist; };
+        // Each entry's status (not 0: "Enable"), subnet and device; the
+        // complement of their sum is the device's own.
+        QVector<FieldAt> entries;
+        for (int at = 0; at < 48; at += 3)
+            entries << choiceAt(at) << numberAt(at + 1) << numberAt(at + 2);
         row.reads << read(0x2024, bytes("6802"), 49, group, QStringLiteral("Failed To Get Whitelist Address Information!"), f8)
                          .completedBy([](QByteArray &record) {
                              uchar sum = 0;
                              for (int i = 0; i < 48; ++i)
                                  sum = uchar(sum + uchar(record.at(i)));
                              record[48] = char(~sum);
-                         });
+                         })
+                         .showing(entries);
         // Entry 1's subnet ID (byte 1) and entry 16's device ID (byte 47).
         row.shows << Shown{group, QStringLiteral("127")} << Shown{group, QStringLiteral("37")};
         Save list = save(group, {write(0x2024, bytes("6803"), 0).answeredWith(bytes("6803f8"))});
