@@ -112,6 +112,11 @@ void TableDialogFrame::setStrategy(Strategy chosen, const RowWrite &write)
 
 void TableDialogFrame::showDevice()
 {
+    // The rows "General" shows are those of this filling, not added to a
+    // previous one's.
+    qDeleteAll(generalLabels);
+    generalLabels.clear();
+    generalRows = 0;
     QString remark;
     queryString(QStringLiteral("select remark from tbl_online where subnet_id=? and dev_id=?"),
                 QStringLiteral("remark"), remark, {subnetId, deviceId});
@@ -128,8 +133,10 @@ QLabel *TableDialogFrame::addGeneralRow(const QString &label, const QString &val
     // Device texts are shown as they are, never as markup.
     valueLabel->setTextFormat(Qt::PlainText);
     valueLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
-    generalGrid->addWidget(new QLabel(label), row, 0);
+    auto *nameLabel = new QLabel(label);
+    generalGrid->addWidget(nameLabel, row, 0);
     generalGrid->addWidget(valueLabel, row, 1);
+    generalLabels << nameLabel << valueLabel;
     generalGrid->setRowStretch(row + 1, 1);
     return valueLabel;
 }

@@ -235,6 +235,8 @@ private:
     // Each row's texts (columns 1..) as read or copied in, or as last saved.
     QVector<QStringList> baselineTexts;
     int generalRows = 0;
+    // The labels of those rows: a dialog filled again sets them anew.
+    QVector<QWidget *> generalLabels;
     int editingRow = -1;
     bool changed = false;
     bool openingRow = false;   // the dialog opens a row's editors: no edit

@@ -9,6 +9,8 @@
 #include "tabledialogframe.h"
 #include "testenv.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -42,6 +44,12 @@ public:
     }
 
     void load() { copySourceRows(); }
+    // As a dialog's initDevice fills "General": the device's rows, then its own.
+    void fillGeneral()
+    {
+        showDevice();
+        addGeneralRow(QStringLiteral("Current Key:"), QStringLiteral("1"));
+    }
 
     void openRowEditors(int row) override
     {
@@ -174,6 +182,28 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(writes(device), (QStringList{"01 07 09 07 07", "01 07 07 07 05"}));
+    }
+
+    // Filled again, "General" shows the rows of this filling once: its
+    // labels are set anew, not added below the last filling's.
+    void generalShownOnceWhenFilledAgain()
+    {
+        ModeTable dialog(false);
+        const auto texts = [&dialog] {
+            QStringList out;
+            for (QLabel *label : PageFixture::group(&dialog, QStringLiteral("General"))->findChildren<QLabel *>())
+                out << label->text();
+            return out;
+        };
+        dialog.fillGeneral();
+        const QStringList first = texts();
+        QCOMPARE(first.count(QStringLiteral("Subnet ID:")), 1);
+        dialog.setDeviceContext(1, 3, 600, QStringLiteral("1-3-Hall"), QString(), QString());
+        dialog.fillGeneral();
+        QStringList again = texts();
+        QCOMPARE(again.size(), first.size());
+        QCOMPARE(again.count(QStringLiteral("Subnet ID:")), 1);
+        QVERIFY(again.contains(QStringLiteral("3")));
     }
 };
 

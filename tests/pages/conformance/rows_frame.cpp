@@ -39,13 +39,18 @@ Row generalFrame()
     // likes (any reply is a text); the MAC is eight bytes.
     Read firmware = read(0xEFFD, QByteArray(), 9, QStringLiteral("Select Devices"),
                          QStringLiteral("Get Firmware Version (Time Out)!"))
-                        .mayBeShort(0);
+                        .mayBeShort(0)
+                        .showing({textAt(0, 9)});
     const QByteArray text("Kez V2.05");
     for (int i = 0; i < text.size(); ++i)
         firmware.withFixed(i, uchar(text.at(i)));
     r.reads << firmware
-            << read(0x000E, QByteArray(), 20, deviceComment, QStringLiteral("Get Comment (Time Out)!")).mayBeShort(0)
-            << read(0xF003, QByteArray(), 8, QStringLiteral("MAC Address"), QStringLiteral("Failed To Get MAC!"));
+            << read(0x000E, QByteArray(), 20, deviceComment, QStringLiteral("Get Comment (Time Out)!"))
+                   .mayBeShort(0)
+                   .showing({textAt(0, 20)})
+            // The eight MAC bytes in one edit.
+            << read(0xF003, QByteArray(), 8, QStringLiteral("MAC Address"), QStringLiteral("Failed To Get MAC!"))
+                   .showing({numberAt(0, 8)});
     r.saves << save(deviceComment, {write(0x0010, QByteArray(), 1)});
     // The address change sends the MAC read and the new address: tried after
     // a failed MAC read only (a saved address moves the page).
@@ -84,10 +89,14 @@ Row solar()
     r.pageClass = QStringLiteral("SolarTemplate0");
     r.type = 32856;
     r.make = solarThroughUpdates;
-    r.reads << read(0x201C, bytes("1E"), 1, address, QStringLiteral("Failed To Get Solar Address!"))
+    QVector<FieldAt> values;
+    for (int at = 0; at < 34; at += 2)
+        values << numberAt(at, 2);
+    r.reads << read(0x201C, bytes("1E"), 1, address, QStringLiteral("Failed To Get Solar Address!")).showing({numberAt(0)})
             // 17 values of two bytes, high byte first; the run state set to
             // 2 and the grid relay to 1.
             << read(0x201C, bytes("1C"), 34, status, QStringLiteral("Failed To Get Solar Status!"))
+                   .showing(values)
                    .withFixed(2, 0x00)
                    .withFixed(3, 0x02)
                    .withFixed(26, 0x00)

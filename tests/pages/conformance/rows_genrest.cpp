@@ -54,7 +54,8 @@ void appendXmodem(QByteArray &record, int covered)
 Read deviceLock()
 {
     return read(0x201C, key(0x14), 1, QStringLiteral("Select Devices"), QStringLiteral("Failed To Get Device Lock!"))
-        .beforeFrame();
+        .beforeFrame()
+        .showing({choiceAt(0)});
 }
 
 // The server in its newer form: the record (its last byte the access mode),
@@ -78,19 +79,29 @@ void newerServer(Row &row)
 void lanWithCheckValue(Row &row)
 {
     const int first = row.reads.size();
-    row.reads << lanRecord(lanGroup)
+    // The address, mask and gateway (kept valid) in their edits; the
+    // protocol (1: DHCP); the current address, mask, gateway and MAC.
+    row.reads << lanRecord(lanGroup).showing({numberAt(0, 4), numberAt(4, 4), numberAt(8, 4)})
               << read(0x201C, key(0x0A), 1, lanGroup, QStringLiteral("Failed To Get LAN Interface Protocol!"))
-              << read(0x201C, key(0x0C), 18, lanGroup, QStringLiteral("Failed To Get Current Address!")).mayBeShort(12);
+                     .showing({choiceAt(0, 1)})
+              << read(0x201C, key(0x0C), 18, lanGroup, QStringLiteral("Failed To Get Current Address!"))
+                     .mayBeShort(12)
+                     .showing({numberAt(0, 4), numberAt(4, 4), numberAt(8, 4), numberAt(12, 6)});
     row.saves << save(lanGroup, {write(0x201C, key(0x09), first), write(0x201C, key(0x0B), first + 1)});
 }
 
 // A port in one record after its status: protocol, address, mask and
 // gateway, the current address, eight bytes unused, the MAC (and, on the
 // LAN port, the DHCP service flag). Its Save sends protocol and addresses
-// (and the flag).
+// (and the flag). The edits show the addresses only for a static port: the
+// protocol says static in every pattern.
 Read portRecord(uchar sub, int length, const QString &group, const QString &failed)
 {
-    return statusRead(0x201C, sub, length, group, failed);
+    QVector<FieldAt> shown{choiceAt(0), numberAt(1, 4), numberAt(5, 4), numberAt(9, 4), numberAt(13, 4),
+                           numberAt(25, 6)};
+    if (length > 31)
+        shown << choiceAt(31);
+    return statusRead(0x201C, sub, length, group, failed).withFixed(0, 1).showing(shown);
 }
 
 } // namespace
@@ -107,17 +118,26 @@ QVector<Row> networkedGeneralRows()
     // check value), then the LAN port.
     {
         Row row = made("GeneralTemplate4", 32813, "Kez V1.30");
+        // "Enable" is ticked when the byte is 0; the keys' area and scene
+        // numbers.
         row.reads << read(0x0280, QByteArray(), 1, manual, QStringLiteral("Failed To Get Manual Programming!"))
-                  << statusRead(0x2024, 0x42, 4, keys, QStringLiteral("Failed To Get Key Configuration!"));
+                         .showing({choiceAt(0)})
+                  << statusRead(0x2024, 0x42, 4, keys, QStringLiteral("Failed To Get Key Configuration!"))
+                         .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3)});
         row.saves << save(manual, {write(0x0282, QByteArray(), 0)}) << save(keys, {write(0x2024, key(0x43), 1)});
         // Key NO.1's area (byte 0) and Key NO.2's scene (byte 3).
         row.shows << Shown{keys, QStringLiteral("edit 90")} << Shown{keys, QStringLiteral("edit 201")};
         const int server = row.reads.size();
+        // The enable tick, the server address (its port is kept, not shown)
+        // and the password's four characters, each checked by its CRC.
         row.reads << read(0x201C, key(0x0E), 1, serverGroup, QStringLiteral("Failed To Get Server Enable!"))
+                         .showing({choiceAt(0)})
                   << read(0x201C, key(0x04), 8, serverGroup, QStringLiteral("Failed To Get Server IP Address!"))
                          .completedBy([](QByteArray &record) { appendXmodem(record, 6); })
+                         .showing({numberAt(0, 4)})
                   << read(0x201C, key(0x06), 6, serverGroup, QStringLiteral("Failed To Get Server Password!"))
-                         .completedBy([](QByteArray &record) { appendXmodem(record, 4); });
+                         .completedBy([](QByteArray &record) { appendXmodem(record, 4); })
+                         .showing({textAt(0, 4)});
         row.saves << save(serverGroup, {write(0x201C, key(0x05), server + 1), write(0x201C, key(0x07), server + 2),
                                         write(0x201C, key(0x0F), server)});
         lanWithCheckValue(row);
@@ -133,10 +153,25 @@ QVector<Row> networkedGeneralRows()
         const QString paradox = QStringLiteral("Paradox Univer Swtich Command");
         row.reads << deviceLock();
         serialPorts(row, true);
+        // RS232: the mode (code 1: "UPB") and the baud index (an index past
+        // the list shows the first item); its parity and stop bits show only
+        // in the modes that take them ("Convert", "Paradox"), every other
+        // mode presetting them. The UPB network ID. RS485: the mode (code 3:
+        // "Convert"), baud, parity and stop-bit indexes, the waiting time
+        // and the brand (5: "Water/Energy Meter").
+        row.reads[last(row) - 2].showing({choiceAt(0), choiceAt(1)});
+        row.reads[last(row) - 1].showing({numberAt(0)});
+        row.reads[last(row)].showing({choiceAt(0, 3), choiceAt(1), choiceAt(2), choiceAt(3), numberAt(4, 2), choiceAt(6, 5)});
         consoleSetting(row);
+        // The console's and the lighting's enable ticks, subnets and devices.
+        row.reads.last().showing({choiceAt(0), numberAt(1), numberAt(2), choiceAt(3), numberAt(4), numberAt(5)});
         newerServer(row);
         lanWithCheckValue(row);
-        row.reads << statusRead(0x2024, 0xC8, 28, paradox, QStringLiteral("Failed To Get Paradox Univer Swtich Command Setting!"));
+        QVector<FieldAt> entries;
+        for (int at = 0; at < 28; ++at)
+            entries << numberAt(at);
+        row.reads << statusRead(0x2024, 0xC8, 28, paradox, QStringLiteral("Failed To Get Paradox Univer Swtich Command Setting!"))
+                         .showing(entries);
         Save table = save(paradox, {write(0x2024, key(0xC9), last(row))});
         table.edit = numberRetyped();
         // The table shows only for the Paradox mode.
@@ -151,8 +186,15 @@ QVector<Row> networkedGeneralRows()
     {
         Row row = made("GeneralTemplate17", 32890);
         const QString arming = QStringLiteral("Arming Setting");
+        // The arming view shows the three auto-arming slots (enable, hour,
+        // minute, mode: 2 "Night"); the disarming half is kept. An hour or
+        // minute of 'A' is no time: the field is moved to 5. The voltages
+        // are floats whose low byte alone is below what a label shows.
+        QVector<FieldAt> armingSlots;
+        for (int at = 0; at < 12; at += 4)
+            armingSlots << choiceAt(at) << FieldAt{at + 1, 1, 5, false} << FieldAt{at + 2, 1, 5, false} << choiceAt(at + 3, 2);
         row.reads << deviceLock()
-                  << read(0x010E, key(0x01), 24, arming, QStringLiteral("Failed To Get Arming Setting!"))
+                  << read(0x010E, key(0x01), 24, arming, QStringLiteral("Failed To Get Arming Setting!")).showing(armingSlots)
                   << statusRead(0x2024, 0x88, 8, QStringLiteral("Voltage Parameters"),
                                 QStringLiteral("Failed To Get Voltage Parameters!"));
         row.saves << save(arming, {write(0x0110, key(0x01), 1).answeredWith(f8)});

@@ -39,7 +39,12 @@ Row pageFlags(const char *dialogClass, int type, uchar sub, int flags, const cha
         dialog->firmwareVersion = 3.2f;
         static_cast<Dialog *>(dialog)->initDevice();
     };
-    row.reads << read(0xA146, key(sub), flags, QString(), QStringLiteral("Failed To Get %1!").arg(QLatin1String(title)));
+    // A box per flag byte, ticked when it is not 0.
+    QVector<FieldAt> boxes;
+    for (int i = 0; i < flags; ++i)
+        boxes << choiceAt(i);
+    row.reads << read(0xA146, key(sub), flags, QString(), QStringLiteral("Failed To Get %1!").arg(QLatin1String(title)))
+                     .showing(boxes);
     Save saved = save(QString(), {write(0xA148, key(sub), 0).answeredWith(f8)});
     saved.buttonOutside = true;
     row.saves << saved;
@@ -83,7 +88,12 @@ Row lightingIcons(const char *pageClass, int type, int groups, int keysPerGroup,
     const QString group = QStringLiteral("Image Setting");
     Row row{QString::fromLatin1(pageClass), type, {}, {}};
     for (int g = 1; g <= groups; ++g) {
-        Read table = read(0xA146, key(uchar(g)), 4 * keysPerGroup, group, QStringLiteral("Failed To Get Image!"));
+        // Each key's OFF and ON numbers, painted in its cell.
+        QVector<FieldAt> numbers;
+        for (int k = 0; k < keysPerGroup; ++k)
+            numbers << numberAt(4 * k, 2) << numberAt(4 * k + 2, 2);
+        Read table = read(0xA146, key(uchar(g)), 4 * keysPerGroup, group, QStringLiteral("Failed To Get Image!"))
+                         .showing(numbers);
         // The cells show the table only once every group came.
         if (g > 1)
             table.guardingSaves();
@@ -127,6 +137,15 @@ Row mainPicturesDialog()
     // says so when asked to open it.
     pictures.failed = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
     pictures.withFixed(0, 3).withFixed(1, 7);
+    // The dialog shows the first nine slots' pictures (1: one of 1 to 9,
+    // which have names; 0 and 'A' show "Empty"; the other slots are kept),
+    // nothing of the page's other records.
+    QVector<FieldAt> slotsShown;
+    for (int at = 0; at < 9; ++at)
+        slotsShown << choiceAt(at, 1);
+    for (Read &read : row.reads)
+        read.showingNothing();
+    pictures.showing(slotsShown);
     row.make = [] {
         return new OpenedByPage<OrvelPagesShowDlg>(
             QStringLiteral("GeneralTemplate19"), QStringLiteral("Pages Show"),
@@ -173,17 +192,37 @@ QVector<Row> panelAndImageRows()
         const QString back = QStringLiteral("Back Color Setting");
         const QString luminance = QStringLiteral("LED Luminance Setting");
         const QString ir = QStringLiteral("IR Emitter Type");
-        row.reads << read(0x0280, QByteArray(), 1, manual, QStringLiteral("Failed To Get Manual Programming!"));
+        row.reads << read(0x0280, QByteArray(), 1, manual, QStringLiteral("Failed To Get Manual Programming!"))
+                         .showing({choiceAt(0)});
+        // The theme in use shows, after its two theme bytes, the main back,
+        // main line and menu line colours' red, green and blue (the fourth
+        // slot, bytes 8 to 10, is sent as the main line's); theme 0 only
+        // names it.
+        QVector<FieldAt> colours;
+        for (int at : {2, 3, 4, 5, 6, 7, 11, 12, 13})
+            colours << numberAt(at);
         for (uchar theme : {uchar(0), uchar(5)})
             row.reads << read(0xA138, key(theme), 14, back, QStringLiteral("Failed To Get Back Color Setting!"), f8)
                              .keyNotEchoed()
                              .withFixed(0, theme)
-                             .withFixed(1, 5);
+                             .withFixed(1, 5)
+                             .showing(theme == 5 ? colours : QVector<FieldAt>());
         // After the two theme bytes: the main back colour's red (byte 2) and
         // the menu line colour's blue (byte 13).
         row.shows << Shown{back, QStringLiteral("edit 164")} << Shown{back, QStringLiteral("edit 59")};
+        // The jump page ('h': "Music") and its delay (30 s), the LCD limits,
+        // the dim delay (60: "1 minute"; 0 shows the first, "30 seconds"),
+        // the display-time tick, the lock delay, the button limits and the
+        // touch chip (2: "GT9137"); the IR method (1: "Auto IR Method"). A
+        // low limit shows no higher than its high one: the high limits are
+        // kept at 100.
         row.reads << read(0xE010, QByteArray(), 10, luminance, QStringLiteral("Failed To LED Luminance Setting (Time Out)!"), f8)
-                  << read(0x2024, key(0x9E), 1, ir, QStringLiteral("Failed To Get IR Emitter Type!"));
+                         .withFixed(2, 100)
+                         .withFixed(7, 100)
+                         .showing({choiceAt(0, 'h'), choiceAt(1, 30), numberAt(2), numberAt(3), choiceAt(4, 60),
+                                   choiceAt(5), choiceAt(6, 30), numberAt(7), numberAt(8), choiceAt(9, 2)})
+                  << read(0x2024, key(0x9E), 1, ir, QStringLiteral("Failed To Get IR Emitter Type!"))
+                         .showing({choiceAt(0, 1)});
         // The save ticks "Use" where the theme in use was, and sends the main
         // line colour once more in the fourth slot.
         row.saves << save(manual, {write(0x0282, QByteArray(), 0).answeredWith(f8)})
@@ -217,13 +256,19 @@ QVector<Row> panelAndImageRows()
         const QString group = QStringLiteral("Modify Whitelist Address Information");
         Row row{QStringLiteral("EditWhitelistDlg"), 33078, {}, {}};
         row.make = [] { return new OpenedWhitelist; };
+        // Each entry's status (not 0: "Enable"), subnet and device; the
+        // complement of their sum is the device's own.
+        QVector<FieldAt> entries;
+        for (int at = 0; at < 48; at += 3)
+            entries << choiceAt(at) << numberAt(at + 1) << numberAt(at + 2);
         row.reads << read(0x2024, bytes("6802"), 49, group, QStringLiteral("Failed To Get Whitelist Address Information!"), f8)
                          .completedBy([](QByteArray &record) {
                              uchar sum = 0;
                              for (int i = 0; i < 48; ++i)
                                  sum = uchar(sum + uchar(record.at(i)));
                              record[48] = char(~sum);
-                         });
+                         })
+                         .showing(entries);
         // Entry 1's subnet ID (byte 1) and entry 16's device ID (byte 47).
         row.shows << Shown{group, QStringLiteral("127")} << Shown{group, QStringLiteral("37")};
         Save list = save(group, {write(0x2024, bytes("6803"), 0).answeredWith(bytes("6803f8"))});

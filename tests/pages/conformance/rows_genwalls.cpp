@@ -56,8 +56,36 @@ void stateColours(Row &row, int buttons)
     ledColours(row, buttons);
     row.reads.last().key = key(0x00);
     row.reads.last().keyNotEchoed();
+    QVector<FieldAt> colours;
+    for (int at = 1; at <= 3 * buttons; ++at)
+        colours << numberAt(at);
+    row.reads.last().showing(colours);
     // Typed as the user types: the generic edit of a colour at 255 is capped back.
     row.saves.last().edit = numberRetyped();
+}
+
+// The manual programming flags of keys and relays, each ticked when not 0.
+void manualFlags(Row &row)
+{
+    manualProgramming(row, 2);
+    row.reads.last().showing({choiceAt(0), choiceAt(1)});
+}
+
+// The luminance record's reduce-time form: the reduce time (30: "30
+// seconds") and the brightness; bytes 0, 1 and 4 are kept.
+void reduceTimeRecord(Row &row)
+{
+    statusRecord(row, 5);
+    row.reads.last().showing({choiceAt(2, 30), numberAt(3)});
+}
+
+// The limit form: the dim delay (30: "30 seconds") and the high and low
+// limits. The low limit shows no higher than the high one: the high limit
+// is kept at the odd pattern's 93 in every pattern.
+void limitRecord(Row &row)
+{
+    ledLimits(row);
+    row.reads.last().withFixed(7, 93).showing({choiceAt(4, 30), numberAt(7), numberAt(8)});
 }
 
 // The server block in its enable form: the current address and the server
@@ -159,27 +187,27 @@ QVector<Row> wallSwitchGeneralRows()
     // and the plain 4-gang past 1.07 (LED limits, no server).
     {
         Row row = made("GeneralTemplate21", 32907, "Kez V3.25");
-        manualProgramming(row, 2);
+        manualFlags(row);
         stateColours(row, 2);
-        ledLimits(row);
+        limitRecord(row);
         styleFormServer(row);
         rows << row;
     }
     {
         Row row = made("GeneralTemplate22", 32851);
-        manualProgramming(row, 2);
+        manualFlags(row);
         stateColours(row, 3);
         // Reduce time and brightness in five bytes, the others kept as read.
-        statusRecord(row, 5);
+        reduceTimeRecord(row);
         row.saves.last().edit = shownTwinEdit();
         enableFormServer(row);
         rows << row;
     }
     {
         Row row = made("GeneralTemplate23", 32793);
-        manualProgramming(row, 2);
+        manualFlags(row);
         stateColours(row, 4);
-        ledLimits(row);
+        limitRecord(row);
         rows << row;
     }
     // The universal dimmer: black-out (mode, level), the LED colours of Dim
@@ -189,11 +217,17 @@ QVector<Row> wallSwitchGeneralRows()
     {
         Row row = made("GeneralTemplate24", 32850);
         parameter(row, 0x00, 2, QStringLiteral("Black Out Setting"), QStringLiteral("Failed To Get Black Out Setting!"));
+        // The mode (2: the specified value) and the value.
+        row.reads.last().showing({choiceAt(0, 2), numberAt(1)});
         stateColours(row, 3);
-        statusRecord(row, 5);
+        reduceTimeRecord(row);
         const QString dimming = QStringLiteral("Dimming Setting");
+        // The percent of a single press, the long-press speed; a mode per channel.
         row.reads << statusRead(0x2024, 0x06, 2, dimming, QStringLiteral("Failed To Get Dimming Percent And Speed!"))
-                  << statusRead(0x2024, 0x0A, 4, dimming, QStringLiteral("Failed To Get Dimming Mode!")).list(0, 1, 1);
+                         .showing({numberAt(0), numberAt(1)})
+                  << statusRead(0x2024, 0x0A, 4, dimming, QStringLiteral("Failed To Get Dimming Mode!"))
+                         .list(0, 1, 1)
+                         .showingEachItem({choiceAt(0)});
         row.saves << save(dimming, {write(0x2024, key(0x07), last(row) - 1), write(0x2024, key(0x0B), last(row))});
         styleFormServer(row);
         rows << row;
@@ -209,7 +243,8 @@ QVector<Row> wallSwitchGeneralRows()
         };
         row.opened = [](MyDialog *dialog) { static_cast<EditIRAndOthersDlg *>(dialog)->initDevice(); };
         const QString dimming = QStringLiteral("Minimum Dimming Value Setting)");
-        row.reads << read(0xE0E0, QByteArray(), 2, dimming, QStringLiteral("Failed To Get IR And Others Status!"), f8);
+        row.reads << read(0xE0E0, QByteArray(), 2, dimming, QStringLiteral("Failed To Get IR And Others Status!"), f8)
+                         .showing({choiceAt(0), numberAt(1)});
         Save saved = save(dimming, {write(0xE0E2, QByteArray(), 0).answeredWith(f8)});
         saved.buttonOutside = true;
         saved.edit = sliderStep();
@@ -226,11 +261,18 @@ QVector<Row> wallSwitchGeneralRows()
         Row row = made("GeneralTemplate28", 32901);
         styleFormServer(row);
         statusRecord(row, 7);
+        // The display form: the lock delay (30: "30 seconds"), the manual
+        // lock, the reduce time, the brightness minimum, the touch chip (3:
+        // "GT911"), the turn-off time (60: "1 minute"; 0 shows the first,
+        // "30 seconds") and the brightness maximum.
+        row.reads.last().showing({choiceAt(0, 30), choiceAt(1), choiceAt(2, 30), numberAt(3), choiceAt(4, 3),
+                                  choiceAt(5, 60), numberAt(6)});
         // The display form: the manual lock (byte 1, not 0) and the
         // brightness maximum (byte 6).
         row.shows << Shown{QStringLiteral("LED Luminance Setting"), QStringLiteral("tick 1")} << Shown{QStringLiteral("LED Luminance Setting"), QStringLiteral("edit 56")};
         parameter(row, 0x96, 1, QStringLiteral("Screen Direction Setting"),
                   QStringLiteral("Failed To Get Screen Direction Setting!"));
+        row.reads.last().showing({choiceAt(0)});
         rows << row;
     }
     return rows;

@@ -38,7 +38,7 @@ const int typeCodeAt = 16;
 const int modelAt = 20;
 const int commentAt = 52;
 const int endpointAt = 72;
-const int numberAt = 73;
+const int numberOffset = 73;
 const int onlineAt = 74;
 
 // The gateway's record number of the one device listed.
@@ -118,6 +118,15 @@ Row deviceDialogRow(const char *name, const QString &category, QVector<Read> rea
     return r;
 }
 
+// What the frame shows of the record: the comment and the number. Beside
+// groups of its own a dialog's frame stands in none, where the fields
+// check reads nothing: there the two are left out (the row's shows name
+// them).
+QVector<FieldAt> frameFields()
+{
+    return {textAt(commentAt, 20), numberAt(numberOffset)};
+}
+
 // The comment and the number shown by a dialog whose frame stands in no group.
 void showsFrame(Row &row, const char *number)
 {
@@ -128,7 +137,7 @@ void showsFrame(Row &row, const char *number)
 // when the dialog has one, then the comment and the number of the record
 // (the endpoint between them left out), then the kind's bytes: up to `to`
 // in the record, leaving out what lies between.
-Write deviceSave(int category, int recordRead, QByteArray lead = QByteArray(), int to = numberAt + 1,
+Write deviceSave(int category, int recordRead, QByteArray lead = QByteArray(), int to = numberOffset + 1,
                  QVector<int> skipped = {})
 {
     Write out = write(0x2024, bytesOf({0x7C, category, listed >> 8, listed & 0xFF}) + lead, recordRead)
@@ -194,6 +203,8 @@ Row sensorRow()
     // bytes stay the pattern's (0xA3 and 0xED in the odd one): touched, they
     // go out as the codes of their boxes (1 and 0x0D).
     r.reads.last().withFixed(86, 0).withFixed(88, 0x82);
+    // The setting's enable tick and mode ticks (zone kind and delay fixed).
+    r.reads.last().showing({choiceAt(85), choiceAt(86), ticksAt(87), choiceAt(88)});
     QVector<int> between;
     for (int i = onlineAt; i < 85; ++i)
         between << i;
@@ -257,6 +268,10 @@ Row curtainRow()
         "KezCurtainDlg", QStringLiteral("Curtain Device"),
         {numbersPage(0x10, 0, 1, {}), numbersPage(0x11, 0, 1, {}), numbersPage(0x13, 0, 1, {listed}),
          gatewayDetail(0x13, listed, 89, "Curtain")});
+    // The level after the online byte, then the run, calibrate, work and
+    // LED modes (1: the second radio of each pair).
+    r.reads.last().showing({numberAt(onlineAt + 1), choiceAt(onlineAt + 2), choiceAt(onlineAt + 3),
+                            choiceAt(onlineAt + 4), choiceAt(onlineAt + 5)});
     r.saves << deviceDialogSave({deviceSave(0x13, 3, bytesOf({0}), onlineAt + 6, {onlineAt})});
     // The level 0x31 (49 %); the curtain number 0xE7 is above the range: 100.
     const QString level = QStringLiteral("Curtain Level");
@@ -281,7 +296,8 @@ Row sceneSwitchRow()
     r.reads << read(0x2024, bytesOf({0xF1, listed >> 8, listed & 0xFF, 0}), 2 + 2 * 8, commands,
                     QStringLiteral("Failed To Refresh Commands!"), bytesOf({0xF8}))
                    .withFixed(0, 1)
-                   .list(1, 2, 8);
+                   .list(1, 2, 8)
+                   .showingEachItem(commandFields());
     // The device save carries the handed-over record, no read of the
     // dialog's: answered, and not one of the writes compared here.
     const QByteArray deviceRecord
@@ -317,11 +333,14 @@ QVector<Row> gatewayDeviceDialogRows()
     Row environment = deviceDialogRow<KezEnvironmentDlg>(
         "KezEnvironmentDlg", QStringLiteral("Environment Device"),
         {numbersPage(0x17, 0, 1, {listed}), gatewayDetail(0x17, listed, 116, "Environment")});
+    environment.reads.last().showing(frameFields());
     environment.saves << deviceDialogSave({deviceSave(0x17, 1)});
     // The environment number 0xE7 is above the range: the edit shows 100.
     showsFrame(environment, "100");
+    Row zone = securityRow<KezSecurityDlg>("KezSecurityDlg", "1207");
+    zone.reads.last().showing(frameFields());
     return {environment,
-            securityRow<KezSecurityDlg>("KezSecurityDlg", "1207"),
+            zone,
             sirenRow(),
             sensorRow(),
             lockTested(securityRow<KezSecurityLockDlg>("KezSecurityLockDlg", "1203")),

@@ -17,6 +17,7 @@
 #include "rows_logiczb.h"
 #include "rows_outputs.h"
 
+#include <QMap>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -25,6 +26,43 @@
 namespace Conformance {
 
 namespace {
+
+// A dialog shows of its row's reads those of the operations named: their
+// fields (of each item of a list, when perItem), nothing of the page's
+// others.
+void showingOnly(Row &row, const QMap<quint16, QVector<FieldAt>> &shown, bool perItem = false)
+{
+    for (Read &read : row.reads) {
+        if (!shown.contains(read.operation))
+            read.showingNothing();
+        else if (perItem)
+            read.showingEachItem(shown.value(read.operation));
+        else
+            read.showing(shown.value(read.operation));
+    }
+}
+
+// A command as a command table shows it, from the offset of its subnet:
+// subnet, device and the first two parameters. The type and parameters 3
+// and 4 are named from the reference tables, where neither 0 nor 'A' is a
+// command type ("Invalid Switch", "N/A").
+QVector<FieldAt> commandFrom(int subnet)
+{
+    return {numberAt(subnet), numberAt(subnet + 1), numberAt(subnet + 2), numberAt(subnet + 3)};
+}
+
+// The subnet and device of commands whose parameters show by their type:
+// each read of operation carries the odd pattern's type at typeAt in every
+// pattern, a type that names no parameter ("N/A"), so that the parameter
+// bytes show nothing.
+QVector<FieldAt> addressOfUntyped(Row &row, quint16 operation, int typeAt, int subnet)
+{
+    for (Read &read : row.reads) {
+        if (read.operation == operation)
+            read.withFixed(typeAt, uchar((0x5A + 37 * typeAt) % 256));
+    }
+    return {numberAt(subnet), numberAt(subnet + 1)};
+}
 
 void takeFunctionEditor(const EditFunctionDlg &opened, EditFunctionDlg &self)
 {
@@ -140,6 +178,8 @@ Row keyPageFunctionDialog()
                         QStringLiteral("Get %1th Key Comment (Time Out)!").arg(k))
                        .mayBeShort(0);
     r.reads << read(0xE000, bytes("0101"), 7, commands, QStringLiteral("Failed To Get 1th Command!"));
+    // Key 1's command (type first); the modes and comments are the page's.
+    showingOnly(r, {{0xE000, commandFrom(1)}});
     Save rows = editedRows(commands, {write(0xE002, bytes("0101"), 4).padded(1)}, typeIntoFirstRow(4));
     r.saves << rows;
     // The odd pattern's command targets subnet 0x7F and device 0xA4.
@@ -161,6 +201,7 @@ Row keyPageCommentDialog()
     };
     for (Read &read : r.reads)
         read.group = comments;
+    showingOnly(r, {{0xE004, {textAt(0, 20)}}});
     Save rows = editedRows(comments, {}, typeIntoFirstRow(1));
     for (int k = 1; k <= 3; ++k)
         rows.writes << write(0xE006, QByteArray(1, char(k)), k).answeredWith(bytes("F8"));
@@ -206,6 +247,8 @@ Row sensorModeDialog()
     for (int i = 0; i < 12; ++i)
         rows.writes << write(0xD942, QByteArray(1, char(i)), 2 * i + 1).answeredWith(QByteArray(1, char(i)) + char(0xF8));
     r.saves << rows;
+    // Each key's comment and mode (1: another mode's name than 0's).
+    showingOnly(r, {{0xD93A, {textAt(0, 20)}}, {0xD940, {choiceAt(0)}}});
     r.shows << Shown{modes, QStringLiteral("Single Off")};
     return r;
 }
@@ -222,6 +265,9 @@ Row sensorFunctionDialog()
     };
     Save rows = editedRows(commands, {write(0xD80A, bytes("000000"), 24)}, typeIntoFirstRow(3));
     r.saves << rows;
+    // Key 1's command (subnet first, type last).
+    const QVector<FieldAt> address = addressOfUntyped(r, 0xD814, 6, 0);
+    showingOnly(r, {{0xD814, address}});
     // The odd pattern's command targets subnet 0x5A and device 0x7F.
     r.shows << Shown{commands, QStringLiteral("90")} << Shown{commands, QStringLiteral("127")};
     return r;
@@ -274,6 +320,12 @@ Row lightPagePictureDialog(const char *dialog, const char *pageClass, int type, 
         editedRows(pictures, {write(0xA148, bytes("01"), 0).answeredWith(bytes("F8"))}, pickFirstOnPicture());
     r.saves << all;
     r.spoiledReads = {0, 1, 2, keys + 2};
+    // Each key's comment and its Off and On picture numbers (of page 1's
+    // keys: the others' come with them, kept).
+    QVector<FieldAt> numbers;
+    for (int at = 0; at < 4 * qMin(keys, pictureBytes / 4); at += 2)
+        numbers << numberAt(at, 2);
+    showingOnly(r, {{0xA146, numbers}, {0xE004, {textAt(0, 20)}}});
     // The odd pattern's first key: Off 0x5A7F, On 0xA4C9.
     r.shows << Shown{pictures, QStringLiteral("23167.gif")} << Shown{pictures, QStringLiteral("42185.gif")};
     return r;
@@ -301,6 +353,9 @@ Row digitalInputCommandDialog()
     Save rows = editedRows(commands, {write(0xD21E, bytes("000100"), command).answeredWith(bytes("F8"))},
                            typeIntoFirstRow(3));
     r.saves << rows;
+    // The command (type first); the page's other records are its own.
+    const QVector<FieldAt> address = addressOfUntyped(r, 0xD21C, 0, 1);
+    showingOnly(r, {{0xD21C, address}});
     // The odd pattern's command targets subnet 0x7F and device 0xA4.
     r.shows << Shown{commands, QStringLiteral("127")} << Shown{commands, QStringLiteral("164")};
     return r;
@@ -326,6 +381,9 @@ Row motionCommandDialog()
             rows.writes << write(0xD80A, r.reads.at(i).key, i);
     }
     r.saves << rows;
+    // The commands (subnet first, type last).
+    const QVector<FieldAt> address = addressOfUntyped(r, 0xD814, 6, 0);
+    showingOnly(r, {{0xD814, address}});
     // The odd pattern's first command targets subnet 0x5A and device 0x7F.
     r.shows << Shown{commands, QStringLiteral("90")} << Shown{commands, QStringLiteral("127")};
     return r;
@@ -350,6 +408,9 @@ Row securityCommandDialog()
     for (int i = 0; i < r.reads.size(); ++i)
         rows.writes << write(0x026E, r.reads.at(i).key, i).answeredWith(bytes("F8"));
     r.saves << rows;
+    // The targets (type first).
+    const QVector<FieldAt> address = addressOfUntyped(r, 0x026C, 0, 1);
+    showingOnly(r, {{0x026C, address}});
     // The odd pattern's first target: subnet 0x7F, device 0xA4.
     r.shows << Shown{commands, QStringLiteral("127")} << Shown{commands, QStringLiteral("164")};
     return r;
@@ -389,6 +450,8 @@ Row zigbeeCommandDialog()
     Save rows = editedRows(commands, {write(0xDC2D, bytes("000001"), list).range(1).answeredWith(bytes("F8"))},
                            typeIntoFirstRow(3));
     r.saves << rows;
+    // The commands of the list (number first: NO. one up, then type).
+    showingOnly(r, {{0xDC2B, QVector<FieldAt>{numberAt(0)} + commandFrom(2)}}, true);
     // The odd pattern's first command: index 0xA4 (NO. 165), subnet 0xEE.
     r.shows << Shown{commands, QStringLiteral("165")} << Shown{commands, QStringLiteral("238")};
     return r;
@@ -413,6 +476,10 @@ Row bypassDialog()
     for (int i = 1; i < r.reads.size(); ++i)
         rows.writes << write(0x0130, r.reads.at(i).key, i).range(2).answeredWith(bytes("F8"));
     r.saves << rows;
+    // Each record's status, subnet, device and parameter after the two
+    // bytes not read; record 0 (Auto Bypass) is the tab's.
+    showingOnly(r, {{0x012E, {choiceAt(2), numberAt(3), numberAt(4), numberAt(5)}}});
+    r.reads[0].showingNothing();
     // The odd pattern's first record: subnet 0xC9, device 0xEE.
     r.shows << Shown{records, QStringLiteral("201")} << Shown{records, QStringLiteral("238")};
     return r;
@@ -439,6 +506,8 @@ Row vacationDialog()
             rows.writes << write(0x0114, r.reads.at(i).key, i).answeredWith(bytes("F8"));
     }
     r.saves << rows;
+    // Each period's status, start and end; the On lists are the tab's.
+    showingOnly(r, {{0x0112, {choiceAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5), numberAt(6)}}});
     // The tab's first period as copied: status 0x5A (not 0: "Enable"), start
     // 127:164:201 and end 238:19:56 (record bytes 1 to 6).
     r.shows << Shown{periods, QStringLiteral("Enable")} << Shown{periods, QStringLiteral("127:164:201")}

@@ -33,7 +33,7 @@ const quint16 zigbeeOperation = 0x2024;
 const int recordNo = 0x0101;
 constexpr int commentAt = 2;
 constexpr int typeAt = 45;
-constexpr int numberAt = 46;
+constexpr int numberOffset = 46;
 
 // The page's reads, as the dialog shows them: on itself, in no group.
 QVector<Read> inDialog(QVector<Read> reads)
@@ -53,9 +53,9 @@ QVector<Read> lightsAndCurtains(int lightType, int lightNumber)
     Read light = converterDetail(recordNo, 59, "Light").withFixed(typeAt, uchar(lightType));
     Read curtain = converterDetail(0x0201, 55, "Curtain").withFixed(typeAt, 0x41);
     if (lightNumber >= 0)
-        light.withFixed(numberAt, uchar(lightNumber));
+        light.withFixed(numberOffset, uchar(lightNumber));
     else
-        curtain.withFixed(numberAt, 7);
+        curtain.withFixed(numberOffset, 7);
     return inDialog({numbersPage(0x10, 0, 1, {recordNo}), light, numbersPage(0x40, 0, 1, {0x0201}),
                      curtain});
 }
@@ -124,10 +124,10 @@ Save frameSave(QVector<Write> writes)
 Write recordSave(int number, int read, int tailFrom, int tailTo, int padding = 0)
 {
     const QByteArray key = QByteArray(1, char(0x7C)) + char(number >> 8) + char(number);
-    Write out = write(zigbeeOperation, key, read).range(commentAt, tailTo < 0 ? numberAt + 1 : tailTo);
-    for (int i = commentAt + 10; i < numberAt; ++i)
+    Write out = write(zigbeeOperation, key, read).range(commentAt, tailTo < 0 ? numberOffset + 1 : tailTo);
+    for (int i = commentAt + 10; i < numberOffset; ++i)
         out.leavesOut(i);
-    for (int i = numberAt + 1; tailTo >= 0 && i < tailFrom; ++i)
+    for (int i = numberOffset + 1; tailTo >= 0 && i < tailFrom; ++i)
         out.leavesOut(i);
     return out.padded(padding);
 }
@@ -143,10 +143,37 @@ QVector<Shown> frameShows()
 // A light of type 0x11 to 0x14: its restore bytes (mode, state, level, hue
 // or temperature, saturation at 54 to 58) go out after the number, the
 // converter keeping them from firmware 1.3 on.
+// What a device dialog shows of its record: the comment and the number.
+// Beside groups of its own a dialog's frame stands in none, where the
+// fields check reads nothing: there the two are left out (the row's shows
+// name them).
+QVector<FieldAt> frameFields()
+{
+    return {textAt(commentAt, 10), numberAt(numberOffset)};
+}
+
+// What a light dialog's groups show of its record by type: the power-on
+// choice (0: "Restore Specify Value"), the sliders of the level and of the
+// temperature, now and at power on. The on/off state and its power-on twin
+// show only as the lamps' pictures, a colour dimmer's hue and saturation
+// only as the swatches' colours.
+QVector<FieldAt> lightFields(int type)
+{
+    QVector<FieldAt> out{choiceAt(54)};
+    if (type >= 0x12)
+        out << numberAt(49) << numberAt(56);
+    if (type == 0x14)
+        out << numberAt(50) << numberAt(57);
+    return out;
+}
+
 template <typename Dialog>
 Row lightRow(const char *name, int type)
 {
     Row r{QString::fromLatin1(name), 32890, lightsAndCurtains(type, -1), {}};
+    // The curtain's number is only checked against.
+    r.reads[1].showing(lightFields(type));
+    r.reads[3].showingNothing();
     // The curtains are read with the lights: the table shows neither when
     // they fail.
     r.reads[2].guardingSaves();
@@ -174,6 +201,9 @@ Row zigbeeBypassDialog()
     const QString records = QStringLiteral("Modify Bypass");
     const Row tab = pageRow(zigbeeSecurityRows(), QStringLiteral("ZigbeeSecurityBypassDlg"));
     Row r = readsOfPage(tab, QStringLiteral("ZigbeeBypassCommandDlg"), records);
+    // The entries the tab's table hands over; the auto bypass byte shows
+    // on the tab only.
+    r.reads[0].showing(bypassEntriesShown());
     const QString list = tab.reads.first().group;
     r.make = [list] {
         return new OpenedByPage<ZigbeeBypassCommandDlg>(
@@ -209,7 +239,8 @@ Row remoteKeyDialog()
                     QStringLiteral("Failed To Refresh Command!"), QByteArray::fromHex("F86400"))
                    .keyNotEchoed()
                    .withFixed(0, 1)
-                   .list(1, 2, 8);
+                   .list(1, 2, 8)
+                   .showingEachItem(commandFields());
     r.make = [] { return new ZigbeeRemoteKeyDlg; };
     r.opened = [](MyDialog *page) {
         auto *dialog = static_cast<ZigbeeRemoteKeyDlg *>(page);
@@ -245,6 +276,8 @@ QVector<Row> zigbeeConverterDialogRows()
     {
         // A curtain: comment and curtain NO, no bytes after them.
         Row r{QStringLiteral("ZigbeeCurtainDlg"), 32890, lightsAndCurtains(0x11, 7), {}};
+        r.reads[1].showingNothing();
+        r.reads[3].showing(frameFields());
         r.make = [] {
             return new OpenedByPage<ZigbeeCurtainDlg>(QStringLiteral("ZigbeeDeviceTemplate0"),
                                                       openingRow(QStringLiteral("Curtain"), 10),
@@ -268,6 +301,12 @@ QVector<Row> zigbeeConverterDialogRows()
                                                                      .withFixed(57, 0)
                                                                      .withFixed(59, 0x82)});
         r.spoiledReads = {4, 5};
+        // The lights' and curtains' numbers are only checked against; the
+        // sensor's group shows the multipliers of its fixed delay (its frame,
+        // flag, kind and mode ticks stand in no group).
+        r.reads[1].showingNothing();
+        r.reads[3].showingNothing();
+        r.reads[5].showing({choiceAt(59)});
         r.make = [] {
             return new OpenedByPage<ZigbeeSecuritySensorDlg>(
                 QStringLiteral("ZigbeeDeviceTemplate0"), openingRow(QStringLiteral("Security Sensor"), 15),

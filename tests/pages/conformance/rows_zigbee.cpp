@@ -14,7 +14,9 @@
 #include "gatewayacdialog.h"
 #include "gatewaylightdialogs.h"
 #include "mydialog.h"
+#include "zigbeepageframe.h"
 
+#include <QApplication>
 #include <QSlider>
 #include <QtTest>
 
@@ -49,7 +51,9 @@ Read numbersPage(int kind, int page, int pages, const QVector<int> &numbers)
                    .keyNotEchoed()
                    .withFixed(0, uchar(page))
                    .withFixed(1, uchar(pages))
-                   .list(2, 3, 2);
+                   .list(2, 3, 2)
+                   // The numbers are the rows' "Record NO."; the device keeps them.
+                   .showingEachItem({numberAt(0, 2)});
     for (int i = 0; i < numbers.size(); ++i)
         out.withFixed(3 + 2 * i, uchar(numbers.at(i) >> 8)).withFixed(4 + 2 * i, uchar(numbers.at(i)));
     return out;
@@ -100,6 +104,29 @@ void throughDomain(MyDialog *)
     QVERIFY(QTest::qWaitFor([] { return busSocket.isNetworkOpen(); }, 5000));
 }
 
+void rereadingZigbeePages()
+{
+    zigbeeConverterLists().clear(BusAddress{1, 2});
+    zigbeeGatewayLists().clear(BusAddress{1, 2});
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *page = qobject_cast<ZigbeeDevicePage *>(widget))
+            emit page->resetDlgResource();
+    }
+}
+
+QVector<FieldAt> commandFields()
+{
+    return {numberAt(0), numberAt(2), numberAt(3), numberAt(4), numberAt(5)};
+}
+
+QVector<FieldAt> bypassEntriesShown()
+{
+    QVector<FieldAt> out;
+    for (int at = 1; at < 1 + 8 * 4; at += 4)
+        out << choiceAt(at) << numberAt(at + 1) << numberAt(at + 2) << numberAt(at + 3);
+    return out;
+}
+
 Read converterDetail(int number, int length, const char *kind)
 {
     return read(zigbeeOperation, key({0x7B, number >> 8, number & 0xFF}), length, devicesGroup,
@@ -117,15 +144,32 @@ QVector<Row> zigbeeListRows()
         row.pageClass = QStringLiteral("ZigbeeDeviceTemplate0");
         row.type = 32890;
         const auto detail = converterDetail;
+        // A light shows its short address, comment, model, end point,
+        // channel, on/off, level, hue (a colour dimmer) or temperature (a
+        // temperature light) and its power-on restore. The battery shows
+        // only beside a power source of 3: the first light is battery
+        // powered. The online byte is the first cell's icon, which the
+        // harness does not read.
+        const QVector<FieldAt> light{numberAt(0, 2), textAt(2, 10), textAt(12, 32), numberAt(44), choiceAt(45),
+                                     numberAt(46), choiceAt(48), numberAt(49), numberAt(50), choiceAt(54, 1),
+                                     choiceAt(55), numberAt(56), numberAt(57)};
         row.reads << numbersPage(0x10, 0, 2, {0x0101}) << numbersPage(0x10, 1, 2, {0x0102})
                   // A light from a converter that keeps the power-on restore bytes.
-                  << detail(0x0101, 59, "Light") << detail(0x0102, 59, "Light")
-                  << numbersPage(0x40, 0, 1, {0x0201}) << detail(0x0201, 55, "Curtain");
+                  << detail(0x0101, 59, "Light")
+                         .withFixed(45, 0x13)
+                         .withFixed(52, 3)
+                         .showing(light + QVector<FieldAt>{numberAt(53), numberAt(58)})
+                  << detail(0x0102, 59, "Light").withFixed(45, 0x14).showing(light + QVector<FieldAt>{choiceAt(52, 3)})
+                  << numbersPage(0x40, 0, 1, {0x0201})
+                  // Read with the lights, the curtains fill their table only
+                  // once "Curtain" is picked: nothing of them shows here.
+                  << detail(0x0201, 55, "Curtain");
         row.saves << joinWindowQuery();
         // A light's short address (its first two bytes: 90, 127) and its
         // end point after comment and model (byte 44: 182).
         row.shows << Shown{devicesGroup, QStringLiteral("90,127(0X5A7F)")} << Shown{devicesGroup, QStringLiteral("182")};
         row.opened = [](MyDialog *) { zigbeeConverterLists().clear(BusAddress{1, 2}); };
+        row.beforeOpen = rereadingZigbeePages;
         rows << row;
     }
     {
@@ -148,6 +192,7 @@ QVector<Row> zigbeeListRows()
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});
         };
+        row.beforeOpen = rereadingZigbeePages;
         rows << row;
     }
     return rows;
@@ -171,14 +216,17 @@ QVector<Row> zigbeeSecurityRows()
             "acconding to need. At any condition you can set 8 objectives at most.)");
         const QString console = QStringLiteral("Console Address");
         row.reads << read(0x0250, key({0x01}), 6, delays, QStringLiteral("Failed To Get Delay Setting!"))
+                         .showing({choiceAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), choiceAt(5)})
                   << statusRead(zigbeeOperation, 0x81, 3, console, QStringLiteral("Get Console Address (Time Out)!"))
                          .guardingSaves()
+                         .showing({choiceAt(0), numberAt(1), numberAt(2)})
                   << read(0xDC2B, key({0xF0, 0x00}), 2 + 2 * 8, QString(), QStringLiteral("Failed To Refresh Command!"),
                           key({0xF8, 0xF0, 0x00}))
                          .keyNotEchoed()
                          .withFixed(0, 1)
                          .list(1, 2, 8)
-                         .guardingSaves();
+                         .guardingSaves()
+                         .showingEachItem(commandFields());
         row.saves << save(delays, {write(0x0252, key({0x01}), 0).answeredWith(key({0xF8}))})
                   << save(console, {write(zigbeeOperation, key({0x82}), 1)});
         // After the siren's use, the siren delay (127) and the entry delay
@@ -197,7 +245,8 @@ QVector<Row> zigbeeSecurityRows()
         row.reads << read(0x012E, key({0x01}), 65,
                           QStringLiteral("When about to arm,this module will be checked if everyone is ok.for "
                                          "example,if windows are closed,you can select up to 16 devices for checking."),
-                          QStringLiteral("Failed To Refresh Command!"));
+                          QStringLiteral("Failed To Refresh Command!"))
+                         .showing(QVector<FieldAt>{choiceAt(0)} + bypassEntriesShown());
         // After auto bypass: entry 1's status (127: "Enable"), subnet (164)
         // and device (201); entry 3's subnet at 10 (204).
         const QString entries = row.reads.at(0).group;
@@ -316,15 +365,30 @@ QVector<Row> zigbeeDialogRows()
         // The unit sets the bounds and unit texts the ranges and the status
         // show: its failure leaves them as never read; the range and status
         // reads are held to what their Saves send.
+        // The control's eight ticks (the ninth flag kept), the six range
+        // limits (two bytes kept), and of the status the power, the mode
+        // and fan speed (one byte's halves), the room temperature and the
+        // set point of the mode shown. A set point shows only while the AC
+        // is on (the power is fixed on) and in its own mode: the cool one
+        // here; the heat, auto and dry set points stay unseen (bytes 3 and
+        // 6 are not used).
+        QVector<FieldAt> ticks;
+        for (int at = 0; at < 8; ++at)
+            ticks << choiceAt(at);
         row.reads << read(0xE120, QByteArray(), 1, range, QStringLiteral("Failed To Get AC Temperature Type!"))
+                         .showing({choiceAt(0)})
                   << read(0xE124, index, 9, control, QStringLiteral("Failed To Get AirConditioner Control Setting!"),
                           accepted)
                          .keyNotEchoed()
+                         .showing(ticks)
                   << read(0x1900, index, 8, range, QStringLiteral("Failed To Get Temperature Range Value!"), accepted)
                          .keyNotEchoed()
+                         .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5)})
                   << read(0xE0EC, index, 9, range, QStringLiteral("Failed To Get AC Status!"),
                           accepted)
-                         .keyNotEchoed();
+                         .keyNotEchoed()
+                         .withFixed(0, 1)
+                         .showing({choiceAt(0), numberAt(1), choiceAt(2, 0x12), numberAt(4)});
         const QByteArray f8 = key({0xF8});
         Save ranges = save(range, {write(0x1902, index, 2).answeredWith(f8)});
         // A person's step of the cool low limit down, or at its minimum of
@@ -372,7 +436,9 @@ QVector<Row> zigbeeDialogRows()
         row.pageClass = QString::fromLatin1(name);
         row.type = 32949;
         const QString group = QStringLiteral("Power On Status");
-        row.reads << statusRead(zigbeeOperation, 0xF4, 1, group, QStringLiteral("Failed To Get Power On Status!"));
+        // 1: "Restore To On"; any value but 1, 2 and 0xFF: "Restore To Off".
+        row.reads << statusRead(zigbeeOperation, 0xF4, 1, group, QStringLiteral("Failed To Get Power On Status!"))
+                         .showing({choiceAt(0, 1)});
         row.reads[0].key = key({0xF4, 0x04, 0x01});
         row.saves << save(group, {write(zigbeeOperation, key({0xF5, 0x04, 0x01}), 0)});
         row.unread << frameSave(QString());
@@ -408,8 +474,13 @@ QVector<Row> zigbeeDialogRows()
         Row row;
         row.pageClass = QString::fromLatin1(name);
         row.type = type;
+        // Each link's enable tick and its channels A and B.
+        QVector<FieldAt> linkFields;
+        for (int at = 0; at < 16 * 3; at += 3)
+            linkFields << choiceAt(at) << numberAt(at + 1) << numberAt(at + 2);
         row.reads << statusRead(zigbeeOperation, 0x8A, 16 * 3, QString(),
-                                QStringLiteral("Failed To Get Channel Linking!"));
+                                QStringLiteral("Failed To Get Channel Linking!"))
+                         .showing(linkFields);
         Save links = save(QString(), {write(zigbeeOperation, key({0x8B}), 0)});
         links.buttonOutside = true;
         row.saves << links;

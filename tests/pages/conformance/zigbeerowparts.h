@@ -16,5 +16,17 @@ Read numbersPage(int kind, int page, int pages, const QVector<int> &numbers);
 Read gatewayDetail(int category, int number, int size, const char *kind);
 // The gateway's lists come over the bus (server or domain).
 void throughDomain(MyDialog *page);
+// Before a page reads again: the lists emptied and the loaded kinds
+// forgotten, as the window's reset on a device change does (a page shows
+// the kinds it loaded without reading them again).
+void rereadingZigbeePages();
+// A command record of a gateway's command table as its row shows it: the
+// number (NO. one up), subnet, device and the first two parameters. The
+// type and parameters 3 and 4 are named from the reference tables, which
+// these suites do not load: "Invalid Switch" and "N/A" whatever they hold.
+QVector<FieldAt> commandFields();
+// The bypass entries a security tab's table shows (entries 1 to 8 of
+// status, subnet, device and parameter, after the auto bypass byte).
+QVector<FieldAt> bypassEntriesShown();
 
 } // namespace Conformance
