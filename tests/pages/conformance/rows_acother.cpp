@@ -33,17 +33,6 @@ Row row(const char *pageClass, int type, const char *firmware = "Kez V2.05")
     return r;
 }
 
-// The status widget of a controller without AC index: unit; fan count and
-// four fan codes, the mode count and its codes; six range bytes, the unit,
-// the dry range; the status block.
-QVector<Read> controllerStatus()
-{
-    return {read(0xE120, QByteArray(), 1, status, statusFailed),
-            read(0xE124, QByteArray(), 11, status, statusFailed).list(5, 6, 1),
-            read(0x1900, QByteArray(), 9, status, statusFailed),
-            read(0xE0EC, QByteArray(), 9, status, statusFailed)};
-}
-
 // Sets the first line edit of the group to a text of its own (back: as it was).
 std::function<void(QWidget *, bool)> retypeEdit()
 {
@@ -118,7 +107,7 @@ Row relayModulePage()
                    .withFixed(0, 1)
                    .withFixed(1, 1)
             << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!"));
-    r.reads << controllerStatus();
+    r.reads << statusWidgetReads();
     Save name = save(select, {acked(0xA13A, QByteArray(1, '\0'), 2).range(1)});
     name.edit = retypeEdit();
     r.saves << name;
@@ -141,7 +130,7 @@ Row hvacModulePage()
     r.reads << read(0x2024, bytes("46"), 1, select, QStringLiteral("Failed To Get HVAC Stand Alone Setting!"))
             << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!"))
             << read(0xE0F8, QByteArray(), 5, broadcast, QStringLiteral("Failed To Get Broadcast Temperature Setting!"));
-    r.reads << controllerStatus();
+    r.reads << statusWidgetReads();
     r.saves << statusAndName({write(0x2024, bytes("47"), 0).answeredWithItself(-1, f8),
                               acked(0xA13A, QByteArray(1, '\0'), 1).range(1)})
             << save(broadcast, {acked(0xE0FA, QByteArray(), 2)});
