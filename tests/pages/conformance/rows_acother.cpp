@@ -33,6 +33,16 @@ Row row(const char *pageClass, int type, const char *firmware = "Kez V2.05")
     return r;
 }
 
+// The fields of sensor entries of four bytes from offset on: the enable
+// tick, then subnet, device and channel.
+QVector<FieldAt> sensorEntries(int offset, int count)
+{
+    QVector<FieldAt> out;
+    for (int entry = offset; entry < offset + 4 * count; entry += 4)
+        out << ticksAt(entry) << numberAt(entry + 1) << numberAt(entry + 2) << numberAt(entry + 3);
+    return out;
+}
+
 // Sets the first line edit of the group to a text of its own (back: as it was).
 std::function<void(QWidget *, bool)> retypeEdit()
 {
@@ -99,14 +109,18 @@ Save commentSave(const QString &group, QVector<Write> writes, const QString &but
 Row relayModulePage()
 {
     Row r = row("AirConditionerTemplate0", 426);
+    // Of the combination only each record's first byte counts, and of both
+    // reads only whether the AC is enabled (kept so here).
     r.reads << read(0x2024, bytes("56"), 9, select, QStringLiteral("Failed To Check AC Enable!"))
                    .list(0, 1, 4)
                    .withFixed(1, 1)
                    .withFixed(5, 1)
+                   .showingNothing()
             << read(0xA103, QByteArray(), 2, select, QStringLiteral("Failed To Check AC Enable!"))
                    .withFixed(0, 1)
                    .withFixed(1, 1)
-            << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!"));
+                   .showingNothing()
+            << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!")).showing({textAt(1, 8)});
     r.reads << statusWidgetReads();
     Save name = save(select, {acked(0xA13A, QByteArray(1, '\0'), 2).range(1)});
     name.edit = retypeEdit();
@@ -128,8 +142,10 @@ Row hvacModulePage()
     const QString broadcast = QStringLiteral("Temperature Calibration && Broadcast Temperature");
     Row r = row("AirConditionerTemplate8", 119, "Kez V4.03");
     r.reads << read(0x2024, bytes("46"), 1, select, QStringLiteral("Failed To Get HVAC Stand Alone Setting!"))
-            << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!"))
-            << read(0xE0F8, QByteArray(), 5, broadcast, QStringLiteral("Failed To Get Broadcast Temperature Setting!"));
+                   .showing({ticksAt(0)})
+            << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!")).showing({textAt(1, 8)})
+            << read(0xE0F8, QByteArray(), 5, broadcast, QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
+                   .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3), choiceAt(4)});
     r.reads << statusWidgetReads();
     r.saves << statusAndName({write(0x2024, bytes("47"), 0).answeredWithItself(-1, f8),
                               acked(0xA13A, QByteArray(1, '\0'), 1).range(1)})
@@ -153,9 +169,18 @@ Row vrfListPage(const char *pageClass, int type, const QByteArray &listKey, int 
     Row r = row(pageClass, type);
     Read units = read(0x2024, listKey, countAt + 1 + 2 * itemSize, list, listFailed).list(countAt, countAt + 1, itemSize);
     units.withFixed(countAt + 1, 0).withFixed(countAt + 1 + itemSize, 1);
+    // Past the unit number (kept here): the VRF gateway and indoor
+    // addresses; the state shows only as the number's icon.
+    if (itemSize == 4)
+        units.showingEachItem({numberAt(1), numberAt(2)});
+    else
+        units.showingNothing();
     r.reads << units;
     for (int unit = 0; unit < 2; ++unit)
-        r.reads << read(0x2024, QByteArray(1, char(0x90)) + char(unit), 20, list, commentFailed.arg(unit + 1));
+        r.reads << read(0x2024, QByteArray(1, char(0x90)) + char(unit), 20, list, commentFailed.arg(unit + 1))
+                       .showing({textAt(0, 20)});
+    // The group status shows its set point only with the power on and a mode
+    // other than fan: left undeclared.
     r.reads << read(0x201E, bytes("000100"), 7, status, statusFailed);
     QVector<Write> comments;
     for (int unit = 0; unit < 2; ++unit)
@@ -187,11 +212,18 @@ Row temperatureModelDialog()
     const QByteArray ac1(1, '\0');
     Row r = row("AirConditionerInfoPage0", 32812, "Kez V2.16");
     r.make = [] { return new AirConditionerInfoPage0; };
+    // Of the broadcast record only the unit shows; a tolerance of 2 checks
+    // "2°C/°F", a black-out value of 1 "A/C Off Upon Power Restore".
     r.reads << read(0xE0F8, QByteArray(), 5, unit, QStringLiteral("Failed To Get AC Temperature Type!"))
+                   .showing({choiceAt(4)})
             << keyed(0x190F, 0, 3, power, QStringLiteral("Failed To Get Power-Saving Setting!"))
-            << keyed(0xA116, 0, 1, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
+                   .showing({ticksAt(0), choiceAt(1, 2), ticksAt(2)})
+            << keyed(0xA116, 0, 1, blackOut, QStringLiteral("Failed To Get Black Out Setting!")).showing({choiceAt(0)})
             << keyed(0xE124, 0, 8, control, QStringLiteral("Failed To Get AirConditioner Control Setting!"))
-            << read(0xA11E, QByteArray(), 8, source, QStringLiteral("Failed To Get Temperature Source Setting!"));
+                   .showing({ticksAt(0), ticksAt(1), ticksAt(2), ticksAt(3), ticksAt(4), ticksAt(5), ticksAt(6), ticksAt(7)})
+            << read(0xA11E, QByteArray(), 8, source, QStringLiteral("Failed To Get Temperature Source Setting!"))
+                   .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3), ticksAt(4), numberAt(5), numberAt(6),
+                             numberAt(7)});
     r.saves << save(unit, {acked(0xE0FA, QByteArray(), 0)}) << save(power, {acked(0x1911, ac1, 1)})
             << save(blackOut, {acked(0xA118, ac1, 2)}) << save(control, {acked(0xE126, ac1, 3).padded(1)})
             << save(source, {acked(0xA120, QByteArray(), 4)});
@@ -212,7 +244,9 @@ Row temperatureMonitorDialog()
     Row r = row("AirConditionerInfoPage2", 32812, "Kez V2.30");
     r.make = [] { return new AirConditionerInfoPage2; };
     r.reads << keyed(0x1913, 0, 17, group, QStringLiteral("Failed To Get Temperature Sensor Monitor Setting!"))
-            << read(0x2024, bytes("C0"), 1, group, QStringLiteral("Failed To Get Show Room Temperature!"), f8);
+                   .showing(QVector<FieldAt>{choiceAt(0)} + sensorEntries(1, 4))
+            << read(0x2024, bytes("C0"), 1, group, QStringLiteral("Failed To Get Show Room Temperature!"), f8)
+                   .showing({ticksAt(0)});
     r.saves << save(group, {acked(0x1915, QByteArray(1, '\0'), 0),
                             write(0x2024, bytes("C1"), 1).answeredWith(bytes("C1F8"))});
     // The odd pattern: sensor 1 at subnet 0xA4, device 0xC9, channel 0xEE.
@@ -230,7 +264,8 @@ Row humidityMonitorDialog()
     Row r = row("AirConditionerInfoPage4", 33076);
     r.make = [] { return new AirConditionerInfoPage4; };
     r.reads << read(0x2024, bytes("98"), 17, group, QStringLiteral("Failed To Get Humidity Sensor Monitor Setting!"),
-                    bytes("F800"));
+                    bytes("F800"))
+                   .showing(QVector<FieldAt>{choiceAt(0)} + sensorEntries(1, 4));
     r.saves << save(group, {write(0x2024, bytes("9900"), 0).answeredWith(bytes("99F800"))});
     // The odd pattern: sensor 1 at subnet 0xA4, device 0xC9, channel 0xEE.
     r.shows << Shown{group, QStringLiteral("edit 164")} << Shown{group, QStringLiteral("edit 201")}
@@ -255,6 +290,12 @@ Row sensorMoodsDialog()
                               .range(2)
                               .answeredWithItself(2, f8);
     }
+    // The last block's switch and mood stand; the mood shown is then mood 1,
+    // the first half of block 0 (the other moods show once picked).
+    r.reads[0].showing(sensorEntries(4, 8));
+    for (int block = 1; block < 4; ++block)
+        r.reads[block].showingNothing();
+    r.reads[4].showing({ticksAt(2), choiceAt(3)});
     r.saves << pressed;
     // The odd pattern: the shown mood (byte 3, 0xC9: 10 or more, mood 1)
     // has sensor 1 at subnet 0x13, device 0x38, channel 0x5D.
