@@ -326,6 +326,9 @@ QVector<Row> climateDeviceRows()
                           QStringLiteral("Failed To Get Dehumidity Status!"))
          << appliancePage("AirFilterTemplate0", 33093, purifier, 0xA8, 34,
                           QStringLiteral("Failed To Get Air Purifier Status!"));
+    // Not declared: the negative-ion, child-lock, UV-light and kill-bacteria
+    // states show only as switch pictures (their accessible name), which the
+    // runner does not read, and in the summary only while the switch is on.
     // The odd pattern, behind the kind: room humidity 0x5D, error code 0x82.
     rows[0].shows << Shown{dehumidifier, QStringLiteral("label 93%")} << Shown{dehumidifier, QStringLiteral("label 82")};
     // PM2.5 0xF116, life time 0x3B, running time 0x6085 hours.
@@ -338,7 +341,9 @@ QVector<Row> climateDeviceRows()
     const QString health = QStringLiteral("Health Sensor Setting");
     Row app = row("AppTemplate0", 32812);
     app.reads << read(0x2020, bytes("14"), 2, weather, QStringLiteral("Failed To Get Weather Station Setting!"), f8)
-              << read(0x2024, bytes("4C"), 3, health, QStringLiteral("Failed To Get Health Sensor Setting!"), f8);
+                     .showing({numberAt(0), numberAt(1)})
+              << read(0x2024, bytes("4C"), 3, health, QStringLiteral("Failed To Get Health Sensor Setting!"), f8)
+                     .showing({ticksAt(0), numberAt(1), numberAt(2)});
     app.saves << save(weather, {write(0x2020, bytes("15"), 0).answeredWithItself(1, f8)})
               << save(health, {write(0x2024, bytes("4D"), 1).answeredWithItself(1, f8)});
     // The odd pattern: the weather station at 0x5A/0x7F, the health sensor
@@ -351,7 +356,10 @@ QVector<Row> climateDeviceRows()
     // the two fans], answered [0x59, F8].
     const QString fans = QStringLiteral("Ceiling Fan Setting");
     Row fan = row("CeilingFanTemplate0", 32788);
-    fan.reads << read(0x2024, bytes("58"), 15, fans, QStringLiteral("Failed To Get Ceiling Fan Setting!"), f8).list(0, 1, 7);
+    fan.reads << read(0x2024, bytes("58"), 15, fans, QStringLiteral("Failed To Get Ceiling Fan Setting!"), f8)
+                     .list(0, 1, 7)
+                     .showingEachItem({choiceAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5),
+                                       numberAt(6)});
     fan.saves << save(fans, {write(0x2024, bytes("59"), 0).answeredWithItself(1, f8)});
     // The odd pattern: fan 1 at subnet 0xA4, device 0xC9, low 0x13.
     fan.shows << Shown{fans, QStringLiteral("edit 164")} << Shown{fans, QStringLiteral("edit 201")}
