@@ -75,7 +75,9 @@ std::function<void(QWidget *, bool)> renumberEdit()
     };
 }
 
-// Sets the comment cell of the list's first row to a text of its own.
+// Types a text of its own into the comment cell of the list's first row, as
+// the user does: the cell's editor opened, all of it selected, the text
+// typed (or pasted, when no key types it) and Enter (back: as it was).
 std::function<void(QWidget *, bool)> retypeFirstComment()
 {
     auto was = std::make_shared<QString>();
@@ -83,12 +85,15 @@ std::function<void(QWidget *, bool)> retypeFirstComment()
         auto *table = group->findChild<QTableWidget *>();
         if (!table || table->rowCount() == 0 || !table->item(0, 1))
             return;
-        if (back) {
-            table->item(0, 1)->setText(*was);
+        if (!back)
+            *was = table->item(0, 1)->text();
+        QLineEdit *editor = PageFixture::openCellEditor(table, 0, 1);
+        if (!editor)
             return;
-        }
-        *was = table->item(0, 1)->text();
-        table->item(0, 1)->setText(*was == QLatin1String("Hall") ? QStringLiteral("Lobby") : QStringLiteral("Hall"));
+        PageFixture::typeInto(editor, back ? *was : (*was == QLatin1String("Hall") ? QStringLiteral("Lobby") : QStringLiteral("Hall")));
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The editor closes right after Enter and leaves its text in the cell.
+        QTest::qWaitFor([table] { return !table->cellWidget(0, 1); }, 2000);
     };
 }
 
@@ -372,7 +377,10 @@ namespace {
 
 // The eight commands of RF list 1 ("DETECT"): [1, number] -> a byte not
 // looked at and the number, then type, subnet, device, parameters 1 to 4.
-// The command editor writes them; the page saves none.
+// The command editor writes them; the page saves none. Their fields are
+// not declared: the type shows as its name in the command-type table and
+// the parameters as that type's texts (the third and fourth only with a
+// type that has them).
 QVector<Read> rfList(const QString &group)
 {
     QVector<Read> out;
@@ -391,8 +399,16 @@ Row doorPanelPage(const char *pageClass, int type, int indicators)
     const QString bell = QStringLiteral("Bell Object ID");
     const QString led = QStringLiteral("LED Color");
     Row r = row(pageClass, type);
+    // Behind the LED colours' first byte (not looked at): red, green, blue
+    // of each indicator.
+    QVector<FieldAt> colours;
+    for (int offset = 1; offset < 1 + 3 * indicators; ++offset)
+        colours << numberAt(offset);
     r.reads << read(0xA15C, QByteArray(), 3, bell, QStringLiteral("Failed To Get Bell Object ID!"), f8)
-            << read(0xA138, bytes("00"), 1 + 3 * indicators, led, QStringLiteral("Failed To Get LED Color!")).keyNotEchoed()
+                   .showing({numberAt(0), numberAt(1), numberAt(2)})
+            << read(0xA138, bytes("00"), 1 + 3 * indicators, led, QStringLiteral("Failed To Get LED Color!"))
+                   .keyNotEchoed()
+                   .showing(colours)
             << rfList(QString());
     r.saves << save(bell, {acked(0xA15E, QByteArray(), 0)}) << save(led, {acked(0xA136, bytes("00"), 1).range(1)});
     // Typed as the user types: the generic edit of a colour at 255 is capped back.
@@ -419,13 +435,11 @@ Row trvGatewayPage()
         r.reads << read(0xA13C, channel, 20, channels, QStringLiteral("Failed To Get %1th Comment!").arg(index + 1))
                 << read(0x2024, bytes("6F") + channel, 40, channels,
                         QStringLiteral("Failed To Get %1th TRV Information!").arg(index + 1), f8);
-        // The first channel's values, each where its description puts it
-        // (reply byte 3 is record byte 0; bytes 0 to 4 are not looked at).
-        if (index == 0) {
-            r.reads[r.reads.size() - 2].showing({textAt(0, 20)});
-            r.reads.last().showing({choiceAt(5), textAt(6, 4), textAt(10, 16), textAt(26, 10), choiceAt(36),
-                                    numberAt(37), numberAt(38), numberAt(39)});
-        }
+        // Each channel's values, where its description puts them (reply
+        // byte 3 is record byte 0; bytes 0 to 4 are not looked at).
+        r.reads[r.reads.size() - 2].showing({textAt(0, 20)});
+        r.reads.last().showing({choiceAt(5), textAt(6, 4), textAt(10, 16), textAt(26, 10), choiceAt(36), numberAt(37),
+                                numberAt(38), numberAt(39)});
     }
     r.saves << commentSave(channels, comments, QStringLiteral("Save Comment"));
     // After the echo and status: the TRV ID from reply byte 9 (record 6,
@@ -458,9 +472,14 @@ Row hvacUnitPage()
     const QString vav = QStringLiteral("VAV Opening Voltage Setting");
     const QString cph = QStringLiteral("CPH Time Setting");
     Row r = row("OtherTemplate3", 119, "Kez V4.18");
+    // The protection delay; the off delay's index; the on and fan-on delays
+    // as the items 5 to 900 named by their value, each of two bytes told
+    // apart (a high byte of 1 is item "256", a low byte alone no item).
     r.reads << read(0xE3F4, QByteArray(), 7, unit, QStringLiteral("Failed To Get Unit Protection!"))
+                   .showing({numberAt(0, 2), choiceAt(2), choiceAt(3), numberAt(4), choiceAt(5), numberAt(6)})
             << read(0xE3F8, QByteArray(), 3, vav, QStringLiteral("Failed To Get VAV Opening Voltage Setting!"))
-            << read(0x2024, bytes("24"), 2, cph, QStringLiteral("Failed To Get CPH Time!"), f8);
+                   .showing({choiceAt(0), choiceAt(1), choiceAt(2)})
+            << read(0x2024, bytes("24"), 2, cph, QStringLiteral("Failed To Get CPH Time!"), f8).showing({numberAt(1)});
     Save time = save(cph, {write(0x2024, bytes("25"), 2).zeroes(0).answeredWithItself(1, f8)});
     time.edit = renumberEdit();
     // The protection delay typed as the user types: the generic edit of one
@@ -472,8 +491,11 @@ Row hvacUnitPage()
         const QString group = QStringLiteral("Switch%1(Sequence Running Time(min))").arg(n);
         const QByteArray key = QByteArray(1, char(0xF8)) + char(n);
         r.saves << save(group, {acked(0xE3FE, key, r.reads.size()).range(1)});
+        // A byte not looked at, the function (switch 2: "Heat" is 2), the
+        // four steps.
         r.reads << read(0xE3FC, key, 6, group, QStringLiteral("Failed To Get AC Mode Switch%1!").arg(n), f8)
-                       .keyNotEchoed();
+                       .keyNotEchoed()
+                       .showing({choiceAt(1, n == 2 ? 2 : 1), choiceAt(2), choiceAt(3), choiceAt(4), choiceAt(5)});
     }
     // Switch 1's function 0x7F is not 1: "Disable"; its 4th step (record
     // byte 5) 19 minutes. The protection delay 5A 7F (23167 s) is held at 600.
@@ -494,8 +516,11 @@ Row motionSensorPage()
     const QString report = QStringLiteral("Report Time Delay");
     const QString action = QStringLiteral("Action Time Delay");
     Row r = row("OtherTemplate5", 133);
+    // The commands' fields are not declared, as the RF lists' are not.
     r.reads << read(0xD824, QByteArray(), 2, report, QStringLiteral("Failed To Get Report Time Delay!"))
-            << read(0xD818, QByteArray(), 2, action, QStringLiteral("Failed To Get Action Time Delay!"));
+                   .showing({numberAt(0, 2)})
+            << read(0xD818, QByteArray(), 2, action, QStringLiteral("Failed To Get Action Time Delay!"))
+                   .showing({numberAt(0, 2)});
     for (int index = 0; index < 5; ++index)
         r.reads << read(0xD814, bytes("0000") + char(index), 7, commands,
                         QStringLiteral("Failed To Get %1th Command!").arg(index + 1));
