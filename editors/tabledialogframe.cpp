@@ -123,6 +123,12 @@ void TableDialogFrame::showDevice()
 
 QLabel *TableDialogFrame::addGeneralRow(const QString &label, const QString &value)
 {
+    // Filled again (initDevice once more), a row keeps its place and takes
+    // the new value rather than standing twice.
+    if (QLabel *shown = generalValues.value(label)) {
+        shown->setText(value);
+        return shown;
+    }
     const int row = generalRows++;
     auto *valueLabel = new QLabel(value);
     // Device texts are shown as they are, never as markup.
@@ -131,6 +137,7 @@ QLabel *TableDialogFrame::addGeneralRow(const QString &label, const QString &val
     generalGrid->addWidget(new QLabel(label), row, 0);
     generalGrid->addWidget(valueLabel, row, 1);
     generalGrid->setRowStretch(row + 1, 1);
+    generalValues.insert(label, valueLabel);
     return valueLabel;
 }
 

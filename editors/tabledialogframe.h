@@ -4,6 +4,7 @@
 #include "mydialog.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QVector>
@@ -235,6 +236,7 @@ private:
     // Each row's texts (columns 1..) as read or copied in, or as last saved.
     QVector<QStringList> baselineTexts;
     int generalRows = 0;
+    QHash<QString, QLabel *> generalValues;   // each "General" row's value, by its label
     int editingRow = -1;
     bool changed = false;
     bool openingRow = false;   // the dialog opens a row's editors: no edit
