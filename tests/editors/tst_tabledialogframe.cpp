@@ -9,6 +9,8 @@
 #include "tabledialogframe.h"
 #include "testenv.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -42,6 +44,7 @@ public:
     }
 
     void load() { copySourceRows(); }
+    void showDeviceRows() { showDevice(); }
 
     void openRowEditors(int row) override
     {
@@ -174,6 +177,29 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(writes(device), (QStringList{"01 07 09 07 07", "01 07 07 07 05"}));
+    }
+
+    // A dialog filled again (its opener hands it the device once more) shows
+    // each "General" row once, with the value handed last.
+    void generalRowsFilledAgain()
+    {
+        ModeTable dialog(false);
+        dialog.showDeviceRows();
+        dialog.setDeviceContext(3, 4, 600, QStringLiteral("3-4-Hall"), QString(), QString());
+        dialog.showDeviceRows();
+        QGroupBox *general = nullptr;
+        for (QGroupBox *box : dialog.findChildren<QGroupBox *>()) {
+            if (box->title() == QLatin1String("General"))
+                general = box;
+        }
+        QVERIFY(general);
+        QStringList texts;
+        for (QLabel *label : general->findChildren<QLabel *>())
+            texts << label->text();
+        QCOMPARE(texts.count(QStringLiteral("Subnet ID:")), 1);
+        QCOMPARE(texts.count(QStringLiteral("Comment:")), 1);
+        QVERIFY(texts.contains(QStringLiteral("3")));
+        QVERIFY(!texts.contains(QStringLiteral("1")));
     }
 };
 
