@@ -76,8 +76,12 @@ std::function<void(QWidget *, bool)> renumberEdit()
 }
 
 // Types a text of its own into the comment cell of the list's first row, as
-// the user does: the cell's editor opened, all of it selected, the text
-// typed (or pasted, when no key types it) and Enter (back: as it was).
+// the user does: the cell picked, its editor opened with F2, all of it
+// selected, the text typed (or pasted, when no key types it) and the editor
+// left with Tab; the job a pick starts is waited for, as the user waits
+// (back: as it was). (Not Enter: the runner shows the page as a window of
+// its own, where Enter presses the window's first button, a Save; in its
+// tab the page has no such button.)
 std::function<void(QWidget *, bool)> retypeFirstComment()
 {
     auto was = std::make_shared<QString>();
@@ -85,15 +89,24 @@ std::function<void(QWidget *, bool)> retypeFirstComment()
         auto *table = group->findChild<QTableWidget *>();
         if (!table || table->rowCount() == 0 || !table->item(0, 1))
             return;
+        MyDialog *page = nullptr;
+        for (QWidget *up = group; up && !page; up = up->parentWidget())
+            page = qobject_cast<MyDialog *>(up);
         if (!back)
             *was = table->item(0, 1)->text();
-        QLineEdit *editor = PageFixture::openCellEditor(table, 0, 1);
+        PageFixture::clickCell(table, 0, 1);
+        if (page)
+            PageFixture::waitIdle(page);
+        QTest::keyClick(table, Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(0, 1));
         if (!editor)
             return;
         PageFixture::typeInto(editor, back ? *was : (*was == QLatin1String("Hall") ? QStringLiteral("Lobby") : QStringLiteral("Hall")));
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The editor closes right after Enter and leaves its text in the cell.
+        QTest::keyClick(editor, Qt::Key_Tab);
+        // The editor closes right after and leaves its text in the cell.
         QTest::qWaitFor([table] { return !table->cellWidget(0, 1); }, 2000);
+        if (page)
+            PageFixture::waitIdle(page);
     };
 }
 
