@@ -4,6 +4,7 @@
 #include "mydialog.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QVector>

@@ -417,16 +417,3 @@ void SecurityTabPage::editCommands(quint16 writeCode, bool withAction)
     UserPrompt::exec(dialog);
 }
 
-QVector<Choice> SecurityTabPage::flagSums(const QStringList &names)
-{
-    QVector<Choice> sums;
-    for (int value = 0; value < (1 << names.size()); ++value) {
-        QStringList parts;
-        for (int bit = 0; bit < names.size(); ++bit) {
-            if (value & (1 << bit))
-                parts << names.at(bit);
-        }
-        sums.append({value, parts.isEmpty() ? tr("None") : parts.join(QLatin1Char('+'))});
-    }
-    return sums;
-}

@@ -114,8 +114,6 @@ protected:
     // after rows were added or removed, the pick stays or falls back to the first.
     void appendAction(const Action &action);
     void removeAction(int row);
-    // The combo box of 16 sums of four flag bits, as the modes are shown.
-    static QVector<Choice> flagSums(const QStringList &names);
     int selectedActionRow() const { return actionRow; }
     int area() const;
     // The area the running job works on, and the range it shows.

@@ -236,7 +236,9 @@ SecurityAdvancedDlg::SecurityAdvancedDlg(QWidget *parent)
     , ninthDefence(new QRadioButton(tr("9th Defence"), this))
     , tenthDefence(new QRadioButton(tr("10th Defence"), this))
 {
-    const QVector<Choice> modes = flagSums({tr("Vacation"), tr("Night"), tr("Away"), tr("Day")});
+    // A box per arming mode, each ticked when its bit is set: any set of
+    // them, also with bits no mode names.
+    const QVector<Choice> modes{{1, tr("Vacation")}, {2, tr("Night")}, {4, tr("Away")}, {8, tr("Day")}};
     Block block(tr("When all settings before still can not help you out of danger,you can start the ninth and tenth "
                    "grade level protection,each level can be set to 32 goals."),
                 SecurityOps::readDefenceSetting, SecurityOps::writeDefenceSetting, 3);
@@ -248,7 +250,7 @@ SecurityAdvancedDlg::SecurityAdvancedDlg(QWidget *parent)
             .caption(line * 3, 2, tr("M of alarm"))
             .cell(line * 3, 3, Field::u8(base + 1).range(0, 30))
             .caption(line * 3 + 1, 0, tr("When alarm in"))
-            .cell(line * 3 + 1, 1, Field::u8(base + 2).choices(modes))
+            .cell(line * 3 + 1, 1, Field::u8(base + 2).choices(modes).shownAs(EditorKind::FlagChecks))
             .caption(line * 3 + 2, 0, on)
             .cell(line * 3 + 2, 1, Field::flag(base + 3))
             .caption(line * 3 + 2, 2, tr("S of panic"))

@@ -289,19 +289,27 @@ private slots:
     }
 
     // Advanced: the reply's unused byte is not written back; the modes are
-    // four bits.
+    // four bits, a box each, also beside bits no mode names (0xF6: Night and
+    // Away of the 10th line), which an untouched save sends back as read.
     void advancedDefence()
     {
-        device->setReply(0x0120, bytes("f8 99 01 05 05 00 00 01 1e 08 01 b4"));
+        device->setReply(0x0120, bytes("f8 99 01 05 05 00 00 01 1e f6 01 b4"));
         commands(device, 0x0270, 3);
         auto page = open<SecurityAdvancedDlg>();
         QVERIFY(page);
         QCOMPARE(sent(device, 0x0120), QStringList{"01"});
         QCOMPARE(sent(device, 0x0270).first(), QStringLiteral("01 01 01"));
-        QCOMPARE(editorText(page->setting(0), 2), QStringLiteral("Vacation+Away"));
+        QCOMPARE(ticked(page->setting(0), 2), (QStringList{"Vacation", "Away"}));
+        QCOMPARE(ticked(page->setting(0), 7), (QStringList{"Night", "Away"}));
         page->setting(0)->saveButton()->click();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(sent(device, 0x0122), QStringList{"01 01 05 05 00 00 01 1e 08 01 b4"});
+        QCOMPARE(sent(device, 0x0122), QStringList{"01 01 05 05 00 00 01 1e f6 01 b4"});
+        // Day ticked by the user's click: the 10th line's modes go out as the boxes hold them.
+        device->clearRequests();
+        PageFixture::clickBox(modeButton(page->setting(0), 7, QStringLiteral("Day")));
+        page->setting(0)->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0x0122), QStringList{"01 01 05 05 00 00 01 1e 0e 01 b4"});
         device->clearRequests();
         page->tenthDefence->click();
         QVERIFY(waitIdle(page.get()));

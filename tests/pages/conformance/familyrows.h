@@ -34,5 +34,8 @@ QVector<Row> scheduleRows();
 Read keyed(quint16 operation, uchar key, int length, const QString &group, const QString &failed);
 Write acked(quint16 operation, const QByteArray &key, int mirrors);
 Save statusAndName(QVector<Write> writes);
+// The status widget's reads of an AC controller without AC index (without
+// the range record: the page reads it itself).
+QVector<Read> statusWidgetReads(bool withRange = true);
 
 } // namespace Conformance

@@ -37,8 +37,14 @@ Row readsOfPage(const Row &page, const QString &dialog, const QString &group)
     Row r{dialog, page.type, page.reads, {}};
     r.firmware = page.firmware;
     r.spoiledReads = page.spoiledReads;
-    for (Read &read : r.reads)
+    // The dialog shows the page's records its own way (some of them not at
+    // all): it declares itself what each shows there.
+    for (Read &read : r.reads) {
         read.group = group;
+        read.fields.clear();
+        read.fieldsDeclared = false;
+        read.fieldsPerItem = false;
+    }
     return r;
 }
 

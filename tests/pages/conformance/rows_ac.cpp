@@ -61,6 +61,22 @@ Save statusAndName(QVector<Write> writes)
     return pressed;
 }
 
+// The status widget of an AC without index: unit; fan count and four fan
+// codes, the mode count and its codes; six range bytes, the unit, the dry
+// range (without it: the page reads the range itself); the status block.
+// The unit shows in every label of a temperature; the capabilities only
+// decide which presses act. The limits and the set points show only with
+// the power and mode of the status block, so those reads declare nothing.
+QVector<Read> statusWidgetReads(bool withRange)
+{
+    QVector<Read> out{read(0xE120, QByteArray(), 1, status, statusFailed).showing({choiceAt(0)}),
+                      read(0xE124, QByteArray(), 11, status, statusFailed).list(5, 6, 1).showingNothing()};
+    if (withRange)
+        out << read(0x1900, QByteArray(), 9, status, statusFailed);
+    out << read(0xE0EC, QByteArray(), 9, status, statusFailed);
+    return out;
+}
+
 namespace {
 
 // A room, the first AC's row there with the app's own settings, and an AC of
@@ -96,27 +112,34 @@ Row acPage(const char *pageClass, int deviceType, Member member)
     Row r = row(pageClass, deviceType);
     // Enable flags; byte 0 (not looked at), then the 8-byte name; subnet,
     // device, section, type, an unused byte, Modbus ID, indoor ID.
+    // AC 1 shows its own enable byte alone; the name behind the echoed index;
+    // the section (or VAV channel) as a combo index.
     r.reads << read(0xA12E, QByteArray(), member.enableBytes, select, QStringLiteral("Failed To Get AC Status!"))
-            << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!"))
-            << keyed(0xE0E4, 0, 7, type, QStringLiteral("Failed To Get AC Type Setting!"));
+                   .showing({ticksAt(0)})
+            << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!")).showing({textAt(1, 8)})
+            << keyed(0xE0E4, 0, 7, type, QStringLiteral("Failed To Get AC Type Setting!"))
+                   .showing({numberAt(0), numberAt(1), choiceAt(2), choiceAt(3), numberAt(5), numberAt(6)});
     // The sensor's byte, signed °C, behind the echoed 0.
     if (member.temperature)
-        r.reads << read(0xE3E7, ac1, 1, QStringLiteral("Temperature"), QStringLiteral("Failed To Get Temperature!"));
+        r.reads << read(0xE3E7, ac1, 1, QStringLiteral("Temperature"), QStringLiteral("Failed To Get Temperature!"))
+                       .showing({numberAt(0)});
     const int broadcastRead = r.reads.size();
     // Broadcast enable, target subnet and device, calibration + 10, unit.
     r.reads << read(0xE0F8, QByteArray(), 5, member.broadcastShown ? broadcast : type,
                     QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
-            << keyed(0x1906, 0, 1, thermostat, QStringLiteral("Failed To Get Kez Thermostat AC Control!"));
+            << keyed(0x1906, 0, 1, thermostat, QStringLiteral("Failed To Get Kez Thermostat AC Control!")).showing({ticksAt(0)});
+    // Read for its unit only, the broadcast group hidden (yet filled, which
+    // the runner reads): left undeclared there.
+    if (member.broadcastShown)
+        r.reads[broadcastRead].showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3), choiceAt(4)});
     const int slaveRead = r.reads.size();
     // Slave enable, panel subnet and device, AC NO - 1, for slave NO 1.
     if (member.slave)
-        r.reads << keyed(0xE0E8, 1, 4, slave, QStringLiteral("Failed To Get Slave Setting!"));
+        r.reads << keyed(0xE0E8, 1, 4, slave, QStringLiteral("Failed To Get Slave Setting!"))
+                       .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3)});
     // The widget: unit; fan count and four fan codes, the mode count and its
     // codes; six range bytes, the unit, the dry range; the status block.
-    r.reads << read(0xE120, QByteArray(), 1, status, statusFailed)
-            << read(0xE124, QByteArray(), 11, status, statusFailed).list(5, 6, 1)
-            << read(0x1900, QByteArray(), 9, status, statusFailed)
-            << read(0xE0EC, QByteArray(), 9, status, statusFailed);
+    r.reads << statusWidgetReads();
     r.saves << statusAndName({acked(0xA130, QByteArray(), 0), acked(0xA13A, ac1, 1).range(1)})
             << save(type, {acked(0xE0E6, ac1, 2).leavesOut(4)});
     if (member.broadcastShown)
@@ -146,16 +169,22 @@ Row acPage(const char *pageClass, int deviceType, Member member)
 Row keypadPage()
 {
     Row r = row("AirConditionerTemplate5", 7070);
-    r.reads << read(0xA12E, QByteArray(), 2, select, QStringLiteral("Failed To Get AC Status!"))
+    // The second enable byte is kept, not shown. The range record is left
+    // undeclared: the widget's slider shows its limits only with the mode
+    // and power of the status block.
+    r.reads << read(0xA12E, QByteArray(), 2, select, QStringLiteral("Failed To Get AC Status!")).showing({ticksAt(0)})
             // The page takes the unit (byte 6) and labels the type group's
             // calibration with it; the widget needs the whole record.
             << read(0x1900, QByteArray(), 9, type, QStringLiteral("Failed To Get Temperature Range!")).mayBeShort(7)
+            // Behind the status: a byte not used, subnet, device, section,
+            // type code, calibration + 10.
             << read(0xE0E4, QByteArray(), 6, type, QStringLiteral("Failed To Get AC Type Setting!"), f8)
+                   .showing({numberAt(1), numberAt(2), choiceAt(3), choiceAt(4), numberAt(5)})
             << read(0xE0F8, QByteArray(), 3, broadcast, QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
+                   .showing({ticksAt(0), numberAt(1), numberAt(2)})
             << read(0x1906, QByteArray(), 1, thermostat, QStringLiteral("Failed To Get Kez Thermostat AC Control!"))
-            << read(0xE120, QByteArray(), 1, status, statusFailed)
-            << read(0xE124, QByteArray(), 11, status, statusFailed).list(5, 6, 1)
-            << read(0xE0EC, QByteArray(), 9, status, statusFailed);
+                   .showing({ticksAt(0)})
+            << statusWidgetReads(false);
     r.saves << statusAndName({acked(0xA130, QByteArray(), 0)}) << save(type, {acked(0xE0E6, QByteArray(), 2).range(1)})
             << save(broadcast, {acked(0xE0FA, QByteArray(), 3)}) << save(thermostat, {acked(0x1908, QByteArray(), 4)});
     // The odd pattern: broadcast to 0x7F/0xA4; automatic control 0x5A.
@@ -172,8 +201,11 @@ Row rangeDialog()
     const QString group = QStringLiteral("Temperature Range");
     Row r = row("AirConditionerInfoPage1", 32812);
     r.make = [] { return new AirConditionerInfoPage1; };
+    // Only the unit of the broadcast record; six limits, two bytes kept.
     r.reads << read(0xE0F8, QByteArray(), 5, group, QStringLiteral("Failed To Get AC Temperature Unit!"))
-            << keyed(0x1900, 0, 8, group, QStringLiteral("Failed To Get Temperature Range Value!"));
+                   .showing({choiceAt(4)})
+            << keyed(0x1900, 0, 8, group, QStringLiteral("Failed To Get Temperature Range Value!"))
+                   .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5)});
     Save pressed = save(group, {acked(0x1902, ac1, 1)});
     pressed.edit = [](QWidget *box, bool back) {
         // A person's step on the cool low limit, down while it can go down;

@@ -33,15 +33,14 @@ Row row(const char *pageClass, int type, const char *firmware = "Kez V2.05")
     return r;
 }
 
-// The status widget of a controller without AC index: unit; fan count and
-// four fan codes, the mode count and its codes; six range bytes, the unit,
-// the dry range; the status block.
-QVector<Read> controllerStatus()
+// The fields of sensor entries of four bytes from offset on: the enable
+// tick, then subnet, device and channel.
+QVector<FieldAt> sensorEntries(int offset, int count)
 {
-    return {read(0xE120, QByteArray(), 1, status, statusFailed),
-            read(0xE124, QByteArray(), 11, status, statusFailed).list(5, 6, 1),
-            read(0x1900, QByteArray(), 9, status, statusFailed),
-            read(0xE0EC, QByteArray(), 9, status, statusFailed)};
+    QVector<FieldAt> out;
+    for (int entry = offset; entry < offset + 4 * count; entry += 4)
+        out << ticksAt(entry) << numberAt(entry + 1) << numberAt(entry + 2) << numberAt(entry + 3);
+    return out;
 }
 
 // Sets the first line edit of the group to a text of its own (back: as it was).
@@ -76,7 +75,13 @@ std::function<void(QWidget *, bool)> renumberEdit()
     };
 }
 
-// Sets the comment cell of the list's first row to a text of its own.
+// Types a text of its own into the comment cell of the list's first row, as
+// the user does: the cell picked, its editor opened with F2, all of it
+// selected, the text typed (or pasted, when no key types it) and the editor
+// left with Tab; the job a pick starts is waited for, as the user waits
+// (back: as it was). (Not Enter: the runner shows the page as a window of
+// its own, where Enter presses the window's first button, a Save; in its
+// tab the page has no such button.)
 std::function<void(QWidget *, bool)> retypeFirstComment()
 {
     auto was = std::make_shared<QString>();
@@ -84,12 +89,24 @@ std::function<void(QWidget *, bool)> retypeFirstComment()
         auto *table = group->findChild<QTableWidget *>();
         if (!table || table->rowCount() == 0 || !table->item(0, 1))
             return;
-        if (back) {
-            table->item(0, 1)->setText(*was);
+        MyDialog *page = nullptr;
+        for (QWidget *up = group; up && !page; up = up->parentWidget())
+            page = qobject_cast<MyDialog *>(up);
+        if (!back)
+            *was = table->item(0, 1)->text();
+        PageFixture::clickCell(table, 0, 1);
+        if (page)
+            PageFixture::waitIdle(page);
+        QTest::keyClick(table, Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(0, 1));
+        if (!editor)
             return;
-        }
-        *was = table->item(0, 1)->text();
-        table->item(0, 1)->setText(*was == QLatin1String("Hall") ? QStringLiteral("Lobby") : QStringLiteral("Hall"));
+        PageFixture::typeInto(editor, back ? *was : (*was == QLatin1String("Hall") ? QStringLiteral("Lobby") : QStringLiteral("Hall")));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        // The editor closes right after and leaves its text in the cell.
+        QTest::qWaitFor([table] { return !table->cellWidget(0, 1); }, 2000);
+        if (page)
+            PageFixture::waitIdle(page);
     };
 }
 
@@ -110,15 +127,19 @@ Save commentSave(const QString &group, QVector<Write> writes, const QString &but
 Row relayModulePage()
 {
     Row r = row("AirConditionerTemplate0", 426);
+    // Of the combination only each record's first byte counts, and of both
+    // reads only whether the AC is enabled (kept so here).
     r.reads << read(0x2024, bytes("56"), 9, select, QStringLiteral("Failed To Check AC Enable!"))
                    .list(0, 1, 4)
                    .withFixed(1, 1)
                    .withFixed(5, 1)
+                   .showingNothing()
             << read(0xA103, QByteArray(), 2, select, QStringLiteral("Failed To Check AC Enable!"))
                    .withFixed(0, 1)
                    .withFixed(1, 1)
-            << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!"));
-    r.reads << controllerStatus();
+                   .showingNothing()
+            << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!")).showing({textAt(1, 8)});
+    r.reads << statusWidgetReads();
     Save name = save(select, {acked(0xA13A, QByteArray(1, '\0'), 2).range(1)});
     name.edit = retypeEdit();
     r.saves << name;
@@ -139,9 +160,11 @@ Row hvacModulePage()
     const QString broadcast = QStringLiteral("Temperature Calibration && Broadcast Temperature");
     Row r = row("AirConditionerTemplate8", 119, "Kez V4.03");
     r.reads << read(0x2024, bytes("46"), 1, select, QStringLiteral("Failed To Get HVAC Stand Alone Setting!"))
-            << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!"))
-            << read(0xE0F8, QByteArray(), 5, broadcast, QStringLiteral("Failed To Get Broadcast Temperature Setting!"));
-    r.reads << controllerStatus();
+                   .showing({ticksAt(0)})
+            << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!")).showing({textAt(1, 8)})
+            << read(0xE0F8, QByteArray(), 5, broadcast, QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
+                   .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3), choiceAt(4)});
+    r.reads << statusWidgetReads();
     r.saves << statusAndName({write(0x2024, bytes("47"), 0).answeredWithItself(-1, f8),
                               acked(0xA13A, QByteArray(1, '\0'), 1).range(1)})
             << save(broadcast, {acked(0xE0FA, QByteArray(), 2)});
@@ -164,9 +187,18 @@ Row vrfListPage(const char *pageClass, int type, const QByteArray &listKey, int 
     Row r = row(pageClass, type);
     Read units = read(0x2024, listKey, countAt + 1 + 2 * itemSize, list, listFailed).list(countAt, countAt + 1, itemSize);
     units.withFixed(countAt + 1, 0).withFixed(countAt + 1 + itemSize, 1);
+    // Past the unit number (kept here): the VRF gateway and indoor
+    // addresses; the state shows only as the number's icon.
+    if (itemSize == 4)
+        units.showingEachItem({numberAt(1), numberAt(2)});
+    else
+        units.showingNothing();
     r.reads << units;
     for (int unit = 0; unit < 2; ++unit)
-        r.reads << read(0x2024, QByteArray(1, char(0x90)) + char(unit), 20, list, commentFailed.arg(unit + 1));
+        r.reads << read(0x2024, QByteArray(1, char(0x90)) + char(unit), 20, list, commentFailed.arg(unit + 1))
+                       .showing({textAt(0, 20)});
+    // The group status shows its set point only with the power on and a mode
+    // other than fan: left undeclared.
     r.reads << read(0x201E, bytes("000100"), 7, status, statusFailed);
     QVector<Write> comments;
     for (int unit = 0; unit < 2; ++unit)
@@ -198,11 +230,18 @@ Row temperatureModelDialog()
     const QByteArray ac1(1, '\0');
     Row r = row("AirConditionerInfoPage0", 32812, "Kez V2.16");
     r.make = [] { return new AirConditionerInfoPage0; };
+    // Of the broadcast record only the unit shows; a tolerance of 2 checks
+    // "2°C/°F", a black-out value of 1 "A/C Off Upon Power Restore".
     r.reads << read(0xE0F8, QByteArray(), 5, unit, QStringLiteral("Failed To Get AC Temperature Type!"))
+                   .showing({choiceAt(4)})
             << keyed(0x190F, 0, 3, power, QStringLiteral("Failed To Get Power-Saving Setting!"))
-            << keyed(0xA116, 0, 1, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
+                   .showing({ticksAt(0), choiceAt(1, 2), ticksAt(2)})
+            << keyed(0xA116, 0, 1, blackOut, QStringLiteral("Failed To Get Black Out Setting!")).showing({choiceAt(0)})
             << keyed(0xE124, 0, 8, control, QStringLiteral("Failed To Get AirConditioner Control Setting!"))
-            << read(0xA11E, QByteArray(), 8, source, QStringLiteral("Failed To Get Temperature Source Setting!"));
+                   .showing({ticksAt(0), ticksAt(1), ticksAt(2), ticksAt(3), ticksAt(4), ticksAt(5), ticksAt(6), ticksAt(7)})
+            << read(0xA11E, QByteArray(), 8, source, QStringLiteral("Failed To Get Temperature Source Setting!"))
+                   .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3), ticksAt(4), numberAt(5), numberAt(6),
+                             numberAt(7)});
     r.saves << save(unit, {acked(0xE0FA, QByteArray(), 0)}) << save(power, {acked(0x1911, ac1, 1)})
             << save(blackOut, {acked(0xA118, ac1, 2)}) << save(control, {acked(0xE126, ac1, 3).padded(1)})
             << save(source, {acked(0xA120, QByteArray(), 4)});
@@ -223,7 +262,9 @@ Row temperatureMonitorDialog()
     Row r = row("AirConditionerInfoPage2", 32812, "Kez V2.30");
     r.make = [] { return new AirConditionerInfoPage2; };
     r.reads << keyed(0x1913, 0, 17, group, QStringLiteral("Failed To Get Temperature Sensor Monitor Setting!"))
-            << read(0x2024, bytes("C0"), 1, group, QStringLiteral("Failed To Get Show Room Temperature!"), f8);
+                   .showing(QVector<FieldAt>{choiceAt(0)} + sensorEntries(1, 4))
+            << read(0x2024, bytes("C0"), 1, group, QStringLiteral("Failed To Get Show Room Temperature!"), f8)
+                   .showing({ticksAt(0)});
     r.saves << save(group, {acked(0x1915, QByteArray(1, '\0'), 0),
                             write(0x2024, bytes("C1"), 1).answeredWith(bytes("C1F8"))});
     // The odd pattern: sensor 1 at subnet 0xA4, device 0xC9, channel 0xEE.
@@ -241,7 +282,8 @@ Row humidityMonitorDialog()
     Row r = row("AirConditionerInfoPage4", 33076);
     r.make = [] { return new AirConditionerInfoPage4; };
     r.reads << read(0x2024, bytes("98"), 17, group, QStringLiteral("Failed To Get Humidity Sensor Monitor Setting!"),
-                    bytes("F800"));
+                    bytes("F800"))
+                   .showing(QVector<FieldAt>{choiceAt(0)} + sensorEntries(1, 4));
     r.saves << save(group, {write(0x2024, bytes("9900"), 0).answeredWith(bytes("99F800"))});
     // The odd pattern: sensor 1 at subnet 0xA4, device 0xC9, channel 0xEE.
     r.shows << Shown{group, QStringLiteral("edit 164")} << Shown{group, QStringLiteral("edit 201")}
@@ -266,6 +308,12 @@ Row sensorMoodsDialog()
                               .range(2)
                               .answeredWithItself(2, f8);
     }
+    // The last block's switch and mood stand; the mood shown is then mood 1,
+    // the first half of block 0 (the other moods show once picked).
+    r.reads[0].showing(sensorEntries(4, 8));
+    for (int block = 1; block < 4; ++block)
+        r.reads[block].showingNothing();
+    r.reads[4].showing({ticksAt(2), choiceAt(3)});
     r.saves << pressed;
     // The odd pattern: the shown mood (byte 3, 0xC9: 10 or more, mood 1)
     // has sensor 1 at subnet 0x13, device 0x38, channel 0x5D.
@@ -296,6 +344,9 @@ QVector<Row> climateDeviceRows()
                           QStringLiteral("Failed To Get Dehumidity Status!"))
          << appliancePage("AirFilterTemplate0", 33093, purifier, 0xA8, 34,
                           QStringLiteral("Failed To Get Air Purifier Status!"));
+    // Not declared: the negative-ion, child-lock, UV-light and kill-bacteria
+    // states show only as switch pictures (their accessible name), which the
+    // runner does not read, and in the summary only while the switch is on.
     // The odd pattern, behind the kind: room humidity 0x5D, error code 0x82.
     rows[0].shows << Shown{dehumidifier, QStringLiteral("label 93%")} << Shown{dehumidifier, QStringLiteral("label 82")};
     // PM2.5 0xF116, life time 0x3B, running time 0x6085 hours.
@@ -308,7 +359,9 @@ QVector<Row> climateDeviceRows()
     const QString health = QStringLiteral("Health Sensor Setting");
     Row app = row("AppTemplate0", 32812);
     app.reads << read(0x2020, bytes("14"), 2, weather, QStringLiteral("Failed To Get Weather Station Setting!"), f8)
-              << read(0x2024, bytes("4C"), 3, health, QStringLiteral("Failed To Get Health Sensor Setting!"), f8);
+                     .showing({numberAt(0), numberAt(1)})
+              << read(0x2024, bytes("4C"), 3, health, QStringLiteral("Failed To Get Health Sensor Setting!"), f8)
+                     .showing({ticksAt(0), numberAt(1), numberAt(2)});
     app.saves << save(weather, {write(0x2020, bytes("15"), 0).answeredWithItself(1, f8)})
               << save(health, {write(0x2024, bytes("4D"), 1).answeredWithItself(1, f8)});
     // The odd pattern: the weather station at 0x5A/0x7F, the health sensor
@@ -321,7 +374,10 @@ QVector<Row> climateDeviceRows()
     // the two fans], answered [0x59, F8].
     const QString fans = QStringLiteral("Ceiling Fan Setting");
     Row fan = row("CeilingFanTemplate0", 32788);
-    fan.reads << read(0x2024, bytes("58"), 15, fans, QStringLiteral("Failed To Get Ceiling Fan Setting!"), f8).list(0, 1, 7);
+    fan.reads << read(0x2024, bytes("58"), 15, fans, QStringLiteral("Failed To Get Ceiling Fan Setting!"), f8)
+                     .list(0, 1, 7)
+                     .showingEachItem({choiceAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5),
+                                       numberAt(6)});
     fan.saves << save(fans, {write(0x2024, bytes("59"), 0).answeredWithItself(1, f8)});
     // The odd pattern: fan 1 at subnet 0xA4, device 0xC9, low 0x13.
     fan.shows << Shown{fans, QStringLiteral("edit 164")} << Shown{fans, QStringLiteral("edit 201")}
@@ -334,7 +390,10 @@ namespace {
 
 // The eight commands of RF list 1 ("DETECT"): [1, number] -> a byte not
 // looked at and the number, then type, subnet, device, parameters 1 to 4.
-// The command editor writes them; the page saves none.
+// The command editor writes them; the page saves none. Their fields are
+// not declared: the type shows as its name in the command-type table and
+// the parameters as that type's texts (the third and fourth only with a
+// type that has them).
 QVector<Read> rfList(const QString &group)
 {
     QVector<Read> out;
@@ -353,8 +412,16 @@ Row doorPanelPage(const char *pageClass, int type, int indicators)
     const QString bell = QStringLiteral("Bell Object ID");
     const QString led = QStringLiteral("LED Color");
     Row r = row(pageClass, type);
+    // Behind the LED colours' first byte (not looked at): red, green, blue
+    // of each indicator.
+    QVector<FieldAt> colours;
+    for (int offset = 1; offset < 1 + 3 * indicators; ++offset)
+        colours << numberAt(offset);
     r.reads << read(0xA15C, QByteArray(), 3, bell, QStringLiteral("Failed To Get Bell Object ID!"), f8)
-            << read(0xA138, bytes("00"), 1 + 3 * indicators, led, QStringLiteral("Failed To Get LED Color!")).keyNotEchoed()
+                   .showing({numberAt(0), numberAt(1), numberAt(2)})
+            << read(0xA138, bytes("00"), 1 + 3 * indicators, led, QStringLiteral("Failed To Get LED Color!"))
+                   .keyNotEchoed()
+                   .showing(colours)
             << rfList(QString());
     r.saves << save(bell, {acked(0xA15E, QByteArray(), 0)}) << save(led, {acked(0xA136, bytes("00"), 1).range(1)});
     // Typed as the user types: the generic edit of a colour at 255 is capped back.
@@ -381,13 +448,11 @@ Row trvGatewayPage()
         r.reads << read(0xA13C, channel, 20, channels, QStringLiteral("Failed To Get %1th Comment!").arg(index + 1))
                 << read(0x2024, bytes("6F") + channel, 40, channels,
                         QStringLiteral("Failed To Get %1th TRV Information!").arg(index + 1), f8);
-        // The first channel's values, each where its description puts it
-        // (reply byte 3 is record byte 0; bytes 0 to 4 are not looked at).
-        if (index == 0) {
-            r.reads[r.reads.size() - 2].showing({textAt(0, 20)});
-            r.reads.last().showing({choiceAt(5), textAt(6, 4), textAt(10, 16), textAt(26, 10), choiceAt(36),
-                                    numberAt(37), numberAt(38), numberAt(39)});
-        }
+        // Each channel's values, where its description puts them (reply
+        // byte 3 is record byte 0; bytes 0 to 4 are not looked at).
+        r.reads[r.reads.size() - 2].showing({textAt(0, 20)});
+        r.reads.last().showing({choiceAt(5), textAt(6, 4), textAt(10, 16), textAt(26, 10), choiceAt(36), numberAt(37),
+                                numberAt(38), numberAt(39)});
     }
     r.saves << commentSave(channels, comments, QStringLiteral("Save Comment"));
     // After the echo and status: the TRV ID from reply byte 9 (record 6,
@@ -420,9 +485,14 @@ Row hvacUnitPage()
     const QString vav = QStringLiteral("VAV Opening Voltage Setting");
     const QString cph = QStringLiteral("CPH Time Setting");
     Row r = row("OtherTemplate3", 119, "Kez V4.18");
+    // The protection delay; the off delay's index; the on and fan-on delays
+    // as the items 5 to 900 named by their value, each of two bytes told
+    // apart (a high byte of 1 is item "256", a low byte alone no item).
     r.reads << read(0xE3F4, QByteArray(), 7, unit, QStringLiteral("Failed To Get Unit Protection!"))
+                   .showing({numberAt(0, 2), choiceAt(2), choiceAt(3), numberAt(4), choiceAt(5), numberAt(6)})
             << read(0xE3F8, QByteArray(), 3, vav, QStringLiteral("Failed To Get VAV Opening Voltage Setting!"))
-            << read(0x2024, bytes("24"), 2, cph, QStringLiteral("Failed To Get CPH Time!"), f8);
+                   .showing({choiceAt(0), choiceAt(1), choiceAt(2)})
+            << read(0x2024, bytes("24"), 2, cph, QStringLiteral("Failed To Get CPH Time!"), f8).showing({numberAt(1)});
     Save time = save(cph, {write(0x2024, bytes("25"), 2).zeroes(0).answeredWithItself(1, f8)});
     time.edit = renumberEdit();
     // The protection delay typed as the user types: the generic edit of one
@@ -434,8 +504,11 @@ Row hvacUnitPage()
         const QString group = QStringLiteral("Switch%1(Sequence Running Time(min))").arg(n);
         const QByteArray key = QByteArray(1, char(0xF8)) + char(n);
         r.saves << save(group, {acked(0xE3FE, key, r.reads.size()).range(1)});
+        // A byte not looked at, the function (switch 2: "Heat" is 2), the
+        // four steps.
         r.reads << read(0xE3FC, key, 6, group, QStringLiteral("Failed To Get AC Mode Switch%1!").arg(n), f8)
-                       .keyNotEchoed();
+                       .keyNotEchoed()
+                       .showing({choiceAt(1, n == 2 ? 2 : 1), choiceAt(2), choiceAt(3), choiceAt(4), choiceAt(5)});
     }
     // Switch 1's function 0x7F is not 1: "Disable"; its 4th step (record
     // byte 5) 19 minutes. The protection delay 5A 7F (23167 s) is held at 600.
@@ -456,8 +529,11 @@ Row motionSensorPage()
     const QString report = QStringLiteral("Report Time Delay");
     const QString action = QStringLiteral("Action Time Delay");
     Row r = row("OtherTemplate5", 133);
+    // The commands' fields are not declared, as the RF lists' are not.
     r.reads << read(0xD824, QByteArray(), 2, report, QStringLiteral("Failed To Get Report Time Delay!"))
-            << read(0xD818, QByteArray(), 2, action, QStringLiteral("Failed To Get Action Time Delay!"));
+                   .showing({numberAt(0, 2)})
+            << read(0xD818, QByteArray(), 2, action, QStringLiteral("Failed To Get Action Time Delay!"))
+                   .showing({numberAt(0, 2)});
     for (int index = 0; index < 5; ++index)
         r.reads << read(0xD814, bytes("0000") + char(index), 7, commands,
                         QStringLiteral("Failed To Get %1th Command!").arg(index + 1));

@@ -66,12 +66,21 @@ Row tableRow(const Table &table)
             master.list(3, 4, 1);
         if (table.serialMaster && older)
             master.withFixed(54, 5);   // a string of 5 bytes in the 50-byte field
+        // Serial: the enable (1: "Valid") and format (1: "HEX") bytes, or
+        // their two bits, and the string's bytes; bus: the kind (0x58: a
+        // universal switch), the switch number and status.
+        if (table.serialMaster)
+            master.showing(older ? QVector<FieldAt>{choiceAt(2), choiceAt(3), textAt(4, 5)}
+                                 : QVector<FieldAt>{ticksAt(2), textAt(4, masterLength - 4)});
+        else
+            master.showing({choiceAt(2, 0x58), numberAt(3), numberAt(4)});
         r.reads << master
                 << read(quint16(table.base + 8), QByteArray(1, char(index)), 22, masterGroup,
                         QStringLiteral("Failed To Get %1th %2 Comment!").arg(number).arg(masterWord))
                        .withFixed(0, 0xF8)
                        .withFixed(1, uchar(index))
-                       .keyNotEchoed();
+                       .keyNotEchoed()
+                       .showing({textAt(2, 20)});
     }
     for (int number = 1; number <= 5; ++number) {
         const int index = number - 1 + first;
@@ -86,6 +95,13 @@ Row tableRow(const Table &table)
             detail.list(4, 5, 1);
         if (!table.serialMaster && older)
             detail.withFixed(55, 5);
+        // A serial string: its time code and format (1201: a byte each, else
+        // the HEX bit over the time code's four) and its bytes. A bus
+        // command's fields are not declared: its type shows as its name in
+        // the command-type table and its parameters as that type's texts.
+        if (!table.serialMaster)
+            detail.showing(older ? QVector<FieldAt>{choiceAt(3), choiceAt(4), textAt(5, 5)}
+                                 : QVector<FieldAt>{ticksAt(3), textAt(5, detailLength - 5)});
         r.reads << detail;
     }
     const QString editGroup = masterWord + QStringLiteral(" Edit");

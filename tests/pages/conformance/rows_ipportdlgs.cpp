@@ -33,6 +33,16 @@ QByteArray one(int value)
     return QByteArray(1, char(value));
 }
 
+// Only the reads of the table a dialog edits show there: the others show
+// nothing in it.
+void showingNothingElse(Row &r)
+{
+    for (Read &one : r.reads) {
+        if (!one.fieldsDeclared)
+            one.showingNothing();
+    }
+}
+
 // A comment, a phone number or an SMS text of "Kz" at offset of a record.
 Read &withKz(Read &read, int offset)
 {
@@ -87,6 +97,10 @@ Row gatewayDialog(const GatewayDialog &d)
     // The first master row, its comment and its first detail row, then
     // the second master row.
     r.spoiledReads = {0, 1, 2, 10};
+    // The dialog shows only the table it edits: of the page's records, those
+    // of the other table show nothing here.
+    for (Read &one : r.reads)
+        one.showingNothing();
     return r;
 }
 
@@ -98,6 +112,11 @@ Row commentDialog()
                                              0xE41A, {1, 3, 5, 7, 9}, typeIntoFirstRow(1)});
     // The first comment reads "Kz" (the text ends at its zero byte).
     withKz(r.reads[1], 2);
+    // Each comment, the first "Kz" and its zero alone (nothing after them
+    // shows); the commands show nothing in this dialog.
+    r.reads[1].showing({textAt(2, 3)});
+    for (int read : {3, 5, 7, 9})
+        r.reads[read].showing({textAt(2, 20)});
     r.shows << Shown{QStringLiteral("Modify Comment"), QStringLiteral("Kz")};
     return r;
 }
@@ -112,6 +131,14 @@ Row serialCommandDialog()
     // The first command valid, in HEX: its five data bytes 4 to 8 of the
     // odd pattern as hexadecimal pairs.
     r.reads[0].withFixed(2, 1).withFixed(3, 1);
+    // The table of the page's serial commands, with their comments: the
+    // first as its hexadecimal bytes, the others enable, format (ASCII in
+    // the pattern) and text.
+    r.reads[0].showing({numberAt(4), numberAt(5), numberAt(6), numberAt(7), numberAt(8)});
+    for (int read : {2, 4, 6, 8})
+        r.reads[read].showing({choiceAt(2), choiceAt(3), textAt(4, 5)});
+    for (int read : {1, 3, 5, 7, 9})
+        r.reads[read].showing({textAt(2, 20)});
     const QString group = QStringLiteral("Modify Command");
     r.shows << Shown{group, QStringLiteral("Valid")} << Shown{group, QStringLiteral("HEX")}
             << Shown{group, QStringLiteral("EE,13,38,5D,82")};
@@ -125,6 +152,12 @@ Row busCommandDialog()
 {
     Row r = gatewayDialog<IPPortSBUSCommandDlg>({"IPPortSBUSCommandDlg", "IPPortSBUSToRS232Dlg", "Kez-BUS...",
                                                  "Modify Command", 0xE422, {0, 2, 4, 6, 8}, typeIntoFirstRow(3)});
+    // The page's bus commands with their comments: kind (0x58: a universal
+    // switch), switch number and status.
+    for (int read : {0, 2, 4, 6, 8})
+        r.reads[read].showing({choiceAt(2, 0x58), numberAt(3), numberAt(4)});
+    for (int read : {1, 3, 5, 7, 9})
+        r.reads[read].showing({textAt(2, 20)});
     // The odd pattern's first command: kind 0xA4, number 201, status 238.
     const QString group = QStringLiteral("Modify Command");
     r.shows << Shown{group, QStringLiteral("Invalid Switch")} << Shown{group, QStringLiteral("201")}
@@ -142,6 +175,11 @@ Row serialStringDialog()
                                                    stepTableCombo(1)});
     // The first string after 500 ms (code 3), in HEX: data bytes 5 to 9.
     r.reads[10].withFixed(3, 3).withFixed(4, 1);
+    // The serial strings of the first bus command: the first as its
+    // hexadecimal bytes, the others time, format and text.
+    r.reads[10].showing({numberAt(5), numberAt(6), numberAt(7), numberAt(8), numberAt(9)});
+    for (int read : {11, 12, 13, 14})
+        r.reads[read].showing({choiceAt(3), choiceAt(4), textAt(5, 5)});
     const QString group = QStringLiteral("Modify Command");
     r.shows << Shown{group, QStringLiteral("500ms")} << Shown{group, QStringLiteral("HEX")}
             << Shown{group, QStringLiteral("13,38,5D,82,A7")};
@@ -214,6 +252,12 @@ Row smsCommandDialog()
         r.reads << read(0x2024, bytes("AA") + one(n - 1), 1 + 32, group,
                         QStringLiteral("Failed To Get %1th SMS Command!").arg(n), bytes("F8"));
     withKz(r.reads[0], 1);
+    // Each command's enable flag and text (the first "Kz", whose zero ends
+    // it). The bus commands' fields are not declared: their types show by
+    // name and their parameters as the type's texts.
+    r.reads[0].showing({choiceAt(0), textAt(1, 3)});
+    for (int n = 1; n < 5; ++n)
+        r.reads[n].showing({choiceAt(0), textAt(1, 32)});
     r.reads << read(0xDC2B, bytes("0000"), 2 + 2 * 8, group, QStringLiteral("Failed To Get Kez-BUS Command!"),
                     bytes("F8 00 00"))
                    .keyNotEchoed()
@@ -265,6 +309,11 @@ Row phoneNumberDialog()
     r.saves << rows;
     withKz(r.reads[2], 1);
     withKz(r.reads[2], 17);
+    // Each number's enable flag, number and comment (the first: "Kz" both).
+    r.reads[2].showing({choiceAt(0), textAt(1, 3), textAt(17, 3)});
+    for (int read = 3; read <= 10; ++read)
+        r.reads[read].showing({choiceAt(0), textAt(1, 16), textAt(17, 20)});
+    showingNothingElse(r);
     r.spoiledReads = {2, 3, 11};
     // The first number: enabled (0x5A), number and comment "Kz".
     r.shows << Shown{group, QStringLiteral("Enable")} << Shown{group, QStringLiteral("Kz")};
@@ -282,6 +331,11 @@ Row smsContentDialog()
         rows.writes << write(0x2024, bytes("AD") + one(i), 11 + i);
     r.saves << rows;
     withKz(r.reads[11], 1);
+    // Each text's enable flag and text (the first: "Kz").
+    r.reads[11].showing({choiceAt(0), textAt(1, 3)});
+    for (int read = 12; read <= 30; ++read)
+        r.reads[read].showing({choiceAt(0), textAt(1, 32)});
+    showingNothingElse(r);
     r.spoiledReads = {2, 11, 12};
     // The first text: enabled (0x5A), "Kz".
     r.shows << Shown{group, QStringLiteral("Enable")} << Shown{group, QStringLiteral("Kz")};
@@ -312,6 +366,10 @@ Row pushAlarmAppDialog()
         rows.writes << write(0x201C, bytes("11") + one(slot), slot);
     r.saves << rows;
     r.spoiledReads = {0, 1, 8};
+    // Each slot's status, subnet, device and comment.
+    for (int slot = 0; slot < 8; ++slot)
+        r.reads[slot].showing({choiceAt(0), numberAt(1), numberAt(2), textAt(3, 20)});
+    showingNothingElse(r);
     // The first slot: status 0x5A ("Enable"), subnet 127, device 164.
     r.shows << Shown{group, QStringLiteral("Enable")} << Shown{group, QStringLiteral("127")}
             << Shown{group, QStringLiteral("164")};
@@ -345,6 +403,15 @@ Row meterParameterDialog()
             << read(0x2010, bytes("0067"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
             << read(0x2010, bytes("0068"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
             << read(0x2010, bytes("00CF"), 8 * 3, tariff, QStringLiteral("Failed Get Tariff!"), f8);
+    // Each tariff's number ("NC" for 0), start minute and hour (BCD). The
+    // measurements, the system type and the energy totals are floats shown
+    // rounded (a low byte alone shows nothing), and the clock's BCD fields
+    // show only where they make a valid date and time: those reads declare
+    // nothing.
+    QVector<FieldAt> tariffFields;
+    for (int offset = 0; offset < 8 * 3; ++offset)
+        tariffFields << numberAt(offset);
+    r.reads[5].showing(tariffFields);
     r.buttons << Button{clock, QStringLiteral("Save"), {1}, {}, {}};
     r.saves << save(system, {write(0x2010, bytes("00CA"), 2).answeredWith(bytes("00CAF8"))});
     Save tariffs = save(tariff, {write(0x2010, bytes("00CE"), 5).answeredWith(bytes("00CEF8"))});

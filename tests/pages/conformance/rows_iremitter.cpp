@@ -65,25 +65,34 @@ Row emitterPage(const EmitterPage &page)
     r.reads << read(0xD914, QByteArray(), 3, slotTable, QStringLiteral("Failed To Get IR Number!"))
                    .withFixed(0, 0xF8)
                    .withFixed(1, 1)
-                   .withFixed(2, 0);
+                   .withFixed(2, 0)
+                   .showingNothing();
     // The count names slot numbers, each carried here with the next
     // position behind the last: two bytes for the one number.
     r.reads << read(0xD916, bytes("0001"), 6, slotTable, QStringLiteral("Failed To Get IR List!"))
                    .withFixed(0, 0xF8)
                    .withFixed(4, 0)
                    .list(3, 4, 2)
-                   .keyNotEchoed();
+                   .keyNotEchoed()
+                   .showingNothing();
+    // The slot's comment, its first ten bytes then the next ten; the second
+    // part shows only behind a first without its end (the text stops at its
+    // first zero), so it declares nothing.
     for (int part = 0; part < 2; ++part)
         r.reads << read(0xD90C, QByteArray(1, 0) + char(part), 14, slotTable, QStringLiteral("Failed To Get 1th Comment!"))
                        .withFixed(0, 0xF8)
                        .keyNotEchoed();
+    r.reads[2].showing({textAt(4, 10)});
     const QString target = QStringLiteral("AC Target");
     if (page.acTarget) {
-        r.reads << read(0x2024, bytes("36"), 1, target, QStringLiteral("Failed To Get AC Target!"));
+        // 1: "Patch A", 2: "Patch B", else the automatic code.
+        r.reads << read(0x2024, bytes("36"), 1, target, QStringLiteral("Failed To Get AC Target!")).showing({choiceAt(0)});
         r.saves << save(target, {write(0x2024, bytes("37"), r.reads.size() - 1).answeredWith(bytes("37f8"))});
     }
     // The free space shares its group with the current slot's labels, which
     // the slot table fills: its failure is told by its message.
+    // (Not declared: shown as the ratio of free to total, each shows only
+    // with the other other than zero.)
     r.reads << read(0xD978, QByteArray(), 4, slotTable, QStringLiteral("Failed To Get Free Space!"));
     // Free 0xA4C9 of a total 0x5A7F, high bytes first, as a percentage.
     r.shows << Shown{QStringLiteral("Current IR Information"), QStringLiteral("label 182.09%")};
@@ -99,9 +108,12 @@ Row emitterPage(const EmitterPage &page)
     r.selectors << Selector{slotTable, QStringLiteral("slot list"), 0, 1, 1};
     if (!page.readyCodes)
         return r;
+    // The enabled flag of each kind k at 3 + k: AC 1, TV 3, TV box 4, IPTV
+    // 5, DVD 6, projector 7.
     r.reads << read(0xD906, bytes("07"), 11, readyCodes, QStringLiteral("Failed To Get IR Code Status!"))
                    .withFixed(0, 0xF8)
-                   .keyNotEchoed();
+                   .keyNotEchoed()
+                   .showing({choiceAt(4), choiceAt(6), choiceAt(7), choiceAt(8), choiceAt(9), choiceAt(10)});
     // "Save" writes the comments that changed (0xD906 [06, kind, 00, 14, 01,
     // 01, 20 bytes]: status) and keeps the project's rows in step.
     Save comments = save(readyCodes, {});
@@ -109,7 +121,8 @@ Row emitterPage(const EmitterPage &page)
         r.reads << read(0xD906, QByteArray(1, 0x05) + char(kind), 24, readyCodes,
                         QStringLiteral("Failed To Get IR Code Comment!"))
                        .withFixed(0, 0xF8)
-                       .keyNotEchoed();
+                       .keyNotEchoed()
+                       .showing({textAt(4, 20)});
         comments.writes << write(0xD906, bytes("06") + char(kind) + bytes("00140101"), r.reads.size() - 1)
                                .range(4)
                                .answeredWith(bytes("f8"));

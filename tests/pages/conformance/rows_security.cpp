@@ -34,8 +34,16 @@ Row made(const char *name)
     return rowOf(QString::fromLatin1(name), 3049);
 }
 
+// An hour or a minute a time edit shows: 1 makes a time any edit takes.
+FieldAt timeAt(int offset)
+{
+    return FieldAt{offset, 1, 1, false};
+}
+
 // The target commands 1 to 8 of area 1 and the action first shown: type,
-// subnet, device and four parameters after the echoed request.
+// subnet, device and four parameters after the echoed request. Their fields
+// are not declared: the type shows by its name and the parameters as that
+// type's texts.
 void commands(Row &row, quint16 operation, const QByteArray &lead, const QString &group)
 {
     row.reads << keyedItems(operation, lead, 1, 8, 7, group, QStringLiteral("Failed To Get %1th Command!"));
@@ -77,7 +85,9 @@ QVector<Row> securityModuleRows()
             "Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further "
             "acconding to need. At any condition you can set 8 objectives at most.)");
         row.reads << read(0x0248, key(1), 21, comment, QStringLiteral("Failed To Get Area Comment!"))
-                  << read(0x0250, key(1), 6, delays, QStringLiteral("Failed To Get Delay Setting!"));
+                         .showing({ticksAt(0), textAt(1, 20)})
+                  << read(0x0250, key(1), 6, delays, QStringLiteral("Failed To Get Delay Setting!"))
+                         .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), ticksAt(5)});
         commands(row, 0x024C, key(1, 1), basicList);
         // Either group's Save writes both records.
         row.saves << save(comment, {acked(0x024A, key(1), 0), acked(0x0252, key(1), 1)})
@@ -96,10 +106,14 @@ QVector<Row> securityModuleRows()
         const QString list = QStringLiteral(
             "Different types of arming can set different goals,each type can be set up to 32 targets.");
         for (int entry = 1; entry <= 3; ++entry)
+            // On, hour, minute, the mode (8: "Day").
             row.reads << read(0x010E, key(1, uchar(entry)), 4, QStringLiteral("Delay Setting %1").arg(entry),
-                              QStringLiteral("Failed To Get Delay Setting!"));
+                              QStringLiteral("Failed To Get Delay Setting!"))
+                             .showing({ticksAt(0), timeAt(1), timeAt(2), choiceAt(3, 8)});
+        // 0 checks "Trigger When Leaving".
         row.reads << read(0x0264, key(1, 1), 1, QStringLiteral("Trigger Status"),
-                          QStringLiteral("Failed To Get Trigger Status!"));
+                          QStringLiteral("Failed To Get Trigger Status!"))
+                         .showing({choiceAt(0)});
         commands(row, 0x0268, key(1, 1), list);
         // The first arming type's first target: subnet (record byte 1) and
         // device (byte 2) after its type.
@@ -136,7 +150,9 @@ QVector<Row> securityModuleRows()
             "level protection,each level can be set to 32 goals.");
         row.reads << read(0x0120, key(1), 11, defence, QStringLiteral("Failed To Get Defence Setting!"),
                           f8)
-                         .keyNotEchoed();
+                         .keyNotEchoed()
+                         .showing({ticksAt(1), numberAt(2), ticksAt(3), ticksAt(4), numberAt(5), ticksAt(6), numberAt(7),
+                                   ticksAt(8), ticksAt(9), numberAt(10)});
         commands(row, 0x0270, key(1, 1), QString());
         row.saves << save(defence, {acked(0x0122, key(1), 0).range(1)});
         // The 9th line's seconds after a panic (record byte 5, 19 s).
@@ -148,11 +164,19 @@ QVector<Row> securityModuleRows()
         // the message module of the first mode (four entries of six bytes).
         Row row = made("SecurityAutoDialOutDlg");
         const QString target = QStringLiteral("Auto Dial Target");
+        // Four message entries: on, number, start and end hour and minute.
+        QVector<FieldAt> messages;
+        for (int entry = 0; entry < 24; entry += 6)
+            messages << ticksAt(entry) << numberAt(entry + 1) << timeAt(entry + 2) << timeAt(entry + 3)
+                     << timeAt(entry + 4) << timeAt(entry + 5);
         row.reads << read(0x0254, key(1), 2, target, QStringLiteral("Failed To Get Auto Dial Target!"))
+                         .showing({ticksAt(0), numberAt(1)})
                   << read(0x0258, key(1), 2, QStringLiteral("SMS Module Address"),
                           QStringLiteral("Failed To Get SMS Module Address!"))
+                         .showing({numberAt(0), numberAt(1)})
                   << read(0x025C, key(1, 1), 24, QStringLiteral("Message Module"),
-                          QStringLiteral("Failed To Get Message Module!"));
+                          QStringLiteral("Failed To Get Message Module!"))
+                         .showing(messages);
         commands(row, 0x0260, key(1), QStringLiteral("Device can automatically dial and send out sms when "
                                                      "needed,automatic dialing can be set up to 8 targets."));
         // Each of the three groups' Save writes all three records.
@@ -175,11 +199,13 @@ QVector<Row> securityModuleRows()
                                             "checking.");
         row.reads << read(0x012E, key(1, 0), 3, QStringLiteral("Auto Bypass"),
                           QStringLiteral("Failed To Get Auto Bypass Status!"), f8)
-                         .keyNotEchoed();
+                         .keyNotEchoed()
+                         .showing({choiceAt(2)});
         for (int record = 1; record <= 8; ++record) {
             Read one = read(0x012E, key(1, uchar(record)), 6, list,
                             QStringLiteral("Failed To Get %1th Command!").arg(record), f8)
-                           .keyNotEchoed();
+                           .keyNotEchoed()
+                           .showing({choiceAt(2), numberAt(3), numberAt(4), numberAt(5)});
             if (record == 1)
                 one.guardingSaves();
             row.reads << one;
@@ -198,8 +224,11 @@ QVector<Row> securityModuleRows()
         const QString list = QStringLiteral("In Holiday,you can set 8 time period to automatically start and stop "
                                             "working,each period can be set up to 32 targets.");
         for (int period = 1; period <= 8; ++period)
+            // Status, start and end hour, minute, second.
             row.reads << read(0x0112, key(1, uchar(period)), 7, list,
-                              QStringLiteral("Get %1th Preview Command (Time Out)!").arg(period));
+                              QStringLiteral("Get %1th Preview Command (Time Out)!").arg(period))
+                             .showing({choiceAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5),
+                                       numberAt(6)});
         for (int number = 1; number <= 8; ++number)
             row.reads << read(0x0116, key(1, 1) + char(0) + char(number), 11, list,
                               QStringLiteral("Failed To Get %1th Command!").arg(number), f8)
