@@ -8,6 +8,7 @@
 
 #include "converterdevicedialogs.h"
 #include "converterkeydialog.h"
+#include "converterlists.h"
 #include "openedbypage.h"
 #include "pagefixture.h"
 #include "rows_zigbee.h"
@@ -261,6 +262,64 @@ Row remoteKeyDialog()
     return r;
 }
 
+// The remote key dialog as the converter's "Remote Key" list opens it.
+class KeyOpenedFromItsList : public OpenedByPage<ZigbeeRemoteKeyDlg>
+{
+public:
+    KeyOpenedFromItsList()
+        : OpenedByPage(
+            QStringLiteral("ZigbeeDeviceTemplate0"), openingRow(QStringLiteral("Remote Key"), 11),
+            [](const ZigbeeRemoteKeyDlg &opened, ZigbeeRemoteKeyDlg &self) {
+                self.firmwareVersion = opened.firmwareVersion;
+                self.record = opened.record;
+                self.otherKeys = opened.otherKeys;
+            },
+            loadRecord<ZigbeeRemoteKeyDlg>)
+    {
+    }
+    // The converter's key list is the program's: left unread, so that a
+    // dialog handed its key with no read of the list (the row above) never
+    // stands on a read of it that failed here.
+    ~KeyOpenedFromItsList() override { zigbeeConverterLists().remoteKeys.clear(BusAddress{subnetId, deviceId}); }
+};
+
+// The remote key dialog opened as the user opens it, by a double click on a
+// key of the converter's "Remote Key" list: the record is the page's read of
+// that key (0x0501: after the type its key NO at 46, battery, update time
+// 48-51, wall or hand at 52, power source, combination at 54), saved by the
+// key's own Save with 0x2024 [0x7C, record NO, comment 10, key NO, type,
+// combination]. The key NO is past 16 in every pattern, so no command block
+// is read: 255 where the pattern brings bytes, which its edit shows as 32
+// (its cap), and 20 over zeros, where 32 typed has a code of its own.
+Row remoteKeyFromItsList()
+{
+    const QString key = QStringLiteral("Remote Key");
+    constexpr int keyNoAt = 46;
+    constexpr int batteryAt = 47;
+    Row r{QStringLiteral("ZigbeeRemoteKeyDlg opened from its list"), 32890, lightsAndCurtains(0x11, 7), {}};
+    Read detail = converterDetail(0x0501, 55, "Remote Key").withFixed(typeAt, 0x51);
+    // Put in over the pattern's own byte only (0 in the odd pattern too, and
+    // the battery beside it tells the zeros): a key NO the dialog wrote stays.
+    detail.completedBy([](QByteArray &record) {
+        if (record.at(keyNoAt) == 0)
+            record[keyNoAt] = char(record.at(batteryAt) == 0 ? 20 : 255);
+    });
+    for (Read one : {numbersPage(0x50, 0, 1, {0x0501}), detail}) {
+        one.group = key;
+        r.reads << one;
+    }
+    r.spoiledReads = {4, 5};
+    r.notices << zigbeeOperation;
+    r.make = [] { return new KeyOpenedFromItsList; };
+    r.saves << save(key, {recordSave(0x0501, 5, 52, 55).leavesOut(53)});
+    r.unread << Unread{QString(), QStringLiteral("Save"),
+                       QStringLiteral("the commands' Save stands disabled: a key past 16 has no commands, its record "
+                                      "goes out by the key's own Save")};
+    // The odd pattern's key NO 255, at its edit's cap; its type 0xDE.
+    r.shows << Shown{key, QStringLiteral("edit 32")} << Shown{key, QStringLiteral("picked Hand")};
+    return r;
+}
+
 } // namespace
 
 QVector<Row> zigbeeConverterDialogRows()
@@ -321,7 +380,7 @@ QVector<Row> zigbeeConverterDialogRows()
     }
     for (Row &r : rows)
         joinWindowAsked(r);
-    rows << zigbeeBypassDialog() << remoteKeyDialog();
+    rows << zigbeeBypassDialog() << remoteKeyDialog() << remoteKeyFromItsList();
     return rows;
 }
 
