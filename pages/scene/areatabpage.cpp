@@ -174,6 +174,22 @@ bool AreaTabPage::readSystemConfiguration(QStringList &areas)
     return true;
 }
 
+bool AreaTabPage::holdAreaPick()
+{
+    if (isThreadRunning())
+        areaPending = true;
+    return areaPending;
+}
+
+bool AreaTabPage::takeAreaPick()
+{
+    if (isThreadRunning())
+        return false;
+    const bool picked = areaPending;
+    areaPending = false;
+    return picked;
+}
+
 void AreaTabPage::clearAreas()
 {
     if (areaCombo) {

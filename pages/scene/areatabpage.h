@@ -77,6 +77,11 @@ protected:
     bool readAreaComments(int count, int &jobArea, QStringList *comments = nullptr);
     // Some channel belongs to an area.
     static bool hasAreaChannels(const QStringList &areas);
+    // An area picked while a job runs is read once the job ends: until then
+    // the tables show the job's area. holdAreaPick notes the pick when a job
+    // runs; takeAreaPick, when the job ended, tells whether one waits.
+    bool holdAreaPick();
+    bool takeAreaPick();
     // The area combo is emptied and the total shown (GUI thread, posted).
     void clearAreas();
     void setAreaItems(const QStringList &items);
@@ -90,4 +95,5 @@ private:
     ThreadLabel *helpIcon = nullptr;
     QStringList help;
     bool areasFilling = false;
+    bool areaPending = false;
 };

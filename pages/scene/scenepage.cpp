@@ -148,9 +148,7 @@ void ScenePage::comboBoxChange(int index)
     if (sender() != areaCombo || index < 0 || fillingAreas())
         return;
     // The tables show the job's area until it ends; the one picked is read then.
-    if (isThreadRunning())
-        areaPending = true;
-    else
+    if (!holdAreaPick())
         pushButtonConfirm_clicked();
 }
 
@@ -158,9 +156,8 @@ void ScenePage::takePendingPick()
 {
     if (isThreadRunning())
         return;
-    const bool area = areaPending;
+    const bool area = takeAreaPick();
     const int scene = pendingScene;
-    areaPending = false;
     pendingScene = -1;
     if (area) {
         pushButtonConfirm_clicked();

@@ -99,5 +99,4 @@ private:
     // A scene or area picked while a job ran: read once it ends.
     void takePendingPick();
     int pendingScene = -1;
-    bool areaPending = false;
 };

@@ -113,6 +113,7 @@ SequencePage::SequencePage(const char *className, bool isDmx, QWidget *parent)
     connect(sequence, &QPushButton::clicked, this, &SequencePage::pushButtonSequence_clicked);
     connect(step, &QPushButton::clicked, this, &SequencePage::pushButtonStep_clicked);
     connect(this, &MyDialog::dlgChanged, this, &SequencePage::setDlgChanged);
+    connect(this, &MyDialog::jobFinished, this, &SequencePage::takePendingPick);
 
     addReadStep([this] {
         if (!readSystemConfiguration(in.areas))
@@ -123,6 +124,13 @@ SequencePage::SequencePage(const char *className, bool isDmx, QWidget *parent)
     addJob(2, [this] { checkChannels() && readSequences() && readSteps(); });
     addJob(3, [this] { readSteps(); });
     addJob(4, [this] { runSequence(); });
+}
+
+SequencePage::~SequencePage()
+{
+    // The job is joined here, while a pick it left can still be dropped.
+    disconnect(this, &MyDialog::jobFinished, this, &SequencePage::takePendingPick);
+    threadStop();
 }
 
 SequenceTemplate0::SequenceTemplate0(QWidget *parent)
@@ -319,7 +327,14 @@ void SequencePage::showCurrentSequence(int row)
 
 void SequencePage::comboBoxChange(int index)
 {
-    if (sender() == areaCombo && index >= 0 && !fillingAreas())
+    // The tables show the job's area until it ends; the one picked is read then.
+    if (sender() == areaCombo && index >= 0 && !fillingAreas() && !holdAreaPick())
+        readArea();
+}
+
+void SequencePage::takePendingPick()
+{
+    if (takeAreaPick())
         readArea();
 }
 

@@ -17,6 +17,8 @@ class SequencePage : public AreaTabPage
     Q_OBJECT
 
 public:
+    ~SequencePage() override;
+
     ThreadTableWidget *sequenceTable = nullptr;
     ThreadTableWidget *stepTable = nullptr;
     ThreadLabel *currentSequenceLabel = nullptr;
@@ -78,6 +80,8 @@ private:
     void showCurrentSequence(int row);
     // Jobs 2: the area's sequences and steps afresh.
     void readArea();
+    // An area picked while a job ran: read once it ends.
+    void takePendingPick();
     template <class Dialog>
     void openSlotDialog();
 

@@ -340,6 +340,31 @@ private slots:
     // While job 1 reads the scene names, the step table takes no input (a
     // click on a row opens no editor, so Save has nothing to send); once they
     // came, a scene picked goes out.
+    // Area 2 picked while job 1 still reads area 1's sequences: the tables
+    // show area 1 until the job ends, then area 2's sequences are read.
+    void areaPickedDuringAJobIsReadWhenItEnds()
+    {
+        auto page = std::make_unique<SequenceTemplate0>();
+        page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Module"), QStringLiteral("MD"), QString());
+        page->show();
+        device->setHoldWhen([](const QByteArray &request) {
+            return BusRequests::operationOf(request) == 0xF028 && BusRequests::contentOf(request) == hex("0102");
+        });
+        page->refresh();
+        QVERIFY(QTest::qWaitFor([this] { return device->heldCount() > 0; }));
+        QCOMPARE(page->areaSelector()->count(), 2);
+        PageFixture::pick(page->areaSelector(), 1);
+        QCOMPARE(page->areaNumber(), 2);
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->areaNumber(), 2);
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF028), (QStringList{"01 01", "01 02", "02 01", "02 02"}));
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0014).mid(3), (QStringList{"02 01 01", "02 01 02", "02 01 03"}));
+        QCOMPARE(rows(page->sequenceTable).size(), 2);
+        QCOMPARE(page->currentSequenceLabel->text(), QStringLiteral("1-Seq1"));
+    }
+
     void stepsTakeNoInputWhileScenesAreRead()
     {
         auto page = readPage<SequenceTemplate0>(600);

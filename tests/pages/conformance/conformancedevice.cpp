@@ -101,8 +101,8 @@ void HarnessDevice::reset(Pattern pattern)
 {
     current = pattern;
     held.clear();
-    for (const Read &read : row.reads) {
-        held << patterned(pattern, read.length);
+    for (int index = 0; index < row.reads.size() + row.pickReads.size(); ++index) {
+        held << patterned(pattern, readAt(index).length);
         for (int i = 0; distinct && i < held.last().size(); ++i)
             held.last()[i] = char(uchar(held.last().at(i)) ^ uchar(held.size() * 0x1B));
     }
@@ -192,9 +192,14 @@ void HarnessDevice::clear()
     strangers.clear();
 }
 
+const Read &HarnessDevice::readAt(int index) const
+{
+    return index < row.reads.size() ? row.reads.at(index) : row.pickReads.at(index - row.reads.size());
+}
+
 QByteArray HarnessDevice::record(int index) const
 {
-    const Read &read = row.reads.at(index);
+    const Read &read = readAt(index);
     QByteArray out = held.at(index);
     for (const ByteAt &fixed : read.fixed)
         out[fixed.first] = char(fixed.second);
@@ -255,6 +260,11 @@ int HarnessDevice::readOf(quint16 operation, const QByteArray &content) const
             && (best < 0 || read.key.size() > row.reads.at(best).key.size()))
             best = i;
     }
+    for (int i = 0; best < 0 && i < row.pickReads.size(); ++i) {
+        const Read &read = row.pickReads.at(i);
+        if (read.operation == operation && content.startsWith(read.key))
+            best = row.reads.size() + i;
+    }
     return best;
 }
 
@@ -273,7 +283,7 @@ const Write *HarnessDevice::writeOf(quint16 operation, const QByteArray &content
 
 QByteArray HarnessDevice::replyFor(int index, const QByteArray &record, Spoil how) const
 {
-    const Read &read = row.reads.at(index);
+    const Read &read = readAt(index);
     QByteArray body = record;
     switch (how) {
     case Spoil::CutByOne: body.chop(1); break;

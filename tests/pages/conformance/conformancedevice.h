@@ -107,6 +107,8 @@ private:
     QList<QByteArray> filter(const QByteArray &reply);
     // The row reads or writes operation itself.
     bool names(quint16 operation) const;
+    // The row's reads, then its pick reads.
+    const Read &readAt(int index) const;
     int readOf(quint16 operation, const QByteArray &content) const;
     const Write *writeOf(quint16 operation, const QByteArray &content) const;
     void hold(const Write &write, const QByteArray &content);

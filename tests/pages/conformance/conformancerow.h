@@ -478,6 +478,9 @@ struct Row
     QVector<Unread> unread;
     // The selectors of the page, each picked while job 1 and a Save run.
     QVector<Selector> selectors;
+    // The reads only a selector's pick sends (the scenes of another area):
+    // answered from the pattern like the row's reads, spoiled by no property.
+    QVector<Read> pickReads;
     // The project tables the Saves keep in step with the device, and the rows
     // put there before the page opens (with values of the app's own columns
     // no page writes).

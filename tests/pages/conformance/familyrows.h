@@ -19,8 +19,9 @@ Row dmxScenePage();
 void seedDmxSceneProject();
 QVector<Row> sequenceRows();
 // The first reads of the area tabs of a module (scene, sequence): the system
-// configuration with every one of its channels in area 1, and area 1's comment.
-QVector<Read> areaTabReads(int channels);
+// configuration with areas areas and every one of its channels in area 1,
+// then the comments of the areas.
+QVector<Read> areaTabReads(int channels, int areas = 1);
 // Opens the editors of the first row of a group's table: the editor of column.
 QWidget *openFirstRowEditor(QWidget *group, int column);
 // The AC control pages, the floor-heat pages and the AC, floor-heat and

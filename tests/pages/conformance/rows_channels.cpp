@@ -155,12 +155,14 @@ Save settingDialog(const QString &button, Write write, int column = 2)
     return out;
 }
 
-// The area pages: the system configuration (every channel in area 1) and
-// area 1's comment, then the lists and the comments of area 1's channels.
+// The area pages: the system configuration (three areas, every channel in
+// area 1) and the areas' comments, then the lists and the comments of area
+// 1's channels. Areas 2 and 3, picked in the area table, have no channel.
 Row areaChannelPage(const char *pageClass, int type, int channels, bool limits)
 {
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
-    for (Read read : areaTabReads(channels)) {
+    r.selectors << Selector{areaGroup, QStringLiteral("area table"), 0, 1, -1};
+    for (Read read : areaTabReads(channels, 3)) {
         read.group = areaGroup;
         r.reads << read;
     }

@@ -63,52 +63,64 @@ std::function<void(QWidget *, bool)> stepTableNumber(int column)
     };
 }
 
-QVector<Read> areaTabReads(int channels)
+QVector<Read> areaTabReads(int channels, int areas)
 {
-    const QString areas = QStringLiteral("Select Area");
-    Read system = read(0x0004, QByteArray(), 5 + channels, areas, QStringLiteral("Failed To Get System Configuration!"))
-                      .withFixed(4, 1)
+    const QString group = QStringLiteral("Select Area");
+    Read system = read(0x0004, QByteArray(), 5 + channels, group, QStringLiteral("Failed To Get System Configuration!"))
+                      .withFixed(4, uchar(areas))
                       .mayBeShort(5);
     for (int c = 0; c < channels; ++c)
         system.withFixed(5 + c, 1);
-    return {system,
-            read(0xF00A, bytes("01"), 20, areas, QStringLiteral("Get 1th Area Comment (Time Out)!")).mayBeShort(0)};
+    QVector<Read> out{system};
+    for (int area = 1; area <= areas; ++area)
+        out << read(0xF00A, QByteArray(1, char(area)), 20, group,
+                    QStringLiteral("Get %1th Area Comment (Time Out)!").arg(area))
+                   .mayBeShort(0);
+    return out;
 }
 
 namespace {
 
-// A relay or dimmer module's scene page with all its channels in area 1:
-// the system configuration (areas, then one area per channel), area 1's
-// comment, the comment and status (running time, one value per channel) of
-// scenes 1 to 3, then the comments of the channels of scene 1.
+// A relay or dimmer module's scene page with three areas, all its channels
+// in area 1: the system configuration (areas, then one area per channel),
+// the areas' comments, the comment and status (running time, one value per
+// channel) of area 1's scenes 1 to 3, then the comments of the channels of
+// scene 1. Areas 2 and 3, picked in the area combo, bring their own scenes
+// 1 to 3 and no channel.
 Row moduleScenePage(const char *pageClass, int type, int channels)
 {
     const QString scenes = QStringLiteral("Scene");
     const QString current = QStringLiteral("Channels Of Current Scene");
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
-    r.reads << areaTabReads(channels);
+    r.reads << areaTabReads(channels, 3);
     // Bytes 0 to 3 of the system configuration are not used; the area count
-    // and the channels' areas stand fixed. Then the area's comment.
+    // and the channels' areas stand fixed. Then area 1's comment, the combo's
+    // current item (the other areas' are items not shown).
     r.reads[0].showingNothing();
     r.reads[1].showing({textAt(0, 20)});
-    for (int scene = 1; scene <= 3; ++scene) {
-        const QByteArray key = QByteArray(1, char(1)) + char(scene);
-        const QString failed = QStringLiteral("Get %1th Scene (Time Out)!").arg(scene);
-        // The running time, high byte first; the channel values shown are
-        // those of scene 1, the current scene.
-        QVector<FieldAt> status{numberAt(0, 2)};
-        for (int c = 0; scene == 1 && c < channels; ++c)
-            status << numberAt(2 + c);
-        r.reads << read(0xF024, key, 20, scenes, failed).mayBeShort(0).showing({textAt(0, 20)})
+    for (int area = 1; area <= 3; ++area) {
+        for (int scene = 1; scene <= 3; ++scene) {
+            const QByteArray key = QByteArray(1, char(area)) + char(scene);
+            const QString failed = QStringLiteral("Get %1th Scene (Time Out)!").arg(scene);
+            // The running time, high byte first; the channel values shown are
+            // those of scene 1, the current scene.
+            QVector<FieldAt> status{numberAt(0, 2)};
+            for (int c = 0; scene == 1 && c < channels; ++c)
+                status << numberAt(2 + c);
+            (area == 1 ? r.reads : r.pickReads)
+                << read(0xF024, key, 20, scenes, failed).mayBeShort(0).showing({textAt(0, 20)})
                 << read(0x0000, key, 2 + channels, scenes, failed).mayBeShort(2).showing(status);
+        }
     }
     for (int c = 1; c <= channels; ++c)
         r.reads << read(0xF00E, QByteArray(1, char(c)), 20, current,
                         QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
                        .mayBeShort(0)
                        .showing({textAt(0, 20)});
-    // Scene 2 picked in the scene list; the area combo holds area 1 only.
-    r.selectors << Selector{scenes, QStringLiteral("scene list"), 0, 1, -1};
+    // Scene 2 picked in the scene list; area 2 in the area combo (area 3
+    // picked before it while another pick's read runs).
+    r.selectors << Selector{scenes, QStringLiteral("scene list"), 0, 1, -1}
+                << Selector{QStringLiteral("Select Area"), QStringLiteral("area combo"), 0, 1, -1};
     return r;
 }
 

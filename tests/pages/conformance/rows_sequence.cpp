@@ -54,43 +54,52 @@ std::function<void(QWidget *, bool)> editFirstLine()
     };
 }
 
-// A module's sequence page with four channels in area 1: sequences 1 and 2
-// (comment; mode, two steps, run count), then sequence 1's two steps (scene,
-// tenths high first), their scene numbers none the page offers.
+// A module's sequence page with three areas, its four channels in area 1:
+// area 1's sequences 1 and 2 (comment; mode, two steps, run count), then
+// sequence 1's two steps (scene, tenths high first), their scene numbers
+// none the page offers. Areas 2 and 3, picked in the area combo, bring the
+// like.
 Row moduleSequencePage(const char *pageClass, int type, bool dmx)
 {
     const QString sequences = QStringLiteral("Sequence Information");
     const QString steps = QStringLiteral("Steps Of Current Sequence");
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
-    r.reads << areaTabReads(4);
+    r.reads << areaTabReads(4, 3);
     // Bytes 0 to 3 of the system configuration are not used; the area count
-    // and the channels' areas stand fixed. Then the area's comment.
+    // and the channels' areas stand fixed. Then area 1's comment, the combo's
+    // current item (the other areas' are items not shown).
     r.reads[0].showingNothing();
     r.reads[1].showing({textAt(0, 20)});
-    if (dmx)
-        r.reads << read(0xF067, bytes("01"), 2, sequences, QStringLiteral("Get the number of sequence (Time Out)!"))
-                       .withFixed(0, 2)
-                       .withFixed(1, 0x03)
-                       .showingNothing();
-    // A sequence's comment; its mode, step count (fixed) and times.
-    for (int sequence = 1; sequence <= 2; ++sequence) {
-        const QByteArray key = QByteArray(1, char(1)) + char(sequence);
-        const QString failed = QStringLiteral("Get %1th Sequence (Time Out)!").arg(sequence);
-        r.reads << read(0xF028, key, 20, sequences, failed).mayBeShort(0).showing({textAt(0, 20)})
-                << read(0x0012, key, 3, sequences, failed).withFixed(1, 2).showing({choiceAt(0), numberAt(2)});
+    for (int area = 1; area <= 3; ++area) {
+        QVector<Read> &reads = area == 1 ? r.reads : r.pickReads;
+        const QByteArray inArea(1, char(area));
+        if (dmx)
+            reads << read(0xF067, inArea, 2, sequences, QStringLiteral("Get the number of sequence (Time Out)!"))
+                         .withFixed(0, 2)
+                         .withFixed(1, 0x03)
+                         .showingNothing();
+        // A sequence's comment; its mode, step count (fixed) and times.
+        for (int sequence = 1; sequence <= 2; ++sequence) {
+            const QByteArray key = inArea + char(sequence);
+            const QString failed = QStringLiteral("Get %1th Sequence (Time Out)!").arg(sequence);
+            reads << read(0xF028, key, 20, sequences, failed).mayBeShort(0).showing({textAt(0, 20)})
+                  << read(0x0012, key, 3, sequences, failed).withFixed(1, 2).showing({choiceAt(0), numberAt(2)});
+        }
+        // A step's scene (fixed) and its time, high byte first.
+        for (int step = 1; step <= 2; ++step)
+            reads << read(0x0014, inArea + char(1) + char(step), 3, steps,
+                          QStringLiteral("Get %1th Step (Time Out)!").arg(step))
+                         .withFixed(0, 0)
+                         .showing({numberAt(1, 2)});
     }
-    // A step's scene (fixed) and its time, high byte first.
-    for (int step = 1; step <= 2; ++step)
-        r.reads << read(0x0014, QByteArray(1, char(1)) + char(1) + char(step), 3, steps,
-                        QStringLiteral("Get %1th Step (Time Out)!").arg(step))
-                       .withFixed(0, 0)
-                       .showing({numberAt(1, 2)});
     // For the odd pattern: a sequence's mode 5A has no name ("Invalid") and
     // its times A4 pass 99 (an empty cell); a step's time 7F A4 is 32676
     // tenths, "54:27:6".
     r.shows = {{steps, QStringLiteral("54:27:6")}, {steps, QStringLiteral("Invalid")}};
-    // Sequence 2 picked in the sequence list.
-    r.selectors << Selector{sequences, QStringLiteral("sequence list"), 0, 1, -1};
+    // Sequence 2 picked in the sequence list; area 2 in the area combo (area
+    // 3 picked before it while another pick's read runs).
+    r.selectors << Selector{sequences, QStringLiteral("sequence list"), 0, 1, -1}
+                << Selector{QStringLiteral("Select Area"), QStringLiteral("area combo"), 0, 1, -1};
     if (dmx) {
         const QString why = QStringLiteral("opens the dialog that reads the area's slots itself and refuses its Save "
                                            "before that read");
