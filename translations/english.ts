@@ -16332,10 +16332,6 @@ the lower the energy coefficient value,the easier it is to trigger the response.
         <source>Disable</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>None</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>SecurityTemplate0</name>

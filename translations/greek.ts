@@ -16382,10 +16382,6 @@ the lower the energy coefficient value,the easier it is to trigger the response.
         <source>Disable</source>
         <translation>Απενεργοποίηση</translation>
     </message>
-    <message>
-        <source>None</source>
-        <translation>Κανένα</translation>
-    </message>
 </context>
 <context>
     <name>SecurityTemplate0</name>

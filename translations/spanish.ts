@@ -16382,10 +16382,6 @@ cuanto menor es el valor del coeficiente de energía, más fácil es que se disp
         <source>Disable</source>
         <translation>Desactivar</translation>
     </message>
-    <message>
-        <source>None</source>
-        <translation>Ninguno</translation>
-    </message>
 </context>
 <context>
     <name>SecurityTemplate0</name>
