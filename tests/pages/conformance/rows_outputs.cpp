@@ -271,9 +271,9 @@ std::function<void(QWidget *, bool)> stepTableCell(int column, int otherwise)
         editor->setFocus();
         if (!back)
             *was = editor->text();
-        // The text typed over; the Save closes the editor. (Enter would also
-        // press the page's default button.)
+        // The text typed over and ended with Enter.
         PageFixture::typeInto(editor, back ? *was : QString::number((was->toInt() + 1) % 10));
+        QTest::keyClick(editor, Qt::Key_Return);
     };
 }
 
