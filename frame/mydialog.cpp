@@ -157,6 +157,14 @@ void MyDialog::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
+    // Enter in a field or a cell editor ends the edit there; the dialog
+    // would click its default button, a Save the user did not press. A
+    // focused button takes Enter itself before it comes here.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

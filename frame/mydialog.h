@@ -83,7 +83,8 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    // Escape on a page inside another window is that window's key.
+    // Escape on a page inside another window is that window's key; Enter
+    // presses no button but a focused one.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
@@ -53,6 +55,47 @@ bool waitIdle(MyDialog *page)
     QCoreApplication::processEvents();
     return !page->isThreadRunning();
 }
+
+// A page with a field and a one-cell table (and a Save before them, when
+// asked), shown in a tab or as a window of its own.
+struct FieldsPage
+{
+    explicit FieldsPage(bool inTab, bool withSave = false)
+        : page(new MyDialog)
+    {
+        auto *layout = new QVBoxLayout(page);
+        if (withSave) {
+            save = new QPushButton(QStringLiteral("Save"), page);
+            layout->addWidget(save);
+        }
+        field = new QLineEdit(page);
+        table = new MultiListCtrl(1);
+        table->setColumnCount(1);
+        table->setRowCount(1);
+        layout->addWidget(field);
+        layout->addWidget(table);
+        if (inTab) {
+            tabs.addTab(page, QStringLiteral("Page"));
+            tabs.show();
+        } else {
+            page->show();
+            owned.reset(page);
+        }
+    }
+    // The cell's line editor, opened.
+    QLineEdit *cellEditor()
+    {
+        table->setColumnEditor(0, 0, 0, 100, QString(), 0, QString(), 0, 0, 0, 0, 0, 0, 0);
+        table->createCellEditor(0, 0, MultiListCtrl::LineEditEditor);
+        return qobject_cast<QLineEdit *>(table->cellWidget(0, 0));
+    }
+    QTabWidget tabs;
+    MyDialog *page;
+    std::unique_ptr<MyDialog> owned;
+    QPushButton *save = nullptr;
+    QLineEdit *field = nullptr;
+    MultiListCtrl *table = nullptr;
+};
 
 } // namespace
 
@@ -306,37 +349,49 @@ private slots:
     {
         QFETCH(bool, inTab);
         QFETCH(bool, cellEditor);
-        QTabWidget tabs;
-        auto *page = new MyDialog;
-        auto *layout = new QVBoxLayout(page);
-        auto *field = new QLineEdit(page);
-        auto *table = new MultiListCtrl(1);
-        table->setColumnCount(1);
-        table->setRowCount(1);
-        layout->addWidget(field);
-        layout->addWidget(table);
-        if (inTab) {
-            tabs.addTab(page, QStringLiteral("Page"));
-            tabs.show();
-        } else {
-            page->show();
-        }
-        QVERIFY(QTest::qWaitForWindowExposed(page->window()));
-        QLineEdit *edit = field;
-        if (cellEditor) {
-            table->setColumnEditor(0, 0, 0, 100, QString(), 0, QString(), 0, 0, 0, 0, 0, 0, 0);
-            table->createCellEditor(0, 0, MultiListCtrl::LineEditEditor);
-            edit = qobject_cast<QLineEdit *>(table->cellWidget(0, 0));
-            QVERIFY(edit);
-        }
+        FieldsPage shown(inTab);
+        QVERIFY(QTest::qWaitForWindowExposed(shown.page->window()));
+        QLineEdit *edit = cellEditor ? shown.cellEditor() : shown.field;
+        QVERIFY(edit);
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Escape);
         QCoreApplication::processEvents();
-        QCOMPARE(page->isVisible(), inTab);
+        QCOMPARE(shown.page->isVisible(), inTab);
         if (inTab)
-            QVERIFY(tabs.isVisible());
-        if (!inTab)
-            delete page;
+            QVERIFY(shown.tabs.isVisible());
+    }
+
+    // Enter in a field or a table's cell editor ends the edit: it presses no
+    // Save (the dialog's default button, the first of its buttons), on a
+    // page in a tab, shown alone or a dialog of its own; a Save the user
+    // focused still takes it.
+    void enterPressesOnlyAFocusedButton_data()
+    {
+        QTest::addColumn<bool>("inTab");
+        QTest::addColumn<int>("keyedOn");
+        for (const bool inTab : {true, false}) {
+            const char *where = inTab ? "in a tab" : "alone";
+            QTest::addRow("field %s", where) << inTab << 0;
+            QTest::addRow("cell editor %s", where) << inTab << 1;
+            QTest::addRow("focused Save %s", where) << inTab << 2;
+        }
+    }
+
+    void enterPressesOnlyAFocusedButton()
+    {
+        QFETCH(bool, inTab);
+        QFETCH(int, keyedOn);
+        FieldsPage shown(inTab, true);
+        QSignalSpy pressed(shown.save, &QPushButton::clicked);
+        QVERIFY(QTest::qWaitForWindowExposed(shown.page->window()));
+        QApplication::setActiveWindow(shown.page->window());
+        QWidget *keyed = keyedOn == 2 ? static_cast<QWidget *>(shown.save) : keyedOn == 1 ? shown.cellEditor() : shown.field;
+        QVERIFY(keyed);
+        keyed->setFocus();
+        QTest::keyClick(keyed, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(pressed.size(), keyedOn == 2 ? 1 : 0);
+        QVERIFY(shown.page->isVisible());
     }
 
     void fixedSizeFollowsTheFont_data()

@@ -786,9 +786,10 @@ private slots:
         QVERIFY(editor);
         PageFixture::typeInto(editor, shown);
         QTest::keyClick(editor, Qt::Key_Return);
-        QCOMPARE(page.table()->item(0, 1)->text(), shown);
         device->clearRequests();
         QVERIFY(click(page, QStringLiteral("Save")));
+        // The Save closed the editor: its cell holds what was typed.
+        QCOMPARE(page.table()->item(0, 1)->text(), shown);
         QCOMPARE(sent(device, 0xF010), QList<QByteArray>{char(1) + read});
     }
 

@@ -79,6 +79,20 @@ const QString areaGroup = QStringLiteral("Area");
 const QString channelGroup = QStringLiteral("Channels Of Current Area");
 const QString buttons = QStringLiteral("Channel Modification");
 
+// A list of one byte per channel, each shown as field makes it.
+QVector<FieldAt> eachChannel(int channels, FieldAt (*field)(int, int))
+{
+    QVector<FieldAt> out;
+    for (int c = 0; c < channels; ++c)
+        out << field(c, 1);
+    return out;
+}
+FieldAt loadTypeAt(int offset, int)
+{
+    // 0 is "Undefined", 1 "Incandescent Lamp".
+    return choiceAt(offset, 1);
+}
+
 // A setting dialog's edit: set on the page's Save as pending, done in the
 // dialog once it shows (the first row's setting cell stepped, or put back;
 // stepped and put back when both came before the dialog opened).
@@ -167,31 +181,41 @@ Row areaChannelPage(const char *pageClass, int type, int channels, bool limits)
         r.reads << read;
     }
     r.reads.first().failed = QStringLiteral("Failed To Get System Configuration!");
+    // The configuration's first four bytes are not used (the area count and
+    // the channels' areas are fixed); area 1's comment stands in its row.
+    r.reads[0].showingNothing();
+    r.reads[1].showing({textAt(0, 20)});
     const int load = r.reads.size();
-    r.reads << read(0xF012, QByteArray(), channels, channelGroup, QStringLiteral("Failed To Get Load Type!"));
+    r.reads << read(0xF012, QByteArray(), channels, channelGroup, QStringLiteral("Failed To Get Load Type!"))
+                   .showing(eachChannel(channels, loadTypeAt));
     int lowest = -1;
     int highest = -1;
     int switchOn = -1;
     int protection = -1;
     if (limits) {
         lowest = r.reads.size();
-        r.reads << read(0xF016, bytes("00"), channels, channelGroup, QStringLiteral("Failed To Get Lowest Limit!"));
+        r.reads << read(0xF016, bytes("00"), channels, channelGroup, QStringLiteral("Failed To Get Lowest Limit!"))
+                       .showing(eachChannel(channels, numberAt));
         highest = r.reads.size();
         // Channel 1 at full scale, so its lowest limit can be raised.
         r.reads << read(0xF016, bytes("01"), channels, channelGroup, QStringLiteral("Failed To Get Highest Limit!"))
-                       .withFixed(0, 100);
+                       .withFixed(0, 100)
+                       .showing(eachChannel(channels, numberAt));
     } else {
         // Switch-on delays in tenths of a second, protection delays in minutes.
         switchOn = r.reads.size();
-        r.reads << read(0xF04D, QByteArray(), channels, channelGroup, QStringLiteral("Failed To Get Switch On Delay!"));
+        r.reads << read(0xF04D, QByteArray(), channels, channelGroup, QStringLiteral("Failed To Get Switch On Delay!"))
+                       .showing(eachChannel(channels, numberAt));
         protection = r.reads.size();
         r.reads << read(0xF03F, QByteArray(), channels, channelGroup,
-                        QStringLiteral("Failed To Get Protection Delay!"));
+                        QStringLiteral("Failed To Get Protection Delay!"))
+                       .showing(eachChannel(channels, numberAt));
     }
     for (int c = 1; c <= channels; ++c)
         r.reads << read(0xF00E, QByteArray(1, char(c)), 20, channelGroup,
                         QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
-                       .mayBeShort(0);
+                       .mayBeShort(0)
+                       .showing({textAt(0, 20)});
     r.saves << settingDialog(QStringLiteral("Load Type"), write(0xF014, QByteArray(), load).answeredWith(f8));
     if (limits) {
         r.saves << settingDialog(QStringLiteral("Lowest Limit"), write(0xF018, bytes("00"), lowest))
@@ -220,7 +244,8 @@ Row relayChannelPage()
     for (int c = 71; c < 71 + channels; ++c)
         r.reads << read(0xF00E, QByteArray(1, char(c)), 20, list,
                         QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
-                       .mayBeShort(0);
+                       .mayBeShort(0)
+                       .showing({textAt(0, 20)});
     r.saves << settingDialog(QStringLiteral("Load Type"), write(0xF014, QByteArray(), 0).answeredWith(f8))
             << settingDialog(QStringLiteral("Switching On Delay"), write(0xF04F, QByteArray(), 1).answeredWith(f8))
             << settingDialog(QStringLiteral("Protection Delay"), write(0xF041, QByteArray(), 2).answeredWith(f8))

@@ -38,6 +38,23 @@ int readOf(const Row &row, quint16 operation, const QByteArray &key)
     qFatal("no read %04X", operation);
 }
 
+// A dialog's table shows the page's comments and the setting of read shown
+// (none: the comments only); the page's other lists it keeps unshown. Its
+// area label is taken from the page when the dialog is made, here before
+// the page's read: the area comment stands undeclared.
+void showsOnlyItsColumn(Row &row, int shown)
+{
+    for (int i = 0; i < row.reads.size(); ++i) {
+        Read &each = row.reads[i];
+        if (each.operation == 0xF00A) {
+            each.fields.clear();
+            each.fieldsDeclared = false;
+        } else if (i != shown && each.operation != 0xF00E && each.fieldsDeclared) {
+            each.showingNothing();
+        }
+    }
+}
+
 // Opens the first row's editors and gives the editor of column another
 // value, as the user does (back: the value it showed).
 std::function<void(QWidget *, bool)> editFirstRow(int column)
@@ -94,6 +111,7 @@ Row channelDialog(const char *dialog, const ChannelCase &c)
     const int setting = readOf(r, c.readOperation, c.key);
     for (const ByteAt &byte : c.fixed)
         r.reads[setting].withFixed(byte.first, byte.second);
+    showsOnlyItsColumn(r, setting);
     Write sent = write(c.writeOperation, c.key, setting);
     if (c.answeredByStatus)
         sent.answeredWith(f8);
@@ -162,6 +180,9 @@ Row commentRow()
     const QByteArray text("Hall", 5);
     for (int i = 0; i < text.size(); ++i)
         hall.withFixed(i, uchar(text.at(i)));
+    // Its fixed text ends at its zero: the bytes after it show nothing.
+    hall.showingNothing();
+    showsOnlyItsColumn(r, -1);
     r.shows << Shown{group, QStringLiteral("Hall")};
     // The Save keeps the channels' lights and their rooms in the project.
     keepsProject(r, {QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light")}, seedChannelLights);
@@ -210,6 +231,12 @@ Row inputDialog(const char *dialog, const InputCase &c)
     r.saves << dialogSave(group, writes, c.column);
     for (const QString &text : c.shows)
         r.shows << Shown{group, text};
+    // Undeclared: the dialog's "General" labels are filled from its second
+    // opening on, so no two readings of it match from the first.
+    for (Read &read : r.reads) {
+        read.fields.clear();
+        read.fieldsDeclared = false;
+    }
     return r;
 }
 

@@ -22,7 +22,13 @@ const QString combination = QStringLiteral("Combination");
 // The motor record: mask (one byte, or two high first), then a time per pair.
 Read motorRead(int maskBytes, int pairs)
 {
-    return read(0xDC23, QByteArray(), maskBytes + pairs, motors, QStringLiteral("Failed To Get Motor Config!"));
+    // The mask's bits tick the pairs (a high byte of no pair's bit is not
+    // shown); each time stands in its spin box.
+    QVector<FieldAt> shown{maskBytes == 1 || pairs <= 8 ? ticksAt(maskBytes - 1) : ticksAt(0, 2)};
+    for (int k = 0; k < pairs; ++k)
+        shown << numberAt(maskBytes + k);
+    return read(0xDC23, QByteArray(), maskBytes + pairs, motors, QStringLiteral("Failed To Get Motor Config!"))
+        .showing(shown);
 }
 // The save leaves the mask bits of pairs the device lacks zero.
 Write motorWrite(int read, int maskBytes, int pairs)
@@ -36,10 +42,15 @@ Write motorWrite(int read, int maskBytes, int pairs)
     }
     return out;
 }
-// The AC record: one enable byte per group, the rest kept as read (11 bytes).
-Read acRead()
+// The AC record: one enable byte per group (nonzero: ticked), the rest
+// kept as read (11 bytes).
+Read acRead(int groups)
 {
-    return read(0xA103, QByteArray(), 11, acGroups, QStringLiteral("Failed To Get Air-Condition Config!"));
+    QVector<FieldAt> shown;
+    for (int g = 0; g < groups; ++g)
+        shown << ticksAt(g);
+    return read(0xA103, QByteArray(), 11, acGroups, QStringLiteral("Failed To Get Air-Condition Config!"))
+        .showing(shown);
 }
 Write acWrite(int read)
 {
@@ -50,8 +61,12 @@ Write acWrite(int read)
 // count of groups, then the entries.
 Read sensorRead(int groups)
 {
+    QVector<FieldAt> shown;
+    for (int g = 0; g < groups; ++g)
+        shown << ticksAt(1 + 4 * g) << numberAt(2 + 4 * g) << numberAt(3 + 4 * g) << numberAt(4 + 4 * g);
     return read(0x2024, bytes("56"), 1 + 4 * groups, sensors,
-                QStringLiteral("Failed To Get Temperature Sensor Source!"));
+                QStringLiteral("Failed To Get Temperature Sensor Source!"))
+        .showing(shown);
 }
 Write sensorWrite(int read, int groups)
 {
@@ -152,7 +167,7 @@ QVector<Row> combinationRows()
     // Four pairs (firmware 1.2 on) and the AC groups A, B in the kept block.
     {
         Row r = row("CombinationTemplate1", 7098);
-        r.reads << motorRead(1, 4) << acRead();
+        r.reads << motorRead(1, 4) << acRead(2);
         r.saves << saveAllStepping({motorWrite(0, 1, 4), acWrite(1)});
         r.shows = oneByteMaskShown;
         rows << r;
@@ -160,7 +175,7 @@ QVector<Row> combinationRows()
     // Three pairs, groups A, B in the kept block, two sensor rows.
     {
         Row r = row("CombinationTemplate2", 7099);
-        r.reads << motorRead(1, 3) << acRead() << sensorRead(2);
+        r.reads << motorRead(1, 3) << acRead(2) << sensorRead(2);
         r.saves << saveAllStepping({motorWrite(0, 1, 3), acWrite(1), sensorWrite(2, 2)});
         r.shows = oneByteMaskShown + QVector<Shown>{sensorShown};
         rows << r;
@@ -168,7 +183,7 @@ QVector<Row> combinationRows()
     // Six pairs, groups A-D sent with thirteen zero bytes, four sensor rows.
     {
         Row r = row("CombinationTemplate4", 440, "Kez V4.05");
-        r.reads << motorRead(1, 6) << acRead() << sensorRead(4);
+        r.reads << motorRead(1, 6) << acRead(4) << sensorRead(4);
         r.saves << saveAllStepping({motorWrite(0, 1, 6), acWrite(1).range(0, 4).padded(13), sensorWrite(2, 4)});
         r.shows = oneByteMaskShown + QVector<Shown>{sensorShown};
         rows << r;
@@ -176,7 +191,7 @@ QVector<Row> combinationRows()
     // Ten pairs on the two-byte mask, six groups, six sensor rows.
     {
         Row r = row("CombinationTemplate5", 32813);
-        r.reads << motorRead(2, 10) << acRead() << sensorRead(6);
+        r.reads << motorRead(2, 10) << acRead(6) << sensorRead(6);
         r.saves << saveAllStepping({motorWrite(0, 2, 10), acWrite(1), sensorWrite(2, 6)});
         r.shows = twoByteMaskShown + QVector<Shown>{sensorShown};
         rows << r;
@@ -185,8 +200,10 @@ QVector<Row> combinationRows()
     // relays 9 to 12 (behind a status).
     {
         Row r = row("CombinationTemplate6", 32811);
-        r.reads << motorRead(2, 12) << acRead() << sensorRead(8)
-                << statusRead(0x2024, 0x8C, 4, valves, QStringLiteral("Failed To Get Valve Link!"));
+        // A link flag per relay 9 to 12 (nonzero: ticked).
+        r.reads << motorRead(2, 12) << acRead(8) << sensorRead(8)
+                << statusRead(0x2024, 0x8C, 4, valves, QStringLiteral("Failed To Get Valve Link!"))
+                       .showing({ticksAt(0), ticksAt(1), ticksAt(2), ticksAt(3)});
         r.saves << saveAllStepping({motorWrite(0, 2, 12), acWrite(1), sensorWrite(2, 8), write(0x2024, bytes("8d"), 3)});
         r.shows = twoByteMaskShown + QVector<Shown>{sensorShown};
         rows << r;

@@ -12,8 +12,13 @@ QVector<Row> curtainRows()
     // Type 32812 has six slots and the stop channel: valid, type code,
     // subnet, device, two channels, send type, stop.
     Row r{QStringLiteral("CurtainTemplate0"), 32812, {}, {}};
+    // Type code 2 is the list's second item; the two channel bytes swap
+    // their fields for codes 4 and 5, both shown.
     r.reads << read(0x2024, bytes("0e00"), 8, group, QStringLiteral("Failed To Get Curtain Setting!"), f8)
-            << read(0x2024, bytes("1000"), 20, group, QStringLiteral("Failed To Get Curtain Comment!"), f8);
+                   .showing({choiceAt(0), choiceAt(1, 2), numberAt(2), numberAt(3), numberAt(4), numberAt(5),
+                             choiceAt(6), numberAt(7)})
+            << read(0x2024, bytes("1000"), 20, group, QStringLiteral("Failed To Get Curtain Comment!"), f8)
+                   .showing({textAt(0, 20)});
     r.saves << save(group, {write(0x2024, bytes("0f00"), 0), write(0x2024, bytes("1100"), 1)});
     // For the odd pattern: status 5A (not 0: valid), subnet A4 = 164 and
     // device C9 = 201 of the driving device.

@@ -71,7 +71,7 @@ Row channelCommentPage(const char *pageClass, int type)
     const QString group = QStringLiteral("Channel Comment");
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
     for (int c = 1; c <= 64; ++c)
-        r.reads << commentRead(0xF00E, c, group, "Channel");
+        r.reads << commentRead(0xF00E, c, group, "Channel").showing({textAt(0, 20)});
     // The save asks for the channels present first (a count, then channel
     // and kind pairs: two of them), then writes the comments changed.
     const int kinds = r.reads.size();
@@ -99,11 +99,16 @@ Row groupPage(const char *pageClass, int type, bool groupComments)
 {
     const QString group = QStringLiteral("Group Information");
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
-    r.reads << commentRead(0xF00E, 1, group, "Channel")
-            << read(0x2004, bytes("0601"), 16, group, QStringLiteral("Failed To Get Group!"), bytes("F8"));
+    // A byte per group, non-zero for a member.
+    QVector<FieldAt> members;
+    for (int g = 0; g < 16; ++g)
+        members << ticksAt(g);
+    r.reads << commentRead(0xF00E, 1, group, "Channel").showing({textAt(0, 20)})
+            << read(0x2004, bytes("0601"), 16, group, QStringLiteral("Failed To Get Group!"), bytes("F8"))
+                   .showing(members);
     if (groupComments) {
         for (int g = 1; g <= 16; ++g)
-            r.reads << commentRead(0xF00A, g, group, "Group");
+            r.reads << commentRead(0xF00A, g, group, "Group").showing({textAt(0, 20)});
         r.spoiledReads = {0, 1, 2, 3, 17};
     }
     Save membership = save(group, {write(0x2004, bytes("0701"), 1)});
@@ -131,9 +136,16 @@ Row parameterPage()
 {
     const QString group = QStringLiteral("Parameter Information");
     Row r{QStringLiteral("DaliParameterDlg"), 7081, {}, {}};
-    r.reads << commentRead(0xF00E, 1, group, "Channel")
+    // The 33 values, each in its field; the extended fade time (multiplier
+    // and base) after its flag.
+    QVector<FieldAt> fields;
+    for (int i = 0; i < 33; ++i)
+        fields << numberAt(i);
+    fields << numberAt(34);
+    r.reads << commentRead(0xF00E, 1, group, "Channel").showing({textAt(0, 20)})
             << read(0x2004, bytes("0201"), 35, group, QStringLiteral("Failed To Get Parameter!"), bytes("F8"))
-                   .withFixed(33, 2);
+                   .withFixed(33, 2)
+                   .showing(fields);
     Write values = write(0x2004, bytes("0301"), 1).range(1, 35);
     for (int i = 7; i <= 33; ++i)
         values.leavesOut(i);
@@ -148,8 +160,8 @@ Row parameterPage()
                 field->setProperty("conformanceRead", field->text());
             const int level = field->property("conformanceRead").toString().toInt();
             const QString typed = back ? QString::number(level) : QString::number(level > 0 ? level - 1 : 1);
-            field->setText(typed);
-            QMetaObject::invokeMethod(field, "textEdited", Q_ARG(QString, typed));
+            // Typed over as a person types it, then left.
+            PageFixture::typeInto(field, typed);
             QMetaObject::invokeMethod(field, "editingFinished");
             return;
         }
@@ -170,12 +182,20 @@ Row scenePage()
 {
     const QString group = QStringLiteral("Scene Information");
     Row r{QStringLiteral("DaliSceneDlg"), 7081, {}, {}};
-    r.reads << commentRead(0xF00E, 1, group, "Channel")
+    // A level per scene (0xFF: not in it).
+    QVector<FieldAt> sceneLevels;
+    for (int n = 0; n < 16; ++n)
+        sceneLevels << numberAt(n);
+    // The channel information picks the sub-page its kind has: undeclared.
+    r.reads << commentRead(0xF00E, 1, group, "Channel").showing({textAt(0, 20)})
             << read(0x2004, bytes("0E01"), 16, group, QStringLiteral("Failed To Get Scene!"), bytes("F8")).mayBeShort(2)
-            << read(0x2004, bytes("0401"), 16, group, QStringLiteral("Failed To Get Scene!"), bytes("F8"));
+            << read(0x2004, bytes("0401"), 16, group, QStringLiteral("Failed To Get Scene!"), bytes("F8"))
+                   .showing(sceneLevels);
     // The scenes count as read only with all their comments.
     for (int n = 1; n <= 16; ++n)
-        r.reads << read(0xF024, one(n), 20, group, QStringLiteral("Failed To Get Scene!")).guardingSaves();
+        r.reads << read(0xF024, one(n), 20, group, QStringLiteral("Failed To Get Scene!"))
+                       .guardingSaves()
+                       .showing({textAt(0, 20)});
     Save levels = save(group, {write(0x2004, bytes("0501"), 2)});
     levels.edit = [](QWidget *box, bool) {
         // The first scene of the sub-page shown ticked or unticked.
@@ -375,6 +395,11 @@ Row messagePage(const char *pageClass, int type, int lines, int width, bool pict
         r.reads[first].withText(0, "Stair");
         r.reads[first + 1].withText(0, "Porch");
         r.shows << Shown{group, QStringLiteral("Stair")} << Shown{group, QStringLiteral("Porch")};
+        // Each message's text in its row; a fixed text ends at its zero.
+        r.reads[first].showingNothing();
+        r.reads[first + 1].showingNothing();
+        for (int n = 3; n <= 16; ++n)
+            r.reads[first + n - 1].showing({textAt(0, width)});
     } else {
         // Message 1 is shown when the read completes: its lines from record
         // byte 0 on, width bytes each, carry text.
@@ -384,26 +409,35 @@ Row messagePage(const char *pageClass, int type, int lines, int width, bool pict
             r.reads[first].withText(2 * width, "Gate");
             r.shows << Shown{group, QStringLiteral("edit Gate")};
         }
+        // Message 1's lines of fixed text end at their zeros; a line without
+        // one is shown whole. The other messages show once picked.
+        r.reads[first].showing(lines > 2 && pictures ? QVector<FieldAt>{textAt(2 * width, width)} : QVector<FieldAt>{});
+        for (int n = 2; n <= 16; ++n)
+            r.reads[first + n - 1].showingNothing();
     }
     // Message 1's picture number is the table's first 16 bits, high byte
     // first: 0x5A 0x7F, 23167, named with at least three digits.
-    if (pictures)
+    if (pictures) {
         r.shows << Shown{group, QStringLiteral("label 23167.gif")};
+        r.reads[0].showing({numberAt(0, 2)});
+    }
     r.spoiledReads = {0, first, first + 1, first + 15};
     return r;
 }
 
-// Music control by remote (a byte), the audio player's subnet, device,
-// kind and zone, the eight commands of the first remote key (type, subnet,
-// device, four parameters) and the music key pictures (any number of 16-bit
-// picture numbers); Save writes status and zone address.
+// Music control by remote (a byte), the audio player's subnet, device, kind
+// (1 the amplifier matrix) and zone, the eight commands of the first remote
+// key (type, subnet, device, four parameters) and the music key pictures
+// (any number of 16-bit picture numbers); Save writes status and zone
+// address.
 Row musicPage(const char *pageClass, int type, int firstKey)
 {
     const QString zone = QStringLiteral("Music Zone Address Setting");
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
     r.firmware = QByteArrayLiteral("Kez V3.40");
-    r.reads << read(0xA126, QByteArray(), 1, zone, QStringLiteral("Failed To Get Music Status!"))
-            << read(0x1934, QByteArray(), 4, zone, QStringLiteral("Failed To Get Music Zone Address Setting!"));
+    r.reads << read(0xA126, QByteArray(), 1, zone, QStringLiteral("Failed To Get Music Status!")).showing({ticksAt(0)})
+            << read(0x1934, QByteArray(), 4, zone, QStringLiteral("Failed To Get Music Zone Address Setting!"))
+                   .showing({numberAt(0), numberAt(1), choiceAt(2), numberAt(3)});
     for (int n = 1; n <= 8; ++n)
         r.reads << read(0xDC2B, one(firstKey) + char(n), 7, QString(), QStringLiteral("Failed To Get %1th Command!").arg(n));
     r.reads << read(0xA146, bytes("06"), 8, QString(), QStringLiteral("Failed To Get Key Picture!")).mayBeShort(0);

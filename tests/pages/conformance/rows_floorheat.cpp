@@ -25,22 +25,48 @@ Row row(const char *pageClass, int type)
     return Row{QString::fromLatin1(pageClass), type, {}, {}};
 }
 
-// The unit reply: only byte 4 counts.
+// The unit reply: only byte 4 counts (0 Celsius, else Fahrenheit).
 Read unitRead()
 {
-    return read(0xE0F8, QByteArray(), 5, range, QStringLiteral("Failed To Get Temperature Unit!"));
+    return read(0xE0F8, QByteArray(), 5, range, QStringLiteral("Failed To Get Temperature Unit!"))
+        .showing({choiceAt(4)});
 }
 
-// The status block of heater 1, as the status widget reads it.
+// The range record behind its status: low and high limit, the floor-heat
+// page's enable; its last byte goes back as read.
+Read rangeRead(const QByteArray &heater)
+{
+    return read(0xA13E, heater, 4, range, rangeFailed, f8).showing({numberAt(0), numberAt(1), ticksAt(2)});
+}
+
+// The status block of heater 1, as the status widget reads it: unit, room
+// temperature, power, mode, then the set temperatures of the four modes, of
+// which the widget paints the current mode's (the pattern's mode is none,
+// and no mode is painted: the mode and set temperatures stand outside).
 Read statusBlockRead()
 {
-    return read(0x1944, QByteArray(), 8, status, statusFailed);
+    return read(0x1944, QByteArray(), 8, status, statusFailed).showing({choiceAt(0), numberAt(1), choiceAt(2)});
+}
+
+// The parameter record's shown bytes: the control object (subnet, device,
+// channel), the temperature source, the two sensors (enable, subnet, device,
+// channel) and the object type; the others go back as read.
+Read parameterRead(const QByteArray &heater)
+{
+    QVector<FieldAt> shown{numberAt(2), numberAt(3), numberAt(4), choiceAt(17)};
+    for (int sensor = 0; sensor < 2; ++sensor)
+        shown << ticksAt(18 + 4 * sensor) << numberAt(19 + 4 * sensor) << numberAt(20 + 4 * sensor)
+              << numberAt(21 + 4 * sensor);
+    shown << choiceAt(26);
+    return read(0x1940, heater, 27, parameters, parametersFailed).showing(shown);
 }
 
 // The status widget reads the range of heater 1 and its status block
 // without a heater byte.
 void addStatusReads(Row &r)
 {
+    // The range stands undeclared: the widget paints its limits only while
+    // the status block's power is on.
     r.reads << read(0xA13E, QByteArray(), 4, status, statusFailed, f8).mayBeShort(2) << statusBlockRead();
 }
 
@@ -48,7 +74,9 @@ void addStatusReads(Row &r)
 // behind the status and the echoed selector "A" (0x65).
 Read slaveRead()
 {
-    return read(0xE0E8, QByteArray(), 4, slave, slaveFailed, bytes("f865"));
+    // FH NO shows the last byte plus one.
+    return read(0xE0E8, QByteArray(), 4, slave, slaveFailed, bytes("f865"))
+        .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3)});
 }
 Save slaveSave(int read)
 {
@@ -66,9 +94,9 @@ QVector<Row> floorHeatRows()
         Row r = row("FloorHeatTemplate0", 32918);
         // A reply that names another heater is a refused read.
         const QByteArray heater1 = bytes("00");
-        r.reads << unitRead() << read(0xA13E, heater1, 4, range, rangeFailed, f8).refusesOtherKey()
-                << read(0x2024, bytes("26"), 3, parameters, toleranceFailed).list(0, 1, 1)
-                << read(0x1940, heater1, 27, parameters, parametersFailed).refusesOtherKey() << slaveRead();
+        r.reads << unitRead() << rangeRead(heater1).refusesOtherKey()
+                << read(0x2024, bytes("26"), 3, parameters, toleranceFailed).list(0, 1, 1).showing({choiceAt(1, 2)})
+                << parameterRead(heater1).refusesOtherKey() << slaveRead();
         addStatusReads(r);
         r.saves << save(range, {write(0xA140, heater1, 1)})
                 << save(parameters, {write(0x2024, bytes("27"), 2), write(0x1942, heater1, 3)}) << slaveSave(4);
@@ -80,9 +108,9 @@ QVector<Row> floorHeatRows()
     // status and goes back as [0x27, value].
     {
         Row r = row("FloorHeatTemplate1", 32876);
-        r.reads << unitRead() << read(0xA13E, QByteArray(), 4, range, rangeFailed, f8)
-                << read(0x2024, bytes("26"), 1, parameters, toleranceFailed, f8)
-                << read(0x1940, QByteArray(), 27, parameters, parametersFailed) << slaveRead()
+        r.reads << unitRead() << rangeRead(QByteArray())
+                << read(0x2024, bytes("26"), 1, parameters, toleranceFailed, f8).showing({choiceAt(0, 2)})
+                << parameterRead(QByteArray()) << slaveRead()
                 << statusBlockRead();
         r.saves << save(range, {write(0xA140, QByteArray(), 1).answeredWith(f8)})
                 << save(parameters, {write(0x2024, bytes("27"), 2), write(0x1942, QByteArray(), 3).answeredWith(f8)})
@@ -93,9 +121,9 @@ QVector<Row> floorHeatRows()
     // [count, value], and goes back as [0x27, 1, value].
     {
         Row r = row("FloorHeatTemplate2", 6010);
-        r.reads << unitRead() << read(0xA13E, QByteArray(), 4, range, rangeFailed, f8)
-                << read(0x2024, bytes("26"), 2, parameters, toleranceFailed).list(0, 1, 1)
-                << read(0x1940, QByteArray(), 27, parameters, parametersFailed) << slaveRead()
+        r.reads << unitRead() << rangeRead(QByteArray())
+                << read(0x2024, bytes("26"), 2, parameters, toleranceFailed).list(0, 1, 1).showing({choiceAt(1, 2)})
+                << parameterRead(QByteArray()) << slaveRead()
                 << statusBlockRead();
         r.saves << save(range, {write(0xA140, QByteArray(), 1).answeredWith(f8)})
                 << save(parameters, {write(0x2024, bytes("27"), 2), write(0x1942, QByteArray(), 3).answeredWith(f8)})
@@ -107,9 +135,12 @@ QVector<Row> floorHeatRows()
     // without the unit; no tolerance, slave or status widget.
     {
         Row r = row("FloorHeatTemplate3", 7070);
-        r.reads << read(0xA12E, QByteArray(), 2, range, statusFailed)
-                << read(0x1900, QByteArray(), 9, range, rangeFailed)
-                << read(0x1940, QByteArray(), 27, parameters, parametersFailed);
+        // The floor-heat page's enable is its tick; the range's unit (0
+        // Celsius) and its low and high limits stand on its sliders; the AC
+        // page's enable and range go back as read.
+        r.reads << read(0xA12E, QByteArray(), 2, range, statusFailed).showing({ticksAt(1)})
+                << read(0x1900, QByteArray(), 9, range, rangeFailed).showing({choiceAt(6), numberAt(7), numberAt(8)})
+                << parameterRead(QByteArray());
         r.saves << save(range, {write(0xA130, QByteArray(), 0).answeredWith(f8),
                                 write(0x1902, QByteArray(), 1).leavesOut(6).answeredWith(f8)})
                 << save(parameters, {write(0x1942, QByteArray(), 2).answeredWith(f8)});

@@ -4,7 +4,6 @@
 // the HVAC timing, the curtain running times and the fan's black-out setting.
 #include "rows_outputs.h"
 
-#include "editedcells.h"
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "cppsqlite3db.h"
@@ -47,6 +46,10 @@ struct Outputs
     bool fanBlackOut = false;
     // The number the first channel shows (71 on the modules that count so).
     int numberBase = 1;
+    // A mode code the member lists besides "None" (0), shown otherwise.
+    uchar otherMode = 1;
+    // The AUX relay byte of the CPH record has a combo (else it is kept).
+    bool auxShown = false;
 };
 
 // The fan output's comment code.
@@ -58,19 +61,28 @@ Row outputPage(const Outputs &o)
     // The Saves refuse until every data table was read: a read failing up to
     // the last table's read leaves the earlier groups unsaveable too.
     const int modeRead = r.reads.size();
-    r.reads << read(0xA10D, QByteArray(), 1, mode, QStringLiteral("Failed To Get Mode!"));
+    r.reads << read(0xA10D, QByteArray(), 1, mode, QStringLiteral("Failed To Get Mode!"))
+                   .showing({choiceAt(0, o.otherMode)});
     int cphRead = -1;
     if (o.cph) {
         cphRead = r.reads.size();
         // AUX relay byte and CPH time after the status.
-        r.reads << read(0x2024, bytes("24"), 2, mode, QStringLiteral("Failed To Get CPH Time!"), f8);
+        r.reads << read(0x2024, bytes("24"), 2, mode, QStringLiteral("Failed To Get CPH Time!"), f8)
+                       .showing(o.auxShown ? QVector<FieldAt>{choiceAt(0), numberAt(1)}
+                                           : QVector<FieldAt>{numberAt(1)});
     }
     for (int n = 1; n <= o.channels + (o.fanRow ? 1 : 0); ++n) {
         const bool isFan = n > o.channels;
         const uchar code = isFan ? fanComment : uchar(100 + n);
         r.reads << read(0xE004, QByteArray(1, char(code)), 20, mode,
-                        QString::asprintf("Get %dth Comment (Time Out)!", isFan ? n : o.numberBase + n - 1));
+                        QString::asprintf("Get %dth Comment (Time Out)!", isFan ? n : o.numberBase + n - 1))
+                       .showing({textAt(0, 20)});
     }
+    // A list of n channels after its count: n flags (nonzero: "Enable", or
+    // "To last status before power off"), then n numbers.
+    QVector<FieldAt> perChannel;
+    for (int k = 1; k <= o.channels; ++k)
+        perChannel << choiceAt(k) << numberAt(o.channels + k);
     int releaseRead = -1;
     int blackOutRead = -1;
     int flagRead = -1;
@@ -79,22 +91,26 @@ Row outputPage(const Outputs &o)
         releaseRead = r.reads.size();
         r.reads << read(0x2024, bytes("0C"), 1 + 2 * o.channels, onOff, QStringLiteral("Failed To Get Auto Release!"),
                         f8)
-                       .list(0, 1, 2);
+                       .list(0, 1, 2)
+                       .showing(perChannel);
     }
     if (o.onOff == Outputs::Lists || o.onOff == Outputs::ListsWithoutRelease) {
         // Count m, then m flags and m specified values.
         blackOutRead = r.reads.size();
         r.reads << read(0xA109, QByteArray(), 1 + 2 * o.channels, onOff, QStringLiteral("Failed To Get Black Out!"))
-                       .list(0, 1, 2);
+                       .list(0, 1, 2)
+                       .showing(perChannel);
     } else if (o.onOff == Outputs::Flag) {
         flagRead = r.reads.size();
-        r.reads << read(0xA109, QByteArray(), 1, onOff, QStringLiteral("Failed To Get On/Off Channel Status!"));
+        r.reads << read(0xA109, QByteArray(), 1, onOff, QStringLiteral("Failed To Get On/Off Channel Status!"))
+                       .showing({ticksAt(0)});
     }
     int hvacRead = -1;
     if (o.hvac) {
         // Protect time in seconds (high first), turn-off and fan turn-on.
         hvacRead = r.reads.size();
-        r.reads << read(0xE3F4, QByteArray(), 4, hvac, QStringLiteral("Failed To Get HVAC!"));
+        r.reads << read(0xE3F4, QByteArray(), 4, hvac, QStringLiteral("Failed To Get HVAC!"))
+                       .showing({numberAt(0, 2), numberAt(2), numberAt(3)});
     }
     const int lastTable = hvacRead >= 0 ? hvacRead : blackOutRead >= 0 ? blackOutRead : r.reads.size() - 1;
     for (int i = 0; i <= lastTable; ++i)
@@ -102,14 +118,21 @@ Row outputPage(const Outputs &o)
     int curtainRead = -1;
     if (o.curtains > 0) {
         curtainRead = r.reads.size();
+        // A running time per pair, high byte first.
+        QVector<FieldAt> times;
+        for (int c = 0; c < o.curtains; ++c)
+            times << numberAt(2 * c, 2);
         r.reads << read(0xA112, QByteArray(), 2 * o.curtains, curtain,
-                        QStringLiteral("Failed To Get Curtain Running Time!"));
+                        QStringLiteral("Failed To Get Curtain Running Time!"))
+                       .showing(times);
     }
     int fanRead = -1;
     if (o.fanBlackOut) {
         // Same-value flag, then the fan level.
         fanRead = r.reads.size();
-        r.reads << read(0x2024, bytes("680E"), 2, fan, QStringLiteral("Failed To Get FAN Black Out Setting!"));
+        // The fan level's codes: 0 "Off", 30 "Low", 60 "Medium", 100 "High".
+        r.reads << read(0x2024, bytes("680E"), 2, fan, QStringLiteral("Failed To Get FAN Black Out Setting!"))
+                       .showing({choiceAt(0), choiceAt(1, 30)});
     }
 
     // An untouched mode Save sends the mode (and the CPH record); comments
@@ -124,8 +147,10 @@ Row outputPage(const Outputs &o)
             writes << write(0x2024, bytes("0D"), releaseRead);
         writes << write(0xA10B, QByteArray(), blackOutRead).answeredWith(f8);
         Save lists = save(onOff, writes);
-        // The specified value of the first channel.
-        lists.edit = stepTableCell(4);
+        // The release time of the first channel, or its specified value
+        // (each has an editor only while its auto release is enabled or its
+        // black out is a specified value).
+        lists.edit = stepTableCell(2, 4);
         lists.before = pickModeEnabling(mode, onOff);
         r.saves << lists;
     } else if (flagRead >= 0) {
@@ -214,22 +239,41 @@ void keepsProject(Row &row, const QStringList &tables, std::function<void()> see
     row.beforeOpen = emptyingProject(tables);
 }
 
-std::function<void(QWidget *, bool)> stepTableCell(int column)
+std::function<void(QWidget *, bool)> stepTableCell(int column, int otherwise)
 {
     auto was = std::make_shared<QString>();
-    return [column, was](QWidget *group, bool back) {
+    auto stepped = std::make_shared<int>(column);
+    return [column, otherwise, was, stepped](QWidget *group, bool back) {
         auto *table = group->findChild<QTableWidget *>();
+        auto *box = qobject_cast<QGroupBox *>(group);
+        auto *page = qobject_cast<MyDialog *>(group->window());
         if (!table || table->rowCount() == 0 || !table->item(0, column))
             return;
-        QTableWidgetItem *item = table->item(0, column);
-        // The user's edit: marked as the cell's editor marks it.
-        EditedCells::mark(table, 0, column, true);
+        // A person first picks a mode in which the table can be edited.
+        if (!table->isEnabled() && box && page)
+            pickModeEnabling(mode, box->title())(page);
+        const auto lineIn = [table](int at) {
+            return at < 0 ? nullptr : qobject_cast<QLineEdit *>(table->cellWidget(0, at));
+        };
+        // A click on the cell opens its row's editors; a table that edits a
+        // cell alone opens it on a double-click. One left open is typed into
+        // as it stands.
         if (!back) {
-            *was = item->text();
-            item->setText(QString::number((item->text().toInt() + 1) % 10));
-        } else {
-            item->setText(*was);
+            if (!lineIn(column) && !lineIn(otherwise))
+                PageFixture::clickCell(table, 0, column);
+            *stepped = lineIn(column) || !lineIn(otherwise) ? column : otherwise;
         }
+        QLineEdit *editor = lineIn(*stepped);
+        if (!editor)
+            editor = PageFixture::openCellEditor(table, 0, *stepped);
+        if (!editor)
+            return;
+        editor->setFocus();
+        if (!back)
+            *was = editor->text();
+        // The text typed over and ended with Enter.
+        PageFixture::typeInto(editor, back ? *was : QString::number((was->toInt() + 1) % 10));
+        QTest::keyClick(editor, Qt::Key_Return);
     };
 }
 
@@ -261,16 +305,18 @@ QVector<Row> digitalOutputRows()
     using O = Outputs;
     const QVector<Outputs> members = {
         // The air cooler module: mode and HVAC timing.
-        {"DigitalOutputTemplate0", 0x802D, 0, false, false, O::NoOnOff, true, 0, false},
+        {"DigitalOutputTemplate0", 0x802D, 0, false, false, O::NoOnOff, true, 0, false, 1, 5},
         {"DigitalOutputTemplate1", 0x1770, 3, false, false, O::Flag, true, 1, false},
         {"DigitalOutputTemplate2", 0x8017, 2, false, false, O::Lists, false, 1, false},
         {"DigitalOutputTemplate3", 0x8018, 3, false, false, O::Lists, false, 1, false},
         {"DigitalOutputTemplate4", 0x8019, 4, false, false, O::Lists, false, 2, false},
         // The thermostat wirings: mode with the CPH record, HVAC timing.
-        {"DigitalOutputTemplate5", 0x8027, 0, false, true, O::NoOnOff, true, 0, false},
-        {"DigitalOutputTemplate6", 0x8028, 0, false, true, O::NoOnOff, true, 0, false},
-        {"DigitalOutputTemplate7", 0x8044, 0, false, true, O::NoOnOff, true, 0, false},
-        {"DigitalOutputTemplate8", 0x8029, 0, false, true, O::NoOnOff, true, 0, false},
+        // Their first option's code ("On/Off Channel" may be refused); the
+        // last two show the AUX relay byte in a combo.
+        {"DigitalOutputTemplate5", 0x8027, 0, false, true, O::NoOnOff, true, 0, false, 1, 2},
+        {"DigitalOutputTemplate6", 0x8028, 0, false, true, O::NoOnOff, true, 0, false, 1, 16},
+        {"DigitalOutputTemplate7", 0x8044, 0, false, true, O::NoOnOff, true, 0, false, 1, 17, true},
+        {"DigitalOutputTemplate8", 0x8029, 0, false, true, O::NoOnOff, true, 0, false, 1, 17, true},
         {"DigitalOutputTemplate9", 0x803B, 3, false, false, O::Lists, true, 1, false},
         {"DigitalOutputTemplate10", 0x801A, 6, false, false, O::Lists, false, 3, false},
         {"DigitalOutputTemplate11", 0x801C, 5, false, false, O::Lists, false, 1, false},
@@ -356,6 +402,16 @@ namespace Conformance {
 
 namespace {
 
+// A security setting from its trigger byte on (after the enable, ticked
+// when 0xF8, on the dry-contact page): the trigger condition (1 "Disconnect/NO"), the module's
+// subnet and device, the area (1 the first; 0 none), the zone type (2 "Gas";
+// 0 the modes), the mode bits and the delay (bit 7 its tick).
+QVector<FieldAt> securitySetting(int trigger)
+{
+    return {choiceAt(trigger), numberAt(trigger + 1), numberAt(trigger + 2), choiceAt(trigger + 3),
+            choiceAt(trigger + 4, 2), ticksAt(trigger + 5), ticksAt(trigger + 6)};
+}
+
 // The dry-contact security page of a module with two contacts: the status
 // (count, trigger conditions, states), each contact's comment (addressed
 // after the contacts' numbers), then the security setting of the first.
@@ -367,13 +423,19 @@ Row dryInputSecurityPage(const char *pageClass, int type, const char *firmware)
     const QString setting = QStringLiteral("Security Setting");
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
     r.firmware = QByteArray(firmware);
+    // Each contact's trigger condition and status: 1 "Disconnect", 0 "Connect".
+    QVector<FieldAt> conditions;
+    for (int k = 1; k <= 2 * contacts; ++k)
+        conditions << choiceAt(k);
     r.reads << read(0x012C, QByteArray(), 1 + 2 * contacts, sensors,
                     QStringLiteral("Failed To Get Status Of Dry Contact!"), f8)
-                   .list(0, 1, 2);
+                   .list(0, 1, 2)
+                   .showing(conditions);
     for (int k = 1; k <= contacts; ++k) {
         const QByteArray key = QByteArray(1, char(contacts + k - 1)) + char(0);
         r.reads << read(0xD210, key, 20, sensors, QStringLiteral("Failed To Get %1th Comment!").arg(k), f8 + key)
-                       .keyNotEchoed();
+                       .keyNotEchoed()
+                       .showing({textAt(0, 20)});
     }
     // Enable, trigger condition, module subnet and device, area, zone type,
     // arming modes, delay.
@@ -383,7 +445,8 @@ Row dryInputSecurityPage(const char *pageClass, int type, const char *firmware)
     r.reads << read(0x0124, bytes("00"), 8, QStringLiteral("Trigger Condition"),
                     QStringLiteral("Failed To Get 1th Security Setting!"),
                     f8 + bytes("00"))
-                   .keyNotEchoed();
+                   .keyNotEchoed()
+                   .showing(QVector<FieldAt>{choiceAt(0, 0xF8)} + securitySetting(1));
     // A comment typed in the setting's box goes out before the setting.
     Save saved = save(setting, {write(0xD220, QByteArray(), -1).askedFirst().answeredWith(f8),
                                 write(0x0126, bytes("00"), settingRead).answeredWith(f8)});
@@ -407,8 +470,10 @@ Row motionSensorSecurityPage()
     Row r{QStringLiteral("DryInputSecurityTemplate1"), 32823, {}, {}};
     r.reads << read(0xDB0A, bytes("02"), 20, QStringLiteral("Sensor"), QStringLiteral("Failed To Get 3th Comment!"))
                    .keyNotEchoed()
+                   .showing({textAt(0, 20)})
             << read(0xDB06, bytes("02"), 7, QStringLiteral("Trigger Condition"),
-                    QStringLiteral("Failed To Get 1th Security Setting!"));
+                    QStringLiteral("Failed To Get 1th Security Setting!"))
+                   .showing(securitySetting(0));
     // A comment typed in the setting's box goes out before the setting.
     Save saved = save(setting, {write(0xDB08, QByteArray(), -1).askedFirst().answeredWith(bytes("00f8")),
                                 write(0xDB04, bytes("02"), 1).padded(1)});
@@ -428,7 +493,8 @@ Row panelSecurityPage()
     const QByteArray f8(1, char(0xF8));
     const QString address = QStringLiteral("Security Address Setting");
     Row r{QStringLiteral("SecurityTemplate0"), 0x8144, {}, {}};
-    r.reads << read(0x2024, bytes("92"), 3, address, QStringLiteral("Failed To Get Security Address Setting!"), f8);
+    r.reads << read(0x2024, bytes("92"), 3, address, QStringLiteral("Failed To Get Security Address Setting!"), f8)
+                   .showing({numberAt(0), numberAt(1), numberAt(2)});
     for (int number = 1; number <= 8; ++number)
         r.reads << read(0xDC2B, QByteArray(1, char(0)) + char(number), 7, QString(),
                         QStringLiteral("Get %1th Command (Time Out)!").arg(number));
@@ -450,21 +516,34 @@ Row digitalInputPage(const char *pageClass, int type, const char *firmware, bool
     const QString table = QStringLiteral("Digital Input");
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
     r.firmware = QByteArray(firmware);
+    // The count and the types are fixed; a mode shows for an input of one
+    // contact (1 "Dimming", else "On/Off").
     r.reads << read(0x012C, QByteArray(), 1, table, QStringLiteral("Failed To Get Digital Input Number!"), f8)
-                   .withFixed(0, inputs);
-    r.reads << read(0xD205, QByteArray(), inputs, table, QStringLiteral("Failed To Get Digital Input Type!"), f8);
+                   .withFixed(0, inputs)
+                   .showingNothing();
+    r.reads << read(0xD205, QByteArray(), inputs, table, QStringLiteral("Failed To Get Digital Input Type!"), f8)
+                   .showingNothing();
     for (int input = 0; input < inputs; ++input)
         r.reads.last().withFixed(input, uchar(types.at(input)));
-    r.reads << read(0xD230, QByteArray(), inputs, table, QStringLiteral("Failed To Get Digital Input Mode!"), f8);
+    QVector<FieldAt> modes;
+    for (int input = 0; input < inputs; ++input) {
+        if (types.at(input) != 0)
+            modes << choiceAt(input);
+    }
+    r.reads << read(0xD230, QByteArray(), inputs, table, QStringLiteral("Failed To Get Digital Input Mode!"), f8)
+                   .showing(modes);
     for (int input = 0; input < inputs; ++input) {
         for (const char contact : types.at(input) == 0 ? QByteArray("\1\0", 2) : QByteArray(1, char(1))) {
             const QByteArray key = QByteArray(1, char(input)) + contact;
+            // A delay (high byte first) shows for a mechanical switch only.
             r.reads << read(0xD210, key, 20, table,
                             QStringLiteral("Failed To Get %1th Digital Input Comment!").arg(input + 1), f8 + key)
                            .keyNotEchoed()
+                           .showing({textAt(0, 20)})
                     << read(0xD218, key, 2, table,
                             QStringLiteral("Failed To Get %1th Digital Input Delay!").arg(input + 1), f8 + key)
-                           .keyNotEchoed();
+                           .keyNotEchoed()
+                           .showing(types.at(input) == 0 ? QVector<FieldAt>{numberAt(0, 2)} : QVector<FieldAt>{});
         }
     }
     // Command type, subnet, device and four parameters.
@@ -481,7 +560,8 @@ Row digitalInputPage(const char *pageClass, int type, const char *firmware, bool
         return r;
     const int checking = r.reads.size();
     r.reads << read(0x2024, bytes("86"), 2, QStringLiteral("Checking Time"), QStringLiteral("Failed To Get Checking Time!"),
-                    f8);
+                    f8)
+                   .showing({numberAt(0, 2)});
     Save time = save(QStringLiteral("Checking Time"), {write(0x2024, bytes("87"), checking)});
     // A time the range takes (20 to 500 ms), whatever was read.
     auto was = std::make_shared<QString>();

@@ -19,9 +19,10 @@ std::function<void()> emptyingProject(const QStringList &tables);
 // them emptied.
 void keepsProject(Row &row, const QStringList &tables, std::function<void()> seed);
 
-// An edit of a table cell of the group (column of row 0): its number plus
-// one, and back to the text it held.
-std::function<void(QWidget *, bool)> stepTableCell(int column);
+// An edit of a table cell of the group (column of row 0, or otherwise when
+// column opens no editor), typed into its editor: its number plus one, and
+// back to the text it held.
+std::function<void(QWidget *, bool)> stepTableCell(int column, int otherwise = -1);
 // An edit of the group's first spin box: one up, and back.
 std::function<void(QWidget *, bool)> stepSpinBox();
 
