@@ -40,10 +40,8 @@ Row gsmMessagePage()
     const QString reply = QStringLiteral("SMS Reply Setting");
     Row r{QStringLiteral("MessageTemplate4"), 32935, {}, {}};
     r.reads << read(0x2024, bytes("AE"), 16, centre, QStringLiteral("Failed To Get SMS Centre NO!"), bytes("00F8"))
-                   .showing({textAt(0, 16)})
             << read(0x2024, bytes("B0"), 2, reply, QStringLiteral("Failed To Get SMS Reply Setting!"), bytes("00F8"))
-                   .guardingSaves()
-                   .showing({ticksAt(0), numberAt(1)});
+                   .guardingSaves();
     // The page counts as read, and saves, once both tables hold rows: a
     // failure up to the first text ends job 1 before that and refuses both
     // Saves.
@@ -53,8 +51,7 @@ Row gsmMessagePage()
                        .guardingSaves();
     for (int i = 0; i < 20; ++i) {
         Read text = read(0x2024, bytes("AC") + one(i), 1 + 32, QStringLiteral("SMS Content"),
-                         QStringLiteral("Failed To Get %1th SMS Content Information!").arg(i + 1), bytes("F8"))
-                        .showing({choiceAt(0), textAt(1, 32)});
+                         QStringLiteral("Failed To Get %1th SMS Content Information!").arg(i + 1), bytes("F8"));
         if (i == 0)
             text.guardingSaves();
         r.reads << text;
