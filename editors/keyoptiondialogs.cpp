@@ -230,16 +230,17 @@ QByteArray EditDimmingAndLedDlg::rowContent(int row)
     char led = cellText(row, 3) == choices(3).at(0) ? 1 : 0;
     char status = cellText(row, 1) == choices(1).at(1) ? 0x10 : 0;
     char value = cellText(row, 2) == choices(2).at(1) ? 0x01 : 0;
-    // A cell showing what the read showed keeps the bits read, also those
-    // its two choices cannot tell apart.
+    // A cell the user left alone keeps the bits read, also those its two
+    // choices cannot tell apart; one picked (also back to what it showed)
+    // goes out as the code of its choice.
     if (2 * row + 1 < readBytes.size()) {
         const char readLed = readBytes.at(2 * row);
         const uchar readDimming = uchar(readBytes.at(2 * row + 1));
-        if (cellText(row, 3) == choices(3).at(readLed == 0 ? 1 : 0))
+        if (!cellChanged(row, 3))
             led = readLed;
-        if (cellText(row, 1) == choices(1).at((readDimming & 0xF0) ? 1 : 0))
+        if (!cellChanged(row, 1))
             status = char(readDimming & 0xF0);
-        if (cellText(row, 2) == choices(2).at((readDimming & 0x0F) ? 1 : 0))
+        if (!cellChanged(row, 2))
             value = char(readDimming & 0x0F);
     }
     return QByteArray(1, led) + QByteArray(1, char(status | value));

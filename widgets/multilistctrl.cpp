@@ -198,6 +198,8 @@ void MultiListCtrl::createCellEditor(int row, int column, int kind)
         return;
 
     QWidget *editor = makeEditor(row, column, kind);
+    if (kind == LineEditEditor)
+        editor->installEventFilter(this);
     descriptor.editor = editor;
     descriptor.cell = QPersistentModelIndex(model()->index(row, column));
     descriptor.openedText = cellText(row, column);
@@ -313,6 +315,25 @@ void MultiListCtrl::keyPressEvent(QKeyEvent *event)
         QApplication::sendEvent(editor, &typed);
     }
     event->accept();
+}
+
+bool MultiListCtrl::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (!key || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+        return ThreadTableWidget::eventFilter(watched, event);
+    const int column = columnOfEditor(watched, LineEditEditor);
+    if (column < 0 || !columns[column].cell.isValid())
+        return ThreadTableWidget::eventFilter(watched, event);
+    event->accept();
+    if (event->type() == QEvent::KeyPress) {
+        const bool hadFocus = static_cast<QWidget *>(watched)->hasFocus();
+        columns[column].userChanged = false;
+        commitCellEditor(columns[column].cell.row(), column);
+        if (hadFocus)
+            setFocus();
+    }
+    return true;
 }
 
 bool MultiListCtrl::cellEdited(int row, int column) const

@@ -119,6 +119,9 @@ protected:
     // The keyboard opens a cell's editor as a click does: F2 opens it as it
     // is, a typed character goes into it (over a line edit's whole text).
     void keyPressEvent(QKeyEvent *event) override;
+    // Escape in a line editor cancels what was typed there: the cell shows
+    // what it showed when opened, untouched, and the dialog stays open.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct ColumnDescriptor

@@ -343,6 +343,36 @@ private slots:
         QVERIFY(!dialog.isModified());
     }
 
+    // A choice picked away and back is the user's: it goes out as the code
+    // of what it shows (dimming on 0x10, LED off 1), not as the bits read
+    // (0x20, 5); the value left alone keeps its bits (0x0A).
+    void dimmingPickedBackGoesOutAsShown()
+    {
+        device->setReply(0xE130, QByteArray::fromHex("000500"));
+        device->setReply(0xE134, QByteArray::fromHex("002a00"));
+        EditDimmingAndLedDlg dialog;
+        dialog.setDeviceContext(1, 2, 600, QString(), QString(), QString());
+        dialog.keyTable = keys(&dialog, 1, {"", ""});
+        dialog.keyIndexBase = 1;
+        dialog.initDevice();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QTableWidget *t = dialog.table();
+        QCOMPARE(t->item(0, 1)->text(), QStringLiteral("Enable"));
+        QCOMPARE(t->item(0, 3)->text(), QStringLiteral("Disable"));
+        clickRow(&dialog, 0);
+        for (const int column : {1, 3}) {
+            auto *choice = qobject_cast<QComboBox *>(t->cellWidget(0, column));
+            QVERIFY(choice);
+            const int shown = choice->currentIndex();
+            PageFixture::pick(choice, 1 - shown);
+            PageFixture::pick(choice, shown);
+        }
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(sent(device, 0xE132), QStringList{hex("00 01 00")});
+        QCOMPARE(sent(device, 0xE136), QStringList{hex("00 1a 00")});
+    }
+
     // With a box ticked a choice goes to every row; without, to its own row.
     void synchronousModify()
     {

@@ -2,6 +2,7 @@
 // field.
 #include "allowemptyvalidators.h"
 #include "editlistctrl.h"
+#include "tableindialog.h"
 #include "testenv.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -344,16 +344,9 @@ private slots:
     void escapeCancelsTheCellOnly()
     {
         QFETCH(bool, editedBefore);
-        QDialog dialog;
-        auto *list = new EditListCtrl(4);
-        auto *layout = new QVBoxLayout(&dialog);
-        layout->addWidget(list);
-        list->setColumnCount(4);
-        list->setRowCount(2);
-        for (int row = 0; row < 2; ++row) {
-            for (int column = 0; column < 4; ++column)
-                list->setItem(row, column, new QTableWidgetItem(QStringLiteral("r%1c%2").arg(row).arg(column)));
-        }
+        TableInDialog<EditListCtrl> shown(2, 4);
+        QDialog &dialog = shown.dialog;
+        EditListCtrl *list = shown.list;
         list->setColumnEditor(2, 0, 0, 0, 20, 0, 0);
         list->setCellEdited(1, 2, editedBefore);
         dialog.show();

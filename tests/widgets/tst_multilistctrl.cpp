@@ -4,6 +4,7 @@
 #include "scenehslctrl.h"
 #include "scenetemperaturectrl.h"
 #include "scrollbar.h"
+#include "tableindialog.h"
 #include "testenv.h"
 #include "timectrl.h"
 #include "userprompt.h"
@@ -367,6 +368,49 @@ private slots:
         t.list.closeOpenEditors();
         QCOMPARE(t.text(1, 2), QStringLiteral("5"));
         QVERIFY(t.list.cellEdited(1, 2));
+    }
+
+    // Escape in a line editor cancels what was typed there (a text cut to
+    // its field's bytes): the cell shows its own text again with the mark it
+    // had, the row's other editors stay open, and so does the dialog.
+    void escapeCancelsTheLineEditor_data()
+    {
+        QTest::addColumn<bool>("editedBefore");
+        QTest::newRow("cell untouched") << false;
+        QTest::newRow("cell edited before") << true;
+    }
+
+    void escapeCancelsTheLineEditor()
+    {
+        QFETCH(bool, editedBefore);
+        TableInDialog<MultiListCtrl> shown(2, 4);
+        QDialog &dialog = shown.dialog;
+        MultiListCtrl *list = shown.list;
+        for (int column : {2, 3})
+            list->setColumnEditor(column, 0, 0, 255, QString(), 4, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+        list->setCellEdited(1, 2, editedBefore);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        list->createCellEditor(1, 2, MultiListCtrl::LineEditEditor);
+        list->createCellEditor(1, 3, MultiListCtrl::LineEditEditor);
+        auto *editor = qobject_cast<QLineEdit *>(list->cellWidget(1, 2));
+        QVERIFY(editor);
+        editor->setFocus();
+        typeOver(editor, QStringLiteral("wxyz12"));
+        QCOMPARE(editor->text(), QStringLiteral("wxyz"));
+        QVERIFY(list->cellEdited(1, 2));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!list->cellWidget(1, 2));
+        QVERIFY(list->cellWidget(1, 3));
+        QCOMPARE(list->item(1, 2)->text(), QStringLiteral("r1c2"));
+        QCOMPARE(list->cellEdited(1, 2), editedBefore);
+        list->closeOpenEditors();
+        QCOMPARE(list->item(1, 3)->text(), QStringLiteral("r1c3"));
+        QVERIFY(!list->cellEdited(1, 3));
+        // With no editor open, Escape is the dialog's again.
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
     }
 
     void kindZeroAndRepeats()

@@ -353,6 +353,9 @@ struct Save
     bool savesItemsRead = false;
     // The button stands outside the group (a dialog's Save under its table).
     bool buttonOutside = false;
+    // Its table's cells code into bits of bytes they share (a nibble each):
+    // a cell's code is told only in the bits its entry changes.
+    bool cellsShareBytes = false;
     // Of the group's buttons with that text, the one at this place (a second
     // "Save" in one group).
     int buttonIndex = 0;

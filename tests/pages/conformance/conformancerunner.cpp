@@ -506,35 +506,6 @@ QStringList shownBesideRow(QWidget *group, QTableWidget *table, int row)
     return out;
 }
 
-// The user re-enters what a table cell shows in its in-place editor: a
-// MultiListCtrl cell clicked (its row's editors open) and its editor
-// re-entered as shown; an EditListCtrl cell double-clicked, its own text
-// typed over it and Return. False when the cell opens no editor.
-bool cellAsShown(QTableWidget *table, int row, int column, MyDialog *page)
-{
-    if (QTableWidgetItem *cell = table->QTableWidget::item(row, column))
-        table->scrollToItem(cell);
-    const QPoint centre = table->visualRect(table->model()->index(row, column)).center();
-    QApplication::setActiveWindow(table->window());
-    if (qobject_cast<MultiListCtrl *>(table)) {
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-        PageFixture::waitIdle(page);
-        QWidget *editor = table->cellWidget(row, column);
-        return editor && asShown(editor);
-    }
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-    auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(row, column));
-    if (!editor || editor->isReadOnly())
-        return false;
-    const QString was = editor->text();
-    focusOn(editor);
-    PageFixture::typeInto(editor, was);
-    QTest::keyClick(editor, Qt::Key_Return);
-    PageFixture::waitIdle(page);
-    return true;
-}
-
 // Whether a page said what a failed read says (a dropped poll reply: at
 // least no "Success!").
 bool saysFailed(const Read &read, const QStringList &said)
@@ -749,6 +720,10 @@ struct Reentered
     int at = -1;
     QVariant value;
     QStringList sent;
+    // A table cell: its row and column; at is then the table's place among
+    // its group's tables.
+    int row = -1;
+    int column = -1;
 };
 
 // The value a field shows, as enterValue takes it.
@@ -812,6 +787,84 @@ bool enterValue(QWidget *widget, const QVariant &value)
     return false;
 }
 
+// A table whose cells the user edits in place, as it stands now.
+bool inPlace(QTableWidget *table)
+{
+    return (qobject_cast<MultiListCtrl *>(table) || qobject_cast<EditListCtrl *>(table)) && table->isVisible()
+           && table->isEnabled() && table->rowCount() > 0;
+}
+
+// The user opens a table cell's in-place editor: a MultiListCtrl cell
+// clicked (its row's editors open), an EditListCtrl cell double-clicked.
+// Null when the cell opens no editor that takes input.
+QWidget *openCell(QTableWidget *table, int row, int column, MyDialog *page)
+{
+    if (QTableWidgetItem *cell = table->QTableWidget::item(row, column))
+        table->scrollToItem(cell);
+    const QPoint centre = table->visualRect(table->model()->index(row, column)).center();
+    QApplication::setActiveWindow(table->window());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    if (qobject_cast<MultiListCtrl *>(table)) {
+        PageFixture::waitIdle(page);
+        return table->cellWidget(row, column);
+    }
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(row, column));
+    return editor && !editor->isReadOnly() ? editor : nullptr;
+}
+
+// The user re-enters what a table cell shows in its in-place editor: a
+// MultiListCtrl cell's editor re-entered as shown; an EditListCtrl cell's
+// own text typed over it and Return. The value re-entered goes to value (as
+// enterValue takes it). False when the cell opens no editor, or its
+// MultiListCtrl line editor cannot hold what it shows (a text cut to the
+// field's bytes, a number to its range): then what was typed is cancelled
+// with Escape, as the user does, and the cell is left untouched.
+bool cellAsShown(QTableWidget *table, int row, int column, MyDialog *page, QVariant *value)
+{
+    QWidget *editor = openCell(table, row, column, page);
+    auto *typed = qobject_cast<QLineEdit *>(editor);
+    const bool list = qobject_cast<EditListCtrl *>(table) != nullptr;
+    if (editor && !typed) {
+        if (!asShown(editor))
+            return false;
+        *value = enteredValue(editor);
+        return true;
+    }
+    if (!typed || (!list && !editable(typed)))
+        return false;
+    const QString was = typed->text();
+    focusOn(typed);
+    PageFixture::typeInto(typed, was);
+    if (!list && typed->text() != was) {
+        QTest::keyClick(typed, Qt::Key_Escape);
+        PageFixture::waitIdle(page);
+        return false;
+    }
+    *value = typed->text();
+    if (list)
+        QTest::keyClick(typed, Qt::Key_Return);
+    else
+        QMetaObject::invokeMethod(typed, "editingFinished");
+    PageFixture::waitIdle(page);
+    return true;
+}
+
+// The user enters value into a table cell showing another one (its editor
+// opened; an EditListCtrl cell then left with Return). False when the cell
+// opens no editor, already shows value or cannot take it.
+bool cellEntered(QTableWidget *table, int row, int column, MyDialog *page, const QVariant &value)
+{
+    QWidget *editor = openCell(table, row, column, page);
+    if (!editor)
+        return false;
+    const bool entered = enterValue(editor, value);
+    if (qobject_cast<EditListCtrl *>(table))
+        QTest::keyClick(editor, Qt::Key_Return);
+    PageFixture::waitIdle(page);
+    return entered;
+}
+
 // The bytes in which two lists of writes of the same records differ, as
 // (write, byte) places; empty when they are no writes of the same records.
 QVector<QPair<int, int>> differingPlaces(const QStringList &a, const QStringList &b)
@@ -830,6 +883,61 @@ QVector<QPair<int, int>> differingPlaces(const QStringList &a, const QStringList
         }
     }
     return out;
+}
+
+// For a Save that sends only the records changed: the bytes in which each
+// write sent differs from the read's write of its operation and length
+// closest to it (the record it rewrites), as (write, byte) places; empty
+// when a write has no such read.
+QVector<QPair<int, int>> changedPlaces(const QStringList &sent, const QStringList &read)
+{
+    QVector<QPair<int, int>> out;
+    for (int i = 0; i < sent.size(); ++i) {
+        QVector<QPair<int, int>> closest;
+        bool found = false;
+        for (const QString &other : read) {
+            const QVector<QPair<int, int>> here = differingPlaces({sent.at(i)}, {other});
+            if ((here.isEmpty() && sent.at(i) != other) || (found && here.size() >= closest.size()))
+                continue;
+            closest = here;
+            found = true;
+        }
+        if (!found)
+            return {};
+        for (const auto &place : qAsConst(closest))
+            out << qMakePair(i, place.second);
+    }
+    return out;
+}
+
+// Whether byte place of a write sent (as byteAt counts it: the operation
+// first) is one the device computes over its record (a checksum its read
+// is completed by), not a value of a field.
+bool computedByte(const Row &row, const Save &save, const QString &sent, int place)
+{
+    const QStringList parts = sent.split(QLatin1Char(' '));
+    const QByteArray content = QByteArray::fromHex(parts.mid(1).join(QString()).toLatin1());
+    for (const Write &write : save.writes) {
+        if (write.asked || write.mirrors < 0 || write.operation != parts.value(0).toUShort(nullptr, 16)
+            || !content.startsWith(write.key) || !row.reads.at(write.mirrors).completed)
+            continue;
+        const Read &read = row.reads.at(write.mirrors);
+        // The bytes it computes are those it sets over two records.
+        const QByteArray zeros(read.length, '\0');
+        const QByteArray odd(read.length, char(0x5A));
+        QByteArray overZeros = zeros;
+        QByteArray overOdd = odd;
+        read.completed(overZeros);
+        read.completed(overOdd);
+        int at = write.key.size() + 1;
+        for (int i = write.from; i < (write.to < 0 ? read.length : write.to); ++i) {
+            if (write.omitted.contains(i))
+                continue;
+            if (at++ == place && (overZeros.at(i) != zeros.at(i) || overOdd.at(i) != odd.at(i)))
+                return true;
+        }
+    }
+    return false;
 }
 
 QString byteAt(const QStringList &writes, const QPair<int, int> &place)
@@ -1865,6 +1973,9 @@ void Runner::userHands()
         // only and reads back as shown.
         int typedAsShown = 0;
         QStringList recoded;
+        // The cell being re-entered (its table, row and column; the value
+        // its re-entry took).
+        Reentered cellPlace;
         // One re-entry (act; false: the field takes no input), then the
         // Save: the record changes in that field only, and the group
         // shows what it showed. A cell is told by its table (its editor
@@ -1887,8 +1998,9 @@ void Runner::userHands()
             // the pattern left invalid): nothing sent, and said why.
             if (one.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!")))
                 return false;
-            if (!cell && pattern != int(Pattern::Zeros))
-                reentered << Reentered{at, enteredValue(field), one};
+            if (pattern != int(Pattern::Zeros))
+                reentered << (cell ? Reentered{cellPlace.at, cellPlace.value, one, cellPlace.row, cellPlace.column}
+                                   : Reentered{at, enteredValue(field), one});
             if (one != held) {
                 QStringList there;
                 if (!cell)
@@ -2009,10 +2121,6 @@ void Runner::userHands()
         // user entered): opened by the user's hands and re-entered as shown;
         // what was sent reads back as it was shown, and a Save of changed
         // records pressed again untouched sends nothing more.
-        const auto inPlace = [](QTableWidget *table) {
-            return (qobject_cast<MultiListCtrl *>(table) || qobject_cast<EditListCtrl *>(table)) && table->isVisible()
-                   && table->isEnabled() && table->rowCount() > 0;
-        };
         const QList<QTableWidget *> tables = box->findChildren<QTableWidget *>();
         if (std::any_of(tables.cbegin(), tables.cend(), inPlace)
             && checks(page, QStringLiteral("P5 cells typed as shown"), pressed.group)) {
@@ -2036,7 +2144,8 @@ void Runner::userHands()
                     dialog->reject();
             });
             warnings.start(20);
-            for (QTableWidget *table : group->findChildren<QTableWidget *>()) {
+            const QList<QTableWidget *> groupTables = group->findChildren<QTableWidget *>();
+            for (QTableWidget *table : groupTables) {
                 if (!inPlace(table))
                     continue;
                 const int last = table->rowCount() - 1;
@@ -2058,8 +2167,10 @@ void Runner::userHands()
                                                  .arg(row)
                                                  .arg(column)
                                                  .arg(table->item(row, column) ? table->item(row, column)->text() : QString());
+                        cellPlace = Reentered{int(groupTables.indexOf(table)), QVariant(), {}, row, column};
                         if (reenterOne(
-                                cells.get(), table, -1, what, [&] { return cellAsShown(table, row, column, cells.get()); },
+                                cells.get(), table, -1, what,
+                                [&] { return cellAsShown(table, row, column, cells.get(), &cellPlace.value); },
                                 [&] { return shownBesideRow(group, table, row); }, true))
                             ++cellsAsShown;
                         if (QTest::currentTestFailed())
@@ -2095,8 +2206,10 @@ void Runner::userHands()
     }
     // The code of a value shown does not hang on the record it was read
     // from: the same value entered over the zeros record sends, in the
-    // bytes it changes there, what it sent when re-entered as shown.
-    if (!reentered.isEmpty() && !pressed.onlyChanged) {
+    // bytes it changes there, what it sent when re-entered as shown (a Save
+    // of changed records: in each write, beside the record it rewrites).
+    // The group's fields on one page, its cells on another.
+    const auto overZeros = [&](bool cells) {
         OpenPage shown = begin(row, Pattern::Zeros, Opening::Read);
         QVERIFY(shown);
         QWidget *box = groupIn(shown.get(), pressed.group);
@@ -2105,23 +2218,51 @@ void Runner::userHands()
             pressed.before(shown.get());
             PageFixture::waitIdle(shown.get());
         }
+        QTimer warnings;
+        connect(&warnings, &QTimer::timeout, &warnings, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        if (cells)
+            warnings.start(20);
         const QList<QWidget *> widgets = box->findChildren<QWidget *>();
+        const QList<QTableWidget *> tables = box->findChildren<QTableWidget *>();
+        const QString check = cells ? QStringLiteral("P5 cells typed as shown") : QStringLiteral("P5 typed as shown");
         for (const Reentered &one : qAsConst(reentered)) {
-            QWidget *field = widgets.value(one.at);
+            if ((one.row >= 0) != cells)
+                continue;
             const QStringList held = expected(pressed);
-            if (!field || !enterValue(field, one.value))
+            QWidget *field = cells ? tables.value(one.at) : widgets.value(one.at);
+            auto *table = qobject_cast<QTableWidget *>(field);
+            const bool entered = cells ? table && inPlace(table) && one.row < table->rowCount()
+                                             && cellEntered(table, one.row, one.column, shown.get(), one.value)
+                                       : field && enterValue(field, one.value);
+            if (!entered)
                 continue;
             QStringList said;
             const QStringList sent = asText(press(shown.get(), pressed, &said));
-            const QVector<QPair<int, int>> places = differingPlaces(sent, held);
+            QVector<QPair<int, int>> places =
+                pressed.onlyChanged ? changedPlaces(sent, held) : differingPlaces(sent, held);
+            // A checksum the device computes moves with any field.
+            places.erase(std::remove_if(places.begin(), places.end(),
+                                        [&](const QPair<int, int> &place) {
+                                            return computedByte(row, pressed, sent.at(place.first), place.second);
+                                        }),
+                         places.end());
             // Only where the entry changed its own bytes there: one byte for a
             // tick (its bits only: ticks share bytes), two neighbours at most
             // for a number or choice. (An entry that also moved other values
             // there tells nothing of this field's code.)
-            const bool tick = qobject_cast<QAbstractButton *>(field) != nullptr;
+            const bool tick =
+                cells ? pressed.cellsShareBytes : qobject_cast<QAbstractButton *>(field) != nullptr;
             if (places.isEmpty() || one.sent.size() != sent.size() || places.size() > (tick ? 1 : 2)
                 || places.first().first != places.last().first
                 || places.last().second - places.first().second > 1)
+                continue;
+            // The write as shown is one of the same operation and length.
+            const QStringList shownWrite = one.sent.at(places.first().first).split(QLatin1Char(' '));
+            const QStringList enteredWrite = sent.at(places.first().first).split(QLatin1Char(' '));
+            if (shownWrite.size() != enteredWrite.size() || shownWrite.value(0) != enteredWrite.value(0))
                 continue;
             QStringList wrong;
             for (const auto &place : places) {
@@ -2134,13 +2275,31 @@ void Runner::userHands()
                                  .arg(place.first + 1)
                                  .arg(byteAt(one.sent, place), byteAt(sent, place));
             }
-            QVERIFY2(wrong.isEmpty() || !checks(page, QStringLiteral("P5 typed as shown"), pressed.group),
+            const QString what = cells ? QStringLiteral("%1 cell %2,%3")
+                                             .arg(QString::fromLatin1(field->metaObject()->className()))
+                                             .arg(one.row)
+                                             .arg(one.column)
+                                       : QString::fromLatin1(field->metaObject()->className());
+            QVERIFY2(wrong.isEmpty() || !checks(page, check, pressed.group),
                      qPrintable(QStringLiteral("%1, typed as shown (%2 showing %3): not the code of what it "
                                                "shows: %4; as shown [%5], over zeros [%6]")
-                                    .arg(pressed.group, QString::fromLatin1(field->metaObject()->className()),
-                                         one.value.toString(), wrong.join(", "), one.sent.join(", "),
-                                         sent.join(", "))));
+                                    .arg(pressed.group, what, one.value.toString(), wrong.join(", "),
+                                         one.sent.join(", "), sent.join(", "))));
         }
+    };
+    const auto anyReentered = [&](bool cells) {
+        return std::any_of(reentered.cbegin(), reentered.cend(),
+                           [cells](const Reentered &one) { return (one.row >= 0) == cells; });
+    };
+    if (anyReentered(false) && !pressed.onlyChanged) {
+        overZeros(false);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    if (anyReentered(true)) {
+        overZeros(true);
+        if (QTest::currentTestFailed())
+            return;
     }
     // Typed while job 1 runs: once the group shows its read, job 1's next
     // reply is held until the typing has landed; the field typed into is

@@ -358,21 +358,6 @@ const QHash<Key, QString> &table()
                                "page frame's busy state asks): the row's edit, a meter cell typed, takes no input "
                                "while job 1 runs"),
                 {QStringLiteral("Water Meter General Information")});
-        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("IPPortCommentDlg"),
-             QStringLiteral("its text cells take at most their field's UTF-8 bytes (%1), and the odd pattern's bytes, no UTF-8, show one wider replacement character each: the shown text cannot be typed in whole, so its re-entry is refused with the cut text typed in the editor, and the next Save rightly sends that edit").arg(QStringLiteral("20")),
-             {QStringLiteral("Modify Comment")});
-        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SMSCommandDlg"),
-             QStringLiteral("its text cells take at most their field's UTF-8 bytes (%1), and the odd pattern's bytes, no UTF-8, show one wider replacement character each: the shown text cannot be typed in whole, so its re-entry is refused with the cut text typed in the editor, and the next Save rightly sends that edit").arg(QStringLiteral("32")),
-             {QStringLiteral("Modify Command")});
-        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SMSPhoneNODlg"),
-             QStringLiteral("its text cells take at most their field's UTF-8 bytes (%1), and the odd pattern's bytes, no UTF-8, show one wider replacement character each: the shown text cannot be typed in whole, so its re-entry is refused with the cut text typed in the editor, and the next Save rightly sends that edit").arg(QStringLiteral("16 and 32")),
-             {QStringLiteral("Modify SMS Phone NO")});
-        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SMSContentDlg"),
-             QStringLiteral("its text cells take at most their field's UTF-8 bytes (%1), and the odd pattern's bytes, no UTF-8, show one wider replacement character each: the shown text cannot be typed in whole, so its re-entry is refused with the cut text typed in the editor, and the next Save rightly sends that edit").arg(QStringLiteral("32")),
-             {QStringLiteral("Modify SMS Cotent")});
-        open(QStringLiteral("P5 cells typed as shown"), QStringLiteral("MessageTemplate3"),
-             QStringLiteral("a message cell re-entered as shown (the odd pattern's bytes, no UTF-8) and saved goes out again on the next untouched Save"),
-             {QStringLiteral("Message")});
         return held;
     }();
     return found;

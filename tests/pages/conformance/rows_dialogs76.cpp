@@ -130,8 +130,9 @@ Row channel8LimitDialog()
     r.firmware = QByteArrayLiteral("Kez V1.00");
     r.make = [] { return new Channel8LimitDlg; };
     r.opened = [](MyDialog *dialog) { dialog->refresh(); };
-    r.reads << read(0xF016, bytes("00"), 8, QString(), QStringLiteral("Failed To Get Lowest Limit!"))
-            << read(0xF016, bytes("01"), 8, QString(), QStringLiteral("Failed To Get Highest Limit!"));
+    // Channel 8's byte only is shown (channels 1 to 7 go back as read).
+    r.reads << read(0xF016, bytes("00"), 8, QString(), QStringLiteral("Failed To Get Lowest Limit!")).showing({numberAt(7)})
+            << read(0xF016, bytes("01"), 8, QString(), QStringLiteral("Failed To Get Highest Limit!")).showing({numberAt(7)});
     Save limits = save(QString(), {write(0xF018, bytes("00"), 0).answeredWith(bytes("00")),
                                    write(0xF018, bytes("01"), 1).answeredWith(bytes("01"))});
     limits.buttonOutside = true;
@@ -152,12 +153,18 @@ Row autoReleaseDialog()
     Row r{QStringLiteral("ChannelAutoReleaseDlg"), 424, {}, {}};
     r.make = [] { return new ChannelAutoReleaseDlg(openerPage("ChannelTemplate0", 424)); };
     r.opened = [](MyDialog *dialog) { static_cast<ChannelAutoReleaseDlg *>(dialog)->loadHeader(); };
+    // The flags of channels 1 to n, then their time codes.
+    QVector<FieldAt> releases;
+    for (int c = 0; c < channels; ++c)
+        releases << choiceAt(1 + c) << numberAt(1 + channels + c);
     r.reads << read(0x2024, bytes("0C"), 1 + 2 * channels, group, QStringLiteral("Failed To Get Auto Release Information!"),
                     bytes("F8"))
-                   .list(0, 1, 2);
+                   .list(0, 1, 2)
+                   .showing(releases);
     for (int c = 1; c <= channels; ++c)
         r.reads << read(0xF00E, one(c), 20, group, QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
-                       .mayBeShort(0);
+                       .mayBeShort(0)
+                       .showing({textAt(0, 20)});
     Save release = save(group, {write(0x2024, bytes("0D"), 0)});
     release.onlyChanged = true;
     release.quietUntouched = true;
@@ -222,10 +229,12 @@ Row loadTestDialog()
                    .list(0, 1, 1);
     for (int c = 1; c <= channels; ++c)
         r.reads << read(0xF00E, one(c), 20, lamps, QStringLiteral("Get Channel NO.%1 Comment (Time Out)!").arg(c))
-                       .mayBeShort(0);
+                       .mayBeShort(0)
+                       .showing({textAt(0, 20)});
     r.reads << read(0xF00E, one(9), 20, address, QStringLiteral("Get Channel NO.9 Comment (Time Out)!"))
                    .mayBeShort(0)
-                   .byButton(QStringLiteral("Read Channel Comment"));
+                   .byButton(QStringLiteral("Read Channel Comment"))
+                   .showing({textAt(0, 20)});
     Save modify = save(address, {write(0xF010, one(9), -1)});
     modify.button = QStringLiteral("Modify Channel Comment");
     modify.command = true;
@@ -312,7 +321,8 @@ Row digitalInputStatusDialog()
                    .withFixed(0, 4)
                    .withFixed(5, 1)
                    .withFixed(6, 2)
-                   .pollReply();
+                   .pollReply()
+                   .showing({choiceAt(5), choiceAt(6), choiceAt(7), choiceAt(8)});
     r.shows << Shown{group, QStringLiteral("text Dry Contact 1 Status:Disconnect!\n\nDry Contact 2 Status:Disable!\n\n"
                                            "Dry Contact 3 Status:Connect!\n\nDry Contact 4 Status:Connect!\n\n")};
     return r;

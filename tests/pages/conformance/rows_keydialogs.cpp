@@ -153,6 +153,7 @@ QVector<Row> keyDialogRows()
         // The odd pattern: LED bytes not 0 ("Disable"); dimming bytes with
         // both nibbles set ("Enable", "Save").
         r.shows << Shown{modifyLinking, QStringLiteral("Disable")} << Shown{modifyLinking, QStringLiteral("Save")};
+        r.saves.first().cellsShareBytes = true;
         rows << r;
     }
     return rows;

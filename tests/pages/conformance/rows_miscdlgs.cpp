@@ -169,9 +169,8 @@ void typeIntoComment(QWidget *group, bool back)
         if (!back)
             was = edit->text();
         const QString text = back ? was : was.left(was.size() - 1) + (was.endsWith(QLatin1Char('1')) ? "2" : "1");
-        edit->setText(text);
-        emit edit->textEdited(text);
-        emit edit->editingFinished();
+        PageFixture::typeInto(edit, text);
+        QMetaObject::invokeMethod(edit, "editingFinished");
         return;
     }
 }
