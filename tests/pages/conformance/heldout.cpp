@@ -194,11 +194,6 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 one edit"), QStringLiteral("ZigbeeAreaSetupDlg"),
                 QStringLiteral("a channel moved into the area lengthens its list and changes its count, as its "
                                "description asks"));
-        // Not mended yet: found by the user's-hands steps, each printed as held out.
-        const auto open = [&because](const QString &check, const QString &pageClass, const QString &why,
-                                     const QStringList &saves) {
-            because(check, pageClass, QStringLiteral("not mended yet: ") + why, saves);
-        };
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("ACScheduleTemplate0"),
                 QStringLiteral("the hour and the minute are one count of minutes: an hour re-entered goes out "
                                "with the minute shown beside it, another over zeros"),
