@@ -87,6 +87,16 @@ QByteArray pictureReply(const QByteArray &datagram, int count, const QByteArray 
     return reply + data;
 }
 
+// A picture cell's own button by its text.
+QPushButton *cellButton(QWidget *cell, const QString &text)
+{
+    for (QPushButton *button : cell->findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestPanelImages : public QObject
@@ -404,11 +414,7 @@ private slots:
         // Cell 1's numbers came with the read before: after the failed one
         // its Write has nothing to send.
         QCOMPARE(page.iconCell(0)->accessibleDescription(), QStringLiteral("ON picture not read, OFF picture not read"));
-        QPushButton *write = nullptr;
-        for (QPushButton *button : page.iconCell(0)->findChildren<QPushButton *>()) {
-            if (button->text() == QLatin1String("Write"))
-                write = button;
-        }
+        QPushButton *write = cellButton(page.iconCell(0), QStringLiteral("Write"));
         QVERIFY(write);
         device->clearRequests();
         said.clear();
@@ -448,14 +454,8 @@ private slots:
         open(page);
         page.iconCell(2)->setFlagNO(405, 12);
         device->setBehaviour(0xA146, SimDevice::Behaviour::Silent);
-        QPushButton *read = nullptr;
-        QPushButton *write = nullptr;
-        for (QPushButton *button : page.iconCell(2)->findChildren<QPushButton *>()) {
-            if (button->text() == QLatin1String("Read"))
-                read = button;
-            if (button->text() == QLatin1String("Write"))
-                write = button;
-        }
+        QPushButton *read = cellButton(page.iconCell(2), QStringLiteral("Read"));
+        QPushButton *write = cellButton(page.iconCell(2), QStringLiteral("Write"));
         QVERIFY(read && write);
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         read->click();
