@@ -9,7 +9,9 @@
 // - where the GUI thread spends a job's time (the events it handles while a
 //   tab's job 1 runs, by receiver and kind): the job's shows, the widget
 //   setters it waits for and its end pass through that thread, so its work
-//   (a repaint above all) is what a job waits on;
+//   (a repaint above all) is what a job waits on; the window paints at most
+//   once a frame, so what a job's replies fill is on screen at most a frame
+//   after the last of them;
 // - the resident memory with 20 device windows open.
 // Everything runs in a running event loop that each page's own jobFinished
 // ends; nothing polls. Run it on loopback only:

@@ -6,6 +6,7 @@
 #include "pagebase.h"
 #include "pageregistry.h"
 #include "pagetabs.h"
+#include "repaintpacer.h"
 #include "tabsets.h"
 #include "tabupdates.h"
 
@@ -47,6 +48,7 @@ MainPlatform::MainPlatform(QWidget *parent)
     setCentralWidget(tabWidget);
     connect(tabWidget, &QTabWidget::currentChanged, this, &MainPlatform::currentChanged);
     PageTabs::setUp(this, tabWidget);
+    RepaintPacer::pace(this);
     showMaximized();
 }
 
