@@ -57,6 +57,14 @@ Row pageRow(const QVector<Row> &rows, const QString &pageClass)
     qFatal("no row %s", qPrintable(pageClass));
 }
 
+QVector<Row> pageRows(const QVector<Row> &rows, const QStringList &pageClasses)
+{
+    QVector<Row> out;
+    for (const QString &pageClass : pageClasses)
+        out << pageRow(rows, pageClass);
+    return out;
+}
+
 // The Save of a table dialog under its table: it sends only the records of
 // the rows the user edited (edit makes one such edit), nothing untouched.
 Save editedRows(const QString &group, QVector<Write> writes, std::function<void(QWidget *, bool)> edit)

@@ -202,6 +202,9 @@ std::function<void(MyDialog *)> doubleClickingFirstRow(const QString &group, int
 Row readsOfPage(const Row &page, const QString &dialog, const QString &group);
 // The row of pageClass among rows.
 Row pageRow(const QVector<Row> &rows, const QString &pageClass);
+// The rows of these classes among rows, in the order named (a long suite is
+// run as several programs).
+QVector<Row> pageRows(const QVector<Row> &rows, const QStringList &pageClasses);
 
 // The Save of a table dialog under its table: it sends only the records of
 // the rows the user edited (edit makes one such edit), nothing untouched.

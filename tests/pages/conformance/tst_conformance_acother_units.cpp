@@ -1,0 +1,19 @@
+// The conformance properties over the HVAC unit and ceiling motion sensor pages.
+#include "conformancerunner.h"
+#include "openedbypage.h"
+#include "rows_acother.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::pageRows(Conformance::otherDeviceRows(),
+                                        {QStringLiteral("OtherTemplate3"), QStringLiteral("OtherTemplate5")});
+    out.projectTables = true;
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)

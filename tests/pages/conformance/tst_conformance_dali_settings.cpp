@@ -1,0 +1,20 @@
+// The conformance properties over the DALI gateway's parameter and scene dialogs.
+#include "conformancerunner.h"
+#include "openedbypage.h"
+#include "rows_dalipanel.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::pageRows(Conformance::daliRows(),
+                                        {QStringLiteral("DaliParameterDlg"),
+                                         QStringLiteral("DaliSceneDlg")});
+    out.projectTables = true;
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
