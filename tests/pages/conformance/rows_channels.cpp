@@ -231,16 +231,24 @@ Row areaChannelPage(const char *pageClass, int type, int channels, bool limits)
 
 // The relay module: channels 71 to 78 in one table, the lists of its eight
 // channels and their black-out setting (a count, eight flags, eight levels).
+// Row i (channel 71 + i) shows entry i of each list.
 Row relayChannelPage()
 {
     const int channels = 8;
     Row r{QStringLiteral("ChannelTemplate2"), 33102, {}, {}};
     const QString list = QStringLiteral("Channel List Information");
+    QVector<FieldAt> blackOut;
+    for (int i = 0; i < channels; ++i)
+        blackOut << choiceAt(1 + i, 1) << numberAt(1 + channels + i);
     r.reads << read(0xF012, QByteArray(), channels, list, QStringLiteral("Failed To Get Load Type!"))
+                   .showing(eachChannel(channels, loadTypeAt))
             << read(0xF04D, QByteArray(), channels, list, QStringLiteral("Failed To Get Switch On Delay!"))
+                   .showing(eachChannel(channels, numberAt))
             << read(0xF03F, QByteArray(), channels, list, QStringLiteral("Failed To Get Protection Delay!"))
+                   .showing(eachChannel(channels, numberAt))
             << read(0xA109, QByteArray(), 1 + 2 * channels, list, QStringLiteral("Failed To Get Black Out!"))
-                   .list(0, 1, 2);
+                   .list(0, 1, 2)
+                   .showing(blackOut);
     for (int c = 71; c < 71 + channels; ++c)
         r.reads << read(0xF00E, QByteArray(1, char(c)), 20, list,
                         QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
