@@ -59,8 +59,19 @@ Row moduleAreaPage(int type, int channels)
 void powerAndRecords(Row &r)
 {
     const QString general = QStringLiteral("Energy General Information");
+    // The table shows each channel's power. The chart shows the device date
+    // only as a whole and the records only when dated in its window: neither
+    // read is declared. Its last bar is channel 1's power times its on-time
+    // today, held at 60 minutes so that the power alone moves it.
+    QVector<FieldAt> powers;
+    for (int channel = 0; channel < 4; ++channel)
+        powers << numberAt(1 + 2 * channel, 2);
     r.reads << read(0xDA00, QByteArray(), 3, QStringLiteral("Chart"), QStringLiteral("Failed To Get Device Time!"), f8)
-            << statusRead(0x2024, 0x34, 17, general, QStringLiteral("Failed To Get Power!")).list(0, 1, 4)
+            << statusRead(0x2024, 0x34, 17, general, QStringLiteral("Failed To Get Power!"))
+                   .list(0, 1, 4)
+                   .withFixed(9, 0)
+                   .withFixed(10, 60)
+                   .showing(powers)
             // The day records of channel 1: four bytes not used, the count,
             // then 7 bytes a record.
             << read(0x2024, bytes("3000"), 5 + 3 * 7, QStringLiteral("Chart"),
@@ -192,7 +203,8 @@ QVector<Row> energyRows()
         Row r{member.first, member.second, {}, {}};
         r.reads << read(0xA10D, QByteArray(), 1, QStringLiteral("Energy General Information"),
                         QStringLiteral("Failed To Get Mode!"))
-                       .withFixed(0, 1);
+                       .withFixed(0, 1)
+                       .showingNothing();
         powerAndRecords(r);
         rows << r;
     }
@@ -307,14 +319,20 @@ QVector<Row> meterParameterRows()
     const QString energy = QStringLiteral("Energy Consumption");
     // Each tariff entry: its type, start hour and start minute. (The
     // readings and counters are floats shown to a decimal or two, whose
-    // low bytes show nothing, and the date shows only as a whole: those
-    // reads are not declared.)
+    // low bytes show nothing: those reads are not declared.)
     QVector<FieldAt> tariffEntries;
     for (int entry = 0; entry < 10; ++entry)
         tariffEntries << choiceAt(3 * entry) << numberAt(3 * entry + 1) << numberAt(3 * entry + 2);
     r.reads << read(0x2010, bytes("01"), 32, QStringLiteral("Basic Information"),
                     QStringLiteral("Failed To Get Meter Basic Information!"), f8)
+            // The date shows only as a whole (a day or month out of range
+            // is replaced): held at 15 March 2026, the hour, minute and
+            // second then show alone.
             << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8)
+                   .withFixed(0, 26)
+                   .withFixed(1, 3)
+                   .withFixed(2, 15)
+                   .showing({numberAt(3), numberAt(4), numberAt(5)})
             << read(0xDA40, QByteArray(), 1, broadcast, QStringLiteral("Failed To Get Broadcasting Time!"), f8)
                    .showing({ticksAt(0)})
             << read(0x2010, bytes("03"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
