@@ -321,8 +321,8 @@ QVector<Row> sourceRadioRows()
     return {row};
 }
 
-// The RGB lamp page: lamp 1 held at kind code 1 ("Kez RGB", enabled) and a
-// comment of text, the rest of both records the pattern.
+// The RGB lamp page: lamp 1 held at kind code 1 ("Kez RGB", enabled), the
+// rest of both records the pattern.
 QVector<Row> rgbRows()
 {
     // A type with the lamp kind: lamp 1, part 0 (the kind and enable code,
@@ -338,15 +338,17 @@ QVector<Row> rgbRows()
     for (int at = 1; at <= 12; ++at)
         targets << numberAt(at);
     row.reads[0].showing(targets);
-    row.reads[1].withText(0, "Porch");
+    row.reads[1].showing({textAt(0, 20)});
     row.saves << save(group, {write(0xA162, bytes("00 00"), 0), write(0xA162, bytes("00 01"), 1)});
     // Part 0 after the code: red net ID byte 1 (0x5A + 37 = 0x7F, 127),
     // green net ID byte 4 (0xEE, 238), white channel byte 12 (0x16, 22);
-    // part 1 the comment.
+    // part 1 the comment, the odd pattern's 20 bytes (5A 7F A4 ... 19) as
+    // UTF-8.
+    const QString comment = QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"));
     row.shows << Shown{QStringLiteral("Red"), QStringLiteral("edit 127")}
               << Shown{QStringLiteral("Green"), QStringLiteral("edit 238")}
               << Shown{QStringLiteral("White"), QStringLiteral("edit 22")}
-              << Shown{group, QStringLiteral("edit Porch")};
+              << Shown{group, QStringLiteral("edit ") + comment};
     // Lamp 2 picked in the lamp combo (both lamps stand from the start) once
     // lamp 1's kind came.
     row.selectors << Selector{group, QStringLiteral("lamp combo"), 0, 1, 0};
