@@ -7,6 +7,7 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "generalrows.h"
+#include "rows_logic.h"
 #include "usermark.h"
 
 #include <QComboBox>
@@ -225,10 +226,9 @@ QVector<Row> energyMeterRows()
     // One meter: the kind, its subnet and device, four bytes of the other kinds.
     // (The fee and the prices are floats shown to three decimals, whose low
     // bytes show nothing; the season shows only from the date as a whole
-    // and the summer period: those reads are not declared, nor the
-    // commands, whose parameters show only under a type that names them.
-    // The address is not declared either: the hidden fields of the other
-    // kinds hold bytes 3 to 6 of a one-phase meter's reply.)
+    // and the summer period: those reads are not declared. The address is
+    // not declared either: the hidden fields of the other kinds hold bytes
+    // 3 to 6 of a one-phase meter's reply.)
     r.reads << read(0x2010, bytes("D2"), 7, address, QStringLiteral("Failed To Get Address!"), f8).withFixed(0, 1);
     r.saves << save(address, {write(0x2010, bytes("D3"), 0).range(0, 3)});
     // The odd pattern: the meter at subnet 0x7F, device 0xA4.
@@ -297,7 +297,8 @@ QVector<Row> energyMeterRows()
                              numberAt(9, 4), numberAt(13, 2), choiceAt(15, 1), numberAt(16)});
     for (int n = 1; n <= 8; ++n) {
         r.reads << read(0xDC2B, QByteArray(1, char(14)) + char(n), 7, QStringLiteral("Commands"),
-                        QStringLiteral("Failed To Refresh Command!"));
+                        QStringLiteral("Failed To Refresh Command!"))
+                       .showing(commandShown());
         if (n > 1 && n < 8)
             alike << r.reads.size() - 1;
     }
@@ -361,7 +362,7 @@ QVector<Row> gatewayMeterRows()
     // status and its eight commands.
     Row r{QStringLiteral("EnergyMeterTemplate1"), 32856, {}, {}};
     // (The parameter record holds prices shown to three decimals, whose
-    // low bytes show nothing: not declared, nor the commands.)
+    // low bytes show nothing: not declared.)
     QVector<int> alike;
     const QString parameters = QStringLiteral("Energy Meter Parameters");
     r.reads << read(0x2010, bytes("00BC"), 113, parameters, QStringLiteral("Failed To Get Energy Meter Parameters!"), f8);
@@ -398,7 +399,8 @@ QVector<Row> gatewayMeterRows()
                              numberAt(10, 4)});
     for (int k = 0; k < 8; ++k) {
         r.reads << read(0xDC2B, bytes("0000") + char(k), 7, QStringLiteral("Commands"),
-                        QStringLiteral("Failed To Get %1th Command!").arg(k + 1));
+                        QStringLiteral("Failed To Get %1th Command!").arg(k + 1))
+                       .showing(commandShown());
         if (k > 0 && k < 7)
             alike << r.reads.size() - 1;
     }

@@ -486,10 +486,11 @@ QVector<Row> radarRows()
     const auto answer = [](uchar length, uchar command) {
         return bytes("C3") + char(length + 5) + bytes("AA AA") + char(length) + char(command);
     };
-    // Each answer's data, then its tail: the seven version bytes; a
-    // table's leading byte (kept, not shown), then its twelve gates. (The
-    // basic setting's minimum gates show only up to their maximum gates,
-    // so they cannot move alone over a zero maximum: not declared.)
+    // Each answer's data, then its tail: the seven version bytes; the
+    // presence flag, the minimum motion and stationary gates and the delay
+    // (a minimum shows only up to its maximum: the maximum gates are held
+    // at the odd pattern's C9 and EE, beyond the last gate); a table's
+    // leading byte (kept, not shown), then its twelve gates.
     const auto numbers = [](int from, int to) {
         QVector<FieldAt> out;
         for (int at = from; at <= to; ++at)
@@ -504,7 +505,10 @@ QVector<Row> radarRows()
                      .showing(numbers(0, 6))
               << read(0x2024, ask(0xF4), 9, basic, QStringLiteral("Get Basic Setting (Time Out)!"), answer(8, 0xF4))
                      .keyNotEchoed()
-                     .mayBeShort(7);
+                     .mayBeShort(7)
+                     .withFixed(3, 0xC9)
+                     .withFixed(4, 0xEE)
+                     .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(5, 2)});
     const char *tables[3] = {"Get Motion Sensitivity (Time Out)!", "Get Stationary Sensitivity (Time Out)!",
                              "Get Stationary Energy Coefficient (Time Out)!"};
     Save gates = save(advanced, {});
