@@ -7,6 +7,7 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "generalrows.h"
+#include "rows_logic.h"
 #include "usermark.h"
 
 #include <QComboBox>
@@ -59,8 +60,19 @@ Row moduleAreaPage(int type, int channels)
 void powerAndRecords(Row &r)
 {
     const QString general = QStringLiteral("Energy General Information");
+    // The table shows each channel's power. The chart shows the device date
+    // only as a whole and the records only when dated in its window: neither
+    // read is declared. Its last bar is channel 1's power times its on-time
+    // today, held at 60 minutes so that the power alone moves it.
+    QVector<FieldAt> powers;
+    for (int channel = 0; channel < 4; ++channel)
+        powers << numberAt(1 + 2 * channel, 2);
     r.reads << read(0xDA00, QByteArray(), 3, QStringLiteral("Chart"), QStringLiteral("Failed To Get Device Time!"), f8)
-            << statusRead(0x2024, 0x34, 17, general, QStringLiteral("Failed To Get Power!")).list(0, 1, 4)
+            << statusRead(0x2024, 0x34, 17, general, QStringLiteral("Failed To Get Power!"))
+                   .list(0, 1, 4)
+                   .withFixed(9, 0)
+                   .withFixed(10, 60)
+                   .showing(powers)
             // The day records of channel 1: four bytes not used, the count,
             // then 7 bytes a record.
             << read(0x2024, bytes("3000"), 5 + 3 * 7, QStringLiteral("Chart"),
@@ -192,7 +204,8 @@ QVector<Row> energyRows()
         Row r{member.first, member.second, {}, {}};
         r.reads << read(0xA10D, QByteArray(), 1, QStringLiteral("Energy General Information"),
                         QStringLiteral("Failed To Get Mode!"))
-                       .withFixed(0, 1);
+                       .withFixed(0, 1)
+                       .showingNothing();
         powerAndRecords(r);
         rows << r;
     }
@@ -213,10 +226,9 @@ QVector<Row> energyMeterRows()
     // One meter: the kind, its subnet and device, four bytes of the other kinds.
     // (The fee and the prices are floats shown to three decimals, whose low
     // bytes show nothing; the season shows only from the date as a whole
-    // and the summer period: those reads are not declared, nor the
-    // commands, whose parameters show only under a type that names them.
-    // The address is not declared either: the hidden fields of the other
-    // kinds hold bytes 3 to 6 of a one-phase meter's reply.)
+    // and the summer period: those reads are not declared. The address is
+    // not declared either: the hidden fields of the other kinds hold bytes
+    // 3 to 6 of a one-phase meter's reply.)
     r.reads << read(0x2010, bytes("D2"), 7, address, QStringLiteral("Failed To Get Address!"), f8).withFixed(0, 1);
     r.saves << save(address, {write(0x2010, bytes("D3"), 0).range(0, 3)});
     // The odd pattern: the meter at subnet 0x7F, device 0xA4.
@@ -285,7 +297,8 @@ QVector<Row> energyMeterRows()
                              numberAt(9, 4), numberAt(13, 2), choiceAt(15, 1), numberAt(16)});
     for (int n = 1; n <= 8; ++n) {
         r.reads << read(0xDC2B, QByteArray(1, char(14)) + char(n), 7, QStringLiteral("Commands"),
-                        QStringLiteral("Failed To Refresh Command!"));
+                        QStringLiteral("Failed To Refresh Command!"))
+                       .showing(commandShown());
         if (n > 1 && n < 8)
             alike << r.reads.size() - 1;
     }
@@ -307,14 +320,20 @@ QVector<Row> meterParameterRows()
     const QString energy = QStringLiteral("Energy Consumption");
     // Each tariff entry: its type, start hour and start minute. (The
     // readings and counters are floats shown to a decimal or two, whose
-    // low bytes show nothing, and the date shows only as a whole: those
-    // reads are not declared.)
+    // low bytes show nothing: those reads are not declared.)
     QVector<FieldAt> tariffEntries;
     for (int entry = 0; entry < 10; ++entry)
         tariffEntries << choiceAt(3 * entry) << numberAt(3 * entry + 1) << numberAt(3 * entry + 2);
     r.reads << read(0x2010, bytes("01"), 32, QStringLiteral("Basic Information"),
                     QStringLiteral("Failed To Get Meter Basic Information!"), f8)
+            // The date shows only as a whole (a day or month out of range
+            // is replaced): held at 15 March 2026, the hour, minute and
+            // second then show alone.
             << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8)
+                   .withFixed(0, 26)
+                   .withFixed(1, 3)
+                   .withFixed(2, 15)
+                   .showing({numberAt(3), numberAt(4), numberAt(5)})
             << read(0xDA40, QByteArray(), 1, broadcast, QStringLiteral("Failed To Get Broadcasting Time!"), f8)
                    .showing({ticksAt(0)})
             << read(0x2010, bytes("03"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
@@ -343,7 +362,7 @@ QVector<Row> gatewayMeterRows()
     // status and its eight commands.
     Row r{QStringLiteral("EnergyMeterTemplate1"), 32856, {}, {}};
     // (The parameter record holds prices shown to three decimals, whose
-    // low bytes show nothing: not declared, nor the commands.)
+    // low bytes show nothing: not declared.)
     QVector<int> alike;
     const QString parameters = QStringLiteral("Energy Meter Parameters");
     r.reads << read(0x2010, bytes("00BC"), 113, parameters, QStringLiteral("Failed To Get Energy Meter Parameters!"), f8);
@@ -380,7 +399,8 @@ QVector<Row> gatewayMeterRows()
                              numberAt(10, 4)});
     for (int k = 0; k < 8; ++k) {
         r.reads << read(0xDC2B, bytes("0000") + char(k), 7, QStringLiteral("Commands"),
-                        QStringLiteral("Failed To Get %1th Command!").arg(k + 1));
+                        QStringLiteral("Failed To Get %1th Command!").arg(k + 1))
+                       .showing(commandShown());
         if (k > 0 && k < 7)
             alike << r.reads.size() - 1;
     }

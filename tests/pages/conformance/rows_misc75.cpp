@@ -7,6 +7,7 @@
 #include "generalrows.h"
 #include "pagefixture.h"
 #include "rows75b.h"
+#include "rows_logic.h"
 #include "scenesetupdlg.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
@@ -60,8 +61,10 @@ void keyCommands(Row &row, uchar key)
 {
     QVector<Read> commands = keyedItems(0xDC2B, QByteArray(1, char(key)), 1, 8, 7, QStringLiteral("Command"),
                                         QStringLiteral("Failed To Get %1th Command!"));
-    for (Read &command : commands)
+    for (Read &command : commands) {
         command.guardsSaves = false;
+        command.showing(commandShown());
+    }
     row.reads << commands;
 }
 
@@ -286,8 +289,9 @@ QVector<Row> temperatureRows()
                   << read(0xA162, bytes("00"), 6, logic, QStringLiteral("Failed To Get Temperature Logic!"))
                          .refusesOtherKey()
                          .showing({ticksAt(0), numberAt(1), numberAt(2), ticksAt(3), numberAt(4), choiceAt(5)});
-        row.reads << keyedItems(0xDC2B, bytes("02"), 1, 8, 7, QStringLiteral("Command"),
-                                QStringLiteral("Failed To Get %1th Command!"));
+        for (Read command : keyedItems(0xDC2B, bytes("02"), 1, 8, 7, QStringLiteral("Command"),
+                                       QStringLiteral("Failed To Get %1th Command!")))
+            row.reads << command.showing(commandShown());
         row.saves << save(logic, {write(0xA164, bytes("00"), 1).answeredWith(f8)});
         // After enabled, minimum, maximum and flag enabled: the flag number
         // (238) and its status (not 0: "On").
@@ -317,8 +321,8 @@ QVector<Row> sourceRadioRows()
     return {row};
 }
 
-// The RGB lamp page: lamp 1 held at kind code 1 ("Kez RGB", enabled) and a
-// comment of text, the rest of both records the pattern.
+// The RGB lamp page: lamp 1 held at kind code 1 ("Kez RGB", enabled), the
+// rest of both records the pattern.
 QVector<Row> rgbRows()
 {
     // A type with the lamp kind: lamp 1, part 0 (the kind and enable code,
@@ -334,15 +338,17 @@ QVector<Row> rgbRows()
     for (int at = 1; at <= 12; ++at)
         targets << numberAt(at);
     row.reads[0].showing(targets);
-    row.reads[1].withText(0, "Porch");
+    row.reads[1].showing({textAt(0, 20)});
     row.saves << save(group, {write(0xA162, bytes("00 00"), 0), write(0xA162, bytes("00 01"), 1)});
     // Part 0 after the code: red net ID byte 1 (0x5A + 37 = 0x7F, 127),
     // green net ID byte 4 (0xEE, 238), white channel byte 12 (0x16, 22);
-    // part 1 the comment.
+    // part 1 the comment, the odd pattern's 20 bytes (5A 7F A4 ... 19) as
+    // UTF-8.
+    const QString comment = QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"));
     row.shows << Shown{QStringLiteral("Red"), QStringLiteral("edit 127")}
               << Shown{QStringLiteral("Green"), QStringLiteral("edit 238")}
               << Shown{QStringLiteral("White"), QStringLiteral("edit 22")}
-              << Shown{group, QStringLiteral("edit Porch")};
+              << Shown{group, QStringLiteral("edit ") + comment};
     // Lamp 2 picked in the lamp combo (both lamps stand from the start) once
     // lamp 1's kind came.
     row.selectors << Selector{group, QStringLiteral("lamp combo"), 0, 1, 0};
@@ -480,10 +486,11 @@ QVector<Row> radarRows()
     const auto answer = [](uchar length, uchar command) {
         return bytes("C3") + char(length + 5) + bytes("AA AA") + char(length) + char(command);
     };
-    // Each answer's data, then its tail: the seven version bytes; a
-    // table's leading byte (kept, not shown), then its twelve gates. (The
-    // basic setting's minimum gates show only up to their maximum gates,
-    // so they cannot move alone over a zero maximum: not declared.)
+    // Each answer's data, then its tail: the seven version bytes; the
+    // presence flag, the minimum motion and stationary gates and the delay
+    // (a minimum shows only up to its maximum: the maximum gates are held
+    // at the odd pattern's C9 and EE, beyond the last gate); a table's
+    // leading byte (kept, not shown), then its twelve gates.
     const auto numbers = [](int from, int to) {
         QVector<FieldAt> out;
         for (int at = from; at <= to; ++at)
@@ -498,7 +505,10 @@ QVector<Row> radarRows()
                      .showing(numbers(0, 6))
               << read(0x2024, ask(0xF4), 9, basic, QStringLiteral("Get Basic Setting (Time Out)!"), answer(8, 0xF4))
                      .keyNotEchoed()
-                     .mayBeShort(7);
+                     .mayBeShort(7)
+                     .withFixed(3, 0xC9)
+                     .withFixed(4, 0xEE)
+                     .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(5, 2)});
     const char *tables[3] = {"Get Motion Sensitivity (Time Out)!", "Get Stationary Sensitivity (Time Out)!",
                              "Get Stationary Energy Coefficient (Time Out)!"};
     Save gates = save(advanced, {});
