@@ -98,14 +98,18 @@ Write &statusRecord(Row &row, int length)
 }
 
 // The LED-limit layout: ten bytes of which the page keeps the dim time (4)
-// and the high (7) and low (8) limits; the others go out as 0.
+// and the high (7) and low (8) limits; the others go out as 0. The low limit
+// shows as the smaller of it and the high limit, so the high limit is read
+// as 255 (its slider at 100), under which any low limit shows.
 void ledLimits(Row &row)
 {
     Write &back = statusRecord(row, 10);
     for (int unused : {0, 1, 2, 3, 5, 6, 9})
         back.zeroes(unused);
-    // The high limit (byte 7) on its slider.
-    row.shows << Shown{luminance, QStringLiteral("slider 93")};
+    row.reads.last().withFixed(7, 0xFF).showing({choiceAt(4, 30), numberAt(7), numberAt(8)});
+    // The low limit 130 (byte 8) under it on its slider, held at 100; no
+    // other slider stands there.
+    row.shows << Shown{luminance, QStringLiteral("slider 100")};
 }
 
 void coloursShown(Row &row, const QString &group, int buttons, bool stateFirst)
@@ -239,7 +243,9 @@ QVector<Row> panelGeneralRows2()
         Row row = made("GeneralTemplate20", 32789);
         manualProgramming(row, 2);
         ledColours(row, 6);
+        // The reduce time and the brightness; bytes 0, 1 and 4 are kept.
         statusRecord(row, 5);
+        row.reads.last().showing({choiceAt(2, 30), numberAt(3)});
         rows << row;
     }
     for (const auto &named : {std::make_pair("GeneralTemplate29", 32875), std::make_pair("GeneralTemplate66", 32799)}) {
@@ -317,8 +323,11 @@ QVector<Row> panelGeneralRows2()
         // The full luminance form: the manual lock (byte 1, not 0) and the
         // brightness maximum (byte 6).
         row.shows << Shown{luminance, QStringLiteral("tick 1")} << Shown{luminance, QStringLiteral("edit 56")};
+        // The audio device's subnet and device IDs, its kind (1: the audio
+        // matrix) and the zone number.
         sentBack(row, read(0x1934, QByteArray(), 4, QStringLiteral("Music Zone Address"),
-                           QStringLiteral("Failed To Get Music Zone Address!")),
+                           QStringLiteral("Failed To Get Music Zone Address!"))
+                          .showing({numberAt(0), numberAt(1), choiceAt(2), numberAt(3)}),
                  0x1936);
         rows << row;
     }
