@@ -393,10 +393,14 @@ QVector<Row> gatewayGeneralRows()
         const QString clock = QStringLiteral("Date Time Of Logic Module");
         const QString daylight = QStringLiteral("Daylight Saving Date");
         const QString broadcast = QStringLiteral("Broadcasting Time");
-        // (The clock not declared: its date shows only with a valid month
-        // and day both, so no byte of it shows alone.) The daylight-saving
+        // The clock's year, month, day, hour, minute and second. A date
+        // shows only with a real month and day (else 18 May 2005, whatever
+        // the year), so the clock reads as of 18 May. The daylight-saving
         // enable and the start and end months and days; the flag.
         row.reads << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8)
+                         .withFixed(1, 5)
+                         .withFixed(2, 18)
+                         .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5)})
                   << read(0xDA04, QByteArray(), 5, daylight, QStringLiteral("Failed To Get Daylight Saving Date!"), f8)
                          .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4)})
                   << read(0xDA40, QByteArray(), 1, broadcast, QStringLiteral("Failed To Get Broadcasting Time!"), f8)
@@ -405,9 +409,9 @@ QVector<Row> gatewayGeneralRows()
         row.buttons << Button{clock, QStringLiteral("Save"), {0}, {}, {}};
         row.saves << save(daylight, {write(0xDA06, QByteArray(), 1).answeredWith(f8)})
                   << save(broadcast, {write(0xDA42, QByteArray(), 2).answeredWith(f8)});
-        // The odd pattern's clock: month 0x7F is none, so the date is 18 May
-        // 2005, a Wednesday; the second 0x13.
-        row.shows << Shown{clock, QStringLiteral("label Wednesday")} << Shown{clock, QStringLiteral("spin 19")};
+        // The odd pattern's clock: the year byte 90, so 18 May 2090, a
+        // Thursday; the second 0x13.
+        row.shows << Shown{clock, QStringLiteral("label Thursday")} << Shown{clock, QStringLiteral("spin 19")};
         rows << row;
     }
 
@@ -569,14 +573,18 @@ QVector<Row> gatewayGeneralRows()
         for (int slot = 0; slot < 3; ++slot)
             armingFields << ticksAt(4 * slot) << timePartAt(4 * slot + 1) << timePartAt(4 * slot + 2)
                          << choiceAt(4 * slot + 3, 2);
-        // (The voltages not declared: single-precision numbers shown to two
-        // decimals, whose lowest byte alone never shows.)
+        // The battery and mains voltages: single-precision numbers, high
+        // byte first, shown to two decimals, so their lower three bytes come
+        // as 0 (alone they show nothing).
+        Read voltages = statusRead(0x2024, 0x88, 8, QStringLiteral("Voltage Parameters"),
+                                   QStringLiteral("Failed To Get Voltage Parameters!"));
+        for (int low : {1, 2, 3, 5, 6, 7})
+            voltages.withFixed(low, 0);
         row.reads << read(0x201C, key(0x14), 1, QStringLiteral("Select Devices"), QStringLiteral("Failed To Get Device Lock!"))
                          .beforeFrame()
                          .showing({ticksAt(0)})
                   << read(0x010E, key(0x01), 24, arming, QStringLiteral("Failed To Get Arming Setting!")).showing(armingFields)
-                  << statusRead(0x2024, 0x88, 8, QStringLiteral("Voltage Parameters"),
-                                QStringLiteral("Failed To Get Voltage Parameters!"))
+                  << voltages.showing({numberAt(0, 4), numberAt(4, 4)})
                   << read(0x2024, bytes("6806"), 241, QStringLiteral("Information"), QStringLiteral("Failed To Get Information!"), f8)
                          .mayBeShort(0)
                          .showing({textAt(0, 241)});
