@@ -339,12 +339,12 @@ QVector<Row> panelGeneralRows2()
         Row row = made("GeneralTemplate19", 32812);
         row.firmware = QByteArrayLiteral("Kez V2.20");
         manualProgramming(row, 1);
-        // (Not declared: the "Pages Show" dialog's row takes this page's
-        // reads, and the dialog shows none of them.)
-        row.reads.last().fields.clear();
-        row.reads.last().fieldsDeclared = false;
+        // The theme and its three colours shown (the third slot, bytes 8 to
+        // 10, is not); the theme in use (byte 1) only makes the page read
+        // that theme, and "Use" is ticked after every read of it.
         sentBack(row, read(0xA138, QByteArray(), 14, QStringLiteral("Back Color Setting"),
-                           QStringLiteral("Failed To Get Back Color Setting!"), f8),
+                           QStringLiteral("Failed To Get Back Color Setting!"), f8)
+                          .showing(QVector<FieldAt>{choiceAt(0)} + numbersAt(2, 8) + numbersAt(11, 14)),
                  0xA136)
             .fixes(1, 0x01)
             .copies(5, 8, 3);
@@ -357,10 +357,21 @@ QVector<Row> panelGeneralRows2()
                 use->click();
         };
         statusRecord(row, 10).zeroes(9);
-        row.reads.last().mayBeShort(9);
+        // The jump page (102: "AirConditioner") and its delay, the LED
+        // limits, the dim time (30 shows as 0 does), the display time, the
+        // lock delay and the button limits. A low limit shows under its high
+        // one, so both high limits are read as 255 (their sliders at 100).
+        row.reads.last()
+            .mayBeShort(9)
+            .withFixed(2, 0xFF)
+            .withFixed(7, 0xFF)
+            .showing({choiceAt(0, 102), choiceAt(1, 30), numberAt(2), numberAt(3), choiceAt(4, 60), ticksAt(5),
+                      choiceAt(6, 30), numberAt(7), numberAt(8)});
         row.reads.last().failed = QStringLiteral("Failed To LED Luminance Setting (Time Out)!");
+        // The page keeps the main pictures for its dialog and shows none.
         row.reads << read(0xA146, key(0x21), 4, QStringLiteral("Pages Show"), QStringLiteral("Failed To Get Main Picture!"))
-                         .mayBeShort(0);
+                         .mayBeShort(0)
+                         .showingNothing();
         rows << row;
     }
     return rows;
