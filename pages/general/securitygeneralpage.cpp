@@ -69,7 +69,13 @@ GeneralTemplate12::GeneralTemplate12(QWidget *parent)
                           .caption(1, 4, QStringLiteral(":"))
                           .cell(1, 5, spin(5, 0, 59))
                           .caption(1, 6, tr("(hh:mm:ss)"))
-                          .onShown([this](const QByteArray &record) { dateField->setDate(clockDate(record)); })
+                          .onShown([this](const QByteArray &record) {
+                              const QDate date = clockDate(record);
+                              dateField->setDate(date);
+                              // A date the field holds already changes nothing
+                              // there, and the clear emptied its weekday.
+                              userDateChanged(date);
+                          })
                           .onCapture([this](QByteArray &record) { putClockDate(record, dateField->date()); })
                           .onCleared([this] { weekdayLabel->setText(QString()); }));
     QGridLayout *grid = clock->grid();

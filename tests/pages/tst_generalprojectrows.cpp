@@ -328,26 +328,40 @@ private slots:
         QCOMPARE(rows(commandTargets), targets);
     }
 
-    // Year byte 0 is 2000 and 255 is 2255; a month or day out of range shows 18 May 2005.
+    // Year byte 0 is 2000 and 255 is 2255; a month or day out of range shows
+    // 18 May 2005. Each read names the date's weekday, also a second read of
+    // the date the field holds already.
     void securityClock_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QDate>("date");
-        QTest::newRow("2000") << QByteArray::fromHex("f800010100000000") << QDate(2000, 1, 1);
-        QTest::newRow("2255") << QByteArray::fromHex("f8ff0c1f17003b") << QDate(2255, 12, 31);
-        QTest::newRow("month 13") << QByteArray::fromHex("f8180d0101020300") << QDate(2005, 5, 18);
-        QTest::newRow("day 0") << QByteArray::fromHex("f818010001020300") << QDate(2005, 5, 18);
+        QTest::addColumn<QString>("weekday");
+        QTest::newRow("2000") << QByteArray::fromHex("f800010100000000") << QDate(2000, 1, 1) << "Saturday";
+        QTest::newRow("2255") << QByteArray::fromHex("f8ff0c1f17003b") << QDate(2255, 12, 31) << "Monday";
+        QTest::newRow("month 13") << QByteArray::fromHex("f8180d0101020300") << QDate(2005, 5, 18) << "Wednesday";
+        QTest::newRow("day 0") << QByteArray::fromHex("f818010001020300") << QDate(2005, 5, 18) << "Wednesday";
     }
 
     void securityClock()
     {
         QFETCH(QByteArray, reply);
         QFETCH(QDate, date);
+        QFETCH(QString, weekday);
         device->setReply(0xDA00, reply);
         device->setReply(0xDA04, QByteArray::fromHex("f801031d0a19"));
         device->setReply(0xDA40, QByteArray::fromHex("f801"));
         auto page = readPage<GeneralTemplate12>(3049);
-        QCOMPARE(page->findChild<QDateEdit *>()->date(), date);
+        QGroupBox *clock = PageFixture::group(page.get(), QStringLiteral("Date Time Of Logic Module"));
+        QVERIFY(clock);
+        for (int read = 1; read <= 2; ++read) {
+            QCOMPARE(page->findChild<QDateEdit *>()->date(), date);
+            QStringList labels;
+            for (QLabel *label : clock->findChildren<QLabel *>())
+                labels << label->text();
+            QVERIFY2(labels.contains(weekday), qPrintable(QStringLiteral("read %1: %2").arg(read).arg(labels.join(", "))));
+            page->refresh();
+            QVERIFY(waitIdle(page.get()));
+        }
     }
 
     // Saved: year less 2000, month, day, time, the weekday with Sunday 0;

@@ -41,6 +41,24 @@ int last(const Row &row)
     return row.reads.size() - 1;
 }
 
+// An hour or a minute in a time edit: 'A' (65) is no time of day, 19 is.
+FieldAt timePartAt(int offset)
+{
+    return FieldAt{offset, 1, 19, false};
+}
+
+// The network parameters: the IP and route IP addresses and the six MAC
+// bytes, a number each, then the port (high byte first); the DMX
+// controller's record adds the DMX value and the DMX port.
+QVector<FieldAt> networkShown(bool dmx)
+{
+    QVector<FieldAt> out = numbersAt(0, 14);
+    out << numberAt(14, 2);
+    if (dmx)
+        out << numberAt(16) << numberAt(17, 2);
+    return out;
+}
+
 } // namespace
 
 namespace {
@@ -235,21 +253,28 @@ void serialPorts(Row &row, bool networkId)
 {
     const QString rs232 = QStringLiteral("RS232 Parameter");
     const QString rs485 = QStringLiteral("RS485 Parameter");
+    // (RS232 not declared: every mode but "Convert" presets the parity and
+    // stop bits, so they show only with its mode byte.)
     row.reads << read(0x201C, key(0x00), 4, rs232, QStringLiteral("Failed To Get RS232 Parameter!"));
     // A mode of the user's parameters, so no network ID goes with it.
     Save port = save(rs232, {write(0x201C, key(0x01), last(row))});
     port.edit = comboEdit(QStringLiteral("Convert"));
     row.saves << port;
     if (networkId)
-        row.reads << read(0x201A, key(0x64), 1, rs232, QStringLiteral("Failed To Get Network ID!"));
-    row.reads << read(0x201C, key(0x02), 7, rs485, QStringLiteral("Failed To Get RS485 Parameter!"));
+        row.reads << read(0x201A, key(0x64), 1, rs232, QStringLiteral("Failed To Get Network ID!")).showing({numberAt(0)});
+    // The mode (3: "Convert"), baud, parity and stop bits, the waiting time
+    // (high byte first) and the AC brand.
+    row.reads << read(0x201C, key(0x02), 7, rs485, QStringLiteral("Failed To Get RS485 Parameter!"))
+                     .showing({choiceAt(0, 3), choiceAt(1), choiceAt(2), choiceAt(3), numberAt(4, 2), choiceAt(6)});
     row.saves << save(rs485, {write(0x201C, key(0x03), last(row))});
 }
 
 void consoleSetting(Row &row)
 {
     const QString group = QStringLiteral("Console Setting");
-    row.reads << statusRead(0x2024, 0x81, 6, group, QStringLiteral("Failed To Get Console Setting!"));
+    // The console's enable, subnet and device, then the lighting's.
+    row.reads << statusRead(0x2024, 0x81, 6, group, QStringLiteral("Failed To Get Console Setting!"))
+                     .showing({ticksAt(0), numberAt(1), numberAt(2), ticksAt(3), numberAt(4), numberAt(5)});
     // The group shows only for the modes that use it.
     Save saved = save(group, {write(0x2024, key(0x82), last(row))});
     saved.edit = tickEdit();
@@ -297,7 +322,8 @@ QVector<Row> gatewayGeneralRows()
     {
         Row row = made("GeneralTemplate5", 32);
         const QString network = QStringLiteral("Network Parameters");
-        row.reads << read(0xF037, QByteArray(), 19, network, QStringLiteral("Failed To Get Network Parameters!"));
+        row.reads << read(0xF037, QByteArray(), 19, network, QStringLiteral("Failed To Get Network Parameters!"))
+                         .showing(networkShown(true));
         row.saves << save(network, {write(0xF039, QByteArray(), 0).answeredWith(f8)});
         // The IP address (bytes 0-3), the port (14-15, high byte first) and
         // the DMX port (17-18).
@@ -328,10 +354,14 @@ QVector<Row> gatewayGeneralRows()
         const QString rs232 = QStringLiteral("RS232 Parameter");
         const QString rs485 = QStringLiteral("RS485 Parameter");
         const QString network = QStringLiteral("Network Parameters");
-        row.reads << read(0xE42C, QByteArray(), 1, mode, QStringLiteral("Failed To Get Mode!"), f8)
+        // The baud and stop/parity codes count from 1 (0 shows as 1 does).
+        row.reads << read(0xE42C, QByteArray(), 1, mode, QStringLiteral("Failed To Get Mode!"), f8).showing({choiceAt(0)})
                   << read(0xE41C, QByteArray(), 2, rs232, QStringLiteral("Failed To Get RS232 Parameter!"), f8)
+                         .showing({choiceAt(0, 2), choiceAt(1, 2)})
                   << read(0xDA5D, QByteArray(), 2, rs485, QStringLiteral("Failed To Get RS485 Parameter!"), f8)
-                  << read(0xF037, QByteArray(), 16, network, QStringLiteral("Failed To Get Network Parameters!"));
+                         .showing({choiceAt(0, 2), choiceAt(1, 2)})
+                  << read(0xF037, QByteArray(), 16, network, QStringLiteral("Failed To Get Network Parameters!"))
+                         .showing(networkShown(false));
         // The route IP address (bytes 4-7) and the port (14-15, high byte first).
         row.shows << Shown{network, QStringLiteral("edit 238.19.56.93")} << Shown{network, QStringLiteral("edit 24709")};
         // The mode's answer carries its status second.
@@ -363,16 +393,25 @@ QVector<Row> gatewayGeneralRows()
         const QString clock = QStringLiteral("Date Time Of Logic Module");
         const QString daylight = QStringLiteral("Daylight Saving Date");
         const QString broadcast = QStringLiteral("Broadcasting Time");
+        // The clock's year, month, day, hour, minute and second. A date
+        // shows only with a real month and day (else 18 May 2005, whatever
+        // the year), so the clock reads as of 18 May. The daylight-saving
+        // enable and the start and end months and days; the flag.
         row.reads << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8)
+                         .withFixed(1, 5)
+                         .withFixed(2, 18)
+                         .showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5)})
                   << read(0xDA04, QByteArray(), 5, daylight, QStringLiteral("Failed To Get Daylight Saving Date!"), f8)
-                  << read(0xDA40, QByteArray(), 1, broadcast, QStringLiteral("Failed To Get Broadcasting Time!"), f8);
+                         .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4)})
+                  << read(0xDA40, QByteArray(), 1, broadcast, QStringLiteral("Failed To Get Broadcasting Time!"), f8)
+                         .showing({ticksAt(0)});
         // Refused after a failed clock read.
         row.buttons << Button{clock, QStringLiteral("Save"), {0}, {}, {}};
         row.saves << save(daylight, {write(0xDA06, QByteArray(), 1).answeredWith(f8)})
                   << save(broadcast, {write(0xDA42, QByteArray(), 2).answeredWith(f8)});
-        // The odd pattern's clock: month 0x7F is none, so the date is 18 May
-        // 2005, a Wednesday; the second 0x13.
-        row.shows << Shown{clock, QStringLiteral("label Wednesday")} << Shown{clock, QStringLiteral("spin 19")};
+        // The odd pattern's clock: the year byte 90, so 18 May 2090, a
+        // Thursday; the second 0x13.
+        row.shows << Shown{clock, QStringLiteral("label Thursday")} << Shown{clock, QStringLiteral("spin 19")};
         rows << row;
     }
 
@@ -382,8 +421,16 @@ QVector<Row> gatewayGeneralRows()
         Row row = made("GeneralTemplate51", 32865);
         const QString ranges = QStringLiteral("Address Range");
         const QString ac = QStringLiteral("AC Setting");
+        // Each range's index byte leads its six numbers and is not shown.
+        QVector<FieldAt> rangeFields;
+        for (int range = 0; range < 5; ++range)
+            rangeFields << numbersAt(7 * range + 1, 7 * range + 7);
+        // The enable flag, the control method (1: "LEARN IR"), the target
+        // device and the six group addresses.
         row.reads << read(0x2024, key(0x3E), 35, ranges, QStringLiteral("Failed To Get Address Range Setting!"))
-                  << read(0x2024, bytes("4400"), 22, ac, QStringLiteral("Failed To Get AC Setting!"));
+                         .showing(rangeFields)
+                  << read(0x2024, bytes("4400"), 22, ac, QStringLiteral("Failed To Get AC Setting!"))
+                         .showing(QVector<FieldAt>{ticksAt(0), choiceAt(1)} + numbersAt(2, 22));
         Write numbered = write(0x2024, key(0x3F), 0).answeredWith(bytes("3ff8"));
         for (int range = 0; range < 5; ++range)
             numbered.fixes(7 * range, uchar(range));
@@ -420,8 +467,14 @@ QVector<Row> gatewayGeneralRows()
     // and their checksum, saved only through its dialog.
     {
         Row row = made("GeneralTemplate78", 33078);
+        // Each entry's enable flag, subnet ID and device ID; the checksum
+        // after them is not shown.
+        QVector<FieldAt> entries;
+        for (int entry = 0; entry < 16; ++entry)
+            entries << choiceAt(3 * entry) << numberAt(3 * entry + 1) << numberAt(3 * entry + 2);
         row.reads << read(0x2024, bytes("6802"), 49, QStringLiteral("Whitelist Address Information"),
                           QStringLiteral("Failed To Get Whitelist Address Information!"), f8)
+                         .showing(entries)
                          .completedBy([](QByteArray &record) {
                              uchar sum = 0;
                              for (int i = 0; i < 48; ++i)
@@ -441,11 +494,18 @@ QVector<Row> gatewayGeneralRows()
         Row row = made("GeneralTemplate79", 32938);
         const QString cards = QStringLiteral("Valid Card NO");
         const QString ranges = QStringLiteral("Valid Card NO Range");
+        // A card is in the reader (presence 1), or its validity and number
+        // show nothing.
         row.reads << read(0x2024, bytes("6810"), 6, QStringLiteral("Current Card NO"),
                           QStringLiteral("Failed To Get Current Card NO!"))
-                  << read(0x2024, bytes("6812"), 9, cards, QStringLiteral("Failed To Get Valid Card NO!")).list(0, 1, 4)
+                         .withFixed(0, 1)
+                         .showing({choiceAt(0), choiceAt(1), numberAt(2, 4)})
+                  << read(0x2024, bytes("6812"), 9, cards, QStringLiteral("Failed To Get Valid Card NO!"))
+                         .list(0, 1, 4)
+                         .showingEachItem({numberAt(0, 4)})
                   << read(0x2024, bytes("6814"), 17, ranges, QStringLiteral("Failed To Get Valid Card NO Range!"))
                          .list(0, 1, 8)
+                         .showingEachItem({numberAt(0, 4), numberAt(4, 4)})
                          // Each range ends at or after its start, or no save takes it.
                          .withFixed(8, 0xFF)
                          .withFixed(16, 0xFF);
@@ -458,6 +518,9 @@ QVector<Row> gatewayGeneralRows()
         // bytes 5-8 with byte 8 fixed at 0xFF.
         row.shows << Shown{cards, QStringLiteral("4006192255")} << Shown{cards, QStringLiteral("2187147283")}
                   << Shown{ranges, QStringLiteral("4284299283")};
+        // The card in the reader: validity 0x7F is not 1, the number bytes
+        // 2-5 (0x13EEC9A4).
+        row.shows << Shown{QStringLiteral("Current Card NO"), QStringLiteral("label 334416292;Invalid Card;")};
         row.saves << cardList << rangeList;
         rows << row;
     }
@@ -503,13 +566,28 @@ QVector<Row> gatewayGeneralRows()
     {
         Row row = made("GeneralTemplate55", 32935);
         const QString arming = QStringLiteral("Arming Setting");
+        // The auto-arming slots the page opens on: each an enable flag, the
+        // hour, the minute and the mode (2: "Night"); the auto-disarming
+        // half shows only in the other view of the mode combo.
+        QVector<FieldAt> armingFields;
+        for (int slot = 0; slot < 3; ++slot)
+            armingFields << ticksAt(4 * slot) << timePartAt(4 * slot + 1) << timePartAt(4 * slot + 2)
+                         << choiceAt(4 * slot + 3, 2);
+        // The battery and mains voltages: single-precision numbers, high
+        // byte first, shown to two decimals, so their lower three bytes come
+        // as 0 (alone they show nothing).
+        Read voltages = statusRead(0x2024, 0x88, 8, QStringLiteral("Voltage Parameters"),
+                                   QStringLiteral("Failed To Get Voltage Parameters!"));
+        for (int low : {1, 2, 3, 5, 6, 7})
+            voltages.withFixed(low, 0);
         row.reads << read(0x201C, key(0x14), 1, QStringLiteral("Select Devices"), QStringLiteral("Failed To Get Device Lock!"))
                          .beforeFrame()
-                  << read(0x010E, key(0x01), 24, arming, QStringLiteral("Failed To Get Arming Setting!"))
-                  << statusRead(0x2024, 0x88, 8, QStringLiteral("Voltage Parameters"),
-                                QStringLiteral("Failed To Get Voltage Parameters!"))
+                         .showing({ticksAt(0)})
+                  << read(0x010E, key(0x01), 24, arming, QStringLiteral("Failed To Get Arming Setting!")).showing(armingFields)
+                  << voltages.showing({numberAt(0, 4), numberAt(4, 4)})
                   << read(0x2024, bytes("6806"), 241, QStringLiteral("Information"), QStringLiteral("Failed To Get Information!"), f8)
-                         .mayBeShort(0);
+                         .mayBeShort(0)
+                         .showing({textAt(0, 241)});
         row.saves << save(arming, {write(0x0110, key(0x01), 1).answeredWith(f8)});
         // The second auto-arming slot: hour 19 (byte 5) and minute 56 (byte 6).
         row.shows << Shown{arming, QStringLiteral("spin 19:56")};

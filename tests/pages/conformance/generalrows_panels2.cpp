@@ -98,14 +98,18 @@ Write &statusRecord(Row &row, int length)
 }
 
 // The LED-limit layout: ten bytes of which the page keeps the dim time (4)
-// and the high (7) and low (8) limits; the others go out as 0.
+// and the high (7) and low (8) limits; the others go out as 0. The low limit
+// shows as the smaller of it and the high limit, so the high limit is read
+// as 255 (its slider at 100), under which any low limit shows.
 void ledLimits(Row &row)
 {
     Write &back = statusRecord(row, 10);
     for (int unused : {0, 1, 2, 3, 5, 6, 9})
         back.zeroes(unused);
-    // The high limit (byte 7) on its slider.
-    row.shows << Shown{luminance, QStringLiteral("slider 93")};
+    row.reads.last().withFixed(7, 0xFF).showing({choiceAt(4, 30), numberAt(7), numberAt(8)});
+    // The low limit 130 (byte 8) under it on its slider, held at 100; no
+    // other slider stands there.
+    row.shows << Shown{luminance, QStringLiteral("slider 100")};
 }
 
 void coloursShown(Row &row, const QString &group, int buttons, bool stateFirst)
@@ -239,7 +243,9 @@ QVector<Row> panelGeneralRows2()
         Row row = made("GeneralTemplate20", 32789);
         manualProgramming(row, 2);
         ledColours(row, 6);
+        // The reduce time and the brightness; bytes 0, 1 and 4 are kept.
         statusRecord(row, 5);
+        row.reads.last().showing({choiceAt(2, 30), numberAt(3)});
         rows << row;
     }
     for (const auto &named : {std::make_pair("GeneralTemplate29", 32875), std::make_pair("GeneralTemplate66", 32799)}) {
@@ -317,8 +323,11 @@ QVector<Row> panelGeneralRows2()
         // The full luminance form: the manual lock (byte 1, not 0) and the
         // brightness maximum (byte 6).
         row.shows << Shown{luminance, QStringLiteral("tick 1")} << Shown{luminance, QStringLiteral("edit 56")};
+        // The audio device's subnet and device IDs, its kind (1: the audio
+        // matrix) and the zone number.
         sentBack(row, read(0x1934, QByteArray(), 4, QStringLiteral("Music Zone Address"),
-                           QStringLiteral("Failed To Get Music Zone Address!")),
+                           QStringLiteral("Failed To Get Music Zone Address!"))
+                          .showing({numberAt(0), numberAt(1), choiceAt(2), numberAt(3)}),
                  0x1936);
         rows << row;
     }
@@ -330,12 +339,12 @@ QVector<Row> panelGeneralRows2()
         Row row = made("GeneralTemplate19", 32812);
         row.firmware = QByteArrayLiteral("Kez V2.20");
         manualProgramming(row, 1);
-        // (Not declared: the "Pages Show" dialog's row takes this page's
-        // reads, and the dialog shows none of them.)
-        row.reads.last().fields.clear();
-        row.reads.last().fieldsDeclared = false;
+        // The theme and its three colours shown (the third slot, bytes 8 to
+        // 10, is not); the theme in use (byte 1) only makes the page read
+        // that theme, and "Use" is ticked after every read of it.
         sentBack(row, read(0xA138, QByteArray(), 14, QStringLiteral("Back Color Setting"),
-                           QStringLiteral("Failed To Get Back Color Setting!"), f8),
+                           QStringLiteral("Failed To Get Back Color Setting!"), f8)
+                          .showing(QVector<FieldAt>{choiceAt(0)} + numbersAt(2, 8) + numbersAt(11, 14)),
                  0xA136)
             .fixes(1, 0x01)
             .copies(5, 8, 3);
@@ -348,10 +357,21 @@ QVector<Row> panelGeneralRows2()
                 use->click();
         };
         statusRecord(row, 10).zeroes(9);
-        row.reads.last().mayBeShort(9);
+        // The jump page (102: "AirConditioner") and its delay, the LED
+        // limits, the dim time (30 shows as 0 does), the display time, the
+        // lock delay and the button limits. A low limit shows under its high
+        // one, so both high limits are read as 255 (their sliders at 100).
+        row.reads.last()
+            .mayBeShort(9)
+            .withFixed(2, 0xFF)
+            .withFixed(7, 0xFF)
+            .showing({choiceAt(0, 102), choiceAt(1, 30), numberAt(2), numberAt(3), choiceAt(4, 60), ticksAt(5),
+                      choiceAt(6, 30), numberAt(7), numberAt(8)});
         row.reads.last().failed = QStringLiteral("Failed To LED Luminance Setting (Time Out)!");
+        // The page keeps the main pictures for its dialog and shows none.
         row.reads << read(0xA146, key(0x21), 4, QStringLiteral("Pages Show"), QStringLiteral("Failed To Get Main Picture!"))
-                         .mayBeShort(0);
+                         .mayBeShort(0)
+                         .showingNothing();
         rows << row;
     }
     return rows;
