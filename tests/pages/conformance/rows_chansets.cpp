@@ -215,8 +215,8 @@ Row inputDialog(const char *dialog, const InputCase &c)
     const QString group = QString::fromLatin1(c.group);
     // Input 1 of one contact (type 3, "Single On/Off"), input 2 a mechanical
     // switch (type 0); type 118 with firmware 3.06 counts delays in 100 ms.
-    Row r = readsOfPage(digitalInputPage("DigitalInputTemplate0", 118, "Kez V3.06", true, QByteArray("\3\0", 2)),
-                        QString::fromLatin1(dialog), group);
+    const Row page = digitalInputPage("DigitalInputTemplate0", 118, "Kez V3.06", true, QByteArray("\3\0", 2));
+    Row r = readsOfPage(page, QString::fromLatin1(dialog), group);
     const QString button = QString::fromLatin1(c.button);
     r.make = [button] {
         return new OpenedByPage<Dialog>(QStringLiteral("DigitalInputTemplate0"), button, takeInputTable);
@@ -231,11 +231,14 @@ Row inputDialog(const char *dialog, const InputCase &c)
     r.saves << dialogSave(group, writes, c.column);
     for (const QString &text : c.shows)
         r.shows << Shown{group, text};
-    // Undeclared: the dialog's "General" labels are filled from its second
-    // opening on, so no two readings of it match from the first.
-    for (Read &read : r.reads) {
-        read.fields.clear();
-        read.fieldsDeclared = false;
+    // The dialog shows the records of its own column as the page does, and
+    // none of the others.
+    for (int i = 0; i < r.reads.size(); ++i) {
+        Read &read = r.reads[i];
+        if (read.operation == c.readOperation)
+            read.showing(page.reads.at(i).fields);
+        else
+            read.showingNothing();
     }
     return r;
 }
@@ -268,6 +271,8 @@ QVector<Row> digitalInputEditDialogRows()
     const QByteArray text("Hall", 5);
     for (int i = 0; i < text.size(); ++i)
         hall.withFixed(i, uchar(text.at(i)));
+    // Its fixed text ends at its zero: the bytes after it show nothing.
+    hall.showingNothing();
     rows[2].reads[readOf(rows[2], 0xD230, QByteArray())].withFixed(0, 1);
     return rows;
 }

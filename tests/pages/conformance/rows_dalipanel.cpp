@@ -73,11 +73,13 @@ Row channelCommentPage(const char *pageClass, int type)
     for (int c = 1; c <= 64; ++c)
         r.reads << commentRead(0xF00E, c, group, "Channel").showing({textAt(0, 20)});
     // The save asks for the channels present first (a count, then channel
-    // and kind pairs: two of them), then writes the comments changed.
+    // and kind pairs: two of them), then writes the comments changed. The
+    // kinds go into the project's light rows only.
     const int kinds = r.reads.size();
     r.reads << read(0x2004, bytes("08"), 1 + 2 * 2, group, QStringLiteral("Failed To Get Channel Type!"))
                    .list(0, 1, 2)
-                   .readBySave();
+                   .readBySave()
+                   .showingNothing();
     Save comments = save(group, {write(0x2004, bytes("08"), kinds).askedFirst()});
     for (int c = 1; c <= 64; ++c)
         comments.writes << write(0xF010, one(c), c - 1).answeredWith(one(c));
@@ -242,6 +244,8 @@ Row controlPage()
                        .withFixed(7, 2)
                        .withFixed(8, 0xFF)
                        .pageOfList();
+    // The devices show only as the colours of the grid's buttons (no text,
+    // no value a widget holds): the list pages stay undeclared.
     // The button reads only for a device not yet chosen: the page is read
     // again first, which clears the choice.
     const auto fresh = [](MyDialog *page) {
@@ -249,20 +253,27 @@ Row controlPage()
         PageFixture::waitIdle(page);
     };
     const auto pressed = [&](Read one) { return one.byButton(QStringLiteral("1")).clickedAfter(fresh); };
+    // The backward frame (version, then device type) after the frame status.
     r.reads << pressed(read(0x2000, bytes("0197"), 2, devices, QStringLiteral("Failed To Get Version!"))
                            .keyNotEchoed()
-                           .withFixed(0, 2))
+                           .withFixed(0, 2)
+                           .showing({numberAt(1)}))
             << pressed(read(0x2000, bytes("0199"), 2, devices, QStringLiteral("Failed To Get Device Type!"))
                            .keyNotEchoed()
-                           .withFixed(0, 2));
+                           .withFixed(0, 2)
+                           .showing({numberAt(1)}));
     const int comment = r.reads.size();
-    r.reads << pressed(commentRead(0xF00E, 1, devices, "Channel"));
+    r.reads << pressed(commentRead(0xF00E, 1, devices, "Channel").showing({textAt(0, 20)}));
+    // The colour range it reports shows only through the setting's colour
+    // temperature, and only for a colour-temperature channel: undeclared.
     r.reads << pressed(read(0x2004, bytes("0E01"), 16, devices, QStringLiteral("Failed To Get Channel Scene!"), bytes("F8"))
                            .mayBeShort(2));
     const int setting = r.reads.size();
+    // The level and the colour temperature (mirek, high byte first).
     r.reads << pressed(read(0x2004, bytes("0A01"), 5, devices, QStringLiteral("Failed To Get Channel Scene!"), bytes("F8"))
                            .withFixed(1, 2)
-                           .withFixed(2, 0x20));
+                           .withFixed(2, 0x20)
+                           .showing({numberAt(0), numberAt(3, 2)}));
     r.saves << save(QStringLiteral("Channel Comment"), {write(0xF010, one(1), comment)});
     Save send = save(QStringLiteral("Channel Test"), {write(0x2004, bytes("0B01"), setting).answeredWith(bytes("0B01F8"))});
     send.button = QStringLiteral("Send");
@@ -439,8 +450,12 @@ Row musicPage(const char *pageClass, int type, int firstKey)
             << read(0x1934, QByteArray(), 4, zone, QStringLiteral("Failed To Get Music Zone Address Setting!"))
                    .showing({numberAt(0), numberAt(1), choiceAt(2), numberAt(3)});
     for (int n = 1; n <= 8; ++n)
-        r.reads << read(0xDC2B, one(firstKey) + char(n), 7, QString(), QStringLiteral("Failed To Get %1th Command!").arg(n));
-    r.reads << read(0xA146, bytes("06"), 8, QString(), QStringLiteral("Failed To Get Key Picture!")).mayBeShort(0);
+        r.reads << read(0xDC2B, one(firstKey) + char(n), 7, QString(), QStringLiteral("Failed To Get %1th Command!").arg(n))
+                       .showing(commandFields(0));
+    // The key pictures are kept for the picture dialog, not shown.
+    r.reads << read(0xA146, bytes("06"), 8, QString(), QStringLiteral("Failed To Get Key Picture!"))
+                   .mayBeShort(0)
+                   .showingNothing();
     r.saves << save(zone, {write(0xA128, QByteArray(), 0), write(0x1936, QByteArray(), 1).answeredWith(bytes("F8"))});
     // Music control by remote (not 0: ticked), the player's subnet (90) and
     // device (127).
@@ -464,6 +479,19 @@ QByteArray deviceStatusFrame(const QByteArray &)
     return frame + char(crc >> 8) + char(crc & 0xFF);
 }
 
+// The two subnet-ID limits, each a mode (1 a range, 2 a list, else none)
+// and 16 data bytes (a range's From and To are its first two).
+QVector<FieldAt> subnetLimits()
+{
+    QVector<FieldAt> out;
+    for (int limit = 0; limit < 2; ++limit) {
+        out << choiceAt(17 * limit);
+        for (int i = 0; i < 16; ++i)
+            out << numberAt(17 * limit + 1 + i);
+    }
+    return out;
+}
+
 // The gateway's device password (its own checksum decides whether it is
 // taken, not its length), the status record, then the subnet limits of the
 // device record and of the network side: a mode and 16 bytes each.
@@ -479,8 +507,10 @@ Row deviceStatusPage()
                        record[4] = char(crc >> 8);
                        record[5] = char(crc & 0xFF);
                    })
+                   .showingNothing()
             << statusRead(0x2024, 0x98, 34, limits,
-                          QStringLiteral("Failed To Get Gateway Record Device Info Subnet ID Limit!"));
+                          QStringLiteral("Failed To Get Gateway Record Device Info Subnet ID Limit!"))
+                   .showing(subnetLimits());
     r.saves << save(limits, {write(0x2024, bytes("99"), 1)});
     // The record limit's From and To edits show its data bytes 0 and 1 (127,
     // 164); the Net limit's From its data byte 0 at 18 (244).
@@ -499,7 +529,9 @@ Row zigbeeDeviceStatusPage()
 {
     Row r{QStringLiteral("DeviceStatusTemplate1"), 32943, {}, {}};
     r.gatewayFrame = deviceStatusFrame;
-    r.reads << statusRead(0x2024, 0x06, 4, QStringLiteral("Device Status"), QStringLiteral("Failed To Get Password!"));
+    // The password goes into the query only.
+    r.reads << statusRead(0x2024, 0x06, 4, QStringLiteral("Device Status"), QStringLiteral("Failed To Get Password!"))
+                   .showingNothing();
     r.unread << Unread{QStringLiteral("Gateway Record Devices Info"), QStringLiteral("Delete All Device Record Info"),
                        QStringLiteral("one command [0x95] that empties the gateway's device records; "
                                       "it writes nothing the page reads")};
@@ -518,7 +550,8 @@ Row cBusPage()
         r.reads << read(0x2024, bytes("BE") + char(page), 2 + 2 * 8, commands, QStringLiteral("Failed To Get Command!"))
                        .withFixed(0, 2)
                        .list(1, 2, 8)
-                       .pageOfList();
+                       .pageOfList()
+                       .showingEachItem(commandFields(0) << numberAt(7));
     // Add writes a command at the first group the list read leaves free,
     // Delete and Delete All drop what the list showed: none goes before a
     // whole list was read. Add's editor and Delete All's question are

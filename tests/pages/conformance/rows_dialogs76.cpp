@@ -39,19 +39,24 @@ Row gsmMessagePage()
     const QString centre = QStringLiteral("SMS Centre NO Setting");
     const QString reply = QStringLiteral("SMS Reply Setting");
     Row r{QStringLiteral("MessageTemplate4"), 32935, {}, {}};
+    // The centre number; the reply flag and the ignore time.
     r.reads << read(0x2024, bytes("AE"), 16, centre, QStringLiteral("Failed To Get SMS Centre NO!"), bytes("00F8"))
+                   .showing({textAt(0, 16)})
             << read(0x2024, bytes("B0"), 2, reply, QStringLiteral("Failed To Get SMS Reply Setting!"), bytes("00F8"))
-                   .guardingSaves();
+                   .guardingSaves()
+                   .showing({ticksAt(0), numberAt(1)});
     // The page counts as read, and saves, once both tables hold rows: a
     // failure up to the first text ends job 1 before that and refuses both
     // Saves.
     for (int i = 0; i < 9; ++i)
         r.reads << read(0x2024, bytes("A8") + one(i), 1 + 16 + 20, QStringLiteral("SMS Phone NO"),
                         QStringLiteral("Failed To Get %1th SMS Phone NO Information!").arg(i + 1), bytes("F8"))
-                       .guardingSaves();
+                       .guardingSaves()
+                       .showing({choiceAt(0), textAt(1, 16), textAt(17, 20)});
     for (int i = 0; i < 20; ++i) {
         Read text = read(0x2024, bytes("AC") + one(i), 1 + 32, QStringLiteral("SMS Content"),
-                         QStringLiteral("Failed To Get %1th SMS Content Information!").arg(i + 1), bytes("F8"));
+                         QStringLiteral("Failed To Get %1th SMS Content Information!").arg(i + 1), bytes("F8"))
+                        .showing({choiceAt(0), textAt(1, 32)});
         if (i == 0)
             text.guardingSaves();
         r.reads << text;
@@ -190,10 +195,15 @@ Row patchDialog()
     r.make = [] { return new ChannelPatchDlg(openerPage("ChannelTemplate1", 600)); };
     r.opened = [](MyDialog *dialog) { static_cast<ChannelPatchDlg *>(dialog)->loadHeader(); };
     Save blocks = save(group, {});
+    // A block's channel numbers, a byte per dimmer number.
+    QVector<FieldAt> channels;
+    for (int k = 0; k < 64; ++k)
+        channels << numberAt(k);
     for (int b = 0; b < 8; ++b) {
         r.reads << read(0xF059, bytes("01") + one(b), 64, group, QStringLiteral("Failed To Get Patch Information!"),
                         one(b))
-                       .keyNotEchoed();
+                       .keyNotEchoed()
+                       .showing(channels);
         blocks.writes << write(0xF05B, one(b), b).answeredWith(bytes("F8") + one(b));
     }
     blocks.onlyChanged = true;
@@ -225,6 +235,7 @@ Row loadTestDialog()
         PageFixture::waitIdle(test);
         test->findChild<QSpinBox *>()->setValue(9);
     };
+    // A lamp's level shows only as its on or off picture: undeclared.
     r.reads << read(0x0033, QByteArray(), 1 + channels, lamps, QStringLiteral("Failed To Get Lamp List Information!"))
                    .list(0, 1, 1);
     for (int c = 1; c <= channels; ++c)
@@ -275,7 +286,8 @@ Row digitalInputEnableDialog()
         return dialog;
     };
     r.opened = [](MyDialog *dialog) { static_cast<DigitalInputEnableDlg *>(dialog)->initDevice(); };
-    r.reads << read(0x0128, QByteArray(), inputs, group, QStringLiteral("Failed To Get Enable!"));
+    r.reads << read(0x0128, QByteArray(), inputs, group, QStringLiteral("Failed To Get Enable!"))
+                   .showing({ticksAt(0), ticksAt(1), ticksAt(2), ticksAt(3)});
     Save flags = save(group, {write(0x012A, QByteArray(), 0).answeredWith(bytes("F8")),
                               write(0x015A, QByteArray(inputs, '\0'), -1).answeredWith(bytes("F8"))});
     flags.buttonOutside = true;

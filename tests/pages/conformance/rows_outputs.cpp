@@ -224,6 +224,12 @@ void seedChannelLights()
         QVERIFY(workDatabase.execDML(sql));
 }
 
+QVector<FieldAt> commandFields(int first)
+{
+    // 0x55: a scene switch.
+    return {choiceAt(first, 0x55), numberAt(first + 1), numberAt(first + 2), numberAt(first + 3), numberAt(first + 4)};
+}
+
 std::function<void()> emptyingProject(const QStringList &tables)
 {
     return [tables] {
@@ -497,7 +503,8 @@ Row panelSecurityPage()
                    .showing({numberAt(0), numberAt(1), numberAt(2)});
     for (int number = 1; number <= 8; ++number)
         r.reads << read(0xDC2B, QByteArray(1, char(0)) + char(number), 7, QString(),
-                        QStringLiteral("Get %1th Command (Time Out)!").arg(number));
+                        QStringLiteral("Get %1th Command (Time Out)!").arg(number))
+                       .showing(commandFields(0));
     r.saves << save(address, {write(0x2024, bytes("93"), 0)});
     // The module's subnet and device IDs (90 and 127).
     r.shows << Shown{address, QStringLiteral("edit 90")} << Shown{address, QStringLiteral("edit 127")};
@@ -546,10 +553,13 @@ Row digitalInputPage(const char *pageClass, int type, const char *firmware, bool
                            .showing(types.at(input) == 0 ? QVector<FieldAt>{numberAt(0, 2)} : QVector<FieldAt>{});
         }
     }
-    // Command type, subnet, device and four parameters.
+    // Command type, subnet, device and four parameters: the type (of the
+    // inputs' own numbering), subnet, device and parameters 1 and 2 show;
+    // parameters 3 and 4 have a text only for the types that use them.
     r.reads << read(0xD21C, bytes("000100"), 7, QStringLiteral("Commands Of Current Digital Input"),
                     QStringLiteral("Failed To Get 1th Command!"), f8 + bytes("000100"))
-                   .keyNotEchoed();
+                   .keyNotEchoed()
+                   .showing({choiceAt(0, 1), numberAt(1), numberAt(2), numberAt(3), numberAt(4)});
     // The odd pattern: input 1's comment (5A 7F A4 ... 19 as UTF-8); its
     // first command to subnet 0x7F, device 0xA4.
     const QString commands = QStringLiteral("Commands Of Current Digital Input");

@@ -1,6 +1,7 @@
 // The conformance properties over the digital input, dry-contact security,
 // motion-sensor security and panel security pages.
 #include "conformancerunner.h"
+#include "pagefixture.h"
 #include "rows_outputs.h"
 
 namespace {
@@ -11,6 +12,9 @@ Conformance::Suite suite()
     out.rows = Conformance::digitalInputRows();
     out.exemptions = Conformance::digitalInputExemptions();
     out.projectTables = true;
+    // The panel's command table names the command types from the reference
+    // tables.
+    out.prepareDatabase = PageFixture::fillCommandReferenceTables;
     return out;
 }
 
