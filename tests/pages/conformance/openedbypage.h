@@ -203,6 +203,20 @@ Row readsOfPage(const Row &page, const QString &dialog, const QString &group);
 // The row of pageClass among rows.
 Row pageRow(const QVector<Row> &rows, const QString &pageClass);
 
+// What a dialog shows of its page's reads of one operation whose key starts
+// with key (an empty key: every read of the operation).
+struct ShownRead
+{
+    quint16 operation;
+    QByteArray key;
+    QVector<FieldAt> fields;
+    bool eachItem = false;
+};
+
+// Declares what the dialog shows of its page's reads: the fields of the
+// first entry of shown that names a read, nothing of every other read.
+void showsOnly(Row &r, const QVector<ShownRead> &shown);
+
 // The Save of a table dialog under its table: it sends only the records of
 // the rows the user edited (edit makes one such edit), nothing untouched.
 Save editedRows(const QString &group, QVector<Write> writes, std::function<void(QWidget *, bool)> edit);
