@@ -177,8 +177,12 @@ private:
         loading = true;
         if (fill)
             fill(*this);
-        else if constexpr (channelDialog)
+        else if constexpr (channelDialog) {
+            // The page makes its dialog once it has read: the dialog takes
+            // the page's current area then.
+            this->areaText = this->page->areaText();
             this->loadChannels();
+        }
         else if constexpr (HasInitDevice<OpenedByPage>::value)
             this->initDevice();
         loading = false;

@@ -39,10 +39,9 @@ int readOf(const Row &row, quint16 operation, const QByteArray &key)
 }
 
 // A dialog's table shows the page's comments and the setting of read shown
-// (none: the comments only) as the page's table does; the page's other
-// lists it keeps unshown (a list the page declares nothing of stays
-// undeclared). Its area label is taken from the page when the dialog is
-// made, here before the page's read: the area comment stands undeclared.
+// (none: the comments only) as the page's table does; its area label the
+// current area's (area 1's) comment; the page's other lists and areas it
+// keeps unshown (a list the page declares nothing of stays undeclared).
 void showsOnlyItsColumn(Row &row, const Row &page, int shown)
 {
     for (int i = 0; i < row.reads.size(); ++i) {
@@ -51,9 +50,9 @@ void showsOnlyItsColumn(Row &row, const Row &page, int shown)
         each.fields.clear();
         each.fieldsDeclared = false;
         each.fieldsPerItem = false;
-        if (each.operation == 0xF00A || !onPage.fieldsDeclared)
+        if (!onPage.fieldsDeclared)
             continue;
-        if (i == shown || each.operation == 0xF00E) {
+        if (i == shown || each.operation == 0xF00E || (each.operation == 0xF00A && each.key == one(1))) {
             each.fields = onPage.fields;
             each.fieldsDeclared = true;
             each.fieldsPerItem = onPage.fieldsPerItem;
