@@ -65,6 +65,23 @@ QVector<Row> pageRows(const QVector<Row> &rows, const QStringList &pageClasses)
     return out;
 }
 
+void showsOnly(Row &r, const QVector<ShownRead> &shown)
+{
+    for (Read &read : r.reads) {
+        read.fieldsPerItem = false;
+        read.showingNothing();
+        for (const ShownRead &one : shown) {
+            if (read.operation != one.operation || !read.key.startsWith(one.key))
+                continue;
+            if (one.eachItem)
+                read.showingEachItem(one.fields);
+            else
+                read.showing(one.fields);
+            break;
+        }
+    }
+}
+
 // The Save of a table dialog under its table: it sends only the records of
 // the rows the user edited (edit makes one such edit), nothing untouched.
 Save editedRows(const QString &group, QVector<Write> writes, std::function<void(QWidget *, bool)> edit)

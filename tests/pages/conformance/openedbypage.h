@@ -177,8 +177,12 @@ private:
         loading = true;
         if (fill)
             fill(*this);
-        else if constexpr (channelDialog)
+        else if constexpr (channelDialog) {
+            // The page makes its dialog once it has read: the dialog takes
+            // the page's current area then.
+            this->areaText = this->page->areaText();
             this->loadChannels();
+        }
         else if constexpr (HasInitDevice<OpenedByPage>::value)
             this->initDevice();
         loading = false;
@@ -205,6 +209,20 @@ Row pageRow(const QVector<Row> &rows, const QString &pageClass);
 // The rows of these classes among rows, in the order named (a long suite is
 // run as several programs).
 QVector<Row> pageRows(const QVector<Row> &rows, const QStringList &pageClasses);
+
+// What a dialog shows of its page's reads of one operation whose key starts
+// with key (an empty key: every read of the operation).
+struct ShownRead
+{
+    quint16 operation;
+    QByteArray key;
+    QVector<FieldAt> fields;
+    bool eachItem = false;
+};
+
+// Declares what the dialog shows of its page's reads: the fields of the
+// first entry of shown that names a read, nothing of every other read.
+void showsOnly(Row &r, const QVector<ShownRead> &shown);
 
 // The Save of a table dialog under its table: it sends only the records of
 // the rows the user edited (edit makes one such edit), nothing untouched.

@@ -35,14 +35,30 @@ Row dialogReads(const Row &page, const QString &dialog, const QString &group)
     return r;
 }
 
+// The gateway's device records show only through a channel they name: the
+// device's name as that channel's comment or tool tip, its online flag as
+// the channel's icon (not read); the odd pattern makes no record name one of
+// the area's channels, so they stay undeclared.
+void deviceRecordsUndeclared(Row &r)
+{
+    for (Read &read : r.reads) {
+        if (read.operation == 0x2024 && read.key.startsWith(char(0x7B)))
+            read.fieldsDeclared = false;
+    }
+}
+
+// The current area's comment, as the opener's area list shows it.
+const ShownRead areaComment{0xF00A, bytes("01"), {textAt(0, 20)}};
+
 // The comment dialogs: the opener's table of numbers and comments, one
 // write per comment the user changed: the comment's key (the area, then the
 // scene or sequence; or the area alone), then its 20 bytes.
 template <typename Dialog>
 Row commentDialog(const char *dialog, const Row &page, const QString &group, quint16 readOperation,
-                  quint16 writeOperation, typename OpenedByPage<Dialog>::Fill load)
+                  quint16 writeOperation, typename OpenedByPage<Dialog>::Fill load, const QVector<ShownRead> &shown)
 {
     Row r = dialogReads(page, QString::fromLatin1(dialog), group);
+    showsOnly(r, shown);
     const QString pageClass = page.pageClass;
     r.make = [pageClass, load] {
         return new OpenedByPage<Dialog>(
@@ -126,6 +142,13 @@ Row moduleAreaSetup()
 {
     const QString current = QStringLiteral("Channels In Current Area");
     Row r = dialogReads(pageRow(areaRows(), QStringLiteral("AreaTemplate0")), QStringLiteral("AreaSetupDlg"), current);
+    // The area count (the selector's items) and each channel's area (the
+    // list it stands in), after four bytes not used; the area's comment in
+    // its selector item. The channels' comments show nothing here.
+    QVector<FieldAt> areas{numberAt(4)};
+    for (int at = 5; at < r.reads.constFirst().length; ++at)
+        areas << numberAt(at);
+    showsOnly(r, {{0x0004, QByteArray(), areas}, areaComment});
     r.make = [] {
         return new OpenedByPage<AreaSetupDlg>(QStringLiteral("AreaTemplate0"), QStringLiteral("Setup"),
                                               takeModuleAreas, [](AreaSetupDlg &self) { self.loadAreas(); });
@@ -147,6 +170,13 @@ Row gatewayAreaSetup()
     const Row page = pageRow(zigbeeSecurityRows(), QStringLiteral("AreaTemplate1"));
     Row r = dialogReads(page, QStringLiteral("ZigbeeAreaSetupDlg"), current);
     r.opened = page.opened;
+    // The gateway's channels, those not in the area waiting; area 1's
+    // channels after the unused byte; area 1's comment in its selector item
+    // (area 2's is an item not shown). The area configuration shows nothing.
+    showsOnly(r, {{0x2024, bytes("F704"), {numberAt(0)}, true},
+                  {0x2024, bytes("F70201"), {numberAt(0)}, true},
+                  areaComment});
+    deviceRecordsUndeclared(r);
     r.make = [] {
         return new OpenedByPage<ZigbeeAreaSetupDlg>(QStringLiteral("AreaTemplate1"), QStringLiteral("Setup"),
                                                     takeGatewayAreas,
@@ -173,6 +203,11 @@ Row sequenceSetup()
     const QString sequences = QStringLiteral("Modify Sequence");
     Row r = dialogReads(pageRow(sequenceRows(), QStringLiteral("SequenceTemplate0")), QStringLiteral("SequenceSetupDlg"),
                         sequences);
+    // The sequences' comments, modes, step counts and run counts; the area's
+    // comment. The steps show nothing here.
+    showsOnly(r, {areaComment,
+                  {0xF028, QByteArray(), {textAt(0, 20)}},
+                  {0x0012, QByteArray(), {choiceAt(0), numberAt(1), numberAt(2)}}});
     r.make = [] {
         return new OpenedByPage<SequenceSetupDlg>(QStringLiteral("SequenceTemplate0"), QStringLiteral("Sequence..."),
                                                   [](const SequenceSetupDlg &opened, SequenceSetupDlg &self) {
@@ -198,6 +233,11 @@ Row stepSetup()
     const QString steps = QStringLiteral("Modify Step Information");
     Row r = dialogReads(pageRow(sequenceRows(), QStringLiteral("SequenceTemplate0")), QStringLiteral("StepSetupDlg"),
                         steps);
+    // The area's comment, sequence 1's comment (the current sequence) and
+    // its steps' scenes and times; nothing of the sequences' settings.
+    showsOnly(r, {areaComment,
+                  {0xF028, bytes("0101"), {textAt(0, 20)}},
+                  {0x0014, QByteArray(), {numberAt(0), numberAt(1, 2)}}});
     r.make = [] {
         return new OpenedByPage<StepSetupDlg>(
             QStringLiteral("SequenceTemplate0"), QStringLiteral("Step..."),
@@ -237,6 +277,14 @@ Row gatewaySceneSetup()
     const Row page = pageRow(zigbeeSecurityRows(), QStringLiteral("SceneTemplate2"));
     Row r = dialogReads(page, QStringLiteral("ZigbeeSceneSetupDlg"), channels);
     r.opened = page.opened;
+    // The current area's and scene's comments; area 1's channels after the
+    // unused byte; each channel's kind, action and a dimmer's level (its
+    // hue, saturation and colour step are no dimmer's).
+    showsOnly(r, {areaComment,
+                  {0xF024, bytes("0101"), {textAt(0, 20)}},
+                  {0x2024, bytes("F70201"), {numberAt(0)}, true},
+                  {0x2024, bytes("F705"), {choiceAt(0), choiceAt(1), numberAt(2)}}});
+    deviceRecordsUndeclared(r);
     r.make = [] {
         return new OpenedByPage<ZigbeeSceneSetupDlg>(
             QStringLiteral("SceneTemplate2"), QStringLiteral("Scene Setup..."),
@@ -269,7 +317,8 @@ QVector<Row> areasceneRows()
         // Opened by the DMX controller's scene page, where its Save keeps the
         // project's scenes of the area in step. Its good save says nothing.
         Row r = commentDialog<SceneCommentDlg>("SceneCommentDlg", dmxScenePage(), QStringLiteral("Modify Scene Comment"),
-                                               0xF024, 0xF026, [](SceneCommentDlg &self) { self.initDevice(); });
+                                               0xF024, 0xF026, [](SceneCommentDlg &self) { self.initDevice(); },
+                                               {areaComment, {0xF024, QByteArray(), {textAt(0, 20)}}});
         r.saves.first().silentSuccess = true;
         keepsProject(r, {QStringLiteral("tbl_project_area"), QStringLiteral("tbl_project_scene")},
                      seedDmxSceneProject);
@@ -279,7 +328,8 @@ QVector<Row> areasceneRows()
         Row r = commentDialog<SequenceCommentDlg>(
             "SequenceCommentDlg", pageRow(sequenceRows(), QStringLiteral("SequenceTemplate0")),
             QStringLiteral("Modify Sequence Comment"), 0xF028, 0xF030,
-            [](SequenceCommentDlg &self) { self.initDevice(); });
+            [](SequenceCommentDlg &self) { self.initDevice(); },
+            {areaComment, {0xF028, QByteArray(), {textAt(0, 20)}}});
         rows << r;
     }
     {
@@ -288,7 +338,9 @@ QVector<Row> areasceneRows()
         Row page = pageRow(areaRows(), QStringLiteral("AreaTemplate0"));
         page.type = 32;
         Row r = commentDialog<AreaCommentDlg>("AreaCommentDlg", page, QStringLiteral("Modify Area Comment"), 0xF00A,
-                                              0xF00C, [](AreaCommentDlg &self) { self.loadAreas(); });
+                                              0xF00C, [](AreaCommentDlg &self) { self.loadAreas(); },
+                                              {{0x0004, QByteArray(), {numberAt(4)}},
+                                               {0xF00A, QByteArray(), {textAt(0, 20)}}});
         keepsProject(r, {QStringLiteral("tbl_project_area"), QStringLiteral("tbl_project_scene")},
                      seedDmxSceneProject);
         rows << r;

@@ -182,9 +182,10 @@ Row areaChannelPage(const char *pageClass, int type, int channels, bool limits)
     }
     r.reads.first().failed = QStringLiteral("Failed To Get System Configuration!");
     // The configuration's first four bytes are not used (the area count and
-    // the channels' areas are fixed); area 1's comment stands in its row.
+    // the channels' areas are fixed); each area's comment stands in its row.
     r.reads[0].showingNothing();
-    r.reads[1].showing({textAt(0, 20)});
+    for (int area = 1; area <= 3; ++area)
+        r.reads[area].showing({textAt(0, 20)});
     const int load = r.reads.size();
     r.reads << read(0xF012, QByteArray(), channels, channelGroup, QStringLiteral("Failed To Get Load Type!"))
                    .showing(eachChannel(channels, loadTypeAt));

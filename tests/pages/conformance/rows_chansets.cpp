@@ -39,17 +39,24 @@ int readOf(const Row &row, quint16 operation, const QByteArray &key)
 }
 
 // A dialog's table shows the page's comments and the setting of read shown
-// (none: the comments only); the page's other lists it keeps unshown. Its
-// area label is taken from the page when the dialog is made, here before
-// the page's read: the area comment stands undeclared.
-void showsOnlyItsColumn(Row &row, int shown)
+// (none: the comments only) as the page's table does; its area label the
+// current area's (area 1's) comment; the page's other lists and areas it
+// keeps unshown (a list the page declares nothing of stays undeclared).
+void showsOnlyItsColumn(Row &row, const Row &page, int shown)
 {
     for (int i = 0; i < row.reads.size(); ++i) {
         Read &each = row.reads[i];
-        if (each.operation == 0xF00A) {
-            each.fields.clear();
-            each.fieldsDeclared = false;
-        } else if (i != shown && each.operation != 0xF00E && each.fieldsDeclared) {
+        const Read &onPage = page.reads.at(i);
+        each.fields.clear();
+        each.fieldsDeclared = false;
+        each.fieldsPerItem = false;
+        if (!onPage.fieldsDeclared)
+            continue;
+        if (i == shown || each.operation == 0xF00E || (each.operation == 0xF00A && each.key == one(1))) {
+            each.fields = onPage.fields;
+            each.fieldsDeclared = true;
+            each.fieldsPerItem = onPage.fieldsPerItem;
+        } else {
             each.showingNothing();
         }
     }
@@ -104,14 +111,15 @@ template <typename Dialog>
 Row channelDialog(const char *dialog, const ChannelCase &c)
 {
     const QString group = QString::fromLatin1(c.group);
-    Row r = readsOfPage(pageRow(channelRows(), QString::fromLatin1(c.pageClass)), QString::fromLatin1(dialog), group);
+    const Row page = pageRow(channelRows(), QString::fromLatin1(c.pageClass));
+    Row r = readsOfPage(page, QString::fromLatin1(dialog), group);
     const QString pageClass = QString::fromLatin1(c.pageClass);
     const QString button = QString::fromLatin1(c.button);
     r.make = [pageClass, button] { return new OpenedByPage<Dialog>(BuiltOn<ChannelPage>(), pageClass, button); };
     const int setting = readOf(r, c.readOperation, c.key);
     for (const ByteAt &byte : c.fixed)
         r.reads[setting].withFixed(byte.first, byte.second);
-    showsOnlyItsColumn(r, setting);
+    showsOnlyItsColumn(r, page, setting);
     Write sent = write(c.writeOperation, c.key, setting);
     if (c.answeredByStatus)
         sent.answeredWith(f8);
@@ -165,8 +173,9 @@ QVector<Row> settingRows()
 Row commentRow()
 {
     const QString group = QStringLiteral("Modify Channel Comment");
-    Row r = readsOfPage(pageRow(channelRows(), QStringLiteral("ChannelTemplate0")),
-                        QStringLiteral("ChannelCommentDlg"), group);
+    const Row page = pageRow(channelRows(), QStringLiteral("ChannelTemplate0"));
+    Row r = readsOfPage(page, QStringLiteral("ChannelCommentDlg"), group);
+    showsOnlyItsColumn(r, page, -1);
     r.make = [] {
         return new OpenedByPage<ChannelCommentDlg>(BuiltOn<ChannelPage>(), QStringLiteral("ChannelTemplate0"),
                                                    QStringLiteral("Comment"));
@@ -182,7 +191,6 @@ Row commentRow()
         hall.withFixed(i, uchar(text.at(i)));
     // Its fixed text ends at its zero: the bytes after it show nothing.
     hall.showingNothing();
-    showsOnlyItsColumn(r, -1);
     r.shows << Shown{group, QStringLiteral("Hall")};
     // The Save keeps the channels' lights and their rooms in the project.
     keepsProject(r, {QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light")}, seedChannelLights);
@@ -207,6 +215,8 @@ struct InputCase
     quint16 writeOperation;
     int column;
     QStringList shows;
+    // What its table shows of the page's reads (nothing of the others).
+    QVector<ShownRead> shown;
 };
 
 template <typename Dialog>
@@ -231,15 +241,7 @@ Row inputDialog(const char *dialog, const InputCase &c)
     r.saves << dialogSave(group, writes, c.column);
     for (const QString &text : c.shows)
         r.shows << Shown{group, text};
-    // The dialog shows the records of its own column as the page does, and
-    // none of the others.
-    for (int i = 0; i < r.reads.size(); ++i) {
-        Read &read = r.reads[i];
-        if (read.operation == c.readOperation)
-            read.showing(page.reads.at(i).fields);
-        else
-            read.showingNothing();
-    }
+    showsOnly(r, c.shown);
     return r;
 }
 
@@ -255,17 +257,23 @@ QVector<Row> digitalInputEditDialogRows()
     // Comments: input 2's Off contact named "Hall" (fixed below), its
     // Status "Off". Delay 5A7F in 100 ms steps: 38 min, 36 s, 7 tenths.
     // Mode byte 1 of input 1 (fixed below): "Dimming". Types 3 and 0.
+    // Each shows: every contact's comment; the mechanical switch's (input
+    // 2's) two delays; the mode of input 1, of one contact; both types.
     QVector<Row> rows{
         inputDialog<DigitalInputCommentDlg>("DigitalInputCommentDlg",
-                                            {"Comment", "Modify Comment", 0xD210, 0xD220, 2, {"Hall", "Off"}}),
+                                            {"Comment", "Modify Comment", 0xD210, 0xD220, 2, {"Hall", "Off"},
+                                             {{0xD210, QByteArray(), {textAt(0, 20)}}}}),
         inputDialog<DigitalInputDelayDlg>(
             "DigitalInputDelayDlg",
-            {"Delay", "Modify Mode For Mechanical Switch Only", 0xD218, 0xD20C, 2, {"38:36:7"}}),
+            {"Delay", "Modify Mode For Mechanical Switch Only", 0xD218, 0xD20C, 2, {"38:36:7"},
+             {{0xD218, one(1), {numberAt(0, 2)}}}}),
         inputDialog<DigitalInputModeDlg>("DigitalInputModeDlg",
-                                         {"Mode", "Modify Mode", 0xD230, 0xD232, 1, {"Dimming"}}),
+                                         {"Mode", "Modify Mode", 0xD230, 0xD232, 1, {"Dimming"},
+                                          {{0xD230, QByteArray(), {choiceAt(0)}}}}),
         inputDialog<DigitalInputTypeDlg>(
             "DigitalInputTypeDlg",
-            {"Type", "Modify Type", 0xD205, 0xD207, 1, {"Single On/Off", "Mechanical Switch"}})};
+            {"Type", "Modify Type", 0xD205, 0xD207, 1, {"Single On/Off", "Mechanical Switch"},
+             {{0xD205, QByteArray(), {choiceAt(0), choiceAt(1)}}}})};
     Row &comment = rows[0];
     Read &hall = comment.reads[readOf(comment, 0xD210, QByteArray("\1\0", 2))];
     const QByteArray text("Hall", 5);

@@ -175,10 +175,18 @@ QVector<Row> sceneRows()
         };
         r.opened = [](MyDialog *dialog) { static_cast<SceneResumeDlg *>(dialog)->initDevice(); };
         // A mode per area, area 1 first; then the areas' scene numbers, each
-        // shown only where its area's mode specifies a scene (left undeclared).
+        // shown only where its area's mode specifies a scene. The modes stand
+        // fixed so that the scene numbers can be moved: areas 1 and 4 specify
+        // a scene (by 2 and 1, any code but 0), areas 2 and 3 resume the
+        // scene before power off, where their numbers show nothing.
         r.reads << read(0xF051, QByteArray(), 4, group, QStringLiteral("Failed To Get Resume Mode!"))
+                       .withFixed(0, 2)
+                       .withFixed(1, 0)
+                       .withFixed(2, 0)
+                       .withFixed(3, 1)
                        .showing({choiceAt(0), choiceAt(1), choiceAt(2), choiceAt(3)})
-                << read(0xF055, QByteArray(), 4, group, QStringLiteral("Failed To Get Scene NO!"));
+                << read(0xF055, QByteArray(), 4, group, QStringLiteral("Failed To Get Scene NO!"))
+                       .showing({numberAt(0), numberAt(3)});
         Save both = save(group, {write(0xF053, QByteArray(), 0).answeredWith(QByteArray()),
                                  write(0xF057, QByteArray(), 1).answeredWith(QByteArray())});
         both.onlyChanged = true;
@@ -188,7 +196,7 @@ QVector<Row> sceneRows()
         // its scene cell at 0 ("Specify Scene" picked puts 0 there), two values.
         both.edit = stepTableNumber(2);
         r.saves << both;
-        // Modes 5A ... (not 0: a specified scene), area 1's scene 5A = 90, area 4's C9 = 201.
+        // Area 1's mode 2 (not 0: a specified scene), its scene 5A = 90, area 4's C9 = 201.
         r.shows = {{group, QStringLiteral("Specify Scene")}, {group, QStringLiteral("90")},
                    {group, QStringLiteral("201")}};
         rows << r;

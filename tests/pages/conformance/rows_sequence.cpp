@@ -226,7 +226,12 @@ QVector<Row> sequenceRows()
                 << read(0x2024, bytes("2cff"), 5 + 2 * 11, QStringLiteral("Sequence 1"),
                         QStringLiteral("Failed To Get Schedule!"), bytes("f8"))
                        .withFixed(3, 1)
-                       .list(4, 5, 11);
+                       .list(4, 5, 11)
+                       // A step: its sequence (only sequence 1's, index 0,
+                       // are rows), step index, enable flag, red, green,
+                       // blue, brightness, step time and fade time.
+                       .showingEachItem({choiceAt(0), numberAt(1), ticksAt(2), numberAt(3), numberAt(4),
+                                         numberAt(5), numberAt(6), numberAt(7, 2), numberAt(9, 2)});
         Save both = save(select, {write(0x2024, bytes("3b00010100"), 0).range(5).answeredWith(bytes("3b00f8")),
                                   write(0x2024, bytes("41"), 1).answeredWith(bytes("41f8"))});
         both.edit = editFirstLine();
