@@ -166,11 +166,14 @@ std::function<void(QWidget *, bool)> shownTwinEdit()
 // unit shown (°C: 0).
 void temperature(Row &row, bool compensated)
 {
-    row.reads << read(0xE3E7, key(0x00), 1, temperatureGroup, QStringLiteral("Failed To Get Temperature!"));
+    // Degrees as a signed byte; the compensation less 8 in its label.
+    row.reads << read(0xE3E7, key(0x00), 1, temperatureGroup, QStringLiteral("Failed To Get Temperature!"))
+                     .showing({numberAt(0)});
     if (!compensated)
         return;
     row.reads << read(0x02C6, QByteArray(), 1, temperatureGroup,
-                      QStringLiteral("Failed To Get Temperature Compensation Value!"));
+                      QStringLiteral("Failed To Get Temperature Compensation Value!"))
+                     .showing({numberAt(0)});
     Save saved = save(temperatureGroup,
                       {write(0x02C8, QByteArray(), last(row)).followedBy(QByteArray(1, '\0')).answeredWith(f8)});
     saved.edit = sliderStep();
@@ -306,14 +309,21 @@ QVector<Row> wifiAndCardGeneralRows()
         styleFormServer(row);
         temperature(row, true);
         const QString brightness = QStringLiteral("Brightness");
+        // The room brightness in the last two bytes, high first (the first
+        // two are not used); the calibration in percent.
         row.reads << read(0x2024, key(0x14, 0x00), 4, brightness, QStringLiteral("Failed To Get Room Brightness!"), f8)
-                  << statusRead(0x2018, 0x01, 1, brightness, QStringLiteral("Failed To Get Brightness Calibration!"));
+                         .showing({numberAt(2, 2)})
+                  << statusRead(0x2018, 0x01, 1, brightness, QStringLiteral("Failed To Get Brightness Calibration!"))
+                         .showing({numberAt(0)});
         Save calibration = save(brightness, {write(0x2018, key(0x02), last(row))});
         calibration.edit = sliderStep();
         row.saves << calibration;
         const QString motion = QStringLiteral("Motion Sensor");
+        // The sensitivity in decimal; the switch ticked when not 0.
         row.reads << read(0xD828, QByteArray(), 1, motion, QStringLiteral("Failed To Get Sensitivity!"))
-                  << read(0xE010, QByteArray(), 1, motion, QStringLiteral("Failed To Get Motion Sensor Switch!"));
+                         .showing({numberAt(0)})
+                  << read(0xE010, QByteArray(), 1, motion, QStringLiteral("Failed To Get Motion Sensor Switch!"))
+                         .showing({ticksAt(0)});
         row.saves << save(motion, {write(0xD826, QByteArray(), last(row) - 1).answeredWith(f8),
                                    write(0xE012, QByteArray(), last(row)).answeredWith(f8)});
         rows << row;
