@@ -335,13 +335,19 @@ QVector<Row> wifiAndCardGeneralRows()
     {
         Row row = made("GeneralTemplate84", 32870);
         ledShowing(row);
+        // The red, green and blue of the three buttons after a byte not looked at.
         sentBack(row, read(0xA138, key(0x01), 10, QStringLiteral("LED Color"), QStringLiteral("Failed To Get LED Color!"))
-                          .keyNotEchoed(),
+                          .keyNotEchoed()
+                          .showing({numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5), numberAt(6),
+                                    numberAt(7), numberAt(8), numberAt(9)}),
                  0xA136)
             .fixes(0, 0x01);
         row.saves.last().edit = numberRetyped();
         const QString blackOut = QStringLiteral("Black Out Setting");
-        row.reads << read(0xA109, QByteArray(), 7, blackOut, QStringLiteral("Failed To Get Black Out Setting!")).list(0, 1, 2);
+        // The count, a mode per channel, then a value per channel.
+        row.reads << read(0xA109, QByteArray(), 7, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
+                         .list(0, 1, 2)
+                         .showing({choiceAt(1), choiceAt(2), choiceAt(3), numberAt(4), numberAt(5), numberAt(6)});
         // Three channels: modes 127, 164 and 201 (not 0: the last status),
         // then the values 238, 19 and 56 in decimal.
         row.shows << Shown{blackOut, QStringLiteral("To last status before power off")}
@@ -349,14 +355,22 @@ QVector<Row> wifiAndCardGeneralRows()
         Save table = save(blackOut, {write(0xA10B, QByteArray(), last(row)).answeredWith(f8)});
         table.edit = firstRowCellEdit(2, {QStringLiteral("7"), QStringLiteral("8")});
         row.saves << table;
-        statusRecord(row, 5);
+        reduceTimeRecord(row);
         const QString cards = QStringLiteral("Valid Card NO");
         const QString ranges = QStringLiteral("Valid Card NO Range");
+        // The current card: a card in the reader (presence 1), its validity
+        // and its number, least significant byte first; the lists' numbers
+        // and ranges (start, then end) the same.
         row.reads << read(0x2024, bytes("6810"), 6, QStringLiteral("Current Card NO"),
                           QStringLiteral("Failed To Get Current Card NO!"))
-                  << read(0x2024, bytes("6812"), 9, cards, QStringLiteral("Failed To Get Valid Card NO!")).list(0, 1, 4)
+                         .withFixed(0, 1)
+                         .showing({choiceAt(1), numberAt(2, 4)})
+                  << read(0x2024, bytes("6812"), 9, cards, QStringLiteral("Failed To Get Valid Card NO!"))
+                         .list(0, 1, 4)
+                         .showingEachItem({numberAt(0, 4)})
                   << read(0x2024, bytes("6814"), 17, ranges, QStringLiteral("Failed To Get Valid Card NO Range!"))
                          .list(0, 1, 8)
+                         .showingEachItem({numberAt(0, 4), numberAt(4, 4)})
                          // A range ending before its start is refused by the Save.
                          .withFixed(8, 0xFF)
                          .withFixed(16, 0xFF);
