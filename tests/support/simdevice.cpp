@@ -84,6 +84,8 @@ void SimDevice::readPending()
             continue;
         datagram.resize(int(read));
         received << datagram;
+        lastAsker = from;
+        lastAskerPort = port;
         emit requestReceived(datagram);
         const auto *data = reinterpret_cast<const uchar *>(datagram.constData());
         if (!Bus::isBusPacket(data, datagram.size())) {
@@ -128,6 +130,17 @@ QByteArray SimDevice::buildReply(const QByteArray &request, quint16 operation, c
     reply.append(char(crc >> 8));
     reply.append(char(crc & 0xFF));
     return reply;
+}
+
+void SimDevice::sendUnasked(quint16 operation, const QByteArray &content, uchar toSubnet, uchar toDevice)
+{
+    if (lastAskerPort == 0)
+        return;
+    // buildReply addresses the reply from the request's bytes 17 and 18.
+    QByteArray addressed(19, '\0');
+    addressed[17] = char(toSubnet);
+    addressed[18] = char(toDevice);
+    socket->writeDatagram(buildReply(addressed, operation, content, subnetId, deviceId), lastAsker, lastAskerPort);
 }
 
 void SimDevice::releaseHeld()

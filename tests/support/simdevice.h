@@ -92,6 +92,9 @@ public:
     // A whole reply datagram as this device would send it.
     QByteArray buildReply(const QByteArray &request, quint16 operation, const QByteArray &content,
                           uchar fromSubnet, uchar fromDevice) const;
+    // Sends, unasked, a datagram of operation to toSubnet/toDevice (a status
+    // report), to the tool that asked last.
+    void sendUnasked(quint16 operation, const QByteArray &content, uchar toSubnet, uchar toDevice);
 
 signals:
     void requestReceived(QByteArray datagram);
@@ -115,6 +118,8 @@ private:
     QHash<quint16, std::function<bool(const QByteArray &)>> silences;
     QHash<quint16, QPair<uchar, uchar>> sources;
     QList<QByteArray> received;
+    QHostAddress lastAsker;
+    quint16 lastAskerPort = 0;
     int delayMs = 0;
     std::function<bool(const QByteArray &)> holdWhen;
     struct Held

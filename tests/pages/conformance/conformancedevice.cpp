@@ -347,6 +347,12 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     return replyFor(index, record(index), index == spoiled ? spoiling : Spoil::None);
 }
 
+void HarnessDevice::sendReport()
+{
+    const Row::Report &report = row.report;
+    device->sendUnasked(report.operation, report.lead + record(report.record), device->subnet(), 0xFF);
+}
+
 void HarnessDevice::spoilNotices(Spoil how)
 {
     noticeSpoil = how;

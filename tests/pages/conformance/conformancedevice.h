@@ -79,6 +79,8 @@ public:
     // of its length (the pattern's bytes changed by the read's place), so a
     // page showing another item's record is seen.
     void distinguish(bool apart) { distinct = apart; }
+    // The row's report, sent unasked to the tool, with the record as held.
+    void sendReport();
     // The requests received so far.
     int requestCount() const { return requests; }
     // How often read has been answered spoiled since spoil() named it.

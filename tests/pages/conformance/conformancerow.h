@@ -484,6 +484,17 @@ struct Row
     // The reads only a selector's pick sends (the scenes of another area):
     // answered from the pattern like the row's reads, spoiled by no property.
     QVector<Read> pickReads;
+    // A status report the device sends unasked, as it would: operation to
+    // device 255 of its own subnet, content the lead and then the record of
+    // read `record` as the device holds it (operation 0: none). P5 sends it
+    // between the user's edits and the Save.
+    struct Report
+    {
+        quint16 operation = 0;
+        QByteArray lead;
+        int record = -1;
+    };
+    Report report;
     // The project tables the Saves keep in step with the device, and the rows
     // put there before the page opens (with values of the app's own columns
     // no page writes).

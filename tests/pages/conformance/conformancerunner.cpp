@@ -22,6 +22,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -205,6 +206,18 @@ QWidget *groupIn(QWidget *page, const QString &title)
     if (QGroupBox *box = PageFixture::group(page, title))
         return box;
     return title.isEmpty() ? page : nullptr;
+}
+
+// A Save's group on its page, in the mode its before picks there (the one in
+// which the group's editors can be edited); null: no such group.
+QWidget *groupToEdit(MyDialog *page, const Save &pressed)
+{
+    QWidget *box = groupIn(page, pressed.group);
+    if (box && pressed.before) {
+        pressed.before(page);
+        PageFixture::waitIdle(page);
+    }
+    return box;
 }
 
 // Changes the first editable widget of a group that takes another value
@@ -404,6 +417,29 @@ bool editFirst(QWidget *group, Edited &state, int skip, int *at = nullptr)
         return true;
     }
     return false;
+}
+
+// Each pick, tick and typed value of the group changed once by the user's
+// keys, one radio of each set; a slider is left as read (one that follows a
+// live level takes the device's report). How many were changed.
+int editEachValue(QWidget *group, MyDialog *page)
+{
+    int edits = 0;
+    QSet<QObject *> sets;
+    for (QWidget *widget : group->findChildren<QWidget *>()) {
+        auto *radio = qobject_cast<QAbstractButton *>(widget);
+        QObject *set = radio && radio->autoExclusive()
+                           ? (radio->group() ? static_cast<QObject *>(radio->group()) : radio->parent())
+                           : nullptr;
+        Edited state;
+        if (qobject_cast<QAbstractSlider *>(widget) || (set && sets.contains(set)) || !editOne(widget, state))
+            continue;
+        if (set)
+            sets << set;
+        PageFixture::waitIdle(page);
+        ++edits;
+    }
+    return edits;
 }
 
 void editBack(const Edited &state)
@@ -1109,7 +1145,7 @@ void Runner::cleanupTestCase()
         // What P5's steps did, each one the class has a place for.
         QStringList handsDone;
         for (const QString &step : {QStringLiteral("opened"), QStringLiteral("typed-as-shown"),
-                                    QStringLiteral("during-job"), QStringLiteral("buttons")}) {
+                                    QStringLiteral("during-job"), QStringLiteral("reported"), QStringLiteral("buttons")}) {
             if (steps.value(row.pageClass).contains(step))
                 handsDone << QStringLiteral("%1 %2").arg(step).arg(steps.value(row.pageClass).value(step));
         }
@@ -1947,13 +1983,8 @@ void Runner::userHands()
         QVERIFY(shown);
         // What the device holds once read (a page may write a correction).
         asRead = pressed.onlyChanged ? QStringList() : expected(pressed);
-        QWidget *box = groupIn(shown.get(), pressed.group);
+        QWidget *box = groupToEdit(shown.get(), pressed);
         QVERIFY2(box, qPrintable(pressed.group));
-        // The mode in which the group's editors can be edited.
-        if (pressed.before) {
-            pressed.before(shown.get());
-            PageFixture::waitIdle(shown.get());
-        }
         readShown = shownIn(box);
         const int opened = handle(box, shown.get());
         // A group with editors of which none could be opened opened nothing:
@@ -2127,12 +2158,8 @@ void Runner::userHands()
             shown.reset();
             OpenPage cells = begin(row, Pattern(pattern), Opening::Read);
             QVERIFY(cells);
-            QWidget *group = groupIn(cells.get(), pressed.group);
+            QWidget *group = groupToEdit(cells.get(), pressed);
             QVERIFY2(group, qPrintable(pressed.group));
-            if (pressed.before) {
-                pressed.before(cells.get());
-                PageFixture::waitIdle(cells.get());
-            }
             // (Read without the editors over cells, which come and go.)
             const QStringList cellsShown = shownBesideRow(group, nullptr, -1);
             int cellsAsShown = 0;
@@ -2204,6 +2231,38 @@ void Runner::userHands()
             }
         }
     }
+    // A status report the device sends between the user's edits and the
+    // Save, bringing what the device holds, changes none of them: the Save
+    // sends what the same edits send on a page that had no report.
+    if (row.report.operation && pattern == int(Pattern::Odd) && !pressed.command) {
+        QStringList unreported;
+        for (const bool reported : {false, true}) {
+            OpenPage edited = begin(row, Pattern::Odd, Opening::Read);
+            QVERIFY(edited);
+            QWidget *box = groupToEdit(edited.get(), pressed);
+            QVERIFY2(box, qPrintable(pressed.group));
+            QVERIFY2(editEachValue(box, edited.get()) > 0,
+                     qPrintable(pressed.group + QStringLiteral(": nothing to edit before the report")));
+            if (reported) {
+                QSignalSpy arrived(&busSocket, &BroadcastSocket::dataIsComming);
+                device->sendReport();
+                QTRY_VERIFY(!arrived.isEmpty());
+                PageFixture::waitIdle(edited.get());
+            }
+            QStringList said;
+            const QStringList sent = asText(press(edited.get(), pressed, &said));
+            if (!reported) {
+                QVERIFY2(!sent.isEmpty(), qPrintable(pressed.group + QStringLiteral(": the edits sent nothing; said ")
+                                                     + said.join(" | ")));
+                unreported = sent;
+                continue;
+            }
+            steps[page][QStringLiteral("reported")] += 1;
+            QVERIFY2(sent == unreported || !checks(page, QStringLiteral("P5 report kept"), pressed.group),
+                     qPrintable(QStringLiteral("%1, edited, then a report: sent [%2], without the report [%3]; said %4")
+                                    .arg(pressed.group, sent.join(", "), unreported.join(", "), said.join(" | "))));
+        }
+    }
     // The code of a value shown does not hang on the record it was read
     // from: the same value entered over the zeros record sends, in the
     // bytes it changes there, what it sent when re-entered as shown (a Save
@@ -2212,12 +2271,8 @@ void Runner::userHands()
     const auto overZeros = [&](bool cells) {
         OpenPage shown = begin(row, Pattern::Zeros, Opening::Read);
         QVERIFY(shown);
-        QWidget *box = groupIn(shown.get(), pressed.group);
+        QWidget *box = groupToEdit(shown.get(), pressed);
         QVERIFY2(box, qPrintable(pressed.group));
-        if (pressed.before) {
-            pressed.before(shown.get());
-            PageFixture::waitIdle(shown.get());
-        }
         QTimer warnings;
         connect(&warnings, &QTimer::timeout, &warnings, [] {
             if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))

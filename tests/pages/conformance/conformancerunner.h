@@ -64,7 +64,9 @@ struct Suite
 //     by cell, walked with Up and Down; every field focused and left), the
 //     Save sends the read's bytes (a Save of changed records: nothing);
 //     then one field edited beside those rows changes no more than a field's
-//     bytes; and a field typed into while job 1 still runs (its group shown,
+//     bytes; a status report the device sends between the user's edits and
+//     the Save (a row that names one) changes nothing the Save sends; and a
+//     field typed into while job 1 still runs (its group shown,
 //     a later reply pending) goes out; after a read cut by one (on a page
 //     never read whole, and after a good read), every writing button of its
 //     block sends nothing and says why, and then every enabled button of

@@ -166,11 +166,14 @@ std::function<void(QWidget *, bool)> shownTwinEdit()
 // unit shown (°C: 0).
 void temperature(Row &row, bool compensated)
 {
-    row.reads << read(0xE3E7, key(0x00), 1, temperatureGroup, QStringLiteral("Failed To Get Temperature!"));
+    // Degrees as a signed byte; the compensation less 8 in its label.
+    row.reads << read(0xE3E7, key(0x00), 1, temperatureGroup, QStringLiteral("Failed To Get Temperature!"))
+                     .showing({numberAt(0)});
     if (!compensated)
         return;
     row.reads << read(0x02C6, QByteArray(), 1, temperatureGroup,
-                      QStringLiteral("Failed To Get Temperature Compensation Value!"));
+                      QStringLiteral("Failed To Get Temperature Compensation Value!"))
+                     .showing({numberAt(0)});
     Save saved = save(temperatureGroup,
                       {write(0x02C8, QByteArray(), last(row)).followedBy(QByteArray(1, '\0')).answeredWith(f8)});
     saved.edit = sliderStep();
@@ -306,14 +309,21 @@ QVector<Row> wifiAndCardGeneralRows()
         styleFormServer(row);
         temperature(row, true);
         const QString brightness = QStringLiteral("Brightness");
+        // The room brightness in the last two bytes, high first (the first
+        // two are not used); the calibration in percent.
         row.reads << read(0x2024, key(0x14, 0x00), 4, brightness, QStringLiteral("Failed To Get Room Brightness!"), f8)
-                  << statusRead(0x2018, 0x01, 1, brightness, QStringLiteral("Failed To Get Brightness Calibration!"));
+                         .showing({numberAt(2, 2)})
+                  << statusRead(0x2018, 0x01, 1, brightness, QStringLiteral("Failed To Get Brightness Calibration!"))
+                         .showing({numberAt(0)});
         Save calibration = save(brightness, {write(0x2018, key(0x02), last(row))});
         calibration.edit = sliderStep();
         row.saves << calibration;
         const QString motion = QStringLiteral("Motion Sensor");
+        // The sensitivity in decimal; the switch ticked when not 0.
         row.reads << read(0xD828, QByteArray(), 1, motion, QStringLiteral("Failed To Get Sensitivity!"))
-                  << read(0xE010, QByteArray(), 1, motion, QStringLiteral("Failed To Get Motion Sensor Switch!"));
+                         .showing({numberAt(0)})
+                  << read(0xE010, QByteArray(), 1, motion, QStringLiteral("Failed To Get Motion Sensor Switch!"))
+                         .showing({ticksAt(0)});
         row.saves << save(motion, {write(0xD826, QByteArray(), last(row) - 1).answeredWith(f8),
                                    write(0xE012, QByteArray(), last(row)).answeredWith(f8)});
         rows << row;
@@ -325,13 +335,19 @@ QVector<Row> wifiAndCardGeneralRows()
     {
         Row row = made("GeneralTemplate84", 32870);
         ledShowing(row);
+        // The red, green and blue of the three buttons after a byte not looked at.
         sentBack(row, read(0xA138, key(0x01), 10, QStringLiteral("LED Color"), QStringLiteral("Failed To Get LED Color!"))
-                          .keyNotEchoed(),
+                          .keyNotEchoed()
+                          .showing({numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5), numberAt(6),
+                                    numberAt(7), numberAt(8), numberAt(9)}),
                  0xA136)
             .fixes(0, 0x01);
         row.saves.last().edit = numberRetyped();
         const QString blackOut = QStringLiteral("Black Out Setting");
-        row.reads << read(0xA109, QByteArray(), 7, blackOut, QStringLiteral("Failed To Get Black Out Setting!")).list(0, 1, 2);
+        // The count, a mode per channel, then a value per channel.
+        row.reads << read(0xA109, QByteArray(), 7, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
+                         .list(0, 1, 2)
+                         .showing({choiceAt(1), choiceAt(2), choiceAt(3), numberAt(4), numberAt(5), numberAt(6)});
         // Three channels: modes 127, 164 and 201 (not 0: the last status),
         // then the values 238, 19 and 56 in decimal.
         row.shows << Shown{blackOut, QStringLiteral("To last status before power off")}
@@ -339,14 +355,22 @@ QVector<Row> wifiAndCardGeneralRows()
         Save table = save(blackOut, {write(0xA10B, QByteArray(), last(row)).answeredWith(f8)});
         table.edit = firstRowCellEdit(2, {QStringLiteral("7"), QStringLiteral("8")});
         row.saves << table;
-        statusRecord(row, 5);
+        reduceTimeRecord(row);
         const QString cards = QStringLiteral("Valid Card NO");
         const QString ranges = QStringLiteral("Valid Card NO Range");
+        // The current card: a card in the reader (presence 1), its validity
+        // and its number, least significant byte first; the lists' numbers
+        // and ranges (start, then end) the same.
         row.reads << read(0x2024, bytes("6810"), 6, QStringLiteral("Current Card NO"),
                           QStringLiteral("Failed To Get Current Card NO!"))
-                  << read(0x2024, bytes("6812"), 9, cards, QStringLiteral("Failed To Get Valid Card NO!")).list(0, 1, 4)
+                         .withFixed(0, 1)
+                         .showing({choiceAt(1), numberAt(2, 4)})
+                  << read(0x2024, bytes("6812"), 9, cards, QStringLiteral("Failed To Get Valid Card NO!"))
+                         .list(0, 1, 4)
+                         .showingEachItem({numberAt(0, 4)})
                   << read(0x2024, bytes("6814"), 17, ranges, QStringLiteral("Failed To Get Valid Card NO Range!"))
                          .list(0, 1, 8)
+                         .showingEachItem({numberAt(0, 4), numberAt(4, 4)})
                          // A range ending before its start is refused by the Save.
                          .withFixed(8, 0xFF)
                          .withFixed(16, 0xFF);

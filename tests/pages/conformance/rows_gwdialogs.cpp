@@ -277,6 +277,10 @@ Row curtainRow()
     const QString level = QStringLiteral("Curtain Level");
     r.shows << Shown{level, QStringLiteral("slider 49")} << Shown{level, QStringLiteral("label 49%")};
     showsFrame(r, "100");
+    // The gateway's status report of this curtain: [0x73, category, number,
+    // 0xF8], then the record from its address on (the level at content byte
+    // 80), as the gateway holds it.
+    r.report = Row::Report{0x2025, bytesOf({0x73, 0x13, listed >> 8, listed & 0xFF, 0xF8}), int(r.reads.size()) - 1};
     // Open sends the same save with the level 100: refused too before the
     // record was handed over.
     r.buttons << Button{level, QStringLiteral("Open"), everyRead(r), {}, {}};

@@ -69,7 +69,7 @@ void pagedCommands(Row &r)
 
 // One page of a list's record numbers, [0x7A, category, page]: the reply
 // repeats the request, then the page, the page count, the numbers in the
-// page and each number high byte first (one a page).
+// page and each number high byte first (one a page), all kept.
 Read recordNumbers(uchar category, int page, int pages, int number)
 {
     const QByteArray key = QByteArray(1, char(0x7A)) + char(category) + char(page);
@@ -82,18 +82,21 @@ Read recordNumbers(uchar category, int page, int pages, int number)
         .withFixed(3, uchar(number >> 8))
         .withFixed(4, uchar(number & 0xFF))
         .refusesOtherKey()
-        .guardingSaves();
+        .guardingSaves()
+        .showingNothing();
 }
 
 // The converter's detail of one record, [0x7B, number]: the status, then the
-// detail from its fifth byte on (the kind byte at 45, the number at 46).
+// detail from its fifth byte on (the kind byte at 45, the number at 46). It
+// shows only beside a condition that names its number.
 Read converterDetail(int number, int length, const char *failed, uchar kind, uchar deviceNumber)
 {
     return read(0x2024, QByteArray(1, char(0x7B)) + char(number >> 8) + char(number & 0xFF), length, list,
                 QString::fromLatin1(failed), bytes("F8"))
         .withFixed(45, kind)
         .withFixed(46, deviceNumber)
-        .guardingSaves();
+        .guardingSaves()
+        .showingNothing();
 }
 
 // Zone A and B name sensor 3 of the converter, of the motion kind: its second
@@ -140,12 +143,15 @@ Row converterPage()
                             numberAt(25)});
     }
     pagedCommands(r);
-    // The lights in two pages (records 1 and 2), the sensors in one (record 3).
+    // The lights in two pages (records 1 and 2), the sensors in one (record
+    // 3). The zones name the sensor: its comment and model show beside each;
+    // no light shows, the light channel naming neither.
     putFirst(r, {recordNumbers(0x10, 0, 2, 1), recordNumbers(0x10, 1, 2, 2),
                  converterDetail(1, 59, "Failed To Get Zigbee Light Detail!", 0x13, 5),
                  converterDetail(2, 59, "Failed To Get Zigbee Light Detail!", 0x13, 6),
                  recordNumbers(0x20, 0, 1, 3),
-                 converterDetail(3, 61, "Failed To Get Zigbee Security Sensor Detail!", 0x22, sensorZone)});
+                 converterDetail(3, 61, "Failed To Get Zigbee Security Sensor Detail!", 0x22, sensorZone)
+                     .showing({textAt(2, 10), textAt(12, 32)})});
     r.reads[0].pageOfList();
     r.reads[1].pageOfList();
     r.beforeOpen = [] { zigbeeConverterLists().clear(BusAddress{1, 2}); };

@@ -304,6 +304,11 @@ Row remoteKeyFromItsList()
         if (record.at(keyNoAt) == 0)
             record[keyNoAt] = char(record.at(batteryAt) == 0 ? 20 : 255);
     });
+    // The lights and curtains read before the key show nothing here. The
+    // key's record declares nothing: its key NO is put in over the battery's
+    // zero above, so a byte moved beside it moves the key NO.
+    r.reads[1].showingNothing();
+    r.reads[3].showingNothing();
     for (Read one : {numbersPage(0x50, 0, 1, {0x0501}), detail}) {
         one.group = key;
         r.reads << one;

@@ -266,18 +266,28 @@ QVector<Row> zigbeeSecurityRows()
         const QString areas = QStringLiteral("Area");
         const QString channels = QStringLiteral("Channels Of Current Area");
         row.reads << channelLists(areas);
+        // The gateway's channels go to the area setup dialog, not to the tab;
+        // the tab shows each area's channel count, its comment and area 1's
+        // channels (the area limit is kept).
         row.reads << read(zigbeeOperation, key({0xF7, 0x04}), 4, areas, QStringLiteral("Failed To Get Channel Config!"),
                           key({0xF8}))
                          .list(0, 1, 1)
+                         .showingNothing()
                   << read(zigbeeOperation, key({0xF7, 0x01}), 4, areas, QStringLiteral("Failed To Get Area Config!"),
                           key({0xF8}))
                          .list(1, 2, 1)
-                  << read(0xF00A, key({0x01}), 20, areas, QStringLiteral("Get 1th Area Comment (Time Out)!")).mayBeShort(0)
-                  << read(0xF00A, key({0x02}), 20, areas, QStringLiteral("Get 2th Area Comment (Time Out)!")).mayBeShort(0)
+                         .showingEachItem({numberAt(0)})
+                  << read(0xF00A, key({0x01}), 20, areas, QStringLiteral("Get 1th Area Comment (Time Out)!"))
+                         .mayBeShort(0)
+                         .showing({textAt(0, 20)})
+                  << read(0xF00A, key({0x02}), 20, areas, QStringLiteral("Get 2th Area Comment (Time Out)!"))
+                         .mayBeShort(0)
+                         .showing({textAt(0, 20)})
                   << read(zigbeeOperation, key({0xF7, 0x02, 0x01}), 4, channels,
                           QStringLiteral("Failed To Get Area Channel Config!"), key({0xF7, 0x02, 0xF8}))
                          .keyNotEchoed()
-                         .list(1, 2, 1);
+                         .list(1, 2, 1)
+                         .showingEachItem({numberAt(0)});
         // The area configuration after the limit and the count: areas 1 and
         // 2 of 164 and 201 channels; area 1's channels after the unused byte
         // and the count: 164 first.
@@ -302,27 +312,39 @@ QVector<Row> zigbeeSecurityRows()
         const QString scenes = QStringLiteral("Scene");
         const QString channels = QStringLiteral("Channels Of Current Scene (Each Channel Supports Up To 10 Scenes.)");
         row.reads << channelLists(areas);
+        // The area limit is kept and the areas and channels are fixed: the
+        // configurations show nothing else. The combo shows the areas'
+        // comments (area 2's an item not picked, which declares nothing), the
+        // scene list the scenes'; a dimmer's entry its action (1 Enable) and
+        // level, not the hue, saturation and colour step.
         row.reads << read(zigbeeOperation, key({0xF7, 0x01}), 2, areas, QStringLiteral("Failed To Get Area Config!"),
                           key({0xF8}))
                          .withFixed(1, 2)
-                  << read(0xF00A, key({0x01}), 20, areas, QStringLiteral("Get 1th Area Comment (Time Out)!")).mayBeShort(0)
-                  << read(0xF00A, key({0x02}), 20, areas, QStringLiteral("Get 2th Area Comment (Time Out)!")).mayBeShort(0);
+                         .showingNothing()
+                  << read(0xF00A, key({0x01}), 20, areas, QStringLiteral("Get 1th Area Comment (Time Out)!"))
+                         .mayBeShort(0)
+                         .showing({textAt(0, 20)})
+                  << read(0xF00A, key({0x02}), 20, areas, QStringLiteral("Get 2th Area Comment (Time Out)!"))
+                         .mayBeShort(0);
         for (int scene = 1; scene <= 3; ++scene)
             row.reads << read(0xF024, key({0x01, scene}), 20, scenes,
                               QStringLiteral("Get %1th Scene (Time Out)!").arg(scene))
-                             .mayBeShort(0);
+                             .mayBeShort(0)
+                             .showing({textAt(0, 20)});
         row.reads << read(zigbeeOperation, key({0xF7, 0x02, 0x01}), 4, channels,
                           QStringLiteral("Failed To Get Area Channel Config!"), key({0xF7, 0x02, 0xF8}))
                          .keyNotEchoed()
                          .list(1, 2, 1)
                          .withFixed(2, 1)
-                         .withFixed(3, 2);
+                         .withFixed(3, 2)
+                         .showingNothing();
         for (int channel = 1; channel <= 2; ++channel)
             row.reads << read(zigbeeOperation, key({0xF7, 0x05, channel, 0x01, 0x01}), 6, channels,
                               QStringLiteral("Failed To Get %1th Channel Scene Config!").arg(channel),
                               key({0xF7, 0x05, 0xF8}))
                              .keyNotEchoed()
-                             .withFixed(0, 1);
+                             .withFixed(0, 1)
+                             .showing({choiceAt(1), numberAt(2)});
         // Kind 1 a dimmer; action 0x7F, not 1: disabled.
         row.shows << Shown{channels, QStringLiteral("Dimmer")} << Shown{channels, QStringLiteral("Disable")};
         // Scene 2 of the scene list, area 2 of the area combo.
