@@ -345,9 +345,18 @@ QVector<Row> climateDeviceRows()
                           QStringLiteral("Failed To Get Dehumidity Status!"))
          << appliancePage("AirFilterTemplate0", 33093, purifier, 0xA8, 34,
                           QStringLiteral("Failed To Get Air Purifier Status!"));
-    // Not declared: the negative-ion, child-lock, UV-light and kill-bacteria
-    // states show only as switch pictures (their accessible name), which the
-    // runner does not read, and in the summary only while the switch is on.
+    // The switch (record byte 1) is on: the functions' states show only as
+    // switch pictures (their accessible name, which the runner does not
+    // read) and in the summary, which names them only while it is on. A mode,
+    // fan speed or humidity past its last item shows the first item.
+    rows[0].reads[0].withFixed(1, 1).showing({choiceAt(2), choiceAt(3), ticksAt(4), choiceAt(5), ticksAt(6),
+                                              numberAt(7), numberAt(8), choiceAt(9), textAt(10, 16)});
+    // Two bytes not used after the functions, and two before the version.
+    // The count-down hours (9, 10) past 12 show the first item, as 0 does:
+    // their high byte is kept 0, so the low byte can show alone.
+    rows[1].reads[0].withFixed(1, 1).withFixed(9, 0).showing({choiceAt(2), choiceAt(3), ticksAt(4), ticksAt(5), ticksAt(6),
+                                              choiceAt(10), numberAt(11, 2), numberAt(13), numberAt(14, 2),
+                                              textAt(18, 16)});
     // The odd pattern, behind the kind: room humidity 0x5D, error code 0x82.
     rows[0].shows << Shown{dehumidifier, QStringLiteral("label 93%")} << Shown{dehumidifier, QStringLiteral("label 82")};
     // PM2.5 0xF116, life time 0x3B, running time 0x6085 hours.
