@@ -140,16 +140,18 @@ Row relayModulePage()
                    .withFixed(1, 1)
                    .showingNothing()
             << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!")).showing({textAt(1, 8)});
-    r.reads << statusWidgetReads();
+    // The status block with its cool set point at 255: the slider shows
+    // the cool limits.
+    r.reads << statusWidgetReads(true, {-1, true});
     Save name = save(select, {acked(0xA13A, QByteArray(1, '\0'), 2).range(1)});
     name.edit = retypeEdit();
     r.saves << name;
     // The odd pattern: the name is bytes 1 to 8 (7F A4 C9 EE 13 38 5D 82) as
-    // UTF-8; the status widget has unit 0x5A (°F), cool set point 0x7F, mode
-    // 0xA4 (none named: the cool range) and room 0xEE (-18).
+    // UTF-8; the status widget has unit 0x5A (°F), cool set point 255, mode
+    // 0xA4 (none named: the cool range, 0x5A to 0x7F) and room 0xEE (-18).
     r.shows << Shown{select, QStringLiteral("edit ") + QString::fromUtf8(bytes("7fa4c9ee13385d82"))}
             << Shown{status, QStringLiteral("label Room Temperature(-18 °F)")}
-            << Shown{status, QStringLiteral("label 127 °F")};
+            << Shown{status, QStringLiteral("label 255 °F")} << Shown{status, QStringLiteral("slider 127")};
     return r;
 }
 
@@ -165,7 +167,9 @@ Row hvacModulePage()
             << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!")).showing({textAt(1, 8)})
             << read(0xE0F8, QByteArray(), 5, broadcast, QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
                    .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3), choiceAt(4)});
-    r.reads << statusWidgetReads();
+    // The status block in heat with its set point at 255: the slider shows
+    // the heat limits.
+    r.reads << statusWidgetReads(true, {1, true});
     r.saves << statusAndName({write(0x2024, bytes("47"), 0).answeredWithItself(-1, f8),
                               acked(0xA13A, QByteArray(1, '\0'), 1).range(1)})
             << save(broadcast, {acked(0xE0FA, QByteArray(), 2)});
@@ -198,9 +202,12 @@ Row vrfListPage(const char *pageClass, int type, const QByteArray &listKey, int 
     for (int unit = 0; unit < 2; ++unit)
         r.reads << read(0x2024, QByteArray(1, char(0x90)) + char(unit), 20, list, commentFailed.arg(unit + 1))
                        .showing({textAt(0, 20)});
-    // The group status shows its set point only with the power on and a mode
-    // other than fan: left undeclared.
-    r.reads << read(0x201E, bytes("000100"), 7, status, statusFailed);
+    // The group status: power (kept on: the set point shows only then, and
+    // in a mode other than fan), mode, fan speed, set point, two bytes
+    // skipped, room temperature.
+    r.reads << read(0x201E, bytes("000100"), 7, status, statusFailed)
+                   .withFixed(0, 1)
+                   .showing({choiceAt(1), choiceAt(2), numberAt(3), numberAt(6)});
     QVector<Write> comments;
     for (int unit = 0; unit < 2; ++unit)
         comments << write(0x2024, QByteArray(1, char(0x91)) + char(unit), 1 + unit).answeredWithItself(2, f8);
