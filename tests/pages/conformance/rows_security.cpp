@@ -43,8 +43,8 @@ FieldAt timeAt(int offset)
 // A command row: the target's subnet and device, and the parameters as
 // texts of the type. The type's name comes from the command-type rows,
 // which this harness leaves empty, yet its byte shows in the parameters:
-// under type 0 (a scene) the first two read as area and scene; the last two
-// stay "N/A" under it and under the odd pattern's type alike.
+// under type 0 the first two read as area and scene. The last two show
+// nothing under the odd pattern's type.
 QVector<FieldAt> commandShownAt(int typeAt)
 {
     return {choiceAt(typeAt), numberAt(typeAt + 1), numberAt(typeAt + 2), numberAt(typeAt + 3), numberAt(typeAt + 4)};
