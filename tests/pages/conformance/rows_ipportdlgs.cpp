@@ -420,11 +420,15 @@ Row meterParameterDialog()
             measurements << numberAt(4 * value + 1, 3);
     }
     r.reads[0].showing(measurements);
+    // The clock's BCD fields show only where they make a valid date and
+    // time: it comes on the 1st of January, and the second, minute, hour
+    // and year show as 1 (the weekday byte is not used).
+    r.reads[1].withFixed(4, 0x01).withFixed(5, 0x01).showing(
+        {FieldAt{0, 1, 0x01}, FieldAt{1, 1, 0x01}, FieldAt{2, 1, 0x01}, FieldAt{6, 1, 0x01}});
     // Not declared: the system type and the energy totals are floats too,
     // the type shown by name for 1.0 to 4.0 only, the totals only as the
     // differences of the two sets, charted (the all-tariff one in the
-    // chart's title, which the runner does not read); the clock's BCD
-    // fields show only where they make a valid date and time.
+    // chart's title, which the runner does not read).
     r.buttons << Button{clock, QStringLiteral("Save"), {1}, {}, {}};
     r.saves << save(system, {write(0x2010, bytes("00CA"), 2).answeredWith(bytes("00CAF8"))});
     Save tariffs = save(tariff, {write(0x2010, bytes("00CE"), 5).answeredWith(bytes("00CEF8"))});
