@@ -35,8 +35,16 @@ QVector<Row> scheduleRows();
 Read keyed(quint16 operation, uchar key, int length, const QString &group, const QString &failed);
 Write acked(quint16 operation, const QByteArray &key, int mirrors);
 Save statusAndName(QVector<Write> writes);
+// How the AC status widget's status block comes: in a mode (1 heat, 3
+// auto; -1 the pattern's, cool), so that mode's set point shows; or with
+// that set point at 255, so the slider shows that mode's limits.
+struct AcStatusBlock
+{
+    int mode = -1;
+    bool limits = false;
+};
 // The status widget's reads of an AC controller without AC index (without
 // the range record: the page reads it itself).
-QVector<Read> statusWidgetReads(bool withRange = true);
+QVector<Read> statusWidgetReads(bool withRange = true, AcStatusBlock block = {});
 
 } // namespace Conformance

@@ -65,15 +65,37 @@ Save statusAndName(QVector<Write> writes)
 // codes, the mode count and its codes; six range bytes, the unit, the dry
 // range (without it: the page reads the range itself); the status block.
 // The unit shows in every label of a temperature; the capabilities only
-// decide which presses act. The limits and the set points show only with
-// the power and mode of the status block, so those reads declare nothing.
-QVector<Read> statusWidgetReads(bool withRange)
+// decide which presses act. The status block comes with the power on,
+// which every set point needs: the cool set point shows in modes 0 and 10
+// (the odd pattern's), the heat and auto ones only in their modes, the dry
+// one never (dry takes the cool range and set point). The limits show only
+// as the bounds the slider holds its set point in: moved alone from zero
+// each shows only with the set point beyond it, so only a block whose set
+// point is 255 declares the range (its mode's two limits).
+QVector<Read> statusWidgetReads(bool withRange, AcStatusBlock block)
 {
     QVector<Read> out{read(0xE120, QByteArray(), 1, status, statusFailed).showing({choiceAt(0)}),
                       read(0xE124, QByteArray(), 11, status, statusFailed).list(5, 6, 1).showingNothing()};
-    if (withRange)
+    const int setPointAt = block.mode == 1 ? 5 : block.mode == 3 ? 7 : 1;
+    const int lowAt = block.mode == 1 ? 2 : block.mode == 3 ? 4 : 0;
+    if (withRange) {
         out << read(0x1900, QByteArray(), 9, status, statusFailed);
-    out << read(0xE0EC, QByteArray(), 9, status, statusFailed);
+        if (block.limits)
+            out.last().showing({numberAt(lowAt), numberAt(lowAt + 1)});
+    }
+    Read state = read(0xE0EC, QByteArray(), 9, status, statusFailed).withFixed(0, 1);
+    // Mode and fan speed in the nibbles of byte 2 (0x11: heat, high); or
+    // the mode kept, with the fan on auto.
+    QVector<FieldAt> shown{numberAt(4)};
+    if (block.mode < 0)
+        shown << choiceAt(2, 0x11);
+    else
+        state.withFixed(2, uchar(block.mode << 4));
+    if (block.limits)
+        state.withFixed(setPointAt, 0xFF);
+    else
+        shown << numberAt(setPointAt);
+    out << state.showing(shown);
     return out;
 }
 
@@ -105,6 +127,7 @@ struct Member
     bool temperature = false;
     bool broadcastShown = true;
     bool slave = true;
+    AcStatusBlock status;
 };
 
 Row acPage(const char *pageClass, int deviceType, Member member)
@@ -139,7 +162,7 @@ Row acPage(const char *pageClass, int deviceType, Member member)
                        .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3)});
     // The widget: unit; fan count and four fan codes, the mode count and its
     // codes; six range bytes, the unit, the dry range; the status block.
-    r.reads << statusWidgetReads();
+    r.reads << statusWidgetReads(true, member.status);
     r.saves << statusAndName({acked(0xA130, QByteArray(), 0), acked(0xA13A, ac1, 1).range(1)})
             << save(type, {acked(0xE0E6, ac1, 2).leavesOut(4)});
     if (member.broadcastShown)
@@ -155,9 +178,22 @@ Row acPage(const char *pageClass, int deviceType, Member member)
         r.shows << Shown{slave, QStringLiteral("edit 164")} << Shown{slave, QStringLiteral("edit 202")};
     else if (member.broadcastShown)
         r.shows << Shown{broadcast, QStringLiteral("edit 164")};
-    // The status widget: unit 0x5A (°F); power 0x5A, cool set point 0x7F,
-    // mode and fan 0xA4 (codes 10 and 4, none named), room 0xEE (-18).
-    r.shows << Shown{status, QStringLiteral("painted Power On, Room -18 °F, Mode 10, Fan 4, Set Point 127 °F")};
+    // The status widget: unit 0x5A (°F); power on, cool set point 0x7F,
+    // mode and fan 0xA4 (codes 10 and 4, none named), room 0xEE (-18); or
+    // in heat with its set point 0x13, in auto with its set point 0x5D.
+    const int mode = member.status.mode;
+    const QString setPoint = member.status.limits ? QStringLiteral("255")
+                             : mode == 1          ? QStringLiteral("19")
+                             : mode == 3          ? QStringLiteral("93")
+                                                  : QStringLiteral("127");
+    const QString modeAndFan = mode == 1   ? QStringLiteral("Mode Heat, Fan Auto")
+                               : mode == 3 ? QStringLiteral("Mode Auto, Fan Auto")
+                                           : QStringLiteral("Mode 10, Fan 4");
+    r.shows << Shown{status, QStringLiteral("painted Power On, Room -18 °F, %1, Set Point %2 °F").arg(modeAndFan, setPoint)};
+    // Set point 255 in the limits of the range (cool 0x5A to 0x7F, heat 0xA4
+    // to 0xC9, auto 0xEE to 0x13: the high one, or the low one above it).
+    if (member.status.limits)
+        r.shows << Shown{status, QStringLiteral("slider %1").arg(mode == 1 ? 201 : mode == 3 ? 238 : 127)};
     return r;
 }
 
@@ -169,13 +205,15 @@ Row acPage(const char *pageClass, int deviceType, Member member)
 Row keypadPage()
 {
     Row r = row("AirConditionerTemplate5", 7070);
-    // The second enable byte is kept, not shown. The range record is left
-    // undeclared: the widget's slider shows its limits only with the mode
-    // and power of the status block.
+    // The second enable byte is kept, not shown. The widget's status block
+    // comes with its cool set point at 255, so its slider shows the cool
+    // limits.
     r.reads << read(0xA12E, QByteArray(), 2, select, QStringLiteral("Failed To Get AC Status!")).showing({ticksAt(0)})
             // The page takes the unit (byte 6) and labels the type group's
             // calibration with it; the widget needs the whole record.
-            << read(0x1900, QByteArray(), 9, type, QStringLiteral("Failed To Get Temperature Range!")).mayBeShort(7)
+            << read(0x1900, QByteArray(), 9, type, QStringLiteral("Failed To Get Temperature Range!"))
+                   .mayBeShort(7)
+                   .showing({numberAt(0), numberAt(1), choiceAt(6)})
             // Behind the status: a byte not used, subnet, device, section,
             // type code, calibration + 10.
             << read(0xE0E4, QByteArray(), 6, type, QStringLiteral("Failed To Get AC Type Setting!"), f8)
@@ -184,7 +222,7 @@ Row keypadPage()
                    .showing({ticksAt(0), numberAt(1), numberAt(2)})
             << read(0x1906, QByteArray(), 1, thermostat, QStringLiteral("Failed To Get Kez Thermostat AC Control!"))
                    .showing({ticksAt(0)})
-            << statusWidgetReads(false);
+            << statusWidgetReads(false, {-1, true});
     r.saves << statusAndName({acked(0xA130, QByteArray(), 0)}) << save(type, {acked(0xE0E6, QByteArray(), 2).range(1)})
             << save(broadcast, {acked(0xE0FA, QByteArray(), 3)}) << save(thermostat, {acked(0x1908, QByteArray(), 4)});
     // The odd pattern: broadcast to 0x7F/0xA4; automatic control 0x5A.
@@ -239,10 +277,13 @@ QVector<Row> acRows()
     // Eight ACs: one enable byte each; four on the sensor module, without
     // the broadcast group and the slave setting.
     rows << acPage("AirConditionerTemplate1", 32812, Member{8})
-         << acPage("AirConditionerTemplate6", 32815, Member{4, false, false, false});
+         << acPage("AirConditionerTemplate6", 32815, Member{4, false, false, false, {3, true}});
     // One AC: its own enable byte and a second kept as read, or its own alone.
-    rows << acPage("AirConditionerTemplate2", 6010, Member{2}) << acPage("AirConditionerTemplate4", 9210, Member{2})
-         << acPage("AirConditionerTemplate3", 32807, Member{1, true}) << acPage("AirConditionerTemplate9", 32918, Member{1});
+    // Their status blocks show each set point and each mode's limits.
+    rows << acPage("AirConditionerTemplate2", 6010, Member{2, false, true, true, {1, false}})
+         << acPage("AirConditionerTemplate4", 9210, Member{2, false, true, true, {3, false}})
+         << acPage("AirConditionerTemplate3", 32807, Member{1, true, true, true, {-1, true}})
+         << acPage("AirConditionerTemplate9", 32918, Member{1, false, true, true, {1, true}});
     rows << keypadPage();
     // The command editor the button opens reads and saves its commands
     // itself (they are read when an infrared control is picked, no read of

@@ -3,6 +3,7 @@
 #include "familyrows.h"
 #include "generalrows.h"
 #include "rows_acother.h"
+#include "rows_logic.h"
 
 #include "airconditionerinfopages.h"
 #include "mydialog.h"
@@ -139,16 +140,18 @@ Row relayModulePage()
                    .withFixed(1, 1)
                    .showingNothing()
             << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!")).showing({textAt(1, 8)});
-    r.reads << statusWidgetReads();
+    // The status block with its cool set point at 255: the slider shows
+    // the cool limits.
+    r.reads << statusWidgetReads(true, {-1, true});
     Save name = save(select, {acked(0xA13A, QByteArray(1, '\0'), 2).range(1)});
     name.edit = retypeEdit();
     r.saves << name;
     // The odd pattern: the name is bytes 1 to 8 (7F A4 C9 EE 13 38 5D 82) as
-    // UTF-8; the status widget has unit 0x5A (°F), cool set point 0x7F, mode
-    // 0xA4 (none named: the cool range) and room 0xEE (-18).
+    // UTF-8; the status widget has unit 0x5A (°F), cool set point 255, mode
+    // 0xA4 (none named: the cool range, 0x5A to 0x7F) and room 0xEE (-18).
     r.shows << Shown{select, QStringLiteral("edit ") + QString::fromUtf8(bytes("7fa4c9ee13385d82"))}
             << Shown{status, QStringLiteral("label Room Temperature(-18 °F)")}
-            << Shown{status, QStringLiteral("label 127 °F")};
+            << Shown{status, QStringLiteral("label 255 °F")} << Shown{status, QStringLiteral("slider 127")};
     return r;
 }
 
@@ -164,7 +167,9 @@ Row hvacModulePage()
             << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!")).showing({textAt(1, 8)})
             << read(0xE0F8, QByteArray(), 5, broadcast, QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
                    .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3), choiceAt(4)});
-    r.reads << statusWidgetReads();
+    // The status block in heat with its set point at 255: the slider shows
+    // the heat limits.
+    r.reads << statusWidgetReads(true, {1, true});
     r.saves << statusAndName({write(0x2024, bytes("47"), 0).answeredWithItself(-1, f8),
                               acked(0xA13A, QByteArray(1, '\0'), 1).range(1)})
             << save(broadcast, {acked(0xE0FA, QByteArray(), 2)});
@@ -197,9 +202,12 @@ Row vrfListPage(const char *pageClass, int type, const QByteArray &listKey, int 
     for (int unit = 0; unit < 2; ++unit)
         r.reads << read(0x2024, QByteArray(1, char(0x90)) + char(unit), 20, list, commentFailed.arg(unit + 1))
                        .showing({textAt(0, 20)});
-    // The group status shows its set point only with the power on and a mode
-    // other than fan: left undeclared.
-    r.reads << read(0x201E, bytes("000100"), 7, status, statusFailed);
+    // The group status: power (kept on: the set point shows only then, and
+    // in a mode other than fan), mode, fan speed, set point, two bytes
+    // skipped, room temperature.
+    r.reads << read(0x201E, bytes("000100"), 7, status, statusFailed)
+                   .withFixed(0, 1)
+                   .showing({choiceAt(1), choiceAt(2), numberAt(3), numberAt(6)});
     QVector<Write> comments;
     for (int unit = 0; unit < 2; ++unit)
         comments << write(0x2024, QByteArray(1, char(0x91)) + char(unit), 1 + unit).answeredWithItself(2, f8);
@@ -344,9 +352,18 @@ QVector<Row> climateDeviceRows()
                           QStringLiteral("Failed To Get Dehumidity Status!"))
          << appliancePage("AirFilterTemplate0", 33093, purifier, 0xA8, 34,
                           QStringLiteral("Failed To Get Air Purifier Status!"));
-    // Not declared: the negative-ion, child-lock, UV-light and kill-bacteria
-    // states show only as switch pictures (their accessible name), which the
-    // runner does not read, and in the summary only while the switch is on.
+    // The switch (record byte 1) is on: the functions' states show only as
+    // switch pictures (their accessible name, which the runner does not
+    // read) and in the summary, which names them only while it is on. A mode,
+    // fan speed or humidity past its last item shows the first item.
+    rows[0].reads[0].withFixed(1, 1).showing({choiceAt(2), choiceAt(3), ticksAt(4), choiceAt(5), ticksAt(6),
+                                              numberAt(7), numberAt(8), choiceAt(9), textAt(10, 16)});
+    // Two bytes not used after the functions, and two before the version.
+    // The count-down hours (9, 10) past 12 show the first item, as 0 does:
+    // their high byte is kept 0, so the low byte can show alone.
+    rows[1].reads[0].withFixed(1, 1).withFixed(9, 0).showing({choiceAt(2), choiceAt(3), ticksAt(4), ticksAt(5), ticksAt(6),
+                                              choiceAt(10), numberAt(11, 2), numberAt(13), numberAt(14, 2),
+                                              textAt(18, 16)});
     // The odd pattern, behind the kind: room humidity 0x5D, error code 0x82.
     rows[0].shows << Shown{dehumidifier, QStringLiteral("label 93%")} << Shown{dehumidifier, QStringLiteral("label 82")};
     // PM2.5 0xF116, life time 0x3B, running time 0x6085 hours.
@@ -390,17 +407,17 @@ namespace {
 
 // The eight commands of RF list 1 ("DETECT"): [1, number] -> a byte not
 // looked at and the number, then type, subnet, device, parameters 1 to 4.
-// The command editor writes them; the page saves none. Their fields are
-// not declared: the type shows as its name in the command-type table and
-// the parameters as that type's texts (the third and fourth only with a
-// type that has them).
+// The command editor writes them; the page saves none. The type is named
+// from the command-type rows, which this harness leaves empty: it shows
+// nothing, and the first two parameters show as numbers.
 QVector<Read> rfList(const QString &group)
 {
     QVector<Read> out;
     for (int number = 1; number <= 8; ++number)
         out << read(0xDC2B, QByteArray(1, char(1)) + char(number), 7, group,
                     QStringLiteral("Failed To Get %1th Command!").arg(number), QByteArray(1, '\0') + char(number))
-                   .keyNotEchoed();
+                   .keyNotEchoed()
+                   .showing(commandShown());
     return out;
 }
 
@@ -529,14 +546,15 @@ Row motionSensorPage()
     const QString report = QStringLiteral("Report Time Delay");
     const QString action = QStringLiteral("Action Time Delay");
     Row r = row("OtherTemplate5", 133);
-    // The commands' fields are not declared, as the RF lists' are not.
     r.reads << read(0xD824, QByteArray(), 2, report, QStringLiteral("Failed To Get Report Time Delay!"))
                    .showing({numberAt(0, 2)})
             << read(0xD818, QByteArray(), 2, action, QStringLiteral("Failed To Get Action Time Delay!"))
                    .showing({numberAt(0, 2)});
     for (int index = 0; index < 5; ++index)
+        // Subnet, device, parameters 1 to 4, then the type.
         r.reads << read(0xD814, bytes("0000") + char(index), 7, commands,
-                        QStringLiteral("Failed To Get %1th Command!").arg(index + 1));
+                        QStringLiteral("Failed To Get %1th Command!").arg(index + 1))
+                       .showing(commandShown(true));
     // Picked as the user picks it, one step down from "Motion": the page
     // enables the delays on the pick (and reads that type's commands).
     const auto motionless = [](MyDialog *page) {

@@ -97,11 +97,14 @@ Row tableRow(const Table &table)
             detail.withFixed(55, 5);
         // A serial string: its time code and format (1201: a byte each, else
         // the HEX bit over the time code's four) and its bytes. A bus
-        // command's fields are not declared: its type shows as its name in
-        // the command-type table and its parameters as that type's texts.
+        // command: type, subnet, device, parameters 1 to 4; the type is named
+        // from the command-type rows, which this harness leaves empty, so it
+        // shows nothing and the first two parameters show as numbers.
         if (!table.serialMaster)
             detail.showing(older ? QVector<FieldAt>{choiceAt(3), choiceAt(4), textAt(5, 5)}
                                  : QVector<FieldAt>{ticksAt(3), textAt(5, detailLength - 5)});
+        else
+            detail.showing({numberAt(4), numberAt(5), numberAt(6), numberAt(7)});
         r.reads << detail;
     }
     const QString editGroup = masterWord + QStringLiteral(" Edit");

@@ -253,8 +253,8 @@ Row smsCommandDialog()
                         QStringLiteral("Failed To Get %1th SMS Command!").arg(n), bytes("F8"));
     withKz(r.reads[0], 1);
     // Each command's enable flag and text (the first "Kz", whose zero ends
-    // it). The bus commands' fields are not declared: their types show by
-    // name and their parameters as the type's texts.
+    // it); the page's bus commands show nothing in the dialog, which copies
+    // only the SMS table.
     r.reads[0].showing({choiceAt(0), textAt(1, 3)});
     for (int n = 1; n < 5; ++n)
         r.reads[n].showing({choiceAt(0), textAt(1, 32)});
@@ -263,7 +263,8 @@ Row smsCommandDialog()
                    .keyNotEchoed()
                    .withFixed(0, 1)
                    .list(1, 2, 8)
-                   .withFixed(2, 0);
+                   .withFixed(2, 0)
+                   .showingNothing();
     r.make = [] {
         return new OpenedByPage<SMSCommandDlg>(QStringLiteral("SMSToSBUSDlg"), QStringLiteral("SMS..."),
                                                takeSmsTable<SMSCommandDlg>,
@@ -403,26 +404,42 @@ Row meterParameterDialog()
             << read(0x2010, bytes("0067"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
             << read(0x2010, bytes("0068"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
             << read(0x2010, bytes("00CF"), 8 * 3, tariff, QStringLiteral("Failed Get Tariff!"), f8);
-    // Each tariff's number ("NC" for 0), start minute and hour (BCD). The
-    // measurements, the system type and the energy totals are floats shown
-    // rounded (a low byte alone shows nothing), and the clock's BCD fields
-    // show only where they make a valid date and time: those reads declare
-    // nothing.
+    // Each tariff's number ("NC" for 0), start minute and hour (BCD).
     QVector<FieldAt> tariffFields;
     for (int offset = 0; offset < 8 * 3; ++offset)
         tariffFields << numberAt(offset);
     r.reads[5].showing(tariffFields);
+    // The measurements are floats shown to one decimal, where a low byte
+    // alone shows nothing: each comes with its top byte 0x4B (2^23, whole
+    // units in the low bytes), and the other three show. Values 22, 25, 27,
+    // 29, 32 and 34 are not shown.
+    QVector<FieldAt> measurements;
+    for (int value = 0; value < 36; ++value) {
+        r.reads[0].withFixed(4 * value, 0x4B);
+        if (!QVector<int>{22, 25, 27, 29, 32, 34}.contains(value))
+            measurements << numberAt(4 * value + 1, 3);
+    }
+    r.reads[0].showing(measurements);
+    // The clock's BCD fields show only where they make a valid date and
+    // time: it comes on the 1st of January, and the second, minute, hour
+    // and year show as 1 (the weekday byte is not used).
+    r.reads[1].withFixed(4, 0x01).withFixed(5, 0x01).showing(
+        {FieldAt{0, 1, 0x01}, FieldAt{1, 1, 0x01}, FieldAt{2, 1, 0x01}, FieldAt{6, 1, 0x01}});
+    // Not declared: the system type and the energy totals are floats too,
+    // the type shown by name for 1.0 to 4.0 only, the totals only as the
+    // differences of the two sets, charted (the all-tariff one in the
+    // chart's title, which the runner does not read).
     r.buttons << Button{clock, QStringLiteral("Save"), {1}, {}, {}};
     r.saves << save(system, {write(0x2010, bytes("00CA"), 2).answeredWith(bytes("00CAF8"))});
     Save tariffs = save(tariff, {write(0x2010, bytes("00CE"), 5).answeredWith(bytes("00CEF8"))});
     tariffs.before = pickFirstTariff;
     tariffs.edit = firstRowCellEdit(1, {QStringLiteral("T1"), QStringLiteral("T2")});
     r.saves << tariffs;
-    // The odd pattern: "Phase Angle Phase 1:" is value 18 (C2 E7 0C 31),
-    // "Total System Power Factor:" value 31 (46 6B 90 B5); the first tariff
+    // The odd pattern: "Phase Angle Phase 1:" is value 18 (4B E7 0C 31),
+    // "Total System Power Factor:" value 31 (4B 6B 90 B5); the first tariff
     // is number 0x5A.
-    r.shows << Shown{basic, QStringLiteral("label 15076.2")}
-            << Shown{basic, QStringLiteral("label -115.5(Degrees)")} << Shown{tariff, QStringLiteral("T90")};
+    r.shows << Shown{basic, QStringLiteral("label 15438005.0")}
+            << Shown{basic, QStringLiteral("label 30283874.0(Degrees)")} << Shown{tariff, QStringLiteral("T90")};
     return r;
 }
 

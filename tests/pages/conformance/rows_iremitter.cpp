@@ -75,14 +75,17 @@ Row emitterPage(const EmitterPage &page)
                    .list(3, 4, 2)
                    .keyNotEchoed()
                    .showingNothing();
-    // The slot's comment, its first ten bytes then the next ten; the second
-    // part shows only behind a first without its end (the text stops at its
-    // first zero), so it declares nothing.
+    // The slot's comment, its first ten bytes then the next ten, behind the
+    // status and three bytes not used. The second part shows only behind a
+    // first without its end (the text stops at its first zero): the first
+    // is "ABCDEFGHIJ" here.
     for (int part = 0; part < 2; ++part)
         r.reads << read(0xD90C, QByteArray(1, 0) + char(part), 14, slotTable, QStringLiteral("Failed To Get 1th Comment!"))
                        .withFixed(0, 0xF8)
-                       .keyNotEchoed();
-    r.reads[2].showing({textAt(4, 10)});
+                       .keyNotEchoed()
+                       .showing({textAt(4, 10)});
+    for (int at = 0; at < 10; ++at)
+        r.reads[2].withFixed(4 + at, uchar('A' + at));
     const QString target = QStringLiteral("AC Target");
     if (page.acTarget) {
         // 1: "Patch A", 2: "Patch B", else the automatic code.
@@ -90,12 +93,16 @@ Row emitterPage(const EmitterPage &page)
         r.saves << save(target, {write(0x2024, bytes("37"), r.reads.size() - 1).answeredWith(bytes("37f8"))});
     }
     // The free space shares its group with the current slot's labels, which
-    // the slot table fills: its failure is told by its message.
-    // (Not declared: shown as the ratio of free to total, each shows only
-    // with the other other than zero.)
-    r.reads << read(0xD978, QByteArray(), 4, slotTable, QStringLiteral("Failed To Get Free Space!"));
-    // Free 0xA4C9 of a total 0x5A7F, high bytes first, as a percentage.
-    r.shows << Shown{QStringLiteral("Current IR Information"), QStringLiteral("label 182.09%")};
+    // the slot table fills: its failure is told by its message. It shows as
+    // the ratio of free to total, the free space only with a total: of 400.
+    r.reads << read(0xD978, QByteArray(), 4, slotTable, QStringLiteral("Failed To Get Free Space!"))
+                   .withFixed(0, 0x01)
+                   .withFixed(1, 0x90)
+                   .showing({numberAt(2, 2)});
+    // Free 0xA4C9 of a total 0x0190, high bytes first, as a percentage; the
+    // comment's second part (EE 13 38 5D 82 A7 CC F1 16 3B) as UTF-8.
+    r.shows << Shown{QStringLiteral("Current IR Information"), QStringLiteral("label 10546.25%")}
+            << Shown{slotTable, QString::fromUtf8(QByteArray("ABCDEFGHIJ") + bytes("ee13385d82a7ccf1163b"))};
     // Delete, Delete All and Send act on the slot table (its current row,
     // the first after a read): they need its reads, not the free space's.
     const QVector<int> table{0, 1, 2, 3};

@@ -40,13 +40,22 @@ FieldAt timeAt(int offset)
     return FieldAt{offset, 1, 1, false};
 }
 
+// A command row: the target's subnet and device, and the parameters as
+// texts of the type. The type's name comes from the command-type rows,
+// which this harness leaves empty, yet its byte shows in the parameters:
+// under type 0 the first two read as area and scene. The last two show
+// nothing under the odd pattern's type.
+QVector<FieldAt> commandShownAt(int typeAt)
+{
+    return {choiceAt(typeAt), numberAt(typeAt + 1), numberAt(typeAt + 2), numberAt(typeAt + 3), numberAt(typeAt + 4)};
+}
+
 // The target commands 1 to 8 of area 1 and the action first shown: type,
-// subnet, device and four parameters after the echoed request. Their fields
-// are not declared: the type shows by its name and the parameters as that
-// type's texts.
+// subnet, device and four parameters after the echoed request.
 void commands(Row &row, quint16 operation, const QByteArray &lead, const QString &group)
 {
-    row.reads << keyedItems(operation, lead, 1, 8, 7, group, QStringLiteral("Failed To Get %1th Command!"));
+    for (Read &one : keyedItems(operation, lead, 1, 8, 7, group, QStringLiteral("Failed To Get %1th Command!")))
+        row.reads << one.showing(commandShownAt(0));
 }
 
 } // namespace
@@ -232,7 +241,9 @@ QVector<Row> securityModuleRows()
         for (int number = 1; number <= 8; ++number)
             row.reads << read(0x0116, key(1, 1) + char(0) + char(number), 11, list,
                               QStringLiteral("Failed To Get %1th Command!").arg(number), f8)
-                             .keyNotEchoed();
+                             .keyNotEchoed()
+                             // Four bytes not read, then the type.
+                             .showing(commandShownAt(4));
         // Each period's end (record bytes 4 to 6) as "%02d:%02d:%02d"; the
         // first On command's subnet (reply byte 6, record 5) and device (56).
         row.shows << Shown{list, QStringLiteral("238:19:56")} << Shown{list, QStringLiteral("19")}
