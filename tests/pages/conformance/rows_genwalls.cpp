@@ -79,14 +79,6 @@ void reduceTimeRecord(Row &row)
     row.reads.last().showing({choiceAt(2, 30), numberAt(3)});
 }
 
-// The limit form: the dim delay (30: "30 seconds") and the high and low
-// limits. The low limit shows no higher than the high one: the high limit
-// is kept at the odd pattern's 93 in every pattern.
-void limitRecord(Row &row)
-{
-    ledLimits(row);
-    row.reads.last().withFixed(7, 93).showing({choiceAt(4, 30), numberAt(7), numberAt(8)});
-}
 
 // The server block in its enable form: the current address and the server
 // record (its last byte the enable flag); the Save sends the record.
@@ -192,7 +184,7 @@ QVector<Row> wallSwitchGeneralRows()
         Row row = made("GeneralTemplate21", 32907, "Kez V3.25");
         manualFlags(row);
         stateColours(row, 2);
-        limitRecord(row);
+        ledLimits(row);
         styleFormServer(row);
         rows << row;
     }
@@ -210,7 +202,7 @@ QVector<Row> wallSwitchGeneralRows()
         Row row = made("GeneralTemplate23", 32793);
         manualFlags(row);
         stateColours(row, 4);
-        limitRecord(row);
+        ledLimits(row);
         rows << row;
     }
     // The universal dimmer: black-out (mode, level), the LED colours of Dim
