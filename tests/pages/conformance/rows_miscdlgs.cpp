@@ -5,6 +5,7 @@
 #include "rows_miscdlgs.h"
 
 #include "commandtabledialogs.h"
+#include "commandtypes.h"
 #include "dalihmldlg.h"
 #include "dragorvelpicturectrl.h"
 #include "familyrows.h"
@@ -67,7 +68,8 @@ Row logicTableCommandDialog()
     for (int n = 1; n <= 20; ++n) {
         const QByteArray key = bytes("000d") + one(n);
         r.reads << read(0xDA1C, key, 10, commands, QStringLiteral("Failed To Get %1th Command!").arg(n), bytes("F8"))
-                       .keyNotEchoed();
+                       .keyNotEchoed()
+                       .showing(commandFields(typeFirst(Numbering::Inputs, 3)));
         rows.writes << write(0xDA1E, key, n - 1).range(3).answeredWith(bytes("F8"));
     }
     r.saves << rows;
@@ -147,6 +149,9 @@ Row logicTableCommentDialog()
     both.button = QStringLiteral("Modify");
     both.buttonOutside = true;
     r.saves << both;
+    // The table comment, here always "Kez" (the bytes after its zero show
+    // nothing), and the output comment; the diagram's other records are its own.
+    showingOnly(r, {{0xDA38, {textAt(0, 3)}}, {0xDA30, {textAt(0, 20)}}});
     r.shows << Shown{comments, QStringLiteral("edit Kez")};
     return r;
 }
@@ -257,6 +262,9 @@ Row acControlCommandDialog()
                        .keyNotEchoed();
     }
     r.saves << rows;
+    // The commands from their type (the number before it is not shown: the
+    // parameter's name stands in its place); the page's records are its own.
+    showingOnly(r, {{0xE0F4, commandFields(typeFirst(Numbering::General, 2))}});
     // The odd pattern's "Off" command: subnet 0xC9, device 0xEE.
     r.shows << Shown{commands, QStringLiteral("201")} << Shown{commands, QStringLiteral("238")};
     return r;
@@ -382,6 +390,15 @@ Row irCommentDialog()
     comment.buttonOutside = true;
     r.saves << comment;
     r.spoiledReads = {0, 2, 3};
+    // The comment's first part, as the page's (the second shows only behind
+    // a first without its end, so it declares nothing); the slot table's
+    // records name the one slot in fixed bytes.
+    for (Read &read : r.reads) {
+        if (read.operation != 0xD90C)
+            read.showingNothing();
+        else if (read.key == bytes("0000"))
+            read.showing({textAt(4, 10)});
+    }
     // The slot's number as the page's table names it.
     r.shows << Shown{QString(), QStringLiteral("label 1")};
     return r;
