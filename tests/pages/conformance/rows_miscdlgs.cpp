@@ -215,6 +215,10 @@ Row logicTablePinDialog()
     comment.quietUntouched = true;
     comment.edit = typeIntoComment;
     r.saves << comment;
+    // Of the table: its delay and pin 1's switch status (the relation and the
+    // switch number are kept here, the switch comment is always "Kez");
+    // the diagram's other records are its own.
+    showingOnly(r, {{0xDA18, {numberAt(9, 2), choiceAt(25)}}, {0xDA28, {textAt(0, 3)}}});
     r.shows << Shown{pins, QStringLiteral("edit Kez")} << Shown{pins, QStringLiteral("edit 3")};
     return r;
 }
@@ -356,6 +360,9 @@ Row moodPictureDialog(const MoodPanel &panel, void (*take)(const Dialog &, Dialo
     r.spoiledReads = {pictureRead, pictureRead + 1, pictureRead + 2, r.reads.size() - 2};
     if (panel.pictureType)
         r.spoiledReads << 0;
+    // Its reads declare no fields: a cell paints the picture of the key its
+    // picture byte names and takes that key's comment as its caption, so a
+    // comment shows only through another record's byte.
     r.shows << Shown{pictures, QStringLiteral("label Kez")};
     return r;
 }
@@ -468,8 +475,20 @@ Row daliDeviceListDialog()
                        .withFixed(7, 2)
                        .withFixed(8, 0xFF)
                        .pageOfList();
-    for (Read &read : r.reads)
+    for (Read &read : r.reads) {
         read.group = devices;
+        // Of each device found, and of each the information lists with a
+        // short address (the first of each page: the second has none and is
+        // left out), the short address (kept here) and the long address;
+        // its kind is not looked at.
+        if (read.countOffset < 0)
+            read.showingNothing();
+        else if (read.key.startsWith(char(0x04)))
+            read.showing({numberAt(read.first), numberAt(read.first + 1), numberAt(read.first + 2),
+                          numberAt(read.first + 3)});
+        else
+            read.showingEachItem({numberAt(0), numberAt(1), numberAt(2), numberAt(3)});
+    }
     // The information's own failures are the control page's row; here the
     // scan and its pages.
     r.spoiledReads = {found - 1, found, found + 1};
