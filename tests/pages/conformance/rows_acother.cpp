@@ -1,5 +1,6 @@
 // The AC pages of relay modules and of the HVAC module, and the VRF
 // gateways' unit lists: their reads, records and saves.
+#include "commandtypes.h"
 #include "familyrows.h"
 #include "generalrows.h"
 #include "rows_acother.h"
@@ -390,17 +391,15 @@ namespace {
 
 // The eight commands of RF list 1 ("DETECT"): [1, number] -> a byte not
 // looked at and the number, then type, subnet, device, parameters 1 to 4.
-// The command editor writes them; the page saves none. Their fields are
-// not declared: the type shows as its name in the command-type table and
-// the parameters as that type's texts (the third and fourth only with a
-// type that has them).
+// The command editor writes them; the page saves none.
 QVector<Read> rfList(const QString &group)
 {
     QVector<Read> out;
     for (int number = 1; number <= 8; ++number)
         out << read(0xDC2B, QByteArray(1, char(1)) + char(number), 7, group,
                     QStringLiteral("Failed To Get %1th Command!").arg(number), QByteArray(1, '\0') + char(number))
-                   .keyNotEchoed();
+                   .keyNotEchoed()
+                   .showing(commandFields(typeFirst(Numbering::General)));
     return out;
 }
 
@@ -529,14 +528,14 @@ Row motionSensorPage()
     const QString report = QStringLiteral("Report Time Delay");
     const QString action = QStringLiteral("Action Time Delay");
     Row r = row("OtherTemplate5", 133);
-    // The commands' fields are not declared, as the RF lists' are not.
     r.reads << read(0xD824, QByteArray(), 2, report, QStringLiteral("Failed To Get Report Time Delay!"))
                    .showing({numberAt(0, 2)})
             << read(0xD818, QByteArray(), 2, action, QStringLiteral("Failed To Get Action Time Delay!"))
                    .showing({numberAt(0, 2)});
     for (int index = 0; index < 5; ++index)
         r.reads << read(0xD814, bytes("0000") + char(index), 7, commands,
-                        QStringLiteral("Failed To Get %1th Command!").arg(index + 1));
+                        QStringLiteral("Failed To Get %1th Command!").arg(index + 1))
+                       .showing(commandFields(typeLast(Numbering::Inputs)));
     // Picked as the user picks it, one step down from "Motion": the page
     // enables the delays on the pick (and reads that type's commands).
     const auto motionless = [](MyDialog *page) {

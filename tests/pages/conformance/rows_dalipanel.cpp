@@ -5,6 +5,7 @@
 #include "rows_dalipanel.h"
 #include "rows_outputs.h"
 
+#include "commandtypes.h"
 #include "crc16.h"
 #include "mydialog.h"
 #include "pagefixture.h"
@@ -439,7 +440,8 @@ Row musicPage(const char *pageClass, int type, int firstKey)
             << read(0x1934, QByteArray(), 4, zone, QStringLiteral("Failed To Get Music Zone Address Setting!"))
                    .showing({numberAt(0), numberAt(1), choiceAt(2), numberAt(3)});
     for (int n = 1; n <= 8; ++n)
-        r.reads << read(0xDC2B, one(firstKey) + char(n), 7, QString(), QStringLiteral("Failed To Get %1th Command!").arg(n));
+        r.reads << read(0xDC2B, one(firstKey) + char(n), 7, QString(), QStringLiteral("Failed To Get %1th Command!").arg(n))
+                       .showing(commandFields(typeFirst(Numbering::General)));
     r.reads << read(0xA146, bytes("06"), 8, QString(), QStringLiteral("Failed To Get Key Picture!")).mayBeShort(0);
     r.saves << save(zone, {write(0xA128, QByteArray(), 0), write(0x1936, QByteArray(), 1).answeredWith(bytes("F8"))});
     // Music control by remote (not 0: ticked), the player's subnet (90) and
@@ -518,7 +520,8 @@ Row cBusPage()
         r.reads << read(0x2024, bytes("BE") + char(page), 2 + 2 * 8, commands, QStringLiteral("Failed To Get Command!"))
                        .withFixed(0, 2)
                        .list(1, 2, 8)
-                       .pageOfList();
+                       .pageOfList()
+                       .showingEachItem(commandFields(typeFirst(Numbering::General)) + QVector<FieldAt>{numberAt(7)});
     // Add writes a command at the first group the list read leaves free,
     // Delete and Delete All drop what the list showed: none goes before a
     // whole list was read. Add's editor and Delete All's question are

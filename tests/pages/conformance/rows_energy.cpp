@@ -3,6 +3,7 @@
 // of the first channel for the chart.
 #include "rows_energy.h"
 
+#include "commandtypes.h"
 #include "familyrows.h"
 #include "mydialog.h"
 #include "pagefixture.h"
@@ -285,7 +286,8 @@ QVector<Row> energyMeterRows()
                              numberAt(9, 4), numberAt(13, 2), choiceAt(15, 1), numberAt(16)});
     for (int n = 1; n <= 8; ++n) {
         r.reads << read(0xDC2B, QByteArray(1, char(14)) + char(n), 7, QStringLiteral("Commands"),
-                        QStringLiteral("Failed To Refresh Command!"));
+                        QStringLiteral("Failed To Refresh Command!"))
+                       .showing(commandFields(typeFirst(Numbering::General)));
         if (n > 1 && n < 8)
             alike << r.reads.size() - 1;
     }
@@ -380,7 +382,8 @@ QVector<Row> gatewayMeterRows()
                              numberAt(10, 4)});
     for (int k = 0; k < 8; ++k) {
         r.reads << read(0xDC2B, bytes("0000") + char(k), 7, QStringLiteral("Commands"),
-                        QStringLiteral("Failed To Get %1th Command!").arg(k + 1));
+                        QStringLiteral("Failed To Get %1th Command!").arg(k + 1))
+                       .showing(commandFields(typeFirst(Numbering::General)));
         if (k > 0 && k < 7)
             alike << r.reads.size() - 1;
     }

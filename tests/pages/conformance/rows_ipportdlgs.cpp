@@ -253,8 +253,7 @@ Row smsCommandDialog()
                         QStringLiteral("Failed To Get %1th SMS Command!").arg(n), bytes("F8"));
     withKz(r.reads[0], 1);
     // Each command's enable flag and text (the first "Kz", whose zero ends
-    // it). The bus commands' fields are not declared: their types show by
-    // name and their parameters as the type's texts.
+    // it). The bus commands are the page's: the dialog shows none of them.
     r.reads[0].showing({choiceAt(0), textAt(1, 3)});
     for (int n = 1; n < 5; ++n)
         r.reads[n].showing({choiceAt(0), textAt(1, 32)});
@@ -263,7 +262,8 @@ Row smsCommandDialog()
                    .keyNotEchoed()
                    .withFixed(0, 1)
                    .list(1, 2, 8)
-                   .withFixed(2, 0);
+                   .withFixed(2, 0)
+                   .showingNothing();
     r.make = [] {
         return new OpenedByPage<SMSCommandDlg>(QStringLiteral("SMSToSBUSDlg"), QStringLiteral("SMS..."),
                                                takeSmsTable<SMSCommandDlg>,

@@ -4,6 +4,7 @@
 // the HVAC timing, the curtain running times and the fan's black-out setting.
 #include "rows_outputs.h"
 
+#include "commandtypes.h"
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "cppsqlite3db.h"
@@ -497,7 +498,8 @@ Row panelSecurityPage()
                    .showing({numberAt(0), numberAt(1), numberAt(2)});
     for (int number = 1; number <= 8; ++number)
         r.reads << read(0xDC2B, QByteArray(1, char(0)) + char(number), 7, QString(),
-                        QStringLiteral("Get %1th Command (Time Out)!").arg(number));
+                        QStringLiteral("Get %1th Command (Time Out)!").arg(number))
+                       .showing(commandFields(typeFirst(Numbering::General)));
     r.saves << save(address, {write(0x2024, bytes("93"), 0)});
     // The module's subnet and device IDs (90 and 127).
     r.shows << Shown{address, QStringLiteral("edit 90")} << Shown{address, QStringLiteral("edit 127")};

@@ -3,6 +3,8 @@
 // writes them, so the tabs' own Saves carry only the settings).
 #include "rows75b.h"
 
+#include "commandtypes.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 
@@ -41,12 +43,12 @@ FieldAt timeAt(int offset)
 }
 
 // The target commands 1 to 8 of area 1 and the action first shown: type,
-// subnet, device and four parameters after the echoed request. Their fields
-// are not declared: the type shows by its name and the parameters as that
-// type's texts.
+// subnet, device and four parameters after the echoed request, in the
+// numbering of inputs and security modules.
 void commands(Row &row, quint16 operation, const QByteArray &lead, const QString &group)
 {
-    row.reads << keyedItems(operation, lead, 1, 8, 7, group, QStringLiteral("Failed To Get %1th Command!"));
+    for (Read &command : keyedItems(operation, lead, 1, 8, 7, group, QStringLiteral("Failed To Get %1th Command!")))
+        row.reads << command.showing(commandFields(typeFirst(Numbering::Inputs)));
 }
 
 } // namespace
