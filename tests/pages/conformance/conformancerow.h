@@ -30,6 +30,9 @@ struct FieldAt
     int width = 1;
     uchar other = 'A';
     bool text = false;
+    // What it holds while the other fields are moved (a command's type under
+    // which its parameters show); 0 for most.
+    uchar rest = 0;
 };
 inline FieldAt numberAt(int offset, int width = 1)
 {
@@ -46,6 +49,11 @@ inline FieldAt ticksAt(int offset, int width = 1)
 inline FieldAt textAt(int offset, int width)
 {
     return FieldAt{offset, width, 'A', true};
+}
+// A choice that rests at code rest and shows otherwise at code other.
+inline FieldAt choiceResting(int offset, uchar rest, uchar other)
+{
+    return FieldAt{offset, 1, other, false, rest};
 }
 
 // One read: the request's operation and the key bytes it leads with (a

@@ -1077,6 +1077,8 @@ void Runner::initTestCase()
             QVERIFY(workDatabase.execDML(createTableStatement(table)));
         fillModeDataTable();
     }
+    if (suite.commandTypes)
+        PageFixture::fillCommandReferenceTables();
     if (suite.prepareDatabase)
         suite.prepareDatabase();
     registerKnownPages();
@@ -1519,11 +1521,12 @@ void Runner::fieldsShown()
     if (outsideShown != asRead)
         faults << QStringLiteral("the bytes outside the fields change what is shown: %1; said %2")
                       .arg(shownApart(asRead, outsideShown), said.join(QStringLiteral(" | ")));
-    // Every field zero: each first and last byte moved alone shows.
+    // Every field zero (or at its rest): each first and last byte moved
+    // alone shows.
     Bytes zeros;
     for (const PlacedField &one : fields) {
         for (int offset = one.at; offset < one.at + one.field.width; ++offset)
-            zeros << std::make_tuple(one.read, offset, uchar(0));
+            zeros << std::make_tuple(one.read, offset, one.field.rest);
     }
     const QStringList zeroShown = showing(zeros);
     int moved = 0;

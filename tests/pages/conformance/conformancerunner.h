@@ -40,6 +40,9 @@ struct Suite
     // The working database holds the reference tables, the key and sensor
     // modes filled in (the mode dialogs look their codes up there).
     bool referenceTables = false;
+    // The working database names the command types and their parameters'
+    // choices (a command table shows a parameter only under a type that uses it).
+    bool commandTypes = false;
 };
 
 // Four properties for every row:

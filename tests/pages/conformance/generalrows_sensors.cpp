@@ -3,6 +3,8 @@
 // the valve controller, with the brightness, motion, temperature, broadcast
 // and calibration-comment blocks they share.
 #include "generalrows.h"
+
+#include "commandtypes.h"
 #include "pagefixture.h"
 
 #include <QSlider>
@@ -363,10 +365,9 @@ QVector<Row> sensorGeneralRows()
                          .showing(QVector<FieldAt>{ticksAt(0)} + numbersAt(1, 7));
         row.saves << save(motors, {write(0xDC25, QByteArray(), last(row)).masks(0, 0x3F).answeredWith(f8)});
         for (int command = 1; command <= 8; ++command)
-            // (Fields not declared: the parameters show only as texts of
-            // the command type beside them.)
             row.reads << read(0xDC2B, key(100, uchar(command)), 7, QStringLiteral("Command"),
-                              QStringLiteral("Failed To Refresh Command!"));
+                              QStringLiteral("Failed To Refresh Command!"))
+                             .showing(commandFields(typeFirst(Numbering::General)));
         rows << row;
     }
     return rows;

@@ -48,6 +48,21 @@ Row readsOfPage(const Row &page, const QString &dialog, const QString &group)
     return r;
 }
 
+// A dialog shows of its row's reads those of the operations named: their
+// fields (of each item of a list, when perItem), nothing of the page's
+// others.
+void showingOnly(Row &row, const QMap<quint16, QVector<FieldAt>> &shown, bool perItem)
+{
+    for (Read &read : row.reads) {
+        if (!shown.contains(read.operation))
+            read.showingNothing();
+        else if (perItem)
+            read.showingEachItem(shown.value(read.operation));
+        else
+            read.showing(shown.value(read.operation));
+    }
+}
+
 Row pageRow(const QVector<Row> &rows, const QString &pageClass)
 {
     for (const Row &row : rows) {

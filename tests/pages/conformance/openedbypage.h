@@ -10,6 +10,7 @@
 #include "pageregistry.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -204,6 +205,10 @@ std::function<void(MyDialog *)> doubleClickingFirstRow(const QString &group, int
 // reads, each shown in the dialog's group; the page's own Saves are not the
 // dialog's.
 Row readsOfPage(const Row &page, const QString &dialog, const QString &group);
+// A dialog shows of its row's reads those of the operations named: their
+// fields (of each item of a list, when perItem), nothing of the page's
+// others.
+void showingOnly(Row &row, const QMap<quint16, QVector<FieldAt>> &shown, bool perItem = false);
 // The row of pageClass among rows.
 Row pageRow(const QVector<Row> &rows, const QString &pageClass);
 // The rows of these classes among rows, in the order named (a long suite is

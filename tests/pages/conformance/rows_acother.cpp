@@ -1,5 +1,6 @@
 // The AC pages of relay modules and of the HVAC module, and the VRF
 // gateways' unit lists: their reads, records and saves.
+#include "commandtypes.h"
 #include "familyrows.h"
 #include "generalrows.h"
 #include "rows_acother.h"
@@ -407,9 +408,7 @@ namespace {
 
 // The eight commands of RF list 1 ("DETECT"): [1, number] -> a byte not
 // looked at and the number, then type, subnet, device, parameters 1 to 4.
-// The command editor writes them; the page saves none. The type is named
-// from the command-type rows, which this harness leaves empty: it shows
-// nothing, and the first two parameters show as numbers.
+// The command editor writes them; the page saves none.
 QVector<Read> rfList(const QString &group)
 {
     QVector<Read> out;
@@ -417,7 +416,7 @@ QVector<Read> rfList(const QString &group)
         out << read(0xDC2B, QByteArray(1, char(1)) + char(number), 7, group,
                     QStringLiteral("Failed To Get %1th Command!").arg(number), QByteArray(1, '\0') + char(number))
                    .keyNotEchoed()
-                   .showing(commandShown());
+                   .showing(commandFields(typeFirst(Numbering::General)));
     return out;
 }
 
@@ -554,7 +553,7 @@ Row motionSensorPage()
         // Subnet, device, parameters 1 to 4, then the type.
         r.reads << read(0xD814, bytes("0000") + char(index), 7, commands,
                         QStringLiteral("Failed To Get %1th Command!").arg(index + 1))
-                       .showing(commandShown(true));
+                       .showing(commandFields(typeLast(Numbering::Inputs)));
     // Picked as the user picks it, one step down from "Motion": the page
     // enables the delays on the pick (and reads that type's commands).
     const auto motionless = [](MyDialog *page) {

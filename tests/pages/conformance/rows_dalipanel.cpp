@@ -5,6 +5,7 @@
 #include "rows_dalipanel.h"
 #include "rows_outputs.h"
 
+#include "commandtypes.h"
 #include "crc16.h"
 #include "mydialog.h"
 #include "pagefixture.h"
@@ -451,7 +452,7 @@ Row musicPage(const char *pageClass, int type, int firstKey)
                    .showing({numberAt(0), numberAt(1), choiceAt(2), numberAt(3)});
     for (int n = 1; n <= 8; ++n)
         r.reads << read(0xDC2B, one(firstKey) + char(n), 7, QString(), QStringLiteral("Failed To Get %1th Command!").arg(n))
-                       .showing(commandFields(0));
+                       .showing(commandFields(typeFirst(Numbering::General)));
     // The key pictures are kept for the picture dialog, not shown.
     r.reads << read(0xA146, bytes("06"), 8, QString(), QStringLiteral("Failed To Get Key Picture!"))
                    .mayBeShort(0)
@@ -551,7 +552,7 @@ Row cBusPage()
                        .withFixed(0, 2)
                        .list(1, 2, 8)
                        .pageOfList()
-                       .showingEachItem(commandFields(0) << numberAt(7));
+                       .showingEachItem(commandFields(typeFirst(Numbering::General)) + QVector<FieldAt>{numberAt(7)});
     // Add writes a command at the first group the list read leaves free,
     // Delete and Delete All drop what the list showed: none goes before a
     // whole list was read. Add's editor and Delete All's question are

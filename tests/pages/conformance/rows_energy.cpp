@@ -3,6 +3,7 @@
 // of the first channel for the chart.
 #include "rows_energy.h"
 
+#include "commandtypes.h"
 #include "familyrows.h"
 #include "mydialog.h"
 #include "pagefixture.h"
@@ -298,7 +299,7 @@ QVector<Row> energyMeterRows()
     for (int n = 1; n <= 8; ++n) {
         r.reads << read(0xDC2B, QByteArray(1, char(14)) + char(n), 7, QStringLiteral("Commands"),
                         QStringLiteral("Failed To Refresh Command!"))
-                       .showing(commandShown());
+                       .showing(commandFields(typeFirst(Numbering::General)));
         if (n > 1 && n < 8)
             alike << r.reads.size() - 1;
     }
@@ -400,7 +401,7 @@ QVector<Row> gatewayMeterRows()
     for (int k = 0; k < 8; ++k) {
         r.reads << read(0xDC2B, bytes("0000") + char(k), 7, QStringLiteral("Commands"),
                         QStringLiteral("Failed To Get %1th Command!").arg(k + 1))
-                       .showing(commandShown());
+                       .showing(commandFields(typeFirst(Numbering::General)));
         if (k > 0 && k < 7)
             alike << r.reads.size() - 1;
     }

@@ -301,7 +301,7 @@ Row sceneSwitchRow()
                     QStringLiteral("Failed To Refresh Commands!"), bytesOf({0xF8}))
                    .withFixed(0, 1)
                    .list(1, 2, 8)
-                   .showingEachItem(commandFields());
+                   .showingEachItem(numberedCommandFields());
     // The device save carries the handed-over record, no read of the
     // dialog's: answered, and not one of the writes compared here.
     const QByteArray deviceRecord

@@ -4,6 +4,7 @@
 #include "rows_handed.h"
 
 #include "commandtabledialogs.h"
+#include "commandtypes.h"
 #include "editpexapicturedlg.h"
 #include "keymodedialogs.h"
 #include "keyoptiondialogs.h"
@@ -26,43 +27,6 @@
 namespace Conformance {
 
 namespace {
-
-// A dialog shows of its row's reads those of the operations named: their
-// fields (of each item of a list, when perItem), nothing of the page's
-// others.
-void showingOnly(Row &row, const QMap<quint16, QVector<FieldAt>> &shown, bool perItem = false)
-{
-    for (Read &read : row.reads) {
-        if (!shown.contains(read.operation))
-            read.showingNothing();
-        else if (perItem)
-            read.showingEachItem(shown.value(read.operation));
-        else
-            read.showing(shown.value(read.operation));
-    }
-}
-
-// A command as a command table shows it, from the offset of its subnet:
-// subnet, device and the first two parameters. The type and parameters 3
-// and 4 are named from the reference tables, where neither 0 nor 'A' is a
-// command type ("Invalid Switch", "N/A").
-QVector<FieldAt> commandFrom(int subnet)
-{
-    return {numberAt(subnet), numberAt(subnet + 1), numberAt(subnet + 2), numberAt(subnet + 3)};
-}
-
-// The subnet and device of commands whose parameters show by their type:
-// each read of operation carries the odd pattern's type at typeAt in every
-// pattern, a type that names no parameter ("N/A"), so that the parameter
-// bytes show nothing.
-QVector<FieldAt> addressOfUntyped(Row &row, quint16 operation, int typeAt, int subnet)
-{
-    for (Read &read : row.reads) {
-        if (read.operation == operation)
-            read.withFixed(typeAt, uchar((0x5A + 37 * typeAt) % 256));
-    }
-    return {numberAt(subnet), numberAt(subnet + 1)};
-}
 
 void takeFunctionEditor(const EditFunctionDlg &opened, EditFunctionDlg &self)
 {
@@ -179,7 +143,7 @@ Row keyPageFunctionDialog()
                        .mayBeShort(0);
     r.reads << read(0xE000, bytes("0101"), 7, commands, QStringLiteral("Failed To Get 1th Command!"));
     // Key 1's command (type first); the modes and comments are the page's.
-    showingOnly(r, {{0xE000, commandFrom(1)}});
+    showingOnly(r, {{0xE000, commandFields(typeFirst(Numbering::General))}});
     Save rows = editedRows(commands, {write(0xE002, bytes("0101"), 4).padded(1)}, typeIntoFirstRow(4));
     r.saves << rows;
     // The odd pattern's command targets subnet 0x7F and device 0xA4.
@@ -266,8 +230,7 @@ Row sensorFunctionDialog()
     Save rows = editedRows(commands, {write(0xD80A, bytes("000000"), 24)}, typeIntoFirstRow(3));
     r.saves << rows;
     // Key 1's command (subnet first, type last).
-    const QVector<FieldAt> address = addressOfUntyped(r, 0xD814, 6, 0);
-    showingOnly(r, {{0xD814, address}});
+    showingOnly(r, {{0xD814, commandFields(typeLast(Numbering::Older))}});
     // The odd pattern's command targets subnet 0x5A and device 0x7F.
     r.shows << Shown{commands, QStringLiteral("90")} << Shown{commands, QStringLiteral("127")};
     return r;
@@ -354,8 +317,7 @@ Row digitalInputCommandDialog()
                            typeIntoFirstRow(3));
     r.saves << rows;
     // The command (type first); the page's other records are its own.
-    const QVector<FieldAt> address = addressOfUntyped(r, 0xD21C, 0, 1);
-    showingOnly(r, {{0xD21C, address}});
+    showingOnly(r, {{0xD21C, commandFields(typeFirst(Numbering::Inputs))}});
     // The odd pattern's command targets subnet 0x7F and device 0xA4.
     r.shows << Shown{commands, QStringLiteral("127")} << Shown{commands, QStringLiteral("164")};
     return r;
@@ -382,8 +344,7 @@ Row motionCommandDialog()
     }
     r.saves << rows;
     // The commands (subnet first, type last).
-    const QVector<FieldAt> address = addressOfUntyped(r, 0xD814, 6, 0);
-    showingOnly(r, {{0xD814, address}});
+    showingOnly(r, {{0xD814, commandFields(typeLast(Numbering::Inputs))}});
     // The odd pattern's first command targets subnet 0x5A and device 0x7F.
     r.shows << Shown{commands, QStringLiteral("90")} << Shown{commands, QStringLiteral("127")};
     return r;
@@ -409,8 +370,7 @@ Row securityCommandDialog()
         rows.writes << write(0x026E, r.reads.at(i).key, i).answeredWith(bytes("F8"));
     r.saves << rows;
     // The targets (type first).
-    const QVector<FieldAt> address = addressOfUntyped(r, 0x026C, 0, 1);
-    showingOnly(r, {{0x026C, address}});
+    showingOnly(r, {{0x026C, commandFields(typeFirst(Numbering::Inputs))}});
     // The odd pattern's first target: subnet 0x7F, device 0xA4.
     r.shows << Shown{commands, QStringLiteral("127")} << Shown{commands, QStringLiteral("164")};
     return r;
@@ -451,7 +411,7 @@ Row zigbeeCommandDialog()
                            typeIntoFirstRow(3));
     r.saves << rows;
     // The commands of the list (number first: NO. one up, then type).
-    showingOnly(r, {{0xDC2B, QVector<FieldAt>{numberAt(0)} + commandFrom(2)}}, true);
+    showingOnly(r, {{0xDC2B, QVector<FieldAt>{numberAt(0)} + commandFields(typeFirst(Numbering::General, 1))}}, true);
     // The odd pattern's first command: index 0xA4 (NO. 165), subnet 0xEE.
     r.shows << Shown{commands, QStringLiteral("165")} << Shown{commands, QStringLiteral("238")};
     return r;

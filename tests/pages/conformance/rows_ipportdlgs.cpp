@@ -253,8 +253,7 @@ Row smsCommandDialog()
                         QStringLiteral("Failed To Get %1th SMS Command!").arg(n), bytes("F8"));
     withKz(r.reads[0], 1);
     // Each command's enable flag and text (the first "Kz", whose zero ends
-    // it); the page's bus commands show nothing in the dialog, which copies
-    // only the SMS table.
+    // it). The bus commands are the page's: the dialog shows none of them.
     r.reads[0].showing({choiceAt(0), textAt(1, 3)});
     for (int n = 1; n < 5; ++n)
         r.reads[n].showing({choiceAt(0), textAt(1, 32)});

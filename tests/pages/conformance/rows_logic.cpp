@@ -4,6 +4,7 @@
 // bytes of every block; "Save Logic" sends block 1's condition as read.
 #include "rows_logic.h"
 
+#include "commandtypes.h"
 #include "mydialog.h"
 
 #include <QDialog>
@@ -161,17 +162,11 @@ QVector<FieldAt> fourInputsStatus()
 
 } // namespace
 
-// A command row shows its target subnet and device, and under a type no
-// command-type row names (this harness fills none, so its name is always
-// the same) its first two parameters as numbers: the type's byte and the
-// last two parameters show nothing here. In the older layout (the type
-// last, its own number the rules go by) type 0 shows the first two
-// parameters as area and scene, type 1 otherwise.
-QVector<FieldAt> commandShown(bool typeLast)
+// A command row of the general numbering, type first; in the older layout
+// and numbering the type last.
+QVector<FieldAt> commandShown(bool older)
 {
-    if (typeLast)
-        return {numberAt(0), numberAt(1), numberAt(2), numberAt(3), choiceAt(6)};
-    return {numberAt(1), numberAt(2), numberAt(3), numberAt(4)};
+    return commandFields(older ? typeLast(Numbering::Older) : typeFirst(Numbering::General));
 }
 
 Row blockListPage(const LogicShape &shape)

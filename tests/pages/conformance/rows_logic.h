@@ -36,8 +36,8 @@ struct LogicShape
 };
 
 // The fields a command record shows in a command table (type, subnet,
-// device, parameters; typeLast: the older layout, the type last).
-QVector<FieldAt> commandShown(bool typeLast = false);
+// device, parameters; older: the older layout and numbering, the type last).
+QVector<FieldAt> commandShown(bool older = false);
 
 // A page of the family: the status and comments, block 1's condition, its
 // live state and its eight commands, with the Saves of each.

@@ -3,6 +3,7 @@
 // of text, of which Save writes those the user changed.
 #include "rows_misc75.h"
 
+#include "commandtypes.h"
 #include "familyrows.h"
 #include "generalrows.h"
 #include "pagefixture.h"
@@ -63,7 +64,7 @@ void keyCommands(Row &row, uchar key)
                                         QStringLiteral("Failed To Get %1th Command!"));
     for (Read &command : commands) {
         command.guardsSaves = false;
-        command.showing(commandShown());
+        command.showing(commandFields(typeFirst(Numbering::General)));
     }
     row.reads << commands;
 }
@@ -289,9 +290,9 @@ QVector<Row> temperatureRows()
                   << read(0xA162, bytes("00"), 6, logic, QStringLiteral("Failed To Get Temperature Logic!"))
                          .refusesOtherKey()
                          .showing({ticksAt(0), numberAt(1), numberAt(2), ticksAt(3), numberAt(4), choiceAt(5)});
-        for (Read command : keyedItems(0xDC2B, bytes("02"), 1, 8, 7, QStringLiteral("Command"),
-                                       QStringLiteral("Failed To Get %1th Command!")))
-            row.reads << command.showing(commandShown());
+        for (Read &command : keyedItems(0xDC2B, bytes("02"), 1, 8, 7, QStringLiteral("Command"),
+                                        QStringLiteral("Failed To Get %1th Command!")))
+            row.reads << command.showing(commandFields(typeFirst(Numbering::General)));
         row.saves << save(logic, {write(0xA164, bytes("00"), 1).answeredWith(f8)});
         // After enabled, minimum, maximum and flag enabled: the flag number
         // (238) and its status (not 0: "On").

@@ -5,6 +5,7 @@
 #include "rows_miscdlgs.h"
 
 #include "commandtabledialogs.h"
+#include "commandtypes.h"
 #include "dalihmldlg.h"
 #include "dragorvelpicturectrl.h"
 #include "familyrows.h"
@@ -67,7 +68,8 @@ Row logicTableCommandDialog()
     for (int n = 1; n <= 20; ++n) {
         const QByteArray key = bytes("000d") + one(n);
         r.reads << read(0xDA1C, key, 10, commands, QStringLiteral("Failed To Get %1th Command!").arg(n), bytes("F8"))
-                       .keyNotEchoed();
+                       .keyNotEchoed()
+                       .showing(commandFields(typeFirst(Numbering::Inputs, 3)));
         rows.writes << write(0xDA1E, key, n - 1).range(3).answeredWith(bytes("F8"));
     }
     r.saves << rows;
@@ -147,6 +149,9 @@ Row logicTableCommentDialog()
     both.button = QStringLiteral("Modify");
     both.buttonOutside = true;
     r.saves << both;
+    // The table comment, here always "Kez" (the bytes after its zero show
+    // nothing), and the output comment; the diagram's other records are its own.
+    showingOnly(r, {{0xDA38, {textAt(0, 3)}}, {0xDA30, {textAt(0, 20)}}});
     r.shows << Shown{comments, QStringLiteral("edit Kez")};
     return r;
 }
@@ -210,6 +215,10 @@ Row logicTablePinDialog()
     comment.quietUntouched = true;
     comment.edit = typeIntoComment;
     r.saves << comment;
+    // Of the table: its delay and pin 1's switch status (the relation and the
+    // switch number are kept here, the switch comment is always "Kez");
+    // the diagram's other records are its own.
+    showingOnly(r, {{0xDA18, {numberAt(9, 2), choiceAt(25)}}, {0xDA28, {textAt(0, 3)}}});
     r.shows << Shown{pins, QStringLiteral("edit Kez")} << Shown{pins, QStringLiteral("edit 3")};
     return r;
 }
@@ -257,6 +266,9 @@ Row acControlCommandDialog()
                        .keyNotEchoed();
     }
     r.saves << rows;
+    // The commands from their type (the number before it is not shown: the
+    // parameter's name stands in its place); the page's records are its own.
+    showingOnly(r, {{0xE0F4, commandFields(typeFirst(Numbering::General, 2))}});
     // The odd pattern's "Off" command: subnet 0xC9, device 0xEE.
     r.shows << Shown{commands, QStringLiteral("201")} << Shown{commands, QStringLiteral("238")};
     return r;
@@ -348,6 +360,9 @@ Row moodPictureDialog(const MoodPanel &panel, void (*take)(const Dialog &, Dialo
     r.spoiledReads = {pictureRead, pictureRead + 1, pictureRead + 2, r.reads.size() - 2};
     if (panel.pictureType)
         r.spoiledReads << 0;
+    // Its reads declare no fields: a cell paints the picture of the key its
+    // picture byte names and takes that key's comment as its caption, so a
+    // comment shows only through another record's byte.
     r.shows << Shown{pictures, QStringLiteral("label Kez")};
     return r;
 }
@@ -382,6 +397,15 @@ Row irCommentDialog()
     comment.buttonOutside = true;
     r.saves << comment;
     r.spoiledReads = {0, 2, 3};
+    // The comment's first part, as the page's (the second shows only behind
+    // a first without its end, so it declares nothing); the slot table's
+    // records name the one slot in fixed bytes.
+    for (Read &read : r.reads) {
+        if (read.operation != 0xD90C)
+            read.showingNothing();
+        else if (read.key == bytes("0000"))
+            read.showing({textAt(4, 10)});
+    }
     // The slot's number as the page's table names it.
     r.shows << Shown{QString(), QStringLiteral("label 1")};
     return r;
@@ -451,8 +475,20 @@ Row daliDeviceListDialog()
                        .withFixed(7, 2)
                        .withFixed(8, 0xFF)
                        .pageOfList();
-    for (Read &read : r.reads)
+    for (Read &read : r.reads) {
         read.group = devices;
+        // Of each device found, and of each the information lists with a
+        // short address (the first of each page: the second has none and is
+        // left out), the short address (kept here) and the long address;
+        // its kind is not looked at.
+        if (read.countOffset < 0)
+            read.showingNothing();
+        else if (read.key.startsWith(char(0x04)))
+            read.showing({numberAt(read.first), numberAt(read.first + 1), numberAt(read.first + 2),
+                          numberAt(read.first + 3)});
+        else
+            read.showingEachItem({numberAt(0), numberAt(1), numberAt(2), numberAt(3)});
+    }
     // The information's own failures are the control page's row; here the
     // scan and its pages.
     r.spoiledReads = {found - 1, found, found + 1};

@@ -4,6 +4,7 @@
 // the HVAC timing, the curtain running times and the fan's black-out setting.
 #include "rows_outputs.h"
 
+#include "commandtypes.h"
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "cppsqlite3db.h"
@@ -222,12 +223,6 @@ void seedChannelLights()
         lights + "values(10,15,2,'Desk',1,2,2,'light_04_on','light_04_off',70,8,1,0,7,'v5',3)"};
     for (const QString &sql : rows)
         QVERIFY(workDatabase.execDML(sql));
-}
-
-QVector<FieldAt> commandFields(int first)
-{
-    // 0x55: a scene switch.
-    return {choiceAt(first, 0x55), numberAt(first + 1), numberAt(first + 2), numberAt(first + 3), numberAt(first + 4)};
 }
 
 std::function<void()> emptyingProject(const QStringList &tables)
@@ -504,7 +499,7 @@ Row panelSecurityPage()
     for (int number = 1; number <= 8; ++number)
         r.reads << read(0xDC2B, QByteArray(1, char(0)) + char(number), 7, QString(),
                         QStringLiteral("Get %1th Command (Time Out)!").arg(number))
-                       .showing(commandFields(0));
+                       .showing(commandFields(typeFirst(Numbering::General)));
     r.saves << save(address, {write(0x2024, bytes("93"), 0)});
     // The module's subnet and device IDs (90 and 127).
     r.shows << Shown{address, QStringLiteral("edit 90")} << Shown{address, QStringLiteral("edit 127")};

@@ -34,12 +34,6 @@ QString editorValue(QWidget *editor);
 void setEditorValue(QWidget *editor, const QString &value);
 QString otherValue(QWidget *editor);
 
-// The texts a bus command of the general numbering shows, from its type byte
-// at first on: the type (named from the reference tables), subnet, device,
-// parameters 1 and 2. Parameters 3 and 4 have a text only for the types that
-// use them, so with the type at zero they show nothing: left out.
-QVector<FieldAt> commandFields(int first);
-
 // The digital input page of a module with an input of each type byte (0: a
 // mechanical switch of two contacts).
 Row digitalInputPage(const char *pageClass, int type, const char *firmware, bool checkingTime,

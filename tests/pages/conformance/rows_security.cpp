@@ -3,6 +3,8 @@
 // writes them, so the tabs' own Saves carry only the settings).
 #include "rows75b.h"
 
+#include "commandtypes.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 
@@ -40,22 +42,13 @@ FieldAt timeAt(int offset)
     return FieldAt{offset, 1, 1, false};
 }
 
-// A command row: the target's subnet and device, and the parameters as
-// texts of the type. The type's name comes from the command-type rows,
-// which this harness leaves empty, yet its byte shows in the parameters:
-// under type 0 the first two read as area and scene. The last two show
-// nothing under the odd pattern's type.
-QVector<FieldAt> commandShownAt(int typeAt)
-{
-    return {choiceAt(typeAt), numberAt(typeAt + 1), numberAt(typeAt + 2), numberAt(typeAt + 3), numberAt(typeAt + 4)};
-}
-
 // The target commands 1 to 8 of area 1 and the action first shown: type,
-// subnet, device and four parameters after the echoed request.
+// subnet, device and four parameters after the echoed request, in the
+// numbering of inputs and security modules.
 void commands(Row &row, quint16 operation, const QByteArray &lead, const QString &group)
 {
-    for (Read &one : keyedItems(operation, lead, 1, 8, 7, group, QStringLiteral("Failed To Get %1th Command!")))
-        row.reads << one.showing(commandShownAt(0));
+    for (Read &command : keyedItems(operation, lead, 1, 8, 7, group, QStringLiteral("Failed To Get %1th Command!")))
+        row.reads << command.showing(commandFields(typeFirst(Numbering::Inputs)));
 }
 
 } // namespace
@@ -243,7 +236,7 @@ QVector<Row> securityModuleRows()
                               QStringLiteral("Failed To Get %1th Command!").arg(number), f8)
                              .keyNotEchoed()
                              // Four bytes not read, then the type.
-                             .showing(commandShownAt(4));
+                             .showing(commandFields(typeFirst(Numbering::Inputs, 4)));
         // Each period's end (record bytes 4 to 6) as "%02d:%02d:%02d"; the
         // first On command's subnet (reply byte 6, record 5) and device (56).
         row.shows << Shown{list, QStringLiteral("238:19:56")} << Shown{list, QStringLiteral("19")}

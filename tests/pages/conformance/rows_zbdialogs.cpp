@@ -241,7 +241,7 @@ Row remoteKeyDialog()
                    .keyNotEchoed()
                    .withFixed(0, 1)
                    .list(1, 2, 8)
-                   .showingEachItem(commandFields());
+                   .showingEachItem(numberedCommandFields());
     r.make = [] { return new ZigbeeRemoteKeyDlg; };
     r.opened = [](MyDialog *page) {
         auto *dialog = static_cast<ZigbeeRemoteKeyDlg *>(page);

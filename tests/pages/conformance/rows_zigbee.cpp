@@ -5,6 +5,7 @@
 #include "rows_zigbee.h"
 #include "pagefixture.h"
 #include "zigbeerowparts.h"
+#include "commandtypes.h"
 
 #include "broadcastsocket.h"
 #include "busnetwork.h"
@@ -114,9 +115,9 @@ void rereadingZigbeePages()
     }
 }
 
-QVector<FieldAt> commandFields()
+QVector<FieldAt> numberedCommandFields()
 {
-    return {numberAt(0), numberAt(2), numberAt(3), numberAt(4), numberAt(5)};
+    return QVector<FieldAt>{numberAt(0)} + commandFields(typeFirst(Numbering::General, 1));
 }
 
 QVector<FieldAt> bypassEntriesShown()
@@ -226,7 +227,7 @@ QVector<Row> zigbeeSecurityRows()
                          .withFixed(0, 1)
                          .list(1, 2, 8)
                          .guardingSaves()
-                         .showingEachItem(commandFields());
+                         .showingEachItem(numberedCommandFields());
         row.saves << save(delays, {write(0x0252, key({0x01}), 0).answeredWith(key({0xF8}))})
                   << save(console, {write(zigbeeOperation, key({0x82}), 1)});
         // After the siren's use, the siren delay (127) and the entry delay

@@ -11,6 +11,8 @@ Conformance::Suite suite()
     out.rows = Conformance::pageRows(Conformance::otherDeviceRows(),
                                         {QStringLiteral("OtherTemplate2")});
     out.projectTables = true;
+    // The command tables show a command's parameters by its named type.
+    out.commandTypes = true;
     return out;
 }
 

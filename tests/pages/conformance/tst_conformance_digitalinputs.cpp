@@ -1,7 +1,6 @@
 // The conformance properties over the digital input, dry-contact security,
 // motion-sensor security and panel security pages.
 #include "conformancerunner.h"
-#include "pagefixture.h"
 #include "rows_outputs.h"
 
 namespace {
@@ -12,9 +11,8 @@ Conformance::Suite suite()
     out.rows = Conformance::digitalInputRows();
     out.exemptions = Conformance::digitalInputExemptions();
     out.projectTables = true;
-    // The panel's command table names the command types from the reference
-    // tables.
-    out.prepareDatabase = PageFixture::fillCommandReferenceTables;
+    // The command tables show a command's parameters by its named type.
+    out.commandTypes = true;
     return out;
 }
 

@@ -14,6 +14,8 @@ Conformance::Suite suite()
     // The scene switch's command table names its command types from the
     // reference tables.
     out.referenceTables = true;
+    // The command tables show a command's parameters by its named type.
+    out.commandTypes = true;
     return out;
 }
 

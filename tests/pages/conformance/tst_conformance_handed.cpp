@@ -14,6 +14,8 @@ Conformance::Suite suite()
     out.referenceTables = true;
     // The logic pages keep their lists in step with the project tables.
     out.projectTables = true;
+    // The command tables show a command's parameters by its named type.
+    out.commandTypes = true;
     return out;
 }
 

@@ -11,6 +11,8 @@ Conformance::Suite suite()
     out.rows = Conformance::keyPageRows();
     // The key modes shown by name.
     out.referenceTables = true;
+    // The command tables show a command's parameters by its named type.
+    out.commandTypes = true;
     return out;
 }
 

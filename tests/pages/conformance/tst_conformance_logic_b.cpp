@@ -9,6 +9,8 @@ Conformance::Suite suite()
     Conformance::Suite out;
     out.rows = Conformance::logicRowsB();
     out.projectTables = true;
+    // The command tables show a command's parameters by its named type.
+    out.commandTypes = true;
     return out;
 }
 

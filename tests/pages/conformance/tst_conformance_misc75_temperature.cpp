@@ -8,6 +8,8 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::temperatureRows();
+    // The command tables show a command's parameters by its named type.
+    out.commandTypes = true;
     return out;
 }
 

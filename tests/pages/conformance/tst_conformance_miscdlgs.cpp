@@ -20,6 +20,8 @@ Conformance::Suite suite()
     // The IR emitter and logic pages keep their lists in step with the
     // project tables.
     out.projectTables = true;
+    // The command tables show a command's parameters by its named type.
+    out.commandTypes = true;
     return out;
 }
 

@@ -1,7 +1,6 @@
 // The conformance properties over the panel message and music pages, the
 // device status pages and the IP-port C-Bus pages.
 #include "conformancerunner.h"
-#include "pagefixture.h"
 #include "rows_dalipanel.h"
 
 namespace {
@@ -12,9 +11,8 @@ Conformance::Suite suite()
     out.rows = Conformance::panelPageRows();
     out.exemptions = Conformance::panelPageExemptions();
     out.projectTables = true;
-    // The C-Bus and music pages name each command's type and parameters
-    // from the reference tables.
-    out.prepareDatabase = PageFixture::fillCommandReferenceTables;
+    // The command tables show a command's parameters by its named type.
+    out.commandTypes = true;
     return out;
 }
 

@@ -10,6 +10,8 @@ Conformance::Suite suite()
     out.rows = Conformance::zigbeeSecurityRows();
     out.exemptions = Conformance::zigbeeExemptions();
     out.projectTables = true;
+    // The command tables show a command's parameters by its named type.
+    out.commandTypes = true;
     return out;
 }
 

@@ -21,10 +21,9 @@ void throughDomain(MyDialog *page);
 // the kinds it loaded without reading them again).
 void rereadingZigbeePages();
 // A command record of a gateway's command table as its row shows it: the
-// number (NO. one up), subnet, device and the first two parameters. The
-// type and parameters 3 and 4 are named from the reference tables, which
-// these suites do not load: "Invalid Switch" and "N/A" whatever they hold.
-QVector<FieldAt> commandFields();
+// number (NO. one up), then type, subnet, device and the parameters of the
+// general numbering.
+QVector<FieldAt> numberedCommandFields();
 // The bypass entries a security tab's table shows (entries 1 to 8 of
 // status, subnet, device and parameter, after the auto bypass byte).
 QVector<FieldAt> bypassEntriesShown();
