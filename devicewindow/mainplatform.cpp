@@ -228,9 +228,11 @@ void MainPlatform::tabWidgetChanged(QString strVersion, float version, int prm1,
     const int before = tabWidget->currentIndex();
     const QString beforeText = tabWidget->tabText(before);
     tabChangeArmed = false;
+    // The system's name is read from a file on every ask; it does not change while the program runs.
+    static const QByteArray systemName = QSysInfo::prettyProductName().toUtf8();
     setWindowTitle(QString::asprintf("%s(Firmware Version:%s,Software Version:%.2f,OS Name:%s)",
                                      info.toUtf8().constData(), strVersion.toUtf8().constData(), softwareVersion,
-                                     QSysInfo::prettyProductName().toUtf8().constData()));
+                                     systemName.constData()));
     TabUpdates::apply(*this, strVersion, version, prm1, prm2);
     tabChangeArmed = true;
     const int now = tabWidget->currentIndex();

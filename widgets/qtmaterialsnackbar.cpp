@@ -194,7 +194,7 @@ bool QtMaterialSnackbar::event(QEvent *event)
 
 bool QtMaterialSnackbar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == watchedParent.data() && event->type() == QEvent::Resize)
+    if (watched == watchedParent.data() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         updateGeometryForMessage();
     return QWidget::eventFilter(watched, event);
 }
@@ -214,13 +214,10 @@ void QtMaterialSnackbar::watchParent()
 QRect QtMaterialSnackbar::restingGeometry(bool *free) const
 {
     QWidget *parent = parentWidget();
-    const QFontMetrics metrics(font());
     const int available = qMax(1, parent->width() - 2 * barMargin);
-    const int textWidth = metrics.horizontalAdvance(queue.first().text) + 2 * textPadding;
-    const int width = qMin(available, qMax(minimumBarWidth, textWidth));
-    const QRect textArea = metrics.boundingRect(QRect(0, 0, width - 2 * textPadding, 10000),
-                                                Qt::TextWordWrap, queue.first().text);
-    const int height = qMax(minimumBarHeight, textArea.height() + textPadding);
+    const QSize size = barSize(queue.first().text, available);
+    const int width = size.width();
+    const int height = size.height();
     const QRect bottom((parent->width() - width) / 2, parent->height() - barMargin - height, width, height);
 
     QList<QRect> buttons;
@@ -247,10 +244,27 @@ QRect QtMaterialSnackbar::restingGeometry(bool *free) const
     }
 }
 
+QSize QtMaterialSnackbar::barSize(const QString &text, int available) const
+{
+    if (measured.available == available && measured.text == text && measured.font == font())
+        return measured.size;
+    const QFontMetrics metrics(font());
+    const int textWidth = metrics.horizontalAdvance(text) + 2 * textPadding;
+    const int width = qMin(available, qMax(minimumBarWidth, textWidth));
+    const QRect textArea =
+        metrics.boundingRect(QRect(0, 0, width - 2 * textPadding, 10000), Qt::TextWordWrap, text);
+    measured = Measured{text, font(), available, QSize(width, qMax(minimumBarHeight, textArea.height() + textPadding))};
+    return measured.size;
+}
+
 void QtMaterialSnackbar::updateGeometryForMessage()
 {
     QWidget *parent = parentWidget();
     if (!parent || queue.isEmpty() || phase == Idle)
+        return;
+    // Nobody sees the bar of a hidden page (a tab left during the slide);
+    // it is placed again when the page shows.
+    if (!parent->isVisible())
         return;
     bool free = true;
     const QRect rest = restingGeometry(&free);

@@ -84,6 +84,7 @@ private:
     void slideFinished();
     void updateGeometryForMessage();
     QRect restingGeometry(bool *free) const;
+    QSize barSize(const QString &text, int available) const;
 
     QList<Message> queue;    // at most one; on the bar while not Idle
     State phase = Idle;
@@ -91,6 +92,16 @@ private:
     QVariantAnimation *slide = nullptr;
     QTimer hideTimer;
     QPointer<QWidget> watchedParent;
+
+    // The last bar measured: the slide places the same message every frame,
+    // and shaping its text is most of the cost of a frame.
+    struct Measured {
+        QString text;
+        QFont font;
+        int available = -1;
+        QSize size;
+    };
+    mutable Measured measured;
 
     int hideAfterMs = 3000;
     bool dismissOnClick = false;

@@ -532,8 +532,13 @@ void KeyPage::textChanged(QString text)
     auto *edit = qobject_cast<QLineEdit *>(sender());
     if (!edit)
         return;
+    // The key's mode is looked up in the database: only for a number that
+    // one of the two limits would cut (a read sets these fields often).
+    const int number = text.toInt();
+    if (number <= qMin(49, spec.commandLimit))
+        return;
     const int limit = spec.clickType && isDoubleClickMode(selectedMode()) ? 49 : spec.commandLimit;
-    if (text.toInt() > limit)
+    if (number > limit)
         edit->setText(QString::number(limit));
 }
 

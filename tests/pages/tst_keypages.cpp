@@ -52,6 +52,8 @@ struct Probe : Page
     using Page::groupCombo;
     using Page::keyPictures;
     using Page::keyTableWidget;
+    using Page::lineEditFrom;
+    using Page::lineEditTo;
     using Page::radioButtonDoubleClick;
 };
 
@@ -547,6 +549,36 @@ private slots:
         QCOMPARE(sent(device, 0xE000),
                  (QList<QByteArray>{hex("01 32"), hex("01 33"), hex("01 34"), hex("01 35"), hex("01 36")}));
         QCOMPARE(column(page.commandTableWidget, 0), (QStringList{"1", "2", "3", "4", "5"}));
+    }
+
+    // A typed command number above the limit becomes the limit: 99, or 49
+    // for a key in a double-click mode (10 or 11).
+    void commandNumberLimit_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Combination On, 100") << 4 << "100" << "99";
+        QTest::newRow("Combination On, 99") << 4 << "99" << "99";
+        QTest::newRow("Combination On, 50") << 4 << "50" << "50";
+        QTest::newRow("Dblclick And Combination, 50") << 11 << "50" << "49";
+        QTest::newRow("Dblclick And Combination, 49") << 11 << "49" << "49";
+        QTest::newRow("Dblclick And Combination, 7") << 11 << "7" << "7";
+    }
+
+    void commandNumberLimit()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        device->setReply(0xE008, QByteArray(1, char(mode)) + hex("01"));
+        Probe<KeySettingTemplate0> page;
+        openAndRead(page, 0x80B0);
+        for (QLineEdit *edit : {static_cast<QLineEdit *>(page.lineEditFrom), static_cast<QLineEdit *>(page.lineEditTo)}) {
+            QVERIFY(edit->isEnabled());
+            PageFixture::typeInto(edit, typed);
+            QCOMPARE(edit->text(), shown);
+        }
     }
 
     // A paste sends every mode byte back, the target's replaced by the

@@ -508,6 +508,47 @@ private slots:
         QCOMPARE(clicked.count(), 2);
     }
 
+    // A page left while its bar slides (its tab changed) shows the bar in
+    // its place when it comes back, sized for the message it holds then.
+    void snackbarPlacedWhenItsPageShowsAgain()
+    {
+        QWidget window;
+        window.resize(600, 400);
+        auto *page = new QWidget(&window);
+        page->setGeometry(0, 0, 600, 400);
+        auto *bar = new QtMaterialSnackbar(page);
+        bar->setAutoHideDuration(60000);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const auto restsAtTheBottom = [&]() {
+            const QRect placed = bar->geometry();
+            return placed.bottom() < page->height() && page->height() - placed.bottom() <= 20
+                && qAbs(placed.center().x() - page->width() / 2) <= 1 && bar->mask().isEmpty();
+        };
+        bar->addMessage(QStringLiteral("Read"));
+        QCOMPARE(bar->state(), QtMaterialSnackbar::SlidingIn);
+        page->hide();
+        QTRY_COMPARE(bar->state(), QtMaterialSnackbar::Shown);
+        const int shortWidth = bar->width();
+        page->resize(500, 300);
+        bar->addMessage(QStringLiteral("Failed To Get Back Color Setting! Please read the device again and check it."));
+        page->show();
+        QCoreApplication::processEvents();
+        QVERIFY(restsAtTheBottom());
+        QVERIFY(bar->width() > shortWidth);
+
+        // A shorter message takes a narrower bar again; a larger font a wider one.
+        const int longWidth = bar->width();
+        bar->addMessage(QStringLiteral("Read"));
+        QVERIFY(bar->width() < longWidth);
+        bar->addMessage(QStringLiteral("Failed To Get Back Color Setting!"));
+        const int before = bar->width();
+        bar->setFontSize(1);
+        QVERIFY(bar->width() > before);
+        QVERIFY(restsAtTheBottom());
+    }
+
     void snackbarClickToDismiss_data()
     {
         QTest::addColumn<bool>("dismissMode");
