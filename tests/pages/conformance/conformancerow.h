@@ -431,7 +431,14 @@ struct Selector
     // Job 1's next reply is held once this read was answered (the selector
     // then holds its items); -1: the last read of its group.
     int heldAfter = -1;
+    // A combo of the devices of the page's kind: the project lists devices
+    // 1-3 and 1-4 beside the page's 1-2, and the device answers as them too.
+    bool devices = false;
 };
+
+// The page's device combo: the first combo of its "Select Devices" group,
+// the second device picked.
+Selector deviceCombo(const QString &group = QStringLiteral("Select Devices"), int index = 0);
 
 struct Row
 {
