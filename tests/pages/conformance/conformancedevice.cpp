@@ -452,6 +452,15 @@ Selector deviceCombo(const QString &group, int index)
     return out;
 }
 
+QVector<Row> withDeviceCombos(QVector<Row> rows, const QStringList &without)
+{
+    for (Row &row : rows) {
+        if (!without.contains(row.pageClass))
+            row.selectors << deviceCombo();
+    }
+    return rows;
+}
+
 QByteArray bytes(const char *hex)
 {
     return QByteArray::fromHex(hex);

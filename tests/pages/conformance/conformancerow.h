@@ -501,6 +501,10 @@ struct Row
     std::function<void(MyDialog *page)> projectSetUp;
 };
 
+// The rows, each naming its page's device combo as a selector, but those
+// of the classes without one (dialogs, pages of one device).
+QVector<Row> withDeviceCombos(QVector<Row> rows, const QStringList &without = {});
+
 // A page class with no row, and why.
 struct Exemption
 {

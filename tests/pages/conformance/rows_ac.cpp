@@ -256,7 +256,6 @@ QVector<Row> acRows()
     for (Row &r : rows) {
         // The status Save keeps the AC's row in the project.
         keepsProject(r, {QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_air_conditioner")}, seedAcRows);
-        r.selectors << deviceCombo();
         // AC 2 picked in the AC combo, beside the device combo.
         if (r.pageClass == QLatin1String("AirConditionerTemplate1"))
             r.selectors << Selector{select, QStringLiteral("AC combo"), 1, 1, -1}

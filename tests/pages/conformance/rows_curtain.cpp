@@ -26,7 +26,7 @@ QVector<Row> curtainRows()
                {group, QStringLiteral("edit 201")}};
     // Slot 1 picked in the slot combo (its slots stand from the start) once
     // the setting came.
-    r.selectors << Selector{group, QStringLiteral("slot combo"), 0, 1, 0} << deviceCombo();
+    r.selectors << Selector{group, QStringLiteral("slot combo"), 0, 1, 0};
     return {r};
 }
 

@@ -8,7 +8,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::otherDeviceRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::otherDeviceRows());
     out.projectTables = true;
     return out;
 }

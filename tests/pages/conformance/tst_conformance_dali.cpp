@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::daliRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::daliRows());
     out.exemptions = Conformance::daliExemptions();
     out.projectTables = true;
     return out;

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::energyMeterRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::energyMeterRows());
     out.projectTables = true;
     return out;
 }

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::gatewayMeterRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::gatewayMeterRows());
     out.projectTables = true;
     return out;
 }

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::logicRowsA();
+    out.rows = Conformance::withDeviceCombos(Conformance::logicRowsA());
     out.projectTables = true;
     return out;
 }

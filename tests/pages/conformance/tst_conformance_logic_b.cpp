@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::logicRowsB();
+    out.rows = Conformance::withDeviceCombos(Conformance::logicRowsB());
     out.projectTables = true;
     return out;
 }

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::logicRowsC();
+    out.rows = Conformance::withDeviceCombos(Conformance::logicRowsC());
     out.projectTables = true;
     return out;
 }

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::logicRowsE();
+    out.rows = Conformance::withDeviceCombos(Conformance::logicRowsE());
     out.projectTables = true;
     return out;
 }

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::logicRowsF();
+    out.rows = Conformance::withDeviceCombos(Conformance::logicRowsF());
     out.projectTables = true;
     return out;
 }

@@ -8,7 +8,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::logicZigbeeRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::logicZigbeeRows());
     out.projectTables = true;
     return out;
 }

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::remoteControlRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::remoteControlRows());
     return out;
 }
 

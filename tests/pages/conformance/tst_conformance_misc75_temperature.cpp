@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::temperatureRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::temperatureRows());
     return out;
 }
 

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::securityModuleRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::securityModuleRows());
     out.exemptions = Conformance::securityModuleExemptions();
     return out;
 }
