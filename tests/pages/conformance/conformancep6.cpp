@@ -1,9 +1,11 @@
 // P6: what a job running under the user's hands must not lose. A selector
 // picked while job 1 or a Save runs (its replies held) is refused, or the
-// page ends showing the read of what was picked; a dialog closed while its
-// Save runs lets the Save end (or sends nothing more and says what was not
-// written), and its opener then shows what the device holds; a Save leaves
-// the project rows it does not change as they are, ids and every column.
+// page ends showing the read of what was picked (another device picked in a
+// device combo: its own records, and every Save goes to it); a dialog
+// closed while its Save runs lets the Save end (or sends nothing more and
+// says what was not written), and its opener then shows what the device
+// holds; a Save leaves the project rows it does not change as they are,
+// ids and every column.
 #include "conformancerunner.h"
 
 #include "heldout.h"
