@@ -102,7 +102,8 @@ void SimDevice::readPending()
         }
         const uchar toSubnet = data[23];
         const uchar toDevice = data[24];
-        const bool forUs = (toSubnet == subnetId && toDevice == deviceId) || (toSubnet == 255 && toDevice == 255);
+        const bool forUs = (toSubnet == subnetId && toDevice == deviceId) || (toSubnet == 255 && toDevice == 255)
+                           || alsoAs.contains(qMakePair(toSubnet, toDevice));
         if (!forUs)
             continue;
         if (delayMs > 0)
@@ -172,9 +173,13 @@ void SimDevice::answer(const QByteArray &request, const QHostAddress &to, quint1
             return;
     }
 
+    // A request to one of the other addresses is answered from it.
+    const QPair<uchar, uchar> asked(uchar(request.at(23)), uchar(request.at(24)));
+    const QPair<uchar, uchar> self = alsoAs.contains(asked) ? asked : qMakePair(subnetId, deviceId);
     if (seriesResponders.contains(operation)) {
         for (const QByteArray &part : seriesResponders.value(operation)(request))
-            socket->writeDatagram(buildReply(request, quint16(operation + 1), part, subnetId, deviceId), to, port);
+            socket->writeDatagram(buildReply(request, quint16(operation + 1), part, self.first, self.second), to,
+                                  port);
         return;
     }
 
@@ -188,8 +193,8 @@ void SimDevice::answer(const QByteArray &request, const QHostAddress &to, quint1
     if (behaviour == Behaviour::Refuse)
         content = QByteArray(1, char(0xF5));
 
-    uchar fromSubnet = subnetId;
-    uchar fromDevice = deviceId;
+    uchar fromSubnet = self.first;
+    uchar fromDevice = self.second;
     if (sources.contains(operation)) {
         fromSubnet = sources.value(operation).first;
         fromDevice = sources.value(operation).second;

@@ -56,6 +56,10 @@ public:
     void setSilentWhen(quint16 operation, std::function<bool(const QByteArray &content)> when);
     // Answers from another address (as a device does after an address change).
     void setReplySource(quint16 operation, uchar subnet, uchar device);
+    // Also answers the requests sent to these addresses, from the address
+    // asked (several devices of one kind behind one socket); the responders
+    // tell them apart by the request's target bytes.
+    void answerAlsoAs(const QList<QPair<uchar, uchar>> &addresses) { alsoAs = addresses; }
     // Answers come after a delay (ms), or twice in a row.
     void setReplyDelay(int ms) { delayMs = ms; }
     // Requests that match are left unanswered until releaseHeld() (a reply
@@ -117,6 +121,7 @@ private:
     QHash<quint16, QPair<Behaviour, std::function<bool(const QByteArray &)>>> matchedBehaviours;
     QHash<quint16, std::function<bool(const QByteArray &)>> silences;
     QHash<quint16, QPair<uchar, uchar>> sources;
+    QList<QPair<uchar, uchar>> alsoAs;
     QList<QByteArray> received;
     QHostAddress lastAsker;
     quint16 lastAskerPort = 0;

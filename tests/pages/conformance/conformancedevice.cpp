@@ -17,6 +17,11 @@ quint16 operationOf(const QByteArray &datagram)
     return quint16(uchar(datagram.at(21)) << 8 | uchar(datagram.at(22)));
 }
 
+uchar targetOf(const QByteArray &datagram)
+{
+    return uchar(datagram.at(24));
+}
+
 QByteArray contentOf(const QByteArray &datagram)
 {
     return datagram.mid(25, qMax(0, int(uchar(datagram.at(16))) - 11));
@@ -101,14 +106,27 @@ void HarnessDevice::reset(Pattern pattern)
 {
     current = pattern;
     held.clear();
-    for (int index = 0; index < row.reads.size() + row.pickReads.size(); ++index) {
-        held << patterned(pattern, readAt(index).length);
-        for (int i = 0; distinct && i < held.last().size(); ++i)
-            held.last()[i] = char(uchar(held.last().at(i)) ^ uchar(held.size() * 0x1B));
+    for (const uchar number : QVector<uchar>{2} + alsoAs) {
+        QVector<QByteArray> &records = held[number];
+        const int shift = number - 2;
+        for (int index = 0; index < row.reads.size() + row.pickReads.size(); ++index) {
+            records << patterned(pattern, readAt(index).length + shift).mid(shift);
+            for (int i = 0; distinct && i < records.last().size(); ++i)
+                records.last()[i] = char(uchar(records.last().at(i)) ^ uchar(records.size() * 0x1B));
+        }
     }
     spoiled = -1;
     spoiling = Spoil::None;
     clear();
+}
+
+void HarnessDevice::answerAlsoAs(const QVector<uchar> &devices)
+{
+    alsoAs = devices;
+    QList<QPair<uchar, uchar>> addresses;
+    for (const uchar number : devices)
+        addresses << qMakePair(uchar(1), number);
+    device->answerAlsoAs(addresses);
 }
 
 void HarnessDevice::spoil(int read, Spoil how)
@@ -197,10 +215,10 @@ const Read &HarnessDevice::readAt(int index) const
     return index < row.reads.size() ? row.reads.at(index) : row.pickReads.at(index - row.reads.size());
 }
 
-QByteArray HarnessDevice::record(int index) const
+QByteArray HarnessDevice::record(int index, uchar fromDevice) const
 {
     const Read &read = readAt(index);
-    QByteArray out = held.at(index);
+    QByteArray out = held.value(held.contains(fromDevice) ? fromDevice : uchar(2)).at(index);
     for (const ByteAt &fixed : read.fixed)
         out[fixed.first] = char(fixed.second);
     if (read.countOffset >= 0)
@@ -234,11 +252,11 @@ QByteArray HarnessDevice::expectedWrite(const Write &write) const
 
 // What the device keeps of a write: every byte it carries, in the place of
 // the mirrored record it came from.
-void HarnessDevice::hold(const Write &write, const QByteArray &content)
+void HarnessDevice::hold(const Write &write, const QByteArray &content, uchar toDevice)
 {
     if (write.mirrors < 0)
         return;
-    QByteArray &kept = held[write.mirrors];
+    QByteArray &kept = held[held.contains(toDevice) ? toDevice : uchar(2)][write.mirrors];
     const int end = write.to < 0 ? kept.size() : write.to;
     int at = write.key.size();
     for (int i = write.from; i < end && at < content.size(); ++i) {
@@ -306,6 +324,7 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
 {
     const quint16 operation = operationOf(request);
     const QByteArray content = contentOf(request);
+    const uchar asked = targetOf(request);
     ++requests;
     lastRead = -1;
     answeredNotice = false;
@@ -318,8 +337,8 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
         if (write->asked) {
             index = write->mirrors;
         } else {
-            written << Sent{operation, content};
-            hold(*write, content);
+            written << Sent{operation, content, asked};
+            hold(*write, content, asked);
             return write->answer(content);
         }
     } else {
@@ -342,9 +361,9 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     if (holdingAfter >= 0 && index == holdingAfter)
         passedHold = true;
     if (stopped)
-        return replyFor(index, record(index), Spoil::CutToNothing);
+        return replyFor(index, record(index, asked), Spoil::CutToNothing);
     spoiledAsked += index == spoiled ? 1 : 0;
-    return replyFor(index, record(index), index == spoiled ? spoiling : Spoil::None);
+    return replyFor(index, record(index, asked), index == spoiled ? spoiling : Spoil::None);
 }
 
 void HarnessDevice::sendReport()
@@ -430,6 +449,22 @@ Save save(const QString &group, QVector<Write> writes)
     out.group = group;
     out.writes = std::move(writes);
     return out;
+}
+
+Selector deviceCombo(const QString &group, int index)
+{
+    Selector out{group, QStringLiteral("device combo"), index, 1, -1};
+    out.devices = true;
+    return out;
+}
+
+QVector<Row> withDeviceCombos(QVector<Row> rows, const QStringList &without)
+{
+    for (Row &row : rows) {
+        if (!without.contains(row.pageClass))
+            row.selectors << deviceCombo();
+    }
+    return rows;
 }
 
 QByteArray bytes(const char *hex)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QVector>
 
@@ -53,7 +54,7 @@ public:
     void spoil(int read, Spoil how);
     // One byte of a read's record changed until the next reset (the fixed
     // bytes, the count and the computed bytes stay the device's).
-    void setByte(int read, int offset, uchar value) { held[read][offset] = char(value); }
+    void setByte(int read, int offset, uchar value) { held[2][read][offset] = char(value); }
     // The row's notices answered spoiled: nothing (cut to nothing), or a
     // success from another address or under a broken CRC ahead of the
     // refusal; how many were answered so.
@@ -81,19 +82,26 @@ public:
     void distinguish(bool apart) { distinct = apart; }
     // The row's report, sent unasked to the tool, with the record as held.
     void sendReport();
+    // Also answers as these devices of subnet 1 (the page's device is 1-2),
+    // each with records of its own: device d's bytes are the pattern's
+    // shifted by d - 2 places, so a page showing or saving another
+    // device's record is seen. Takes effect at the next reset.
+    void answerAlsoAs(const QVector<uchar> &devices);
     // The requests received so far.
     int requestCount() const { return requests; }
     // How often read has been answered spoiled since spoil() named it.
     int spoiledAnswers() const { return spoiledAsked; }
     // The record a read brings now (as held), and what a write mirroring
     // it would send for it.
-    QByteArray record(int read) const;
+    QByteArray record(int read, uchar fromDevice = 2) const;
     QByteArray expectedWrite(const Write &write) const;
 
     struct Sent
     {
         quint16 operation;
         QByteArray content;
+        // The device of subnet 1 it was sent to.
+        uchar device = 2;
     };
     // The writes received (requests that are not reads of the row or of the frame).
     QList<Sent> writes() const { return written; }
@@ -113,11 +121,13 @@ private:
     const Read &readAt(int index) const;
     int readOf(quint16 operation, const QByteArray &content) const;
     const Write *writeOf(quint16 operation, const QByteArray &content) const;
-    void hold(const Write &write, const QByteArray &content);
+    void hold(const Write &write, const QByteArray &content, uchar toDevice);
 
     const Row &row;
     SimDevice *device;
-    QVector<QByteArray> held;
+    // Each device's records, by device number.
+    QMap<uchar, QVector<QByteArray>> held;
+    QVector<uchar> alsoAs;
     int spoiled = -1;
     Spoil spoiling = Spoil::None;
     Pattern current = Pattern::Odd;

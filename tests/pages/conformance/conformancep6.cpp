@@ -1,9 +1,11 @@
 // P6: what a job running under the user's hands must not lose. A selector
 // picked while job 1 or a Save runs (its replies held) is refused, or the
-// page ends showing the read of what was picked; a dialog closed while its
-// Save runs lets the Save end (or sends nothing more and says what was not
-// written), and its opener then shows what the device holds; a Save leaves
-// the project rows it does not change as they are, ids and every column.
+// page ends showing the read of what was picked (another device picked in a
+// device combo: its own records, and every Save goes to it); a dialog
+// closed while its Save runs lets the Save end (or sends nothing more and
+// says what was not written), and its opener then shows what the device
+// holds; a Save leaves the project rows it does not change as they are,
+// ids and every column.
 #include "conformancerunner.h"
 
 #include "heldout.h"
@@ -252,6 +254,8 @@ void Runner::selectorsDuringJobs()
                                                                  : QStringLiteral("another pick's read"));
     pendingClass = page;
     pending = QStringLiteral("P6");
+    if (picked.devices)
+        otherDevices = {3, 4};
     const int saving = firstRecordSave(row);
     // What each record Save then sends.
     const auto saveAll = [this, &row](MyDialog *shown) {
@@ -272,6 +276,7 @@ void Runner::selectorsDuringJobs()
             press(shown.get(), row.saves.at(saving));
         QWidget *widget = selectorIn(shown.get(), picked);
         QVERIFY2(widget, qPrintable(QStringLiteral("no selector %1 in %2").arg(picked.name, picked.group)));
+        const QStringList before = Parts::pageShows(shown.get());
         if (!widget->isEnabled() || !pickItem(widget, picked.item)) {
             held[page].insert(step, QStringLiteral("the selector takes no pick of item %1 on the page at rest")
                                         .arg(picked.item));
@@ -280,6 +285,17 @@ void Runner::selectorsDuringJobs()
         QVERIFY(PageFixture::waitIdle(shown.get()));
         atRest = Parts::pageShows(shown.get());
         savedAtRest = saveAll(shown.get());
+        // Another device picked at rest is read and saved: its own records
+        // show, and every write goes to it.
+        if (picked.devices && checks(page, QStringLiteral("P6 selectors"), picked.name)) {
+            QVERIFY2(atRest != before, qPrintable(QStringLiteral("%1: the page picked at rest shows what the first "
+                                                                 "device holds")
+                                                      .arg(step)));
+            const QString to = QStringLiteral("to 1-%1 ").arg(picked.item + 2);
+            for (const QString &sent : qAsConst(savedAtRest))
+                QVERIFY2(sent == QLatin1String("|") || sent.startsWith(to),
+                         qPrintable(QStringLiteral("%1: picked at rest, a Save sends %2").arg(step, sent)));
+        }
     }
     OpenPage shown = begin(row, p6Pattern, Opening::Unread, true);
     QString why;
@@ -338,7 +354,12 @@ void Runner::selectorsDuringJobs()
             if (row.reads.at(i).group == picked.group && inJobOne(row.reads.at(i)))
                 after = i;
         }
-        device->holdAfter(after);
+        // A device combo holds its items before job 1 reads anything: its
+        // first request is held.
+        if (picked.devices && after < 0)
+            device->holdFromNow();
+        else
+            device->holdAfter(after);
         shown->refresh();
         pickWhileHeld();
         for (const Read &read : row.reads) {

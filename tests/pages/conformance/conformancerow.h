@@ -439,7 +439,14 @@ struct Selector
     // Job 1's next reply is held once this read was answered (the selector
     // then holds its items); -1: the last read of its group.
     int heldAfter = -1;
+    // A combo of the devices of the page's kind: the project lists devices
+    // 1-3 and 1-4 beside the page's 1-2, and the device answers as them too.
+    bool devices = false;
 };
+
+// The page's device combo: the first combo of its "Select Devices" group,
+// the second device picked.
+Selector deviceCombo(const QString &group = QStringLiteral("Select Devices"), int index = 0);
 
 struct Row
 {
@@ -512,6 +519,10 @@ struct Row
     // (the mode in which its channels have project rows picked and saved).
     std::function<void(MyDialog *page)> projectSetUp;
 };
+
+// The rows, each naming its page's device combo as a selector, but those
+// of the classes without one (dialogs, pages of one device).
+QVector<Row> withDeviceCombos(QVector<Row> rows, const QStringList &without = {});
 
 // A page class with no row, and why.
 struct Exemption

@@ -1107,6 +1107,9 @@ void Runner::cleanup()
     }
     device.reset();
     busSocket.closeSockets();
+    if (!otherDevices.isEmpty())
+        workDatabase.execDML(QStringLiteral("delete from tbl_online"));
+    otherDevices.clear();
 }
 
 bool Runner::checks(const QString &pageClass, const QString &check, const QString &save)
@@ -1197,6 +1200,16 @@ OpenPage Runner::open(const Row &row)
         row.beforeOpen();
     OpenPage page(row.make ? row.make() : PageRegistry::create(row.pageClass, nullptr));
     page->setDeviceContext(1, 2, row.type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+    if (!otherDevices.isEmpty()) {
+        // The page's device and the others of its kind, as a search lists them.
+        workDatabase.execDML(QStringLiteral("delete from tbl_online"));
+        for (const uchar number : QVector<uchar>{2} + otherDevices)
+            workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,remark)"
+                                                " values(1,1,%1,%2,'1-%1-X','X','')")
+                                     .arg(number)
+                                     .arg(row.type));
+        page->updateDeviceList();
+    }
     page->resize(1200, 900);
     page->show();
     if (row.opened) {
@@ -1209,6 +1222,7 @@ OpenPage Runner::open(const Row &row)
 OpenPage Runner::begin(const Row &row, Pattern pattern, Opening opening, bool apart, QStringList *said)
 {
     device = std::make_unique<HarnessDevice>(row);
+    device->answerAlsoAs(otherDevices);
     device->distinguish(apart);
     device->reset(pattern);
     OpenPage page = open(row);
@@ -1317,7 +1331,8 @@ QStringList Runner::asText(const QList<HarnessDevice::Sent> &sent)
 {
     QStringList out;
     for (const HarnessDevice::Sent &one : sent)
-        out << QString::asprintf("%04X ", one.operation) + QString::fromLatin1(one.content.toHex(' '));
+        out << (one.device == 2 ? QString() : QString::asprintf("to 1-%d ", one.device))
+                   + QString::asprintf("%04X ", one.operation) + QString::fromLatin1(one.content.toHex(' '));
     return out;
 }
 

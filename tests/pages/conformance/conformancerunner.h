@@ -150,6 +150,9 @@ private:
 
     Suite suite;
     std::unique_ptr<HarnessDevice> device;
+    // Devices of subnet 1 the project lists beside the page's and the
+    // device answers as too (a device combo picked), until the case ends.
+    QVector<uchar> otherDevices;
     QMap<QString, QSet<QString>> ran;
     QMap<QString, QSet<QString>> failed;
     QMap<QString, int> records;

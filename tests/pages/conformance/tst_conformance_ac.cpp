@@ -7,7 +7,8 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::acRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::acRows(),
+                                             {"AirConditionerInfoPage1"});
     out.projectTables = true;
     return out;
 }

@@ -8,7 +8,9 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::acOtherRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::acOtherRows(),
+                                             {"AirConditionerInfoPage0", "AirConditionerInfoPage2",
+                                              "AirConditionerInfoPage3", "AirConditionerInfoPage4"});
     out.projectTables = true;
     return out;
 }

@@ -8,7 +8,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::climateDeviceRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::climateDeviceRows());
     out.projectTables = true;
     return out;
 }

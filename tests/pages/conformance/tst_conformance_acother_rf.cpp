@@ -8,11 +8,11 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::pageRows(Conformance::otherDeviceRows(),
+    out.rows = Conformance::withDeviceCombos(Conformance::pageRows(Conformance::otherDeviceRows(),
                                         {QStringLiteral("OtherTemplate0"),
                                          QStringLiteral("OtherTemplate1"),
                                          QStringLiteral("OtherTemplate4"),
-                                         QStringLiteral("OtherTemplate6")});
+                                         QStringLiteral("OtherTemplate6")}));
     out.projectTables = true;
     // The command tables show a command's parameters by its named type.
     out.commandTypes = true;

@@ -8,7 +8,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::channelRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::channelRows());
     out.referenceTables = true;
     return out;
 }

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::combinationRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::combinationRows());
     out.projectTables = true;
     return out;
 }

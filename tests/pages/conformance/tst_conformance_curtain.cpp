@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::curtainRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::curtainRows());
     return out;
 }
 

@@ -8,10 +8,10 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::pageRows(Conformance::daliRows(),
+    out.rows = Conformance::withDeviceCombos(Conformance::pageRows(Conformance::daliRows(),
                                         {QStringLiteral("DaliChannelCommentTemplate0"),
                                          QStringLiteral("DaliChannelCommentTemplate1"),
-                                         QStringLiteral("DaliControlDlg")});
+                                         QStringLiteral("DaliControlDlg")}));
     out.exemptions = Conformance::daliExemptions();
     out.projectTables = true;
     return out;

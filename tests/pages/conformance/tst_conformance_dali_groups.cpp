@@ -8,9 +8,9 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::pageRows(Conformance::daliRows(),
+    out.rows = Conformance::withDeviceCombos(Conformance::pageRows(Conformance::daliRows(),
                                         {QStringLiteral("DaliGroupTemplate0"),
-                                         QStringLiteral("DaliGroupTemplate1")});
+                                         QStringLiteral("DaliGroupTemplate1")}));
     out.projectTables = true;
     return out;
 }

@@ -8,7 +8,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::gsmMessageRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::gsmMessageRows());
     out.exemptions = Conformance::irLearnerExemptions();
     return out;
 }

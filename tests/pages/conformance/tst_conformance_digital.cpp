@@ -8,7 +8,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::digitalOutputRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::digitalOutputRows());
     out.projectTables = true;
     return out;
 }

@@ -8,7 +8,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::digitalInputRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::digitalInputRows());
     out.exemptions = Conformance::digitalInputExemptions();
     out.projectTables = true;
     // The command tables show a command's parameters by its named type.

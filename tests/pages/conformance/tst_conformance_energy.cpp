@@ -7,7 +7,8 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::areaRows() + Conformance::energyRows() + Conformance::meterParameterRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::areaRows() + Conformance::energyRows()
+                                             + Conformance::meterParameterRows());
     return out;
 }
 

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::floorHeatRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::floorHeatRows());
     out.projectTables = true;
     return out;
 }

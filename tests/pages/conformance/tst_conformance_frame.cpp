@@ -8,7 +8,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::frameRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::frameRows());
     return out;
 }
 

@@ -8,7 +8,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::withFrameButtons(Conformance::panelGeneralRows());
+    out.rows = Conformance::withDeviceCombos(Conformance::withFrameButtons(Conformance::panelGeneralRows()));
     return out;
 }
 

@@ -9,7 +9,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::withFrameButtons(Conformance::gatewayGeneralRows());
+    out.rows = Conformance::withDeviceCombos(Conformance::withFrameButtons(Conformance::gatewayGeneralRows()));
     out.exemptions = Conformance::gatewayGeneralExemptions();
     return out;
 }

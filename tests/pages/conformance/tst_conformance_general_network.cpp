@@ -8,7 +8,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::withFrameButtons(Conformance::networkGeneralRows());
+    out.rows = Conformance::withDeviceCombos(Conformance::withFrameButtons(Conformance::networkGeneralRows()));
     return out;
 }
 

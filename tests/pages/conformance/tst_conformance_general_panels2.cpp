@@ -9,7 +9,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::withFrameButtons(Conformance::panelGeneralRows2());
+    out.rows = Conformance::withDeviceCombos(Conformance::withFrameButtons(Conformance::panelGeneralRows2()));
     return out;
 }
 

@@ -9,7 +9,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::withFrameButtons(Conformance::networkedGeneralRows());
+    out.rows = Conformance::withDeviceCombos(Conformance::withFrameButtons(Conformance::networkedGeneralRows()));
     out.projectTables = true;
     return out;
 }

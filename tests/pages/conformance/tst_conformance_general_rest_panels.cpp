@@ -9,7 +9,10 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::withFrameButtons(Conformance::panelAndImageRows());
+    out.rows = Conformance::withDeviceCombos(Conformance::withFrameButtons(Conformance::panelAndImageRows()),
+                                             {"PexaPageSettingDlg", "PexaPageShowDlg", "PexaLockPageDlg",
+                                              "OrvelPagesLockDlg", "PageShowTemplate0", "OrvelPagesShowDlg",
+                                              "EditWhitelistDlg"});
     out.exemptions = Conformance::panelAndImageExemptions();
     return out;
 }

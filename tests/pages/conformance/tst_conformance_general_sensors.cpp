@@ -9,7 +9,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::withFrameButtons(Conformance::sensorGeneralRows());
+    out.rows = Conformance::withDeviceCombos(Conformance::withFrameButtons(Conformance::sensorGeneralRows()));
     // The command tables show a command's parameters by its named type.
     out.commandTypes = true;
     return out;

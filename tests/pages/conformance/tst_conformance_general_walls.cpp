@@ -10,7 +10,8 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::withFrameButtons(Conformance::wallSwitchGeneralRows());
+    out.rows = Conformance::withDeviceCombos(Conformance::withFrameButtons(Conformance::wallSwitchGeneralRows()),
+                                             {"EditIRAndOthersDlg"});
     return out;
 }
 

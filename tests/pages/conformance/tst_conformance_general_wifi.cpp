@@ -9,7 +9,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::withFrameButtons(Conformance::wifiAndCardGeneralRows());
+    out.rows = Conformance::withDeviceCombos(Conformance::withFrameButtons(Conformance::wifiAndCardGeneralRows()));
     return out;
 }
 

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::ipPortTableRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::ipPortTableRows());
     out.exemptions = Conformance::ipPortTableExemptions();
     out.projectTables = true;
     return out;

@@ -8,7 +8,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::keyPageRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::keyPageRows());
     // The key modes shown by name.
     out.referenceTables = true;
     // The command tables show a command's parameters by its named type.

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::lightScheduleRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::lightScheduleRows());
     return out;
 }
 

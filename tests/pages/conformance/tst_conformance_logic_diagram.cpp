@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::logicDiagramRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::logicDiagramRows());
     out.projectTables = true;
     return out;
 }

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::logicRowsF();
+    out.rows = Conformance::withDeviceCombos(Conformance::logicRowsF());
     out.projectTables = true;
     // The command tables show a command's parameters by its named type.
     out.commandTypes = true;

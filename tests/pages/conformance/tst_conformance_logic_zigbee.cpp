@@ -8,7 +8,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::logicZigbeeRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::logicZigbeeRows());
     out.projectTables = true;
     // The command tables show a command's parameters by its named type.
     out.commandTypes = true;

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::pushAlarmRows(0);
+    out.rows = Conformance::withDeviceCombos(Conformance::pushAlarmRows(0));
     out.exemptions = Conformance::misc75Exemptions();
     return out;
 }

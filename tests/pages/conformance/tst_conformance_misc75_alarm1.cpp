@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::pushAlarmRows(1);
+    out.rows = Conformance::withDeviceCombos(Conformance::pushAlarmRows(1));
     return out;
 }
 

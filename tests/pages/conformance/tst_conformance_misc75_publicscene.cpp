@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::publicSceneRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::publicSceneRows());
     out.projectTables = true;
     out.prepareDatabase = Conformance::publicSceneTables;
     return out;

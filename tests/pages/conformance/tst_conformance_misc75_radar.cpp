@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::radarRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::radarRows());
     return out;
 }
 

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::remoteControlRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::remoteControlRows());
     // The command tables show a command's parameters by its named type.
     out.commandTypes = true;
     return out;

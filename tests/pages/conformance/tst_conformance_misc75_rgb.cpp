@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::rgbRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::rgbRows());
     return out;
 }
 

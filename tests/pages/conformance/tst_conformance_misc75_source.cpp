@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::sourceRadioRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::sourceRadioRows());
     return out;
 }
 

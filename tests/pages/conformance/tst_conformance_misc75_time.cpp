@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::timeRowsWithLocation();
+    out.rows = Conformance::withDeviceCombos(Conformance::timeRowsWithLocation());
     out.prepareDatabase = Conformance::timeTables;
     return out;
 }

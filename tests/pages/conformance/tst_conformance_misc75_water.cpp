@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::waterMeterRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::waterMeterRows());
     return out;
 }
 

@@ -8,7 +8,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::panelPageRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::panelPageRows());
     out.exemptions = Conformance::panelPageExemptions();
     out.projectTables = true;
     // The command tables show a command's parameters by its named type.

@@ -7,7 +7,8 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::sceneRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::sceneRows(),
+                                             {"SceneResumeDlg"});
     return out;
 }
 

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::scheduleRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::scheduleRows());
     out.projectTables = true;
     return out;
 }

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::securityModuleRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::securityModuleRows());
     out.exemptions = Conformance::securityModuleExemptions();
     // The command tables show a command's parameters by its named type.
     out.commandTypes = true;

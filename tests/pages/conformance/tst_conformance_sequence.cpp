@@ -7,7 +7,8 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::sequenceRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::sequenceRows(),
+                                             {"SequenceAddDlg", "SequenceDeleteDlg"});
     // The sequences' mode names come from the reference tables.
     out.referenceTables = true;
     return out;

@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::timeRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::timeRows());
     return out;
 }
 

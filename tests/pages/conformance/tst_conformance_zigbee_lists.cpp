@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::zigbeeListRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::zigbeeListRows());
     out.projectTables = true;
     return out;
 }

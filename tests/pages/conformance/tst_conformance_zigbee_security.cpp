@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::zigbeeSecurityRows();
+    out.rows = Conformance::withDeviceCombos(Conformance::zigbeeSecurityRows());
     out.exemptions = Conformance::zigbeeExemptions();
     out.projectTables = true;
     // The command tables show a command's parameters by its named type.
