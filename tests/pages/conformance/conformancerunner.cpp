@@ -10,6 +10,7 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
+#include "pagetabs.h"
 #include "referencetables.h"
 #include "tabsets.h"
 #include "testenv.h"
@@ -30,12 +31,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -1188,10 +1192,40 @@ const Row &Runner::rowNamed(const QString &name) const
     qFatal("no row %s", qPrintable(name));
 }
 
+namespace {
+
+// The window a device page stands in, as a tab of its own: it goes with the page.
+const char *const tabHostName = "conformanceTabHost";
+
+// A device page stands in a tab of a device window, current, in the scroll
+// area that window gives it; a dialog a page opens is a window of its own.
+void showAsTheProgramDoes(MyDialog *page, const QString &pageClass)
+{
+    static const QStringList tabPages = TabSets::pageClasses();
+    if (!tabPages.contains(pageClass)) {
+        page->resize(1200, 900);
+        page->show();
+        return;
+    }
+    auto *host = new QMainWindow;
+    host->setObjectName(QLatin1String(tabHostName));
+    auto *tabs = new QTabWidget(host);
+    host->setCentralWidget(tabs);
+    PageTabs::setUp(host, tabs);
+    tabs->setCurrentIndex(tabs->addTab(PageTabs::scrollAreaFor(page, host), pageClass));
+    host->resize(1280, 960);
+    host->show();
+}
+
+} // namespace
+
 void ClosePage::operator()(MyDialog *page) const
 {
     emit busSocket.threadStop();
+    QWidget *host = page->window();
     delete page;
+    if (host != page && host->objectName() == QLatin1String(tabHostName))
+        delete host;
 }
 
 OpenPage Runner::open(const Row &row)
@@ -1210,8 +1244,7 @@ OpenPage Runner::open(const Row &row)
                                      .arg(row.type));
         page->updateDeviceList();
     }
-    page->resize(1200, 900);
-    page->show();
+    showAsTheProgramDoes(page.get(), row.pageClass);
     if (row.opened) {
         row.opened(page.get());
         PageFixture::waitIdle(page.get());

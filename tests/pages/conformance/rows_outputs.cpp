@@ -247,7 +247,10 @@ std::function<void(QWidget *, bool)> stepTableCell(int column, int otherwise)
     return [column, otherwise, was, stepped](QWidget *group, bool back) {
         auto *table = group->findChild<QTableWidget *>();
         auto *box = qobject_cast<QGroupBox *>(group);
-        auto *page = qobject_cast<MyDialog *>(group->window());
+        // The page itself, not the window whose tab holds it.
+        MyDialog *page = nullptr;
+        for (QWidget *up = group; up && !page; up = up->parentWidget())
+            page = qobject_cast<MyDialog *>(up);
         if (!table || table->rowCount() == 0 || !table->item(0, column))
             return;
         // A person first picks a mode in which the table can be edited.
