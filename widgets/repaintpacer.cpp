@@ -14,9 +14,13 @@ RepaintPacer::RepaintPacer(QWidget *window) : QObject(window), window(window)
 {
     frameEnd.setSingleShot(true);
     frameEnd.setTimerType(Qt::PreciseTimer);
-    // The request held back is asked again; it passes, the frame being over.
+    // The request held back is made again, the frame being over, and
+    // handled at once: a request left in the window's queue made Qt drop
+    // the deletion a window closed under a running dialog posts again once
+    // the dialog has returned (UserPrompt holds the first one back).
     connect(&frameEnd, &QTimer::timeout, this, [this] {
-        QCoreApplication::postEvent(this->window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(this->window, &request);
     });
     window->installEventFilter(this);
 }
