@@ -1573,8 +1573,8 @@ void Runner::fieldsShown()
     // alone shows.
     Bytes zeros;
     for (const PlacedField &one : fields) {
-        for (int offset = one.at; offset < one.at + one.field.width; ++offset)
-            zeros << std::make_tuple(one.read, offset, one.field.rest);
+        for (int i = 0; i < one.field.width; ++i)
+            zeros << std::make_tuple(one.read, one.at + i, one.field.restAt(i));
     }
     const QStringList zeroShown = showing(zeros);
     int moved = 0;
@@ -1584,23 +1584,22 @@ void Runner::fieldsShown()
         const Read &read = row.reads.at(one.read);
         const QString name = QStringLiteral("%1 field %2..%3").arg(readName(read)).arg(one.at).arg(one.at + one.field.width - 1);
         const int last = one.at + one.field.width - 1;
-        if (!keptByDevice(read, one.at)) {
-            const QStringList first = showing(zeros + Bytes{std::make_tuple(one.read, one.at, one.field.other)});
-            if (first == zeroShown)
-                faults << name + QStringLiteral(": its first byte shows nothing");
+        for (int i : one.field.movedBytes()) {
+            const int offset = one.at + i;
+            if (keptByDevice(read, offset))
+                continue;
+            // A text shows its last byte after the others (it ends at a zero).
+            Bytes base = zeros;
+            for (int before = one.at; one.field.text && before < offset; ++before)
+                base << std::make_tuple(one.read, before, one.field.other);
+            const QStringList still = one.field.text && offset > one.at ? showing(base) : zeroShown;
+            const QStringList after = showing(base + Bytes{std::make_tuple(one.read, offset, one.field.other)});
+            if (after == still)
+                faults << name + (offset == one.at   ? QStringLiteral(": its first byte shows nothing")
+                                  : offset == last ? QStringLiteral(": its last byte shows nothing")
+                                                   : QStringLiteral(": its byte %1 shows nothing").arg(offset));
             ++moved;
         }
-        if (last == one.at || keptByDevice(read, last))
-            continue;
-        // A text shows its last byte after the others (it ends at a zero).
-        Bytes base = zeros;
-        for (int offset = one.at; one.field.text && offset < last; ++offset)
-            base << std::make_tuple(one.read, offset, one.field.other);
-        const QStringList before = one.field.text ? showing(base) : zeroShown;
-        const QStringList after = showing(base + Bytes{std::make_tuple(one.read, last, one.field.other)});
-        if (after == before)
-            faults << name + QStringLiteral(": its last byte shows nothing");
-        ++moved;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     pendingRecords = moved;

@@ -313,12 +313,27 @@ Row weatherStationPage()
         r.reads << read(0xDB34, QByteArray(1, char(flagNumbers[which])), 20, condition,
                         QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"))
                        .showing({textAt(0, 20)});
-    // The sensor record and the live state declare no fields: their ranges
-    // and readings are big-endian floats shown to one decimal, whose lower
-    // bytes show only beside a high byte that makes them count.
-    r.reads << read(0x2020, bytes("0700"), 44, condition, QStringLiteral("Failed To Get Edit Condition!"), bytes("F8"));
+    // The sensor record: wind directions, temperature range, humidity
+    // range, wind and gust speed ranges, daily rainfall range, light range,
+    // UV index range, battery, instantaneous rainfall amount and time.
+    r.reads << read(0x2020, bytes("0700"), 44, condition, QStringLiteral("Failed To Get Edit Condition!"), bytes("F8"))
+                   .showing({ticksAt(0), floatHighFirstAt(1), floatHighFirstAt(5), numberAt(9), numberAt(10),
+                             floatHighFirstAt(11), floatHighFirstAt(15), floatHighFirstAt(19), floatHighFirstAt(23),
+                             numberAt(27, 2), numberAt(29, 2), floatHighFirstAt(31), floatHighFirstAt(35),
+                             numberAt(39), numberAt(40), choiceAt(41), numberAt(42), numberAt(43)});
+    // The live state: wind direction, temperature, humidity, wind and gust
+    // speed, daily rainfall, light, UV index, battery, the two flags'
+    // numbers and states, the station's six clock numbers, the
+    // instantaneous rainfall.
+    QVector<FieldAt> live{ticksAt(0),   floatHighFirstAt(1), numberAt(5),  floatHighFirstAt(6),
+                          floatHighFirstAt(10), numberAt(14, 2), floatHighFirstAt(16), numberAt(20),
+                          choiceAt(21), numberAt(22),        choiceAt(23), numberAt(24),
+                          choiceAt(25)};
+    for (int offset = 26; offset <= 32; ++offset)
+        live << numberAt(offset);
     r.reads << read(0x2020, bytes("0400"), 33, QStringLiteral("Condition Status"),
-                    QStringLiteral("Failed To Get Condition Status!"), bytes("F8"));
+                    QStringLiteral("Failed To Get Condition Status!"), bytes("F8"))
+                   .showing(live);
     for (int i = 1; i <= 8; ++i)
         r.reads << read(0xDC2B, QByteArray(1, char(1)) + char(i), 7, QStringLiteral("Commands"),
                         QStringLiteral("Failed To Refresh Command!"))
