@@ -341,14 +341,10 @@ QVector<Row> meterParameterRows()
     r.reads << read(0x2010, bytes("01"), 32, QStringLiteral("Basic Information"),
                     QStringLiteral("Failed To Get Meter Basic Information!"), f8)
                    .showing(readings)
-            // The date shows only as a whole (a day or month out of range
-            // is replaced): held at 15 March 2026, the hour, minute and
-            // second then show alone.
+            // The date (a day or month out of range is replaced), the hour,
+            // minute and second.
             << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8)
-                   .withFixed(0, 26)
-                   .withFixed(1, 3)
-                   .withFixed(2, 15)
-                   .showing({numberAt(3), numberAt(4), numberAt(5)})
+                   .showing(dateAt(0, 1, 2) + QVector<FieldAt>{numberAt(3), numberAt(4), numberAt(5)})
             << read(0xDA40, QByteArray(), 1, broadcast, QStringLiteral("Failed To Get Broadcasting Time!"), f8)
                    .showing({ticksAt(0)})
             << read(0x2010, bytes("03"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
