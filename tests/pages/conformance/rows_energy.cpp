@@ -62,9 +62,11 @@ void powerAndRecords(Row &r)
 {
     const QString general = QStringLiteral("Energy General Information");
     // The table shows each channel's power; the chart's day labels the
-    // device date (year, month, day). The records show only when their time
+    // device date (year, month, day). A record shows only when its time
     // stamp falls in the 30 days ending on that date, which no byte of the
-    // stamp moved alone brings about: that read is not declared. The
+    // stamp moved alone brings about, and a day shows its first record
+    // only, so a last item dated like the first never shows: that read is
+    // not declared. The
     // chart's last bar is channel 1's power times its on-time today, held
     // at 60 minutes so that the power alone moves it.
     QVector<FieldAt> powers;
