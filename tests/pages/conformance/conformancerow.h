@@ -535,6 +535,17 @@ struct Row
     // page's description gives for those bytes: a field moved by a byte on
     // both its read and its write fails here.
     QVector<Shown> shows;
+    // Bytes of a read's record that a widget shows otherwise than it holds
+    // them (a broadcast FF in a bus number, a text byte above 0x7F), set
+    // over the odd pattern: P5 re-enters each field of the Saves that write
+    // that read as it shows them, and tries P3's second write over them.
+    struct HeldBytes
+    {
+        int read = 0;
+        int offset = 0;
+        QByteArray bytes;
+    };
+    QVector<HeldBytes> heldBytes;
     // The writing buttons beyond the record Saves, and those that write no
     // read record.
     QVector<Button> buttons;

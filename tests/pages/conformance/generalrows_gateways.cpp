@@ -540,6 +540,8 @@ QVector<Row> gatewayGeneralRows()
         row.saves << save(luminance, {write(0xE012, QByteArray(), last(row)).answeredWith(f8)})
                   << save(ip, {serverWrite(1)});
         serverShown(row, ip, false);
+        // The password (record bytes 6-9) with a byte above 0x7F ("Abéz" read as Latin-1).
+        row.heldBytes << Row::HeldBytes{1, 6, bytes("4162e97a")};
         rows << row;
     }
 

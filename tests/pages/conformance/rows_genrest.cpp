@@ -138,6 +138,8 @@ QVector<Row> networkedGeneralRows()
                   << read(0x201C, key(0x06), 6, serverGroup, QStringLiteral("Failed To Get Server Password!"))
                          .completedBy([](QByteArray &record) { appendXmodem(record, 4); })
                          .showing({textAt(0, 4)});
+        // A password with a byte above 0x7F ("Abéz" read as Latin-1).
+        row.heldBytes << Row::HeldBytes{server + 2, 0, bytes("4162e97a")};
         row.saves << save(serverGroup, {write(0x201C, key(0x05), server + 1), write(0x201C, key(0x07), server + 2),
                                         write(0x201C, key(0x0F), server)});
         lanWithCheckValue(row);
