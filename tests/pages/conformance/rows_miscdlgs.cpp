@@ -471,6 +471,15 @@ Row daliDeviceListDialog()
         if (read.button.isEmpty())
             r.reads << read;
     }
+    // The second entry of each information page has no short address here;
+    // the dialog declares itself what it shows.
+    for (Read &read : r.reads) {
+        read.fieldsPerItem = false;
+        for (ByteAt &fixed : read.fixed) {
+            if (fixed.first == 8)
+                fixed.second = 0xFF;
+        }
+    }
     const auto open = [](MyDialog *control) {
         OpenedByPage<DaliHMLDlg>::clicking(QStringLiteral("Scan New Device"))(control);
         PageFixture::waitIdle(control);
