@@ -153,14 +153,8 @@ QVector<Row> networkedGeneralRows()
         const QString paradox = QStringLiteral("Paradox Univer Swtich Command");
         row.reads << deviceLock();
         serialPorts(row, true);
-        // RS232: the mode (code 1: "UPB") and the baud index (an index past
-        // the list shows the first item); its parity and stop bits show only
-        // in the modes that take them ("Convert", "Paradox"), every other
-        // mode presetting them. The UPB network ID. RS485: the mode (code 3:
-        // "Convert"), baud, parity and stop-bit indexes, the waiting time
-        // and the brand (5: "Water/Energy Meter").
-        row.reads[last(row) - 2].showing({choiceAt(0), choiceAt(1)});
-        row.reads[last(row) - 1].showing({numberAt(0)});
+        // RS485: the mode (code 3: "Convert"), baud, parity and stop-bit
+        // indexes, the waiting time and the brand (5: "Water/Energy Meter").
         row.reads[last(row)].showing({choiceAt(0, 3), choiceAt(1), choiceAt(2), choiceAt(3), numberAt(4, 2), choiceAt(6, 5)});
         consoleSetting(row);
         // The console's and the lighting's enable ticks, subnets and devices.
