@@ -519,6 +519,7 @@ void AcControlPage::clearFields()
     controlCombo->setCurrentIndex(-1);
     commandTable->setRowCount(0);
     calibrationSlider->setValue(calibrationSlider->minimum());
+    // The calibration label stands in the broadcast group.
     if (spec.hasBroadcastSetting)
         showCalibration(calibrationSlider->value());
     broadcastBox->setChecked(false);
