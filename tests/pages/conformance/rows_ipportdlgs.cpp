@@ -4,6 +4,7 @@
 // is its record, so each row is the page's reads shown in the dialog's table.
 #include "rows_ipportdlgs.h"
 
+#include "commandtypes.h"
 #include "familyrows.h"
 #include "generalrows.h"
 #include "ipportcbus.h"
@@ -225,6 +226,15 @@ Row cBusCommandDialog()
     // the command saved.
     one.silentSuccess = true;
     r.saves << one;
+    // The editor shows the page's first row, the lowest group: the other
+    // three records come with group 255, so the first record stays first
+    // whatever its own group, and its command and group show.
+    r.reads[0].withFixed(2 + 8 + 7, 0xFF);
+    r.reads[1].withFixed(2 + 7, 0xFF).withFixed(2 + 8 + 7, 0xFF).showingNothing();
+    QVector<FieldAt> first = commandFields(typeFirst(Numbering::General)) + QVector<FieldAt>{numberAt(7)};
+    for (FieldAt &field : first)
+        field.offset += 2;
+    r.reads[0].showing(first);
     // The first record of the odd pattern: subnet 201, device 238, group 167.
     r.shows << Shown{group, QStringLiteral("167")} << Shown{group, QStringLiteral("201")}
             << Shown{group, QStringLiteral("238")};

@@ -413,13 +413,13 @@ Row irCommentDialog()
     comment.buttonOutside = true;
     r.saves << comment;
     r.spoiledReads = {0, 2, 3};
-    // The comment's first part, as the page's (the second shows only behind
-    // a first without its end, so it declares nothing); the slot table's
-    // records name the one slot in fixed bytes.
+    // The comment's two parts, as the page's (the second behind the page's
+    // first part without its end); the slot table's records name the one
+    // slot in fixed bytes.
     for (Read &read : r.reads) {
         if (read.operation != 0xD90C)
             read.showingNothing();
-        else if (read.key == bytes("0000"))
+        else
             read.showing({textAt(4, 10)});
     }
     // The slot's number as the page's table names it.
