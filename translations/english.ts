@@ -2654,6 +2654,30 @@ Note2:the operation may take five minutes,please wait for moment,are you sure to
         <source>The comment was saved, but the project could not be updated!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>colour temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>common</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no devices</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DaliGroupPage</name>
@@ -11071,6 +11095,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cell %1: picture %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

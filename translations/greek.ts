@@ -2657,6 +2657,30 @@ Note2:the operation may take five minutes,please wait for moment,are you sure to
         <source>The comment was saved, but the project could not be updated!</source>
         <translation>Το σχόλιο αποθηκεύτηκε, αλλά δεν ήταν δυνατή η ενημέρωση του έργου!</translation>
     </message>
+    <message>
+        <source>colour temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>common</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no devices</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DaliGroupPage</name>
@@ -11089,6 +11113,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>Data have not been read yet,it can not be modified,Please read again!</source>
         <translation>Τα δεδομένα δεν έχουν αναγνωστεί ακόμη,δεν μπορούν να τροποποιηθούν,διαβάστε ξανά!</translation>
+    </message>
+    <message>
+        <source>cell %1: picture %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

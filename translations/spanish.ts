@@ -2657,6 +2657,30 @@ Nota 2: la operación puede tardar cinco minutos, espere un momento. ¿Está seg
         <source>The comment was saved, but the project could not be updated!</source>
         <translation>El comentario se ha guardado, ¡pero no se ha podido actualizar el proyecto!</translation>
     </message>
+    <message>
+        <source>colour temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>common</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no devices</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DaliGroupPage</name>
@@ -11089,6 +11113,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     <message>
         <source>Data have not been read yet,it can not be modified,Please read again!</source>
         <translation>Los datos aún no se han leído y no se pueden modificar, ¡vuelva a leerlos!</translation>
+    </message>
+    <message>
+        <source>cell %1: picture %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
