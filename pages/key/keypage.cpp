@@ -323,7 +323,10 @@ bool KeyPage::readKeyTable()
             keyPictures.clear();
         },
         Qt::QueuedConnection);
-    return readKeys(group);
+    const bool read = readKeys(group);
+    // The rows read before a failure stay shown.
+    showKeyRows();
+    return read;
 }
 
 bool KeyPage::readKeys(int group)
@@ -389,20 +392,28 @@ QString KeyPage::commentText(const QByteArray &replyContent)
 
 void KeyPage::addKeyRow(QVector<Key> &read, const Key &key, const QByteArray &comment)
 {
-    const int row = read.size();
-    keyTableWidget->insertRow(row);
-    keyTableWidget->setItem(row, 0, ThreadTableWidget::readOnlyItem(QString::number(key.shown)));
     QTableWidgetItem *text = ThreadTableWidget::readOnlyItem(commentText(comment));
     text->setData(EditCommentDlg::heldCommentRole,
                   comment.mid(KeyRecords::comment.offset(), KeyRecords::comment.width()));
-    keyTableWidget->setItem(row, 1, text);
-    keyTableWidget->setItem(row, 2, ThreadTableWidget::readOnlyItem(modeName(key.mode)));
+    rowsToShow.append({ThreadTableWidget::readOnlyItem(QString::number(key.shown)), text,
+                       ThreadTableWidget::readOnlyItem(modeName(key.mode))});
     read << key;
-    QMetaObject::invokeMethod(this, [this, read] { keys = read; }, Qt::QueuedConnection);
+    keysToShow = read;
+}
+
+void KeyPage::showKeyRows()
+{
+    if (rowsToShow.isEmpty())
+        return;
+    keyTableWidget->appendRows(rowsToShow);
+    QMetaObject::invokeMethod(this, [this, read = keysToShow] { keys = read; }, Qt::QueuedConnection);
+    rowsToShow.clear();
+    keysToShow.clear();
 }
 
 bool KeyPage::selectReadKey(int count)
 {
+    showKeyRows();
     int row = inputs.keyRow;
     if (count > 0 && (row < 0 || row >= count))
         row = 0;
