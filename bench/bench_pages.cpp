@@ -10,8 +10,9 @@
 //   tab's job 1 runs, by receiver and kind): the job's shows, the widget
 //   setters it waits for and its end pass through that thread, so its work
 //   (a repaint above all) is what a job waits on; the window paints at most
-//   once a frame, so what a job's replies fill is on screen at most a frame
-//   after the last of them;
+//   once a frame and holds its paints while a job runs (at most 100 ms since
+//   its last paint), so what a job's replies fill is on screen when the job
+//   ends, or within 100 ms in a longer job;
 // - the resident memory with 20 device windows open.
 // Everything runs in a running event loop that each page's own jobFinished
 // ends; nothing polls. Run it on loopback only:

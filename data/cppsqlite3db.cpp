@@ -56,7 +56,7 @@ struct CppSQLite3DB::ThreadConnection
     QSqlDatabase database;
     quint64 generation = 0;
     QSqlError lastError;
-    QMetaObject::Connection finishedHook;
+    QMetaObject::Connection goneHook;
 };
 
 CppSQLite3DB::CppSQLite3DB(QObject *parent)
@@ -77,7 +77,7 @@ CppSQLite3DB::~CppSQLite3DB()
         close();
     QMutexLocker lock(&mutex);
     for (const auto &entry : qAsConst(connections))
-        QObject::disconnect(entry->finishedHook);
+        QObject::disconnect(entry->goneHook);
 }
 
 void CppSQLite3DB::setDatabaseName(const QString &newPath)
@@ -127,9 +127,11 @@ bool CppSQLite3DB::open()
         if (!entry) {
             entry = std::make_shared<ThreadConnection>();
             entry->thread = thread;
-            // Closed by the thread itself as it ends, while it may still do so.
-            entry->finishedHook = connect(
-                thread, &QThread::finished, this, [this, thread]() { closeThreadConnection(thread); },
+            // Kept while the thread object lives: the job thread is started
+            // again for every job, and opening a connection (the file, its
+            // schema) cost each job a third of a millisecond.
+            entry->goneHook = connect(
+                thread, &QObject::destroyed, this, [this, thread]() { closeThreadConnection(thread); },
                 Qt::DirectConnection);
             connections.insert(thread, entry);
         }
@@ -183,7 +185,7 @@ void CppSQLite3DB::closeThreadConnection(QThread *thread)
     }
     if (!entry)
         return;
-    QObject::disconnect(entry->finishedHook);
+    QObject::disconnect(entry->goneHook);
     dropConnection(entry->database);
 }
 
@@ -206,7 +208,7 @@ void CppSQLite3DB::close()
         }
     }
     for (const std::shared_ptr<ThreadConnection> &entry : closing) {
-        QObject::disconnect(entry->finishedHook);
+        QObject::disconnect(entry->goneHook);
         dropConnection(entry->database);
     }
 }

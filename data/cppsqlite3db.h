@@ -16,7 +16,8 @@ class QThread;
 // A thin wrapper around SQLite connections to one file. Each thread that
 // uses an instance gets a connection of its own (the SQL module allows a
 // connection only in the thread that made it), opened lazily on the thread's
-// first statement and closed when the thread finishes; SQLite waits for a
+// first statement and closed when the thread object goes (a thread started
+// again, as the job thread is for each job, keeps it); SQLite waits for a
 // lock another connection holds instead of failing at once. It logs every
 // failure the same way and answers whether a table or column exists. Values
 // from users, devices and files go in as bound values.

@@ -48,7 +48,7 @@ MainPlatform::MainPlatform(QWidget *parent)
     setCentralWidget(tabWidget);
     connect(tabWidget, &QTabWidget::currentChanged, this, &MainPlatform::currentChanged);
     PageTabs::setUp(this, tabWidget);
-    RepaintPacer::pace(this);
+    RepaintPacer::pace(this, &workThread);
     showMaximized();
 }
 

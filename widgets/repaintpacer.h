@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 class QWidget;
@@ -12,23 +14,32 @@ class QWidget;
 // the window. Updates that come within a frame of the last paint are
 // painted together when the frame is over, so nothing is shown later than
 // a frame after it changed.
+//
+// While a job runs on the job thread, a paint waits for the job's end: the
+// bus sockets share this thread, so a paint inside a job delays its next
+// request and reply by the whole paint. A job that runs long still paints
+// once every jobHoldMs, so its progress and messages show.
 class RepaintPacer : public QObject
 {
     Q_OBJECT
 
 public:
-    // Paces window (a top-level); the pacer lives as long as it does.
-    static void pace(QWidget *window);
+    // Paces window (a top-level); the pacer lives as long as it does. With
+    // jobs, paints are held while that thread runs.
+    static void pace(QWidget *window, QThread *jobs = nullptr);
 
     static constexpr int frameMs = 16;
+    static constexpr int jobHoldMs = 100;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit RepaintPacer(QWidget *window);
+    RepaintPacer(QWidget *window, QThread *jobs);
+    void requestAgain();
 
     QWidget *window;
+    QPointer<QThread> jobs;
     QElapsedTimer sincePaint;
     QTimer frameEnd;
 };

@@ -70,6 +70,39 @@ void ThreadTableWidget::insertRow(int row)
     apply([this, row]() { QTableWidget::insertRow(row); });
 }
 
+void ThreadTableWidget::appendRows(const QVector<QVector<QTableWidgetItem *>> &rows)
+{
+    QVector<QVector<QTableWidgetItem *>> placed = rows;
+    if (ThreadWidgetCall::onOwnThread(this)) {
+        placeRows(placed);
+        return;
+    }
+    // Owns the items until the table takes them.
+    struct PendingRows
+    {
+        QVector<QVector<QTableWidgetItem *>> rows;
+        ~PendingRows()
+        {
+            for (const QVector<QTableWidgetItem *> &row : rows)
+                qDeleteAll(row);
+        }
+    };
+    auto pending = std::make_shared<PendingRows>();
+    pending->rows = placed;
+    apply([this, pending]() { placeRows(pending->rows); });
+}
+
+void ThreadTableWidget::placeRows(QVector<QVector<QTableWidgetItem *>> &rows)
+{
+    const int first = QTableWidget::rowCount();
+    QTableWidget::setRowCount(first + rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int column = 0; column < rows.at(r).size(); ++column)
+            placeItem(first + r, column, rows[r][column]);
+    }
+    rows.clear();
+}
+
 void ThreadTableWidget::setItem(int row, int column, QTableWidgetItem *item)
 {
     if (ThreadWidgetCall::onOwnThread(this)) {

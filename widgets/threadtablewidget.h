@@ -31,6 +31,10 @@ public:
     QTableWidgetItem *item(int row, int column) const;
 
     void insertRow(int row);
+    // Appends rows (each its items from the first column on) in one call,
+    // so the table lays itself out once for them all. The table takes the
+    // items; those of a table gone before the call runs are deleted.
+    void appendRows(const QVector<QVector<QTableWidgetItem *>> &rows);
     // The table takes the item; one whose table is gone before the queued
     // call runs, or whose cell is outside the table, is deleted.
     void setItem(int row, int column, QTableWidgetItem *item);
@@ -44,4 +48,5 @@ public:
 
 private:
     void placeItem(int row, int column, QTableWidgetItem *item);
+    void placeRows(QVector<QVector<QTableWidgetItem *>> &rows);
 };

@@ -11,6 +11,7 @@
 #include "keypictures.h"
 #include "queryhelpers.h"
 #include "threadtablewidget.h"
+#include "threadwidgetcall.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 #include "utilities.h"
@@ -323,7 +324,10 @@ bool KeyPage::readKeyTable()
             keyPictures.clear();
         },
         Qt::QueuedConnection);
-    return readKeys(group);
+    const bool read = readKeys(group);
+    // The rows read before a failure stay shown.
+    showKeyRows();
+    return read;
 }
 
 bool KeyPage::readKeys(int group)
@@ -389,20 +393,28 @@ QString KeyPage::commentText(const QByteArray &replyContent)
 
 void KeyPage::addKeyRow(QVector<Key> &read, const Key &key, const QByteArray &comment)
 {
-    const int row = read.size();
-    keyTableWidget->insertRow(row);
-    keyTableWidget->setItem(row, 0, ThreadTableWidget::readOnlyItem(QString::number(key.shown)));
     QTableWidgetItem *text = ThreadTableWidget::readOnlyItem(commentText(comment));
     text->setData(EditCommentDlg::heldCommentRole,
                   comment.mid(KeyRecords::comment.offset(), KeyRecords::comment.width()));
-    keyTableWidget->setItem(row, 1, text);
-    keyTableWidget->setItem(row, 2, ThreadTableWidget::readOnlyItem(modeName(key.mode)));
+    rowsToShow.append({ThreadTableWidget::readOnlyItem(QString::number(key.shown)), text,
+                       ThreadTableWidget::readOnlyItem(modeName(key.mode))});
     read << key;
-    QMetaObject::invokeMethod(this, [this, read] { keys = read; }, Qt::QueuedConnection);
+    keysToShow = read;
+}
+
+void KeyPage::showKeyRows()
+{
+    if (rowsToShow.isEmpty())
+        return;
+    keyTableWidget->appendRows(rowsToShow);
+    QMetaObject::invokeMethod(this, [this, read = keysToShow] { keys = read; }, Qt::QueuedConnection);
+    rowsToShow.clear();
+    keysToShow.clear();
 }
 
 bool KeyPage::selectReadKey(int count)
 {
+    showKeyRows();
     int row = inputs.keyRow;
     if (count > 0 && (row < 0 || row >= count))
         row = 0;
@@ -445,14 +457,37 @@ bool KeyPage::readKeyCommands(int last)
 {
     commandTableWidget->setRowCount(0);
     const int row = inputs.keyRow;
-    const int rows = keyTableWidget->rowCount();
-    if (rows <= 0 || row < 0 || row >= rows)
+    // The key's row as the table shows it, asked of the GUI thread once.
+    struct ShownKey
+    {
+        int rows = -1;
+        bool hasMode = false;
+        QString mode;
+        bool hasNumber = false;
+        QString number;
+    };
+    QTableWidget *table = keyTableWidget;
+    const ShownKey shown = ThreadWidgetCall::read<ShownKey>(
+        keyTableWidget,
+        [table, row] {
+            ShownKey key;
+            key.rows = table->rowCount();
+            if (const QTableWidgetItem *item = row >= 0 ? table->item(row, 2) : nullptr) {
+                key.hasMode = true;
+                key.mode = item->text();
+            }
+            if (const QTableWidgetItem *item = row >= 0 ? table->item(row, 0) : nullptr) {
+                key.hasNumber = true;
+                key.number = item->text();
+            }
+            return key;
+        },
+        ShownKey());
+    if (shown.rows <= 0 || row < 0 || row >= shown.rows)
         return false;
-    const QTableWidgetItem *modeItem = keyTableWidget->item(row, 2);
-    const QTableWidgetItem *numberItem = keyTableWidget->item(row, 0);
-    const int mode = modeItem ? inputs.modeNames.key(modeItem->text(), 0) : 0;
+    const int mode = shown.hasMode ? inputs.modeNames.key(shown.mode, 0) : 0;
     const int keyNumber =
-        (numberItem ? numberItem->text().toInt() : row + 1) + spec.keyBase + inputs.group * keysPerGroup;
+        (shown.hasNumber ? shown.number.toInt() : row + 1) + spec.keyBase + inputs.group * keysPerGroup;
     const bool doubleClickMode = spec.clickType && isDoubleClickMode(mode);
     const bool single = mode <= 3 || (spec.pressingIsSingle && mode == 6)
                      || (doubleClickMode && mode == 10 && !inputs.doubleClick);

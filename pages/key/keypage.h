@@ -100,11 +100,13 @@ protected:
     virtual bool readKeys(int group);
     // The text of a comment reply.
     static QString commentText(const QByteArray &replyContent);
-    // Appends a key's row (worker thread).
+    // Appends a key's row (worker thread); the rows of a read are shown
+    // together, so the key table lays itself out once for them.
     // comment: the reply that brings it (the key's text and, for the comment
     // editor, the bytes the text was read from).
     void addKeyRow(QVector<Key> &read, const Key &key, const QByteArray &comment);
-    // Selects the row kept (or the first) among count rows just read.
+    // Shows the rows the read has made so far, then selects the row kept
+    // (or the first) among count rows just read.
     bool selectReadKey(int count);
     QString modeName(int mode) const;
     // The device key before the first shown row (GUI thread).
@@ -115,6 +117,7 @@ protected:
 
 private:
     bool readKeyTable();
+    void showKeyRows();
     bool readSensorKeys();
     bool readKeyCommands(int last);
     bool readCommand(int keyNumber, int n, int offset);
@@ -146,6 +149,11 @@ private:
     int commandKeyRow = -1;      // the row whose commands are listed
     int commandOffset = 0;
     bool commandsRead = false;
+
+    // The rows a read has made and not yet shown, with the keys read so far
+    // (worker thread).
+    QVector<QVector<QTableWidgetItem *>> rowsToShow;
+    QVector<Key> keysToShow;
 
     // The held copy of a key.
     std::unique_ptr<EditFunctionDlg> copiedConfig;

@@ -20,6 +20,24 @@ int countIn(CppSQLite3DB &database)
     return query.next() ? query.value(0).toInt() : -1;
 }
 
+// Each run inserts its number and notes the connection it used.
+class InsertingThread : public QThread
+{
+public:
+    explicit InsertingThread(QStringList &names) : names(names) {}
+
+protected:
+    void run() override
+    {
+        names << workDatabase.connection().connectionName();
+        workDatabase.execDML(QStringLiteral("insert into t(x) values(?)"), {++runs});
+    }
+
+private:
+    QStringList &names;
+    int runs = 0;
+};
+
 } // namespace
 
 class TestDatabaseConnections : public QObject
@@ -69,10 +87,44 @@ private slots:
         QVERIFY(!theirs.isEmpty());
         QVERIFY(theirs != mine);
         QVERIFY(ownedByJob);
-        // Closed as the job's thread ended; the GUI thread's stays.
+        // Closed as the job's thread went; the GUI thread's stays.
         QVERIFY(!QSqlDatabase::connectionNames().contains(theirs));
         QVERIFY(QSqlDatabase::connectionNames().contains(mine));
         QCOMPARE(TestEnv::sqliteSays(file, QStringLiteral("select count(*) from t")), QStringLiteral("1"));
+    }
+
+    // The job thread is started again for every job: its connection is
+    // kept from one run to the next, goes to a file named between them, and
+    // goes with the thread object.
+    void threadStartedAgainKeepsItsConnection()
+    {
+        QStringList names;
+        auto *thread = new InsertingThread(names);
+        const auto runOnce = [thread]() {
+            thread->start();
+            return thread->wait(20000);
+        };
+        QVERIFY(runOnce());
+        QVERIFY(runOnce());
+        QCOMPARE(names.size(), 2);
+        QCOMPARE(names.at(1), names.at(0));
+
+        const QString other = file + QStringLiteral(".other");
+        {
+            CppSQLite3DB setup;
+            setup.setDatabaseName(other);
+            QVERIFY(setup.execDML(QStringLiteral("create table t(x integer)")));
+        }
+        workDatabase.close();
+        workDatabase.setDatabaseName(other);
+        QVERIFY(runOnce());
+        QCOMPARE(TestEnv::sqliteSays(file, QStringLiteral("select group_concat(x) from t")), QStringLiteral("1,2"));
+        QCOMPARE(TestEnv::sqliteSays(other, QStringLiteral("select group_concat(x) from t")), QStringLiteral("3"));
+
+        const QString last = names.last();
+        QVERIFY(QSqlDatabase::connectionNames().contains(last));
+        delete thread;
+        QVERIFY(!QSqlDatabase::connectionNames().contains(last));
     }
 
     // The GUI thread's open transaction is its own: a job neither sees its

@@ -200,6 +200,7 @@ private slots:
     }
 
     // Each read stops at its first silent request and keeps the rows before it.
+    // The rows read are shown together.
     void readChain_data()
     {
         QTest::addColumn<int>("kind");
@@ -279,10 +280,13 @@ private slots:
             });
         std::unique_ptr<KeyPage> page = makePage(kind);
         QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
+        QSignalSpy insertions(Members::keys(page.get())->model(), &QAbstractItemModel::rowsInserted);
         openAndRead(*page, type);
         QCOMPARE(asked(device), chain);
         QCOMPARE(Members::keys(page.get())->QTableWidget::rowCount(), rows);
         QCOMPARE(messages(spy), said);
+        // The rows of a read land together: the table lays out once for them.
+        QCOMPARE(insertions.count(), rows ? 1 : 0);
     }
 
     // The key configuration codes and the key counts they stand for.

@@ -66,6 +66,41 @@ private slots:
         QCOMPARE(afterClear, 0);
     }
 
+    // Rows a job appends together land after the rows there, with their
+    // items, in one insertion (one layout of the table); those for a table
+    // that is gone are deleted.
+    void rowsAppendedTogether()
+    {
+        ThreadTableWidget table(1, 2);
+        int insertions = 0;
+        connect(table.model(), &QAbstractItemModel::rowsInserted, this, [&insertions] { ++insertions; });
+        int seen = 0;
+        QVERIFY(TestEnv::runJob([&]() {
+            QVector<QVector<QTableWidgetItem *>> rows;
+            for (const char *text : {"a", "b", "c"})
+                rows.append(QVector<QTableWidgetItem *>{new QTableWidgetItem(QString::fromLatin1(text)),
+                                                              new QTableWidgetItem(QString::fromLatin1(text).toUpper())});
+            table.appendRows(rows);
+            seen = table.rowCount();
+            return true;
+        }));
+        QCOMPARE(seen, 4);
+        QCOMPARE(insertions, 1);
+        QCOMPARE(table.QTableWidget::item(0, 0), nullptr);
+        QCOMPARE(table.QTableWidget::item(1, 0)->text(), QStringLiteral("a"));
+        QCOMPARE(table.QTableWidget::item(3, 1)->text(), QStringLiteral("C"));
+
+        auto *gone = new ThreadTableWidget(0, 1);
+        bool deleted = false;
+        QThread *job = QThread::create([&]() { gone->appendRows({{new TrackedItem(QStringLiteral("x"), &deleted)}}); });
+        job->start();
+        QVERIFY(job->wait(10000));
+        delete job;
+        delete gone;
+        QCoreApplication::processEvents();
+        QVERIFY(deleted);
+    }
+
     // Items are set in call order: the last one set for a cell wins.
     void setItemsKeepOrder()
     {
