@@ -1597,6 +1597,10 @@ void Runner::fieldsShown()
         said.clear();
         if (!readAll(shown.get(), row, &said))
             return QStringList{QStringLiteral("the read did not end")};
+        if (row.openedToShow) {
+            row.openedToShow(shown.get());
+            PageFixture::waitIdle(shown.get());
+        }
         return shownFullyOnPage(shown.get());
     };
     const auto within = [&fields](int read, int offset) {
