@@ -57,12 +57,18 @@ void MoodPictureDialog::showDevice()
                 QStringLiteral("remark"), remark, {subnetId, deviceId});
     const QStringList labels{tr("Subnet ID:"), tr("Device ID:"), tr("Model:"), tr("Comment:")};
     const QStringList values{QString::number(subnetId), QString::number(deviceId), model, remark};
+    // Shown again, the same labels take the new values.
     for (int i = 0; i < labels.size(); ++i) {
+        if (i < deviceValues.size()) {
+            deviceValues.at(i)->setText(values.at(i));
+            continue;
+        }
         auto *value = new QLabel(values.at(i));
         value->setTextFormat(Qt::PlainText);
         value->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
         generalGrid->addWidget(new QLabel(labels.at(i)), i / 3, (i % 3) * 2);
         generalGrid->addWidget(value, i / 3, (i % 3) * 2 + 1);
+        deviceValues << value;
     }
 }
 

@@ -3,9 +3,11 @@
 #include "mydialog.h"
 
 #include <QStringList>
+#include <QVector>
 
 class MoodPictureGrid;
 class QGridLayout;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -49,6 +51,7 @@ protected:
 
 private:
     QStringList takenPictures;
+    QVector<QLabel *> deviceValues;   // subnet, device, model, comment
 };
 
 // 18 mood keys, 13 to 30; where the device supports it, the panel labels

@@ -30,6 +30,7 @@ MoodPictureGrid::MoodPictureGrid(QWidget *parent, int cellCount, const QString &
     : QWidget(parent, Qt::WindowFlags())
     , cells(cellCount)
     , pictureFolder(folder)
+    , shownPictures(cellCount, 0)
 {
     for (int i = 0; i < cells; ++i) {
         auto *picture = new ThreadLabel(QString(), this);
@@ -41,6 +42,7 @@ MoodPictureGrid::MoodPictureGrid(QWidget *parent, int cellCount, const QString &
         nameLabels << new ThreadLabel(QString::number(i + 1), this);
         nameLabels.last()->setTextFormat(Qt::PlainText);
     }
+    describePictures();
     installEventFilter(this);
 }
 
@@ -66,6 +68,16 @@ void MoodPictureGrid::showPicture(int cell, const QString &picture)
 {
     // A name the resources do not hold gives an empty picture.
     pictureLabels[cell]->setPixmap(QPixmap(pictureFolder + picture));
+    shownPictures[cell] = pictureNumber(picture);
+}
+
+void MoodPictureGrid::describePictures()
+{
+    // The pictures are images only: say which one stands in each cell.
+    QStringList cellTexts;
+    for (int i = 0; i < cells; ++i)
+        cellTexts << tr("cell %1: picture %2").arg(i + 1).arg(shownPictures.value(i));
+    setAccessibleDescription(cellTexts.join(QStringLiteral("; ")));
 }
 
 QStringList MoodPictureGrid::pictures() const
@@ -90,6 +102,7 @@ void MoodPictureGrid::setPictures(const QStringList &pictures, const QStringList
         showPicture(i, pictures.at(i));
         nameLabels[i]->setText(pictureName(pictures.at(i)));
     }
+    describePictures();
 }
 
 QString MoodPictureGrid::pictureName(const QString &picture) const
@@ -150,6 +163,7 @@ void MoodPictureGrid::release(const QPoint &point)
                 nameLabels[source]->setPalette(normalPalette());
                 nameLabels[target]->setText(pictureName(targetPicture));
                 nameLabels[target]->setPalette(highlightPalette());
+                describePictures();
                 emit dataChanged();
             }
         }

@@ -57,6 +57,7 @@ protected:
 
 private:
     void showPicture(int cell, const QString &picture);
+    void describePictures();
     int cellAt(const QPoint &point, int skip) const;
     void press(const QPoint &point);
     void release(const QPoint &point);
@@ -66,6 +67,7 @@ private:
     mutable QMutex pictureLock;
     QStringList pictureList;   // guarded by pictureLock
     QStringList nameList;
+    QVector<int> shownPictures;   // the picture number each cell shows
 };
 
 // 18 cells in two blocks of nine, pictures "13.jpg" to "30.jpg".

@@ -519,7 +519,9 @@ void AcControlPage::clearFields()
     controlCombo->setCurrentIndex(-1);
     commandTable->setRowCount(0);
     calibrationSlider->setValue(calibrationSlider->minimum());
-    showCalibration(calibrationSlider->value());
+    // The calibration label stands in the broadcast group.
+    if (spec.hasBroadcastSetting)
+        showCalibration(calibrationSlider->value());
     broadcastBox->setChecked(false);
     automaticBox->setChecked(false);
     if (slaveBox)
@@ -1236,6 +1238,12 @@ bool AcControlPage::readBroadcastTemperature()
     if (!check(reply, readBroadcast))
         return false;
     const Values values = layout.decode(reply.content());
+    // A page without the broadcast group reads the record for its unit only.
+    if (!spec.hasBroadcastSetting) {
+        temperatureUnit = uchar(values.value(Item::Unit).toInt());
+        broadcastRead = ReadState{true, 0, reply.content().left(layout.length())};
+        return true;
+    }
     broadcastBox->setChecked(values.value(Item::Enabled).toBool());
     targetSubnetEdit->setText(values.value(Item::TargetSubnet).toString());
     targetDeviceEdit->setText(values.value(Item::TargetDevice).toString());

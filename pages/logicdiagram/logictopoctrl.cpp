@@ -188,6 +188,11 @@ QString LogicTopoCtrl::describe(const LogicTopoDiagram &tables)
     QStringList lines;
     for (const LogicTopoTable &table : tables) {
         QString head = QStringLiteral("table %1").arg(table.tableNo);
+        // The title is "NO.n:" and the table's comment.
+        const int colon = table.titleText.indexOf(QLatin1Char(':'));
+        const QString comment = plain(colon < 0 ? QString() : table.titleText.mid(colon + 1));
+        if (!comment.isEmpty())
+            head += QLatin1Char(' ') + comment;
         if (!plain(table.relationText).isEmpty())
             head += QLatin1Char(' ') + plain(table.relationText);
         if (!plain(table.delayText).isEmpty())
@@ -213,6 +218,8 @@ QString LogicTopoCtrl::describe(const LogicTopoDiagram &tables)
                          .arg(table.pinSource[i])
                          .arg(i + 1);
         }
+        if (!plain(table.outputCommentText).isEmpty())
+            parts << QStringLiteral("output ") + plain(table.outputCommentText);
         lines << parts.join(QStringLiteral("; "));
     }
     return lines.join(QLatin1Char('\n'));

@@ -926,6 +926,23 @@ private slots:
         QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_air_conditioner")), QStringLiteral("0"));
     }
 
+    // The sensor module's page has no broadcast group: of 0xE0F8 it keeps the
+    // unit alone, which refuses the temperature commands in °F.
+    void sensorModuleKeepsOnlyTheBroadcastUnit()
+    {
+        auto page = open(6, 32815, "1.07");
+        device->setReply(0xE0F8, hex("01 03 04 0d 01"));
+        read(page.get());
+        QVERIFY(!page->broadcastBox->isChecked());
+        QCOMPARE(page->targetSubnetEdit->text(), QString());
+        QCOMPARE(page->targetDeviceEdit->text(), QString());
+        QCOMPARE(page->calibrationSlider->value(), page->calibrationSlider->minimum());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(page->controlCombo, 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Don't support the function where the unit of temperature is \u00B0F!"});
+    }
+
     void hvacModuleBroadcastKeepsItsUnit()
     {
         auto page = open(8, 119, "4.01");

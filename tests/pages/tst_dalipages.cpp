@@ -302,15 +302,17 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("sixth");
         QTest::addColumn<int>("held");
+        // The grid's description: the kinds its colours show.
+        QTest::addColumn<QString>("described");
         QTest::newRow("5 bytes") << 7081 << 1.0f << hex("04 F8 00 01 02 00 12 34 56 02 05 AB CD EF 03") << green
-                                 << orange << 2;
+                                 << orange << 2 << "device 1 colour temperature; device 6 RGBW";
         QTest::newRow("4 bytes") << 7080 << 1.5f << hex("04 F8 00 01 02 00 12 34 56 05 AB CD EF") << yellow << yellow
-                                 << 2;
+                                 << 2 << "device 1 common; device 6 common";
         QTest::newRow("unassigned") << 7081 << 1.0f << hex("04 F8 00 01 02 40 12 34 56 02 FF AB CD EF 03") << grey
-                                    << grey << 0;
+                                    << grey << 0 << "no devices";
         // A page that claims more entries than arrived is a failed read.
         QTest::newRow("short") << 7081 << 1.0f << hex("04 F8 00 01 03 00 12 34 56 02 05 AB CD EF 03") << grey << grey
-                               << 0;
+                               << 0 << "no devices";
     }
 
     void informationPaintsTheGrid()
@@ -321,17 +323,29 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, sixth);
         QFETCH(int, held);
+        QFETCH(QString, described);
         device->setReply(0xEFFD, firmwareText(version));
         device->setReply(0x2002, reply);
-        DaliControlDlg page;
+        ControlProbe page;
         QSignalSpy spy(&page, &MyDialog::signalsMessage);
         QVERIFY(open(page, type));
         QCOMPARE(page.deviceButton(0)->styleSheet(), first);
         QCOMPARE(page.deviceButton(5)->styleSheet(), sixth);
         QCOMPARE(page.information().size(), held);
         QCOMPARE(page.deviceButton(0)->isEnabled(), first != grey);
+        QWidget *grid = page.deviceButton(0)->parentWidget();
+        QCOMPARE(grid->accessibleDescription(), described);
         if (QByteArray(QTest::currentDataTag()) == "short")
             QCOMPARE(messages(spy), QStringList{"Failed To Get Dali Information!"});
+        if (held == 0)
+            return;
+        // The selected device keeps its kind in words; a group target frees it.
+        QTest::mouseClick(page.deviceButton(5), Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QVERIFY(grid->accessibleDescription().endsWith(QStringLiteral("device 6 ") + described.section(' ', -1)
+                                                       + QStringLiteral(", selected")));
+        QTest::mouseClick(page.checkBoxGroup, Qt::LeftButton);
+        QCOMPARE(grid->accessibleDescription(), described);
     }
 
     // A list over two pages: the page count is content[3] of each page

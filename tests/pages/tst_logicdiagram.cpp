@@ -415,11 +415,12 @@ private slots:
         QCOMPARE(operations(device).first(), quint16(0xDA3C));
         QCOMPARE(sent(device, 0xDA3C).value(0), hex("00 03"));
         QCOMPARE(page.canvas->tables().at(0).titleText, QStringLiteral("NO.7:Kitchen"));
-        // What the canvas paints, said in its description: table 7's pin 2
-        // is reported active (byte 7 of the activation status is 2).
+        // What the canvas paints, said in its description: table 7's
+        // comment, its pin 2 reported active (byte 7 of the activation
+        // status is 2) and its output comment.
         QCOMPARE(page.canvas->accessibleDescription(),
-                 QStringLiteral("table 7 AND, Delay(S):30; pin 1 Linked To Table: 2; pin 2 \u221A Switch: 5 On Hall; "
-                                "pin 3 At Year: 2005; pin 4 1-20 Channel.3 On; link from table 2 to pin 1\n"
+                 QStringLiteral("table 7 Kitchen AND, Delay(S):30; pin 1 Linked To Table: 2; pin 2 \u221A Switch: 5 On Hall; "
+                                "pin 3 At Year: 2005; pin 4 1-20 Channel.3 On; link from table 2 to pin 1; output Lamp\n"
                                 "table 2 OR, Delay(S):0"));
         // A read of it that fails leaves nothing of the diagram.
         device->setBehaviour(0xDA30, SimDevice::Behaviour::Refuse);

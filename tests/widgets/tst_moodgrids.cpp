@@ -182,6 +182,36 @@ private slots:
         QCOMPARE(grid->pictures(), numbered(13, 18));
     }
 
+    // The pictures are images only: the grid's description says which
+    // picture stands in each cell, fresh, after a read, after a drag, and
+    // keeps them when a short list is refused.
+    void describedPictures()
+    {
+        const auto cellOf = [this](int cell) {
+            return grid->accessibleDescription().split(QStringLiteral("; ")).value(cell);
+        };
+        QCOMPARE(grid->accessibleDescription().count(QStringLiteral("cell ")), 18);
+        QCOMPARE(cellOf(0), QStringLiteral("cell 1: picture 13"));
+        QCOMPARE(cellOf(17), QStringLiteral("cell 18: picture 30"));
+        QStringList read = numbered(13, 18);
+        read[0] = QStringLiteral("14.jpg");
+        read[1] = QStringLiteral("130.jpg");
+        read[17] = QStringLiteral("0.jpg");
+        grid->setPictures(read, names(18));
+        QCOMPARE(cellOf(0), QStringLiteral("cell 1: picture 14"));
+        QCOMPARE(cellOf(1), QStringLiteral("cell 2: picture 130"));
+        QCOMPARE(cellOf(17), QStringLiteral("cell 18: picture 0"));
+        drag(*grid, 0, centreOf(*grid, 2));
+        QCOMPARE(cellOf(0), QStringLiteral("cell 1: picture 15"));
+        QCOMPARE(cellOf(2), QStringLiteral("cell 3: picture 14"));
+        const QString before = grid->accessibleDescription();
+        grid->setPictures(numbered(20, 17), names(18));
+        QCOMPARE(grid->accessibleDescription(), before);
+        DragOrvelPictureNewCtrl newer(nullptr);
+        newer.setPictures(numbered(24, 12), names(12));
+        QCOMPARE(newer.accessibleDescription().split(QStringLiteral("; ")).value(11), QStringLiteral("cell 12: picture 35"));
+    }
+
     void dragWithoutTarget_data()
     {
         QTest::addColumn<QPoint>("releaseAt");

@@ -252,16 +252,25 @@ DaliControlDlg::DaliControlDlg(QWidget *parent)
         tr("Dali Devices(Yellow mean common type,Green mean color temperature type,orange mean rgbw type.)"), this);
     auto *deviceGrid = new QGridLayout(devices);
     deviceGrid->setSpacing(20);
+    // The buttons stand in a view of their own, which says what their
+    // colours show.
+    deviceGridView = new QWidget(devices);
+    auto *buttonGrid = new QGridLayout(deviceGridView);
+    buttonGrid->setSpacing(20);
+    buttonGrid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < Dali::channels; ++i) {
-        auto *button = new ThreadPushButton(devices);
+        auto *button = new ThreadPushButton(deviceGridView);
         button->QPushButton::setText(QString::number(i + 1));
         button->setFixedSize(50, 50);
         button->QPushButton::setStyleSheet(styleEmpty);
         button->QPushButton::setEnabled(false);
+        button->installEventFilter(this);
         pushButtonDaliDevice[size_t(i)] = button;
-        deviceGrid->addWidget(button, i / 16, i % 16);
+        buttonGrid->addWidget(button, i / 16, i % 16);
         connect(button, &QPushButton::clicked, this, &DaliControlDlg::pushButtonDaliDevice_clicked);
     }
+    deviceGrid->addWidget(deviceGridView, 0, 0, 4, 16);
+    describeDevices();
     auto *scans = new QHBoxLayout;
     pushButtonDetectAddress = new QPushButton(tr("Address Detect"), devices);
     pushButtonScanNewDevice = new QPushButton(tr("Scan New Device"), devices);
@@ -401,6 +410,29 @@ void DaliControlDlg::setDlgChanged()
 bool DaliControlDlg::selected() const
 {
     return pushButtonDaliDevice[size_t(selectedIndex)]->styleSheet() == styleSelected;
+}
+
+void DaliControlDlg::describeDevices()
+{
+    // A device's kind is only the colour of its button: say it in words.
+    const auto kindOf = [this](int index) {
+        QString style = pushButtonDaliDevice[size_t(index)]->styleSheet();
+        const bool chosen = style == styleSelected;
+        if (chosen)
+            style = index == selectedIndex ? savedStyle : QString();
+        const QString kind = style == styleColorTemperature ? tr("colour temperature")
+                             : style == styleRgbw           ? tr("RGBW")
+                             : style == styleCommon         ? tr("common")
+                                                            : QString();
+        return chosen ? (kind.isEmpty() ? tr("selected") : kind + tr(", selected")) : kind;
+    };
+    QStringList shown;
+    for (int i = 0; i < Dali::channels && pushButtonDaliDevice[size_t(i)]; ++i) {
+        const QString kind = kindOf(i);
+        if (!kind.isEmpty())
+            shown << tr("device %1 %2").arg(i + 1).arg(kind);
+    }
+    deviceGridView->setAccessibleDescription(shown.isEmpty() ? tr("no devices") : shown.join(QStringLiteral("; ")));
 }
 
 void DaliControlDlg::paint(int index, const QString &style)
@@ -691,6 +723,9 @@ void DaliControlDlg::valueChanged(int value)
 
 bool DaliControlDlg::eventFilter(QObject *watched, QEvent *event)
 {
+    // A device button's colour changed, whichever way it was painted.
+    if (event->type() == QEvent::StyleChange && watched->parent() == deviceGridView)
+        describeDevices();
     if (watched == labelRgbColor && event->type() == QEvent::MouseButtonPress && checkBoxRgbw->isChecked()) {
         const QColor chosen = UserPrompt::colour(swatch(), this, QString());
         if (chosen.isValid()) {

@@ -106,6 +106,7 @@ protected:
     QPushButton *pushButtonChannelTest;
     QVector<QWidget *> colorTemperatureRow;
     QVector<QWidget *> rgbwRow;
+    QWidget *deviceGridView;
     std::array<ThreadPushButton *, Dali::channels> pushButtonDaliDevice{};
     QPushButton *pushButtonDetectAddress;
     QPushButton *pushButtonScanNewDevice;
@@ -127,6 +128,8 @@ private:
     void clearWidgets();
     void resetChannelTest();
     void paint(int index, const QString &style);
+    // The grid's accessible description from the buttons' colours (GUI thread).
+    void describeDevices();
     void emptyGrid();
     void loadRooms();
     void setSwatch(const QColor &colour);

@@ -33,6 +33,27 @@ struct FieldAt
     // What it holds while the other fields are moved (a command's type under
     // which its parameters show); 0 for most.
     uchar rest = 0;
+    // An IEEE 754 single: it rests at 1.0 and only its sign and exponent
+    // byte is moved (to other), as a low mantissa byte alone shows nothing
+    // at a few decimals. Read one byte off, the exponent lands elsewhere.
+    enum class Float { None, LowFirst, HighFirst };
+    Float floating = Float::None;
+
+    // Its value at rest in byte i of the field.
+    uchar restAt(int i) const
+    {
+        static const uchar one[4] = {0x3F, 0x80, 0x00, 0x00};
+        if (floating == Float::None)
+            return rest;
+        return one[floating == Float::HighFirst ? i : width - 1 - i];
+    }
+    // The bytes of the field that must show when moved alone.
+    QVector<int> movedBytes() const
+    {
+        if (floating != Float::None)
+            return {floating == Float::HighFirst ? 0 : width - 1};
+        return width == 1 ? QVector<int>{0} : QVector<int>{0, width - 1};
+    }
 };
 inline FieldAt numberAt(int offset, int width = 1)
 {
@@ -49,6 +70,30 @@ inline FieldAt ticksAt(int offset, int width = 1)
 inline FieldAt textAt(int offset, int width)
 {
     return FieldAt{offset, width, 'A', true};
+}
+// A float sent low byte first (or high byte first): 4.0 shows otherwise than 1.0.
+inline FieldAt floatAt(int offset, FieldAt::Float order = FieldAt::Float::LowFirst)
+{
+    FieldAt field{offset, 4, 0x40, false};
+    field.floating = order;
+    return field;
+}
+inline FieldAt floatHighFirstAt(int offset)
+{
+    return floatAt(offset, FieldAt::Float::HighFirst);
+}
+// A number that rests at rest (a month or day of a date, where 0 makes no
+// date at all).
+inline FieldAt numberResting(int offset, uchar rest)
+{
+    return FieldAt{offset, 1, 'A', false, rest};
+}
+// A date of a year (since 2000), month and day byte shown as a whole: it
+// rests at 1 March 2000 (a leap year, so the year alone moves the days
+// before it); a month or day out of range shows otherwise.
+inline QVector<FieldAt> dateAt(int year, int month, int day)
+{
+    return {numberAt(year), numberResting(month, 3), numberResting(day, 1)};
 }
 // A choice that rests at code rest and shows otherwise at code other.
 inline FieldAt choiceResting(int offset, uchar rest, uchar other)
@@ -494,6 +539,17 @@ struct Row
     // page's description gives for those bytes: a field moved by a byte on
     // both its read and its write fails here.
     QVector<Shown> shows;
+    // Bytes of a read's record that a widget shows otherwise than it holds
+    // them (a broadcast FF in a bus number, a text byte above 0x7F), set
+    // over the odd pattern: P5 re-enters each field of the Saves that write
+    // that read as it shows them, and tries P3's second write over them.
+    struct HeldBytes
+    {
+        int read = 0;
+        int offset = 0;
+        QByteArray bytes;
+    };
+    QVector<HeldBytes> heldBytes;
     // The writing buttons beyond the record Saves, and those that write no
     // read record.
     QVector<Button> buttons;

@@ -520,13 +520,41 @@ void editBack(const Edited &state)
     }
 }
 
+// Changes a field to another value the user can type: a text's characters
+// beyond ASCII typed as plain letters (a device's text need not be one the
+// page takes typed), any other value as editOne changes it.
+bool plainOther(QWidget *widget, Edited &state)
+{
+    auto *edit = qobject_cast<QLineEdit *>(widget);
+    if (edit && editable(edit)) {
+        QString plain = edit->text();
+        for (QChar &character : plain) {
+            if (character.unicode() > 0x7E)
+                character = QLatin1Char('e');
+        }
+        if (plain != edit->text() && accepts(edit, plain)) {
+            state = Edited{edit, edit->text(), -1, false, 0};
+            typeInto(edit, plain);
+            return edit->text() == plain;
+        }
+    }
+    return editOne(widget, state);
+}
+
+// Whether asShown finds an input in widget.
+bool reenterable(QWidget *widget)
+{
+    return editable(widget)
+           || (qobject_cast<QAbstractButton *>(widget) && widget->isVisible() && widget->isEnabled()
+               && static_cast<QAbstractButton *>(widget)->isCheckable());
+}
+
 // The user re-enters what a field shows: its own text typed over it, another
 // item picked and then the shown one, a step up and down, a tick twice, a
 // slider moved away and back. False when the field takes no input.
 bool asShown(QWidget *widget)
 {
-    if (!editable(widget) && !(qobject_cast<QAbstractButton *>(widget) && widget->isVisible() && widget->isEnabled()
-                               && static_cast<QAbstractButton *>(widget)->isCheckable()))
+    if (!reenterable(widget))
         return false;
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         const QString was = edit->text();
@@ -1205,7 +1233,8 @@ void Runner::cleanupTestCase()
         // What P5's steps did, each one the class has a place for.
         QStringList handsDone;
         for (const QString &step : {QStringLiteral("opened"), QStringLiteral("typed-as-shown"),
-                                    QStringLiteral("during-job"), QStringLiteral("reported"), QStringLiteral("buttons")}) {
+                                    QStringLiteral("held-bytes"), QStringLiteral("during-job"),
+                                    QStringLiteral("reported"), QStringLiteral("buttons")}) {
             if (steps.value(row.pageClass).contains(step))
                 handsDone << QStringLiteral("%1 %2").arg(step).arg(steps.value(row.pageClass).value(step));
         }
@@ -1628,8 +1657,8 @@ void Runner::fieldsShown()
     // alone shows.
     Bytes zeros;
     for (const PlacedField &one : fields) {
-        for (int offset = one.at; offset < one.at + one.field.width; ++offset)
-            zeros << std::make_tuple(one.read, offset, one.field.rest);
+        for (int i = 0; i < one.field.width; ++i)
+            zeros << std::make_tuple(one.read, one.at + i, one.field.restAt(i));
     }
     const QStringList zeroShown = showing(zeros);
     int moved = 0;
@@ -1639,23 +1668,22 @@ void Runner::fieldsShown()
         const Read &read = row.reads.at(one.read);
         const QString name = QStringLiteral("%1 field %2..%3").arg(readName(read)).arg(one.at).arg(one.at + one.field.width - 1);
         const int last = one.at + one.field.width - 1;
-        if (!keptByDevice(read, one.at)) {
-            const QStringList first = showing(zeros + Bytes{std::make_tuple(one.read, one.at, one.field.other)});
-            if (first == zeroShown)
-                faults << name + QStringLiteral(": its first byte shows nothing");
+        for (int i : one.field.movedBytes()) {
+            const int offset = one.at + i;
+            if (keptByDevice(read, offset))
+                continue;
+            // A text shows its last byte after the others (it ends at a zero).
+            Bytes base = zeros;
+            for (int before = one.at; one.field.text && before < offset; ++before)
+                base << std::make_tuple(one.read, before, one.field.other);
+            const QStringList still = one.field.text && offset > one.at ? showing(base) : zeroShown;
+            const QStringList after = showing(base + Bytes{std::make_tuple(one.read, offset, one.field.other)});
+            if (after == still)
+                faults << name + (offset == one.at   ? QStringLiteral(": its first byte shows nothing")
+                                  : offset == last ? QStringLiteral(": its last byte shows nothing")
+                                                   : QStringLiteral(": its byte %1 shows nothing").arg(offset));
             ++moved;
         }
-        if (last == one.at || keptByDevice(read, last))
-            continue;
-        // A text shows its last byte after the others (it ends at a zero).
-        Bytes base = zeros;
-        for (int offset = one.at; one.field.text && offset < last; ++offset)
-            base << std::make_tuple(one.read, offset, one.field.other);
-        const QStringList before = one.field.text ? showing(base) : zeroShown;
-        const QStringList after = showing(base + Bytes{std::make_tuple(one.read, last, one.field.other)});
-        if (after == before)
-            faults << name + QStringLiteral(": its last byte shows nothing");
-        ++moved;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     pendingRecords = moved;
@@ -2462,6 +2490,11 @@ void Runner::userHands()
         if (QTest::currentTestFailed())
             return;
     }
+    if (pattern == int(Pattern::Odd)) {
+        heldAsShown(row, pressed);
+        if (QTest::currentTestFailed())
+            return;
+    }
     // Typed while job 1 runs: once the group shows its read, job 1's next
     // reply is held until the typing has landed; the field typed into is
     // the user's.
@@ -2555,6 +2588,146 @@ void Runner::userHands()
 static bool standsOn(const Row &row, const Button &button, int read)
 {
     return button.reads.isEmpty() ? row.reads.at(read).group == button.group : button.reads.contains(read);
+}
+
+OpenPage Runner::beginHeld(const Row &row)
+{
+    OpenPage page = begin(row, Pattern::Odd, Opening::Unread);
+    for (const Row::HeldBytes &set : row.heldBytes) {
+        for (int i = 0; i < set.bytes.size(); ++i)
+            device->setByte(set.read, set.offset + i, uchar(set.bytes.at(i)));
+    }
+    if (!readAll(page.get(), row))
+        page.reset();
+    return page;
+}
+
+// Over the row's held bytes, each field of the Save's group re-entered as it
+// shows them, then Save, against the same value entered over the zeros
+// record: a Save refused on one side and sent on the other, or refused with
+// other words, is a value judged by the record it was read from. And once
+// another value was saved, the field put back as the read showed it goes
+// out as it did re-entered right after the read.
+void Runner::heldAsShown(const Row &row, const Save &pressed)
+{
+    bool writesHeld = false;
+    for (const Write &write : pressed.writes) {
+        for (const Row::HeldBytes &set : row.heldBytes)
+            writesHeld = writesHeld || write.mirrors == set.read;
+    }
+    if (!writesHeld || pressed.command)
+        return;
+    const QString &page = row.pageClass;
+    // What a Save did: sent, or refused with words (nothing sent, no
+    // success said).
+    struct Outcome
+    {
+        QStringList sent;
+        QString refusal;
+    };
+    const auto saveOn = [&](MyDialog *on) {
+        QStringList said;
+        Outcome out;
+        out.sent = asText(press(on, pressed, &said));
+        if (out.sent.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!")))
+            out.refusal = said.join(QStringLiteral(" | "));
+        return out;
+    };
+    // A refusal is the entry's own when the page's untouched Save before it
+    // did not say it: one the pattern's other values bring (a zeros record
+    // no Save takes) tells nothing of the field.
+    const auto ownRefusal = [](const Outcome &before, const Outcome &after) {
+        return !after.refusal.isEmpty() && after.refusal != before.refusal;
+    };
+    const auto describe = [](const Outcome &one) {
+        return one.refusal.isEmpty() ? QStringLiteral("sent [%1]").arg(one.sent.join(QStringLiteral(", ")))
+                                     : QStringLiteral("refused: %1").arg(one.refusal);
+    };
+    // The fields a user can re-enter, by their place among the group's widgets.
+    QVector<int> fields;
+    {
+        OpenPage first = beginHeld(row);
+        QVERIFY(first);
+        QWidget *box = groupToEdit(first.get(), pressed);
+        QVERIFY2(box, qPrintable(pressed.group));
+        const QList<QWidget *> widgets = box->findChildren<QWidget *>();
+        for (int at = 0; at < widgets.size() && fields.size() < 6; ++at) {
+            if (reenterable(widgets.at(at)))
+                fields << at;
+        }
+    }
+    // Each field on pages of its own, so that no other field's entry
+    // refuses its Save.
+    const auto fieldOn = [&pressed](MyDialog *on, int at) -> QWidget * {
+        QWidget *box = on ? groupToEdit(on, pressed) : nullptr;
+        return box ? box->findChildren<QWidget *>().value(at) : nullptr;
+    };
+    int compared = 0;
+    for (const int at : qAsConst(fields)) {
+        // Re-entered as it shows the held bytes, then Save.
+        OpenPage asHeld = beginHeld(row);
+        QVERIFY(asHeld);
+        QWidget *field = fieldOn(asHeld.get(), at);
+        QVERIFY2(field, qPrintable(pressed.group));
+        const QString what = QString::fromLatin1(field->metaObject()->className());
+        const Outcome heldBefore = saveOn(asHeld.get());
+        if (!asShown(field))
+            continue;
+        PageFixture::waitIdle(asHeld.get());
+        const QVariant value = enteredValue(field);
+        const Outcome shown = saveOn(asHeld.get());
+        asHeld.reset();
+
+        // Another value saved, then the field put back as the read showed it:
+        // it goes out as re-entered right after the read.
+        if (!pressed.onlyChanged) {
+            OpenPage saved = beginHeld(row);
+            QVERIFY(saved);
+            QWidget *again = fieldOn(saved.get(), at);
+            QVERIFY2(again, qPrintable(pressed.group));
+            Edited state;
+            markTicked(groupIn(saved.get(), pressed.group));
+            if (plainOther(again, state)) {
+                QStringList said;
+                const QStringList other = asText(press(saved.get(), pressed, &said));
+                const bool good = !other.isEmpty()
+                                  && (pressed.silentSuccess ? said.isEmpty() : said.contains(QStringLiteral("Success!")));
+                if (good) {
+                    editBack(state);
+                    PageFixture::waitIdle(saved.get());
+                    const Outcome back = saveOn(saved.get());
+                    QVERIFY2((back.sent == shown.sent && back.refusal == shown.refusal)
+                                 || !checks(page, QStringLiteral("P3 set back"), pressed.group),
+                             qPrintable(QStringLiteral("%1, over held bytes (%2 showing %3): put back after a save "
+                                                       "of another value %4; re-entered right after the read %5")
+                                            .arg(pressed.group, what, value.toString(), describe(back),
+                                                 describe(shown))));
+                    ++compared;
+                }
+            }
+        }
+
+        // The same value entered over the zeros record, then Save.
+        OpenPage zeros = begin(row, Pattern::Zeros, Opening::Read);
+        QVERIFY(zeros);
+        QWidget *zeroField = fieldOn(zeros.get(), at);
+        QVERIFY2(zeroField, qPrintable(pressed.group));
+        const Outcome zerosBefore = saveOn(zeros.get());
+        if (!enterValue(zeroField, value))
+            continue;
+        PageFixture::waitIdle(zeros.get());
+        const Outcome entered = saveOn(zeros.get());
+        const bool shownRefused = ownRefusal(heldBefore, shown);
+        const bool enteredRefused = ownRefusal(zerosBefore, entered);
+        const bool differ = (shownRefused && !entered.sent.isEmpty()) || (enteredRefused && !shown.sent.isEmpty())
+                            || (shownRefused && enteredRefused && shown.refusal != entered.refusal);
+        QVERIFY2(!differ || !checks(page, QStringLiteral("P5 typed as shown"), pressed.group),
+                 qPrintable(QStringLiteral("%1, over held bytes (%2 showing %3): re-entered as shown %4; entered "
+                                           "over zeros %5")
+                                .arg(pressed.group, what, value.toString(), describe(shown), describe(entered))));
+        ++compared;
+    }
+    steps[page][QStringLiteral("held-bytes")] += compared;
 }
 
 void Runner::writingButtons_data()

@@ -67,8 +67,12 @@ struct Suite
 //     by cell, walked with Up and Down; every field focused and left), the
 //     Save sends the read's bytes (a Save of changed records: nothing);
 //     then one field edited beside those rows changes no more than a field's
-//     bytes; a status report the device sends between the user's edits and
-//     the Save (a row that names one) changes nothing the Save sends; and a
+//     bytes; over a row's held bytes (values a widget shows otherwise than
+//     held), each field re-entered as shown is refused or sent as the same
+//     value entered over the zeros record is, and put back after a save of
+//     another value it goes out as right after the read; a status report
+//     the device sends between the user's edits and the Save (a row that
+//     names one) changes nothing the Save sends; and a
 //     field typed into while job 1 still runs (its group shown,
 //     a later reply pending) goes out; after a read cut by one (on a page
 //     never read whole, and after a good read), every writing button of its
@@ -126,6 +130,10 @@ private:
     // unread; null when its read did not end.
     enum class Opening { Read, Unread };
     OpenPage begin(const Row &row, Pattern pattern, Opening opening, bool apart = false, QStringList *said = nullptr);
+    // begin over the odd pattern with the row's held bytes, read.
+    OpenPage beginHeld(const Row &row);
+    // P5 and P3 over the row's held bytes, for a Save that writes them.
+    void heldAsShown(const Row &row, const Save &pressed);
     bool readAll(MyDialog *page, const Row &row, QStringList *said = nullptr);
     bool clickRead(MyDialog *page, const Read &read);
     // Presses a Save and returns what it wrote; said gets its messages;

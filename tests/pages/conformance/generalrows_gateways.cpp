@@ -253,9 +253,11 @@ void serialPorts(Row &row, bool networkId)
 {
     const QString rs232 = QStringLiteral("RS232 Parameter");
     const QString rs485 = QStringLiteral("RS485 Parameter");
-    // (RS232 not declared: every mode but "Convert" presets the parity and
-    // stop bits, so they show only with its mode byte.)
-    row.reads << read(0x201C, key(0x00), 4, rs232, QStringLiteral("Failed To Get RS232 Parameter!"));
+    // The mode, baud, parity and stop-bit indexes. Every mode but "Convert"
+    // (code 3) presets the other three, so the mode rests at 3 while they
+    // are moved.
+    row.reads << read(0x201C, key(0x00), 4, rs232, QStringLiteral("Failed To Get RS232 Parameter!"))
+                     .showing({choiceResting(0, 3, 0), choiceAt(1), choiceAt(2), choiceAt(3)});
     // A mode of the user's parameters, so no network ID goes with it.
     Save port = save(rs232, {write(0x201C, key(0x01), last(row))});
     port.edit = comboEdit(QStringLiteral("Convert"));
@@ -336,11 +338,11 @@ QVector<Row> gatewayGeneralRows()
     {
         Row row = made("GeneralTemplate6", 7080);
         const QString supply = QStringLiteral("Network Power Supply");
-        // The supply byte is 1, external; the pattern's 90 would leave the
-        // radios as built.
+        // The supply byte: 0 internal, 1 external; any other leaves the
+        // radios as they were ("Internal Power" as built, for the pattern's 90).
         row.reads << read(0x2004, key(0x00), 1, supply, QStringLiteral("Failed To Get Network Power Supply Type!"))
-                         .withFixed(0, 1);
-        row.shows << Shown{supply, QStringLiteral("picked External Power")};
+                         .showing({choiceAt(0)});
+        row.shows << Shown{supply, QStringLiteral("picked Internal Power")};
         // The answer repeats the sub-command and the value.
         row.saves << save(supply, {write(0x2004, key(0x01), 0).answeredWithItself()});
         rows << row;
@@ -448,15 +450,21 @@ QVector<Row> gatewayGeneralRows()
         Row row = made("GeneralTemplate52", 32891);
         const QString zones = QStringLiteral("Zone Setting");
         const QString volume = QStringLiteral("Volume Setting");
-        row.reads << statusRead(0x2024, 0x84, 5, zones, QStringLiteral("Failed To Get Zone Setting!")).list(0, 1, 1)
-                  // (Zones not declared: the zone type is one choice coded in
-                  // the four zone bytes.) The volume mode (0: restored from
-                  // the panel), then the volume.
+        // The zone type is one choice coded in the four zone bytes: the
+        // device answers 01 01 02 for the first three, so the last alone
+        // picks the type (03: "Zone Type 3"). The volume mode (0: restored
+        // from the panel), then the volume.
+        row.reads << statusRead(0x2024, 0x84, 5, zones, QStringLiteral("Failed To Get Zone Setting!"))
+                         .list(0, 1, 1)
+                         .withFixed(1, 0x01)
+                         .withFixed(2, 0x01)
+                         .withFixed(3, 0x02)
+                         .showing({choiceAt(4, 3)})
                   << statusRead(0x2024, 0xA0, 2, volume, QStringLiteral("Failed To Get Volume Setting!"))
                          .showing({choiceAt(0), numberAt(1)});
         row.saves << save(zones, {write(0x2024, key(0x85), 0).leavesOut(0)})
                   << save(volume, {write(0x2024, key(0xA1), 1)});
-        // The zone bytes 7F A4 C9 EE are no zone type's: "Zone Type 1", its
+        // The zone bytes 01 01 02 EE are no zone type's: "Zone Type 1", its
         // outputs all "Zone 1"; the volume (byte 1) is shown as it came.
         row.shows << Shown{zones, QStringLiteral("combo 0 Zone Type 1")} << Shown{zones, QStringLiteral("label Zone 1")}
                   << Shown{volume, QStringLiteral("label 127")};
@@ -540,6 +548,8 @@ QVector<Row> gatewayGeneralRows()
         row.saves << save(luminance, {write(0xE012, QByteArray(), last(row)).answeredWith(f8)})
                   << save(ip, {serverWrite(1)});
         serverShown(row, ip, false);
+        // The password (record bytes 6-9) with a byte above 0x7F ("Abéz" read as Latin-1).
+        row.heldBytes << Row::HeldBytes{1, 6, bytes("4162e97a")};
         rows << row;
     }
 

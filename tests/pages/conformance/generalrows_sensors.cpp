@@ -319,9 +319,11 @@ QVector<Row> sensorGeneralRows()
                          .showing({choiceAt(0, 2)});
         row.saves << save(showing, {write(0xA107, QByteArray(), last(row)).answeredWith(f8)});
         const QString luminance = QStringLiteral("LED Luminance Setting");
-        // (Fields not declared: the low limit shows as the smaller of it
-        // and the high limit, so never alone.)
-        row.reads << read(0xE010, QByteArray(), 9, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"), f8);
+        // The dim time (30: "30 seconds"), the high limit and the low one,
+        // which shows as the smaller of the two: the high limit rests at 100
+        // while the low one is moved.
+        row.reads << read(0xE010, QByteArray(), 9, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"), f8)
+                         .showing({choiceAt(4, 30), FieldAt{7, 1, 'A', false, 100}, numberAt(8)});
         Write limits = write(0xE012, QByteArray(), last(row)).followedBy(QByteArray(1, '\0')).answeredWith(f8);
         for (int offset : {0, 1, 2, 3, 5, 6})
             limits.zeroes(offset);

@@ -146,10 +146,12 @@ Row acPage(const char *pageClass, int deviceType, Member member)
     r.reads << read(0xE0F8, QByteArray(), 5, member.broadcastShown ? broadcast : type,
                     QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
             << keyed(0x1906, 0, 1, thermostat, QStringLiteral("Failed To Get Kez Thermostat AC Control!")).showing({ticksAt(0)});
-    // Read for its unit only, the broadcast group hidden (yet filled, which
-    // the runner reads): left undeclared there.
+    // Where the page has no broadcast group it keeps the unit only, which
+    // refuses the temperature commands for °F: nothing of it shows.
     if (member.broadcastShown)
         r.reads[broadcastRead].showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3), choiceAt(4)});
+    else
+        r.reads[broadcastRead].showingNothing();
     const int slaveRead = r.reads.size();
     // Slave enable, panel subnet and device, AC NO - 1, for slave NO 1.
     if (member.slave)

@@ -613,8 +613,11 @@ QVector<Row> otherDeviceRows()
     // Each command's target subnet (record byte 1) and device (byte 2).
     rf.shows << Shown{QString(), QStringLiteral("127")} << Shown{QString(), QStringLiteral("164")};
     rows << rf;
-    rows << doorPanelPage("OtherTemplate1", 32871, 3) << doorPanelPage("OtherTemplate4", 32941, 2)
-         << doorPanelPage("OtherTemplate6", 32819, 3);
+    // The door bell's object held as broadcast subnet and device (FF FF),
+    // which the edits show as 255.
+    Row doorBell = doorPanelPage("OtherTemplate4", 32941, 2);
+    doorBell.heldBytes << Row::HeldBytes{0, 0, bytes("ffff")};
+    rows << doorPanelPage("OtherTemplate1", 32871, 3) << doorBell << doorPanelPage("OtherTemplate6", 32819, 3);
     rows << trvGatewayPage() << hvacUnitPage() << motionSensorPage();
     return rows;
 }

@@ -189,9 +189,12 @@ Row scenePage()
     QVector<FieldAt> sceneLevels;
     for (int n = 0; n < 16; ++n)
         sceneLevels << numberAt(n);
-    // The channel information picks the sub-page its kind has: undeclared.
+    // The channel information's kind picks the sub-page (2: colour
+    // temperature); the plain sub-page shows nothing else of it.
     r.reads << commentRead(0xF00E, 1, group, "Channel").showing({textAt(0, 20)})
-            << read(0x2004, bytes("0E01"), 16, group, QStringLiteral("Failed To Get Scene!"), bytes("F8")).mayBeShort(2)
+            << read(0x2004, bytes("0E01"), 16, group, QStringLiteral("Failed To Get Scene!"), bytes("F8"))
+                   .mayBeShort(2)
+                   .showing({choiceAt(0, 2)})
             << read(0x2004, bytes("0401"), 16, group, QStringLiteral("Failed To Get Scene!"), bytes("F8"))
                    .showing(sceneLevels);
     // The scenes count as read only with all their comments.
@@ -225,7 +228,7 @@ Row scenePage()
 // it leaves unused, the page count, the entries in the page and 5-byte
 // entries (short address, long address, kind). Two pages of two devices.
 // The first entry of each page is short address 0, a colour-temperature
-// device, the second one unassigned. Pressing its button (channel 1) reads its version and device type
+// device, the second short address 63 on the first page, 62 on the second. Pressing its button (channel 1) reads its version and device type
 // (DALI frames: the reply says 2 when a backward frame came, then the
 // frame), its comment, its colour range and its current setting (level,
 // kind, colour type, mirek). The comment Save writes the comment back; the
@@ -243,10 +246,11 @@ Row controlPage()
                        .list(2, 3, 5)
                        .withFixed(3, 0)
                        .withFixed(7, 2)
-                       .withFixed(8, 0xFF)
-                       .pageOfList();
-    // The devices show only as the colours of the grid's buttons (no text,
-    // no value a widget holds): the list pages stay undeclared.
+                       .withFixed(8, page == 0 ? 63 : 62)
+                       .pageOfList()
+                       // The grid says each device's kind by its short address
+                       // (3: RGBW); the long address is the device list's.
+                       .showingEachItem({numberAt(0), choiceAt(4, 3)});
     // The button reads only for a device not yet chosen: the page is read
     // again first, which clears the choice.
     const auto fresh = [](MyDialog *page) {
@@ -265,16 +269,22 @@ Row controlPage()
                            .showing({numberAt(1)}));
     const int comment = r.reads.size();
     r.reads << pressed(commentRead(0xF00E, 1, devices, "Channel").showing({textAt(0, 20)}));
-    // The colour range it reports shows only through the setting's colour
-    // temperature, and only for a colour-temperature channel: undeclared.
+    // A colour-temperature channel (kind 2, colour type 0x20): its range's
+    // minimum and maximum (mirek) place the setting's colour temperature on
+    // the slider; the physical range and the power-on and failure settings
+    // are not shown.
     r.reads << pressed(read(0x2004, bytes("0E01"), 16, devices, QStringLiteral("Failed To Get Channel Scene!"), bytes("F8"))
-                           .mayBeShort(2));
+                           .mayBeShort(2)
+                           .withFixed(0, 2)
+                           .withFixed(1, 0x20)
+                           .showing({numberAt(6, 2), numberAt(8, 2)}));
     const int setting = r.reads.size();
-    // The level and the colour temperature (mirek, high byte first).
+    // The level and the colour temperature (mirek, high byte first), which
+    // rests at 257 while the others move: a mirek of 0 shows no temperature.
     r.reads << pressed(read(0x2004, bytes("0A01"), 5, devices, QStringLiteral("Failed To Get Channel Scene!"), bytes("F8"))
                            .withFixed(1, 2)
                            .withFixed(2, 0x20)
-                           .showing({numberAt(0), numberAt(3, 2)}));
+                           .showing({numberAt(0), FieldAt{3, 2, 'A', false, 1}}));
     r.saves << save(QStringLiteral("Channel Comment"), {write(0xF010, one(1), comment)});
     Save send = save(QStringLiteral("Channel Test"), {write(0x2004, bytes("0B01"), setting).answeredWith(bytes("0B01F8"))});
     send.button = QStringLiteral("Send");
@@ -311,6 +321,11 @@ Row controlPage()
     for (const char *text : {"Address Detect", "Clear Info", "New Project Scan", "Query", "Scan New Device"})
         r.unread << Unread{devices, QString::fromLatin1(text),
                            QStringLiteral("a command of the DALI bus (detect, scan, query, clear): no record read")};
+    // The information's other devices (short addresses 62 and 63).
+    for (const char *text : {"63", "64"})
+        r.unread << Unread{devices, QString::fromLatin1(text),
+                           QStringLiteral("selects another device of the grid and reads what it has (version, type, "
+                                          "comment, setting): writes nothing")};
     // Device 1 pressed: version 0x7F; its comment; its level 0x5A (90 x 100
     // / 254: 35).
     r.shows << Shown{QStringLiteral("Status"), QStringLiteral("label 0X7F")}

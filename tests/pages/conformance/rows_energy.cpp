@@ -61,14 +61,19 @@ Row moduleAreaPage(int type, int channels)
 void powerAndRecords(Row &r)
 {
     const QString general = QStringLiteral("Energy General Information");
-    // The table shows each channel's power. The chart shows the device date
-    // only as a whole and the records only when dated in its window: neither
-    // read is declared. Its last bar is channel 1's power times its on-time
-    // today, held at 60 minutes so that the power alone moves it.
+    // The table shows each channel's power; the chart's day labels the
+    // device date (year, month, day). A record shows only when its time
+    // stamp falls in the 30 days ending on that date, which no byte of the
+    // stamp moved alone brings about, and a day shows its first record
+    // only, so a last item dated like the first never shows: that read is
+    // not declared. The
+    // chart's last bar is channel 1's power times its on-time today, held
+    // at 60 minutes so that the power alone moves it.
     QVector<FieldAt> powers;
     for (int channel = 0; channel < 4; ++channel)
         powers << numberAt(1 + 2 * channel, 2);
     r.reads << read(0xDA00, QByteArray(), 3, QStringLiteral("Chart"), QStringLiteral("Failed To Get Device Time!"), f8)
+                   .showing(dateAt(0, 1, 2))
             << statusRead(0x2024, 0x34, 17, general, QStringLiteral("Failed To Get Power!"))
                    .list(0, 1, 4)
                    .withFixed(9, 0)
@@ -173,6 +178,11 @@ void logicButtons(Row &r)
 
 } // namespace
 
+QVector<FieldAt> tariffCounters()
+{
+    return {floatHighFirstAt(4), floatHighFirstAt(8), floatHighFirstAt(12), floatHighFirstAt(16)};
+}
+
 // Picks the first tariff row, as a click does.
 void pickFirstTariff(MyDialog *page)
 {
@@ -225,11 +235,11 @@ QVector<Row> energyMeterRows()
     };
     const QString address = QStringLiteral("Address");
     // One meter: the kind, its subnet and device, four bytes of the other kinds.
-    // (The fee and the prices are floats shown to three decimals, whose low
-    // bytes show nothing; the season shows only from the date as a whole
-    // and the summer period: those reads are not declared. The address is
-    // not declared either: the hidden fields of the other kinds hold bytes
-    // 3 to 6 of a one-phase meter's reply.)
+    // (The season shows only as summer or winter from the date's month and
+    // the summer period, and a summer would have the page read the other
+    // season's prices: that read is not declared. The address is not
+    // declared either: the hidden fields of the other kinds hold bytes 3
+    // to 6 of a one-phase meter's reply.)
     r.reads << read(0x2010, bytes("D2"), 7, address, QStringLiteral("Failed To Get Address!"), f8).withFixed(0, 1);
     r.saves << save(address, {write(0x2010, bytes("D3"), 0).range(0, 3)});
     // The odd pattern: the meter at subnet 0x7F, device 0xA4.
@@ -245,6 +255,7 @@ QVector<Row> energyMeterRows()
     r.saves << save(fee, {write(0x2010, bytes("DD01"),
                                 setting("DC01", 4, fee, QStringLiteral("Failed To Get Basic Monthly Service Fee!")))});
     r.saves.last().edit = typed(0, QStringLiteral("12.500"));
+    r.reads.last().showing({floatHighFirstAt(0)});
     // The alert and action targets; the answer to their save repeats nothing.
     const QString alert = QStringLiteral("Alert/Action Setting");
     r.saves << save(alert, {write(0x2010, bytes("E1"),
@@ -262,6 +273,7 @@ QVector<Row> energyMeterRows()
     r.reads.last().showing({choiceAt(0)});
     const QString price = QStringLiteral("Price");
     const int tier = setting("D40100", 16, price, QStringLiteral("Failed To Get Tier Price!"));
+    r.reads.last().showing({floatHighFirstAt(0), floatHighFirstAt(4), floatHighFirstAt(8), floatHighFirstAt(12)});
     // A unit the save takes: an empty one is refused ("Please input price unit!").
     const int unit = setting("D40102", 3, price, QStringLiteral("Failed Get Price Unit!"));
     r.reads.last().withFixed(0, 'U').withFixed(1, 'S').withFixed(2, 'D').showing({textAt(0, 3)});
@@ -319,26 +331,28 @@ QVector<Row> meterParameterRows()
     const QString clock = QStringLiteral("Date Time Of Logic Module");
     const QString broadcast = QStringLiteral("Broadcasting Time");
     const QString energy = QStringLiteral("Energy Consumption");
-    // Each tariff entry: its type, start hour and start minute. (The
-    // readings and counters are floats shown to a decimal or two, whose
-    // low bytes show nothing: those reads are not declared.)
+    // Each tariff entry: its type, start hour and start minute.
     QVector<FieldAt> tariffEntries;
     for (int entry = 0; entry < 10; ++entry)
         tariffEntries << choiceAt(3 * entry) << numberAt(3 * entry + 1) << numberAt(3 * entry + 2);
+    // The eight readings: voltage, current, active, apparent and reactive
+    // power, power factor, phase angle, frequency.
+    QVector<FieldAt> readings;
+    for (int value = 0; value < 8; ++value)
+        readings << floatHighFirstAt(4 * value);
     r.reads << read(0x2010, bytes("01"), 32, QStringLiteral("Basic Information"),
                     QStringLiteral("Failed To Get Meter Basic Information!"), f8)
-            // The date shows only as a whole (a day or month out of range
-            // is replaced): held at 15 March 2026, the hour, minute and
-            // second then show alone.
+                   .showing(readings)
+            // The date (a day or month out of range is replaced), the hour,
+            // minute and second.
             << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8)
-                   .withFixed(0, 26)
-                   .withFixed(1, 3)
-                   .withFixed(2, 15)
-                   .showing({numberAt(3), numberAt(4), numberAt(5)})
+                   .showing(dateAt(0, 1, 2) + QVector<FieldAt>{numberAt(3), numberAt(4), numberAt(5)})
             << read(0xDA40, QByteArray(), 1, broadcast, QStringLiteral("Failed To Get Broadcasting Time!"), f8)
                    .showing({ticksAt(0)})
             << read(0x2010, bytes("03"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
+                   .showing(tariffCounters())
             << read(0x2010, bytes("04"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
+                   .showing(tariffCounters())
             << read(0x2010, bytes("C9"), 30, QStringLiteral("Tariff"), QStringLiteral("Failed Get Tariff!"), f8)
                    .showing(tariffEntries);
     // The clock's Save sets it from what the page shows (with the weekday):
@@ -362,11 +376,22 @@ QVector<Row> gatewayMeterRows()
     // its twelve logics (comment and record), the first one's condition
     // status and its eight commands.
     Row r{QStringLiteral("EnergyMeterTemplate1"), 32856, {}, {}};
-    // (The parameter record holds prices shown to three decimals, whose
-    // low bytes show nothing: not declared.)
+    // The parameter record: enable, slave address, (a byte not shown), the
+    // summer months, fee, method, price unit, the summer tier levels, the
+    // summer and winter time prices, the summer and winter tier prices,
+    // the comment, the alert and action targets, the winter tier levels.
+    QVector<FieldAt> meter{ticksAt(0),     numberAt(1),    numberAt(3),    numberAt(4),   numberAt(5),
+                           choiceAt(6),    textAt(7, 4),   numberAt(11, 2), numberAt(13, 2), numberAt(15, 2)};
+    for (int price = 0; price < 16; ++price)
+        meter << floatHighFirstAt(17 + 4 * price);
+    meter << textAt(81, 20);
+    for (int offset = 101; offset <= 106; ++offset)
+        meter << numberAt(offset);
+    meter << numberAt(107, 2) << numberAt(109, 2) << numberAt(111, 2);
     QVector<int> alike;
     const QString parameters = QStringLiteral("Energy Meter Parameters");
-    r.reads << read(0x2010, bytes("00BC"), 113, parameters, QStringLiteral("Failed To Get Energy Meter Parameters!"), f8);
+    r.reads << read(0x2010, bytes("00BC"), 113, parameters, QStringLiteral("Failed To Get Energy Meter Parameters!"), f8)
+                   .showing(meter);
     // The answer repeats the meter and the sub-command, then the status.
     r.saves << save(parameters, {write(0x2010, bytes("00BD00"), 0).answeredWith(bytes("00BDF8"))});
     // The odd pattern: slave address 0x7F, monthly fee 0x13, the 2nd summer

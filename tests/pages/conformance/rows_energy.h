@@ -18,5 +18,10 @@ QVector<Row> gatewayMeterRows();
 // Picks the first row of the "Tariff" group's table, as a click does: the
 // row whose type an edit then changes.
 void pickFirstTariff(MyDialog *page);
+// A meter's counter set of the month (the total, then T1 to T4, floats high
+// byte first) as its pie shows it: the tariffs' differences of two sets.
+// The total's difference stands only in the chart's title, which the check
+// does not read.
+QVector<FieldAt> tariffCounters();
 
 } // namespace Conformance

@@ -42,10 +42,13 @@ Read rangeRead(const QByteArray &heater)
 // The status block of heater 1, as the status widget reads it: unit, room
 // temperature, power, mode, then the set temperatures of the four modes, of
 // which the widget paints the current mode's (the pattern's mode is none,
-// and no mode is painted: the mode and set temperatures stand outside).
+// and no mode is painted: the mode and set temperatures stand outside). The
+// limits are painted only while the power is on: it rests on while the
+// other fields are moved.
 Read statusBlockRead()
 {
-    return read(0x1944, QByteArray(), 8, status, statusFailed).showing({choiceAt(0), numberAt(1), choiceAt(2)});
+    return read(0x1944, QByteArray(), 8, status, statusFailed)
+        .showing({choiceAt(0), numberAt(1), choiceResting(2, 1, 0)});
 }
 
 // The parameter record's shown bytes: the control object (subnet, device,
@@ -65,9 +68,9 @@ Read parameterRead(const QByteArray &heater)
 // without a heater byte.
 void addStatusReads(Row &r)
 {
-    // The range stands undeclared: the widget paints its limits only while
-    // the status block's power is on.
-    r.reads << read(0xA13E, QByteArray(), 4, status, statusFailed, f8).mayBeShort(2) << statusBlockRead();
+    // The low and high limit (the widget takes no more of the range).
+    r.reads << read(0xA13E, QByteArray(), 4, status, statusFailed, f8).mayBeShort(2).showing({numberAt(0), numberAt(1)})
+            << statusBlockRead();
 }
 
 // The slave record [enable, panel subnet, panel device, heater - 1] comes

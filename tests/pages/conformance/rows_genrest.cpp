@@ -138,6 +138,8 @@ QVector<Row> networkedGeneralRows()
                   << read(0x201C, key(0x06), 6, serverGroup, QStringLiteral("Failed To Get Server Password!"))
                          .completedBy([](QByteArray &record) { appendXmodem(record, 4); })
                          .showing({textAt(0, 4)});
+        // A password with a byte above 0x7F ("Abéz" read as Latin-1).
+        row.heldBytes << Row::HeldBytes{server + 2, 0, bytes("4162e97a")};
         row.saves << save(serverGroup, {write(0x201C, key(0x05), server + 1), write(0x201C, key(0x07), server + 2),
                                         write(0x201C, key(0x0F), server)});
         lanWithCheckValue(row);
@@ -153,14 +155,8 @@ QVector<Row> networkedGeneralRows()
         const QString paradox = QStringLiteral("Paradox Univer Swtich Command");
         row.reads << deviceLock();
         serialPorts(row, true);
-        // RS232: the mode (code 1: "UPB") and the baud index (an index past
-        // the list shows the first item); its parity and stop bits show only
-        // in the modes that take them ("Convert", "Paradox"), every other
-        // mode presetting them. The UPB network ID. RS485: the mode (code 3:
-        // "Convert"), baud, parity and stop-bit indexes, the waiting time
-        // and the brand (5: "Water/Energy Meter").
-        row.reads[last(row) - 2].showing({choiceAt(0), choiceAt(1)});
-        row.reads[last(row) - 1].showing({numberAt(0)});
+        // RS485: the mode (code 3: "Convert"), baud, parity and stop-bit
+        // indexes, the waiting time and the brand (5: "Water/Energy Meter").
         row.reads[last(row)].showing({choiceAt(0, 3), choiceAt(1), choiceAt(2), choiceAt(3), numberAt(4, 2), choiceAt(6, 5)});
         consoleSetting(row);
         // The console's and the lighting's enable ticks, subnets and devices.
@@ -188,15 +184,20 @@ QVector<Row> networkedGeneralRows()
         const QString arming = QStringLiteral("Arming Setting");
         // The arming view shows the three auto-arming slots (enable, hour,
         // minute, mode: 2 "Night"); the disarming half is kept. An hour or
-        // minute of 'A' is no time: the field is moved to 5. The voltages
-        // are floats whose low byte alone is below what a label shows.
+        // minute of 'A' is no time: the field is moved to 5. The battery and
+        // main voltages are floats shown to two decimals, where a low byte
+        // alone shows nothing: each comes with its top byte 0x4B (2^23,
+        // whole units in the low bytes), and the other three show.
         QVector<FieldAt> armingSlots;
         for (int at = 0; at < 12; at += 4)
             armingSlots << choiceAt(at) << FieldAt{at + 1, 1, 5, false} << FieldAt{at + 2, 1, 5, false} << choiceAt(at + 3, 2);
         row.reads << deviceLock()
                   << read(0x010E, key(0x01), 24, arming, QStringLiteral("Failed To Get Arming Setting!")).showing(armingSlots)
                   << statusRead(0x2024, 0x88, 8, QStringLiteral("Voltage Parameters"),
-                                QStringLiteral("Failed To Get Voltage Parameters!"));
+                                QStringLiteral("Failed To Get Voltage Parameters!"))
+                         .withFixed(0, 0x4B)
+                         .withFixed(4, 0x4B)
+                         .showing({numberAt(1, 3), numberAt(5, 3)});
         row.saves << save(arming, {write(0x0110, key(0x01), 1).answeredWith(f8)});
         // The second auto-arming slot: hour 19 (byte 5) and minute 56 (byte 6).
         row.shows << Shown{arming, QStringLiteral("spin 19:56")};

@@ -4,6 +4,7 @@
 // is its record, so each row is the page's reads shown in the dialog's table.
 #include "rows_ipportdlgs.h"
 
+#include "commandtypes.h"
 #include "familyrows.h"
 #include "generalrows.h"
 #include "ipportcbus.h"
@@ -225,6 +226,15 @@ Row cBusCommandDialog()
     // the command saved.
     one.silentSuccess = true;
     r.saves << one;
+    // The editor shows the page's first row, the lowest group: the other
+    // three records come with group 255, so the first record stays first
+    // whatever its own group, and its command and group show.
+    r.reads[0].withFixed(2 + 8 + 7, 0xFF);
+    r.reads[1].withFixed(2 + 7, 0xFF).withFixed(2 + 8 + 7, 0xFF).showingNothing();
+    QVector<FieldAt> first = commandFields(typeFirst(Numbering::General)) + QVector<FieldAt>{numberAt(7)};
+    for (FieldAt &field : first)
+        field.offset += 2;
+    r.reads[0].showing(first);
     // The first record of the odd pattern: subnet 201, device 238, group 167.
     r.shows << Shown{group, QStringLiteral("167")} << Shown{group, QStringLiteral("201")}
             << Shown{group, QStringLiteral("238")};
@@ -424,10 +434,11 @@ Row meterParameterDialog()
     // and year show as 1 (the weekday byte is not used).
     r.reads[1].withFixed(4, 0x01).withFixed(5, 0x01).showing(
         {FieldAt{0, 1, 0x01}, FieldAt{1, 1, 0x01}, FieldAt{2, 1, 0x01}, FieldAt{6, 1, 0x01}});
-    // Not declared: the system type and the energy totals are floats too,
-    // the type shown by name for 1.0 to 4.0 only, the totals only as the
-    // differences of the two sets, charted (the all-tariff one in the
-    // chart's title, which the runner does not read).
+    // The system type (named for 1.0 to 4.0) and the backlight minutes; the
+    // word between them is not shown.
+    r.reads[2].showing({floatHighFirstAt(0), floatHighFirstAt(8)});
+    r.reads[3].showing(tariffCounters());
+    r.reads[4].showing(tariffCounters());
     r.buttons << Button{clock, QStringLiteral("Save"), {1}, {}, {}};
     r.saves << save(system, {write(0x2010, bytes("00CA"), 2).answeredWith(bytes("00CAF8"))});
     Save tariffs = save(tariff, {write(0x2010, bytes("00CE"), 5).answeredWith(bytes("00CEF8"))});

@@ -313,12 +313,27 @@ Row weatherStationPage()
         r.reads << read(0xDB34, QByteArray(1, char(flagNumbers[which])), 20, condition,
                         QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"))
                        .showing({textAt(0, 20)});
-    // The sensor record and the live state declare no fields: their ranges
-    // and readings are big-endian floats shown to one decimal, whose lower
-    // bytes show only beside a high byte that makes them count.
-    r.reads << read(0x2020, bytes("0700"), 44, condition, QStringLiteral("Failed To Get Edit Condition!"), bytes("F8"));
+    // The sensor record: wind directions, temperature range, humidity
+    // range, wind and gust speed ranges, daily rainfall range, light range,
+    // UV index range, battery, instantaneous rainfall amount and time.
+    r.reads << read(0x2020, bytes("0700"), 44, condition, QStringLiteral("Failed To Get Edit Condition!"), bytes("F8"))
+                   .showing({ticksAt(0), floatHighFirstAt(1), floatHighFirstAt(5), numberAt(9), numberAt(10),
+                             floatHighFirstAt(11), floatHighFirstAt(15), floatHighFirstAt(19), floatHighFirstAt(23),
+                             numberAt(27, 2), numberAt(29, 2), floatHighFirstAt(31), floatHighFirstAt(35),
+                             numberAt(39), numberAt(40), choiceAt(41), numberAt(42), numberAt(43)});
+    // The live state: wind direction, temperature, humidity, wind and gust
+    // speed, daily rainfall, light, UV index, battery, the two flags'
+    // numbers and states, the station's six clock numbers, the
+    // instantaneous rainfall.
+    QVector<FieldAt> live{ticksAt(0),   floatHighFirstAt(1), numberAt(5),  floatHighFirstAt(6),
+                          floatHighFirstAt(10), numberAt(14, 2), floatHighFirstAt(16), numberAt(20),
+                          choiceAt(21), numberAt(22),        choiceAt(23), numberAt(24),
+                          choiceAt(25)};
+    for (int offset = 26; offset <= 32; ++offset)
+        live << numberAt(offset);
     r.reads << read(0x2020, bytes("0400"), 33, QStringLiteral("Condition Status"),
-                    QStringLiteral("Failed To Get Condition Status!"), bytes("F8"));
+                    QStringLiteral("Failed To Get Condition Status!"), bytes("F8"))
+                   .showing(live);
     for (int i = 1; i <= 8; ++i)
         r.reads << read(0xDC2B, QByteArray(1, char(1)) + char(i), 7, QStringLiteral("Commands"),
                         QStringLiteral("Failed To Refresh Command!"))
@@ -367,15 +382,14 @@ Row sensorOperationsPage()
         if (n == 1)
             valid.withFixed(1, 0x01);
         r.reads << valid;
-        // The comment's first ten bytes in the first half from its byte 4;
-        // the second half shows only after ten bytes of the first, none of
-        // them zero, so it declares nothing.
+        // The comment's first ten bytes in the first half from its byte 4,
+        // its last ten in the second; the second shows only after ten bytes
+        // of the first, none of them zero: the first rests at 'a'.
         for (int half = 0; half < 2; ++half) {
             r.reads << read(0xD986, QByteArray(1, char(0)) + char(n - 1) + char(half), 14, list,
                             QStringLiteral("Failed To Get %1th Logic Comment!").arg(n))
-                           .keyNotEchoed();
-            if (half == 0)
-                r.reads.last().showing({textAt(4, 10)});
+                           .keyNotEchoed()
+                           .showing({half == 0 ? FieldAt{4, 10, 'A', true, 'a'} : textAt(4, 10)});
         }
     }
     const int parts = r.reads.size();
@@ -482,15 +496,30 @@ QVector<Row> logicDiagramRows()
                        .keyNotEchoed();
     // Logic number 1 is named "Kez", its text ending at the zero byte.
     r.reads[1].withFixed(0, 'K').withFixed(1, 'e').withFixed(2, 'z').withFixed(3, 0);
+    // The canvas says what it paints: only table 1 is listed, so only its
+    // activation status shows; it rests with every pin marked.
     diagram(0xDA3C, bytes("0001"), 10, "Failed To Get Activation Status!");
+    r.reads.last().showing({FieldAt{0, 1, 0x00, false, 0xFF}});
     diagram(0xDA14, bytes("0001"), 2, "Failed To Get Table NO!");
-    r.reads.last().list(0, 1, 1).withFixed(1, 1);
+    r.reads.last().list(0, 1, 1).withFixed(1, 1).showingEachItem({numberAt(0)});
     diagram(0xDA18, bytes("000101"), 53, "Failed To Get Logic Status!", false);
     // Table 1 is an OR (relation 2); pin 1 a channel status (type 11), pin 2
     // a scene status (type 8), their sources and parameters the pattern's.
+    // Shown: the table number, the relation, the delay; of pins 1 and 2 the
+    // source and three parameters (subnet, device and channel or area,
+    // on/off or scene), their sources resting at 1 so that a pin shows; of
+    // pin 4 the source (the pattern's types of pins 3 and 4 have no text,
+    // a pin with a source shows its mark). The position is where the box
+    // is painted, not a value the canvas says; the reserved bytes, the
+    // unused parameters and pin 3 (unmarked here) show nothing.
     r.reads.last().withFixed(3, 2).withFixed(21, 11).withFixed(29, 8);
+    r.reads.last().showing({numberAt(2), choiceAt(3, 2), numberAt(9, 2), FieldAt{22, 1, 'A', false, 1},
+                            numberAt(23), numberAt(24), choiceAt(25), FieldAt{30, 1, 'A', false, 1}, numberAt(31),
+                            numberAt(32), numberAt(33), numberAt(46)});
     diagram(0xDA38, bytes("000101"), 20, "Failed To Get Table Comment!");
+    r.reads.last().showing({textAt(0, 20)});
     diagram(0xDA30, bytes("0001"), 20, "Failed To Get Table Output Comment!");
+    r.reads.last().showing({textAt(0, 20)});
     r.saves << save(devices, {write(0xF116, bytes("01"), 0)});
     // The flag byte 0x5A checks the box; the chooser names logic number 1 by its comment.
     r.shows << Shown{devices, QStringLiteral("tick 1")} << Shown{logic, QStringLiteral("combo 0 1 : Kez")};
@@ -498,9 +527,13 @@ QVector<Row> logicDiagramRows()
     // 2), its delay is 0xA7CC seconds; pin 1 reads subnet 136, device 173,
     // channel 210, on (247); pin 2 subnet 176, device 213, area 250, scene
     // 31, and is marked: the activation byte of table 1 is 0x5A (pins 2 and
-    // 4). Pin 3's type 179 has no text; pin 4 has source 0.
-    r.shows << Shown{QString(), QStringLiteral("painted table 164 OR, Delay(S):42956; pin 1 136-173 Channel.210 On; "
-                                               "pin 2 \u221A 176-213Area: 250 Scene.31")};
+    // 4). Pin 3's type 179 has no text; pin 4 has source 0. The table's
+    // comment and its output comment are the odd pattern's 20 bytes.
+    const QString comment = QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"));
+    r.shows << Shown{QString(), QStringLiteral("painted table 164 ") + comment
+                                    + QStringLiteral(" OR, Delay(S):42956; pin 1 136-173 Channel.210 On; "
+                                                     "pin 2 \u221A 176-213Area: 250 Scene.31; output ")
+                                    + comment};
     return {r};
 }
 

@@ -365,13 +365,15 @@ QVector<Row> waterMeterRows()
 {
     const QString group = QStringLiteral("Water Meter General Information");
     Row row = rowOf(QStringLiteral("WaterMeterTemplate0"), 32912);
-    // Each slot's DevID in its row. (The date and the readings show only
-    // in the chart, a reading only when dated in its 13 months: neither is
-    // declared.)
+    // Each slot's DevID in its row; the chart's months end on the device
+    // date (the day only replaces a date out of range). The readings show
+    // only as the differences of two valid readings of the 13 months
+    // charted, which no byte moved alone makes: that read is not declared.
     QVector<FieldAt> devIds;
     for (int slot = 0; slot < 32; ++slot)
         devIds << numberAt(slot);
     row.reads << read(0xDA00, QByteArray(), 3, group, QStringLiteral("Failed To Get Device Time!"), f8)
+                     .showing(dateAt(0, 1, 2))
               << read(0x2024, bytes("5C"), 32, group, QStringLiteral("Failed To Get Water Meter Modbus DevID!"), f8)
                      .withFixed(0, 0x5A)
                      .showing(devIds);

@@ -347,10 +347,28 @@ Row moodPictureDialog(const MoodPanel &panel, void (*take)(const Dialog &, Dialo
     Row r = readsOfPage(page, QString::fromLatin1(panel.dialog), pictures);
     const QString button = QString::fromLatin1(panel.button);
     r.make = [button, take] { return new OpenedByPage<Dialog>(QStringLiteral("MoodsExtraTemplate1"), button, take); };
-    // Cell 1 shows picture 14, named by key 14's comment "Kez".
+    // Cell 1 shows picture 14, named by key 14's comment.
     const int pictureRead = typeReads;
     r.reads[pictureRead].withFixed(0, 14);
-    namedKez(r.reads[pictureRead + 2]);
+    // The grid says which picture stands in each cell, captioned by the
+    // comment of the key the picture is. While the others are moved, cell 2
+    // holds key 13's picture and each further cell its own key's, so every
+    // key's comment stands under a cell.
+    QVector<FieldAt> cells;
+    for (int cell = 1; cell < panel.cells; ++cell)
+        cells << FieldAt{cell, 1, 'A', false, uchar(cell == 1 ? 13 : 13 + cell)};
+    for (int i = 0; i < r.reads.size(); ++i) {
+        Read &read = r.reads[i];
+        if (i == pictureRead)
+            read.showing(cells);
+        else if (read.operation == 0xE004)
+            read.showing({textAt(0, 20)});
+        else if (read.operation == 0x2024)
+            read.showing({choiceAt(1, 1)});
+        else
+            // The modes and the command stay on the opening page.
+            read.showingNothing();
+    }
     QVector<Write> writes;
     if (panel.pictureType)
         writes << write(0x2024, bytes("9F"), 0).range(1).answeredWith(bytes("9FF8"));
@@ -360,10 +378,8 @@ Row moodPictureDialog(const MoodPanel &panel, void (*take)(const Dialog &, Dialo
     r.spoiledReads = {pictureRead, pictureRead + 1, pictureRead + 2, r.reads.size() - 2};
     if (panel.pictureType)
         r.spoiledReads << 0;
-    // Its reads declare no fields: a cell paints the picture of the key its
-    // picture byte names and takes that key's comment as its caption, so a
-    // comment shows only through another record's byte.
-    r.shows << Shown{pictures, QStringLiteral("label Kez")};
+    // Key 14's comment is the odd pattern's 20 bytes as UTF-8.
+    r.shows << Shown{pictures, QStringLiteral("label ") + QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"))};
     return r;
 }
 
@@ -397,13 +413,13 @@ Row irCommentDialog()
     comment.buttonOutside = true;
     r.saves << comment;
     r.spoiledReads = {0, 2, 3};
-    // The comment's first part, as the page's (the second shows only behind
-    // a first without its end, so it declares nothing); the slot table's
-    // records name the one slot in fixed bytes.
+    // The comment's two parts, as the page's (the second behind the page's
+    // first part without its end); the slot table's records name the one
+    // slot in fixed bytes.
     for (Read &read : r.reads) {
         if (read.operation != 0xD90C)
             read.showingNothing();
-        else if (read.key == bytes("0000"))
+        else
             read.showing({textAt(4, 10)});
     }
     // The slot's number as the page's table names it.
@@ -454,6 +470,15 @@ Row daliDeviceListDialog()
     for (const Read &read : page.reads) {
         if (read.button.isEmpty())
             r.reads << read;
+    }
+    // The second entry of each information page has no short address here;
+    // the dialog declares itself what it shows.
+    for (Read &read : r.reads) {
+        read.fieldsPerItem = false;
+        for (ByteAt &fixed : read.fixed) {
+            if (fixed.first == 8)
+                fixed.second = 0xFF;
+        }
     }
     const auto open = [](MyDialog *control) {
         OpenedByPage<DaliHMLDlg>::clicking(QStringLiteral("Scan New Device"))(control);

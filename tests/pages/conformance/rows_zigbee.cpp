@@ -181,10 +181,24 @@ QVector<Row> zigbeeListRows()
         row.pageClass = QStringLiteral("ZigbeeDeviceTemplate1");
         row.type = 32949;
         const auto detail = gatewayDetail;
+        // A power management device's row (the record from its address on):
+        // address, model, comment, end point, channel, then in its state the
+        // state, consumption, voltage, current and active power (floats, low
+        // byte first), the alarm bits and the update time. The type code
+        // shows only by the name of a known code; the online byte is the
+        // first cell's icon.
+        QVector<FieldAt> power{textAt(0, 16),  textAt(20, 32), textAt(52, 20), numberAt(72),   numberAt(73),
+                               floatAt(75),    floatAt(79),    floatAt(83),    floatAt(87),    choiceAt(91),
+                               ticksAt(92),    numberAt(93, 2)};
+        for (int offset = 95; offset < 100; ++offset)
+            power << numberAt(offset);
         row.reads << numbersPage(0x10, 0, 2, {0x0101}) << numbersPage(0x10, 1, 2, {0x0102})
-                  << detail(0x10, 0x0101, 102, "Power Management") << detail(0x10, 0x0102, 102, "Power Management")
-                  << numbersPage(0x11, 0, 1, {0x0201}) << detail(0x11, 0x0201, 93, "Lighting")
-                  << numbersPage(0x13, 0, 1, {0x0301}) << detail(0x13, 0x0301, 89, "Curtain");
+                  << detail(0x10, 0x0101, 102, "Power Management").showing(power)
+                  << detail(0x10, 0x0102, 102, "Power Management").showing(power)
+                  // The lights and curtains fill their tables only once their
+                  // kind is picked: nothing of them shows here.
+                  << numbersPage(0x11, 0, 1, {0x0201}) << detail(0x11, 0x0201, 93, "Lighting").showingNothing()
+                  << numbersPage(0x13, 0, 1, {0x0301}) << detail(0x13, 0x0301, 89, "Curtain").showingNothing();
         row.saves << joinWindowQuery();
         // The detail runs from the address on (offset 2): the end point at
         // offset 74 (record byte 72, 194) and the channel number at 75 (231).

@@ -107,6 +107,29 @@ private slots:
             else
                 std::printf("conformance census: %s row\n", qPrintable(pageClass));
         }
+        // How many rows name every value their reads show (the field check
+        // moves only declared fields; an undeclared read is checked by the
+        // values the row names).
+        int whole = 0;
+        int part = 0;
+        int rows = 0;
+        for (const Row &row : everyRow()) {
+            int declared = 0;
+            for (const Read &read : row.reads)
+                declared += read.fieldsDeclared ? 1 : 0;
+            if (row.reads.isEmpty())
+                continue;
+            ++rows;
+            if (declared == row.reads.size())
+                ++whole;
+            else {
+                part += declared > 0 ? 1 : 0;
+                std::printf("conformance census: %s declares the fields of %d of %d reads\n",
+                            qPrintable(row.pageClass), declared, int(row.reads.size()));
+            }
+        }
+        std::printf("conformance census: %d rows with reads: %d declare every read's fields, %d some, %d none\n",
+                    rows, whole, part, rows - whole - part);
         int dialogs = 0;
         for (auto it = named.cbegin(); it != named.cend(); ++it)
             dialogs += classes.contains(it.key()) ? 0 : 1;
