@@ -531,6 +531,10 @@ struct Row
     // Done before each page of the row is made (empties a program-wide list
     // that a page fills only while it is empty, so every page reads it).
     std::function<void()> beforeOpen;
+    // Done to the page after each read of the fields check: what a user
+    // opens to see the rest of a record (a table row's editors, whose combo
+    // names the scenes by their comments).
+    std::function<void(MyDialog *page)> openedToShow;
     // Two or three values shown for the odd pattern, with the text the
     // page's description gives for those bytes: a field moved by a byte on
     // both its read and its write fails here.

@@ -203,6 +203,57 @@ QStringList shownOnPage(QWidget *page)
     return out;
 }
 
+// What one widget shows to a user who also opens its list and drags it: a
+// combo's items beside the one picked (scene and area comments), a slider's
+// bounds (an AC mode's limits).
+void showWidgetFully(QWidget *widget, QStringList &out)
+{
+    showWidget(widget, out);
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        out << QStringLiteral("listed %1").arg(combo->count());
+        for (int i = 0; i < combo->count(); ++i)
+            out << QStringLiteral("item ") + combo->itemText(i);
+    } else if (auto *slider = qobject_cast<QAbstractSlider *>(widget)) {
+        if (!qobject_cast<QScrollBar *>(widget))
+            out << QStringLiteral("bounds %1 %2").arg(slider->minimum()).arg(slider->maximum());
+    }
+}
+
+QStringList shownFullyIn(QWidget *group)
+{
+    QStringList out;
+    for (QWidget *widget : group->findChildren<QWidget *>())
+        showWidgetFully(widget, out);
+    return out;
+}
+
+bool inGroup(const QWidget *widget)
+{
+    for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (qobject_cast<const QGroupBox *>(up))
+            return true;
+    }
+    return false;
+}
+
+// All a page shows, for the fields check: each group's widgets in full, and
+// beside groups every widget standing in none (a dialog's comment and number
+// edits), not only the painted ones.
+QStringList shownFullyOnPage(QWidget *page)
+{
+    QStringList out;
+    for (QGroupBox *box : page->findChildren<QGroupBox *>())
+        out << QStringLiteral("[%1]").arg(box->title()) << shownFullyIn(box);
+    if (out.isEmpty())
+        return shownFullyIn(page);
+    out << QStringLiteral("[]");
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (!qobject_cast<QGroupBox *>(widget) && !inGroup(widget))
+            showWidgetFully(widget, out);
+    }
+    return out;
+}
+
 // The group of a read or Save; no title: the untitled group, or else the
 // dialog itself (a dialog whose record stands in no group of its own).
 QWidget *groupIn(QWidget *page, const QString &title)
@@ -1575,7 +1626,11 @@ void Runner::fieldsShown()
         said.clear();
         if (!readAll(shown.get(), row, &said))
             return QStringList{QStringLiteral("the read did not end")};
-        return shownOnPage(shown.get());
+        if (row.openedToShow) {
+            row.openedToShow(shown.get());
+            PageFixture::waitIdle(shown.get());
+        }
+        return shownFullyOnPage(shown.get());
     };
     const auto within = [&fields](int read, int offset) {
         return std::any_of(fields.cbegin(), fields.cend(), [read, offset](const PlacedField &one) {

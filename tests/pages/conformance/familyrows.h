@@ -20,7 +20,7 @@ void seedDmxSceneProject();
 QVector<Row> sequenceRows();
 // The first reads of the area tabs of a module (scene, sequence): the system
 // configuration with areas areas and every one of its channels in area 1,
-// then the comments of the areas.
+// then the comments of the areas (each shown whole).
 QVector<Read> areaTabReads(int channels, int areas = 1);
 // Opens the editors of the first row of a group's table: the editor of column.
 QWidget *openFirstRowEditor(QWidget *group, int column);

@@ -68,21 +68,16 @@ Save statusAndName(QVector<Write> writes)
 // decide which presses act. The status block comes with the power on,
 // which every set point needs: the cool set point shows in modes 0 and 10
 // (the odd pattern's), the heat and auto ones only in their modes, the dry
-// one never (dry takes the cool range and set point). The limits show only
-// as the bounds the slider holds its set point in: moved alone from zero
-// each shows only with the set point beyond it, so only a block whose set
-// point is 255 declares the range (its mode's two limits).
+// one never (dry takes the cool range and set point). Of the range, the
+// mode's two limits show, as the bounds the slider drags its set point in.
 QVector<Read> statusWidgetReads(bool withRange, AcStatusBlock block)
 {
     QVector<Read> out{read(0xE120, QByteArray(), 1, status, statusFailed).showing({choiceAt(0)}),
                       read(0xE124, QByteArray(), 11, status, statusFailed).list(5, 6, 1).showingNothing()};
     const int setPointAt = block.mode == 1 ? 5 : block.mode == 3 ? 7 : 1;
     const int lowAt = block.mode == 1 ? 2 : block.mode == 3 ? 4 : 0;
-    if (withRange) {
-        out << read(0x1900, QByteArray(), 9, status, statusFailed);
-        if (block.limits)
-            out.last().showing({numberAt(lowAt), numberAt(lowAt + 1)});
-    }
+    if (withRange)
+        out << read(0x1900, QByteArray(), 9, status, statusFailed).showing({numberAt(lowAt), numberAt(lowAt + 1)});
     Read state = read(0xE0EC, QByteArray(), 9, status, statusFailed).withFixed(0, 1);
     // Mode and fan speed in the nibbles of byte 2 (0x11: heat, high); or
     // the mode kept, with the fan on auto.

@@ -6,6 +6,7 @@
 #include "commentdialogs.h"
 #include "familyrows.h"
 #include "openedbypage.h"
+#include "pagefixture.h"
 #include "rows_energy.h"
 #include "rows_outputs.h"
 #include "rows_zigbee.h"
@@ -13,6 +14,7 @@
 #include "stepsetupdlg.h"
 #include "zigbeescenesetupdlg.h"
 
+#include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -171,11 +173,11 @@ Row gatewayAreaSetup()
     Row r = dialogReads(page, QStringLiteral("ZigbeeAreaSetupDlg"), current);
     r.opened = page.opened;
     // The gateway's channels, those not in the area waiting; area 1's
-    // channels after the unused byte; area 1's comment in its selector item
-    // (area 2's is an item not shown). The area configuration shows nothing.
+    // channels after the unused byte; each area's comment in its selector
+    // item. The area configuration shows nothing.
     showsOnly(r, {{0x2024, bytes("F704"), {numberAt(0)}, true},
                   {0x2024, bytes("F70201"), {numberAt(0)}, true},
-                  areaComment});
+                  {0xF00A, QByteArray(), {textAt(0, 20)}}});
     deviceRecordsUndeclared(r);
     r.make = [] {
         return new OpenedByPage<ZigbeeAreaSetupDlg>(QStringLiteral("AreaTemplate1"), QStringLiteral("Setup"),
@@ -257,11 +259,17 @@ Row stepSetup()
     }
     r.saves << rows;
     // Then the dialog names its scene choices: the comments of the area's
-    // scenes, two for each of the module's four channels.
+    // scenes, two for each of the module's four channels, listed by the scene
+    // combo of a step's editors.
     for (int scene = 1; scene <= 8; ++scene)
         r.reads << read(0xF024, QByteArray(1, char(1)) + char(scene), 20, steps,
                         QStringLiteral("Get %1th Scene Comment (Time Out)!").arg(scene))
-                       .mayBeShort(0);
+                       .mayBeShort(0)
+                       .showing({textAt(0, 20)});
+    r.openedToShow = [steps](MyDialog *dialog) {
+        if (QWidget *group = PageFixture::group(dialog, steps))
+            openFirstRowEditor(group, 1);
+    };
     // Step 1's time 7F A4: 32676 tenths; its scene 0, "Invalid".
     r.shows << Shown{steps, QStringLiteral("54:27:6")} << Shown{steps, QStringLiteral("Invalid")};
     return r;

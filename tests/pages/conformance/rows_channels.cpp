@@ -184,8 +184,6 @@ Row areaChannelPage(const char *pageClass, int type, int channels, bool limits)
     // The configuration's first four bytes are not used (the area count and
     // the channels' areas are fixed); each area's comment stands in its row.
     r.reads[0].showingNothing();
-    for (int area = 1; area <= 3; ++area)
-        r.reads[area].showing({textAt(0, 20)});
     const int load = r.reads.size();
     r.reads << read(0xF012, QByteArray(), channels, channelGroup, QStringLiteral("Failed To Get Load Type!"))
                    .showing(eachChannel(channels, loadTypeAt));

@@ -118,10 +118,8 @@ Row deviceDialogRow(const char *name, const QString &category, QVector<Read> rea
     return r;
 }
 
-// What the frame shows of the record: the comment and the number. Beside
-// groups of its own a dialog's frame stands in none, where the fields
-// check reads nothing: there the two are left out (the row's shows name
-// them).
+// What the frame shows of the record: the comment and the number (beside
+// groups of the dialog's own, they stand in none).
 QVector<FieldAt> frameFields()
 {
     return {textAt(commentAt, 20), numberAt(numberOffset)};
@@ -187,6 +185,7 @@ template <typename Dialog>
 Row securityRow(const char *name, const char *typeCode, const QByteArray &tail = QByteArray())
 {
     Row r = deviceDialogRow<Dialog>(name, security, securityReads(typeCode));
+    r.reads.last().showing(frameFields());
     r.saves << deviceDialogSave({deviceSave(0x12, 1).followedBy(tail)});
     // The zone number 0xE7 is above the range: the edit shows 64.
     showsFrame(r, "64");
@@ -203,8 +202,9 @@ Row sensorRow()
     // bytes stay the pattern's (0xA3 and 0xED in the odd one): touched, they
     // go out as the codes of their boxes (1 and 0x0D).
     r.reads.last().withFixed(86, 0).withFixed(88, 0x82);
-    // The setting's enable tick and mode ticks (zone kind and delay fixed).
-    r.reads.last().showing({choiceAt(85), choiceAt(86), ticksAt(87), choiceAt(88)});
+    // The frame; the setting's enable tick and mode ticks (zone kind and
+    // delay fixed).
+    r.reads.last().showing(frameFields() + QVector<FieldAt>{choiceAt(85), choiceAt(86), ticksAt(87), choiceAt(88)});
     QVector<int> between;
     for (int i = onlineAt; i < 85; ++i)
         between << i;
@@ -268,10 +268,11 @@ Row curtainRow()
         "KezCurtainDlg", QStringLiteral("Curtain Device"),
         {numbersPage(0x10, 0, 1, {}), numbersPage(0x11, 0, 1, {}), numbersPage(0x13, 0, 1, {listed}),
          gatewayDetail(0x13, listed, 89, "Curtain")});
-    // The level after the online byte, then the run, calibrate, work and
-    // LED modes (1: the second radio of each pair).
-    r.reads.last().showing({numberAt(onlineAt + 1), choiceAt(onlineAt + 2), choiceAt(onlineAt + 3),
-                            choiceAt(onlineAt + 4), choiceAt(onlineAt + 5)});
+    // The frame; the level after the online byte, then the run, calibrate,
+    // work and LED modes (1: the second radio of each pair).
+    r.reads.last().showing(frameFields()
+                           + QVector<FieldAt>{numberAt(onlineAt + 1), choiceAt(onlineAt + 2), choiceAt(onlineAt + 3),
+                                              choiceAt(onlineAt + 4), choiceAt(onlineAt + 5)});
     r.saves << deviceDialogSave({deviceSave(0x13, 3, bytesOf({0}), onlineAt + 6, {onlineAt})});
     // The level 0x31 (49 %); the curtain number 0xE7 is above the range: 100.
     const QString level = QStringLiteral("Curtain Level");
@@ -341,10 +342,8 @@ QVector<Row> gatewayDeviceDialogRows()
     environment.saves << deviceDialogSave({deviceSave(0x17, 1)});
     // The environment number 0xE7 is above the range: the edit shows 100.
     showsFrame(environment, "100");
-    Row zone = securityRow<KezSecurityDlg>("KezSecurityDlg", "1207");
-    zone.reads.last().showing(frameFields());
     return {environment,
-            zone,
+            securityRow<KezSecurityDlg>("KezSecurityDlg", "1207"),
             sirenRow(),
             sensorRow(),
             lockTested(securityRow<KezSecurityLockDlg>("KezSecurityLockDlg", "1203")),

@@ -101,13 +101,17 @@ Row pictureTypeMoodPage(const char *pageClass, int type)
             << read(0xA146, bytes("02"), moodKeys, keys, QStringLiteral("Failed To Get Key Picture!"))
                    .mayBeShort(0)
                    .showingNothing();
-    // The comments of the second tab's keys stand on a tab not shown.
+    // The comments of the second tab's keys are kept for the picture
+    // dialog: the tab combo names no key, and picking that tab reads them
+    // again.
     for (int i = 0; i < moodKeys; ++i) {
         r.reads << read(0xE004, QByteArray(1, char(firstKey + i)), 20, keys,
                         QStringLiteral("Get %1th Key Comment (Time Out)!").arg(i + 1))
                        .mayBeShort(0);
         if (i < perTab)
             r.reads.last().showing({textAt(0, 20)});
+        else
+            r.reads.last().showingNothing();
     }
     r.reads << read(0xE008, QByteArray(), firstKey - 1 + perTab, keys, QStringLiteral("Get Key Mode (Time Out)!"))
                    .mayBeShort(0)

@@ -75,7 +75,8 @@ QVector<Read> areaTabReads(int channels, int areas)
     for (int area = 1; area <= areas; ++area)
         out << read(0xF00A, QByteArray(1, char(area)), 20, group,
                     QStringLiteral("Get %1th Area Comment (Time Out)!").arg(area))
-                   .mayBeShort(0);
+                   .mayBeShort(0)
+                   .showing({textAt(0, 20)});
     return out;
 }
 
@@ -94,10 +95,9 @@ Row moduleScenePage(const char *pageClass, int type, int channels)
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
     r.reads << areaTabReads(channels, 3);
     // Bytes 0 to 3 of the system configuration are not used; the area count
-    // and the channels' areas stand fixed. Then area 1's comment, the combo's
-    // current item (the other areas' are items not shown).
+    // and the channels' areas stand fixed. Then the areas' comments, the
+    // combo's items.
     r.reads[0].showingNothing();
-    r.reads[1].showing({textAt(0, 20)});
     for (int area = 1; area <= 3; ++area) {
         for (int scene = 1; scene <= 3; ++scene) {
             const QByteArray key = QByteArray(1, char(area)) + char(scene);

@@ -66,10 +66,9 @@ Row moduleSequencePage(const char *pageClass, int type, bool dmx)
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
     r.reads << areaTabReads(4, 3);
     // Bytes 0 to 3 of the system configuration are not used; the area count
-    // and the channels' areas stand fixed. Then area 1's comment, the combo's
-    // current item (the other areas' are items not shown).
+    // and the channels' areas stand fixed. Then the areas' comments, the
+    // combo's items.
     r.reads[0].showingNothing();
-    r.reads[1].showing({textAt(0, 20)});
     for (int area = 1; area <= 3; ++area) {
         QVector<Read> &reads = area == 1 ? r.reads : r.pickReads;
         const QByteArray inArea(1, char(area));

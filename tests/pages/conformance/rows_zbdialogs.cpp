@@ -144,10 +144,8 @@ QVector<Shown> frameShows()
 // A light of type 0x11 to 0x14: its restore bytes (mode, state, level, hue
 // or temperature, saturation at 54 to 58) go out after the number, the
 // converter keeping them from firmware 1.3 on.
-// What a device dialog shows of its record: the comment and the number.
-// Beside groups of its own a dialog's frame stands in none, where the
-// fields check reads nothing: there the two are left out (the row's shows
-// name them).
+// What a device dialog shows of its record: the comment and the number
+// (beside groups of the dialog's own, they stand in none).
 QVector<FieldAt> frameFields()
 {
     return {textAt(commentAt, 10), numberAt(numberOffset)};
@@ -173,7 +171,7 @@ Row lightRow(const char *name, int type)
 {
     Row r{QString::fromLatin1(name), 32890, lightsAndCurtains(type, -1), {}};
     // The curtain's number is only checked against.
-    r.reads[1].showing(lightFields(type));
+    r.reads[1].showing(frameFields() + lightFields(type));
     r.reads[3].showingNothing();
     // The curtains are read with the lights: the table shows neither when
     // they fail.
@@ -366,11 +364,11 @@ QVector<Row> zigbeeConverterDialogRows()
                                                                      .withFixed(59, 0x82)});
         r.spoiledReads = {4, 5};
         // The lights' and curtains' numbers are only checked against; the
-        // sensor's group shows the multipliers of its fixed delay (its frame,
-        // flag, kind and mode ticks stand in no group).
+        // sensor shows its frame, flag, kind and mode ticks (in no group) and
+        // the multipliers of its fixed delay.
         r.reads[1].showingNothing();
         r.reads[3].showingNothing();
-        r.reads[5].showing({choiceAt(59)});
+        r.reads[5].showing(frameFields() + QVector<FieldAt>{choiceAt(56), choiceAt(57), ticksAt(58), choiceAt(59)});
         r.make = [] {
             return new OpenedByPage<ZigbeeSecuritySensorDlg>(
                 QStringLiteral("ZigbeeDeviceTemplate0"), openingRow(QStringLiteral("Security Sensor"), 15),

@@ -329,9 +329,8 @@ QVector<Row> zigbeeSecurityRows()
         row.reads << channelLists(areas);
         // The area limit is kept and the areas and channels are fixed: the
         // configurations show nothing else. The combo shows the areas'
-        // comments (area 2's an item not picked, which declares nothing), the
-        // scene list the scenes'; a dimmer's entry its action (1 Enable) and
-        // level, not the hue, saturation and colour step.
+        // comments, the scene list the scenes'; a dimmer's entry its action
+        // (1 Enable) and level, not the hue, saturation and colour step.
         row.reads << read(zigbeeOperation, key({0xF7, 0x01}), 2, areas, QStringLiteral("Failed To Get Area Config!"),
                           key({0xF8}))
                          .withFixed(1, 2)
@@ -340,7 +339,8 @@ QVector<Row> zigbeeSecurityRows()
                          .mayBeShort(0)
                          .showing({textAt(0, 20)})
                   << read(0xF00A, key({0x02}), 20, areas, QStringLiteral("Get 2th Area Comment (Time Out)!"))
-                         .mayBeShort(0);
+                         .mayBeShort(0)
+                         .showing({textAt(0, 20)});
         for (int scene = 1; scene <= 3; ++scene)
             row.reads << read(0xF024, key({0x01, scene}), 20, scenes,
                               QStringLiteral("Get %1th Scene (Time Out)!").arg(scene))
