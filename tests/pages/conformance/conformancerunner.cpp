@@ -855,6 +855,22 @@ bool enterValue(QWidget *widget, const QVariant &value)
     return false;
 }
 
+// Why enterValue took no value into widget.
+QString notEntered(QWidget *widget, const QVariant &value)
+{
+    if (!widget)
+        return QStringLiteral("the field is not there over zeros");
+    if (!widget->isVisible() || !widget->isEnabled())
+        return QStringLiteral("the field is hidden or disabled over zeros");
+    if (enteredValue(widget) == value)
+        return QStringLiteral("over zeros the field already shows the value");
+    bool number = false;
+    value.toString().toDouble(&number);
+    if (qobject_cast<QLineEdit *>(widget) && !number)
+        return QStringLiteral("a text that is no number is not typed over zeros");
+    return QStringLiteral("over zeros the field does not take the value");
+}
+
 // A table whose cells the user edits in place, as it stands now.
 bool inPlace(QTableWidget *table)
 {
@@ -920,13 +936,17 @@ bool cellAsShown(QTableWidget *table, int row, int column, MyDialog *page, QVari
 
 // The user enters value into a table cell showing another one (its editor
 // opened; an EditListCtrl cell then left with Return). False when the cell
-// opens no editor, already shows value or cannot take it.
-bool cellEntered(QTableWidget *table, int row, int column, MyDialog *page, const QVariant &value)
+// opens no editor, already shows value or cannot take it (why says which).
+bool cellEntered(QTableWidget *table, int row, int column, MyDialog *page, const QVariant &value, QString *why)
 {
     QWidget *editor = openCell(table, row, column, page);
-    if (!editor)
+    if (!editor) {
+        *why = QStringLiteral("over zeros the cell opens no editor");
         return false;
+    }
     const bool entered = enterValue(editor, value);
+    if (!entered)
+        *why = notEntered(editor, value);
     if (qobject_cast<EditListCtrl *>(table))
         QTest::keyClick(editor, Qt::Key_Return);
     PageFixture::waitIdle(page);
@@ -1153,6 +1173,11 @@ bool Runner::checks(const QString &pageClass, const QString &check, const QStrin
     return false;
 }
 
+void Runner::notCompared(const QString &pageClass, const QString &step, const QString &why)
+{
+    ++uncompared[pageClass][step][why];
+}
+
 void Runner::covered(const QString &pageClass, const QString &property, int count)
 {
     ran[pageClass] << property;
@@ -1195,7 +1220,16 @@ void Runner::cleanupTestCase()
         }
         std::printf("conformance covered: %s %s%s\n", qPrintable(row.pageClass), qPrintable(done.join(' ')),
                     broken.isEmpty() ? "" : qPrintable(QStringLiteral(" (failed: %1)").arg(broken.join(' '))));
-        const QMap<QString, QString> why = held.value(row.pageClass);
+        QMap<QString, QString> why = held.value(row.pageClass);
+        const auto notMade = uncompared.value(row.pageClass);
+        for (auto step = notMade.cbegin(); step != notMade.cend(); ++step) {
+            QStringList reasons;
+            for (auto it = step.value().cbegin(); it != step.value().cend(); ++it)
+                reasons << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
+            QString &text = why[step.key()];
+            text += (text.isEmpty() ? QString() : QStringLiteral("; ")) + QStringLiteral("not compared: ")
+                    + reasons.join(QStringLiteral("; "));
+        }
         for (auto it = why.cbegin(); it != why.cend(); ++it)
             std::printf("conformance held out: %s %s: %s\n", qPrintable(row.pageClass), qPrintable(it.key()),
                         qPrintable(it.value()));
@@ -2104,10 +2138,15 @@ void Runner::userHands()
             // once re-entered; the Save may show either.
             const QStringList shownReentered = showing();
             const QStringList one = asText(press(onPage, pressed, &said));
-            // Refused with a word on another field of the record (one
-            // the pattern left invalid): nothing sent, and said why.
-            if (one.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!")))
+            // Refused with a word (a value the widget shows but its check
+            // does not take, or another field the pattern left invalid):
+            // nothing sent, and said why; nothing to compare.
+            if (one.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!"))) {
+                notCompared(page, check + QStringLiteral(" of ") + pressed.group,
+                            QStringLiteral("re-entered as shown, the Save is refused: \"%1\"")
+                                .arg(said.join(QStringLiteral(" | "))));
                 return false;
+            }
             if (pattern != int(Pattern::Zeros))
                 reentered << (cell ? Reentered{cellPlace.at, cellPlace.value, one, cellPlace.row, cellPlace.column}
                                    : Reentered{at, enteredValue(field), one});
@@ -2147,15 +2186,32 @@ void Runner::userHands()
         };
         {
             const QList<QWidget *> widgets = box->findChildren<QWidget *>();
+            const QString fieldsStep = QStringLiteral("P5 typed as shown of ") + pressed.group;
             for (QWidget *field : widgets) {
-                if (typedAsShown >= 6)
-                    break;
-                if (reenterOne(shown.get(), field, int(widgets.indexOf(field)),
-                               QString::fromLatin1(field->metaObject()->className()), [field] { return asShown(field); },
+                const QString what = QString::fromLatin1(field->metaObject()->className());
+                if (typedAsShown >= 6) {
+                    if (reenterable(field))
+                        notCompared(page, fieldsStep, QStringLiteral("a field past the first six re-entered"));
+                    continue;
+                }
+                bool tookNoEntry = false;
+                if (reenterOne(shown.get(), field, int(widgets.indexOf(field)), what,
+                               [field, &tookNoEntry] {
+                                   const bool could = reenterable(field);
+                                   tookNoEntry = could && !asShown(field);
+                                   return could && !tookNoEntry;
+                               },
                                [&] { return shownIn(box); }, false))
                     ++typedAsShown;
                 if (QTest::currentTestFailed())
                     return;
+                // A radio not ticked shows no value of its own, nor a combo
+                // showing no item; any other field takes back what it shows.
+                auto *radio = qobject_cast<QAbstractButton *>(field);
+                auto *combo = qobject_cast<QComboBox *>(field);
+                if (tookNoEntry && !(radio && radio->autoExclusive() && !radio->isChecked())
+                    && !(combo && combo->currentIndex() < 0))
+                    notCompared(page, fieldsStep, QStringLiteral("a %1 does not take back what it shows").arg(what));
             }
             // What was sent reads back as it was shown.
             if (typedAsShown > 0 && !pressed.onlyChanged) {
@@ -2222,6 +2278,11 @@ void Runner::userHands()
             if (reaching >= 0)
                 break;
         }
+        // No edit made, or each refused with a word: nothing to compare.
+        if (reaching < 0 && !tried)
+            notCompared(page, QStringLiteral("P5 one edit of ") + pressed.group,
+                        triedOn.isEmpty() ? QStringLiteral("no field of the group takes an edit")
+                                          : QStringLiteral("each edit's Save is refused with a word"));
         // An edit that reaches no write: the Save drops what the user did.
         QVERIFY2(reaching >= 0 || !tried || !checks(page, QStringLiteral("P5 one edit"), pressed.group),
                  qPrintable(pressed.group + QStringLiteral(", one edit: no edit reached the write: ")
@@ -2286,6 +2347,9 @@ void Runner::userHands()
             }
             steps[page][QStringLiteral("typed-as-shown")] += cellsAsShown;
             const QString check = QStringLiteral("P5 cells typed as shown");
+            if (cellsAsShown == 0)
+                notCompared(page, check + QStringLiteral(" of ") + pressed.group,
+                            QStringLiteral("no cell of the first and last rows takes back what it shows"));
             if (cellsAsShown > 0 && pressed.onlyChanged) {
                 const QStringList again = asText(press(cells.get(), pressed, &said));
                 QVERIFY2(again.isEmpty() || !checks(page, check, pressed.group),
@@ -2362,19 +2426,52 @@ void Runner::userHands()
         const QList<QWidget *> widgets = box->findChildren<QWidget *>();
         const QList<QTableWidget *> tables = box->findChildren<QTableWidget *>();
         const QString check = cells ? QStringLiteral("P5 cells typed as shown") : QStringLiteral("P5 typed as shown");
+        const QString step = check + QStringLiteral(" of ") + pressed.group;
+        const auto refusal = [](const QStringList &sent, const QStringList &said) {
+            return sent.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!"));
+        };
+        // The zeros record saved untouched first: a refusal it brings (a
+        // record no Save takes) tells nothing of an entry; so does one an
+        // earlier entry on this page brought.
+        QStringList saidUntouched;
+        const QStringList untouched = asText(press(shown.get(), pressed, &saidUntouched));
+        bool refusedOnPage = refusal(untouched, saidUntouched);
         for (const Reentered &one : qAsConst(reentered)) {
             if ((one.row >= 0) != cells)
                 continue;
             const QStringList held = expected(pressed);
             QWidget *field = cells ? tables.value(one.at) : widgets.value(one.at);
             auto *table = qobject_cast<QTableWidget *>(field);
+            QString why = QStringLiteral("over zeros the table has no such row");
             const bool entered = cells ? table && inPlace(table) && one.row < table->rowCount()
-                                             && cellEntered(table, one.row, one.column, shown.get(), one.value)
+                                             && cellEntered(table, one.row, one.column, shown.get(), one.value, &why)
                                        : field && enterValue(field, one.value);
-            if (!entered)
+            if (!entered) {
+                notCompared(page, step, cells ? why : notEntered(field, one.value));
                 continue;
+            }
             QStringList said;
             const QStringList sent = asText(press(shown.get(), pressed, &said));
+            // Sent as shown, refused over zeros with words of its own: the
+            // value is judged by the record it was read from.
+            if (refusal(sent, said)) {
+                QVERIFY2(refusedOnPage || one.sent.isEmpty() || !checks(page, check, pressed.group),
+                         qPrintable(QStringLiteral("%1, typed as shown (%2): re-entered as shown it sent [%3]; "
+                                                   "entered over zeros, whose untouched Save sent [%4], refused: %5")
+                                        .arg(pressed.group, one.value.toString(), one.sent.join(", "),
+                                             untouched.join(", "), said.join(" | "))));
+                notCompared(page, step,
+                            refusedOnPage ? QStringLiteral("over zeros the Save is refused before the entry")
+                                          : QStringLiteral("refused over zeros as it was re-entered as shown"));
+                refusedOnPage = true;
+                continue;
+            }
+            // Nothing sent and a success said is a failure said as one.
+            QVERIFY2(!sent.isEmpty() || pressed.onlyChanged || !said.contains(QStringLiteral("Success!"))
+                         || !checks(page, check, pressed.group),
+                     qPrintable(QStringLiteral("%1, typed as shown (%2): entered over zeros the Save sent nothing "
+                                               "and said %3")
+                                    .arg(pressed.group, one.value.toString(), said.join(" | "))));
             QVector<QPair<int, int>> places =
                 pressed.onlyChanged ? changedPlaces(sent, held) : differingPlaces(sent, held);
             // A checksum the device computes moves with any field.
@@ -2389,15 +2486,25 @@ void Runner::userHands()
             // there tells nothing of this field's code.)
             const bool tick =
                 cells ? pressed.cellsShareBytes : qobject_cast<QAbstractButton *>(field) != nullptr;
-            if (places.isEmpty() || one.sent.size() != sent.size() || places.size() > (tick ? 1 : 2)
-                || places.first().first != places.last().first
-                || places.last().second - places.first().second > 1)
+            QString notMade;
+            if (one.sent.size() != sent.size())
+                notMade = QStringLiteral("over zeros the Save sends another number of writes than as shown");
+            else if (places.isEmpty())
+                notMade = QStringLiteral("over zeros the entry changes no byte of the record");
+            else if (places.size() > (tick ? 1 : 2) || places.first().first != places.last().first
+                     || places.last().second - places.first().second > 1)
+                notMade = QStringLiteral("over zeros the entry changes bytes of other values too");
+            if (!notMade.isEmpty()) {
+                notCompared(page, step, notMade);
                 continue;
+            }
             // The write as shown is one of the same operation and length.
             const QStringList shownWrite = one.sent.at(places.first().first).split(QLatin1Char(' '));
             const QStringList enteredWrite = sent.at(places.first().first).split(QLatin1Char(' '));
-            if (shownWrite.size() != enteredWrite.size() || shownWrite.value(0) != enteredWrite.value(0))
+            if (shownWrite.size() != enteredWrite.size() || shownWrite.value(0) != enteredWrite.value(0)) {
+                notCompared(page, step, QStringLiteral("as shown the write is of another operation or length"));
                 continue;
+            }
             QStringList wrong;
             for (const auto &place : places) {
                 const int shownByte = byteAt(one.sent, place).toInt(nullptr, 16);
@@ -2425,6 +2532,9 @@ void Runner::userHands()
         return std::any_of(reentered.cbegin(), reentered.cend(),
                            [cells](const Reentered &one) { return (one.row >= 0) == cells; });
     };
+    if (anyReentered(false) && pressed.onlyChanged)
+        notCompared(page, QStringLiteral("P5 typed as shown of ") + pressed.group,
+                    QStringLiteral("a Save of changed records: its fields are not entered over zeros"));
     if (anyReentered(false) && !pressed.onlyChanged) {
         overZeros(false);
         if (QTest::currentTestFailed())
@@ -2456,8 +2566,13 @@ void Runner::userHands()
         if (one.group == pressed.group && one.button.isEmpty() && !one.bySave)
             lastRead = qMax(lastRead, i);
     }
-    if (pattern == int(Pattern::Odd) && inFirstJob && !pressed.writes.isEmpty() && reaching >= 0
-        && checks(page, QStringLiteral("P5 typed during job 1"), pressed.group)) {
+    if (pattern == int(Pattern::Odd) && (!inFirstJob || pressed.writes.isEmpty() || reaching < 0)) {
+        // No place for the step, said with its reason.
+        notCompared(page, QStringLiteral("P5 typed during job 1 of ") + pressed.group,
+                    pressed.writes.isEmpty() ? QStringLiteral("the Save names no write")
+                    : !inFirstJob           ? QStringLiteral("the Save writes a record job 1 does not read")
+                                            : QStringLiteral("no edit of the group reaches the Save's write"));
+    } else if (pattern == int(Pattern::Odd) && checks(page, QStringLiteral("P5 typed during job 1"), pressed.group)) {
         OpenPage shown = begin(row, Pattern(pattern), Opening::Unread);
         device->holdAfter(lastRead);
         shown->refresh();
@@ -2616,8 +2731,11 @@ void Runner::heldAsShown(const Row &row, const Save &pressed)
         QVERIFY2(field, qPrintable(pressed.group));
         const QString what = QString::fromLatin1(field->metaObject()->className());
         const Outcome heldBefore = saveOn(asHeld.get());
-        if (!asShown(field))
+        if (!asShown(field)) {
+            notCompared(page, QStringLiteral("P5 typed as shown of ") + pressed.group,
+                        QStringLiteral("over held bytes a %1 does not take back what it shows").arg(what));
             continue;
+        }
         PageFixture::waitIdle(asHeld.get());
         const QVariant value = enteredValue(field);
         const Outcome shown = saveOn(asHeld.get());
@@ -2632,12 +2750,17 @@ void Runner::heldAsShown(const Row &row, const Save &pressed)
             QVERIFY2(again, qPrintable(pressed.group));
             Edited state;
             markTicked(groupIn(saved.get(), pressed.group));
-            if (plainOther(again, state)) {
+            const QString setBack = QStringLiteral("P3 set back over held bytes of ") + pressed.group;
+            if (!plainOther(again, state))
+                notCompared(page, setBack, QStringLiteral("a %1 takes no other value").arg(what));
+            else {
                 QStringList said;
                 const QStringList other = asText(press(saved.get(), pressed, &said));
                 const bool good = !other.isEmpty()
                                   && (pressed.silentSuccess ? said.isEmpty() : said.contains(QStringLiteral("Success!")));
-                if (good) {
+                if (!good)
+                    notCompared(page, setBack, QStringLiteral("another value's Save is not a good one"));
+                else {
                     editBack(state);
                     PageFixture::waitIdle(saved.get());
                     const Outcome back = saveOn(saved.get());
@@ -2658,8 +2781,11 @@ void Runner::heldAsShown(const Row &row, const Save &pressed)
         QWidget *zeroField = fieldOn(zeros.get(), at);
         QVERIFY2(zeroField, qPrintable(pressed.group));
         const Outcome zerosBefore = saveOn(zeros.get());
-        if (!enterValue(zeroField, value))
+        if (!enterValue(zeroField, value)) {
+            notCompared(page, QStringLiteral("P5 typed as shown of ") + pressed.group,
+                        QStringLiteral("over held bytes, then: ") + notEntered(zeroField, value));
             continue;
+        }
         PageFixture::waitIdle(zeros.get());
         const Outcome entered = saveOn(zeros.get());
         const bool shownRefused = ownRefusal(heldBefore, shown);
@@ -2765,8 +2891,11 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
         return 0;
     // A dialog row: every button of the dialog; a page: of the cut read's group.
     QWidget *scope = row.make ? page : groupIn(page, spoiled.group);
-    if (!scope)
+    if (!scope) {
+        notCompared(row.pageClass, QStringLiteral("P5 every button after ") + readName(spoiled) + QStringLiteral(" cut"),
+                    QStringLiteral("the read's group is not shown once it was cut"));
         return 0;
+    }
     // A field of the group edited, so that a Save of changed records has one.
     Edited state;
     markTicked(scope);
