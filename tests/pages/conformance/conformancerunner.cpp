@@ -792,6 +792,8 @@ struct Reentered
     // its group's tables.
     int row = -1;
     int column = -1;
+    // What the device held before that Save.
+    QStringList held;
 };
 
 // The value a field shows, as enterValue takes it.
@@ -2147,9 +2149,18 @@ void Runner::userHands()
                                 .arg(said.join(QStringLiteral(" | "))));
                 return false;
             }
-            if (pattern != int(Pattern::Zeros))
+            // A Save of changed records that sends nothing for a re-entry
+            // (an empty text typed back among them) tells nothing.
+            if (pressed.onlyChanged && one.isEmpty()) {
+                notCompared(page, check + QStringLiteral(" of ") + pressed.group,
+                            QStringLiteral("a Save of changed records sends nothing for the re-entry"));
+                return false;
+            }
+            if (pattern != int(Pattern::Zeros)) {
                 reentered << (cell ? Reentered{cellPlace.at, cellPlace.value, one, cellPlace.row, cellPlace.column}
                                    : Reentered{at, enteredValue(field), one});
+                reentered.last().held = held;
+            }
             if (one != held) {
                 QStringList there;
                 if (!cell)
@@ -2161,6 +2172,12 @@ void Runner::userHands()
             state.widget = field;
             if (auto *typed = qobject_cast<QLineEdit *>(field))
                 state.text = typed->text();
+            // A Save of changed records may rewrite records beside the
+            // field's (a count of those it sends): it is not held to the
+            // field's bytes.
+            if (pressed.onlyChanged)
+                notCompared(page, check + QStringLiteral(" of ") + pressed.group,
+                            QStringLiteral("a Save of changed records is not held to the re-entered field's bytes"));
             const bool inField = pressed.onlyChanged || withinOneField(one, held, fieldWidth(state, one, held))
                                  || !checks(page, check, pressed.group);
             if (!QTest::qVerify(inField, "within one field",
@@ -2214,7 +2231,7 @@ void Runner::userHands()
                     notCompared(page, fieldsStep, QStringLiteral("a %1 does not take back what it shows").arg(what));
             }
             // What was sent reads back as it was shown.
-            if (typedAsShown > 0 && !pressed.onlyChanged) {
+            if (typedAsShown > 0) {
                 const QStringList reenteredShown = shownIn(box);
                 QVERIFY(readAll(shown.get(), row));
                 if (QWidget *again = groupIn(shown.get(), pressed.group))
@@ -2229,7 +2246,8 @@ void Runner::userHands()
                          qPrintable(pressed.group + QStringLiteral(", typed as shown: what was sent reads back "
                                                                    "as another value: ")
                                     + differ.join(", ") + QStringLiteral("; re-coded: ") + recoded.join("; ")));
-                asRead = expected(pressed);
+                if (!pressed.onlyChanged)
+                    asRead = expected(pressed);
             }
         }
         steps[page][QStringLiteral("typed-as-shown")] += typedAsShown;
@@ -2443,9 +2461,20 @@ void Runner::userHands()
             QWidget *field = cells ? tables.value(one.at) : widgets.value(one.at);
             auto *table = qobject_cast<QTableWidget *>(field);
             QString why = QStringLiteral("over zeros the table has no such row");
-            const bool entered = cells ? table && inPlace(table) && one.row < table->rowCount()
-                                             && cellEntered(table, one.row, one.column, shown.get(), one.value, &why)
-                                       : field && enterValue(field, one.value);
+            // A field showing the value over zeros too is re-entered there
+            // as shown: where either Save re-coded it, the two agree.
+            const bool sameShown = !cells && field && field->isVisible() && field->isEnabled()
+                                   && enteredValue(field) == one.value;
+            if (sameShown && !asShown(field)) {
+                notCompared(page, step, QStringLiteral("over zeros the field shows the value and takes no re-entry"));
+                continue;
+            }
+            const bool entered = sameShown
+                                 || (cells ? table && inPlace(table) && one.row < table->rowCount()
+                                                 && cellEntered(table, one.row, one.column, shown.get(), one.value, &why)
+                                           : field && enterValue(field, one.value));
+            if (sameShown)
+                PageFixture::waitIdle(shown.get());
             if (!entered) {
                 notCompared(page, step, cells ? why : notEntered(field, one.value));
                 continue;
@@ -2474,10 +2503,18 @@ void Runner::userHands()
                                     .arg(pressed.group, one.value.toString(), said.join(" | "))));
             QVector<QPair<int, int>> places =
                 pressed.onlyChanged ? changedPlaces(sent, held) : differingPlaces(sent, held);
+            if (sameShown && one.sent.size() == sent.size()) {
+                for (const auto &place : differingPlaces(one.sent, one.held)) {
+                    if (!places.contains(place))
+                        places << place;
+                }
+                std::sort(places.begin(), places.end());
+            }
             // A checksum the device computes moves with any field.
             places.erase(std::remove_if(places.begin(), places.end(),
                                         [&](const QPair<int, int> &place) {
-                                            return computedByte(row, pressed, sent.at(place.first), place.second);
+                                            return place.first >= sent.size()
+                                                   || computedByte(row, pressed, sent.at(place.first), place.second);
                                         }),
                          places.end());
             // Only where the entry changed its own bytes there: one byte for a
@@ -2490,7 +2527,8 @@ void Runner::userHands()
             if (one.sent.size() != sent.size())
                 notMade = QStringLiteral("over zeros the Save sends another number of writes than as shown");
             else if (places.isEmpty())
-                notMade = QStringLiteral("over zeros the entry changes no byte of the record");
+                notMade = sameShown ? QStringLiteral("the value shows over both records and neither Save re-codes it")
+                                    : QStringLiteral("over zeros the entry changes no byte of the record");
             else if (places.size() > (tick ? 1 : 2) || places.first().first != places.last().first
                      || places.last().second - places.first().second > 1)
                 notMade = QStringLiteral("over zeros the entry changes bytes of other values too");
@@ -2509,7 +2547,11 @@ void Runner::userHands()
             for (const auto &place : places) {
                 const int shownByte = byteAt(one.sent, place).toInt(nullptr, 16);
                 const int enteredByte = byteAt(sent, place).toInt(nullptr, 16);
-                const int bits = tick ? enteredByte ^ byteAt(held, place).toInt(nullptr, 16) : 0xFF;
+                // A tick's bits: those it set over zeros (or, showing there
+                // too, those either Save re-coded).
+                const int recodedAsShown =
+                    sameShown ? shownByte ^ byteAt(one.held, place).toInt(nullptr, 16) : 0;
+                const int bits = tick ? (enteredByte ^ byteAt(held, place).toInt(nullptr, 16)) | recodedAsShown : 0xFF;
                 if ((shownByte ^ enteredByte) & bits)
                     wrong << QStringLiteral("byte %1 of write %2: %3 as shown, %4 entered over zeros")
                                  .arg(place.second - 1)
