@@ -792,8 +792,6 @@ struct Reentered
     // its group's tables.
     int row = -1;
     int column = -1;
-    // What the device held before that Save.
-    QStringList held;
 };
 
 // The value a field shows, as enterValue takes it.
@@ -2159,7 +2157,6 @@ void Runner::userHands()
             if (pattern != int(Pattern::Zeros)) {
                 reentered << (cell ? Reentered{cellPlace.at, cellPlace.value, one, cellPlace.row, cellPlace.column}
                                    : Reentered{at, enteredValue(field), one});
-                reentered.last().held = held;
             }
             if (one != held) {
                 QStringList there;
@@ -2461,37 +2458,24 @@ void Runner::userHands()
             QWidget *field = cells ? tables.value(one.at) : widgets.value(one.at);
             auto *table = qobject_cast<QTableWidget *>(field);
             QString why = QStringLiteral("over zeros the table has no such row");
-            // A field showing the value over zeros too is re-entered there
-            // as shown: where either Save re-coded it, the two agree.
-            const bool sameShown = !cells && field && field->isVisible() && field->isEnabled()
-                                   && enteredValue(field) == one.value;
-            if (sameShown && !asShown(field)) {
-                notCompared(page, step, QStringLiteral("over zeros the field shows the value and takes no re-entry"));
-                continue;
-            }
-            const bool entered = sameShown
-                                 || (cells ? table && inPlace(table) && one.row < table->rowCount()
-                                                 && cellEntered(table, one.row, one.column, shown.get(), one.value, &why)
-                                           : field && enterValue(field, one.value));
-            if (sameShown)
-                PageFixture::waitIdle(shown.get());
+            const bool entered = cells ? table && inPlace(table) && one.row < table->rowCount()
+                                             && cellEntered(table, one.row, one.column, shown.get(), one.value, &why)
+                                       : field && enterValue(field, one.value);
             if (!entered) {
                 notCompared(page, step, cells ? why : notEntered(field, one.value));
                 continue;
             }
             QStringList said;
             const QStringList sent = asText(press(shown.get(), pressed, &said));
-            // Sent as shown, refused over zeros with words of its own: the
-            // value is judged by the record it was read from.
+            // Refused over zeros with words of its own: a check across
+            // fields (a lowest limit over a highest one of zero) may say
+            // so rightly; its words are told.
             if (refusal(sent, said)) {
-                QVERIFY2(refusedOnPage || one.sent.isEmpty() || !checks(page, check, pressed.group),
-                         qPrintable(QStringLiteral("%1, typed as shown (%2): re-entered as shown it sent [%3]; "
-                                                   "entered over zeros, whose untouched Save sent [%4], refused: %5")
-                                        .arg(pressed.group, one.value.toString(), one.sent.join(", "),
-                                             untouched.join(", "), said.join(" | "))));
                 notCompared(page, step,
-                            refusedOnPage ? QStringLiteral("over zeros the Save is refused before the entry")
-                                          : QStringLiteral("refused over zeros as it was re-entered as shown"));
+                            refusedOnPage || one.sent.isEmpty()
+                                ? QStringLiteral("over zeros the Save is refused before the entry")
+                                : QStringLiteral("sent as shown, refused over zeros: \"%1\"")
+                                      .arg(said.join(QStringLiteral(" | "))));
                 refusedOnPage = true;
                 continue;
             }
@@ -2503,13 +2487,6 @@ void Runner::userHands()
                                     .arg(pressed.group, one.value.toString(), said.join(" | "))));
             QVector<QPair<int, int>> places =
                 pressed.onlyChanged ? changedPlaces(sent, held) : differingPlaces(sent, held);
-            if (sameShown && one.sent.size() == sent.size()) {
-                for (const auto &place : differingPlaces(one.sent, one.held)) {
-                    if (!places.contains(place))
-                        places << place;
-                }
-                std::sort(places.begin(), places.end());
-            }
             // A checksum the device computes moves with any field.
             places.erase(std::remove_if(places.begin(), places.end(),
                                         [&](const QPair<int, int> &place) {
@@ -2527,8 +2504,7 @@ void Runner::userHands()
             if (one.sent.size() != sent.size())
                 notMade = QStringLiteral("over zeros the Save sends another number of writes than as shown");
             else if (places.isEmpty())
-                notMade = sameShown ? QStringLiteral("the value shows over both records and neither Save re-codes it")
-                                    : QStringLiteral("over zeros the entry changes no byte of the record");
+                notMade = QStringLiteral("over zeros the entry changes no byte of the record");
             else if (places.size() > (tick ? 1 : 2) || places.first().first != places.last().first
                      || places.last().second - places.first().second > 1)
                 notMade = QStringLiteral("over zeros the entry changes bytes of other values too");
@@ -2547,11 +2523,7 @@ void Runner::userHands()
             for (const auto &place : places) {
                 const int shownByte = byteAt(one.sent, place).toInt(nullptr, 16);
                 const int enteredByte = byteAt(sent, place).toInt(nullptr, 16);
-                // A tick's bits: those it set over zeros (or, showing there
-                // too, those either Save re-coded).
-                const int recodedAsShown =
-                    sameShown ? shownByte ^ byteAt(one.held, place).toInt(nullptr, 16) : 0;
-                const int bits = tick ? (enteredByte ^ byteAt(held, place).toInt(nullptr, 16)) | recodedAsShown : 0xFF;
+                const int bits = tick ? enteredByte ^ byteAt(held, place).toInt(nullptr, 16) : 0xFF;
                 if ((shownByte ^ enteredByte) & bits)
                     wrong << QStringLiteral("byte %1 of write %2: %3 as shown, %4 entered over zeros")
                                  .arg(place.second - 1)
