@@ -2343,7 +2343,12 @@ void Runner::userHands()
                         if (!opens)
                             continue;
                     }
-                    for (int column = 0; column < table->columnCount() && cellsAsShown < 6; ++column) {
+                    for (int column = 0; column < table->columnCount(); ++column) {
+                        if (cellsAsShown >= 6) {
+                            notCompared(page, QStringLiteral("P5 cells typed as shown of ") + pressed.group,
+                                        QStringLiteral("a row whose cells past the first six are not re-entered"));
+                            break;
+                        }
                         const QString what = QStringLiteral("%1 cell %2,%3 \"%4\"")
                                                  .arg(QString::fromLatin1(table->metaObject()->className()))
                                                  .arg(row)
@@ -2725,9 +2730,12 @@ void Runner::heldAsShown(const Row &row, const Save &pressed)
         QWidget *box = groupToEdit(first.get(), pressed);
         QVERIFY2(box, qPrintable(pressed.group));
         const QList<QWidget *> widgets = box->findChildren<QWidget *>();
-        for (int at = 0; at < widgets.size() && fields.size() < 6; ++at) {
-            if (reenterable(widgets.at(at)))
+        for (int at = 0; at < widgets.size(); ++at) {
+            if (reenterable(widgets.at(at)) && fields.size() < 6)
                 fields << at;
+            else if (reenterable(widgets.at(at)))
+                notCompared(page, QStringLiteral("P5 typed as shown of ") + pressed.group,
+                            QStringLiteral("over held bytes, a field past the first six re-entered"));
         }
     }
     // Each field on pages of its own, so that no other field's entry
@@ -2978,7 +2986,6 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
                 window->close();
         }
         PageFixture::waitIdle(page);
-        ++pressed;
         QStringList wrong;
         for (const HarnessDevice::Sent &one : device->writes()) {
             if (!leftStanding(row, cut, device->writeNamed(one.operation, one.content)))
@@ -2988,9 +2995,16 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
         // row does not name; it may write nothing.
         if (!reads(button))
             wrong << device->unknown();
-        if (free)
-            wrong.clear();
         const QString label = group + QLatin1Char('/') + text;
+        // A writing button of the row whose reads came whole may write:
+        // pressed, nothing compared.
+        if (free) {
+            wrong.clear();
+            notCompared(row.pageClass, QStringLiteral("P5 every button"),
+                        QStringLiteral("a writing button of the row that does not stand on the cut read"));
+        } else {
+            ++pressed;
+        }
         if (!wrong.isEmpty() && checks(row.pageClass, QStringLiteral("P5 every button"), label))
             faults << QStringLiteral("%1, after %2 cut: sent [%3]; said %4")
                           .arg(label, readName(spoiled), wrong.join(", "), PageFixture::messages(spy).join(" | "));
