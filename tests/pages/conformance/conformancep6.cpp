@@ -588,10 +588,14 @@ void Runner::projectRows()
     // One edit: at most its own row of each table changes.
     QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
     QVERIFY(box);
+    bool edited = true;
     if (pressed.edit)
         pressed.edit(box, false);
     else
-        Parts::editSomething(box);
+        edited = Parts::editSomething(box);
+    if (!edited)
+        notCompared(page, QStringLiteral("P6 project rows of ") + pressed.group,
+                    QStringLiteral("no field of the group takes an edit"));
     press(shown.get(), untouched, &said);
     const auto afterEdit = projectRowsIn(row.projectTables);
     for (const QString &table : row.projectTables) {

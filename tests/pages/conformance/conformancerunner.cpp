@@ -906,6 +906,22 @@ bool enterValue(QWidget *widget, const QVariant &value)
     return false;
 }
 
+// Why enterValue took no value into widget.
+QString notEntered(QWidget *widget, const QVariant &value)
+{
+    if (!widget)
+        return QStringLiteral("the field is not there over zeros");
+    if (!widget->isVisible() || !widget->isEnabled())
+        return QStringLiteral("the field is hidden or disabled over zeros");
+    if (enteredValue(widget) == value)
+        return QStringLiteral("over zeros the field already shows the value");
+    bool number = false;
+    value.toString().toDouble(&number);
+    if (qobject_cast<QLineEdit *>(widget) && !number)
+        return QStringLiteral("a text that is no number is not typed over zeros");
+    return QStringLiteral("over zeros the field does not take the value");
+}
+
 // A table whose cells the user edits in place, as it stands now.
 bool inPlace(QTableWidget *table)
 {
@@ -971,13 +987,17 @@ bool cellAsShown(QTableWidget *table, int row, int column, MyDialog *page, QVari
 
 // The user enters value into a table cell showing another one (its editor
 // opened; an EditListCtrl cell then left with Return). False when the cell
-// opens no editor, already shows value or cannot take it.
-bool cellEntered(QTableWidget *table, int row, int column, MyDialog *page, const QVariant &value)
+// opens no editor, already shows value or cannot take it (why says which).
+bool cellEntered(QTableWidget *table, int row, int column, MyDialog *page, const QVariant &value, QString *why)
 {
     QWidget *editor = openCell(table, row, column, page);
-    if (!editor)
+    if (!editor) {
+        *why = QStringLiteral("over zeros the cell opens no editor");
         return false;
+    }
     const bool entered = enterValue(editor, value);
+    if (!entered)
+        *why = notEntered(editor, value);
     if (qobject_cast<EditListCtrl *>(table))
         QTest::keyClick(editor, Qt::Key_Return);
     PageFixture::waitIdle(page);
@@ -1204,6 +1224,11 @@ bool Runner::checks(const QString &pageClass, const QString &check, const QStrin
     return false;
 }
 
+void Runner::notCompared(const QString &pageClass, const QString &step, const QString &why)
+{
+    ++uncompared[pageClass][step][why];
+}
+
 void Runner::covered(const QString &pageClass, const QString &property, int count)
 {
     ran[pageClass] << property;
@@ -1246,7 +1271,16 @@ void Runner::cleanupTestCase()
         }
         std::printf("conformance covered: %s %s%s\n", qPrintable(row.pageClass), qPrintable(done.join(' ')),
                     broken.isEmpty() ? "" : qPrintable(QStringLiteral(" (failed: %1)").arg(broken.join(' '))));
-        const QMap<QString, QString> why = held.value(row.pageClass);
+        QMap<QString, QString> why = held.value(row.pageClass);
+        const auto notMade = uncompared.value(row.pageClass);
+        for (auto step = notMade.cbegin(); step != notMade.cend(); ++step) {
+            QStringList reasons;
+            for (auto it = step.value().cbegin(); it != step.value().cend(); ++it)
+                reasons << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
+            QString &text = why[step.key()];
+            text += (text.isEmpty() ? QString() : QStringLiteral("; ")) + QStringLiteral("not compared: ")
+                    + reasons.join(QStringLiteral("; "));
+        }
         for (auto it = why.cbegin(); it != why.cend(); ++it)
             std::printf("conformance held out: %s %s: %s\n", qPrintable(row.pageClass), qPrintable(it.key()),
                         qPrintable(it.value()));
@@ -2159,13 +2193,26 @@ void Runner::userHands()
             // once re-entered; the Save may show either.
             const QStringList shownReentered = showing();
             const QStringList one = asText(press(onPage, pressed, &said));
-            // Refused with a word on another field of the record (one
-            // the pattern left invalid): nothing sent, and said why.
-            if (one.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!")))
+            // Refused with a word (a value the widget shows but its check
+            // does not take, or another field the pattern left invalid):
+            // nothing sent, and said why; nothing to compare.
+            if (one.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!"))) {
+                notCompared(page, check + QStringLiteral(" of ") + pressed.group,
+                            QStringLiteral("re-entered as shown, the Save is refused: \"%1\"")
+                                .arg(said.join(QStringLiteral(" | "))));
                 return false;
-            if (pattern != int(Pattern::Zeros))
+            }
+            // A Save of changed records that sends nothing for a re-entry
+            // (an empty text typed back among them) tells nothing.
+            if (pressed.onlyChanged && one.isEmpty()) {
+                notCompared(page, check + QStringLiteral(" of ") + pressed.group,
+                            QStringLiteral("a Save of changed records sends nothing for the re-entry"));
+                return false;
+            }
+            if (pattern != int(Pattern::Zeros)) {
                 reentered << (cell ? Reentered{cellPlace.at, cellPlace.value, one, cellPlace.row, cellPlace.column}
                                    : Reentered{at, enteredValue(field), one});
+            }
             if (one != held) {
                 QStringList there;
                 if (!cell)
@@ -2177,6 +2224,12 @@ void Runner::userHands()
             state.widget = field;
             if (auto *typed = qobject_cast<QLineEdit *>(field))
                 state.text = typed->text();
+            // A Save of changed records may rewrite records beside the
+            // field's (a count of those it sends): it is not held to the
+            // field's bytes.
+            if (pressed.onlyChanged)
+                notCompared(page, check + QStringLiteral(" of ") + pressed.group,
+                            QStringLiteral("a Save of changed records is not held to the re-entered field's bytes"));
             const bool inField = pressed.onlyChanged || withinOneField(one, held, fieldWidth(state, one, held))
                                  || !checks(page, check, pressed.group);
             if (!QTest::qVerify(inField, "within one field",
@@ -2202,18 +2255,35 @@ void Runner::userHands()
         };
         {
             const QList<QWidget *> widgets = box->findChildren<QWidget *>();
+            const QString fieldsStep = QStringLiteral("P5 typed as shown of ") + pressed.group;
             for (QWidget *field : widgets) {
-                if (typedAsShown >= 6)
-                    break;
-                if (reenterOne(shown.get(), field, int(widgets.indexOf(field)),
-                               QString::fromLatin1(field->metaObject()->className()), [field] { return asShown(field); },
+                const QString what = QString::fromLatin1(field->metaObject()->className());
+                if (typedAsShown >= 6) {
+                    if (reenterable(field))
+                        notCompared(page, fieldsStep, QStringLiteral("a field past the first six re-entered"));
+                    continue;
+                }
+                bool tookNoEntry = false;
+                if (reenterOne(shown.get(), field, int(widgets.indexOf(field)), what,
+                               [field, &tookNoEntry] {
+                                   const bool could = reenterable(field);
+                                   tookNoEntry = could && !asShown(field);
+                                   return could && !tookNoEntry;
+                               },
                                [&] { return shownIn(box); }, false))
                     ++typedAsShown;
                 if (QTest::currentTestFailed())
                     return;
+                // A radio not ticked shows no value of its own, nor a combo
+                // showing no item; any other field takes back what it shows.
+                auto *radio = qobject_cast<QAbstractButton *>(field);
+                auto *combo = qobject_cast<QComboBox *>(field);
+                if (tookNoEntry && !(radio && radio->autoExclusive() && !radio->isChecked())
+                    && !(combo && combo->currentIndex() < 0))
+                    notCompared(page, fieldsStep, QStringLiteral("a %1 does not take back what it shows").arg(what));
             }
             // What was sent reads back as it was shown.
-            if (typedAsShown > 0 && !pressed.onlyChanged) {
+            if (typedAsShown > 0) {
                 const QStringList reenteredShown = shownIn(box);
                 QVERIFY(readAll(shown.get(), row));
                 if (QWidget *again = groupIn(shown.get(), pressed.group))
@@ -2228,7 +2298,8 @@ void Runner::userHands()
                          qPrintable(pressed.group + QStringLiteral(", typed as shown: what was sent reads back "
                                                                    "as another value: ")
                                     + differ.join(", ") + QStringLiteral("; re-coded: ") + recoded.join("; ")));
-                asRead = expected(pressed);
+                if (!pressed.onlyChanged)
+                    asRead = expected(pressed);
             }
         }
         steps[page][QStringLiteral("typed-as-shown")] += typedAsShown;
@@ -2277,6 +2348,11 @@ void Runner::userHands()
             if (reaching >= 0)
                 break;
         }
+        // No edit made, or each refused with a word: nothing to compare.
+        if (reaching < 0 && !tried)
+            notCompared(page, QStringLiteral("P5 one edit of ") + pressed.group,
+                        triedOn.isEmpty() ? QStringLiteral("no field of the group takes an edit")
+                                          : QStringLiteral("each edit's Save is refused with a word"));
         // An edit that reaches no write: the Save drops what the user did.
         QVERIFY2(reaching >= 0 || !tried || !checks(page, QStringLiteral("P5 one edit"), pressed.group),
                  qPrintable(pressed.group + QStringLiteral(", one edit: no edit reached the write: ")
@@ -2322,7 +2398,12 @@ void Runner::userHands()
                         if (!opens)
                             continue;
                     }
-                    for (int column = 0; column < table->columnCount() && cellsAsShown < 6; ++column) {
+                    for (int column = 0; column < table->columnCount(); ++column) {
+                        if (cellsAsShown >= 6) {
+                            notCompared(page, QStringLiteral("P5 cells typed as shown of ") + pressed.group,
+                                        QStringLiteral("a row whose cells past the first six are not re-entered"));
+                            break;
+                        }
                         const QString what = QStringLiteral("%1 cell %2,%3 \"%4\"")
                                                  .arg(QString::fromLatin1(table->metaObject()->className()))
                                                  .arg(row)
@@ -2341,6 +2422,9 @@ void Runner::userHands()
             }
             steps[page][QStringLiteral("typed-as-shown")] += cellsAsShown;
             const QString check = QStringLiteral("P5 cells typed as shown");
+            if (cellsAsShown == 0)
+                notCompared(page, check + QStringLiteral(" of ") + pressed.group,
+                            QStringLiteral("no cell of the first and last rows takes back what it shows"));
             if (cellsAsShown > 0 && pressed.onlyChanged) {
                 const QStringList again = asText(press(cells.get(), pressed, &said));
                 QVERIFY2(again.isEmpty() || !checks(page, check, pressed.group),
@@ -2417,25 +2501,57 @@ void Runner::userHands()
         const QList<QWidget *> widgets = box->findChildren<QWidget *>();
         const QList<QTableWidget *> tables = box->findChildren<QTableWidget *>();
         const QString check = cells ? QStringLiteral("P5 cells typed as shown") : QStringLiteral("P5 typed as shown");
+        const QString step = check + QStringLiteral(" of ") + pressed.group;
+        const auto refusal = [](const QStringList &sent, const QStringList &said) {
+            return sent.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!"));
+        };
+        // The zeros record saved untouched first: a refusal it brings (a
+        // record no Save takes) tells nothing of an entry; so does one an
+        // earlier entry on this page brought.
+        QStringList saidUntouched;
+        const QStringList untouched = asText(press(shown.get(), pressed, &saidUntouched));
+        bool refusedOnPage = refusal(untouched, saidUntouched);
         for (const Reentered &one : qAsConst(reentered)) {
             if ((one.row >= 0) != cells)
                 continue;
             const QStringList held = expected(pressed);
             QWidget *field = cells ? tables.value(one.at) : widgets.value(one.at);
             auto *table = qobject_cast<QTableWidget *>(field);
+            QString why = QStringLiteral("over zeros the table has no such row");
             const bool entered = cells ? table && inPlace(table) && one.row < table->rowCount()
-                                             && cellEntered(table, one.row, one.column, shown.get(), one.value)
+                                             && cellEntered(table, one.row, one.column, shown.get(), one.value, &why)
                                        : field && enterValue(field, one.value);
-            if (!entered)
+            if (!entered) {
+                notCompared(page, step, cells ? why : notEntered(field, one.value));
                 continue;
+            }
             QStringList said;
             const QStringList sent = asText(press(shown.get(), pressed, &said));
+            // Refused over zeros with words of its own: a check across
+            // fields (a lowest limit over a highest one of zero) may say
+            // so rightly; its words are told.
+            if (refusal(sent, said)) {
+                notCompared(page, step,
+                            refusedOnPage || one.sent.isEmpty()
+                                ? QStringLiteral("over zeros the Save is refused before the entry")
+                                : QStringLiteral("sent as shown, refused over zeros: \"%1\"")
+                                      .arg(said.join(QStringLiteral(" | "))));
+                refusedOnPage = true;
+                continue;
+            }
+            // Nothing sent and a success said is a failure said as one.
+            QVERIFY2(!sent.isEmpty() || pressed.onlyChanged || !said.contains(QStringLiteral("Success!"))
+                         || !checks(page, check, pressed.group),
+                     qPrintable(QStringLiteral("%1, typed as shown (%2): entered over zeros the Save sent nothing "
+                                               "and said %3")
+                                    .arg(pressed.group, one.value.toString(), said.join(" | "))));
             QVector<QPair<int, int>> places =
                 pressed.onlyChanged ? changedPlaces(sent, held) : differingPlaces(sent, held);
             // A checksum the device computes moves with any field.
             places.erase(std::remove_if(places.begin(), places.end(),
                                         [&](const QPair<int, int> &place) {
-                                            return computedByte(row, pressed, sent.at(place.first), place.second);
+                                            return place.first >= sent.size()
+                                                   || computedByte(row, pressed, sent.at(place.first), place.second);
                                         }),
                          places.end());
             // Only where the entry changed its own bytes there: one byte for a
@@ -2444,15 +2560,25 @@ void Runner::userHands()
             // there tells nothing of this field's code.)
             const bool tick =
                 cells ? pressed.cellsShareBytes : qobject_cast<QAbstractButton *>(field) != nullptr;
-            if (places.isEmpty() || one.sent.size() != sent.size() || places.size() > (tick ? 1 : 2)
-                || places.first().first != places.last().first
-                || places.last().second - places.first().second > 1)
+            QString notMade;
+            if (one.sent.size() != sent.size())
+                notMade = QStringLiteral("over zeros the Save sends another number of writes than as shown");
+            else if (places.isEmpty())
+                notMade = QStringLiteral("over zeros the entry changes no byte of the record");
+            else if (places.size() > (tick ? 1 : 2) || places.first().first != places.last().first
+                     || places.last().second - places.first().second > 1)
+                notMade = QStringLiteral("over zeros the entry changes bytes of other values too");
+            if (!notMade.isEmpty()) {
+                notCompared(page, step, notMade);
                 continue;
+            }
             // The write as shown is one of the same operation and length.
             const QStringList shownWrite = one.sent.at(places.first().first).split(QLatin1Char(' '));
             const QStringList enteredWrite = sent.at(places.first().first).split(QLatin1Char(' '));
-            if (shownWrite.size() != enteredWrite.size() || shownWrite.value(0) != enteredWrite.value(0))
+            if (shownWrite.size() != enteredWrite.size() || shownWrite.value(0) != enteredWrite.value(0)) {
+                notCompared(page, step, QStringLiteral("as shown the write is of another operation or length"));
                 continue;
+            }
             QStringList wrong;
             for (const auto &place : places) {
                 const int shownByte = byteAt(one.sent, place).toInt(nullptr, 16);
@@ -2480,6 +2606,9 @@ void Runner::userHands()
         return std::any_of(reentered.cbegin(), reentered.cend(),
                            [cells](const Reentered &one) { return (one.row >= 0) == cells; });
     };
+    if (anyReentered(false) && pressed.onlyChanged)
+        notCompared(page, QStringLiteral("P5 typed as shown of ") + pressed.group,
+                    QStringLiteral("a Save of changed records: its fields are not entered over zeros"));
     if (anyReentered(false) && !pressed.onlyChanged) {
         overZeros(false);
         if (QTest::currentTestFailed())
@@ -2511,8 +2640,13 @@ void Runner::userHands()
         if (one.group == pressed.group && one.button.isEmpty() && !one.bySave)
             lastRead = qMax(lastRead, i);
     }
-    if (pattern == int(Pattern::Odd) && inFirstJob && !pressed.writes.isEmpty() && reaching >= 0
-        && checks(page, QStringLiteral("P5 typed during job 1"), pressed.group)) {
+    if (pattern == int(Pattern::Odd) && (!inFirstJob || pressed.writes.isEmpty() || reaching < 0)) {
+        // No place for the step, said with its reason.
+        notCompared(page, QStringLiteral("P5 typed during job 1 of ") + pressed.group,
+                    pressed.writes.isEmpty() ? QStringLiteral("the Save names no write")
+                    : !inFirstJob           ? QStringLiteral("the Save writes a record job 1 does not read")
+                                            : QStringLiteral("no edit of the group reaches the Save's write"));
+    } else if (pattern == int(Pattern::Odd) && checks(page, QStringLiteral("P5 typed during job 1"), pressed.group)) {
         OpenPage shown = begin(row, Pattern(pattern), Opening::Unread);
         device->holdAfter(lastRead);
         shown->refresh();
@@ -2651,9 +2785,12 @@ void Runner::heldAsShown(const Row &row, const Save &pressed)
         QWidget *box = groupToEdit(first.get(), pressed);
         QVERIFY2(box, qPrintable(pressed.group));
         const QList<QWidget *> widgets = box->findChildren<QWidget *>();
-        for (int at = 0; at < widgets.size() && fields.size() < 6; ++at) {
-            if (reenterable(widgets.at(at)))
+        for (int at = 0; at < widgets.size(); ++at) {
+            if (reenterable(widgets.at(at)) && fields.size() < 6)
                 fields << at;
+            else if (reenterable(widgets.at(at)))
+                notCompared(page, QStringLiteral("P5 typed as shown of ") + pressed.group,
+                            QStringLiteral("over held bytes, a field past the first six re-entered"));
         }
     }
     // Each field on pages of its own, so that no other field's entry
@@ -2671,8 +2808,11 @@ void Runner::heldAsShown(const Row &row, const Save &pressed)
         QVERIFY2(field, qPrintable(pressed.group));
         const QString what = QString::fromLatin1(field->metaObject()->className());
         const Outcome heldBefore = saveOn(asHeld.get());
-        if (!asShown(field))
+        if (!asShown(field)) {
+            notCompared(page, QStringLiteral("P5 typed as shown of ") + pressed.group,
+                        QStringLiteral("over held bytes a %1 does not take back what it shows").arg(what));
             continue;
+        }
         PageFixture::waitIdle(asHeld.get());
         const QVariant value = enteredValue(field);
         const Outcome shown = saveOn(asHeld.get());
@@ -2687,12 +2827,17 @@ void Runner::heldAsShown(const Row &row, const Save &pressed)
             QVERIFY2(again, qPrintable(pressed.group));
             Edited state;
             markTicked(groupIn(saved.get(), pressed.group));
-            if (plainOther(again, state)) {
+            const QString setBack = QStringLiteral("P3 set back over held bytes of ") + pressed.group;
+            if (!plainOther(again, state))
+                notCompared(page, setBack, QStringLiteral("a %1 takes no other value").arg(what));
+            else {
                 QStringList said;
                 const QStringList other = asText(press(saved.get(), pressed, &said));
                 const bool good = !other.isEmpty()
                                   && (pressed.silentSuccess ? said.isEmpty() : said.contains(QStringLiteral("Success!")));
-                if (good) {
+                if (!good)
+                    notCompared(page, setBack, QStringLiteral("another value's Save is not a good one"));
+                else {
                     editBack(state);
                     PageFixture::waitIdle(saved.get());
                     const Outcome back = saveOn(saved.get());
@@ -2713,8 +2858,11 @@ void Runner::heldAsShown(const Row &row, const Save &pressed)
         QWidget *zeroField = fieldOn(zeros.get(), at);
         QVERIFY2(zeroField, qPrintable(pressed.group));
         const Outcome zerosBefore = saveOn(zeros.get());
-        if (!enterValue(zeroField, value))
+        if (!enterValue(zeroField, value)) {
+            notCompared(page, QStringLiteral("P5 typed as shown of ") + pressed.group,
+                        QStringLiteral("over held bytes, then: ") + notEntered(zeroField, value));
             continue;
+        }
         PageFixture::waitIdle(zeros.get());
         const Outcome entered = saveOn(zeros.get());
         const bool shownRefused = ownRefusal(heldBefore, shown);
@@ -2820,8 +2968,11 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
         return 0;
     // A dialog row: every button of the dialog; a page: of the cut read's group.
     QWidget *scope = row.make ? page : groupIn(page, spoiled.group);
-    if (!scope)
+    if (!scope) {
+        notCompared(row.pageClass, QStringLiteral("P5 every button after ") + readName(spoiled) + QStringLiteral(" cut"),
+                    QStringLiteral("the read's group is not shown once it was cut"));
         return 0;
+    }
     // A field of the group edited, so that a Save of changed records has one.
     Edited state;
     markTicked(scope);
@@ -2890,7 +3041,6 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
                 window->close();
         }
         PageFixture::waitIdle(page);
-        ++pressed;
         QStringList wrong;
         for (const HarnessDevice::Sent &one : device->writes()) {
             if (!leftStanding(row, cut, device->writeNamed(one.operation, one.content)))
@@ -2900,9 +3050,16 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
         // row does not name; it may write nothing.
         if (!reads(button))
             wrong << device->unknown();
-        if (free)
-            wrong.clear();
         const QString label = group + QLatin1Char('/') + text;
+        // A writing button of the row whose reads came whole may write:
+        // pressed, nothing compared.
+        if (free) {
+            wrong.clear();
+            notCompared(row.pageClass, QStringLiteral("P5 every button"),
+                        QStringLiteral("a writing button of the row that does not stand on the cut read"));
+        } else {
+            ++pressed;
+        }
         if (!wrong.isEmpty() && checks(row.pageClass, QStringLiteral("P5 every button"), label))
             faults << QStringLiteral("%1, after %2 cut: sent [%3]; said %4")
                           .arg(label, readName(spoiled), wrong.join(", "), PageFixture::messages(spy).join(" | "));

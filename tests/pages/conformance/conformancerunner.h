@@ -148,6 +148,10 @@ private:
     // save: the Save whose case it is (a check held out for some Saves of
     // a class only).
     bool checks(const QString &pageClass, const QString &check, const QString &save = QString());
+    // A comparison a step could not make, with its reason: printed among
+    // the held-out ones, each reason once per class and step with how
+    // often it came.
+    void notCompared(const QString &pageClass, const QString &step, const QString &why);
     void failedIn(const QString &pageClass, const QString &property);
     // The cut that fails a read (a read that may come empty: no reply of its own).
     static Spoil cutFailing(const Read &read);
@@ -168,6 +172,8 @@ private:
     // What each class's cases of a property compared.
     QMap<QString, QMap<QString, int>> comparedBy;
     QMap<QString, QMap<QString, QString>> held;
+    // By class and step: why a comparison was not made, and how often.
+    QMap<QString, QMap<QString, QMap<QString, int>>> uncompared;
     // How many editors, fields and buttons each step of P5 reached, by class.
     QMap<QString, QMap<QString, int>> steps;
     // What a group shows after its read came back empty, by page and read.
