@@ -493,9 +493,12 @@ QVector<Row> logicDiagramRows()
         r.reads << read(0xDA2C, QByteArray(1, '\0') + char(n), 20, logic,
                         QStringLiteral("Failed To Get %1th Logic Comment!").arg(n),
                         bytes("F800") + char(n))
-                       .keyNotEchoed();
-    // Logic number 1 is named "Kez", its text ending at the zero byte.
-    r.reads[1].withFixed(0, 'K').withFixed(1, 'e').withFixed(2, 'z').withFixed(3, 0);
+                       .keyNotEchoed()
+                       // Each comment names its item of the logic chooser.
+                       .showing({textAt(0, 20)});
+    // Logic number 1 is named "Kez", its text ending at the zero byte: what
+    // follows it shows nothing.
+    r.reads[1].withFixed(0, 'K').withFixed(1, 'e').withFixed(2, 'z').withFixed(3, 0).showing({textAt(0, 4)});
     // The canvas says what it paints: only table 1 is listed, so only its
     // activation status shows; it rests with every pin marked.
     diagram(0xDA3C, bytes("0001"), 10, "Failed To Get Activation Status!");

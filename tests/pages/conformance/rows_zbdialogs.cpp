@@ -293,18 +293,25 @@ Row remoteKeyFromItsList()
 {
     const QString key = QStringLiteral("Remote Key");
     constexpr int keyNoAt = 46;
-    constexpr int batteryAt = 47;
     Row r{QStringLiteral("ZigbeeRemoteKeyDlg opened from its list"), 32890, lightsAndCurtains(0x11, 7), {}};
     Read detail = converterDetail(0x0501, 55, "Remote Key").withFixed(typeAt, 0x51);
-    // Put in over the pattern's own byte only (0 in the odd pattern too, and
-    // the battery beside it tells the zeros): a key NO the dialog wrote stays.
+    // Put in over the pattern's own byte only (0 in the odd pattern too): a
+    // key NO the dialog wrote stays. Zeros are a record of nothing but its
+    // type, so that no one byte of the others decides the key NO.
     detail.completedBy([](QByteArray &record) {
-        if (record.at(keyNoAt) == 0)
-            record[keyNoAt] = char(record.at(batteryAt) == 0 ? 20 : 255);
+        if (record.at(keyNoAt) != 0)
+            return;
+        bool zeros = true;
+        for (int i = 0; i < record.size(); ++i)
+            zeros = zeros && (i == typeAt || record.at(i) == 0);
+        record[keyNoAt] = char(zeros ? 20 : 255);
     });
-    // The lights and curtains read before the key show nothing here. The
-    // key's record declares nothing: its key NO is put in over the battery's
-    // zero above, so a byte moved beside it moves the key NO.
+    // The dialog shows the comment, the key NO (resting at 20, below its
+    // cap, so that a moved byte shows), wall or hand and the combination;
+    // the address, model, end point, battery, update time and power source
+    // stand in the converter's table only.
+    detail.showing({textAt(commentAt, 10), numberResting(keyNoAt, 20), choiceAt(52), choiceAt(54)});
+    // The lights and curtains read before the key show nothing here.
     r.reads[1].showingNothing();
     r.reads[3].showingNothing();
     for (Read one : {numbersPage(0x50, 0, 1, {0x0501}), detail}) {

@@ -17,6 +17,7 @@
 #include "mydialog.h"
 #include "zigbeepageframe.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QSlider>
 #include <QtTest>
@@ -163,14 +164,30 @@ QVector<Row> zigbeeListRows()
                   << detail(0x0102, 59, "Light").withFixed(45, 0x14).showing(light + QVector<FieldAt>{choiceAt(52, 3)})
                   << numbersPage(0x40, 0, 1, {0x0201})
                   // Read with the lights, the curtains fill their table only
-                  // once "Curtain" is picked: nothing of them shows here.
-                  << detail(0x0201, 55, "Curtain");
+                  // once "Curtain" is picked: the short address, comment,
+                  // model, end point, device type (0x40: "Curtain"), curtain
+                  // NO and update time; the battery beside a power source
+                  // of 3. The two curtain status bytes show nothing.
+                  << detail(0x0201, 55, "Curtain")
+                         .showing({numberAt(0, 2), textAt(2, 10), textAt(12, 32), numberAt(44), choiceAt(45, 0x40),
+                                   numberAt(46), numberAt(49, 4), choiceResting(53, 3, 0), numberAt(54)});
         row.saves << joinWindowQuery();
         // A light's short address (its first two bytes: 90, 127) and its
         // end point after comment and model (byte 44: 182).
         row.shows << Shown{devicesGroup, QStringLiteral("90,127(0X5A7F)")} << Shown{devicesGroup, QStringLiteral("182")};
         row.opened = [](MyDialog *) { zigbeeConverterLists().clear(BusAddress{1, 2}); };
         row.beforeOpen = rereadingZigbeePages;
+        // The curtain table is filled once "Curtain" is picked; back on
+        // "Lighting" the next read fills the light table again.
+        row.openedToShow = [](MyDialog *page) {
+            for (const char *kind : {"Curtain", "Lighting"}) {
+                for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+                    if (button->text() == QLatin1String(kind))
+                        PageFixture::clickBox(button);
+                }
+                PageFixture::waitIdle(page);
+            }
+        };
         rows << row;
     }
     {
