@@ -63,15 +63,27 @@ void powerAndRecords(Row &r)
     const QString general = QStringLiteral("Energy General Information");
     // The table shows each channel's power; the chart's day labels the
     // device date (year, month, day). A record shows only when its time
-    // stamp falls in the 30 days ending on that date, which no byte of the
-    // stamp moved alone brings about, and a day shows its first record
-    // only, so a last item dated like the first never shows: that read is
-    // not declared. The
+    // stamp falls in the 30 days ending on that date (1 March 2000 at
+    // rest), and a day shows its first record only: the three records rest
+    // at the midnights of 22, 24 and 28 February, where each stamp byte
+    // moved alone takes the record off its day (the low bytes back past
+    // midnight), so the last item shows as well. Channel 1's power and the
+    // records' on-times rest at 257, as a bar is their product. The
     // chart's last bar is channel 1's power times its on-time today, held
     // at 60 minutes so that the power alone moves it.
     QVector<FieldAt> powers;
     for (int channel = 0; channel < 4; ++channel)
-        powers << numberAt(1 + 2 * channel, 2);
+        powers << FieldAt{1 + 2 * channel, 2, 'A', false, uchar(channel == 0 ? 1 : 0)};
+    // Each record: a tag not shown, the time stamp (high byte first), the
+    // on-time in minutes.
+    const quint32 midnights[3] = {0x38B1D180, 0x38B47480, 0x38B9BA80};
+    QVector<FieldAt> days;
+    for (int item = 0; item < 3; ++item) {
+        const int at = 5 + 7 * item;
+        for (int i = 0; i < 4; ++i)
+            days << numberResting(at + 1 + i, uchar(midnights[item] >> (24 - 8 * i)));
+        days << FieldAt{at + 5, 2, 'A', false, 1};
+    }
     r.reads << read(0xDA00, QByteArray(), 3, QStringLiteral("Chart"), QStringLiteral("Failed To Get Device Time!"), f8)
                    .showing(dateAt(0, 1, 2))
             << statusRead(0x2024, 0x34, 17, general, QStringLiteral("Failed To Get Power!"))
@@ -83,7 +95,8 @@ void powerAndRecords(Row &r)
             // then 7 bytes a record.
             << read(0x2024, bytes("3000"), 5 + 3 * 7, QStringLiteral("Chart"),
                     QStringLiteral("Failed To Get Energy Consumption!"), f8)
-                   .list(4, 5, 7);
+                   .list(4, 5, 7)
+                   .showing(days);
     // A row clicked reads its channel's day records: the other channels
     // hold none yet (else each such read waits out the page's tries).
     for (char channel = 1; channel < 4; ++channel)
