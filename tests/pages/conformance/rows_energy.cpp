@@ -247,12 +247,9 @@ QVector<Row> energyMeterRows()
         return int(r.reads.size() - 1);
     };
     const QString address = QStringLiteral("Address");
-    // One meter: the kind, its subnet and device, four bytes of the other kinds.
-    // (The season shows only as summer or winter from the date's month and
-    // the summer period, and a summer would have the page read the other
-    // season's prices: that read is not declared. The address is not
-    // declared either: the hidden fields of the other kinds hold bytes 3
-    // to 6 of a one-phase meter's reply.)
+    // One meter: the kind, its subnet and device, four bytes of the other
+    // kinds. (Not declared: the hidden fields of the other kinds hold bytes
+    // 3 to 6 of a one-phase meter's reply.)
     r.reads << read(0x2010, bytes("D2"), 7, address, QStringLiteral("Failed To Get Address!"), f8).withFixed(0, 1);
     r.saves << save(address, {write(0x2010, bytes("D3"), 0).range(0, 3)});
     // The odd pattern: the meter at subnet 0x7F, device 0xA4.
@@ -274,9 +271,17 @@ QVector<Row> energyMeterRows()
     r.saves << save(alert, {write(0x2010, bytes("E1"),
                                   setting("E0", 6, alert, QStringLiteral("Failed To Get Alert/Action Setting!")))});
     r.reads.last().showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5)});
-    // The season comes from the clock and the summer period: every pattern
-    // makes it winter.
-    r.reads << read(0xDA00, QByteArray(), 3, QStringLiteral("Season"), QStringLiteral("Failed To Get Season!"), f8);
+    // The season comes from the clock's month and the summer period: every
+    // pattern makes it winter. The month rests at March and shows as summer
+    // at January, whose prices and levels are answered (zero). The day is
+    // held in range: out of range it only makes the month May, winter like
+    // March. The year shows nothing.
+    r.reads << read(0xDA00, QByteArray(), 3, QStringLiteral("Season"), QStringLiteral("Failed To Get Season!"), f8)
+                   .withFixed(2, 1)
+                   .showing({choiceResting(1, 3, 1)});
+    r.answers << Row::Answer{0x2010, bytes("D40000"), f8 + QByteArray(16, '\0')}
+              << Row::Answer{0x2010, bytes("D40002"), f8 + QByteArray("EUR")}
+              << Row::Answer{0x2010, bytes("D800"), f8 + QByteArray(6, '\0')};
     // A method the patterns never name as time of use: the tier prices and
     // levels are read, the time prices not.
     const QString method = QStringLiteral("Calculation Method");
