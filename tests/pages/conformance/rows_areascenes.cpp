@@ -37,15 +37,32 @@ Row dialogReads(const Row &page, const QString &dialog, const QString &group)
     return r;
 }
 
-// The gateway's device records show only through a channel they name: the
-// device's name as that channel's comment or tool tip, its online flag as
-// the channel's icon (not read); the odd pattern makes no record name one of
-// the area's channels, so they stay undeclared.
+bool deviceRecord(const Read &read)
+{
+    return read.operation == 0x2024 && read.key.startsWith(char(0x7B));
+}
+
+// The gateway's device records show only through a channel they name: in
+// the area setup the device's name is that channel's tool tip and its online
+// flag its icon, which no text shows, so they stay undeclared.
 void deviceRecordsUndeclared(Row &r)
 {
     for (Read &read : r.reads) {
-        if (read.operation == 0x2024 && read.key.startsWith(char(0x7B)))
+        if (deviceRecord(read))
             read.fieldsDeclared = false;
+    }
+}
+
+// The scene setup's table is the opener's: a device's name shows as the
+// comment of the channel it names, as on the page (whose rows rest them so).
+void deviceRecordsAsOnPage(Row &r, const Row &page)
+{
+    r.beforeOpen = page.beforeOpen;
+    for (Read &read : r.reads) {
+        for (const Read &shown : page.reads) {
+            if (deviceRecord(read) && shown.operation == read.operation && shown.key == read.key)
+                read.showing(shown.fields);
+        }
     }
 }
 
@@ -189,9 +206,9 @@ Row gatewayAreaSetup()
     area.buttonOutside = true;
     area.edit = moveChannel(true);
     r.saves << area;
-    // Area 1's channels after the unused byte and the count: 164 and 201.
-    r.shows << Shown{current, QStringLiteral("items 2")} << Shown{current, QStringLiteral("164")}
-            << Shown{current, QStringLiteral("201")};
+    // Area 1's channels after the unused byte and the count: 164, 201 and 238.
+    r.shows << Shown{current, QStringLiteral("items 3")} << Shown{current, QStringLiteral("164")}
+            << Shown{current, QStringLiteral("201")} << Shown{current, QStringLiteral("238")};
     uncheckButtons(r);
     return r;
 }
@@ -292,7 +309,7 @@ Row gatewaySceneSetup()
                   {0xF024, bytes("0101"), {textAt(0, 20)}},
                   {0x2024, bytes("F70201"), {numberAt(0)}, true},
                   {0x2024, bytes("F705"), {choiceAt(0), choiceAt(1), numberAt(2)}}});
-    deviceRecordsUndeclared(r);
+    deviceRecordsAsOnPage(r, page);
     r.make = [] {
         return new OpenedByPage<ZigbeeSceneSetupDlg>(
             QStringLiteral("SceneTemplate2"), QStringLiteral("Scene Setup..."),

@@ -63,15 +63,27 @@ void powerAndRecords(Row &r)
     const QString general = QStringLiteral("Energy General Information");
     // The table shows each channel's power; the chart's day labels the
     // device date (year, month, day). A record shows only when its time
-    // stamp falls in the 30 days ending on that date, which no byte of the
-    // stamp moved alone brings about, and a day shows its first record
-    // only, so a last item dated like the first never shows: that read is
-    // not declared. The
+    // stamp falls in the 30 days ending on that date (1 March 2000 at
+    // rest), and a day shows its first record only: the three records rest
+    // at the midnights of 22, 24 and 28 February, where each stamp byte
+    // moved alone takes the record off its day (the low bytes back past
+    // midnight), so the last item shows as well. Channel 1's power and the
+    // records' on-times rest at 257, as a bar is their product. The
     // chart's last bar is channel 1's power times its on-time today, held
     // at 60 minutes so that the power alone moves it.
     QVector<FieldAt> powers;
     for (int channel = 0; channel < 4; ++channel)
-        powers << numberAt(1 + 2 * channel, 2);
+        powers << FieldAt{1 + 2 * channel, 2, 'A', false, uchar(channel == 0 ? 1 : 0)};
+    // Each record: a tag not shown, the time stamp (high byte first), the
+    // on-time in minutes.
+    const quint32 midnights[3] = {0x38B1D180, 0x38B47480, 0x38B9BA80};
+    QVector<FieldAt> days;
+    for (int item = 0; item < 3; ++item) {
+        const int at = 5 + 7 * item;
+        for (int i = 0; i < 4; ++i)
+            days << numberResting(at + 1 + i, uchar(midnights[item] >> (24 - 8 * i)));
+        days << FieldAt{at + 5, 2, 'A', false, 1};
+    }
     r.reads << read(0xDA00, QByteArray(), 3, QStringLiteral("Chart"), QStringLiteral("Failed To Get Device Time!"), f8)
                    .showing(dateAt(0, 1, 2))
             << statusRead(0x2024, 0x34, 17, general, QStringLiteral("Failed To Get Power!"))
@@ -83,7 +95,8 @@ void powerAndRecords(Row &r)
             // then 7 bytes a record.
             << read(0x2024, bytes("3000"), 5 + 3 * 7, QStringLiteral("Chart"),
                     QStringLiteral("Failed To Get Energy Consumption!"), f8)
-                   .list(4, 5, 7);
+                   .list(4, 5, 7)
+                   .showing(days);
     // A row clicked reads its channel's day records: the other channels
     // hold none yet (else each such read waits out the page's tries).
     for (char channel = 1; channel < 4; ++channel)
@@ -234,12 +247,9 @@ QVector<Row> energyMeterRows()
         return int(r.reads.size() - 1);
     };
     const QString address = QStringLiteral("Address");
-    // One meter: the kind, its subnet and device, four bytes of the other kinds.
-    // (The season shows only as summer or winter from the date's month and
-    // the summer period, and a summer would have the page read the other
-    // season's prices: that read is not declared. The address is not
-    // declared either: the hidden fields of the other kinds hold bytes 3
-    // to 6 of a one-phase meter's reply.)
+    // One meter: the kind, its subnet and device, four bytes of the other
+    // kinds. (Not declared: the hidden fields of the other kinds hold bytes
+    // 3 to 6 of a one-phase meter's reply.)
     r.reads << read(0x2010, bytes("D2"), 7, address, QStringLiteral("Failed To Get Address!"), f8).withFixed(0, 1);
     r.saves << save(address, {write(0x2010, bytes("D3"), 0).range(0, 3)});
     // The odd pattern: the meter at subnet 0x7F, device 0xA4.
@@ -261,9 +271,17 @@ QVector<Row> energyMeterRows()
     r.saves << save(alert, {write(0x2010, bytes("E1"),
                                   setting("E0", 6, alert, QStringLiteral("Failed To Get Alert/Action Setting!")))});
     r.reads.last().showing({numberAt(0), numberAt(1), numberAt(2), numberAt(3), numberAt(4), numberAt(5)});
-    // The season comes from the clock and the summer period: every pattern
-    // makes it winter.
-    r.reads << read(0xDA00, QByteArray(), 3, QStringLiteral("Season"), QStringLiteral("Failed To Get Season!"), f8);
+    // The season comes from the clock's month and the summer period: every
+    // pattern makes it winter. The month rests at March and shows as summer
+    // at January, whose prices and levels are answered (zero). The day is
+    // held in range: out of range it only makes the month May, winter like
+    // March. The year shows nothing.
+    r.reads << read(0xDA00, QByteArray(), 3, QStringLiteral("Season"), QStringLiteral("Failed To Get Season!"), f8)
+                   .withFixed(2, 1)
+                   .showing({choiceResting(1, 3, 1)});
+    r.answers << Row::Answer{0x2010, bytes("D40000"), f8 + QByteArray(16, '\0')}
+              << Row::Answer{0x2010, bytes("D40002"), f8 + QByteArray("EUR")}
+              << Row::Answer{0x2010, bytes("D800"), f8 + QByteArray(6, '\0')};
     // A method the patterns never name as time of use: the tier prices and
     // levels are read, the time prices not.
     const QString method = QStringLiteral("Calculation Method");

@@ -366,14 +366,13 @@ QVector<Row> waterMeterRows()
     const QString group = QStringLiteral("Water Meter General Information");
     Row row = rowOf(QStringLiteral("WaterMeterTemplate0"), 32912);
     // Each slot's DevID in its row; the chart's months end on the device
-    // date (the day only replaces a date out of range). The readings show
-    // only as the differences of two valid readings of the 13 months
-    // charted, which no byte moved alone makes: that read is not declared.
+    // date (the day only replaces a date out of range), at rest 1 March
+    // 2002, as a reading of year 2000 (byte 0) is no reading.
     QVector<FieldAt> devIds;
     for (int slot = 0; slot < 32; ++slot)
         devIds << numberAt(slot);
     row.reads << read(0xDA00, QByteArray(), 3, group, QStringLiteral("Failed To Get Device Time!"), f8)
-                     .showing(dateAt(0, 1, 2))
+                     .showing({numberResting(0, 2), numberResting(1, 3), numberResting(2, 1)})
               << read(0x2024, bytes("5C"), 32, group, QStringLiteral("Failed To Get Water Meter Modbus DevID!"), f8)
                      .withFixed(0, 0x5A)
                      .showing(devIds);
@@ -388,8 +387,24 @@ QVector<Row> waterMeterRows()
     general.onlyChanged = true;
     general.edit = firstRowCellEdit(2, {QStringLiteral("A"), QStringLiteral("B")});
     row.saves << general;
-    // Shown in the chart only, never saved.
-    row.reads << read(0x2024, bytes("60"), 84, QStringLiteral("Chart"), QString(), bytes("5A F8"));
+    // Shown in the chart only, never saved: the current reading, then 13
+    // of the history, each year, month and a value in hundredths (high byte
+    // first). A month's bar is the difference of two readings, so at rest
+    // the history climbs 2.56 a month from March 2001 to March 2002 and the
+    // current reading of March 2002 2.56 above its last: each of the 13
+    // bars charted stands on two readings, and any byte moved alone
+    // changes one.
+    QVector<FieldAt> readings;
+    for (int reading = 0; reading < 14; ++reading) {
+        // The current reading is dated like the last of the history.
+        const int month = reading == 0 ? 12 : reading - 1;
+        const int value = (reading == 0 ? 14 : reading) * 256;
+        const int at = 6 * reading;
+        readings << numberResting(at, uchar(1 + (2 + month) / 12)) << numberResting(at + 1, uchar(1 + (2 + month) % 12));
+        for (int i = 0; i < 4; ++i)
+            readings << numberResting(at + 2 + i, uchar(value >> (24 - 8 * i)));
+    }
+    row.reads << read(0x2024, bytes("60"), 84, QStringLiteral("Chart"), QString(), bytes("5A F8")).showing(readings);
     for (int i = 0; i < 34; ++i)
         row.spoiledReads << i;
     // The odd pattern: the Modbus DevIDs of slots 2 and 3, 0x7F and 0xA4,

@@ -85,6 +85,19 @@ QVector<Read> channelLists(const QString &group)
     return out;
 }
 
+// The same lists, where the tab's channels name one device each (at rest):
+// a device shows only as the comment of the channel whose number it holds
+// (its online byte only as the channel's icon, which no text says). The
+// comment rests at "BBB...", so a channel named shows otherwise than one not
+// named.
+QVector<Read> namedChannelLists(const QString &group, const QVector<uchar> &named)
+{
+    QVector<Read> out = channelLists(group);
+    for (int device = 0; device < 3; ++device)
+        out[2 * device + 1].showing({FieldAt{52, 20, 'A', true, 'B'}, numberResting(73, named.at(device))});
+    return out;
+}
+
 // The join-window query is sent unawaited; its report says closed.
 Save joinWindowQuery()
 {
@@ -297,7 +310,7 @@ QVector<Row> zigbeeSecurityRows()
         row.type = 32949;
         const QString areas = QStringLiteral("Area");
         const QString channels = QStringLiteral("Channels Of Current Area");
-        row.reads << channelLists(areas);
+        row.reads << namedChannelLists(areas, {164, 201, 238});
         // The gateway's channels go to the area setup dialog, not to the tab;
         // the tab shows each area's channel count, its comment and area 1's
         // channels (the area limit is kept).
@@ -315,11 +328,12 @@ QVector<Row> zigbeeSecurityRows()
                   << read(0xF00A, key({0x02}), 20, areas, QStringLiteral("Get 2th Area Comment (Time Out)!"))
                          .mayBeShort(0)
                          .showing({textAt(0, 20)})
-                  << read(zigbeeOperation, key({0xF7, 0x02, 0x01}), 4, channels,
+                  // Area 1's three channels rest at those the devices hold.
+                  << read(zigbeeOperation, key({0xF7, 0x02, 0x01}), 5, channels,
                           QStringLiteral("Failed To Get Area Channel Config!"), key({0xF7, 0x02, 0xF8}))
                          .keyNotEchoed()
                          .list(1, 2, 1)
-                         .showingEachItem({numberAt(0)});
+                         .showing({numberResting(2, 164), numberResting(3, 201), numberResting(4, 238)});
         // The area configuration after the limit and the count: areas 1 and
         // 2 of 164 and 201 channels; area 1's channels after the unused byte
         // and the count: 164 first.
@@ -329,12 +343,14 @@ QVector<Row> zigbeeSecurityRows()
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});
         };
+        // Each reading asks for the device records again.
+        row.beforeOpen = [] { zigbeeGatewayLists().clear(BusAddress{1, 2}); };
         rows << row;
     }
     {
         // The gateway's scene tab: the channel lists of its devices, the area
         // configuration [a byte, N areas], the comments of areas 1 and 2, the
-        // comments of scenes 1 to 3 of area 1, area 1's channels 1 and 2 [a
+        // comments of scenes 1 to 3 of area 1, area 1's channels 1 to 3 [a
         // byte not used, m, m numbers], then each channel's entry in scene 1
         // [kind, action, level, hue, saturation, step] (a dimmer).
         Row row;
@@ -343,7 +359,7 @@ QVector<Row> zigbeeSecurityRows()
         const QString areas = QStringLiteral("Select Area");
         const QString scenes = QStringLiteral("Scene");
         const QString channels = QStringLiteral("Channels Of Current Scene (Each Channel Supports Up To 10 Scenes.)");
-        row.reads << channelLists(areas);
+        row.reads << namedChannelLists(areas, {1, 2, 3});
         // The area limit is kept and the areas and channels are fixed: the
         // configurations show nothing else. The combo shows the areas'
         // comments, the scene list the scenes'; a dimmer's entry its action
@@ -363,14 +379,16 @@ QVector<Row> zigbeeSecurityRows()
                               QStringLiteral("Get %1th Scene (Time Out)!").arg(scene))
                              .mayBeShort(0)
                              .showing({textAt(0, 20)});
-        row.reads << read(zigbeeOperation, key({0xF7, 0x02, 0x01}), 4, channels,
+        // Channels 1 to 3, one for each device.
+        row.reads << read(zigbeeOperation, key({0xF7, 0x02, 0x01}), 5, channels,
                           QStringLiteral("Failed To Get Area Channel Config!"), key({0xF7, 0x02, 0xF8}))
                          .keyNotEchoed()
                          .list(1, 2, 1)
                          .withFixed(2, 1)
                          .withFixed(3, 2)
+                         .withFixed(4, 3)
                          .showingNothing();
-        for (int channel = 1; channel <= 2; ++channel)
+        for (int channel = 1; channel <= 3; ++channel)
             row.reads << read(zigbeeOperation, key({0xF7, 0x05, channel, 0x01, 0x01}), 6, channels,
                               QStringLiteral("Failed To Get %1th Channel Scene Config!").arg(channel),
                               key({0xF7, 0x05, 0xF8}))
@@ -386,6 +404,8 @@ QVector<Row> zigbeeSecurityRows()
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});
         };
+        // Each reading asks for the device records again.
+        row.beforeOpen = [] { zigbeeGatewayLists().clear(BusAddress{1, 2}); };
         rows << row;
     }
     return rows;
