@@ -2659,27 +2659,27 @@ Note2:the operation may take five minutes,please wait for moment,are you sure to
     </message>
     <message>
         <source>colour temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>θερμοκρασία χρώματος</translation>
     </message>
     <message>
         <source>common</source>
-        <translation type="unfinished"></translation>
+        <translation>κοινή</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>επιλεγμένη</translation>
     </message>
     <message>
         <source>, selected</source>
-        <translation type="unfinished"></translation>
+        <translation>, επιλεγμένη</translation>
     </message>
     <message>
         <source>device %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>συσκευή %1 %2</translation>
     </message>
     <message>
         <source>no devices</source>
-        <translation type="unfinished"></translation>
+        <translation>καμία συσκευή</translation>
     </message>
 </context>
 <context>
@@ -11116,7 +11116,7 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>cell %1: picture %2</source>
-        <translation type="unfinished"></translation>
+        <translation>κελί %1: εικόνα %2</translation>
     </message>
 </context>
 <context>

@@ -2659,27 +2659,27 @@ Nota 2: la operación puede tardar cinco minutos, espere un momento. ¿Está seg
     </message>
     <message>
         <source>colour temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>temperatura de color</translation>
     </message>
     <message>
         <source>common</source>
-        <translation type="unfinished"></translation>
+        <translation>común</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>seleccionado</translation>
     </message>
     <message>
         <source>, selected</source>
-        <translation type="unfinished"></translation>
+        <translation>, seleccionado</translation>
     </message>
     <message>
         <source>device %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dispositivo %1 %2</translation>
     </message>
     <message>
         <source>no devices</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún dispositivo</translation>
     </message>
 </context>
 <context>
@@ -11116,7 +11116,7 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     </message>
     <message>
         <source>cell %1: picture %2</source>
-        <translation type="unfinished"></translation>
+        <translation>celda %1: imagen %2</translation>
     </message>
 </context>
 <context>
