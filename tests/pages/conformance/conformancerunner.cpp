@@ -551,45 +551,66 @@ bool reenterable(QWidget *widget)
 
 // The user re-enters what a field shows: its own text typed over it, another
 // item picked and then the shown one, a step up and down, a tick twice, a
-// slider moved away and back. False when the field takes no input.
-bool asShown(QWidget *widget)
+// slider moved away and back. False when the field takes no input; then why
+// says what the field did instead (a value its widget cannot hold, read from
+// the device, is the usual cause, and no fault).
+bool asShown(QWidget *widget, QString *why = nullptr)
 {
-    if (!reenterable(widget))
+    const QString what = QString::fromLatin1(widget->metaObject()->className());
+    auto said = [why](const QString &text) {
+        if (why)
+            *why = text;
         return false;
+    };
+    if (!reenterable(widget))
+        return said(QStringLiteral("a %1 that takes no input").arg(what));
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         const QString was = edit->text();
         typeInto(edit, was);
-        return edit->text() == was;
+        if (edit->text() == was)
+            return true;
+        if (was.startsWith(edit->text()))
+            return said(QStringLiteral("a %1's text typed back is cut to its bytes (the read's text is "
+                                       "longer in UTF-8 than its field)")
+                            .arg(what));
+        return said(QStringLiteral("a %1 corrects its text typed back (the read's value is outside what "
+                                   "it holds)")
+                        .arg(what));
     }
     if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
         // A radio not ticked shows no value of its own: its ticked one is
         // re-entered (another picked, then it again).
         if (box->autoExclusive() && !box->isChecked())
-            return false;
+            return said(QStringLiteral("a radio not ticked"));
         if (box->autoExclusive()) {
             for (QAbstractButton *other : box->parentWidget()->findChildren<QAbstractButton *>()) {
                 if (other != box && other->autoExclusive() && other->isVisible() && other->isEnabled()) {
                     keyOn(other, Qt::Key_Space);
                     keyOn(box, Qt::Key_Space);
-                    return box->isChecked();
+                    return box->isChecked() || said(QStringLiteral("a radio picked back is not ticked"));
                 }
             }
-            return false;
+            return said(QStringLiteral("a radio with no other to pick"));
         }
         const bool was = box->isChecked();
         keyOn(box, Qt::Key_Space);
         keyOn(box, Qt::Key_Space);
-        return box->isChecked() == was;
+        return box->isChecked() == was || said(QStringLiteral("a %1 ticked twice shows another tick").arg(what));
     }
     // A combo showing no item cannot be picked back to nothing.
     if (auto *combo = qobject_cast<QComboBox *>(widget); combo && combo->currentIndex() < 0)
-        return false;
+        return said(QStringLiteral("a combo showing no item"));
+    const bool stepped = qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QAbstractSlider *>(widget);
     Edited state;
-    if (!editOne(widget, state))
-        return false;
+    if (!editOne(widget, state)) {
+        return said(stepped ? QStringLiteral("a %1 that steps neither up nor down (at a bound, its pair "
+                                             "holding it there)")
+                                  .arg(what)
+                            : QStringLiteral("a %1 that takes no other value").arg(what));
+    }
     editBack(state);
-    return valueOf(widget) == state.text
-           || !(qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QAbstractSlider *>(widget));
+    return valueOf(widget) == state.text || !stepped
+           || said(QStringLiteral("a %1 stepped away and back shows another value").arg(what));
 }
 
 // Whether a widget stands over a table's cell (an in-place editor).
@@ -2264,10 +2285,11 @@ void Runner::userHands()
                     continue;
                 }
                 bool tookNoEntry = false;
+                QString why;
                 if (reenterOne(shown.get(), field, int(widgets.indexOf(field)), what,
-                               [field, &tookNoEntry] {
+                               [field, &tookNoEntry, &why] {
                                    const bool could = reenterable(field);
-                                   tookNoEntry = could && !asShown(field);
+                                   tookNoEntry = could && !asShown(field, &why);
                                    return could && !tookNoEntry;
                                },
                                [&] { return shownIn(box); }, false))
@@ -2280,7 +2302,7 @@ void Runner::userHands()
                 auto *combo = qobject_cast<QComboBox *>(field);
                 if (tookNoEntry && !(radio && radio->autoExclusive() && !radio->isChecked())
                     && !(combo && combo->currentIndex() < 0))
-                    notCompared(page, fieldsStep, QStringLiteral("a %1 does not take back what it shows").arg(what));
+                    notCompared(page, fieldsStep, why);
             }
             // What was sent reads back as it was shown.
             if (typedAsShown > 0) {
@@ -2808,9 +2830,9 @@ void Runner::heldAsShown(const Row &row, const Save &pressed)
         QVERIFY2(field, qPrintable(pressed.group));
         const QString what = QString::fromLatin1(field->metaObject()->className());
         const Outcome heldBefore = saveOn(asHeld.get());
-        if (!asShown(field)) {
+        if (QString why; !asShown(field, &why)) {
             notCompared(page, QStringLiteral("P5 typed as shown of ") + pressed.group,
-                        QStringLiteral("over held bytes a %1 does not take back what it shows").arg(what));
+                        QStringLiteral("over held bytes ") + why);
             continue;
         }
         PageFixture::waitIdle(asHeld.get());
