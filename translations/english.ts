@@ -1753,6 +1753,14 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
         <source>The load test has been turned off(subnet id:%1,device id:%2,channel no:%3).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lamp on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp off</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CombinationPage</name>

@@ -1754,6 +1754,14 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
         <source>The load test has been turned off(subnet id:%1,device id:%2,channel no:%3).</source>
         <translation>Η δοκιμή φορτίου απενεργοποιήθηκε(ID υποδικτύου:%1,ID συσκευής:%2,αρ. καναλιού:%3).</translation>
     </message>
+    <message>
+        <source>Lamp on</source>
+        <translation>Λάμπα αναμμένη</translation>
+    </message>
+    <message>
+        <source>Lamp off</source>
+        <translation>Λάμπα σβηστή</translation>
+    </message>
 </context>
 <context>
     <name>CombinationPage</name>

@@ -1754,6 +1754,14 @@ Visite https://www.qt.io/licensing/ para consultar los términos de licencia de 
         <source>The load test has been turned off(subnet id:%1,device id:%2,channel no:%3).</source>
         <translation>Prueba de carga apagada (ID de subred: %1, ID de dispositivo: %2, n.º de canal: %3).</translation>
     </message>
+    <message>
+        <source>Lamp on</source>
+        <translation>Lámpara encendida</translation>
+    </message>
+    <message>
+        <source>Lamp off</source>
+        <translation>Lámpara apagada</translation>
+    </message>
 </context>
 <context>
     <name>CombinationPage</name>

@@ -223,6 +223,8 @@ void AreaSetupFrame::fillList(QListWidget *list, const QVector<Channel> &channel
         item->setCheckState(Qt::Unchecked);
         // A tool tip may be read as markup: the device's name is escaped.
         item->setToolTip(channel.name.toHtmlEscaped());
+        // The name in plain words for a reader of the screen.
+        item->setData(Qt::AccessibleDescriptionRole, channel.name);
     }
 }
 

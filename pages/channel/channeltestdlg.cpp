@@ -26,6 +26,13 @@ QIcon lampIcon(int level)
                                : QStringLiteral(":/myImages/bmp/lamp_off.bmp")));
 }
 
+// A lamp's picture, and in words for a reader of the screen: on or off.
+void showLamp(QListWidgetItem *item, int level)
+{
+    item->setIcon(lampIcon(level));
+    item->setData(Qt::AccessibleDescriptionRole, level ? ChannelTestDlg::tr("Lamp on") : ChannelTestDlg::tr("Lamp off"));
+}
+
 constexpr int shortestInterval = 2;
 constexpr int longestInterval = 60;
 
@@ -228,7 +235,7 @@ void ChannelTestDlg::install(const QVector<Lamp> &lamps)
     lampList = lamps;
     lampView->clear();
     for (const Lamp &lamp : lamps)
-        lampView->addItem(new QListWidgetItem(lampIcon(lamp.level), lamp.comment));
+        showLamp(new QListWidgetItem(lamp.comment, lampView), lamp.level);
 }
 
 bool ChannelTestDlg::readLampList()
@@ -421,7 +428,7 @@ void ChannelTestDlg::showChannelLevel(int number, int level)
         if (lampList.at(i).channel == number) {
             lampList[i].level = level;
             if (QListWidgetItem *item = lampView->item(i))
-                item->setIcon(lampIcon(level));
+                showLamp(item, level);
             break;
         }
     }

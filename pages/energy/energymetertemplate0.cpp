@@ -272,7 +272,15 @@ EnergyMeterTemplate0::EnergyMeterTemplate0(QWidget *parent)
         .onCapture([](QByteArray &record) { record.truncate(1 + addressBytes(uchar(record.at(0)))); });
     addressBlock = &addBlock(declaredAddress);
     // The title names the address read, once its fields show it.
-    addressBlock->onShown([this](const QByteArray &) {
+    addressBlock->onShown([this](const QByteArray &record) {
+        // A kind fills only its own address fields; the others' stay empty
+        // (their bytes still go back as read while left alone).
+        const int kind = uchar(record.at(TypeField));
+        const bool eno = kind == withEno && supportsEno(target().state());
+        for (int i = Subnet2; i <= EnoField; ++i) {
+            if (i == EnoField ? !eno : kind != threePhase)
+                addressBlock->editor(i)->clear();
+        }
         QMetaObject::invokeMethod(
             this, [this] { followAddressType(qMax(0, addressBlock->widgetAs<QComboBox>(TypeField)->currentIndex())); },
             Qt::QueuedConnection);

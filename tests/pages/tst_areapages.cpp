@@ -521,6 +521,9 @@ private slots:
             QCOMPARE(texts(dialog->currentList()), (QStringList{"5", "9"}));
             QCOMPARE(texts(dialog->waitingList()), (QStringList{"7", "8", "12"}));
             QCOMPARE(dialog->currentList()->item(0)->toolTip(), QStringLiteral("&lt;b&gt;Lamp&lt;/b&gt;"));
+            // Described in plain words: the device's name as it came.
+            QCOMPARE(dialog->currentList()->item(0)->data(Qt::AccessibleDescriptionRole).toString(),
+                     QStringLiteral("<b>Lamp</b>"));
             // Saved as it stands, with no edit.
             dialog->pushButtonOk_clicked();
             QVERIFY(waitIdle(dialog));

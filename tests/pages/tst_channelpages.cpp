@@ -1059,6 +1059,14 @@ private slots:
         QCOMPARE(dialog.lampWidget()->count(), 3);
         QCOMPARE(dialog.lampWidget()->item(1)->text(), QStringLiteral("Ch2"));
         QCOMPARE(dialog.lamps().at(1).level, 100);
+        // Each lamp says in words what its picture shows.
+        const auto described = [&dialog] {
+            QStringList out;
+            for (int i = 0; i < dialog.lampWidget()->count(); ++i)
+                out << dialog.lampWidget()->item(i)->data(Qt::AccessibleDescriptionRole).toString();
+            return out;
+        };
+        QCOMPARE(described(), (QStringList{"Lamp off", "Lamp on", "Lamp on"}));
         dialog.intervalField()->setText(QStringLiteral("75"));
         QCOMPARE(dialog.intervalField()->text(), QStringLiteral("60"));
         dialog.intervalField()->setText(QStringLiteral("0"));
@@ -1076,11 +1084,13 @@ private slots:
         QVERIFY(BusPeer::deliver(0xEFFA, hex("080000640000000000")));
         QTRY_COMPARE(dialog.lamps().at(2).level, 100);
         QCOMPARE(dialog.onOffLabel()->text(), QStringLiteral("(ON)"));
+        QCOMPARE(described(), (QStringList{"Lamp off", "Lamp off", "Lamp on"}));
         // A refused switch changes nothing.
         QVERIFY(BusPeer::deliver(0x0032, hex("03f500")));
         QCOMPARE(dialog.lamps().at(2).level, 100);
         QVERIFY(BusPeer::deliver(0x0032, hex("03f800")));
         QTRY_COMPARE(dialog.lamps().at(2).level, 0);
+        QCOMPARE(described(), (QStringList{"Lamp off", "Lamp off", "Lamp off"}));
         QVERIFY(!dialog.lampWidget()->item(0)->icon().pixmap(100, 100).isNull());
         dialog.resize(900, 600);
         QVERIFY(dialog.grab().save(TestEnv::screenshotPath(QStringLiteral("channeltestdlg.png"))));

@@ -709,6 +709,58 @@ private slots:
         QCOMPARE(LogicSim::sent(device, 0x2010, 0xD3), QList<QByteArray>{saved});
     }
 
+    // A read fills the fields of the kind it names only: the address bytes
+    // past them are no other kind's address, so another kind picked starts
+    // empty and is refused until typed, then sends what was typed.
+    void panelAddressFillsOnlyItsKind_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("one-phase") << QByteArray("Kez V3.28") << hex("01 01 14 05 06 07 08")
+                                   << QStringList{"1", "20", "", "", "", "", ""};
+        QTest::newRow("three-phase") << QByteArray("Kez V3.28") << hex("03 01 14 05 06 07 08")
+                                     << QStringList{"1", "20", "5", "6", "7", "8", ""};
+        QTest::newRow("ENO") << QByteArray("Kez V3.28") << hex("04 01 14 05 06 07 08")
+                             << QStringList{"1", "20", "", "", "", "", "5"};
+        QTest::newRow("ENO unknown to the panel") << QByteArray("Kez V3.27") << hex("04 01 14 05 06 07 08")
+                                                  << QStringList{"1", "20", "", "", "", "", ""};
+    }
+
+    void panelAddressFillsOnlyItsKind()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, shown);
+        panelDevice = Panel();
+        panelDevice.address = reply;
+        usePanel(9010, firmware);
+        auto page = openPanel();
+        Block *address = page->address();
+        QStringList texts;
+        for (int i = 1; i <= 7; ++i)
+            texts << address->widgetAs<QLineEdit>(i)->text();
+        QCOMPARE(texts, shown);
+        if (uchar(reply.at(0)) != 1)
+            return;
+        // The one-phase meter's page: three phases picked.
+        PageFixture::pick(address->widgetAs<QComboBox>(0), 1);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::button(page.get(), QStringLiteral("Address"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Please input subnet id and device id!"});
+        QCOMPARE(LogicSim::sent(device, 0x2010, 0xD3), QList<QByteArray>());
+        const QStringList typed{"2", "21", "3", "22"};
+        for (int i = 0; i < typed.size(); ++i)
+            PageFixture::typeInto(address->widgetAs<QLineEdit>(3 + i), typed.at(i));
+        said.clear();
+        PageFixture::button(page.get(), QStringLiteral("Address"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(LogicSim::sent(device, 0x2010, 0xD3), QList<QByteArray>{hex("d3 03 01 14 02 15 03 16")});
+    }
+
     // A meter or alert/action address typed above 254 becomes "255", which
     // reaches every device: the save is refused with the group's address
     // message. An address the panel holds goes back as read; a flag number

@@ -209,7 +209,15 @@ QStringList shownOnPage(QWidget *page)
 void showWidgetFully(QWidget *widget, QStringList &out)
 {
     showWidget(widget, out);
-    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+    // A list item shown only as its picture or tool tip says in its
+    // accessible description what that shows (a lamp on, a channel's device).
+    if (auto *list = qobject_cast<QListWidget *>(widget)) {
+        for (int i = 0; i < list->count(); ++i) {
+            const QString said = list->item(i)->data(Qt::AccessibleDescriptionRole).toString();
+            if (!said.isEmpty())
+                out << QStringLiteral("item %1 described %2").arg(i).arg(said);
+        }
+    } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
         out << QStringLiteral("listed %1").arg(combo->count());
         for (int i = 0; i < combo->count(); ++i)
             out << QStringLiteral("item ") + combo->itemText(i);

@@ -42,25 +42,21 @@ bool deviceRecord(const Read &read)
     return read.operation == 0x2024 && read.key.startsWith(char(0x7B));
 }
 
-// The gateway's device records show only through a channel they name: in
-// the area setup the device's name is that channel's tool tip and its online
-// flag its icon, which no text shows, so they stay undeclared.
-void deviceRecordsUndeclared(Row &r)
-{
-    for (Read &read : r.reads) {
-        if (deviceRecord(read))
-            read.fieldsDeclared = false;
-    }
-}
-
-// The scene setup's table is the opener's: a device's name shows as the
-// comment of the channel it names, as on the page (whose rows rest them so).
-void deviceRecordsAsOnPage(Row &r, const Row &page)
+// The gateway's device records show only through a channel they name, as
+// on the opener (whose rows rest them so): in the scene setup's table (the
+// opener's) the device's name is that channel's comment; in the area setup
+// it is the channel item's tool tip and description.
+// The area setup's lists name their channels by the device records too: the
+// area's channels rest as on the page, at those the devices hold.
+void deviceRecordsAsOnPage(Row &r, const Row &page, bool areaChannels = false)
 {
     r.beforeOpen = page.beforeOpen;
+    const auto asOnPage = [areaChannels](const Read &read) {
+        return deviceRecord(read) || (areaChannels && read.operation == 0x2024 && read.key == bytes("F70201"));
+    };
     for (Read &read : r.reads) {
         for (const Read &shown : page.reads) {
-            if (deviceRecord(read) && shown.operation == read.operation && shown.key == read.key)
+            if (asOnPage(read) && shown.operation == read.operation && shown.key == read.key)
                 read.showing(shown.fields);
         }
     }
@@ -190,12 +186,10 @@ Row gatewayAreaSetup()
     Row r = dialogReads(page, QStringLiteral("ZigbeeAreaSetupDlg"), current);
     r.opened = page.opened;
     // The gateway's channels, those not in the area waiting; area 1's
-    // channels after the unused byte; each area's comment in its selector
-    // item. The area configuration shows nothing.
-    showsOnly(r, {{0x2024, bytes("F704"), {numberAt(0)}, true},
-                  {0x2024, bytes("F70201"), {numberAt(0)}, true},
-                  {0xF00A, QByteArray(), {textAt(0, 20)}}});
-    deviceRecordsUndeclared(r);
+    // channels after the unused byte, each named by its device; each area's
+    // comment in its selector item. The area configuration shows nothing.
+    showsOnly(r, {{0x2024, bytes("F704"), {numberAt(0)}, true}, {0xF00A, QByteArray(), {textAt(0, 20)}}});
+    deviceRecordsAsOnPage(r, page, true);
     r.make = [] {
         return new OpenedByPage<ZigbeeAreaSetupDlg>(QStringLiteral("AreaTemplate1"), QStringLiteral("Setup"),
                                                     takeGatewayAreas,

@@ -235,9 +235,10 @@ Row loadTestDialog()
         PageFixture::waitIdle(test);
         test->findChild<QSpinBox *>()->setValue(9);
     };
-    // A lamp's level shows only as its on or off picture: undeclared.
+    // A lamp's level shows as the lamp on (any level but 0) or off.
     r.reads << read(0x0033, QByteArray(), 1 + channels, lamps, QStringLiteral("Failed To Get Lamp List Information!"))
-                   .list(0, 1, 1);
+                   .list(0, 1, 1)
+                   .showingEachItem({numberAt(0)});
     for (int c = 1; c <= channels; ++c)
         r.reads << read(0xF00E, one(c), 20, lamps, QStringLiteral("Get Channel NO.%1 Comment (Time Out)!").arg(c))
                        .mayBeShort(0)

@@ -247,10 +247,11 @@ QVector<Row> energyMeterRows()
         return int(r.reads.size() - 1);
     };
     const QString address = QStringLiteral("Address");
-    // One meter: the kind, its subnet and device, four bytes of the other
-    // kinds. (Not declared: the hidden fields of the other kinds hold bytes
-    // 3 to 6 of a one-phase meter's reply.)
-    r.reads << read(0x2010, bytes("D2"), 7, address, QStringLiteral("Failed To Get Address!"), f8).withFixed(0, 1);
+    // One meter: the kind, then six address bytes, of which a one-phase
+    // meter fills its subnet and device only; the others show nothing.
+    r.reads << read(0x2010, bytes("D2"), 7, address, QStringLiteral("Failed To Get Address!"), f8)
+                   .withFixed(0, 1)
+                   .showing({numberAt(1), numberAt(2)});
     r.saves << save(address, {write(0x2010, bytes("D3"), 0).range(0, 3)});
     // The odd pattern: the meter at subnet 0x7F, device 0xA4.
     r.shows << Shown{address, QStringLiteral("edit 127")} << Shown{address, QStringLiteral("edit 164")};
