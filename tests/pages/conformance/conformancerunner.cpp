@@ -2287,11 +2287,6 @@ void Runner::userHands()
             const QString fieldsStep = QStringLiteral("P5 typed as shown of ") + pressed.group;
             for (QWidget *field : widgets) {
                 const QString what = QString::fromLatin1(field->metaObject()->className());
-                if (typedAsShown >= 6) {
-                    if (reenterable(field))
-                        notCompared(page, fieldsStep, QStringLiteral("a field past the first six re-entered"));
-                    continue;
-                }
                 bool tookNoEntry = false;
                 QString why;
                 if (reenterOne(shown.get(), field, int(widgets.indexOf(field)), what,
@@ -2429,11 +2424,6 @@ void Runner::userHands()
                             continue;
                     }
                     for (int column = 0; column < table->columnCount(); ++column) {
-                        if (cellsAsShown >= 6) {
-                            notCompared(page, QStringLiteral("P5 cells typed as shown of ") + pressed.group,
-                                        QStringLiteral("a row whose cells past the first six are not re-entered"));
-                            break;
-                        }
                         const QString what = QStringLiteral("%1 cell %2,%3 \"%4\"")
                                                  .arg(QString::fromLatin1(table->metaObject()->className()))
                                                  .arg(row)
@@ -2816,11 +2806,8 @@ void Runner::heldAsShown(const Row &row, const Save &pressed)
         QVERIFY2(box, qPrintable(pressed.group));
         const QList<QWidget *> widgets = box->findChildren<QWidget *>();
         for (int at = 0; at < widgets.size(); ++at) {
-            if (reenterable(widgets.at(at)) && fields.size() < 6)
+            if (reenterable(widgets.at(at)))
                 fields << at;
-            else if (reenterable(widgets.at(at)))
-                notCompared(page, QStringLiteral("P5 typed as shown of ") + pressed.group,
-                            QStringLiteral("over held bytes, a field past the first six re-entered"));
         }
     }
     // Each field on pages of its own, so that no other field's entry
