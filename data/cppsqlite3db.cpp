@@ -57,7 +57,25 @@ struct CppSQLite3DB::ThreadConnection
     quint64 generation = 0;
     QSqlError lastError;
     QMetaObject::Connection goneHook;
+    // Statements with bound values, each prepared once on this connection:
+    // compiling one again cost a job's first statement more than running it.
+    QHash<QString, QSqlQuery> statements;
+
+    void drop()
+    {
+        // Before the connection: it is only removed once no statement uses it.
+        statements.clear();
+        dropConnection(database);
+    }
 };
+
+namespace {
+
+// Kept statements per connection; statements with values written into their
+// text would otherwise pile up.
+constexpr int keptStatements = 32;
+
+} // namespace
 
 CppSQLite3DB::CppSQLite3DB(QObject *parent)
     : QObject(parent)
@@ -139,7 +157,7 @@ bool CppSQLite3DB::open()
         fileGeneration = generation;
         readOnly = readOnlyFile;
     }
-    dropConnection(entry->database);
+    entry->drop();
     const QString name = QStringLiteral("default_%1").arg(connectionCounter.fetchAndAddOrdered(1));
     entry->database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     entry->database.setDatabaseName(file);
@@ -186,7 +204,7 @@ void CppSQLite3DB::closeThreadConnection(QThread *thread)
     if (!entry)
         return;
     QObject::disconnect(entry->goneHook);
-    dropConnection(entry->database);
+    entry->drop();
 }
 
 void CppSQLite3DB::close()
@@ -209,7 +227,7 @@ void CppSQLite3DB::close()
     }
     for (const std::shared_ptr<ThreadConnection> &entry : closing) {
         QObject::disconnect(entry->goneHook);
-        dropConnection(entry->database);
+        entry->drop();
     }
 }
 
@@ -245,11 +263,36 @@ bool CppSQLite3DB::execDML(const QString &sql, const QVariantList &values)
         qDebug() << "Error: Fail to exec sql." << lastErrorText();
         return false;
     }
-    QSqlQuery query(entry->database);
-    if (prepareAndRun(query, sql, values))
-        return true;
-    entry->lastError = query.lastError();
-    return false;
+    if (values.isEmpty()) {
+        QSqlQuery query(entry->database);
+        if (prepareAndRun(query, sql, values))
+            return true;
+        entry->lastError = query.lastError();
+        return false;
+    }
+    auto kept = entry->statements.find(sql);
+    if (kept == entry->statements.end()) {
+        QSqlQuery query(entry->database);
+        if (!query.prepare(sql)) {
+            qDebug() << "Error: Fail to exec sql." << query.lastError().text();
+            entry->lastError = query.lastError();
+            return false;
+        }
+        if (entry->statements.size() >= keptStatements)
+            entry->statements.clear();
+        kept = entry->statements.insert(sql, query);
+    }
+    QSqlQuery &query = kept.value();
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    const bool ran = query.exec();
+    if (!ran) {
+        qDebug() << "Error: Fail to exec sql." << query.lastError().text();
+        entry->lastError = query.lastError();
+    }
+    // Reset, so the kept statement holds no lock between its runs.
+    query.finish();
+    return ran;
 }
 
 bool CppSQLite3DB::setWhereDiffers(const QString &table, const QString &column, const QVariant &value,

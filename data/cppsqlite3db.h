@@ -41,6 +41,8 @@ public:
     bool open();
     bool isOpen() const;
 
+    // A statement with values is prepared once per connection and kept, reset
+    // between its runs.
     bool execDML(const QString &sql, const QVariantList &values = QVariantList());
     QSqlQuery execQuery(const QString &sql, const QVariantList &values = QVariantList());
     // Sets one column of the rows a where clause (" where ...") names, only

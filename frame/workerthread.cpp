@@ -5,6 +5,7 @@
 #include "serialport.h"
 
 #include <QMetaObject>
+#include <QThread>
 
 WorkerThread::WorkerThread(QObject *target, int kind, QObject *parent)
     : QObject(parent)
@@ -18,6 +19,9 @@ void WorkerThread::doWork()
     if (target)
         QMetaObject::invokeMethod(target, "run", Qt::DirectConnection);
     emit threadStop();
+    // The thread ends now, while the GUI thread takes the job's last shows,
+    // not when it asks: its join then finds it ended.
+    QThread::currentThread()->quit();
 }
 
 namespace JobLifecycle {

@@ -2,8 +2,9 @@
 
 #include <QObject>
 
-// One job on the worker thread: calls the target's run slot, then reports the
-// end. Made per job, moved to workThread and deleted there when it finishes.
+// One job on the worker thread: calls the target's run slot, reports the end
+// and ends the thread. Made per job, moved to workThread and deleted there
+// when it finishes.
 class WorkerThread : public QObject
 {
     Q_OBJECT

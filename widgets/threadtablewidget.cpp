@@ -128,6 +128,11 @@ void ThreadTableWidget::setRowCount(int rows)
     apply([this, rows]() { QTableWidget::setRowCount(rows); }, true);
 }
 
+void ThreadTableWidget::clearRows()
+{
+    apply([this]() { QTableWidget::setRowCount(0); });
+}
+
 void ThreadTableWidget::removeRow(int row)
 {
     apply([this, row]() { QTableWidget::removeRow(row); });

@@ -39,6 +39,10 @@ public:
     // call runs, or whose cell is outside the table, is deleted.
     void setItem(int row, int column, QTableWidgetItem *item);
     void setRowCount(int rows);
+    // Empties the table as setRowCount(0) does, but a job goes on without
+    // waiting for it: for a job that refills the table and whose reads of
+    // it are queued behind the clear anyway.
+    void clearRows();
     void removeRow(int row);
     // The table takes the widget (a late call for a gone table deletes it).
     void setCellWidget(int row, int column, QWidget *widget);

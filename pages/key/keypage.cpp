@@ -248,6 +248,7 @@ void KeyPage::captureInputs(int job)
     inputs.to = qMax(1, lineEditTo->text().toInt());
     inputs.doubleClick = radioButtonDoubleClick->isChecked();
     inputs.typeKeyCount = -1;
+    keySelectedByRead.reset();
     if (queryExists(QStringLiteral("select number from tbl_type_data where type=? and sub_type=0"), {deviceType}))
         inputs.typeKeyCount = queryInt(QStringLiteral("select number from tbl_type_data where type=? and sub_type=0"),
                                        QStringLiteral("number"), {deviceType});
@@ -312,7 +313,9 @@ bool KeyPage::keysAndCommandsRead()
 bool KeyPage::readKeyTable()
 {
     const int group = inputs.group;
-    keyTableWidget->setRowCount(0);
+    keyTableWidget->clearRows();
+    readRowTexts.clear();
+    keySelectedByRead.reset();
     QMetaObject::invokeMethod(
         this,
         [this, group, perGroup = keysPerGroup] {
@@ -396,8 +399,10 @@ void KeyPage::addKeyRow(QVector<Key> &read, const Key &key, const QByteArray &co
     QTableWidgetItem *text = ThreadTableWidget::readOnlyItem(commentText(comment));
     text->setData(EditCommentDlg::heldCommentRole,
                   comment.mid(KeyRecords::comment.offset(), KeyRecords::comment.width()));
-    rowsToShow.append({ThreadTableWidget::readOnlyItem(QString::number(key.shown)), text,
-                       ThreadTableWidget::readOnlyItem(modeName(key.mode))});
+    const QString number = QString::number(key.shown);
+    const QString mode = modeName(key.mode);
+    rowsToShow.append({ThreadTableWidget::readOnlyItem(number), text, ThreadTableWidget::readOnlyItem(mode)});
+    readRowTexts.append({number, mode});
     read << key;
     keysToShow = read;
 }
@@ -419,6 +424,15 @@ bool KeyPage::selectReadKey(int count)
     if (count > 0 && (row < 0 || row >= count))
         row = 0;
     inputs.keyRow = count > 0 ? row : -1;
+    // The table holds just the rows this read made (it was emptied first).
+    ShownKey selected;
+    selected.rows = readRowTexts.size();
+    if (count > 0 && row < readRowTexts.size()) {
+        selected.hasNumber = selected.hasMode = true;
+        selected.number = readRowTexts.at(row).first;
+        selected.mode = readRowTexts.at(row).second;
+    }
+    keySelectedByRead = selected;
     QMetaObject::invokeMethod(
         this,
         [this, row, count] {
@@ -455,19 +469,13 @@ bool KeyPage::readSensorKeys()
 
 bool KeyPage::readKeyCommands(int last)
 {
-    commandTableWidget->setRowCount(0);
+    commandTableWidget->clearRows();
     const int row = inputs.keyRow;
-    // The key's row as the table shows it, asked of the GUI thread once.
-    struct ShownKey
-    {
-        int rows = -1;
-        bool hasMode = false;
-        QString mode;
-        bool hasNumber = false;
-        QString number;
-    };
+    // The key's row as the table shows it: as this job's key read made it,
+    // or else asked of the GUI thread once.
     QTableWidget *table = keyTableWidget;
-    const ShownKey shown = ThreadWidgetCall::read<ShownKey>(
+    const std::optional<ShownKey> madeByRead = std::exchange(keySelectedByRead, std::nullopt);
+    const ShownKey shown = madeByRead ? *madeByRead : ThreadWidgetCall::read<ShownKey>(
         keyTableWidget,
         [table, row] {
             ShownKey key;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QVector>
 #include <memory>
+#include <optional>
 
 class EditFunctionDlg;
 class QButtonGroup;
@@ -154,6 +155,22 @@ private:
     // (worker thread).
     QVector<QVector<QTableWidgetItem *>> rowsToShow;
     QVector<Key> keysToShow;
+
+    // A key row as the table shows it.
+    struct ShownKey
+    {
+        int rows = -1;
+        bool hasMode = false;
+        QString mode;
+        bool hasNumber = false;
+        QString number;
+    };
+    // The number and mode texts of every row the job's key read made, and
+    // the row it selected: the command read that follows in the same job
+    // takes that row from here instead of waiting for the table to answer
+    // (worker thread).
+    QVector<QPair<QString, QString>> readRowTexts;
+    std::optional<ShownKey> keySelectedByRead;
 
     // The held copy of a key.
     std::unique_ptr<EditFunctionDlg> copiedConfig;

@@ -192,6 +192,38 @@ private slots:
         QCOMPARE(TestEnv::sqliteSays(file, QStringLiteral("select group_concat(x) from t")), QStringLiteral("1"));
         QCOMPARE(TestEnv::sqliteSays(other, QStringLiteral("select group_concat(x) from t")), QStringLiteral("2"));
     }
+
+    // A statement with values is prepared once per connection and run again
+    // with each call's own values; between runs it holds no lock (another
+    // program writes at once and drops and remakes the table), it follows
+    // the table made anew, and a close leaves no connection behind.
+    void statementsRunAgainWithTheirOwnValues()
+    {
+        const QString insert = QStringLiteral("insert into t(x) values(?)");
+        QVERIFY(workDatabase.execDML(insert, {1}));
+        QVERIFY(workDatabase.execDML(insert, {2}));
+        QCOMPARE(TestEnv::sqliteSays(file, QStringLiteral("insert into t(x) values(3); select group_concat(x) from t")),
+                 QStringLiteral("1,2,3"));
+        QCOMPARE(TestEnv::sqliteSays(file, QStringLiteral("drop table t; create table t(y text, x integer)")),
+                 QString());
+        QVERIFY(workDatabase.execDML(insert, {4}));
+        QVERIFY(workDatabase.execDML(QStringLiteral("update t set y=? where x=?"), {QStringLiteral("four"), 4}));
+        QCOMPARE(TestEnv::sqliteSays(file, QStringLiteral("select y || ':' || x from t")), QStringLiteral("four:4"));
+        QVERIFY(!workDatabase.execDML(QStringLiteral("update t set z=? where x=?"), {1, 4}));
+        QVERIFY(workDatabase.execDML(insert, {5}));
+
+        const QString name = workDatabase.connection().connectionName();
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            warnings << text;
+        });
+        workDatabase.close();
+        qInstallMessageHandler(before);
+        QCOMPARE(warnings, QStringList());
+        QVERIFY(!QSqlDatabase::connectionNames().contains(name));
+        QCOMPARE(TestEnv::sqliteSays(file, QStringLiteral("select group_concat(x) from t")), QStringLiteral("4,5"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDatabaseConnections)

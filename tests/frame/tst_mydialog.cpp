@@ -175,6 +175,21 @@ private slots:
         device->clearRequests();
     }
 
+    // The job's thread ends as soon as its run returns, before the GUI
+    // thread takes the job's end, so that end does not wait for it.
+    void aJobsThreadEndsWithItsRun()
+    {
+        WaitingPage page;
+        QSignalSpy finished(&page, &MyDialog::jobFinished);
+        QVERIFY(page.startJob(6));
+        // No events run meanwhile: the end notice is still queued.
+        QVERIFY(workThread.wait(10000));
+        QVERIFY(page.isThreadRunning());
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(!page.isThreadRunning());
+        QCOMPARE(int(page.runs), 1);
+    }
+
     void destroyingAPageJoinsItsJob()
     {
         auto *page = new WaitingPage;

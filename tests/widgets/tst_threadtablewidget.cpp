@@ -174,6 +174,30 @@ private slots:
 
     // A job asked to stop gets no answer while the GUI thread waits for it,
     // and must not hang there.
+    // A job's clear does not wait for the GUI thread (here busy until the
+    // job says so), and what the job then appends and reads comes after it.
+    void clearOfAJobDoesNotWait()
+    {
+        ThreadTableWidget table(3, 1);
+        QSemaphore cleared;
+        int seen = 0;
+        QThread *job = QThread::create([&]() {
+            table.clearRows();
+            cleared.release();
+            table.appendRows({{new QTableWidgetItem(QStringLiteral("new"))}});
+            seen = table.rowCount();
+        });
+        job->start();
+        // A waiting clear would give up only after the read limit.
+        const bool wentOn = cleared.tryAcquire(1, ThreadWidgetCall::readLimitMs / 2);
+        QVERIFY(wentOn);
+        QCOMPARE(table.QTableWidget::rowCount(), 3);
+        QTRY_VERIFY(job->isFinished());
+        delete job;
+        QCOMPARE(seen, 1);
+        QCOMPARE(table.QTableWidget::item(0, 0)->text(), QStringLiteral("new"));
+    }
+
     void readOfAStoppingJobDoesNotHang()
     {
         ThreadTableWidget table(2, 1);
