@@ -321,6 +321,23 @@ class TestDigitalOutputPages : public QObject
         return waitIdle(page.get());
     }
 
+    // DigitalOutputTemplate9 read with the release times 200, 255 and 7
+    // (flags 01 00 05) and the black out 00 02 01 / 255 50 101: values past
+    // what the editors show. Its light table, null when it is not there.
+    MultiListCtrl *readPastEditors()
+    {
+        startDevice(0x803B);
+        mode = 1;
+        releaseList = QByteArray::fromHex("03010005C8FF07");
+        device->setReply(0xA109, QByteArray::fromHex("03000201FF3265"));
+        open(QStringLiteral("DigitalOutputTemplate9"), 0x803B);
+        page->resize(1600, 1000);
+        if (!QTest::qWaitForWindowExposed(page.get()) || !read())
+            return nullptr;
+        MultiListCtrl *table = lightTable(page.get());
+        return table && table->isEnabled() ? table : nullptr;
+    }
+
     bool press(QPushButton *button)
     {
         if (!button)
@@ -1001,16 +1018,8 @@ private slots:
         QFETCH(int, gesture);
         QFETCH(QByteArray, release);
         QFETCH(QByteArray, blackOut);
-        startDevice(0x803B);
-        mode = 1;
-        releaseList = QByteArray::fromHex("03010005C8FF07");
-        device->setReply(0xA109, QByteArray::fromHex("03000201FF3265"));
-        open(QStringLiteral("DigitalOutputTemplate9"), 0x803B);
-        page->resize(1600, 1000);
-        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-        QVERIFY(read());
-        MultiListCtrl *table = lightTable(page.get());
-        QVERIFY(table && table->isEnabled());
+        MultiListCtrl *table = readPastEditors();
+        QVERIFY(table);
         QCOMPARE(column(table, 2), (QStringList{"200", "255", "7"}));
         QCOMPARE(column(table, 4), (QStringList{"255", "50", "101"}));
         switch (gesture) {
@@ -1125,6 +1134,36 @@ private slots:
             said.clear();
             QCOMPARE(contents(device, 0xE3F6), QList<QByteArray>{step.second});
         }
+    }
+
+    // A release time read past its editor's 180 (200): the editor opens on
+    // 180 and holds every number typed to 180, so what the user types goes
+    // out as the 180 the editor shows, and the cell then shows 180 too.
+    void lightTableShowsWhatItSends_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("typed as the editor shows") << QStringLiteral("180");
+        QTest::newRow("the read's value typed") << QStringLiteral("200");
+        QTest::newRow("past a byte") << QStringLiteral("255");
+    }
+
+    void lightTableShowsWhatItSends()
+    {
+        QFETCH(QString, typed);
+        MultiListCtrl *table = readPastEditors();
+        QVERIFY(table);
+        QCOMPARE(column(table, 2), (QStringList{"200", "255", "7"}));
+        PageFixture::clickCell(table, 0, 0);
+        QLineEdit *seconds = editorAt<QLineEdit>(table, 0, 2);
+        QVERIFY(seconds);
+        QCOMPARE(seconds->text(), QStringLiteral("180"));
+        PageFixture::typeInto(seconds, typed);
+        QCOMPARE(seconds->text(), QStringLiteral("180"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("On/Off Channel"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, 0x2024), QList<QByteArray>{QByteArray::fromHex("0D03010005B4FF07")});
+        QCOMPARE(column(table, 2), (QStringList{"180", "255", "7"}));
     }
 
     // What each mode leaves editable, once the read has ended.

@@ -2397,6 +2397,11 @@ void Runner::userHands()
             QVERIFY2(group, qPrintable(pressed.group));
             // (Read without the editors over cells, which come and go.)
             const QStringList cellsShown = shownBesideRow(group, nullptr, -1);
+            // What the group shows once the last re-entry is saved: the Save
+            // closed the row's editors, which a later cell's click may open
+            // again over the cells they cover (an editor opening on its own
+            // bound shows the value the re-entry then sent).
+            QStringList savedShown;
             int cellsAsShown = 0;
             // A warning a cell's editor raises (a value out of its range) is
             // closed as the user closes it.
@@ -2433,8 +2438,10 @@ void Runner::userHands()
                         if (reenterOne(
                                 cells.get(), table, -1, what,
                                 [&] { return cellAsShown(table, row, column, cells.get(), &cellPlace.value); },
-                                [&] { return shownBesideRow(group, table, row); }, true))
+                                [&] { return shownBesideRow(group, table, row); }, true)) {
                             ++cellsAsShown;
+                            savedShown = shownBesideRow(group, nullptr, -1);
+                        }
                         if (QTest::currentTestFailed())
                             return;
                     }
@@ -2459,7 +2466,8 @@ void Runner::userHands()
                 const QStringList readBack = shownBesideRow(group, nullptr, -1);
                 QStringList differ;
                 for (int i = 0; i < qMax(readBack.size(), cellsShown.size()); ++i) {
-                    if (readBack.value(i) != cellsShown.value(i) && readBack.value(i) != reenteredShown.value(i))
+                    if (readBack.value(i) != cellsShown.value(i) && readBack.value(i) != reenteredShown.value(i)
+                        && readBack.value(i) != savedShown.value(i))
                         differ << cellsShown.value(i) + QStringLiteral(" -> ") + readBack.value(i);
                 }
                 QVERIFY2(differ.isEmpty() || !checks(page, check, pressed.group),

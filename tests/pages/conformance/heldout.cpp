@@ -336,12 +336,6 @@ const QHash<Key, QString> &table()
             because(QStringLiteral("P2 may come empty"), QString::fromLatin1(pageClass),
                     fixedKeys.arg(QStringLiteral("0xA146"), QStringLiteral("modes, comments or commands")),
                     {qstrcmp(pageClass, "MoodsExtraTemplate0") ? QStringLiteral("A146/01") : QStringLiteral("A146/04")});
-        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("DigitalOutputTemplate17"),
-                QStringLiteral("its \"Release Time(s)\" editor takes a number from 1 to 180, as its description "
-                               "asks: a time read above 180 (FF, shown as 255) opens its editor on 180, so re-entered "
-                               "as the editor shows it, it goes out as 180, which the device then holds and the next "
-                               "read shows"),
-                {QStringLiteral("On/Off Channel")});
         for (const char *pageClass : {"MeterParameterTemplate0", "IPPortEnergyMeterParameterDlg"})
             because(QStringLiteral("P3 set back"), QString::fromLatin1(pageClass),
                     QStringLiteral("its tariff type editor offers \"NC\" and \"T1\" to \"T4\", as its description "
