@@ -24,6 +24,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -2204,6 +2205,8 @@ void Runner::userHands()
         // The cell being re-entered (its table, row and column; the value
         // its re-entry took).
         Reentered cellPlace;
+        // The record of the last good save of a re-entry (none yet: empty).
+        QStringList lastSaved;
         // One re-entry (act; false: the field takes no input), then the
         // Save: the record changes in that field only, and the group
         // shows what it showed. A cell is told by its table (its editor
@@ -2213,7 +2216,9 @@ void Runner::userHands()
                                     const std::function<bool()> &act, const std::function<QStringList()> &showing,
                                     bool cell) {
             const QString check = cell ? QStringLiteral("P5 cells typed as shown") : QStringLiteral("P5 typed as shown");
-            const QStringList held = expected(pressed);
+            // After a good save its record is the baseline (a byte the
+            // device answers fixed, whatever it was sent, included).
+            const QStringList held = lastSaved.isEmpty() ? expected(pressed) : lastSaved;
             const QStringList before = showing();
             if (!act())
                 return false;
@@ -2238,6 +2243,8 @@ void Runner::userHands()
                             QStringLiteral("a Save of changed records sends nothing for the re-entry"));
                 return false;
             }
+            if (!pressed.onlyChanged && !one.isEmpty() && said.contains(QStringLiteral("Success!")))
+                lastSaved = one;
             if (pattern != int(Pattern::Zeros)) {
                 reentered << (cell ? Reentered{cellPlace.at, cellPlace.value, one, cellPlace.row, cellPlace.column}
                                    : Reentered{at, enteredValue(field), one});
@@ -2287,6 +2294,10 @@ void Runner::userHands()
             const QString fieldsStep = QStringLiteral("P5 typed as shown of ") + pressed.group;
             for (QWidget *field : widgets) {
                 const QString what = QString::fromLatin1(field->metaObject()->className());
+                if (auto *box = qobject_cast<QCheckBox *>(field); box && !pressed.boxSetsField.isEmpty()) {
+                    notCompared(page, fieldsStep, pressed.boxSetsField);
+                    continue;
+                }
                 bool tookNoEntry = false;
                 QString why;
                 if (reenterOne(shown.get(), field, int(widgets.indexOf(field)), what,
@@ -2393,6 +2404,7 @@ void Runner::userHands()
             shown.reset();
             OpenPage cells = begin(row, Pattern(pattern), Opening::Read);
             QVERIFY(cells);
+            lastSaved.clear();
             QWidget *group = groupToEdit(cells.get(), pressed);
             QVERIFY2(group, qPrintable(pressed.group));
             // (Read without the editors over cells, which come and go.)
@@ -2580,6 +2592,8 @@ void Runner::userHands()
             // there tells nothing of this field's code.)
             const bool tick =
                 cells ? pressed.cellsShareBytes : qobject_cast<QAbstractButton *>(field) != nullptr;
+            const bool nibble = !cells && !places.isEmpty() && places.size() == 1
+                                && pressed.nibbleBytes.contains(places.first().second - 1);
             QString notMade;
             if (one.sent.size() != sent.size())
                 notMade = QStringLiteral("over zeros the Save sends another number of writes than as shown");
@@ -2603,7 +2617,10 @@ void Runner::userHands()
             for (const auto &place : places) {
                 const int shownByte = byteAt(one.sent, place).toInt(nullptr, 16);
                 const int enteredByte = byteAt(sent, place).toInt(nullptr, 16);
-                const int bits = tick ? enteredByte ^ byteAt(held, place).toInt(nullptr, 16) : 0xFF;
+                const int changed = enteredByte ^ byteAt(held, place).toInt(nullptr, 16);
+                const int bits = tick     ? changed
+                                 : nibble ? ((changed & 0xF0) ? 0xF0 : 0) | ((changed & 0x0F) ? 0x0F : 0)
+                                          : 0xFF;
                 if ((shownByte ^ enteredByte) & bits)
                     wrong << QStringLiteral("byte %1 of write %2: %3 as shown, %4 entered over zeros")
                                  .arg(place.second - 1)

@@ -153,6 +153,9 @@ Row parameterPage()
     for (int i = 7; i <= 33; ++i)
         values.leavesOut(i);
     Save parameters = save(group, {values});
+    // The extended fade time (after the key and six values): multiplier in
+    // the high nibble, base in the low.
+    parameters.nibbleBytes = {8};
     // The power on level typed one lower, and typed back: the group's first
     // field is the address it reads, which a change would read anew.
     parameters.edit = [](QWidget *box, bool back) {
