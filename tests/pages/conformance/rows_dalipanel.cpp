@@ -205,6 +205,10 @@ Row scenePage()
         r.reads << read(0xF024, one(n), 20, group, QStringLiteral("Failed To Get Scene!"))
                        .guardingSaves()
                        .showing({textAt(0, 20)});
+    // A comment the user touched goes out on Save; the device echoes its
+    // scene number.
+    for (int n = 1; n <= 16; ++n)
+        r.answers << Row::Answer{0xF026, one(n), QByteArray()};
     Save levels = save(group, {write(0x2004, bytes("0501"), 2)});
     levels.edit = [](QWidget *box, bool) {
         // The first scene of the sub-page shown ticked or unticked.
