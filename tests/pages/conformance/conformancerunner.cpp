@@ -2216,9 +2216,11 @@ void Runner::userHands()
                                     const std::function<bool()> &act, const std::function<QStringList()> &showing,
                                     bool cell) {
             const QString check = cell ? QStringLiteral("P5 cells typed as shown") : QStringLiteral("P5 typed as shown");
-            // After a good save its record is the baseline (a byte the
-            // device answers fixed, whatever it was sent, included).
-            const QStringList held = lastSaved.isEmpty() ? expected(pressed) : lastSaved;
+            const QStringList held = expected(pressed);
+            // After a good save its record is the page's baseline too (it
+            // differs from the device's where the device answers a byte
+            // fixed, whatever it was sent).
+            const QStringList saved = lastSaved;
             const QStringList before = showing();
             if (!act())
                 return false;
@@ -2267,6 +2269,7 @@ void Runner::userHands()
                 notCompared(page, check + QStringLiteral(" of ") + pressed.group,
                             QStringLiteral("a Save of changed records is not held to the re-entered field's bytes"));
             const bool inField = pressed.onlyChanged || withinOneField(one, held, fieldWidth(state, one, held))
+                                 || (!saved.isEmpty() && withinOneField(one, saved, fieldWidth(state, one, saved)))
                                  || !checks(page, check, pressed.group);
             if (!QTest::qVerify(inField, "within one field",
                                 qPrintable(QStringLiteral("%1, typed as shown (%2): sent [%3], held [%4]; said %5")
