@@ -650,6 +650,39 @@ private slots:
         QCOMPARE(sent(device, 0x2004, hex("03")), QList<QByteArray>{hex("03 05 fe fe 01 fe 03 00 23")});
     }
 
+    // The extended fade byte holds the multiplier and the base, a nibble
+    // each: the one picked goes out as its index, the other as held (a
+    // multiplier above 4 shows as "0(0ms)" but goes back as read).
+    void extendedFadeNibbles()
+    {
+        const struct { const char *name; bool multiplier; int index; const char *fade; } cases[] = {
+            {"base picked", false, 4, "74"},
+            {"base picked away and back", false, 3, "73"},
+            {"multiplier picked", true, 2, "23"},
+        };
+        for (const auto &c : cases) {
+            SimDaliGateway *line = gateway(false);
+            line->addDevice(5, 0, 0x050505);
+            line->slot[4].extendedFade = 0x73;
+            ParameterProbe page;
+            QVERIFY(open(page, 7081));
+            page.spinBoxAddress->setValue(5);
+            QVERIFY(waitIdle(&page));
+            QCOMPARE(page.comboBoxFadeMultiplier->currentText(), QStringLiteral("0(0ms)"));
+            QCOMPARE(page.comboBoxFadeBase->currentText(), QStringLiteral("x4"));
+            ThreadComboBox *combo = c.multiplier ? page.comboBoxFadeMultiplier : page.comboBoxFadeBase;
+            if (c.index == combo->currentIndex())
+                PageFixture::pick(combo, c.index + 1);
+            PageFixture::pick(combo, c.index);
+            device->clearRequests();
+            QVERIFY(click(page, QStringLiteral("Save")));
+            const QList<QByteArray> writes = sent(device, 0x2004, hex("03"));
+            QVERIFY2(writes.size() == 1, c.name);
+            QVERIFY2(writes.first().right(1).toHex() == QByteArray(c.fade), qPrintable(QStringLiteral("%1: %2").arg(
+                c.name, QString::fromLatin1(writes.first().toHex(' ')))));
+        }
+    }
+
     void fadeDurationTexts()
     {
         const struct { int multiplier; int base; const char *text; } cases[] = {

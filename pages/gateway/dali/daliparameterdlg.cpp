@@ -204,11 +204,12 @@ void DaliParameterDlg::captureInputs(int job)
     inputs.extendedShown = groupBoxExtendFade->isVisible();
     inputs.multiplierSerial = UserMark::serial(comboBoxFadeMultiplier);
     inputs.baseSerial = UserMark::serial(comboBoxFadeBase);
-    // The byte goes back as held unless the user picked a fade time.
-    const bool fadeTouched = UserMark::isMarked(comboBoxFadeMultiplier) || UserMark::isMarked(comboBoxFadeBase);
-    inputs.fadeByte = fadeTouched || readFadeByte < 0
-                          ? qMax(0, comboBoxFadeMultiplier->currentIndex()) * 16 + qMax(0, comboBoxFadeBase->currentIndex())
-                          : readFadeByte;
+    // Multiplier and base share the byte, a nibble each: each goes back as
+    // held unless the user picked it (a held multiplier above 4 shows as 0).
+    const auto nibble = [this](const ThreadComboBox *combo, int held) {
+        return UserMark::isMarked(combo) || readFadeByte < 0 ? qMax(0, combo->currentIndex()) : held;
+    };
+    inputs.fadeByte = nibble(comboBoxFadeMultiplier, readFadeByte >> 4) * 16 + nibble(comboBoxFadeBase, readFadeByte & 0x0F);
 }
 
 void DaliParameterDlg::clearMarks()

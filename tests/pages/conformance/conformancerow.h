@@ -409,6 +409,15 @@ struct Save
     // Its table's cells code into bits of bytes they share (a nibble each):
     // a cell's code is told only in the bits its entry changes.
     bool cellsShareBytes = false;
+    // Its check box is no value of its own but a switch over another field,
+    // whose unticking sets that field (a dim box that sets its seconds to
+    // "0"): ticked twice it changes that field, so it is not re-entered as
+    // shown; this says why.
+    QString boxSetsField;
+    // Writes' bytes (counted from the key, as the runner's messages count
+    // them) that two fields share, a nibble each: over zeros a field's code
+    // is told in the nibble its entry changes.
+    QVector<int> nibbleBytes;
     // Of the group's buttons with that text, the one at this place (a second
     // "Save" in one group).
     int buttonIndex = 0;

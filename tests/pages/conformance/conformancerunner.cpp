@@ -24,6 +24,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -2204,6 +2205,8 @@ void Runner::userHands()
         // The cell being re-entered (its table, row and column; the value
         // its re-entry took).
         Reentered cellPlace;
+        // The record of the last good save of a re-entry (none yet: empty).
+        QStringList lastSaved;
         // One re-entry (act; false: the field takes no input), then the
         // Save: the record changes in that field only, and the group
         // shows what it showed. A cell is told by its table (its editor
@@ -2214,6 +2217,10 @@ void Runner::userHands()
                                     bool cell) {
             const QString check = cell ? QStringLiteral("P5 cells typed as shown") : QStringLiteral("P5 typed as shown");
             const QStringList held = expected(pressed);
+            // After a good save its record is the page's baseline too (it
+            // differs from the device's where the device answers a byte
+            // fixed, whatever it was sent).
+            const QStringList saved = lastSaved;
             const QStringList before = showing();
             if (!act())
                 return false;
@@ -2238,6 +2245,8 @@ void Runner::userHands()
                             QStringLiteral("a Save of changed records sends nothing for the re-entry"));
                 return false;
             }
+            if (!pressed.onlyChanged && !one.isEmpty() && said.contains(QStringLiteral("Success!")))
+                lastSaved = one;
             if (pattern != int(Pattern::Zeros)) {
                 reentered << (cell ? Reentered{cellPlace.at, cellPlace.value, one, cellPlace.row, cellPlace.column}
                                    : Reentered{at, enteredValue(field), one});
@@ -2260,6 +2269,7 @@ void Runner::userHands()
                 notCompared(page, check + QStringLiteral(" of ") + pressed.group,
                             QStringLiteral("a Save of changed records is not held to the re-entered field's bytes"));
             const bool inField = pressed.onlyChanged || withinOneField(one, held, fieldWidth(state, one, held))
+                                 || (!saved.isEmpty() && withinOneField(one, saved, fieldWidth(state, one, saved)))
                                  || !checks(page, check, pressed.group);
             if (!QTest::qVerify(inField, "within one field",
                                 qPrintable(QStringLiteral("%1, typed as shown (%2): sent [%3], held [%4]; said %5")
@@ -2287,6 +2297,10 @@ void Runner::userHands()
             const QString fieldsStep = QStringLiteral("P5 typed as shown of ") + pressed.group;
             for (QWidget *field : widgets) {
                 const QString what = QString::fromLatin1(field->metaObject()->className());
+                if (auto *box = qobject_cast<QCheckBox *>(field); box && !pressed.boxSetsField.isEmpty()) {
+                    notCompared(page, fieldsStep, pressed.boxSetsField);
+                    continue;
+                }
                 bool tookNoEntry = false;
                 QString why;
                 if (reenterOne(shown.get(), field, int(widgets.indexOf(field)), what,
@@ -2393,6 +2407,7 @@ void Runner::userHands()
             shown.reset();
             OpenPage cells = begin(row, Pattern(pattern), Opening::Read);
             QVERIFY(cells);
+            lastSaved.clear();
             QWidget *group = groupToEdit(cells.get(), pressed);
             QVERIFY2(group, qPrintable(pressed.group));
             // (Read without the editors over cells, which come and go.)
@@ -2588,6 +2603,8 @@ void Runner::userHands()
             // there tells nothing of this field's code.)
             const bool tick =
                 cells ? pressed.cellsShareBytes : qobject_cast<QAbstractButton *>(field) != nullptr;
+            const bool nibble = !cells && !places.isEmpty() && places.size() == 1
+                                && pressed.nibbleBytes.contains(places.first().second - 1);
             QString notMade;
             if (one.sent.size() != sent.size())
                 notMade = QStringLiteral("over zeros the Save sends another number of writes than as shown");
@@ -2611,7 +2628,10 @@ void Runner::userHands()
             for (const auto &place : places) {
                 const int shownByte = byteAt(one.sent, place).toInt(nullptr, 16);
                 const int enteredByte = byteAt(sent, place).toInt(nullptr, 16);
-                const int bits = tick ? enteredByte ^ byteAt(held, place).toInt(nullptr, 16) : 0xFF;
+                const int changed = enteredByte ^ byteAt(held, place).toInt(nullptr, 16);
+                const int bits = tick     ? changed
+                                 : nibble ? ((changed & 0xF0) ? 0xF0 : 0) | ((changed & 0x0F) ? 0x0F : 0)
+                                          : 0xFF;
                 if ((shownByte ^ enteredByte) & bits)
                     wrong << QStringLiteral("byte %1 of write %2: %3 as shown, %4 entered over zeros")
                                  .arg(place.second - 1)

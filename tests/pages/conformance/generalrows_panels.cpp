@@ -147,6 +147,9 @@ QVector<Row> panelGeneralRows()
                          .showing(numbersAt(0, 7));
         row.saves << save(QStringLiteral("Indicator Intensity"),
                           {write(0xE012, QByteArray(), row.reads.size() - 1).answeredWith(QByteArray(1, char(0xF8)))});
+        row.saves.last().boxSetsField = QStringLiteral(
+            "\"Dim All LED After\" is no byte of its own: checked after a read when the dim time is not 0, and "
+            "unchecking it sets the seconds field to \"0\"; the seconds field is re-entered");
         // White's MAX (byte 0) and the dim time in seconds (byte 6).
         row.shows << Shown{QStringLiteral("Indicator Intensity"), QStringLiteral("edit 90")}
                   << Shown{QStringLiteral("Indicator Intensity"), QStringLiteral("edit 56")};

@@ -67,6 +67,14 @@ std::function<void(QWidget *, bool)> editFirstRowText()
     };
 }
 
+// A comment the user touched goes out on the Save beside the record: the
+// device echoes its number (1 to count).
+void answersCommentWrites(Row &r, quint16 operation, int count)
+{
+    for (int n = 1; n <= count; ++n)
+        r.answers << Row::Answer{operation, one(n), QByteArray()};
+}
+
 Row channelCommentPage(const char *pageClass, int type)
 {
     const QString group = QStringLiteral("Channel Comment");
@@ -113,6 +121,7 @@ Row groupPage(const char *pageClass, int type, bool groupComments)
         for (int g = 1; g <= 16; ++g)
             r.reads << commentRead(0xF00A, g, group, "Group").showing({textAt(0, 20)});
         r.spoiledReads = {0, 1, 2, 3, 17};
+        answersCommentWrites(r, 0xF00C, 16);
     }
     Save membership = save(group, {write(0x2004, bytes("0701"), 1)});
     membership.edit = [](QWidget *box, bool) {
@@ -153,6 +162,9 @@ Row parameterPage()
     for (int i = 7; i <= 33; ++i)
         values.leavesOut(i);
     Save parameters = save(group, {values});
+    // The extended fade time (after the key and six values): multiplier in
+    // the high nibble, base in the low.
+    parameters.nibbleBytes = {8};
     // The power on level typed one lower, and typed back: the group's first
     // field is the address it reads, which a change would read anew.
     parameters.edit = [](QWidget *box, bool back) {
@@ -202,6 +214,7 @@ Row scenePage()
         r.reads << read(0xF024, one(n), 20, group, QStringLiteral("Failed To Get Scene!"))
                        .guardingSaves()
                        .showing({textAt(0, 20)});
+    answersCommentWrites(r, 0xF026, 16);
     Save levels = save(group, {write(0x2004, bytes("0501"), 2)});
     levels.edit = [](QWidget *box, bool) {
         // The first scene of the sub-page shown ticked or unticked.
