@@ -28,6 +28,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1112,6 +1113,41 @@ QString byteAt(const QStringList &writes, const QPair<int, int> &place)
 {
     return writes.value(place.first).split(QLatin1Char(' ')).value(place.second);
 }
+
+// The entries over zeros of fields that may show one value together: the
+// bytes each changed, and what every re-entered field showed at its Save.
+struct SharedValues
+{
+    struct Told
+    {
+        int entry = -1;
+        QString failure;
+        QVector<QVariant> showing;
+    };
+    QHash<int, QVector<QPair<int, int>>> places;
+    QVector<Told> entries;
+
+    void entered(int entry, const QVector<QPair<int, int>> &changed) { places.insert(entry, changed); }
+    void told(int entry, const QString &failure, const QVector<QVariant> &showing)
+    {
+        entries << Told{entry, failure, showing};
+    }
+    // Each other field whose entry changed a byte of this one's showed at its
+    // Save what it showed as read.
+    bool fair(const Told &one, const QVector<Reentered> &reentered) const
+    {
+        const QVector<QPair<int, int>> own = places.value(one.entry);
+        for (auto other = places.cbegin(); other != places.cend(); ++other) {
+            const bool meets = std::any_of(own.cbegin(), own.cend(), [&](const QPair<int, int> &place) {
+                return other.value().contains(place);
+            });
+            if (other.key() != one.entry && meets
+                && one.showing.value(other.key()) != reentered.at(other.key()).value)
+                return false;
+        }
+        return true;
+    }
+};
 
 // The bytes one edited field may span: a text its width, a number, choice
 // or tick two (a value of two bytes).
@@ -2531,7 +2567,14 @@ void Runner::userHands()
         QStringList saidUntouched;
         const QStringList untouched = asText(press(shown.get(), pressed, &saidUntouched));
         bool refusedOnPage = refusal(untouched, saidUntouched);
-        for (const Reentered &one : qAsConst(reentered)) {
+        // A value shown by several fields (an hour and a minute in one word
+        // of minutes): the code of one hangs on what the others show. So a
+        // field's entry is told once all entries are made, and only when
+        // each field whose entry met its bytes showed at its Save what it
+        // showed as read.
+        SharedValues shared;
+        for (int entry = 0; entry < reentered.size(); ++entry) {
+            const Reentered &one = reentered.at(entry);
             if ((one.row >= 0) != cells)
                 continue;
             const QStringList held = expected(pressed);
@@ -2574,6 +2617,8 @@ void Runner::userHands()
                                                    || computedByte(row, pressed, sent.at(place.first), place.second);
                                         }),
                          places.end());
+            if (!cells)
+                shared.entered(entry, places);
             // Only where the entry changed its own bytes there: one byte for a
             // tick (its bits only: ticks share bytes), two neighbours at most
             // for a number or choice. (An entry that also moved other values
@@ -2615,11 +2660,31 @@ void Runner::userHands()
                                              .arg(one.row)
                                              .arg(one.column)
                                        : QString::fromLatin1(field->metaObject()->className());
-            QVERIFY2(wrong.isEmpty() || !checks(page, check, pressed.group),
-                     qPrintable(QStringLiteral("%1, typed as shown (%2 showing %3): not the code of what it "
-                                               "shows: %4; as shown [%5], over zeros [%6]")
-                                    .arg(pressed.group, what, one.value.toString(), wrong.join(", "),
-                                         one.sent.join(", "), sent.join(", "))));
+            const QString failure =
+                wrong.isEmpty() ? QString()
+                                : QStringLiteral("%1, typed as shown (%2 showing %3): not the code of what it "
+                                                 "shows: %4; as shown [%5], over zeros [%6]")
+                                      .arg(pressed.group, what, one.value.toString(), wrong.join(", "),
+                                           one.sent.join(", "), sent.join(", "));
+            if (cells) {
+                QVERIFY2(failure.isEmpty() || !checks(page, check, pressed.group), qPrintable(failure));
+                continue;
+            }
+            QVector<QVariant> showing;
+            for (const Reentered &other : qAsConst(reentered))
+                showing << (other.row < 0 && widgets.value(other.at) ? enteredValue(widgets.value(other.at)) : QVariant());
+            shared.told(entry, failure, showing);
+        }
+        for (const SharedValues::Told &one : qAsConst(shared.entries)) {
+            if (one.failure.isEmpty())
+                continue;
+            if (!shared.fair(one, reentered)) {
+                notCompared(page, step,
+                            QStringLiteral("its bytes carry a value shown with other fields, which showed "
+                                           "otherwise over zeros at its Save"));
+                continue;
+            }
+            QVERIFY2(!checks(page, check, pressed.group), qPrintable(one.failure));
         }
     };
     const auto anyReentered = [&](bool cells) {
