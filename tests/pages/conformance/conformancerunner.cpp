@@ -50,6 +50,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 #include <cstdio>
 
@@ -1112,6 +1113,37 @@ bool computedByte(const Row &row, const Save &save, const QString &sent, int pla
 QString byteAt(const QStringList &writes, const QPair<int, int> &place)
 {
     return writes.value(place.first).split(QLatin1Char(' ')).value(place.second);
+}
+
+// Whether the writes sent differ from those of the read in one write only,
+// within four bytes that are the IEEE single of the number typed (either
+// byte order): one float field re-entered, not a neighbour re-coded.
+bool typedFloat(const QStringList &sent, const QStringList &read, const Edited &state)
+{
+    bool number = false;
+    const float typed = state.text.toFloat(&number);
+    if (!qobject_cast<QLineEdit *>(state.widget) || !number || bytesApart(sent, read) < 1 || bytesApart(sent, read) > 4)
+        return false;
+    quint32 bits = 0;
+    std::memcpy(&bits, &typed, sizeof bits);
+    const uchar high[4] = {uchar(bits >> 24), uchar(bits >> 16), uchar(bits >> 8), uchar(bits)};
+    const QVector<QPair<int, int>> places = differingPlaces(sent, read);
+    const QStringList write = sent.value(places.first().first).split(QLatin1Char(' '));
+    // Each window of four bytes over the run that differs.
+    for (int start = places.last().second - 3; start <= places.first().second; ++start) {
+        if (start < 1 || start + 4 > write.size())
+            continue;
+        bool highFirst = true;
+        bool lowFirst = true;
+        for (int i = 0; i < 4; ++i) {
+            const uint byte = write.at(start + i).toUInt(nullptr, 16);
+            highFirst = highFirst && byte == high[i];
+            lowFirst = lowFirst && byte == high[3 - i];
+        }
+        if (highFirst || lowFirst)
+            return true;
+    }
+    return false;
 }
 
 // The entries over zeros of fields that may show one value together: the
@@ -2296,7 +2328,7 @@ void Runner::userHands()
                 notCompared(page, check + QStringLiteral(" of ") + pressed.group,
                             QStringLiteral("a Save of changed records is not held to the re-entered field's bytes"));
             const bool inField = pressed.onlyChanged || withinOneField(one, held, fieldWidth(state, one, held))
-                                 || !checks(page, check, pressed.group);
+                                 || typedFloat(one, held, state) || !checks(page, check, pressed.group);
             if (!QTest::qVerify(inField, "within one field",
                                 qPrintable(QStringLiteral("%1, typed as shown (%2): sent [%3], held [%4]; said %5")
                                                .arg(pressed.group, what, one.join(", "), held.join(", "),
@@ -2319,13 +2351,15 @@ void Runner::userHands()
             return true;
         };
         {
-            const QList<QWidget *> widgets = box->findChildren<QWidget *>();
+            QList<QWidget *> widgets = box->findChildren<QWidget *>();
             const QString fieldsStep = QStringLiteral("P5 typed as shown of ") + pressed.group;
-            for (QWidget *field : widgets) {
+            for (int place = 0; place < widgets.size(); ++place) {
+                QWidget *field = widgets.at(place);
                 const QString what = QString::fromLatin1(field->metaObject()->className());
                 bool tookNoEntry = false;
                 QString why;
-                if (reenterOne(shown.get(), field, int(widgets.indexOf(field)), what,
+                const QStringList beforeEntry = shownIn(box);
+                if (reenterOne(shown.get(), field, place, what,
                                [field, &tookNoEntry, &why] {
                                    const bool could = reenterable(field);
                                    tookNoEntry = could && !asShown(field, &why);
@@ -2342,6 +2376,17 @@ void Runner::userHands()
                 if (tookNoEntry && !(radio && radio->autoExclusive() && !radio->isChecked())
                     && !(combo && combo->currentIndex() < 0))
                     notCompared(page, fieldsStep, why);
+                // A field that took no entry but was left showing another
+                // value (a text its field refuses typed back) is touched: the
+                // user leaves the page unsaved and opens it again, so the next
+                // field's Save carries no more than that field.
+                if (tookNoEntry && shownIn(box) != beforeEntry) {
+                    shown = open(row);
+                    QVERIFY(readAll(shown.get(), row));
+                    box = groupToEdit(shown.get(), pressed);
+                    QVERIFY2(box, qPrintable(pressed.group));
+                    widgets = box->findChildren<QWidget *>();
+                }
             }
             // What was sent reads back as it was shown.
             if (typedAsShown > 0) {
