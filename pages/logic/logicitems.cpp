@@ -122,10 +122,6 @@ protected:
         values[0] = LogicRecord::byteAt(record, numberAt);
         values[1] = LogicRecord::byteAt(record, stateAt) != 0 ? 1 : 0;
     }
-    void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *, QByteArray &record) const override
-    {
-        keepBytes(read, unedited, {numberAt, stateAt}, record);
-    }
     void buildOwn(QGridLayout *grid) override
     {
         buildFlagRow(grid, state, number, lowest, highest);
@@ -231,16 +227,6 @@ protected:
             case Number::Long: values[i] = LogicRecord::longAt(record, at[i]); break;
             default: values[i] = LogicRecord::wordAt(record, at[i]); break;
             }
-        }
-    }
-    // From and To each keep their bytes read while unedited.
-    void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *, QByteArray &record) const override
-    {
-        const int width = number == Number::Float || number == Number::Long ? 4
-                          : number == Number::Word || number == Number::Hundredths ? 2 : 1;
-        for (int i = 0; i < 2; ++i) {
-            if (unedited.at(i))
-                copyBytes(read, at[i], width, record);
         }
     }
     void buildOwn(QGridLayout *grid) override
@@ -543,15 +529,6 @@ protected:
         values[2] = (seconds - values[1] * 3600) / 60;
         values[3] = seconds % 60;
     }
-    // AND/OR and the delay are two values: choosing one leaves the other as
-    // held (a delay past the hour box's 17 stays what the device has).
-    void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *, QByteArray &record) const override
-    {
-        if (unedited.at(0))
-            copyBytes(read, relationAt, 1, record);
-        if (unedited.at(1) && unedited.at(2) && unedited.at(3))
-            copyBytes(read, delayAt, 2, record);
-    }
     void buildOwn(QGridLayout *grid) override
     {
         andButton = new ThreadRadioButton(tr("AND"), page);
@@ -784,11 +761,43 @@ void LogicItem::clearMarks()
     }
 }
 
+// A byte the code of no touched value reaches goes back as read (the bits
+// the item writes there): hour and minute sharing a word of minutes keep it
+// only both untouched, while the other row's word stays as read.
 void LogicItem::keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *now,
                         QByteArray &record) const
 {
-    if (!unedited.contains(false))
-        copyWritten(read, now, record);
+    QVector<bool> reached(record.size(), false);
+    for (int i = 0; i < ownValues; ++i) {
+        if (!unedited.value(i, true))
+            reachedBy(i, now, reached);
+    }
+    const QByteArray written = writtenBits(now, record.size());
+    for (int i = 0; i < record.size() && i < read.size(); ++i) {
+        if (reached.at(i))
+            continue;
+        const uchar bits = uchar(written.at(i));
+        record[i] = char((uchar(record.at(i)) & ~bits) | (uchar(read.at(i)) & bits));
+    }
+}
+
+// The bytes that change as value index takes other values, the others as
+// now: codes of a byte, a word, a float's bits, a sum of hours and minutes.
+void LogicItem::reachedBy(int index, const int *now, QVector<bool> &reached) const
+{
+    static const int others[] = {0, 1, 2, 0x55, 0x7F, 0x80, 0xAA, 0xFF, 0x100, 0x5555, 0x7FFF, 0x8000, 0xFFFF,
+                                 0x10000, 0xFFFFFF, 0x1000000, 0x7FFFFFFF, -1, std::numeric_limits<int>::min()};
+    const int length = reached.size();
+    QVector<int> values(now, now + ownValues);
+    QByteArray code(length, '\0');
+    encodeOwn(values.constData(), code);
+    for (const int other : others) {
+        values[index] = other;
+        QByteArray moved(length, '\0');
+        encodeOwn(values.constData(), moved);
+        for (int i = 0; i < length; ++i)
+            reached[i] = reached.at(i) || moved.at(i) != code.at(i);
+    }
 }
 
 // Encoded once over zeros and once over ones: a bit the encoding writes
@@ -805,23 +814,6 @@ QByteArray LogicItem::writtenBits(const int *values, int length) const
     return bits;
 }
 
-void LogicItem::copyWritten(const QByteArray &read, const int *now, QByteArray &record) const
-{
-    const QByteArray written = writtenBits(now, record.size());
-    for (int i = 0; i < record.size() && i < read.size(); ++i) {
-        const uchar bits = uchar(written.at(i));
-        record[i] = char((uchar(record.at(i)) & ~bits) | (uchar(read.at(i)) & bits));
-    }
-}
-
-void LogicItem::copyBytes(const QByteArray &read, int offset, int width, QByteArray &record)
-{
-    for (int i = offset; i < offset + width; ++i) {
-        if (i >= 0 && i < record.size() && i < read.size())
-            record[i] = read.at(i);
-    }
-}
-
 void LogicItem::buildFlagRow(QGridLayout *grid, ThreadComboBox *&state, ThreadLineEdit *&number, int low, int high)
 {
     state = new ThreadComboBox(page);
@@ -835,16 +827,6 @@ void LogicItem::buildFlagRow(QGridLayout *grid, ThreadComboBox *&state, ThreadLi
     grid->addWidget(number, 1, 3);
     grid->addWidget(hint, 1, 4);
     LogicFields::keepWithin(number, low, high);
-}
-
-void LogicItem::keepBytes(const QByteArray &read, const QVector<bool> &unedited, std::initializer_list<int> offsets,
-                          QByteArray &record)
-{
-    int i = 0;
-    for (int offset : offsets) {
-        if (unedited.value(i++))
-            copyBytes(read, offset, 1, record);
-    }
 }
 
 int LogicItem::firstByte(int length) const
@@ -1011,13 +993,6 @@ void LogicFlagItem::decodeOwn(const QByteArray &record, int *values) const
 int LogicFlagItem::numberIn(const QByteArray &record) const
 {
     return LogicRecord::byteAt(record, numberAt);
-}
-
-// The number and the state each keep their byte read while unedited.
-void LogicFlagItem::keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *,
-                            QByteArray &record) const
-{
-    keepBytes(read, unedited, {numberAt, stateAt}, record);
 }
 
 void capUtf8Bytes(QLineEdit *edit, int maxBytes)
@@ -1283,22 +1258,6 @@ void LogicTimeWindowItem::afterShow()
     for (int r = 0; r < count; ++r) {
         modeChanged(r, false);
         offsetChanged(r);
-    }
-}
-
-// Per row: the mode and the offset byte each, the clock word as one value
-// of its hour and minute.
-void LogicTimeWindowItem::keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *,
-                                  QByteArray &record) const
-{
-    for (int r = 0; r < count; ++r) {
-        const int base = at + 4 * r;
-        if (unedited.value(4 * r))
-            copyBytes(read, base, 1, record);
-        if (unedited.value(4 * r + 1))
-            copyBytes(read, base + 1, 1, record);
-        if (unedited.value(4 * r + 2) && unedited.value(4 * r + 3))
-            copyBytes(read, base + 2, 2, record);
     }
 }
 

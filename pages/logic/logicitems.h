@@ -178,24 +178,18 @@ protected:
 
     virtual void encodeOwn(const int *values, QByteArray &record) const = 0;
     virtual void decodeOwn(const QByteArray &record, int *values) const = 0;
-    // Puts back the bytes read of the own values marked unedited: by
-    // default the item's bytes as a whole, when none of its values was edited.
-    virtual void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *now,
-                         QByteArray &record) const;
+    // Puts back the bytes read that the code of no edited own value reaches
+    // (now: the own values the editors hold).
+    void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *now, QByteArray &record) const;
+    // Marks in reached the record bytes own value index codes into.
+    void reachedBy(int index, const int *now, QVector<bool> &reached) const;
     // The editors whose input changes own value index (call in buildOwn); a
     // value without any (one the record carries and no widget shows) is
     // never touched.
     void editsValue(int index, std::initializer_list<QWidget *> widgets);
-    // Copies from read the bits that encodeOwn writes (into a record of the same length).
-    void copyWritten(const QByteArray &read, const int *now, QByteArray &record) const;
-    // Copies width bytes at offset from read.
-    static void copyBytes(const QByteArray &read, int offset, int width, QByteArray &record);
     // A flag's row under its check box: "Status:" Off or On, "Flag NO:"
     // kept within low..high, and the range as a hint.
     void buildFlagRow(QGridLayout *grid, ThreadComboBox *&state, ThreadLineEdit *&number, int low, int high);
-    // Copies from read the byte at each offset whose value is unedited.
-    static void keepBytes(const QByteArray &read, const QVector<bool> &unedited, std::initializer_list<int> offsets,
-                          QByteArray &record);
     // Per record byte, the bits encodeOwn writes.
     QByteArray writtenBits(const int *values, int length) const;
     virtual void buildOwn(QGridLayout *grid) = 0;
@@ -245,8 +239,6 @@ public:
 protected:
     void encodeOwn(const int *values, QByteArray &record) const override;
     void decodeOwn(const QByteArray &record, int *values) const override;
-    void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *now,
-                 QByteArray &record) const override;
     void buildOwn(QGridLayout *grid) override;
     void showOwn(const int *values) override;
     void takeOwn(int *values) const override;
@@ -316,8 +308,6 @@ public:
 protected:
     void encodeOwn(const int *values, QByteArray &record) const override;
     void decodeOwn(const QByteArray &record, int *values) const override;
-    void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *now,
-                 QByteArray &record) const override;
     void buildOwn(QGridLayout *grid) override;
     void showOwn(const int *values) override;
     void takeOwn(int *values) const override;

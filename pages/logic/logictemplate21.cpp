@@ -255,23 +255,6 @@ protected:
                 values[2 + 3 * r + i] = bitsOf(valueText(values[1 + 3 * r], floatAt(record, base + 1 + 4 * i)).toFloat());
         }
     }
-    // The number, and per reading its kind and both limits, each keep
-    // their bytes held while untouched.
-    void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *,
-                 QByteArray &record) const override
-    {
-        if (unedited.value(0))
-            copyBytes(read, at, 1, record);
-        for (int r = 0; r < 2; ++r) {
-            const int base = at + 1 + 9 * r;
-            if (unedited.value(1 + 3 * r))
-                copyBytes(read, base, 1, record);
-            for (int i = 0; i < 2; ++i) {
-                if (unedited.value(2 + 3 * r + i))
-                    copyBytes(read, base + 1 + 4 * i, 4, record);
-            }
-        }
-    }
     void buildOwn(QGridLayout *grid) override
     {
         number = new ThreadLineEdit(page);

@@ -302,6 +302,46 @@ private slots:
         QTEST(sent(device, 0x2024, 0x13).value(0).mid(8, 3), "saved");
     }
 
+    // One field of a window re-entered as it shows (its own text typed over
+    // it) sends the code of what its row shows in that row's bytes only:
+    // the other time (a word of minutes each) and the other date bytes go
+    // back as read, also where their fields cannot show what they hold.
+    void windowFieldReenteredAlone_data()
+    {
+        QTest::addColumn<int>("item");    // 6: the time window, 7: the date window
+        QTest::addColumn<int>("field");   // start hour/month, start minute/day, end ...
+        QTest::addColumn<QByteArray>("saved");   // the windows' bytes, 22 to 29
+        // ff ff is 1092:15, shown as 23:15 (hours cap at 23); 23:15 is 05 73.
+        QTest::newRow("start hour") << 6 << 0 << hex("05 73 ff ff ff ff ff ff");
+        QTest::newRow("end minute") << 6 << 3 << hex("ff ff 05 73 ff ff ff ff");
+        // A month of ff shows as 12, a day as 31 (1f).
+        QTest::newRow("start day") << 7 << 1 << hex("ff ff ff ff ff 1f ff ff");
+        QTest::newRow("end month") << 7 << 2 << hex("ff ff ff ff ff ff 0c ff");
+    }
+
+    void windowFieldReenteredAlone()
+    {
+        QFETCH(int, item);
+        QFETCH(int, field);
+        QFETCH(QByteArray, saved);
+        // Block 2: valid, both windows checked (0x0020, 0x0040), every byte of
+        // them ff: the time window at 22, the date window at 26.
+        logic.records[1] = QByteArray(6, '\0') + hex("80 60") + QByteArray(14, '\0') + QByteArray(8, char(0xFF))
+                           + QByteArray(13, '\0');
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate10"));
+        QVERIFY(clickRow(t, 1));
+        const QList<QLineEdit *> fields = t.items().at(size_t(item))->groupBox()->findChildren<QLineEdit *>();
+        QCOMPARE(fields.size(), 4);
+        QLineEdit *edit = fields.at(field);
+        PageFixture::typeInto(edit, edit->text());
+        device->clearRequests();
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024, 0x13).value(0).mid(22, 8).toHex(' '), saved.toHex(' '));
+    }
+
     // Flag A held at 250 (shown as 240): ticking its check box changes its
     // mask bit only, its number and state go back as held; a number typed,
     // saved and typed back to what the read showed goes out as typed.

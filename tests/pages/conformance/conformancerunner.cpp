@@ -29,6 +29,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,6 +51,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 #include <cstdio>
 
@@ -1113,6 +1115,72 @@ QString byteAt(const QStringList &writes, const QPair<int, int> &place)
 {
     return writes.value(place.first).split(QLatin1Char(' ')).value(place.second);
 }
+
+// Whether the writes sent differ from those of the read in one write only,
+// within four bytes that are the IEEE single of the number typed (either
+// byte order): one float field re-entered, not a neighbour re-coded.
+bool typedFloat(const QStringList &sent, const QStringList &read, const Edited &state)
+{
+    bool number = false;
+    const float typed = state.text.toFloat(&number);
+    if (!qobject_cast<QLineEdit *>(state.widget) || !number || bytesApart(sent, read) < 1 || bytesApart(sent, read) > 4)
+        return false;
+    quint32 bits = 0;
+    std::memcpy(&bits, &typed, sizeof bits);
+    const uchar high[4] = {uchar(bits >> 24), uchar(bits >> 16), uchar(bits >> 8), uchar(bits)};
+    const QVector<QPair<int, int>> places = differingPlaces(sent, read);
+    const QStringList write = sent.value(places.first().first).split(QLatin1Char(' '));
+    // Each window of four bytes over the run that differs.
+    for (int start = places.last().second - 3; start <= places.first().second; ++start) {
+        if (start < 1 || start + 4 > write.size())
+            continue;
+        bool highFirst = true;
+        bool lowFirst = true;
+        for (int i = 0; i < 4; ++i) {
+            const uint byte = write.at(start + i).toUInt(nullptr, 16);
+            highFirst = highFirst && byte == high[i];
+            lowFirst = lowFirst && byte == high[3 - i];
+        }
+        if (highFirst || lowFirst)
+            return true;
+    }
+    return false;
+}
+
+// The entries over zeros of fields that may show one value together: the
+// bytes each changed, and what every re-entered field showed at its Save.
+struct SharedValues
+{
+    struct Told
+    {
+        int entry = -1;
+        QString failure;
+        QVector<QVariant> showing;
+    };
+    QHash<int, QVector<QPair<int, int>>> places;
+    QVector<Told> entries;
+
+    void entered(int entry, const QVector<QPair<int, int>> &changed) { places.insert(entry, changed); }
+    void told(int entry, const QString &failure, const QVector<QVariant> &showing)
+    {
+        entries << Told{entry, failure, showing};
+    }
+    // Each other field whose entry changed a byte of this one's showed at its
+    // Save what it showed as read.
+    bool fair(const Told &one, const QVector<Reentered> &reentered) const
+    {
+        const QVector<QPair<int, int>> own = places.value(one.entry);
+        for (auto other = places.cbegin(); other != places.cend(); ++other) {
+            const bool meets = std::any_of(own.cbegin(), own.cend(), [&](const QPair<int, int> &place) {
+                return other.value().contains(place);
+            });
+            if (other.key() != one.entry && meets
+                && one.showing.value(other.key()) != reentered.at(other.key()).value)
+                return false;
+        }
+        return true;
+    }
+};
 
 // The bytes one edited field may span: a text its width, a number, choice
 // or tick two (a value of two bytes).
@@ -2270,7 +2338,7 @@ void Runner::userHands()
                             QStringLiteral("a Save of changed records is not held to the re-entered field's bytes"));
             const bool inField = pressed.onlyChanged || withinOneField(one, held, fieldWidth(state, one, held))
                                  || (!saved.isEmpty() && withinOneField(one, saved, fieldWidth(state, one, saved)))
-                                 || !checks(page, check, pressed.group);
+                                 || typedFloat(one, held, state) || !checks(page, check, pressed.group);
             if (!QTest::qVerify(inField, "within one field",
                                 qPrintable(QStringLiteral("%1, typed as shown (%2): sent [%3], held [%4]; said %5")
                                                .arg(pressed.group, what, one.join(", "), held.join(", "),
@@ -2293,9 +2361,10 @@ void Runner::userHands()
             return true;
         };
         {
-            const QList<QWidget *> widgets = box->findChildren<QWidget *>();
+            QList<QWidget *> widgets = box->findChildren<QWidget *>();
             const QString fieldsStep = QStringLiteral("P5 typed as shown of ") + pressed.group;
-            for (QWidget *field : widgets) {
+            for (int place = 0; place < widgets.size(); ++place) {
+                QWidget *field = widgets.at(place);
                 const QString what = QString::fromLatin1(field->metaObject()->className());
                 if (auto *box = qobject_cast<QCheckBox *>(field); box && !pressed.boxSetsField.isEmpty()) {
                     notCompared(page, fieldsStep, pressed.boxSetsField);
@@ -2303,7 +2372,8 @@ void Runner::userHands()
                 }
                 bool tookNoEntry = false;
                 QString why;
-                if (reenterOne(shown.get(), field, int(widgets.indexOf(field)), what,
+                const QStringList beforeEntry = shownIn(box);
+                if (reenterOne(shown.get(), field, place, what,
                                [field, &tookNoEntry, &why] {
                                    const bool could = reenterable(field);
                                    tookNoEntry = could && !asShown(field, &why);
@@ -2320,6 +2390,17 @@ void Runner::userHands()
                 if (tookNoEntry && !(radio && radio->autoExclusive() && !radio->isChecked())
                     && !(combo && combo->currentIndex() < 0))
                     notCompared(page, fieldsStep, why);
+                // A field that took no entry but was left showing another
+                // value (a text its field refuses typed back) is touched: the
+                // user leaves the page unsaved and opens it again, so the next
+                // field's Save carries no more than that field.
+                if (tookNoEntry && shownIn(box) != beforeEntry) {
+                    shown = open(row);
+                    QVERIFY(readAll(shown.get(), row));
+                    box = groupToEdit(shown.get(), pressed);
+                    QVERIFY2(box, qPrintable(pressed.group));
+                    widgets = box->findChildren<QWidget *>();
+                }
             }
             // What was sent reads back as it was shown.
             if (typedAsShown > 0) {
@@ -2554,7 +2635,14 @@ void Runner::userHands()
         QStringList saidUntouched;
         const QStringList untouched = asText(press(shown.get(), pressed, &saidUntouched));
         bool refusedOnPage = refusal(untouched, saidUntouched);
-        for (const Reentered &one : qAsConst(reentered)) {
+        // A value shown by several fields (an hour and a minute in one word
+        // of minutes): the code of one hangs on what the others show. So a
+        // field's entry is told once all entries are made, and only when
+        // each field whose entry met its bytes showed at its Save what it
+        // showed as read.
+        SharedValues shared;
+        for (int entry = 0; entry < reentered.size(); ++entry) {
+            const Reentered &one = reentered.at(entry);
             if ((one.row >= 0) != cells)
                 continue;
             const QStringList held = expected(pressed);
@@ -2597,6 +2685,8 @@ void Runner::userHands()
                                                    || computedByte(row, pressed, sent.at(place.first), place.second);
                                         }),
                          places.end());
+            if (!cells)
+                shared.entered(entry, places);
             // Only where the entry changed its own bytes there: one byte for a
             // tick (its bits only: ticks share bytes), two neighbours at most
             // for a number or choice. (An entry that also moved other values
@@ -2643,11 +2733,31 @@ void Runner::userHands()
                                              .arg(one.row)
                                              .arg(one.column)
                                        : QString::fromLatin1(field->metaObject()->className());
-            QVERIFY2(wrong.isEmpty() || !checks(page, check, pressed.group),
-                     qPrintable(QStringLiteral("%1, typed as shown (%2 showing %3): not the code of what it "
-                                               "shows: %4; as shown [%5], over zeros [%6]")
-                                    .arg(pressed.group, what, one.value.toString(), wrong.join(", "),
-                                         one.sent.join(", "), sent.join(", "))));
+            const QString failure =
+                wrong.isEmpty() ? QString()
+                                : QStringLiteral("%1, typed as shown (%2 showing %3): not the code of what it "
+                                                 "shows: %4; as shown [%5], over zeros [%6]")
+                                      .arg(pressed.group, what, one.value.toString(), wrong.join(", "),
+                                           one.sent.join(", "), sent.join(", "));
+            if (cells) {
+                QVERIFY2(failure.isEmpty() || !checks(page, check, pressed.group), qPrintable(failure));
+                continue;
+            }
+            QVector<QVariant> showing;
+            for (const Reentered &other : qAsConst(reentered))
+                showing << (other.row < 0 && widgets.value(other.at) ? enteredValue(widgets.value(other.at)) : QVariant());
+            shared.told(entry, failure, showing);
+        }
+        for (const SharedValues::Told &one : qAsConst(shared.entries)) {
+            if (one.failure.isEmpty())
+                continue;
+            if (!shared.fair(one, reentered)) {
+                notCompared(page, step,
+                            QStringLiteral("its bytes carry a value shown with other fields, which showed "
+                                           "otherwise over zeros at its Save"));
+                continue;
+            }
+            QVERIFY2(!checks(page, check, pressed.group), qPrintable(one.failure));
         }
     };
     const auto anyReentered = [&](bool cells) {

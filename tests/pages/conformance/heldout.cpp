@@ -125,14 +125,6 @@ const QHash<Key, QString> &table()
                 QStringLiteral("the edit picks an address kind whose record its description makes longer"));
         because(QStringLiteral("P5 one edit"), QStringLiteral("LightScheduleTemplate4"),
                 QStringLiteral("its Save writes the one schedule to all four channels, as its description asks"));
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate2"),
-                QStringLiteral("the hour and the minute of a time point are one word of minutes: the hour's "
-                               "bytes carry the minute shown beside it, which another record shows otherwise"),
-                {QStringLiteral("Edit Condition")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate7"),
-                QStringLiteral("the hour and the minute of a time point are one word of minutes: the hour's "
-                               "bytes carry the minute shown beside it, which another record shows otherwise"),
-                {QStringLiteral("Edit Condition")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTopoPinSetupDlg"),
                 QStringLiteral("a pin type picked away and back fills the hidden panel of the type picked "
                                "away with the pin's values: what the group shows stays as it was"),
