@@ -55,10 +55,6 @@ const QHash<Key, QString> &table()
                     QStringLiteral("the mode picked away and back passes a mode that presets baud rate, parity and "
                                    "stop bit, and its own mode leaves them, as its description asks"),
                     {QStringLiteral("RS232 Parameter")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("OtherTemplate5"),
-                QStringLiteral("its three spin boxes are one two-byte count of seconds: the bytes of the hours "
-                               "entered hang on the minutes and seconds beside them"),
-                {QStringLiteral("Action Time Delay")});
         because(QStringLiteral("P5 typed during job 1"), QStringLiteral("OtherTemplate5"),
                 QStringLiteral("its delays take input only once \"Motionless\" is picked, a pick the page refuses "
                                "while a job runs: no field of the group takes input during job 1"),
@@ -129,42 +125,6 @@ const QHash<Key, QString> &table()
                 QStringLiteral("a pin type picked away and back fills the hidden panel of the type picked "
                                "away with the pin's values: what the group shows stays as it was"),
                 {QStringLiteral("Modify Input Pins Configuration")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate0"),
-                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
-                               "minute shown beside it, which another record shows otherwise"),
-                {QStringLiteral("Schedule 1")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate1"),
-                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
-                               "minute shown beside it, which another record shows otherwise"),
-                {QStringLiteral("Schedule 1")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate2"),
-                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
-                               "minute shown beside it, which another record shows otherwise"),
-                {QStringLiteral("Schedule Configuration")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate3"),
-                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
-                               "minute shown beside it, which another record shows otherwise"),
-                {QStringLiteral("Schedule 1")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate5"),
-                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
-                               "minute shown beside it, which another record shows otherwise"),
-                {QStringLiteral("Schedule 1")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate6"),
-                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
-                               "minute shown beside it, which another record shows otherwise"),
-                {QStringLiteral("Schedule 1")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate7"),
-                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
-                               "minute shown beside it, which another record shows otherwise"),
-                {QStringLiteral("Schedule 1")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate8"),
-                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
-                               "minute shown beside it, which another record shows otherwise"),
-                {QStringLiteral("Schedule 1")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate9"),
-                QStringLiteral("the hour and the minute are one word of minutes: the hour's bytes carry the "
-                               "minute shown beside it, which another record shows otherwise"),
-                {QStringLiteral("Schedule 1")});
         because(QStringLiteral("P3 set back"), QStringLiteral("LightScheduleTemplate4"),
                 QStringLiteral("its Save writes the one schedule to all four channels, as its description asks"),
                 {QStringLiteral("Schedule 1")});
@@ -186,20 +146,12 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 one edit"), QStringLiteral("ZigbeeAreaSetupDlg"),
                 QStringLiteral("a channel moved into the area lengthens its list and changes its count, as its "
                                "description asks"));
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("ACScheduleTemplate0"),
-                QStringLiteral("the hour and the minute are one count of minutes: an hour re-entered goes out "
-                               "with the minute shown beside it, another over zeros"),
-                {QStringLiteral("Schedule 1")});
         because(QStringLiteral("P3 set back"), QStringLiteral("AirConditionerInfoPage3"),
                 QStringLiteral("each of its five block writes carries the switch the edit changes"),
                 {QStringLiteral("Temperature Sensor Moods Settings")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerInfoPage3"),
                 QStringLiteral("each of its five block writes carries the switch the edit changes"),
                 {QStringLiteral("Temperature Sensor Moods Settings")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("FHScheduleTemplate0"),
-                QStringLiteral("the hour and the minute are one count of minutes: an hour re-entered goes out "
-                               "with the minute shown beside it, another over zeros"),
-                {QStringLiteral("Schedule 1")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("CurtainTemplate0"),
                 QStringLiteral("its subnet, device and channel fields show a held 0 as 0 and make a typed 0 a 1 "
                                "when they are left, as its description asks (they hold 1 to 255): re-entered as "
