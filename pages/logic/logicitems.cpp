@@ -379,7 +379,7 @@ protected:
     {
         for (int row = 0; row < 2; ++row) {
             if (isClock) {
-                LogicRecord::putWord(record, at + 2 * row, values[2 * row] * 60 + values[2 * row + 1]);
+                LogicRecord::putWord(record, at + 2 * row, LogicRecord::wrapped(quint32(values[2 * row]) * 60u + quint32(values[2 * row + 1])));
             } else {
                 LogicRecord::putByte(record, at + 2 * row, values[2 * row]);
                 LogicRecord::putByte(record, at + 2 * row + 1, values[2 * row + 1]);
@@ -519,7 +519,8 @@ protected:
     void encodeOwn(const int *values, QByteArray &record) const override
     {
         LogicRecord::putByte(record, relationAt, values[0] ? 1 : 0);
-        LogicRecord::putWord(record, delayAt, values[1] * 3600 + values[2] * 60 + values[3]);
+        LogicRecord::putWord(record, delayAt,
+                             LogicRecord::wrapped(quint32(values[1]) * 3600u + quint32(values[2]) * 60u + quint32(values[3])));
     }
     void decodeOwn(const QByteArray &record, int *values) const override
     {
@@ -1132,9 +1133,9 @@ void LogicTimeWindowItem::encodeOwn(const int *values, QByteArray &record) const
     for (int row = 0; row < count; ++row) {
         const int *v = values + 4 * row;
         const int base = at + 4 * row;
-        LogicRecord::putByte(record, base, v[0] + 1);
-        LogicRecord::putByte(record, base + 1, v[1] + 1);
-        LogicRecord::putWord(record, base + 2, v[2] * 60 + v[3]);
+        LogicRecord::putByte(record, base, LogicRecord::wrapped(quint32(v[0]) + 1u));
+        LogicRecord::putByte(record, base + 1, LogicRecord::wrapped(quint32(v[1]) + 1u));
+        LogicRecord::putWord(record, base + 2, LogicRecord::wrapped(quint32(v[2]) * 60u + quint32(v[3])));
     }
 }
 

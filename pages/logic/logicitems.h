@@ -43,6 +43,12 @@ void putWord(QByteArray &record, int offset, int value);
 // Four bytes, big-endian (an IEEE single travels as its bits).
 int longAt(const QByteArray &record, int offset);
 void putLong(QByteArray &record, int offset, int value);
+// A code summed in unsigned arithmetic, as the record keeps its low bytes:
+// a value far out of its range wraps instead of overflowing.
+inline int wrapped(quint32 code)
+{
+    return int(code & 0xFFFFu);
+}
 int floatBits(float value);
 float bitsFloat(int bits);
 // Whether a zone's float state says "on": its whole part is 1 or more (a

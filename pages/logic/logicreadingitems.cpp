@@ -130,7 +130,7 @@ protected:
             if (values[0])
                 LogicRecord::putWord(record, at[i], values[3 + i]);
             else
-                LogicRecord::putWord(record, at[i], values[1 + i] + 1);
+                LogicRecord::putWord(record, at[i], LogicRecord::wrapped(quint32(values[1 + i]) + 1u));
         }
     }
     // Both forms from the same bytes: the page shows the one its firmware uses.
