@@ -20,6 +20,7 @@
 #include "qtmateriallineedit.h"
 #include "qtmaterialradiobutton.h"
 #include "queryhelpers.h"
+#include "textcut.h"
 #include "userprompt.h"
 #include "utilities.h"
 
@@ -91,7 +92,7 @@ PageSettingNetwork::PageSettingNetwork(const QString &pageId, const QString &pag
     comboBoxServerIp->setEnabled(false);
     comboBoxDomain = new QtMaterialComboBox;
     comboBoxDomain->setEditable(true);
-    comboBoxDomain->lineEdit()->setMaxLength(NetworkModule::domainBytes);
+    TextCut::capUtf8Bytes(comboBoxDomain->lineEdit(), NetworkModule::domainBytes);
     comboBoxDomain->setEnabled(false);
     comboBoxDomain->hide();
     lineEditDomainByRouter = new QtMaterialLineEdit;

@@ -63,7 +63,7 @@ EditRegistrationPlatformDlg::EditRegistrationPlatformDlg(QWidget *parent)
     auto *accountGrid = new QGridLayout(accountBox);
     lineEditToken->setMaxLength(6);
     lineEditToken->setValidator(new AllowEmptyRegExpValidator(QStringLiteral("^[0-9]*$"), lineEditToken));
-    lineEditName->setMaxLength(20);
+    TextCut::capUtf8Bytes(lineEditName, 20);
     comboBoxFreeze->addItem(tr("NO"));
     comboBoxFreeze->addItem(tr("YES"));
     comboBoxFreeze->setEditable(false);

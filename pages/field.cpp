@@ -287,8 +287,7 @@ void Field::encode(QByteArray &record, const QVariant &value) const
         break;
     }
     case Codec::Text: {
-        const int room = nulEnded ? size - 1 : size;
-        const QByteArray text = TextCut::withinUtf8Bytes(value.toString(), room).toUtf8();
+        const QByteArray text = TextCut::withinUtf8Bytes(value.toString(), textRoom()).toUtf8();
         std::memcpy(bytes, text.constData(), size_t(text.size()));
         if (nulEnded)
             bytes[text.size()] = '\0';

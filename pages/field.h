@@ -110,6 +110,8 @@ public:
     Codec codec() const { return kind; }
     int offset() const { return start; }
     int width() const { return size; }
+    // The bytes a text takes: a text ending in a NUL leaves one for it.
+    int textRoom() const { return nulEnded ? size - 1 : size; }
     int end() const { return start + size; }
     int minimum() const { return low; }
     int maximum() const { return high; }

@@ -1,5 +1,6 @@
 #include "fieldeditor.h"
 
+#include "textcut.h"
 #include "threadwidgetcall.h"
 #include "usermark.h"
 #include "threadwidgets.h"
@@ -28,6 +29,8 @@ public:
         , edit(new ThreadLineEdit(parent))
     {
         if (field.codec() == Field::Codec::Text) {
+            TextCut::capUtf8Bytes(edit, field.textRoom());
+            // A read may fill every byte (no NUL among them), and shows so.
             edit->setMaxLength(field.width());
         } else if (field.isNumber()) {
             // The range is the edit's cap: a number above it becomes the

@@ -1,5 +1,7 @@
 #include "textcut.h"
 
+#include <QLineEdit>
+
 namespace TextCut {
 
 QString leftCharacters(const QString &text, int count)
@@ -27,6 +29,19 @@ QString withinUtf8Bytes(const QString &text, int maxBytes)
 bool showsAsRead(const QString &text, const QString &read, int maxBytes)
 {
     return text == read || text == withinUtf8Bytes(read, maxBytes);
+}
+
+void capUtf8Bytes(QLineEdit *edit, int maxBytes)
+{
+    edit->setMaxLength(maxBytes);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, maxBytes](const QString &text) {
+        const QString cut = withinUtf8Bytes(text, maxBytes);
+        if (cut == text)
+            return;
+        const int cursor = edit->cursorPosition();
+        edit->QLineEdit::setText(cut);
+        edit->setCursorPosition(qMin(cursor, int(cut.size())));
+    });
 }
 
 } // namespace TextCut

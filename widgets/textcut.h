@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QLineEdit;
+
 // Shortening editor texts without ever splitting a surrogate pair.
 namespace TextCut {
 
@@ -15,5 +17,9 @@ QString withinUtf8Bytes(const QString &text, int maxBytes);
 // Whether text is the text read, or what an editor holding maxBytes of UTF-8
 // showed of it: a text the user set back to what its read showed.
 bool showsAsRead(const QString &text, const QString &read, int maxBytes);
+
+// Typing into edit stops at a whole character within maxBytes of UTF-8, so
+// what it shows is what a save of it sends.
+void capUtf8Bytes(QLineEdit *edit, int maxBytes);
 
 } // namespace TextCut

@@ -165,12 +165,7 @@ QGroupBox *AcControlPage::buildSelectGroup()
     nameEdit = new ThreadLineEdit(group);
     if (spec.nameStore == AcPageSpec::NameStore::Device) {
         // The device keeps 8 bytes of UTF-8: typing stops there, at a whole character.
-        nameEdit->setMaxLength(8);
-        connect(nameEdit, &QLineEdit::textEdited, this, [this](const QString &text) {
-            const QString cut = TextCut::withinUtf8Bytes(text, 8);
-            if (cut != text)
-                nameEdit->setText(cut);
-        });
+        TextCut::capUtf8Bytes(nameEdit, 8);
     }
     enableBox = new ThreadCheckBox(spec.enableForm == AcPageSpec::EnableForm::StandAlone ? tr("Enable HVAC Stand Alone")
                                                                                        : tr("Enable AC Page"),

@@ -7,6 +7,7 @@
 #include "channelsettings.h"
 #include "globals.h"
 #include "settings.h"
+#include "textcut.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 
@@ -68,7 +69,7 @@ ChannelTestDlg::ChannelTestDlg(QWidget *parent)
     note->setPalette(textPaletteRed);
     grid->addWidget(note, 1, 0, 1, 6);
     comment = new ThreadLineEdit(address);
-    comment->setMaxLength(20);
+    TextCut::capUtf8Bytes(comment, 20);
     auto *readButton = new QPushButton(tr("Read Channel Comment"), address);
     auto *modifyButton = new QPushButton(tr("Modify Channel Comment"), address);
     grid->addWidget(new QLabel(tr("Channel Comment:"), address), 2, 0);

@@ -157,13 +157,8 @@ SchedulePage::SchedulePage(const ScheduleFormat &scheduleFormat, QWidget *parent
         auto *commentRow = new QHBoxLayout(commentGroup);
         commentEdit = new ThreadLineEdit(commentGroup);
         const int width = format.fields.comment.width();
-        commentEdit->setMaxLength(width);
         // The device keeps so many bytes: typing stops there, at a whole character.
-        connect(commentEdit, &QLineEdit::textEdited, this, [this, width](const QString &text) {
-            const QString cut = TextCut::withinUtf8Bytes(text, width);
-            if (cut != text)
-                commentEdit->setText(cut);
-        });
+        TextCut::capUtf8Bytes(commentEdit, width);
         commentRow->addWidget(new QLabel(tr("Schedule Comment:"), commentGroup));
         commentRow->addWidget(commentEdit, 1);
         edit->addWidget(commentGroup);

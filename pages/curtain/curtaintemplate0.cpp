@@ -1,6 +1,7 @@
 #include "curtaintemplate0.h"
 #include "curtainoperations.h"
 #include "curtainpickers.h"
+#include "textcut.h"
 #include "userprompt.h"
 
 #include "devicecommon.h"
@@ -62,7 +63,7 @@ CurtainTemplate0::CurtainTemplate0(QWidget *parent)
     auto *group = new QGroupBox(tr("Curtain Setting"), this);
     auto *grid = new QGridLayout(group);
     comment = new ThreadLineEdit(group);
-    comment->setMaxLength(Ops::commentBytes);
+    TextCut::capUtf8Bytes(comment, Ops::commentBytes);
     save = new QPushButton(tr("Save"), group);
     slotBox = new ThreadComboBox(group);
     slotBox->setEditable(false);

@@ -1,6 +1,7 @@
 #include "dryinputsecuritypage.h"
 
 #include "securitysettingcodec.h"
+#include "textcut.h"
 
 #include "cppsqlite3db.h"
 #include "devicecommon.h"
@@ -100,7 +101,7 @@ DryInputSecurityPage::DryInputSecurityPage(const Variant &declared, QWidget *par
     auto *commentRow = new QGridLayout;
     sensorLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
     sensorLabel->setTextFormat(Qt::PlainText);
-    commentEdit->setMaxLength(20);
+    TextCut::capUtf8Bytes(commentEdit, 20);
     commentRow->addWidget(sensorLabel, 0, 0);
     commentRow->addWidget(new QLabel(tr("Comment:"), settingBox), 0, 1);
     commentRow->addWidget(commentEdit, 0, 2);

@@ -2,6 +2,7 @@
 
 #include "sensoroperations.h"
 #include "temperaturecalibration.h"
+#include "textcut.h"
 #include "threadwidgets.h"
 
 #include <QGridLayout>
@@ -47,7 +48,7 @@ Block &CalibrationCommentPage::addCalibrationBroadcast(int job, const Temperatur
         limitEdit(added.widgetAs<QLineEdit>(index), 255);
     for (int channel = 0; channel < form.channels; ++channel) {
         auto *field = new ThreadLineEdit(added.group());
-        field->setMaxLength(commentWidth);
+        TextCut::capUtf8Bytes(field, commentWidth);
         field->setMinimumWidth(150);
         added.grid()->addWidget(field, channel, TemperatureCalibration::channelExtraColumn);
         commentFields << field;

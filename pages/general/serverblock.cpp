@@ -159,7 +159,7 @@ ServerBlock::ServerBlock(DevicePage &owner, Layout form)
     domainLabel = new QLabel(tr("Domain Name:"), ipGroup);
     domainCombo = new ThreadComboBox(ipGroup);
     domainCombo->setEditable(true);
-    domainCombo->lineEdit()->setMaxLength(48);
+    TextCut::capUtf8Bytes(domainCombo->lineEdit(), 48);
     QStringList domains;
     queryStringList(QStringLiteral("select domain from tbl_domain"), QStringLiteral("domain"), domains);
     domainCombo->QComboBox::addItems(domains);

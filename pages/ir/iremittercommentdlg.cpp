@@ -48,16 +48,8 @@ IREmitterCommentDlg::IREmitterCommentDlg(QWidget *parent)
     pushButtonOk = form.save;
     pushButtonExit = form.exit;
     held.bind(lineEditComment);
-    // The slot holds 20 bytes of UTF-8: typing stops at a whole character
-    // within them, so what is shown is what is sent.
-    connect(lineEditComment, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const QString within = TextCut::withinUtf8Bytes(text, IrSlotOps::commentBytes(QString()).size());
-        if (within == text)
-            return;
-        const int cursor = qMin(lineEditComment->cursorPosition(), within.size());
-        lineEditComment->QLineEdit::setText(within);
-        lineEditComment->setCursorPosition(cursor);
-    });
+    // The slot holds 20 bytes of UTF-8.
+    TextCut::capUtf8Bytes(lineEditComment, IrSlotOps::commentBytes(QString()).size());
     connect(pushButtonOk, &QPushButton::clicked, this, &IREmitterCommentDlg::pushButtonOk_clicked);
     connect(pushButtonExit, &QPushButton::clicked, this, &QDialog::close);
 }

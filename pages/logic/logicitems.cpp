@@ -996,24 +996,11 @@ int LogicFlagItem::numberIn(const QByteArray &record) const
     return LogicRecord::byteAt(record, numberAt);
 }
 
-void capUtf8Bytes(QLineEdit *edit, int maxBytes)
-{
-    edit->setMaxLength(maxBytes);
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, maxBytes](const QString &text) {
-        const QString cut = TextCut::withinUtf8Bytes(text, maxBytes);
-        if (cut == text)
-            return;
-        const int cursor = edit->cursorPosition();
-        edit->setText(cut);
-        edit->setCursorPosition(qMin(cursor, int(cut.size())));
-    });
-}
-
 void LogicFlagItem::buildOwn(QGridLayout *grid)
 {
     buildFlagRow(grid, state, number, lowest, highest);
     comment = new ThreadLineEdit(page);
-    capUtf8Bytes(comment, 20);
+    TextCut::capUtf8Bytes(comment, 20);
     saveComment = new QPushButton(tr("Save Comment"), page);
     room = new ThreadComboBox(page);
     grid->addWidget(new QLabel(tr("Comment:"), page), 2, 0);
@@ -1079,7 +1066,7 @@ void LogicInputItem::buildOwn(QGridLayout *grid)
     state = new ThreadComboBox(page);
     state->addItems({tr("Disconnect"), tr("Connect")});
     comment = new ThreadLineEdit(page);
-    capUtf8Bytes(comment, 20);
+    TextCut::capUtf8Bytes(comment, 20);
     saveComment = new QPushButton(tr("Save Comment"), page);
     grid->addWidget(state, 0, 1);
     grid->addWidget(new QLabel(tr("Comment:"), page), 0, 2);

@@ -25,10 +25,6 @@ class ThreadSpinBox;
 
 class QLineEdit;
 
-// A comment editor whose text goes out as at most maxBytes of UTF-8: typing
-// stops there, at a whole character, so what it shows is what is sent.
-void capUtf8Bytes(QLineEdit *edit, int maxBytes);
-
 // The condition record of a logic block as a save sends it: a head of six
 // bytes, the item mask (big-endian; 0x8000 = block valid), the relation, the
 // delay and the items' bytes. A read's reply carries the same from the mask

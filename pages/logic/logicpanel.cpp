@@ -158,7 +158,7 @@ QGroupBox *LogicPanel::buildLogicList()
     pushButtonLogicStatus = new QPushButton(tr("Save"), page());
     checkBoxLogicStatusSync = new ThreadCheckBox(tr("Modify Logic Status Synchronously"), page());
     lineEditComment = new ThreadLineEdit(page());
-    capUtf8Bytes(lineEditComment, commentBytes);
+    TextCut::capUtf8Bytes(lineEditComment, commentBytes);
     pushButtonComment = new QPushButton(tr("Save"), page());
     editor->addWidget(new QLabel(tr("Logic Status:"), page()), 0, 0);
     editor->addWidget(comboBoxLogicStatus, 0, 1);

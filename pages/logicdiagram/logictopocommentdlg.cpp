@@ -3,6 +3,7 @@
 #include "broadcastsocket.h"
 #include "logicdiagramoperations.h"
 #include "logicdiagramtransfer.h"
+#include "textcut.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 
@@ -41,8 +42,9 @@ LogicTopoCommentDlg::LogicTopoCommentDlg(QWidget *parent)
     outputCommentEdit = new ThreadLineEdit(comments);
     heldTableComment.bind(tableCommentEdit);
     heldOutputComment.bind(outputCommentEdit);
-    tableCommentEdit->setMaxLength(textWidth);
-    outputCommentEdit->setMaxLength(textWidth);
+    // Each comment holds textWidth bytes of UTF-8.
+    TextCut::capUtf8Bytes(tableCommentEdit, textWidth);
+    TextCut::capUtf8Bytes(outputCommentEdit, textWidth);
     commentGrid->addWidget(new QLabel(tr("Table Comment:"), comments), 0, 0);
     commentGrid->addWidget(tableCommentEdit, 0, 1);
     commentGrid->addWidget(new QLabel(tr("Output Comment:"), comments), 1, 0);

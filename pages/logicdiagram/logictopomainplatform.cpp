@@ -8,6 +8,7 @@
 #include "logictopoctrl.h"
 #include "logictopolinkdlg.h"
 #include "logictopopinsetupdlg.h"
+#include "textcut.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 
@@ -71,7 +72,7 @@ LogicTopoMainPlatform::LogicTopoMainPlatform(QWidget *parent)
     for (int n = 1; n <= 20; ++n)
         logicCombo->QComboBox::addItem(QString::number(n));
     commentEdit = new ThreadLineEdit(central);
-    commentEdit->setMaxLength(textWidth);
+    TextCut::capUtf8Bytes(commentEdit, textWidth);
     modifyCommentButton = new QPushButton(tr("Modify Comment"), central);
     top->addWidget(saveButton);
     top->addWidget(new QLabel(tr("Input Logic NO#"), central));

@@ -1,6 +1,7 @@
 #include "logictopopindevicedlgs.h"
 
 #include "queryhelpers.h"
+#include "textcut.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -71,7 +72,8 @@ LogicTopoPinDeviceDlg::LogicTopoPinDeviceDlg(const QVector<Row> &rows, bool with
         }
         case Row::Comment:
             placed.edit = new QLineEdit(this);
-            placed.edit->setMaxLength(20);
+            // The pin's comment holds 20 bytes of UTF-8.
+            TextCut::capUtf8Bytes(placed.edit, 20);
             grid->addWidget(placed.edit, r, 1);
             break;
         case Row::Pair:

@@ -38,7 +38,7 @@ RgbSettingTemplate0::RgbSettingTemplate0(QWidget *parent)
     lampCombo->addItems({tr("1st RGB"), tr("2nd RGB")});
     commentLabel = new ThreadLabel(tr("Comment:"), setting);
     commentEdit = new ThreadLineEdit(setting);
-    commentEdit->setMaxLength(20);
+    TextCut::capUtf8Bytes(commentEdit, 20);
     kezRgb = new ThreadRadioButton(tr("Kez RGB"), setting);
     hsbRgb = new ThreadRadioButton(tr("HSB RGB"), setting);
     auto *kinds = new QButtonGroup(setting);

@@ -85,7 +85,7 @@ MessagePage::MessagePage(const MessagePageSpec &declared, QWidget *parent)
         auto *lines = new QGridLayout(linesGroup);
         for (int i = 0; i < spec.lines; ++i) {
             auto *edit = new ThreadLineEdit(linesGroup);
-            edit->setMaxLength(spec.lineWidth);
+            TextCut::capUtf8Bytes(edit, spec.lineWidth);
             lineEdits << edit;
             lines->addWidget(new QLabel(tr("Line %1:").arg(i + 1), linesGroup), i, 0);
             lines->addWidget(edit, i, 1);

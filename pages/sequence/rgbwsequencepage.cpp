@@ -100,18 +100,9 @@ SequenceTemplate1::SequenceTemplate1(QWidget *parent)
         sequenceCombo->QComboBox::addItem(tr("Sequence %1").arg(i));
     auto *save = new QPushButton(tr("Save"), this);
     commentEdit = new ThreadLineEdit(this);
-    commentEdit->setMaxLength(commentText.width());
     commentHeld.bind(commentEdit);
-    // The record holds 20 bytes of UTF-8: typing stops at a whole character
-    // within them, so what is shown is what is sent.
-    connect(commentEdit, &QLineEdit::textEdited, this, [this](const QString &typed) {
-        const QString within = TextCut::withinUtf8Bytes(typed, commentText.width());
-        if (within == typed)
-            return;
-        const int cursor = qMin(commentEdit->cursorPosition(), within.size());
-        commentEdit->QLineEdit::setText(within);
-        commentEdit->setCursorPosition(cursor);
-    });
+    // The record holds 20 bytes of UTF-8.
+    TextCut::capUtf8Bytes(commentEdit, commentText.width());
     runButton = new QPushButton(tr("Run"), this);
     cycleLabel = new QLabel(tr("Cycle Counts:"), this);
     cycleEdit = new ThreadLineEdit(this);

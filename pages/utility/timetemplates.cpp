@@ -237,7 +237,7 @@ TimeTemplate1::TimeTemplate1(QWidget *parent)
     domainLabel->setFixedWidth(100);
     domainBox = new ThreadComboBox(sntpGroup);
     domainBox->setEditable(true);
-    domainBox->lineEdit()->setMaxLength(48);
+    TextCut::capUtf8Bytes(domainBox->lineEdit(), 48);
     QStringList domains;
     queryStringList(QStringLiteral("select domain from tbl_domain"), QStringLiteral("domain"), domains);
     domainBox->addItems(domains);

@@ -1,6 +1,7 @@
 // The user's mark on an editor: set by the user's own input, never by code.
 
 #include "heldvalue.h"
+#include "textcut.h"
 #include "threadwidgets.h"
 #include "usermark.h"
 
@@ -185,6 +186,47 @@ private slots:
         edit.selectAll();
         QCoreApplication::sendEvent(&edit, &typed);
         QCOMPARE(held.outText(edit.text(), edit.text().toUtf8(), 3).toHex(), raw.toHex());
+    }
+
+    // A text typed past the bytes of its record stops within them at a
+    // whole character, so what the field shows is what its save sends; the
+    // cut text is still the user's; a text code sets (a read) is shown whole.
+    void typedPastItsBytes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        const QString e(QChar(0xE9));
+        const QString euro(QChar(0x20AC));
+        const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("plain letters") << QString(25, QLatin1Char('a')) << QString(20, QLatin1Char('a'));
+        QTest::newRow("two-byte letters") << e.repeated(20) << e.repeated(10);
+        QTest::newRow("three bytes, cut at a whole one") << euro.repeated(10) << euro.repeated(6);
+        QTest::newRow("a surrogate pair never split") << QStringLiteral("abc") + face.repeated(6)
+                                                      << QStringLiteral("abc") + face.repeated(4);
+        QTest::newRow("within its bytes") << QStringLiteral("ab") + e.repeated(9) << QStringLiteral("ab") + e.repeated(9);
+    }
+    void typedPastItsBytes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        ThreadLineEdit edit;
+        TextCut::capUtf8Bytes(&edit, 20);
+        edit.show();
+        HeldValue held(&edit);
+        held.read(QByteArray(20, 'r'), QString(20, QLatin1Char('r')));
+        edit.setText(QString(20, QLatin1Char('r')));
+        edit.selectAll();
+        // Typed through the input method, as letters no key gives.
+        QInputMethodEvent input;
+        input.setCommitString(typed);
+        QCoreApplication::sendEvent(&edit, &input);
+        QCOMPARE(edit.text(), shown);
+        QVERIFY(edit.text().toUtf8().size() <= 20);
+        QVERIFY(held.isTouched());
+        // What code sets is shown as it came (the cap is on typing).
+        const QString e(QChar(0xE9));
+        edit.setText(e.repeated(20));
+        QCOMPARE(edit.text(), e.repeated(20));
     }
 };
 

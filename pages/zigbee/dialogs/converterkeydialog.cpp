@@ -57,7 +57,7 @@ ZigbeeRemoteKeyDlg::ZigbeeRemoteKeyDlg(QWidget *parent)
     setWindowTitle(tr("Remote Key"));
     resize(400, 300);
     setMinimumSize(1280, 728);
-    commentEdit->setMaxLength(commentBytes);
+    TextCut::capUtf8Bytes(commentEdit, commentBytes);
 
     auto *keyBox = new QGroupBox(tr("Remote Key"), this);
     auto *keyGrid = new QGridLayout(keyBox);

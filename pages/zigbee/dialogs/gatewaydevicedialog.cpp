@@ -3,6 +3,7 @@
 #include "bytelist.h"
 #include "devicepage.h"
 #include "field.h"
+#include "textcut.h"
 #include "threadwidgets.h"
 #include "zigbeeprojectrows.h"
 
@@ -59,7 +60,7 @@ GatewayDeviceDialog::GatewayDeviceDialog(const GatewayDialogSpec &dialogSpec, QW
     QWidget *holder = frameGroup ? static_cast<QWidget *>(frameGroup) : this;
     grid->addWidget(new QLabel(tr("Comment:"), holder), 0, 0);
     commentEdit = new ThreadLineEdit(holder);
-    commentEdit->setMaxLength(spec.save.commentWidth);
+    TextCut::capUtf8Bytes(commentEdit, spec.save.commentWidth);
     grid->addWidget(commentEdit, 0, 1);
     grid->addWidget(new QLabel(spec.numberLabel, holder), 1, 0);
     numberEdit = new ThreadLineEdit(holder);

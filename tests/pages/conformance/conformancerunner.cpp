@@ -366,26 +366,36 @@ void pick(QComboBox *combo, int index)
     }
 }
 
-// Another text the line edit takes (a number one up or down, the last
-// character changed); null when there is none.
-QString otherText(QLineEdit *edit)
+// Other texts the line edit takes, in the order tried (a number one up or
+// down; the last character changed, then the first: a text a read showed
+// past the field's bytes is cut back to them when typed, and its last
+// character with it).
+QStringList otherTexts(QLineEdit *edit)
 {
     const QString was = edit->text();
     QStringList tries;
     bool number = false;
     const int value = was.toInt(&number);
+    const auto other = [](QChar c) { return c == QLatin1Char('1') ? QLatin1Char('2') : QLatin1Char('1'); };
     if (number)
         tries << QString::number(value + 1) << QString::number(value - 1) << QStringLiteral("1") << QStringLiteral("0");
     else if (!was.isEmpty())
-        tries << was.left(was.size() - 1) + (was.endsWith(QLatin1Char('1')) ? QLatin1Char('2') : QLatin1Char('1'))
+        tries << was.left(was.size() - 1) + other(was.back()) << QString(other(was.front())) + was.mid(1)
               << was + QLatin1Char('1');
     else
         tries << QStringLiteral("1") << QStringLiteral("A");
+    QStringList taken;
     for (const QString &text : tries) {
-        if (text != was && accepts(edit, text))
-            return text;
+        if (text != was && accepts(edit, text) && !taken.contains(text))
+            taken << text;
     }
-    return QString();
+    return taken;
+}
+
+// The first of them; null when there is none.
+QString otherText(QLineEdit *edit)
+{
+    return otherTexts(edit).value(0);
 }
 
 // What a spin box or slider shows, to tell whether a key moved it.
@@ -442,10 +452,15 @@ bool editOne(QWidget *widget, Edited &state)
     if (!editable(widget))
         return false;
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-        const QString text = otherText(edit);
         state = Edited{edit, edit->text(), -1, false, 0};
-        typeInto(edit, text);
-        return edit->text() != state.text;
+        // An edit the field keeps: what it shows then is no start of what
+        // it showed (a text cut back to its bytes took the change away).
+        for (const QString &text : otherTexts(edit)) {
+            typeInto(edit, text);
+            if (!state.text.startsWith(edit->text()))
+                return true;
+        }
+        return false;
     }
     if (auto *combo = qobject_cast<QComboBox *>(widget)) {
         state = Edited{combo, QString(), combo->currentIndex(), false, 0};
@@ -1356,7 +1371,7 @@ void Runner::cleanupTestCase()
         // What P5's steps did, each one the class has a place for.
         QStringList handsDone;
         for (const QString &step : {QStringLiteral("opened"), QStringLiteral("typed-as-shown"),
-                                    QStringLiteral("held-bytes"), QStringLiteral("during-job"),
+                                    QStringLiteral("held-bytes"), QStringLiteral("past-bytes"), QStringLiteral("during-job"),
                                     QStringLiteral("reported"), QStringLiteral("buttons")}) {
             if (steps.value(row.pageClass).contains(step))
                 handsDone << QStringLiteral("%1 %2").arg(step).arg(steps.value(row.pageClass).value(step));
@@ -2477,12 +2492,59 @@ void Runner::userHands()
         QVERIFY2(reaching >= 0 || !tried || !checks(page, QStringLiteral("P5 one edit"), pressed.group),
                  qPrintable(pressed.group + QStringLiteral(", one edit: no edit reached the write: ")
                             + triedOn.join(QStringLiteral("; "))));
+        // (Taken before another page replaces the one they are on.)
+        const QList<QTableWidget *> tables = box->findChildren<QTableWidget *>();
+        // A text typed past its bytes stops within them at a whole character,
+        // so what the field shows is what its Save sends: as many plain
+        // letters as the field takes tell its bytes, and then as many
+        // two-byte letters take at most those bytes. (Fields taking a number,
+        // a mask or hidden text are left out, and one taking 40 letters
+        // tells nothing.)
+        if (checks(page, QStringLiteral("P5 typed past its bytes"), pressed.group)) {
+            const auto textField = [](QLineEdit *edit) {
+                bool number = false;
+                edit->text().toDouble(&number);
+                return editable(edit) && !number && !edit->validator() && edit->inputMask().isEmpty()
+                       && edit->echoMode() == QLineEdit::Normal;
+            };
+            const QList<QLineEdit *> edits = box->findChildren<QLineEdit *>();
+            if (std::any_of(edits.cbegin(), edits.cend(), textField)) {
+                OpenPage probe = begin(row, Pattern(pattern), Opening::Read);
+                QVERIFY(probe);
+                QWidget *group = groupToEdit(probe.get(), pressed);
+                QVERIFY2(group, qPrintable(pressed.group));
+                int fields = 0;
+                for (QLineEdit *edit : group->findChildren<QLineEdit *>()) {
+                    if (!textField(edit))
+                        continue;
+                    typeInto(edit, QString(40, QLatin1Char('a')));
+                    const int bytes = int(edit->text().toUtf8().size());
+                    if (bytes == 0 || bytes >= 40) {
+                        notCompared(page, QStringLiteral("P5 typed past its bytes of ") + pressed.group,
+                                    bytes ? QStringLiteral("a text field takes 40 letters")
+                                          : QStringLiteral("a text field takes no letters"));
+                        continue;
+                    }
+                    typeInto(edit, QString(40, QChar(0xE9)));
+                    const QString typed = edit->text();
+                    QVERIFY2(typed.toUtf8().size() <= bytes,
+                             qPrintable(QStringLiteral("%1, typed past its bytes: a field of %2 letters shows %3 "
+                                                       "two-byte letters (%4 bytes)")
+                                            .arg(pressed.group)
+                                            .arg(bytes)
+                                            .arg(typed.size())
+                                            .arg(typed.toUtf8().size())));
+                    ++fields;
+                }
+                if (fields > 0)
+                    steps[page][QStringLiteral("past-bytes")] += fields;
+            }
+        }
         // Each in-place cell of the first and the last row of the group's
         // tables, on a page of its own (an editor left open holds what the
         // user entered): opened by the user's hands and re-entered as shown;
         // what was sent reads back as it was shown, and a Save of changed
         // records pressed again untouched sends nothing more.
-        const QList<QTableWidget *> tables = box->findChildren<QTableWidget *>();
         if (std::any_of(tables.cbegin(), tables.cend(), inPlace)
             && checks(page, QStringLiteral("P5 cells typed as shown"), pressed.group)) {
             shown.reset();
