@@ -1151,6 +1151,11 @@ private slots:
         QVERIFY(modifyWith(QStringLiteral("Hall")));
         QCOMPARE(BusPeer::contents(*device, 0xF010),
                  QList<QByteArray>{hex("02") + QByteArray("Hall") + QByteArray(16, '\0')});
+        // Typed past its 20 bytes, the comment stops within them.
+        const QString e(QChar(0xE9));
+        QVERIFY(modifyWith(e.repeated(15)));
+        QCOMPARE(dialog.commentField()->text(), e.repeated(10));
+        QCOMPARE(BusPeer::contents(*device, 0xF010), QList<QByteArray>{hex("02") + e.repeated(10).toUtf8()});
         // A lamp list that failed leaves no comment read, and Turn Off works.
         device->setBehaviour(0x0033, B::Silent);
         dialog.refresh();

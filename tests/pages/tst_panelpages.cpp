@@ -675,6 +675,13 @@ private slots:
         QCOMPARE(sent(device, 0xA124),
                  QList<QByteArray>{hex("01") + QByteArray("Hello") + QByteArray(11, '\xff') + field("Zwei", 16)
                                    + field("Three", 16)});
+        // A line typed past its 16 bytes stops within them: it shows what goes.
+        const QString e(QChar(0xE9));
+        page.show();
+        PageFixture::typeInto(MessageMembers::lines(&page).at(2), e.repeated(12));
+        QCOMPARE(MessageMembers::lines(&page).at(2)->text(), e.repeated(8));
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA124).last().mid(33), e.repeated(8).toUtf8());
     }
 
     void messageWithRoomNeedsText()

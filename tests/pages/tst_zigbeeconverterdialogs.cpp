@@ -263,16 +263,19 @@ private slots:
         }
     }
 
-    // A comment longer than ten bytes goes out cut at a character boundary
-    // and stays whole in the record; a refusal changes nothing.
+    // A comment typed past its ten bytes stops within them at a character
+    // boundary: the field, the device and the record hold the same text; a
+    // refusal changes nothing.
     void commentsAndRefusal()
     {
         auto dialog = open<ZigbeeLightDimmerDlg>(light(0x12));
         typeInto(dialog->commentEdit, QString(4, QChar(0x20AC)) + QStringLiteral("ab"));
+        const QString within = QString(3, QChar(0x20AC)) + QStringLiteral("a");
+        QCOMPARE(dialog->commentEdit->text(), within);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
-        QCOMPARE(contentsOf(0x2024, 0x7C).value(0).mid(3, 10), hex("e282ace282ace282ac00"));
-        QCOMPARE(converterText(dialog->record.comment), QString(4, QChar(0x20AC)) + QStringLiteral("ab"));
+        QCOMPARE(contentsOf(0x2024, 0x7C).value(0).mid(3, 10), hex("e282ace282ace282ac61"));
+        QCOMPARE(converterText(dialog->record.comment), within);
 
         answer = [](const QByteArray &c) { return c.left(3) + hex("f5"); };
         PageFixture::typeInto(dialog->numberEdit, QStringLiteral("9"));

@@ -289,8 +289,9 @@ private slots:
         }
     }
 
-    // A comment goes out cut to 20 bytes at a character boundary; the edit
-    // holds 20 characters; the comment shown as read goes back as its bytes.
+    // A comment typed past its 20 bytes stops within them at a character
+    // boundary, and goes out as shown; the comment shown as read goes back
+    // as its bytes.
     void commentBytes()
     {
         EnvironmentRecord record = deviceRecord<EnvironmentRecord>(3);
@@ -300,7 +301,7 @@ private slots:
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
         typeInto(dialog->commentEdit, QString(25, QChar(0x20AC)));
-        QCOMPARE(dialog->commentEdit->text().size(), 20);
+        QCOMPARE(dialog->commentEdit->text(), QString(6, QChar(0x20AC)));
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
         const QList<QByteArray> sent = contentsOf(0x7C);
