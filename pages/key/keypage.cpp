@@ -314,7 +314,6 @@ bool KeyPage::readKeyTable()
 {
     const int group = inputs.group;
     keyTableWidget->clearRows();
-    readRowTexts.clear();
     keySelectedByRead.reset();
     QMetaObject::invokeMethod(
         this,
@@ -383,7 +382,7 @@ bool KeyPage::readKeys(int group)
             return false;
         addKeyRow(read, key, comment.content());
     }
-    return selectReadKey(count);
+    return selectReadKey(read);
 }
 
 QString KeyPage::commentText(const QByteArray &replyContent)
@@ -399,10 +398,8 @@ void KeyPage::addKeyRow(QVector<Key> &read, const Key &key, const QByteArray &co
     QTableWidgetItem *text = ThreadTableWidget::readOnlyItem(commentText(comment));
     text->setData(EditCommentDlg::heldCommentRole,
                   comment.mid(KeyRecords::comment.offset(), KeyRecords::comment.width()));
-    const QString number = QString::number(key.shown);
-    const QString mode = modeName(key.mode);
-    rowsToShow.append({ThreadTableWidget::readOnlyItem(number), text, ThreadTableWidget::readOnlyItem(mode)});
-    readRowTexts.append({number, mode});
+    rowsToShow.append({ThreadTableWidget::readOnlyItem(QString::number(key.shown)), text,
+                       ThreadTableWidget::readOnlyItem(modeName(key.mode))});
     read << key;
     keysToShow = read;
 }
@@ -417,20 +414,21 @@ void KeyPage::showKeyRows()
     keysToShow.clear();
 }
 
-bool KeyPage::selectReadKey(int count)
+bool KeyPage::selectReadKey(const QVector<Key> &read)
 {
     showKeyRows();
+    const int count = read.size();
     int row = inputs.keyRow;
     if (count > 0 && (row < 0 || row >= count))
         row = 0;
     inputs.keyRow = count > 0 ? row : -1;
     // The table holds just the rows this read made (it was emptied first).
     ShownKey selected;
-    selected.rows = readRowTexts.size();
-    if (count > 0 && row < readRowTexts.size()) {
+    selected.rows = count;
+    if (count > 0) {
         selected.hasNumber = selected.hasMode = true;
-        selected.number = readRowTexts.at(row).first;
-        selected.mode = readRowTexts.at(row).second;
+        selected.number = QString::number(read.at(row).shown);
+        selected.mode = modeName(read.at(row).mode);
     }
     keySelectedByRead = selected;
     QMetaObject::invokeMethod(
@@ -464,7 +462,7 @@ bool KeyPage::readSensorKeys()
         addKeyRow(read, Key{index + 1, index + 1, KeyRecords::valueOf(KeyRecords::sensorMode, mode.content())},
                   comment.content());
     }
-    return selectReadKey(KeyPageSpec::sensorKeys);
+    return selectReadKey(read);
 }
 
 bool KeyPage::readKeyCommands(int last)

@@ -107,8 +107,8 @@ protected:
     // editor, the bytes the text was read from).
     void addKeyRow(QVector<Key> &read, const Key &key, const QByteArray &comment);
     // Shows the rows the read has made so far, then selects the row kept
-    // (or the first) among count rows just read.
-    bool selectReadKey(int count);
+    // (or the first) among the keys just read.
+    bool selectReadKey(const QVector<Key> &read);
     QString modeName(int mode) const;
     // The device key before the first shown row (GUI thread).
     int groupOffset() const;
@@ -165,11 +165,9 @@ private:
         bool hasNumber = false;
         QString number;
     };
-    // The number and mode texts of every row the job's key read made, and
-    // the row it selected: the command read that follows in the same job
-    // takes that row from here instead of waiting for the table to answer
-    // (worker thread).
-    QVector<QPair<QString, QString>> readRowTexts;
+    // The row the job's key read selected, as the table shows it: the
+    // command read that follows in the same job takes it from here instead
+    // of waiting for the table to answer (worker thread).
     std::optional<ShownKey> keySelectedByRead;
 
     // The held copy of a key.

@@ -130,7 +130,7 @@ bool MoodsExtraTemplate1::readKeys(int group)
         addKeyRow(read, Key{r + 1, device, KeyRecords::valueOf(KeyRecords::modeOfKey(device), modes.content())},
                   replies.value(first + r));
     }
-    return selectReadKey(keysPerGroup);
+    return selectReadKey(read);
 }
 
 void MoodsExtraTemplate1::clearFields()

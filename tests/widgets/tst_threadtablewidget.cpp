@@ -172,8 +172,6 @@ private slots:
         QVERIFY(deleted);
     }
 
-    // A job asked to stop gets no answer while the GUI thread waits for it,
-    // and must not hang there.
     // A job's clear does not wait for the GUI thread (here busy until the
     // job says so), and what the job then appends and reads comes after it.
     void clearOfAJobDoesNotWait()
@@ -198,6 +196,8 @@ private slots:
         QCOMPARE(table.QTableWidget::item(0, 0)->text(), QStringLiteral("new"));
     }
 
+    // A job asked to stop gets no answer while the GUI thread waits for it,
+    // and must not hang there.
     void readOfAStoppingJobDoesNotHang()
     {
         ThreadTableWidget table(2, 1);

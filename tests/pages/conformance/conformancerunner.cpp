@@ -2381,7 +2381,7 @@ void Runner::userHands()
             for (int place = 0; place < widgets.size(); ++place) {
                 QWidget *field = widgets.at(place);
                 const QString what = QString::fromLatin1(field->metaObject()->className());
-                if (auto *box = qobject_cast<QCheckBox *>(field); box && !pressed.boxSetsField.isEmpty()) {
+                if (qobject_cast<QCheckBox *>(field) && !pressed.boxSetsField.isEmpty()) {
                     notCompared(page, fieldsStep, pressed.boxSetsField);
                     continue;
                 }
@@ -2755,7 +2755,7 @@ void Runner::userHands()
             // there tells nothing of this field's code.)
             const bool tick =
                 cells ? pressed.cellsShareBytes : qobject_cast<QAbstractButton *>(field) != nullptr;
-            const bool nibble = !cells && !places.isEmpty() && places.size() == 1
+            const bool nibble = !cells && places.size() == 1
                                 && pressed.nibbleBytes.contains(places.first().second - 1);
             QString notMade;
             if (one.sent.size() != sent.size())
