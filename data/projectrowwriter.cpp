@@ -1,0 +1,174 @@
+#include "projectrowwriter.h"
+
+#include "cppsqlite3db.h"
+#include "globals.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+ProjectRow &ProjectRow::key(const QString &column, const QVariant &value)
+{
+    keys << Column(column, value);
+    return *this;
+}
+
+ProjectRow &ProjectRow::owned(const QString &column, const QVariant &value)
+{
+    ownedColumns << Column(column, value);
+    return *this;
+}
+
+ProjectRow &ProjectRow::fresh(const QString &column, const QVariant &value)
+{
+    freshColumns << Column(column, value);
+    return *this;
+}
+
+ProjectRow &ProjectRow::freshNumber(const QString &column, const std::function<QVariant()> &next)
+{
+    freshNumbers << qMakePair(column, next);
+    return *this;
+}
+
+ProjectRow &ProjectRow::movedFrom(const QString &column, const QVariant &oldValue)
+{
+    movedColumn = column;
+    movedOldValue = oldValue;
+    return *this;
+}
+
+ProjectRow &ProjectRow::keyClause(const QString &clause)
+{
+    extraClause = clause;
+    return *this;
+}
+
+QString ProjectRow::where() const
+{
+    QStringList terms;
+    for (const Column &column : keys)
+        terms << column.first + QStringLiteral("=?");
+    return QStringLiteral(" where ") + terms.join(QStringLiteral(" and ")) + extraClause;
+}
+
+QVariant ProjectRow::keyValue(const QString &column) const
+{
+    for (const Column &key : keys) {
+        if (key.first == column)
+            return key.second;
+    }
+    return QVariant();
+}
+
+QVariantList ProjectRow::whereValues() const
+{
+    QVariantList values;
+    for (const Column &column : keys)
+        values << column.second;
+    return values;
+}
+
+namespace ProjectRowWriter {
+
+namespace {
+
+// -1 when the statement failed.
+int countOf(const ProjectRow &row)
+{
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select count(*) from ") + row.table + row.where(),
+                                             row.whereValues());
+    if (!query.isActive() || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+// The same row under the key value it held before it was renumbered.
+ProjectRow beforeMove(const ProjectRow &row)
+{
+    ProjectRow old(row.table);
+    for (const ProjectRow::Column &column : row.keys)
+        old.key(column.first, column.first == row.movedColumn ? row.movedOldValue : column.second);
+    old.keyClause(row.extraClause);
+    return old;
+}
+
+bool insert(const ProjectRow &row)
+{
+    QStringList names;
+    QVariantList values;
+    const auto take = [&](const QVector<ProjectRow::Column> &columns) {
+        for (const ProjectRow::Column &column : columns) {
+            if (names.contains(column.first))
+                continue;
+            names << column.first;
+            values << column.second;
+        }
+    };
+    take(row.keys);
+    take(row.ownedColumns);
+    take(row.freshColumns);
+    for (const auto &number : row.freshNumbers) {
+        names << number.first;
+        values << number.second();
+    }
+    QStringList marks;
+    for (int i = 0; i < names.size(); ++i)
+        marks << QStringLiteral("?");
+    return workDatabase.execDML(QStringLiteral("insert into ") + row.table + QLatin1Char('(')
+                                    + names.join(QLatin1Char(',')) + QStringLiteral(") values(")
+                                    + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                                values);
+}
+
+bool setOwned(const ProjectRow &row)
+{
+    for (const ProjectRow::Column &column : row.ownedColumns) {
+        if (!workDatabase.setWhereDiffers(row.table, column.first, column.second, row.where(), row.whereValues()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Outcome put(const ProjectRow &row)
+{
+    if (!row.movedColumn.isEmpty()) {
+        const ProjectRow old = beforeMove(row);
+        const bool renumbered = old.whereValues() != row.whereValues();
+        const int before = renumbered ? countOf(old) : 0;
+        if (before < 0)
+            return Outcome::Failed;
+        if (before > 0) {
+            // What stood at the new number is no more on the device.
+            if (!remove(row)
+                || !workDatabase.setWhereDiffers(row.table, row.movedColumn, row.keyValue(row.movedColumn),
+                                                 old.where(), old.whereValues()))
+                return Outcome::Failed;
+            return setOwned(row) ? Outcome::Found : Outcome::Failed;
+        }
+    }
+    const int found = countOf(row);
+    if (found < 0)
+        return Outcome::Failed;
+    if (found == 0)
+        return insert(row) ? Outcome::Inserted : Outcome::Failed;
+    return setOwned(row) ? Outcome::Found : Outcome::Failed;
+}
+
+bool remove(const ProjectRow &row)
+{
+    return workDatabase.execDML(QStringLiteral("delete from ") + row.table + row.where(), row.whereValues());
+}
+
+bool exists(const ProjectRow &row)
+{
+    return countOf(row) > 0;
+}
+
+bool write(const std::function<bool()> &steps)
+{
+    return workDatabase.transaction([&] { return steps(); });
+}
+
+} // namespace ProjectRowWriter
