@@ -3,30 +3,85 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "projectids.h"
-#include "projectrowinserts.h"
+#include "projectrowwriter.h"
 #include "queryhelpers.h"
 
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <functional>
+
 namespace ZigbeeProjectRows {
 
 namespace {
 
-// Inside a rewrite: every row of the old number goes, and those of the new
-// one, so the device takes that number's place. deleteSql binds subnet,
-// device and number.
-bool deleteNumbers(const QString &deleteSql, int subnetId, int deviceId, int oldNumber, int newNumber)
+// The device's row in table under number, with the columns a save owns:
+// those the user changed are set in place, the others only start a new row.
+ProjectRow deviceRow(const QString &table, const QString &numberColumn, const DeviceRow &device, int number,
+                     const QString &remarkColumn)
 {
-    QList<int> numbers{oldNumber};
-    if (newNumber != oldNumber)
-        numbers << newNumber;
-    for (int number : numbers) {
-        if (!workDatabase.execDML(deleteSql, {subnetId, deviceId, number}))
+    ProjectRow row(table);
+    row.key(QStringLiteral("subnet_id"), device.subnetId)
+        .key(QStringLiteral("device_id"), device.deviceId)
+        .key(numberColumn, number)
+        .movedFrom(numberColumn, device.oldNumber);
+    if (device.roomPicked)
+        row.owned(QStringLiteral("room_id"), device.roomId);
+    else
+        row.fresh(QStringLiteral("room_id"), device.roomId);
+    if (device.commentEdited)
+        row.owned(remarkColumn, device.remark);
+    else
+        row.fresh(remarkColumn, device.remark);
+    return row;
+}
+
+// Inside the save's transaction. No room picked by the user: the rows of the
+// old number and of the one the device took go (removeRows). No room shown
+// but not picked (no row, or a room the list lacks): a row that stands is
+// the app's and is only moved with the number. Otherwise the row is put.
+bool keepRow(const DeviceRow &device, const ProjectRow &row, const ProjectRow &atOldNumber,
+             const std::function<bool(const ProjectRow &)> &removeRows)
+{
+    if (device.roomId < 0 && device.roomPicked)
+        return removeRows(atOldNumber) && (device.oldNumber == device.newNumber || removeRows(row));
+    if (device.roomId < 0 && !ProjectRowWriter::exists(atOldNumber))
+        return true;
+    return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
+}
+
+bool removeRows(const ProjectRow &row)
+{
+    return ProjectRowWriter::remove(row);
+}
+
+// A light is one project row per light_id: every row of a light on the
+// channel goes, also those of its other channels.
+bool removeLights(const ProjectRow &row)
+{
+    QSqlQuery lights = workDatabase.execQuery(
+        QStringLiteral("select distinct light_id from tbl_project_light") + row.where(), row.whereValues());
+    if (!lights.isActive())
+        return false;
+    QVariantList ids;
+    while (lights.next())
+        ids << lights.value(0);
+    lights.finish();
+    for (const QVariant &id : qAsConst(ids)) {
+        if (!ProjectRowWriter::remove(ProjectRow(row.table).key(QStringLiteral("light_id"), id)))
             return false;
     }
     return true;
 }
+
+const QString lightTable = QStringLiteral("tbl_project_light");
+const QString curtainTable = QStringLiteral("tbl_project_curtain");
+const QString sensorTable = QStringLiteral("tbl_project_sensor");
+const QString airConditionerTable = QStringLiteral("tbl_project_air_conditioner");
+const QString channelColumn = QStringLiteral("channel");
+const QString switchNoColumn = QStringLiteral("switch_no");
+// A gateway AC takes one of a room's two AC places (air_conditioner_no 0 and 1).
+const QString acPlaces = QStringLiteral(" and air_conditioner_no<=1");
 
 } // namespace
 
@@ -55,23 +110,23 @@ int lightRoom(int subnetId, int deviceId, int channel)
     return queryInt(QStringLiteral("select room_id") + where, QStringLiteral("room_id"), key);
 }
 
-bool rewriteLight(const LightRow &row)
+bool saveLight(const LightRow &row)
 {
-    return workDatabase.transaction([&] {
-        // Every row of a light that held either number goes (a light may have several).
-        if (!deleteNumbers(QStringLiteral("delete from tbl_project_light where light_id in (select light_id from "
-                                          "tbl_project_light where subnet_id=? and device_id=? and channel=?)"),
-                           row.subnetId, row.deviceId, row.oldNumber, row.newNumber))
-            return false;
-        if (row.roomId < 0)
-            return true;
-        return workDatabase.execDML(
-            QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,"
-                           "channel,icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,"
-                           "original_type,version,room_id) values(?,?,?,?,?,?,'light_01_on','light_01_off',0,0,0,"
-                           "0,0,'',?)"),
-            {nextFreeLightId(), row.lightType, row.remark, row.subnetId, row.deviceId, row.newNumber, row.roomId});
-    });
+    const auto light = [&](int number) {
+        return deviceRow(lightTable, channelColumn, row, number, QStringLiteral("light_remark"));
+    };
+    ProjectRow put = light(row.newNumber);
+    put.fresh(QStringLiteral("light_type"), row.lightType)
+        .fresh(QStringLiteral("icon_name_of_light_on"), QStringLiteral("light_01_on"))
+        .fresh(QStringLiteral("icon_name_of_light_off"), QStringLiteral("light_01_off"))
+        .fresh(QStringLiteral("brightness"), 0)
+        .fresh(QStringLiteral("us_id"), 0)
+        .fresh(QStringLiteral("fade"), 0)
+        .fresh(QStringLiteral("rgb"), 0)
+        .fresh(QStringLiteral("original_type"), 0)
+        .fresh(QStringLiteral("version"), QStringLiteral(""))
+        .freshNumber(QStringLiteral("light_id"), [] { return nextFreeLightId(); });
+    return ProjectRowWriter::write([&] { return keepRow(row, put, light(row.oldNumber), removeLights); });
 }
 
 bool curtainRow(int subnetId, int deviceId, int number, int &roomId, int &curtainType)
@@ -87,22 +142,27 @@ bool curtainRow(int subnetId, int deviceId, int number, int &roomId, int &curtai
     return true;
 }
 
-bool rewriteCurtain(const CurtainRow &row)
+bool saveCurtain(const CurtainRow &row)
 {
-    return workDatabase.transaction([&] {
-        if (!deleteNumbers(
-                QStringLiteral("delete from tbl_project_curtain where subnet_id=? and device_id=? and switch_no=?"),
-                row.subnetId, row.deviceId, row.oldNumber, row.newNumber))
-            return false;
-        if (row.roomId < 0)
-            return true;
-        return workDatabase.execDML(
-            QStringLiteral("insert into tbl_project_curtain(curtain_id,curtain_type,curtain_remark,subnet_id,"
-                           "device_id,switch_no,switch_no_2,switch_no_3,icon_name,reverse_control,percentage,"
-                           "original_type,version,tuya_id,connect_stop,room_id) "
-                           "values(?,?,?,?,?,?,0,0,'curtain_01',0,0,0,'','',0,?)"),
-            {nextFreeCurtainId(), row.curtainType, row.remark, row.subnetId, row.deviceId, row.newNumber, row.roomId});
-    });
+    const auto curtain = [&](int number) {
+        return deviceRow(curtainTable, switchNoColumn, row, number, QStringLiteral("curtain_remark"));
+    };
+    ProjectRow put = curtain(row.newNumber);
+    if (row.typePicked)
+        put.owned(QStringLiteral("curtain_type"), row.curtainType);
+    else
+        put.fresh(QStringLiteral("curtain_type"), row.curtainType);
+    put.fresh(QStringLiteral("switch_no_2"), 0)
+        .fresh(QStringLiteral("switch_no_3"), 0)
+        .fresh(QStringLiteral("icon_name"), QStringLiteral("curtain_01"))
+        .fresh(QStringLiteral("reverse_control"), 0)
+        .fresh(QStringLiteral("percentage"), 0)
+        .fresh(QStringLiteral("original_type"), 0)
+        .fresh(QStringLiteral("version"), QStringLiteral(""))
+        .fresh(QStringLiteral("tuya_id"), QStringLiteral(""))
+        .fresh(QStringLiteral("connect_stop"), 0)
+        .freshNumber(QStringLiteral("curtain_id"), [] { return nextFreeCurtainId(); });
+    return ProjectRowWriter::write([&] { return keepRow(row, put, curtain(row.oldNumber), removeRows); });
 }
 
 bool homepageSensorExists(int subnetId, int deviceId, int zone)
@@ -112,25 +172,22 @@ bool homepageSensorExists(int subnetId, int deviceId, int zone)
         {subnetId, deviceId, zone});
 }
 
-bool rewriteHomepageSensor(const SensorRow &row)
+bool saveHomepageSensor(const SensorRow &row)
 {
-    return workDatabase.transaction([&] {
-        if (!deleteNumbers(
-                QStringLiteral("delete from tbl_project_sensor where subnet_id=? and device_id=? and channel=?"),
-                row.subnetId, row.deviceId, row.oldNumber, row.newNumber))
-            return false;
-        if (row.roomId != 0)
-            return true;
-        // Kind 3: a Zigbee sensor of the project.
-        return workDatabase.execDML(
-            QStringLiteral("insert into tbl_project_sensor(room_id,sensor_id,subnet_id,device_id,channel,"
-                           "sensor_remark,sensor_type,condition,icon_name) values(0,?,?,?,?,?,3,0,?)"),
-            {nextFreeSensorId(), row.subnetId, row.deviceId, row.newNumber, row.remark, row.iconName});
-    });
+    const auto sensor = [&](int number) {
+        return deviceRow(sensorTable, channelColumn, row, number, QStringLiteral("sensor_remark"));
+    };
+    // Kind 3: a Zigbee sensor of the project.
+    ProjectRow put = sensor(row.newNumber);
+    put.fresh(QStringLiteral("sensor_type"), 3)
+        .fresh(QStringLiteral("condition"), 0)
+        .fresh(QStringLiteral("icon_name"), row.iconName)
+        .freshNumber(QStringLiteral("sensor_id"), [] { return nextFreeSensorId(); });
+    return ProjectRowWriter::write([&] { return keepRow(row, put, sensor(row.oldNumber), removeRows); });
 }
 
 namespace {
-const QString acKey = QStringLiteral(" where subnet_id=? and device_id=? and channel=? and air_conditioner_no<=1");
+const QString acKey = QStringLiteral(" where subnet_id=? and device_id=? and channel=?") + acPlaces;
 }
 
 int airConditionerRoom(int subnetId, int deviceId, int channel)
@@ -142,43 +199,68 @@ int airConditionerRoom(int subnetId, int deviceId, int channel)
                     QStringLiteral("room_id"), key);
 }
 
-bool rewriteAirConditioner(const AirConditionerRow &row)
+bool saveAirConditioner(const AirConditionerRow &row)
 {
-    return workDatabase.transaction([&] {
-        if (!deleteNumbers(QStringLiteral("delete from tbl_project_air_conditioner") + acKey, row.subnetId,
-                           row.deviceId, row.oldNumber, row.newNumber))
-            return false;
-        if (row.roomId < 0)
-            return true;
-        const AcStatus &s = row.status;
-        return workDatabase.execDML(
-            ProjectRowInserts::airConditioner + QStringLiteral("values(?,0,?,?,?,?,?,?,?,0,?,?,?,?,?,?,?,?,?,0,?,'',?)"),
-            {nextFreeAirConditionerNo(row.roomId), row.remark, row.subnetId, row.deviceId, row.newNumber, s.power,
-             s.mode, s.fanSpeed, s.coolSetPoint, s.heatSetPoint, s.autoSetPoint, s.drySetPoint, s.temperatureUnit,
-             acFunctionText(s), acHighLimitText(s), acLowLimitText(s), s.roomTemperature, row.deviceType, row.roomId});
+    const auto airConditioner = [&](int number) {
+        ProjectRow ac = deviceRow(airConditionerTable, channelColumn, row, number, QStringLiteral("remark"));
+        ac.keyClause(acPlaces);
+        return ac;
+    };
+    const AcStatus &s = row.status;
+    ProjectRow put = airConditioner(row.newNumber);
+    put.fresh(QStringLiteral("air_conditioner_type"), 0)
+        .fresh(QStringLiteral("status"), s.power)
+        .fresh(QStringLiteral("mode"), s.mode)
+        .fresh(QStringLiteral("speed"), s.fanSpeed)
+        .fresh(QStringLiteral("current_temperature"), 0)
+        .fresh(QStringLiteral("current_cool_temperature"), s.coolSetPoint)
+        .fresh(QStringLiteral("current_heat_temperature"), s.heatSetPoint)
+        .fresh(QStringLiteral("current_auto_temperature"), s.autoSetPoint)
+        .fresh(QStringLiteral("current_dry_temperature"), s.drySetPoint)
+        .fresh(QStringLiteral("temperature_unit"), s.temperatureUnit)
+        .fresh(QStringLiteral("function"), acFunctionText(s))
+        .fresh(QStringLiteral("high_limit"), acHighLimitText(s))
+        .fresh(QStringLiteral("low_limit"), acLowLimitText(s))
+        .fresh(QStringLiteral("room_temperature"), s.roomTemperature)
+        .fresh(QStringLiteral("room_temperature_type"), 0)
+        .fresh(QStringLiteral("original_type"), row.deviceType)
+        .fresh(QStringLiteral("version"), QStringLiteral(""));
+    const ProjectRow atOldNumber = airConditioner(row.oldNumber);
+    return ProjectRowWriter::write([&] {
+        // Moved to another room, the AC takes a free place of that room.
+        const int heldRoom = airConditionerRoom(row.subnetId, row.deviceId, row.oldNumber);
+        if (row.roomPicked && row.roomId >= 0 && ProjectRowWriter::exists(atOldNumber) && heldRoom != row.roomId)
+            put.owned(QStringLiteral("air_conditioner_no"), nextFreeAirConditionerNo(row.roomId));
+        else
+            put.freshNumber(QStringLiteral("air_conditioner_no"), [&] { return nextFreeAirConditionerNo(row.roomId); });
+        return keepRow(row, put, atOldNumber, removeRows);
     });
 }
 
 bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatus &status, int deviceType,
                           unsigned columns)
 {
-    QStringList sets;
-    QVariantList values;
+    ProjectRow row(airConditionerTable);
+    row.key(QStringLiteral("subnet_id"), subnetId)
+        .key(QStringLiteral("device_id"), deviceId)
+        .key(channelColumn, channel)
+        .keyClause(acPlaces);
     if (columns & AcUnit)
-        sets << QStringLiteral("temperature_unit=?"), values << status.temperatureUnit;
+        row.owned(QStringLiteral("temperature_unit"), status.temperatureUnit);
     if (columns & AcFunction)
-        sets << QStringLiteral("function=?"), values << acFunctionText(status);
+        row.owned(QStringLiteral("function"), acFunctionText(status));
     if (columns & AcLimits) {
-        sets << QStringLiteral("high_limit=?") << QStringLiteral("low_limit=?");
-        values << acHighLimitText(status) << acLowLimitText(status);
+        row.owned(QStringLiteral("high_limit"), acHighLimitText(status));
+        row.owned(QStringLiteral("low_limit"), acLowLimitText(status));
     }
     if (columns & AcOriginalType)
-        sets << QStringLiteral("original_type=?"), values << deviceType;
-    if (sets.isEmpty())
+        row.owned(QStringLiteral("original_type"), deviceType);
+    if (row.ownedColumns.isEmpty())
         return true;
-    values << subnetId << deviceId << channel;
-    return workDatabase.execDML(
-        QStringLiteral("update tbl_project_air_conditioner set ") + sets.join(QLatin1Char(',')) + acKey, values);
+    // Only an AC the project has is updated; none is added here.
+    return ProjectRowWriter::write([&] {
+        return !ProjectRowWriter::exists(row) || ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
+    });
 }
 
 QString zoneIconName(int modelCode, const QString &modelId)
@@ -205,39 +287,20 @@ bool Deletes::remove(const BusAddress &gateway) const
 {
     if (rows.isEmpty())
         return true;
-    return workDatabase.transaction([&] {
+    return ProjectRowWriter::write([&] {
         for (const Row &row : rows) {
-            const QVariantList key{gateway.subnetId, gateway.deviceId, row.number};
+            const auto at = [&](const QString &table, const QString &numberColumn) {
+                return ProjectRow(table)
+                    .key(QStringLiteral("subnet_id"), gateway.subnetId)
+                    .key(QStringLiteral("device_id"), gateway.deviceId)
+                    .key(numberColumn, row.number);
+            };
             bool done = true;
             switch (row.kind) {
-            case Light: {
-                // A light is one project row per light_id; every light on the channel goes.
-                QSqlQuery lights = workDatabase.execQuery(
-                    QStringLiteral("select distinct light_id from tbl_project_light where subnet_id=? and device_id=? and channel=?"),
-                    key);
-                if (!lights.isActive())
-                    return false;
-                QVariantList ids;
-                while (lights.next())
-                    ids << lights.value(0).toInt();
-                lights.finish();
-                for (const QVariant &id : qAsConst(ids))
-                    done = done && workDatabase.execDML(QStringLiteral("delete from tbl_project_light where light_id=?"), {id});
-                break;
-            }
-            case Sensor:
-                done = workDatabase.execDML(
-                    QStringLiteral("delete from tbl_project_sensor where subnet_id=? and device_id=? and channel=?"), key);
-                break;
-            case Curtain:
-                done = workDatabase.execDML(
-                    QStringLiteral("delete from tbl_project_curtain where subnet_id=? and device_id=? and switch_no=?"), key);
-                break;
-            case AirConditioner:
-                done = workDatabase.execDML(QStringLiteral("delete from tbl_project_air_conditioner where subnet_id=? and "
-                                                           "device_id=? and channel=? and air_conditioner_no<=1"),
-                                            key);
-                break;
+            case Light: done = removeLights(at(lightTable, channelColumn)); break;
+            case Sensor: done = removeRows(at(sensorTable, channelColumn)); break;
+            case Curtain: done = removeRows(at(curtainTable, switchNoColumn)); break;
+            case AirConditioner: done = removeRows(at(airConditionerTable, channelColumn).keyClause(acPlaces)); break;
             }
             if (!done)
                 return false;

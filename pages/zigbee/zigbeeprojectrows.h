@@ -9,27 +9,32 @@
 #include <QStringList>
 #include <QVector>
 
-// The app project's rows of a Zigbee gateway's devices: a light, curtain or
-// homepage sensor row is keyed by the gateway's address and the device's
-// number. Each rewrite runs in one transaction: the rows of the old and the
-// new number go, and the device's row comes back when it has a room. False
-// says nothing changed.
+// The app project's rows of a Zigbee gateway's devices: a light, curtain,
+// homepage sensor or AC row is keyed by the gateway's address and the
+// device's number. Each save runs in one transaction through the project-row
+// writer: the row is moved with its id when the device's number changed, the
+// room, remark and type are set in place only where the user changed them
+// (the app editor's ids, icons, brightness, fade, condition and remark are
+// kept), a missing row is inserted, and the rows go only when the user picked
+// no room. False says nothing changed.
 namespace ZigbeeProjectRows {
 
 // The rooms a device can be put in, headed by "N/A" with -1; withHomepage
 // also offers room 0 (and orders by room id, else by row order).
 void roomChoices(const QString &noneText, bool withHomepage, QStringList &names, QList<int> &ids);
 
-// What every rewrite takes: the gateway, the device's number before and
-// after the save, its room and its comment.
+// What every save takes: the gateway, the device's number before and after
+// the save, its room and its comment, and which of them the user changed.
 struct DeviceRow
 {
     int subnetId = 0;
     int deviceId = 0;
     int oldNumber = 0;
     int newNumber = 0;
-    int roomId = -1;              // -1: the rows only go
+    int roomId = -1;              // -1: no room; picked so, the rows go
     QString remark;
+    bool roomPicked = false;      // the user picked the room (or ticked the homepage)
+    bool commentEdited = false;   // the user edited the comment: the remark follows it
 };
 
 // The light's room, -1 when the project has no row for it.
@@ -38,7 +43,7 @@ struct LightRow : DeviceRow
 {
     int lightType = 0;            // 0 on/off, 1 dimmer, 6 colour, 8 colour temperature
 };
-bool rewriteLight(const LightRow &row);
+bool saveLight(const LightRow &row);
 
 // The curtain's room and type (0, or 2 with position feedback); false when
 // the project has no row for it.
@@ -46,8 +51,9 @@ bool curtainRow(int subnetId, int deviceId, int number, int &roomId, int &curtai
 struct CurtainRow : DeviceRow
 {
     int curtainType = 0;
+    bool typePicked = false;
 };
-bool rewriteCurtain(const CurtainRow &row);
+bool saveCurtain(const CurtainRow &row);
 
 // A security device on the homepage (room 0).
 bool homepageSensorExists(int subnetId, int deviceId, int zone);
@@ -56,7 +62,7 @@ struct SensorRow : DeviceRow
 {
     QString iconName;
 };
-bool rewriteHomepageSensor(const SensorRow &row);
+bool saveHomepageSensor(const SensorRow &row);
 
 // A gateway AC among a room's two AC places (air_conditioner_no 0 and 1).
 int airConditionerRoom(int subnetId, int deviceId, int channel);
@@ -65,7 +71,7 @@ struct AirConditionerRow : DeviceRow
     AcStatus status;
     int deviceType = 0;
 };
-bool rewriteAirConditioner(const AirConditionerRow &row);
+bool saveAirConditioner(const AirConditionerRow &row);
 // What a read or save of the unit changes in its row.
 enum AirConditionerColumns : unsigned { AcUnit = 1, AcFunction = 2, AcLimits = 4, AcOriginalType = 8 };
 bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatus &status, int deviceType,
@@ -82,7 +88,7 @@ QString sensorIconName(int modelCode);
 // The rows of the app project that name a Zigbee device's number on its
 // gateway or converter: lights by channel, sensors by zone, curtains by
 // switch number, air conditioners by AC number. Deleted devices take theirs
-// with them, all in one transaction.
+// with them, all in one transaction of the project-row writer.
 class Deletes
 {
 public:

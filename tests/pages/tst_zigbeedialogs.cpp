@@ -599,28 +599,38 @@ private slots:
         QCOMPARE(sql("select count(*) from tbl_project_curtain"), QStringLiteral("0"));
     }
 
-    // Save rewrites the project's light in one transaction.
+    // Save keeps the project's light in one transaction: with the number
+    // changed from 3 to 4, the row of 3 moves to 4 with its light_id, type and
+    // remark (the row of 4 goes) and takes the room picked; a missing row is
+    // inserted with the light's type; "N/A" picked deletes both numbers' rows.
     void lightRows_data()
     {
         QTest::addColumn<QString>("typeCode");
         QTest::addColumn<int>("room");
+        QTest::addColumn<bool>("rowOfThree");
         QTest::addColumn<QString>("rows");
-        QTest::newRow("on/off, room 2") << "1101" << 2 << "4|2|0|Lamp";
-        QTest::newRow("dimmer, room 2") << "1105" << 2 << "4|2|1|Lamp";
-        QTest::newRow("colour, room 1") << "1110" << 1 << "4|1|6|Lamp";
-        QTest::newRow("temperature, room 1") << "1109" << 1 << "4|1|8|Lamp";
-        QTest::newRow("N/A only deletes") << "1105" << -1 << "";
+        QTest::newRow("on/off, room 2, moved") << "1101" << 2 << true << "4|2|5|Desk|13";
+        QTest::newRow("dimmer, room 2, inserted") << "1105" << 2 << false << "4|2|1|Lamp|1";
+        QTest::newRow("colour, room 1, inserted") << "1110" << 1 << false << "4|1|6|Lamp|1";
+        QTest::newRow("temperature, room 1, inserted") << "1109" << 1 << false << "4|1|8|Lamp|1";
+        QTest::newRow("temperature, room 1, moved") << "1109" << 1 << true << "4|1|5|Desk|13";
+        QTest::newRow("N/A only deletes") << "1105" << -1 << true << "";
     }
 
     void lightRows()
     {
         QFETCH(QString, typeCode);
         QFETCH(int, room);
+        QFETCH(bool, rowOfThree);
         QFETCH(QString, rows);
-        for (int channel : {3, 4, 5})
+        for (int channel : {3, 4, 5}) {
+            if (channel == 4 && !rowOfThree)
+                continue;
             QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id,"
-                                                        "channel,room_id,rgb) values(?,1,2,?,1,0)"),
-                                         {channel + 10, channel}));
+                                                        "channel,room_id,rgb,light_type,light_remark) "
+                                                        "values(?,1,2,?,1,0,5,'Desk')"),
+                                         {channel + 10, rowOfThree ? channel : channel + 10}));
+        }
         const QByteArray code = typeCode.toLatin1();
         const LightingRecord light = lightRecord(3, code.constData());
         const GatewayDialogChoice choice = gatewayDialogFor(light, GatewayInfo{});
@@ -631,28 +641,28 @@ private slots:
         dialog->loadDeviceRecord();
         QVERIFY(waitIdle(dialog.get()));
         auto *lights = static_cast<GatewayLightDialog *>(dialog.get());
-        QCOMPARE(lights->roomCombo->currentText(), QStringLiteral("Hall"));
-        lights->roomCombo->setCurrentIndex(lights->roomCombo->findData(room));
+        QCOMPARE(lights->roomCombo->currentText(), rowOfThree ? QStringLiteral("Hall") : QStringLiteral("N/A"));
+        PageFixture::pick(lights->roomCombo, lights->roomCombo->findData(room));
         PageFixture::typeInto(dialog->numberEdit, QStringLiteral("4"));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
-        QCOMPARE(sql("select channel||'|'||room_id||'|'||light_type||'|'||light_remark from tbl_project_light "
-                     "where channel in (3,4) order by id"),
+        QCOMPARE(sql("select channel||'|'||room_id||'|'||light_type||'|'||light_remark||'|'||light_id from "
+                     "tbl_project_light where channel in (3,4) order by id"),
                  rows);
-        QCOMPARE(sql("select channel from tbl_project_light where channel=5"), QStringLiteral("5"));
+        QCOMPARE(sql("select count(*) from tbl_project_light where channel in (5,15)"), QStringLiteral("1"));
     }
 
-    // A failing insert leaves the rows as they were and says so.
+    // A failing update leaves the rows as they were and says so.
     void lightRowsRollBack()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id,"
                                                     "channel,room_id,rgb) values(13,1,2,3,1,0)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse_light before insert on tbl_project_light "
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse_light before update on tbl_project_light "
                                                     "begin select raise(abort,'refused'); end")));
         auto dialog = open<KezLightDimmerDlg>(lightRecord(3));
-        dialog->roomCombo->setCurrentIndex(dialog->roomCombo->findData(2));
+        PageFixture::pick(dialog->roomCombo, dialog->roomCombo->findData(2));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
@@ -671,7 +681,7 @@ private slots:
                                                         "channel,room_id,rgb) values(?,1,2,?,0,0)"),
                                          {channel, channel}));
         auto onOff = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
-        onOff->roomCombo->setCurrentIndex(onOff->roomCombo->findData(0));
+        PageFixture::pick(onOff->roomCombo, onOff->roomCombo->findData(0));
         QSignalSpy said(onOff.get(), &MyDialog::signalsMessage);
         onOff->pushButtonOk_clicked();
         QCOMPARE(messages(said), QStringList{"The number of lights in the homepage exceeds the limit(12)!"});
@@ -685,7 +695,8 @@ private slots:
         QCOMPARE(dimmer->roomCombo->findData(0), -1);
     }
 
-    // Homepage sensor rows: the icon by model code, none for a key fob.
+    // Homepage sensor rows: "Add To Homepage" ticked inserts one with the
+    // icon by model code; a key fob offers no homepage.
     void homepageSensorIcons_data()
     {
         QTest::addColumn<QString>("typeCode");
@@ -707,8 +718,6 @@ private slots:
         QFETCH(QString, typeCode);
         QFETCH(QString, model);
         QFETCH(QString, icon);
-        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_sensor(sensor_id,subnet_id,device_id,"
-                                                    "channel,room_id) values(1,1,2,5,0)")));
         const QByteArray code = typeCode.toLatin1();
         const QByteArray modelId = model.toLatin1();
         const SecurityRecord record = deviceRecord<SecurityRecord>(5, code.constData(), modelId.constData());
@@ -718,8 +727,11 @@ private slots:
         *dialog->recordAs<SecurityRecord>() = record;
         dialog->loadDeviceRecord();
         auto *security = static_cast<GatewayHomepageSecurityDialog *>(dialog.get());
-        QCOMPARE(security->homepageCheck->isChecked(), !icon.isEmpty());
+        QVERIFY(!security->homepageCheck->isChecked());
+        QCOMPARE(security->homepageCheck->isVisibleTo(dialog.get()), !icon.isEmpty());
         QCOMPARE(dialog->numberEdit->isEnabled(), !icon.isEmpty());
+        if (!icon.isEmpty())
+            clickBox(security->homepageCheck);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
         QCOMPARE(sql("select channel||'|'||room_id||'|'||sensor_type||'|'||icon_name||'|'||sensor_remark from "
@@ -965,18 +977,20 @@ private slots:
                  QStringLiteral("1_1_0_0_0_0_0_0|77_90_95|16_17_18"));
 
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
-        dialog.roomCombo->setCurrentIndex(dialog.roomCombo->findData(1));
+        PageFixture::pick(dialog.roomCombo, dialog.roomCombo->findData(1));
         dialog.pushButtonAC_clicked();
         QCOMPARE(messages(said), QStringList{"The number of air conditioners in the Hall exceeds the limit(2)!"});
         gateway->clearRequests();
-        dialog.roomCombo->setCurrentIndex(dialog.roomCombo->findData(2));
+        PageFixture::pick(dialog.roomCombo, dialog.roomCombo->findData(2));
         PageFixture::typeInto(dialog.numberEdit, QStringLiteral("4"));
         dialog.pushButtonAC_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(contentsOf(0x7C), QList<QByteArray>{hex("7c14012300") + lamp20 + hex("04")});
-        QCOMPARE(sql("select channel||'|'||room_id||'|'||air_conditioner_no||'|'||remark from "
+        // The row moved with the number; its remark was not the comment's
+        // (the comment stood untouched) and stays.
+        QCOMPARE(sql("select channel||'|'||room_id||'|'||air_conditioner_no||'|'||ifnull(remark,'none') from "
                      "tbl_project_air_conditioner where room_id=2"),
-                 QStringLiteral("4|2|0|Lamp"));
+                 QStringLiteral("4|2|0|none"));
         QCOMPARE(int(dialog.acIndex()), 3);
     }
 

@@ -263,9 +263,12 @@ bool ConverterLightDialog::saved(const PendingSave &sent)
             restorePanelHeld.saved(sent.mid(1), panelSerial);
         }, Qt::QueuedConnection);
     }
-    auto row = projectRow<ZigbeeProjectRows::LightRow>(sent, room.pendingRoom);
+    auto row = room.row(projectRow<ZigbeeProjectRows::LightRow>(sent, room.pendingRoom));
     row.lightType = lightSpec(kind).lightType;
-    return rowsWritten(ZigbeeProjectRows::rewriteLight(row), tr("light"));
+    if (!rowsWritten(ZigbeeProjectRows::saveLight(row), tr("light")))
+        return false;
+    room.saved(this);
+    return true;
 }
 
 bool ConverterLightDialog::readyToControl()
@@ -398,7 +401,10 @@ QByteArray ZigbeeCurtainDlg::tailBytes(int)
 bool ZigbeeCurtainDlg::saved(const PendingSave &sent)
 {
     const auto row = choices.row(projectRow<ZigbeeProjectRows::CurtainRow>(sent, choices.pendingRoom));
-    return rowsWritten(ZigbeeProjectRows::rewriteCurtain(row), tr("curtain"));
+    if (!rowsWritten(ZigbeeProjectRows::saveCurtain(row), tr("curtain")))
+        return false;
+    choices.saved(this);
+    return true;
 }
 
 void ZigbeeCurtainDlg::pushButtonReverse_clicked()
@@ -495,6 +501,7 @@ ZigbeeSecuritySensorDlg::ZigbeeSecuritySensorDlg(QWidget *parent)
                           parent)
 {
     homepageCheck = new ThreadCheckBox(tr("Add To Homepage"), this);
+    homepagePicked.bind(homepageCheck);
     grid->addWidget(homepageCheck, 0, 2);
     auto *settingLayout = new QVBoxLayout;
     setting.build(this, settingLayout, this);
@@ -587,6 +594,7 @@ bool ZigbeeSecuritySensorDlg::acceptSave(int kind)
 QByteArray ZigbeeSecuritySensorDlg::tailBytes(int kind)
 {
     pendingHomepage = homepageCheck->isChecked();
+    homepagePicked.take();
     // A test carries the setting as saved; a save what the form shows.
     const QByteArray stored = securityBytes(record);
     pendingTail = kind == SaveSend ? setting.bytes(reinterpret_cast<const quint8 *>(stored.constData())) : stored;
@@ -608,8 +616,12 @@ bool ZigbeeSecuritySensorDlg::saved(const PendingSave &sent)
     const QVector<quint64> marks = pendingMarks;
     QMetaObject::invokeMethod(this, [this, marks] { setting.saved(marks); }, Qt::QueuedConnection);
     auto row = projectRow<ZigbeeProjectRows::SensorRow>(sent, pendingHomepage ? 0 : -1);
+    row.roomPicked = homepagePicked.picked();
     row.iconName = iconName();
-    return rowsWritten(ZigbeeProjectRows::rewriteHomepageSensor(row), tr("homepage sensor"));
+    if (!rowsWritten(ZigbeeProjectRows::saveHomepageSensor(row), tr("homepage sensor")))
+        return false;
+    homepagePicked.saved(this);
+    return true;
 }
 
 void ZigbeeSecuritySensorDlg::closeEvent(QCloseEvent *event)

@@ -232,6 +232,7 @@ private:
     QString iconName() const;
 
     bool pendingHomepage = false;
+    RowChoice homepagePicked;
     QByteArray pendingTail;
     QVector<quint64> pendingMarks;
 };

@@ -114,6 +114,7 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
     grid->addWidget(new QLabel(tr("Room:"), frameGroup), 2, 0);
     roomCombo = new ThreadComboBox(frameGroup);
     fillRooms(roomCombo, false);
+    roomPicked.bind(roomCombo);
     grid->addWidget(roomCombo, 2, 1);
     left->addWidget(frameGroup, 1, 0);
 
@@ -343,6 +344,7 @@ bool KezTemperatureAirConditionerDlg::acceptSave(int)
         return false;
     }
     pendingRoom = room;
+    roomPicked.take();
     jobStatus = acWidget->status;
     return true;
 }
@@ -350,12 +352,16 @@ bool KezTemperatureAirConditionerDlg::acceptSave(int)
 bool KezTemperatureAirConditionerDlg::saved(const PendingSave &sent)
 {
     auto row = projectRow<ZigbeeProjectRows::AirConditionerRow>(sent, pendingRoom);
+    row.roomPicked = roomPicked.picked();
     row.status = jobStatus;
     row.deviceType = deviceType;
     const int number = sent.number;
     QMetaObject::invokeMethod(
         acWidget, [this, number] { acWidget->setTarget(subnetId, deviceId, number); }, Qt::QueuedConnection);
-    return rowsWritten(ZigbeeProjectRows::rewriteAirConditioner(row), tr("AC"));
+    if (!rowsWritten(ZigbeeProjectRows::saveAirConditioner(row), tr("AC")))
+        return false;
+    roomPicked.saved(this);
+    return true;
 }
 
 void KezTemperatureAirConditionerDlg::handOver()

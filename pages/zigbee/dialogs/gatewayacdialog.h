@@ -39,6 +39,7 @@ public:
     ThreadComboBox *unitCombo = nullptr;
     QPushButton *unitSave = nullptr;
     ThreadComboBox *roomCombo = nullptr;
+    RowChoice roomPicked;
     // Fan Auto, High, Medium, Low; modes Cool, Heat, FAN, Auto: the order on the wire.
     ThreadCheckBox *controlChecks[8] = {};
     QPushButton *controlSave = nullptr;

@@ -40,6 +40,8 @@ void CurtainRowChoices::build(QWidget *parent, QGridLayout *grid, int row)
     roomCombo = new ThreadComboBox(parent);
     GatewayDeviceDialog::fillRooms(roomCombo, false);
     grid->addWidget(roomCombo, row + 1, 1);
+    typePicked.bind(typeCombo);
+    roomPicked.bind(roomCombo);
 }
 
 void CurtainRowChoices::load(int subnetId, int deviceId, int number)
@@ -62,13 +64,23 @@ void CurtainRowChoices::take()
 {
     pendingRoom = roomCombo->currentData().toInt();
     pendingType = curtainTypes[qBound(0, typeCombo->currentIndex(), 1)];
+    typePicked.take();
+    roomPicked.take();
 }
 
 ZigbeeProjectRows::CurtainRow CurtainRowChoices::row(ZigbeeProjectRows::CurtainRow base) const
 {
     base.roomId = pendingRoom;
     base.curtainType = pendingType;
+    base.roomPicked = roomPicked.picked();
+    base.typePicked = typePicked.picked();
     return base;
+}
+
+void CurtainRowChoices::saved(QObject *context)
+{
+    typePicked.saved(context);
+    roomPicked.saved(context);
 }
 
 KezCurtainDlg::KezCurtainDlg(QWidget *parent)
@@ -305,7 +317,10 @@ bool KezCurtainDlg::saved(const PendingSave &sent)
     if (sent.kind != SaveSend)
         return true;
     const auto row = choices.row(projectRow<ZigbeeProjectRows::CurtainRow>(sent, choices.pendingRoom));
-    return rowsWritten(ZigbeeProjectRows::rewriteCurtain(row), tr("curtain"));
+    if (!rowsWritten(ZigbeeProjectRows::saveCurtain(row), tr("curtain")))
+        return false;
+    choices.saved(this);
+    return true;
 }
 
 void KezCurtainDlg::dataIsComming(const QByteArray &data, const QHostAddress &address)

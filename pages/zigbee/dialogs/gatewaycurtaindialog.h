@@ -22,6 +22,8 @@ struct CurtainRowChoices
     ThreadComboBox *roomCombo = nullptr;
     int pendingRoom = -1;
     int pendingType = 0;
+    RowChoice typePicked;
+    RowChoice roomPicked;
 
     // The two rows at row and row + 1 of grid.
     void build(QWidget *parent, QGridLayout *grid, int row);
@@ -30,6 +32,8 @@ struct CurtainRowChoices
     // GUI thread, as a save starts.
     void take();
     ZigbeeProjectRows::CurtainRow row(ZigbeeProjectRows::CurtainRow base) const;
+    // Worker thread, after the project took the row.
+    void saved(QObject *context);
 };
 
 // A curtain motor behind a gateway. Every command is the device save with a

@@ -264,6 +264,12 @@ bool GatewayDeviceDialog::rowsWritten(bool written, const QString &what)
     return written;
 }
 
+void RowChoice::saved(QObject *context)
+{
+    const quint64 serial = atSave;
+    QMetaObject::invokeMethod(context, [this, serial] { mark.saved(QByteArray(), serial); }, Qt::QueuedConnection);
+}
+
 void GatewayDeviceDialog::runSave()
 {
     const DeviceSaveLayout &layout = spec.save;

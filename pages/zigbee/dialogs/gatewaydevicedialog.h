@@ -19,6 +19,23 @@ class QPushButton;
 class ThreadComboBox;
 class ThreadLineEdit;
 
+// A control of a device's project row (room, type, homepage tick): whether
+// the user changed it, as a save starts. Only a change of the user's is
+// written over the row; the app editor's stays otherwise.
+struct RowChoice
+{
+    HeldValue mark;
+    quint64 atSave = 0;
+
+    void bind(QWidget *control) { mark.bind(control); }
+    // GUI thread, as a save starts.
+    void take() { atSave = mark.serial(); }
+    bool picked() const { return atSave != 0; }
+    // Worker thread, after the project took the row: the mark as the save
+    // started is cleared in context's thread; a change since stays.
+    void saved(QObject *context);
+};
+
 // One entry of the numbers a gateway's devices hold: the device key and its
 // number (0xFF unused). Lights, power management and curtains share one list.
 struct GatewayNumberEntry
@@ -203,6 +220,7 @@ protected:
         row.newNumber = sent.number;
         row.roomId = roomId;
         row.remark = sent.commentText;
+        row.commentEdited = sent.commentSerial != 0;
         return row;
     }
 

@@ -64,6 +64,7 @@ void LightRoomChoice::build(QWidget *parent, QGridLayout *grid, int row, bool wi
     roomCombo = new ThreadComboBox(parent);
     roomCombo->setEditable(false);
     GatewayDeviceDialog::fillRooms(roomCombo, withHomepage);
+    picked.bind(roomCombo);
     grid->addWidget(roomCombo, row, 1);
 }
 
@@ -76,6 +77,7 @@ void LightRoomChoice::load(int subnetId, int deviceId, int channel)
 void LightRoomChoice::take()
 {
     pendingRoom = roomCombo->currentData().toInt();
+    picked.take();
 }
 
 QString LightRoomChoice::refusal(int subnetId, int deviceId, int oldChannel, int newChannel, bool commentEmpty) const
@@ -234,9 +236,12 @@ bool GatewayLightDialog::saved(const PendingSave &sent)
         controlPanel->setConfirmedOn(pendingLight.on);
         return true;
     }
-    auto row = projectRow<ZigbeeProjectRows::LightRow>(sent, room.pendingRoom);
+    auto row = room.row(projectRow<ZigbeeProjectRows::LightRow>(sent, room.pendingRoom));
     row.lightType = loadSpec(load).lightType;
-    return rowsWritten(ZigbeeProjectRows::rewriteLight(row), tr("light"));
+    if (!rowsWritten(ZigbeeProjectRows::saveLight(row), tr("light")))
+        return false;
+    room.saved(this);
+    return true;
 }
 
 void GatewayLightDialog::pushButtonPowerOnStatus_clicked()

@@ -40,6 +40,7 @@ struct LightRoomChoice
     ThreadComboBox *roomCombo = nullptr;
     bool homepage = false;
     int pendingRoom = -1;
+    RowChoice picked;
 
     void build(QWidget *parent, QGridLayout *grid, int row, bool withHomepage);
     void load(int subnetId, int deviceId, int channel);
@@ -48,6 +49,16 @@ struct LightRoomChoice
     QString refusal(int subnetId, int deviceId, int oldChannel, int newChannel, bool commentEmpty) const;
     // GUI thread, as a save starts.
     void take();
+    // The row of a save: the room taken, and whether the user picked it.
+    template<class Row>
+    Row row(Row base) const
+    {
+        base.roomId = pendingRoom;
+        base.roomPicked = picked.picked();
+        return base;
+    }
+    // Worker thread, after the project took the row.
+    void saved(QObject *context) { picked.saved(context); }
 };
 
 // The switched and dimmed loads of a gateway: the frame with a room, the

@@ -114,6 +114,7 @@ GatewayHomepageSecurityDialog::GatewayHomepageSecurityDialog(const GatewayDialog
     : GatewayRecordDialog(dialogSpec, parent)
 {
     homepageCheck = new ThreadCheckBox(tr("Add To Homepage"), this);
+    homepagePicked.bind(homepageCheck);
 }
 
 void GatewayHomepageSecurityDialog::loadDeviceRecord()
@@ -134,14 +135,19 @@ bool GatewayHomepageSecurityDialog::acceptSave(int)
 QByteArray GatewayHomepageSecurityDialog::tailBytes(int)
 {
     pendingHomepage = homepageCheck->isChecked();
+    homepagePicked.take();
     return QByteArray();
 }
 
 bool GatewayHomepageSecurityDialog::saved(const PendingSave &sent)
 {
     auto row = projectRow<ZigbeeProjectRows::SensorRow>(sent, pendingHomepage ? 0 : -1);
+    row.roomPicked = homepagePicked.picked();
     row.iconName = iconName();
-    return rowsWritten(ZigbeeProjectRows::rewriteHomepageSensor(row), tr("homepage sensor"));
+    if (!rowsWritten(ZigbeeProjectRows::saveHomepageSensor(row), tr("homepage sensor")))
+        return false;
+    homepagePicked.saved(this);
+    return true;
 }
 
 // Zone.

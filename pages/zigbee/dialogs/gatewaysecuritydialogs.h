@@ -43,7 +43,8 @@ private:
 };
 
 // A security device on the app's homepage: Save also keeps its row of
-// tbl_project_sensor (removed, and added again when "Add To Homepage" is ticked).
+// tbl_project_sensor (added when "Add To Homepage" is ticked, removed when
+// it is unticked, else kept as the app editor left it).
 class GatewayHomepageSecurityDialog : public GatewayRecordDialog<GatewayDeviceDialog, SecurityRecord>
 {
     Q_OBJECT
@@ -62,6 +63,7 @@ protected:
     bool saved(const PendingSave &sent) override;
 
     bool pendingHomepage = false;
+    RowChoice homepagePicked;
 };
 
 class KezSecurityDlg : public GatewayHomepageSecurityDialog
