@@ -180,7 +180,7 @@ private slots:
     {
         PageFixture::prepare();
         for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor", "tbl_project_room",
-                                  "tbl_project_air_conditioner"})
+                                  "tbl_project_air_conditioner", "tbl_project_mood_light_status"})
             QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
         const QStringList rooms{"Home", "Hall", "Kitchen"};
         for (int room = 0; room < rooms.size(); ++room)
@@ -200,8 +200,8 @@ private slots:
         gateway->setSilentWhen(0x2024, [this](const QByteArray &content) { return answer(content).isEmpty(); });
         gatewayType = GatewayInfo::olderType;
         gatewayFirmware = 1.30f;
-        for (const char *table :
-             {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor", "tbl_project_air_conditioner"})
+        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor",
+                                  "tbl_project_air_conditioner", "tbl_project_mood_light_status"})
             workDatabase.execDML(QStringLiteral("delete from %1").arg(QString::fromLatin1(table)));
         workDatabase.execDML(QStringLiteral("drop trigger if exists refuse_light"));
         zigbeeGatewayLists().clear(BusAddress{gatewaySubnet, gatewayDevice});
@@ -571,6 +571,162 @@ private slots:
         const QList<QByteArray> sent = contentsOf(0x7C);
         QVERIFY(!sent.isEmpty());
         QCOMPARE(sent.last().mid(4, 1) + sent.last().mid(26), hex("00") + tail);
+    }
+
+    // A dialog of the kind for the device of number 3, and the control of its
+    // project row (a room combo, or the homepage tick).
+    std::unique_ptr<GatewayDeviceDialog> openWithRow(const QString &kind, QWidget *&rowControl)
+    {
+        if (kind == QLatin1String("light")) {
+            auto dialog = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+            rowControl = dialog->roomCombo;
+            return dialog;
+        }
+        if (kind == QLatin1String("curtain")) {
+            auto dialog = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3));
+            rowControl = dialog->roomCombo;
+            return dialog;
+        }
+        auto dialog = open<KezSecuritySensorDlg>(deviceRecord<SecurityRecord>(3, "1205"));
+        rowControl = dialog->homepageCheck;
+        return dialog;
+    }
+
+    static QString projectTables()
+    {
+        QString dump;
+        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor",
+                                  "tbl_project_air_conditioner", "tbl_project_mood_light_status"})
+            dump += sql(QStringLiteral("select * from %1 order by id").arg(QLatin1String(table))) + '\n';
+        return dump;
+    }
+
+    // The app editor's columns of a dialog's row outlive the dialog: its row
+    // picked into Kitchen and saved, then given the app editor's id, number,
+    // icon, brightness, fade, condition and remark (and a mood naming the
+    // light); a Save with nothing touched leaves every project table byte
+    // for byte; a Save of another room (or comment) changes only that column.
+    void projectRowKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("appEdit");
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("changed");
+        QTest::newRow("light") << "light"
+                               << "update tbl_project_light set id=5,light_id=77,brightness=77,"
+                                  "icon_name_of_light_on='light_on_7',fade=3"
+                               << "select id||'|'||light_id||'|'||brightness||'|'||icon_name_of_light_on||'|'||fade"
+                                  "||'|'||room_id||'|'||light_remark||'|'||channel from tbl_project_light"
+                               << "5|77|77|light_on_7|3|2|Lamp|3"
+                               << "5|77|77|light_on_7|3|1|Lamp|3";
+        QTest::newRow("curtain") << "curtain"
+                                 << "update tbl_project_curtain set id=5,curtain_id=9,icon_name='curtain_05'"
+                                 << "select id||'|'||curtain_id||'|'||icon_name||'|'||room_id||'|'||curtain_remark"
+                                    "||'|'||switch_no from tbl_project_curtain"
+                                 << "5|9|curtain_05|2|Lamp|3"
+                                 << "5|9|curtain_05|1|Lamp|3";
+        QTest::newRow("security sensor") << "sensor"
+                                         << "update tbl_project_sensor set id=5,sensor_id=4,condition=7,"
+                                            "icon_name='sensor_09',sensor_remark='Front door'"
+                                         << "select id||'|'||sensor_id||'|'||condition||'|'||icon_name||'|'||"
+                                            "sensor_remark||'|'||room_id||'|'||channel from tbl_project_sensor"
+                                         << "5|4|7|sensor_09|Front door|0|3"
+                                         << "5|4|7|sensor_09|Back door|0|3";
+    }
+
+    void projectRowKept()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, appEdit);
+        QFETCH(QString, columns);
+        QFETCH(QString, kept);
+        QFETCH(QString, changed);
+        const auto save = [](GatewayDeviceDialog *dialog) {
+            QSignalSpy said(dialog, &MyDialog::signalsMessage);
+            dialog->pushButtonOk_clicked();
+            QVERIFY(waitIdle(dialog));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+        };
+        QWidget *rowControl = nullptr;
+        {
+            auto dialog = openWithRow(kind, rowControl);
+            if (auto *room = qobject_cast<QComboBox *>(rowControl))
+                PageFixture::pick(room, room->findText(QStringLiteral("Kitchen")));
+            else
+                clickBox(qobject_cast<QAbstractButton *>(rowControl));
+            save(dialog.get());
+        }
+        QCOMPARE(sql(QStringLiteral("select count(*) from (%1)").arg(columns)), QStringLiteral("1"));
+        QVERIFY(workDatabase.execDML(appEdit));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_mood_light_status(id,mood_id,light_id,"
+                                                    "subnet_id,device_id,channel) values(1,1,77,1,2,3)")));
+        const QString asEdited = projectTables();
+        {
+            auto dialog = openWithRow(kind, rowControl);
+            save(dialog.get());
+        }
+        QCOMPARE(projectTables(), asEdited);
+        QCOMPARE(sql(columns), kept);
+        if (kind == QLatin1String("light"))
+            QCOMPARE(sql("select count(*) from tbl_project_mood_light_status m join tbl_project_light l on "
+                         "l.light_id=m.light_id"),
+                     QStringLiteral("1"));
+        {
+            auto dialog = openWithRow(kind, rowControl);
+            if (auto *room = qobject_cast<QComboBox *>(rowControl)) {
+                QCOMPARE(room->currentText(), QStringLiteral("Kitchen"));
+                PageFixture::pick(room, room->findText(QStringLiteral("Hall")));
+            } else {
+                QVERIFY(qobject_cast<QAbstractButton *>(rowControl)->isChecked());
+                PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Back door"));
+            }
+            save(dialog.get());
+        }
+        QCOMPARE(sql(columns), changed);
+    }
+
+    // The rows go only when the user picks no room, or unticks the homepage.
+    void projectRowRemovedByPick_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("light") << "light" << "tbl_project_light";
+        QTest::newRow("curtain") << "curtain" << "tbl_project_curtain";
+        QTest::newRow("security sensor") << "sensor" << "tbl_project_sensor";
+    }
+
+    void projectRowRemovedByPick()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, table);
+        QWidget *rowControl = nullptr;
+        for (bool into : {true, false}) {
+            auto dialog = openWithRow(kind, rowControl);
+            if (auto *room = qobject_cast<QComboBox *>(rowControl))
+                PageFixture::pick(room, into ? room->findText(QStringLiteral("Kitchen")) : 0);
+            else
+                clickBox(qobject_cast<QAbstractButton *>(rowControl));
+            dialog->pushButtonOk_clicked();
+            QVERIFY(waitIdle(dialog.get()));
+            QCOMPARE(sql(QStringLiteral("select count(*) from %1").arg(table)), into ? QStringLiteral("1")
+                                                                                    : QStringLiteral("0"));
+        }
+    }
+
+    // A room the project's list no longer names shows "N/A": a Save with it
+    // untouched leaves the row, and a renumber moves it with its id.
+    void projectRowOfUnlistedRoom()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,"
+                                                    "channel,room_id,brightness) values(5,77,1,2,3,9,77)")));
+        auto dialog = open<KezLightDimmerDlg>(lightRecord(3));
+        QCOMPARE(dialog->roomCombo->currentText(), QStringLiteral("N/A"));
+        PageFixture::typeInto(dialog->numberEdit, QStringLiteral("6"));
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(sql("select id||'|'||light_id||'|'||channel||'|'||room_id||'|'||brightness from tbl_project_light"),
+                 QStringLiteral("5|77|6|9|77"));
     }
 
     // Curtain sends by kind: what each stores.
