@@ -263,6 +263,69 @@ private slots:
         }
     }
 
+    // The app editor's columns of a converter dialog's row outlive the
+    // dialog: the row picked into Hall (or ticked onto the homepage) and
+    // saved, then given the app editor's id, number and icon; a Save with
+    // nothing touched leaves the project's tables byte for byte.
+    void projectRowKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("appEdit");
+        QTest::newRow("light") << "light"
+                               << "update tbl_project_light set id=5,light_id=77,brightness=77,"
+                                  "icon_name_of_light_on='light_on_7',fade=3";
+        QTest::newRow("curtain") << "curtain" << "update tbl_project_curtain set id=5,curtain_id=9,icon_name='curtain_05'";
+        QTest::newRow("security sensor") << "sensor"
+                                         << "update tbl_project_sensor set id=5,sensor_id=4,condition=7,"
+                                            "icon_name='sensor_09',sensor_remark='Front door'";
+    }
+
+    void projectRowKept()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, appEdit);
+        const auto tables = [] {
+            QString dump;
+            for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor"})
+                dump += PageFixture::sqliteRows(QStringLiteral("select * from %1 order by id").arg(QLatin1String(table)))
+                        + '\n';
+            return dump;
+        };
+        for (bool first : {true, false}) {
+            std::unique_ptr<GatewayDeviceDialog> dialog;
+            if (kind == QLatin1String("light")) {
+                auto light = open<ZigbeeLightDimmerDlg>(::light(0x12));
+                if (first)
+                    PageFixture::pick(light->room.roomCombo, light->room.roomCombo->findText(QStringLiteral("Hall")));
+                dialog = std::move(light);
+            } else if (kind == QLatin1String("curtain")) {
+                auto curtain = open<ZigbeeCurtainDlg>(converterRecord<ConverterCurtainRecord>(0x41, 3));
+                if (first)
+                    PageFixture::pick(curtain->choices.roomCombo,
+                                      curtain->choices.roomCombo->findText(QStringLiteral("Hall")));
+                dialog = std::move(curtain);
+            } else {
+                auto sensorDialog = open<ZigbeeSecuritySensorDlg>(sensor(0x21));
+                QCOMPARE(sensorDialog->homepageCheck->isChecked(), !first);
+                if (first)
+                    clickBox(sensorDialog->homepageCheck);
+                dialog = std::move(sensorDialog);
+            }
+            QVERIFY(waitIdle(dialog.get()));
+            const QString before = tables();
+            QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+            dialog->pushButtonOk_clicked();
+            QVERIFY(waitIdle(dialog.get()));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            if (first) {
+                QVERIFY(tables() != before);
+                QVERIFY(workDatabase.execDML(appEdit));
+            } else {
+                QCOMPARE(tables(), before);
+            }
+        }
+    }
+
     // A comment typed past its ten bytes stops within them at a character
     // boundary: the field, the device and the record hold the same text; a
     // refusal changes nothing.

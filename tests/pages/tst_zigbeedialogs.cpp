@@ -1091,6 +1091,36 @@ private slots:
         }
     }
 
+    // The AC's row as the app editor left it outlives a Save with nothing
+    // touched byte for byte; another room picked moves it there with its id,
+    // into the room's free AC place, the rest kept.
+    void acRowKept()
+    {
+        serveAc(QString());
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_air_conditioner(id,air_conditioner_no,remark,subnet_id,device_id,channel,"
+            "current_temperature,room_temperature_type,room_id) values(5,0,'Living AC',1,2,3,23,1,1),"
+            "(6,0,'Other',1,9,1,0,0,2)")));
+        KezTemperatureAirConditionerDlg dialog;
+        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog.record = deviceRecord<FanTemperatureRecord>(3);
+        dialog.loadDeviceRecord();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.roomCombo->currentText(), QStringLiteral("Hall"));
+        const QString asRead = projectTables();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonAC_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(projectTables(), asRead);
+        PageFixture::pick(dialog.roomCombo, dialog.roomCombo->findText(QStringLiteral("Kitchen")));
+        dialog.pushButtonAC_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        QCOMPARE(sql("select id||'|'||air_conditioner_no||'|'||remark||'|'||current_temperature||'|'||"
+                     "room_temperature_type||'|'||room_id from tbl_project_air_conditioner where channel=3"),
+                 QStringLiteral("5|1|Living AC|23|1|2"));
+    }
+
     // The AC's saves: control flags and ranges for its index, number and
     // room as the device save and the project's row, two ACs a room.
     void acSaves()
