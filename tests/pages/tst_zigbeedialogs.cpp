@@ -729,6 +729,34 @@ private slots:
                  QStringLiteral("5|77|6|9|77"));
     }
 
+    // A report gave the curtain (its address and endpoint) record 9 in place
+    // of 4 while its dialog was open: Save and Open go under record 9, the
+    // record the device holds now.
+    void sendsFollowARenumberedDevice()
+    {
+        CurtainRecord curtain = deviceRecord<CurtainRecord>(3);
+        curtain.recordNo = 4;
+        curtain.endpointId = 1;
+        std::memcpy(curtain.address, "00AA", 4);
+        const BusAddress owner{gatewaySubnet, gatewayDevice};
+        DeviceListStore<CurtainRecord> &store = zigbeeGatewayLists().curtain;
+        QVERIFY(store.publish(owner, store.beginRead(owner), {curtain}, false));
+        auto dialog = open<KezCurtainDlg>(curtain);
+        QVERIFY(store.updateWhere(
+            owner, [&curtain](const CurtainRecord &listed) { return listed.sameDevice(curtain); },
+            [](CurtainRecord &listed) { listed.recordNo = 9; }));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        dialog->openButton->click();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        const QList<QByteArray> sent = contentsOf(0x7C);
+        QCOMPARE(sent.size(), 2);
+        for (const QByteArray &content : sent)
+            QCOMPARE(content.mid(1, 3), hex("130009"));
+    }
+
     // Curtain sends by kind: what each stores.
     void curtainKinds()
     {

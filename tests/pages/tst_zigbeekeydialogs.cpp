@@ -600,6 +600,45 @@ private slots:
         readDeviceList(lists, ConverterKind::remoteKey, converter, true);
     }
 
+    // The number check judges what the save sends: an untouched key by the
+    // number it holds (255, no number, shown as 32), a typed one by what it
+    // shows; keys without a number never clash.
+    void keyNumberCheckOfHeldNumber_data()
+    {
+        QTest::addColumn<int>("otherKeyNo");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        const QByteArray key = hex("7c 01 23") + QByteArray("Door") + QByteArray(6, '\0');
+        const QString clash = QStringLiteral("The key no has existed,please input new value!");
+        QTest::newRow("untouched 255, another holds 32")
+            << 32 << QString() << QStringList{"Success!"} << QList<QByteArray>{key + hex("ff 00 00")};
+        QTest::newRow("untouched 255, another holds 255")
+            << 255 << QString() << QStringList{"Success!"} << QList<QByteArray>{key + hex("ff 00 00")};
+        QTest::newRow("32 typed, another holds 32") << 32 << "32" << QStringList{clash} << QList<QByteArray>{};
+    }
+
+    void keyNumberCheckOfHeldNumber()
+    {
+        QFETCH(int, otherKeyNo);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, said);
+        QFETCH(QList<QByteArray>, sent);
+        keepKeyCommands();
+        auto dialog = openKey(255);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->keyNoEdit->text(), QStringLiteral("32"));
+        ConverterKeyRecord other;
+        other.recordNo[1] = 0x24;
+        other.keyNo = quint8(otherKeyNo);
+        dialog->otherKeys << other;
+        if (!typed.isEmpty())
+            PageFixture::typeInto(dialog->keyNoEdit, typed);
+        gateway->clearRequests();
+        QCOMPARE(saveKey(*dialog, false), said);
+        QCOMPARE(BusRequests::sent(gateway, 0x2024), sent);
+    }
+
     // Another key with the same number: neither Save sends anything.
     void remoteKeyNumberClash()
     {

@@ -246,8 +246,14 @@ void ZigbeeRemoteKeyDlg::setBusy(bool busy)
 
 bool ZigbeeRemoteKeyDlg::isKeyNumberFree()
 {
+    // Judged by the number the save sends: an untouched key goes back as it
+    // holds it, also one the edit shows clamped (255 shown as 32); 255 is
+    // no number, which keys without one share.
+    const int number = uchar(held[KeyNoField].outByte(char(keyNo())));
+    if (number == noNumber)
+        return true;
     for (const ConverterKeyRecord &other : qAsConst(otherKeys)) {
-        if (other.keyNo == keyNo() && other.recordNumber() != record.recordNumber())
+        if (other.keyNo == number && other.recordNumber() != record.recordNumber())
             return false;
     }
     return true;

@@ -329,8 +329,8 @@ void KezCurtainDlg::dataIsComming(const QByteArray &data, const QHostAddress &ad
     if (!ZigbeeReply::take(data, address, subnetId, deviceId, reply) || !reply.isReport())
         return;
     const QByteArray &content = reply.content;
-    if (content.startsWith(byteList({0x73, int(DeviceCategory::curtain), record.recordNo >> 8, record.recordNo, 0xF8}))
-        == false)
+    const quint16 key = sendKey();
+    if (!content.startsWith(byteList({0x73, int(DeviceCategory::curtain), key >> 8, key, 0xF8})))
         return;
     const QVariant level = reportLevel.decode(content);
     if (!level.isValid())

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVector>
 
+#include <type_traits>
 #include <typeinfo>
 
 class QGridLayout;
@@ -35,6 +36,24 @@ struct RowChoice
     // started is cleared in context's thread; a change since stays.
     void saved(QObject *context);
 };
+
+// The record NO. the device of copy is listed under now (a report may have
+// renumbered it since a dialog took its copy); the copy's own where records
+// do not know their device, or the list no longer holds it.
+template <class R>
+int listedRecordNo(const R &copy, const BusAddress &owner)
+{
+    int number = copy.recordNumber();
+    if constexpr (KnowsItsDevice<R>::value) {
+        zigbeeGatewayLists().visit(R::category, [&](auto &store) {
+            if constexpr (std::is_same<std::decay_t<decltype(store)>, DeviceListStore<R>>::value) {
+                if (const auto listed = store.find(owner, [&copy](const R &r) { return r.sameDevice(copy); }))
+                    number = listed->recordNumber();
+            }
+        });
+    }
+    return number;
+}
 
 // One entry of the numbers a gateway's devices hold: the device key and its
 // number (0xFF unused). Lights, power management and curtains share one list.
@@ -144,6 +163,8 @@ protected:
 
     // The record copy, as the frame reads and writes it.
     virtual quint16 recordKey() = 0;
+    // The key a send goes under: the record the device holds now.
+    virtual quint16 sendKey() { return recordKey(); }
     virtual QString recordCommentText() = 0;
     // The record's comment as it went out, commentWidth bytes.
     virtual QByteArray recordCommentBytes() = 0;
@@ -288,6 +309,10 @@ protected:
         this->bindRecord(&record, typeid(R));
     }
     quint16 recordKey() override { return quint16(this->record.recordNumber()); }
+    quint16 sendKey() override
+    {
+        return quint16(listedRecordNo(this->record, BusAddress{this->subnetId, this->deviceId}));
+    }
     QString recordCommentText() override { return commentTextOf(this->record); }
     QByteArray recordCommentBytes() override { return commentBytesOf(this->record, this->spec.save.commentWidth); }
     void storeSentComment(const QByteArray &bytes, const QString &text) override

@@ -104,7 +104,8 @@ constexpr int recordsAt = 2;
 bool KezSceneSwitchDlg::readKeyCommands()
 {
     readWhole = false;
-    const QByteArray key = byteList({record.recordNo >> 8, record.recordNo});
+    const quint16 number = sendKey();
+    const QByteArray key = byteList({number >> 8, number});
     int packets = 1;
     bool whole = true;
     for (int packet = 0; packet < packets && whole; ++packet) {
@@ -165,7 +166,8 @@ bool KezSceneSwitchDlg::saved(const PendingSave &)
     QMetaObject::invokeMethod(this, [this, reverse, serial] { reverseHeld.saved(reverse, serial); }, Qt::QueuedConnection);
     if (pendingRecords.isEmpty())
         return true;
-    const QByteArray key = byteList({record.recordNo >> 8, record.recordNo});
+    const quint16 number = sendKey();
+    const QByteArray key = byteList({number >> 8, number});
     const int rows = pendingRecords.size();
     const int packets = (rows + GatewayKeyOps::perPacket - 1) / GatewayKeyOps::perPacket;
     for (int packet = 0; packet < packets; ++packet) {
