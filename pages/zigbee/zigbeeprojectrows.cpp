@@ -37,14 +37,14 @@ ProjectRow deviceRow(const QString &table, const QString &numberColumn, const De
 }
 
 // Inside the save's transaction. No room picked by the user: the rows of the
-// old number and of the one the device took go (removeRows). No room shown
+// old number and of the one the device took go (removeAll). No room shown
 // but not picked (no row, or a room the list lacks): a row that stands is
 // the app's and is only moved with the number. Otherwise the row is put.
 bool keepRow(const DeviceRow &device, const ProjectRow &row, const ProjectRow &atOldNumber,
-             const std::function<bool(const ProjectRow &)> &removeRows)
+             const std::function<bool(const ProjectRow &)> &removeAll)
 {
     if (device.roomId < 0 && device.roomPicked)
-        return removeRows(atOldNumber) && (device.oldNumber == device.newNumber || removeRows(row));
+        return removeAll(atOldNumber) && (device.oldNumber == device.newNumber || removeAll(row));
     if (device.roomId < 0 && !ProjectRowWriter::exists(atOldNumber))
         return true;
     return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;

@@ -329,7 +329,7 @@ void KezCurtainDlg::dataIsComming(const QByteArray &data, const QHostAddress &ad
     if (!ZigbeeReply::take(data, address, subnetId, deviceId, reply) || !reply.isReport())
         return;
     const QByteArray &content = reply.content;
-    const quint16 key = sendKey();
+    const quint16 key = keyNow();
     if (!content.startsWith(byteList({0x73, int(DeviceCategory::curtain), key >> 8, key, 0xF8})))
         return;
     const QVariant level = reportLevel.decode(content);

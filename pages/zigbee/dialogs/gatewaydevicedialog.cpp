@@ -273,7 +273,7 @@ void RowChoice::saved(QObject *context)
 void GatewayDeviceDialog::runSave()
 {
     const DeviceSaveLayout &layout = spec.save;
-    const quint16 key = sendKey();
+    const quint16 key = keyNow();
     QByteArray content = byteList({0x7C});
     if (layout.categoryByte)
         content.append(char(layout.category));

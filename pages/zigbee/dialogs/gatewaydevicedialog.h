@@ -163,8 +163,9 @@ protected:
 
     // The record copy, as the frame reads and writes it.
     virtual quint16 recordKey() = 0;
-    // The key a send goes under: the record the device holds now.
-    virtual quint16 sendKey() { return recordKey(); }
+    // The key the device is listed under now: what a send goes under and a
+    // report names it by.
+    virtual quint16 keyNow() { return recordKey(); }
     virtual QString recordCommentText() = 0;
     // The record's comment as it went out, commentWidth bytes.
     virtual QByteArray recordCommentBytes() = 0;
@@ -309,7 +310,7 @@ protected:
         this->bindRecord(&record, typeid(R));
     }
     quint16 recordKey() override { return quint16(this->record.recordNumber()); }
-    quint16 sendKey() override
+    quint16 keyNow() override
     {
         return quint16(listedRecordNo(this->record, BusAddress{this->subnetId, this->deviceId}));
     }

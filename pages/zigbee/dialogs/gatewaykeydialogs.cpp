@@ -104,7 +104,7 @@ constexpr int recordsAt = 2;
 bool KezSceneSwitchDlg::readKeyCommands()
 {
     readWhole = false;
-    const quint16 number = sendKey();
+    const quint16 number = keyNow();
     const QByteArray key = byteList({number >> 8, number});
     int packets = 1;
     bool whole = true;
@@ -166,7 +166,7 @@ bool KezSceneSwitchDlg::saved(const PendingSave &)
     QMetaObject::invokeMethod(this, [this, reverse, serial] { reverseHeld.saved(reverse, serial); }, Qt::QueuedConnection);
     if (pendingRecords.isEmpty())
         return true;
-    const quint16 number = sendKey();
+    const quint16 number = keyNow();
     const QByteArray key = byteList({number >> 8, number});
     const int rows = pendingRecords.size();
     const int packets = (rows + GatewayKeyOps::perPacket - 1) / GatewayKeyOps::perPacket;

@@ -274,7 +274,7 @@ void GatewayLightDialog::readPowerOnStatus()
     if (!powerOnSupported())
         return;
     powerOnRead = false;
-    const quint16 key = sendKey();
+    const quint16 key = keyNow();
     BusReply reply = callDevice(readPowerOn, subnetId, deviceId, byteList({key >> 8, key}));
     if (!reply.need(powerOnField.needed())) {
         report(reply, readPowerOn);
@@ -296,7 +296,7 @@ void GatewayLightDialog::readPowerOnStatus()
 
 void GatewayLightDialog::writePowerOnStatus()
 {
-    const quint16 key = sendKey();
+    const quint16 key = keyNow();
     const BusReply reply = callDevice(savePowerOn, subnetId, deviceId, byteList({key >> 8, key, pendingPowerOn}));
     if (!reply.ok()) {
         report(reply, savePowerOn);
