@@ -62,7 +62,7 @@ struct LightRoomChoice
 };
 
 // The switched and dimmed loads of a gateway: the frame with a room, the
-// control group and the power-on status. Save sends kind 0 and rewrites the
+// control group and the power-on status. Save sends kind 0 and keeps the
 // project's light row; a control send (kind 1) switches or dims at once.
 class GatewayLightDialog : public GatewayDeviceDialog
 {
