@@ -1208,10 +1208,10 @@ private slots:
         QCOMPARE(rows(QStringLiteral("select remark from tbl_project_air_conditioner where channel=5")), QString());
     }
 
-    // An AC that stays in its room keeps its row: untouched, every column
-    // (its id and place, the app's own settings, the status it holds)
-    // stays; a name typed changes the remark only. The room may be one the
-    // project got after the page opened.
+    // An AC keeps its row: untouched, every column (its id and place, the
+    // app's own settings, the status it holds) stays; a name typed changes
+    // the remark only, another room the room and place only. The room may be
+    // one the project got after the page opened.
     void savedAcKeepsItsRow()
     {
         auto page = open(1, 9010, "2.14");
@@ -1231,7 +1231,17 @@ private slots:
         PageFixture::typeInto(page->nameEdit, QStringLiteral("Den"));
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(rows(all), QString(before).replace(QStringLiteral("|Old|"), QStringLiteral("|Den|")));        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room where room_id=7")));
+        QCOMPARE(rows(all), QString(before).replace(QStringLiteral("|Old|"), QStringLiteral("|Den|")));
+        // Moved to another room: the same row, set to that room and the
+        // lowest free place there; the app's columns stay.
+        page->roomCombo->setCurrentIndex(page->roomCombo->findText(QStringLiteral("Hall")));
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));
+        QCOMPARE(rows(QStringLiteral("select id,air_conditioner_no,air_conditioner_type,remark,version,room_id from "
+                                     "tbl_project_air_conditioner")),
+                 QStringLiteral("9|0|3|Den|v7|2"));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room where room_id=7")));
     }
 
     void ownRoomIsAllowedAndTheKeypadKeepsItsName()
