@@ -843,6 +843,60 @@ private slots:
         }
     }
 
+    // Types picked by hand refill the section list: a section left alone
+    // shows as the device holds it where the list has it, and where it does
+    // not the list's first shows and goes out; a section picked goes out.
+    void sectionAfterTypePicks_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("reply");   // after status and index: subnet, device, section, type, -, modbus, indoor
+        QTest::addColumn<QList<int>>("picks");
+        QTest::addColumn<int>("section");     // picked by hand after the types, -1 for none
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("FCU D, HVAC, FCU") << 1 << 9010 << "2.14" << "10 20 03 01 00 31 42" << QList<int>{0, 1} << -1
+                                          << "D" << "00 10 20 03 01 31 42";
+        QTest::newRow("then B picked") << 1 << 9010 << "2.14" << "10 20 03 01 00 31 42" << QList<int>{0, 1} << 1
+                                       << "B" << "00 10 20 01 01 31 42";
+        QTest::newRow("HVAC with section D, FCU") << 1 << 9010 << "2.14" << "10 20 03 00 00 31 42" << QList<int>{1}
+                                                  << -1 << "D" << "00 10 20 03 01 31 42";
+        QTest::newRow("FCU D, LEARN IR") << 1 << 9010 << "2.14" << "10 20 03 01 00 31 42" << QList<int>{2} << -1
+                                         << "Local IR Code" << "00 10 20 00 02 31 42";
+        QTest::newRow("patches only: FCU H, LEARN IR")
+            << 6 << 32815 << "1.06" << "01 14 07 01 00 05 06" << QList<int>{2} << -1 << "Auto Patch A"
+            << "00 01 14 01 02 05 06";
+        QTest::newRow("patches only: FCU B, LEARN IR")
+            << 6 << 32815 << "1.06" << "01 14 02 01 00 05 06" << QList<int>{2} << -1 << "Auto Patch B"
+            << "00 01 14 02 02 05 06";
+    }
+
+    void sectionAfterTypePicks()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(QString, reply);
+        QFETCH(QList<int>, picks);
+        QFETCH(int, section);
+        QFETCH(QString, shown);
+        QFETCH(QString, sent);
+        auto page = open(member, type, qPrintable(firmware));
+        device->setResponder(0xE0E4, perAc(hex(qPrintable(reply))));
+        read(page.get());
+        for (int code : picks)
+            PageFixture::clickBox(page->typeButtons.at(code));
+        if (section >= 0)
+            PageFixture::pick(page->sectionCombo, section);
+        QCOMPARE(page->sectionCombo->currentText(), shown);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        save(page.get(), QStringLiteral("AC Type Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(BusRequests::sent(device, 0xE0E6).value(0)), sent);
+    }
+
     void multiAcCommandsOfTheThirdAc_data()
     {
         QTest::addColumn<int>("type");
