@@ -1830,8 +1830,9 @@ private slots:
     }
 
     // The pair rule holds against what goes out: a limit left as read past
-    // its slider's reach counts as its byte, so the limit moved stops there
-    // and the record never carries a low limit above its high one.
+    // its slider's reach counts as its byte, so the limit moved stops at
+    // its slider's end, and a pair that would go out inverted is refused
+    // with nothing sent.
     void rangePairRuleUsesTheHeldValue_data()
     {
         QTest::addColumn<char>("unit");
@@ -1839,13 +1840,15 @@ private slots:
         QTest::addColumn<int>("slider");
         QTest::addColumn<int>("moved");
         QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("saved");   // empty: refused
         QTest::newRow("auto high under a held low of 61 C")
-            << char(0) << hex("10 1e 12 1c 3d 5f 07 09") << 5 << 59 << "61 \u00B0C" << "00 10 1e 12 1c 3d 3d 07 09";
+            << char(0) << hex("10 1e 12 1c 3d 5f 07 09") << 5 << 59 << "" << "";
         QTest::newRow("cool high under a held low of 70 C")
-            << char(0) << hex("46 50 12 1c 10 1e 07 09") << 1 << 20 << "70 \u00B0C" << "00 46 46 12 1c 10 1e 07 09";
+            << char(0) << hex("46 50 12 1c 10 1e 07 09") << 1 << 20 << "" << "";
         QTest::newRow("heat low over a held high of 20 F")
-            << char(1) << hex("30 40 28 14 40 50 07 09") << 2 << 90 << "20 \u00B0F" << "00 30 40 14 14 40 50 07 09";
+            << char(1) << hex("30 40 28 14 40 50 07 09") << 2 << 90 << "" << "";
+        QTest::newRow("auto low under a held high of 95 C")
+            << char(0) << hex("10 1e 12 1c 14 5f 07 09") << 4 << 18 << "18 \u00B0C" << "00 10 1e 12 1c 12 5f 07 09";
     }
 
     void rangePairRuleUsesTheHeldValue()
@@ -1861,13 +1864,24 @@ private slots:
         device->setReply(0xE0F8, hex("00 00 00 0a") + unit);
         page.refresh();
         QVERIFY(waitIdle(&page));
-        PageFixture::slideTo(page.sliders[size_t(slider)], moved);
-        QCOMPARE(page.labels[size_t(slider)]->text(), label);
+        ThreadSlider *moving = page.sliders[size_t(slider)];
+        PageFixture::slideTo(moving, moved);
+        // Stopped at the slider's end: the label says what the slider holds.
+        QCOMPARE(page.labels[size_t(slider)]->text(),
+                 label.isEmpty() ? QStringLiteral("%1 %2").arg(moving->value()).arg(unit ? "\u00B0F" : "\u00B0C")
+                                 : label);
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         page.pushButtonOk_clicked();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(messages(said), QStringList{"Success!"});
-        QCOMPARE(hexOf(sent(device, 0x1902).value(0)), saved);
+        if (saved.isEmpty()) {
+            QVERIFY(moving->value() == moving->minimum() || moving->value() == moving->maximum());
+            QCOMPARE(messages(said), QStringList{"The temperature min can not be greater than the temperature max,"
+                                                 "Please select temperature again!"});
+            QCOMPARE(sent(device, 0x1902).size(), 0);
+        } else {
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QCOMPARE(hexOf(sent(device, 0x1902).value(0)), saved);
+        }
     }
 
     // The AC's address and the slave's panel are devices on the bus: a number

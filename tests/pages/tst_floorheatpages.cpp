@@ -605,7 +605,8 @@ private slots:
 
     // The limits as the device holds them, and the pair rule on what each
     // stands for: a limit the user left alone is its held byte, also past
-    // its slider's end (0 to 60 here).
+    // its slider's end (0 to 60 here). A pair the slider cannot keep in
+    // order (no saved bytes) is refused with nothing sent.
     void rangeLimitsAsHeld_data()
     {
         QTest::addColumn<QByteArray>("held");
@@ -621,6 +622,9 @@ private slots:
         QTest::newRow("high of 90 stepped at its end") << hex("15 5a 01 07") << 1 << 1 << "21 °C" << "60 °C" << hex("15 3c 01 07");
         QTest::newRow("low stepped past the high") << hex("15 17 01 07") << 0 << 4 << "23 °C" << "23 °C" << hex("17 17 01 07");
         QTest::newRow("high stepped under the low") << hex("15 17 01 07") << 1 << -4 << "21 °C" << "21 °C" << hex("15 15 01 07");
+        QTest::newRow("untouched low of 61") << hex("3d 5a 01 07") << -1 << 0 << "61 °C" << "90 °C" << hex("3d 5a 01 07");
+        QTest::newRow("high stepped under a held low of 61")
+            << hex("3d 5a 01 07") << 1 << -2 << "61 °C" << "60 °C" << QByteArray();
     }
 
     void rangeLimitsAsHeld()
@@ -642,8 +646,10 @@ private slots:
         device->clearRequests();
         p->rangeBlock->saveButton()->click();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(sent(device, 0xA140), QList<QByteArray>{saved});
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA140), saved.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{saved});
+        QCOMPARE(messages(said), QStringList{saved.isEmpty() ? "The temperature min can not be greater than the "
+                                                               "temperature max,Please select temperature again!"
+                                                             : "Success!"});
         // What was saved is held: the labels still say it.
         QCOMPARE(p->limitText(0), lowText);
         QCOMPARE(p->limitText(1), highText);
