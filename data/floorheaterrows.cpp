@@ -3,7 +3,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "projectids.h"
-#include "projectrowinserts.h"
+#include "projectrowwriter.h"
 #include "queryhelpers.h"
 
 int FloorHeaterRows::roomOf(int subnetId, int deviceId, int channel)
@@ -30,21 +30,39 @@ FloorHeaterRows::Result FloorHeaterRows::save(int subnetId, int deviceId, int ch
         return Result::RoomFull;
     if (roomId >= 0 && name.isEmpty())
         return Result::NameMissing;
-    const bool ok = workDatabase.transaction([&] {
-        if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_air_conditioner where subnet_id=? and "
-                                                 "device_id=? and channel=? and air_conditioner_no>1"),
-                                  {subnetId, deviceId, channel}))
-            return false;
+    const bool ok = ProjectRowWriter::write([&] {
+        ProjectRow heater = ProjectRow(QStringLiteral("tbl_project_air_conditioner"))
+                                .key(QStringLiteral("subnet_id"), subnetId)
+                                .key(QStringLiteral("device_id"), deviceId)
+                                .key(QStringLiteral("channel"), channel)
+                                .keyClause(QStringLiteral(" and air_conditioner_no>1"));
         if (roomId < 0)
-            return true;
+            return ProjectRowWriter::remove(heater);
+        heater.owned(QStringLiteral("room_id"), roomId).owned(QStringLiteral("remark"), name);
+        // Its number stays while it stays in the room; another room gives the
+        // lowest free one there.
+        if (roomOf(subnetId, deviceId, channel) != roomId)
+            heater.owned(QStringLiteral("air_conditioner_no"), nextFreeFloorHeatNo(roomId));
         const QVariant low = status.known ? QVariant(QString::number(status.lowLimit)) : QVariant(QString());
         const QVariant high = status.known ? QVariant(QString::number(status.highLimit)) : QVariant(QString());
-        // Numbered after the delete, so the heater's own number is free again.
-        return workDatabase.execDML(
-            ProjectRowInserts::airConditioner + QStringLiteral("values(?,0,?,?,?,?,?,0,0,?,0,0,0,0,?,?,?,?,?,0,?,'',?)"),
-            {nextFreeFloorHeatNo(roomId), name, subnetId, deviceId, channel, status.power, status.setTemperature,
-             status.unit, status.known ? QStringLiteral("0") : QString(), high, low, status.roomTemperature,
-             status.originalType, roomId});
+        heater.fresh(QStringLiteral("air_conditioner_type"), 0)
+            .fresh(QStringLiteral("status"), status.power)
+            .fresh(QStringLiteral("mode"), 0)
+            .fresh(QStringLiteral("speed"), 0)
+            .fresh(QStringLiteral("current_temperature"), status.setTemperature)
+            .fresh(QStringLiteral("current_cool_temperature"), 0)
+            .fresh(QStringLiteral("current_heat_temperature"), 0)
+            .fresh(QStringLiteral("current_auto_temperature"), 0)
+            .fresh(QStringLiteral("current_dry_temperature"), 0)
+            .fresh(QStringLiteral("temperature_unit"), status.unit)
+            .fresh(QStringLiteral("function"), status.known ? QStringLiteral("0") : QString())
+            .fresh(QStringLiteral("high_limit"), high)
+            .fresh(QStringLiteral("low_limit"), low)
+            .fresh(QStringLiteral("room_temperature"), status.roomTemperature)
+            .fresh(QStringLiteral("room_temperature_type"), 0)
+            .fresh(QStringLiteral("original_type"), status.originalType)
+            .fresh(QStringLiteral("version"), QString());
+        return ProjectRowWriter::put(heater) != ProjectRowWriter::Outcome::Failed;
     });
     if (!ok)
         return Result::Failed;

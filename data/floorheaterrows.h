@@ -27,8 +27,10 @@ int roomOf(int subnetId, int deviceId, int channel);
 // Its name in that room, empty when there is none.
 QString nameIn(int subnetId, int deviceId, int channel, int roomId);
 
-// Puts the heater into roomId under name (roomId < 0 removes it). The old row
-// goes and the new one comes in one transaction: a failure keeps the old row.
+// Puts the heater into roomId under name (roomId < 0 removes it), in one
+// transaction: its row keeps its id, its number while it stays in the room
+// and every column the app editor set; status only fills a new row. A
+// failure keeps the old row.
 Result save(int subnetId, int deviceId, int channel, int roomId, const QString &name, const Status &status);
 
 } // namespace FloorHeaterRows

@@ -2,7 +2,10 @@
 
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "projectrowwriter.h"
 #include "queryhelpers.h"
+
+#include <QSqlQuery>
 
 #include <QStringList>
 
@@ -179,33 +182,82 @@ std::optional<HomepageRow> homepageRow()
     return row;
 }
 
+namespace {
+
+const QString table = QStringLiteral("tbl_project_power_meter");
+const QString roomColumn = QStringLiteral("room_id");
+const QString typeColumn = QStringLiteral("type");
+
+// The gateway's homepage row: its remark and numbers are the page's; the
+// prices and tiers the app editor sets stay as they are.
+ProjectRow homepageMeter(const QString &remark, const QString &subnetIds, const QString &deviceIds,
+                         const QString &channels)
+{
+    ProjectRow row(table);
+    row.key(roomColumn, 0)
+        .key(typeColumn, int(GatewayMeter))
+        .owned(QStringLiteral("power_meter_remark"), remark)
+        .owned(QStringLiteral("subnet_id"), subnetIds)
+        .owned(QStringLiteral("device_id"), deviceIds)
+        .owned(QStringLiteral("channel"), channels)
+        .fresh(QStringLiteral("degree"), QString())
+        .fresh(QStringLiteral("ladder"), QString())
+        .fresh(QStringLiteral("price_unit"), QString());
+    return row;
+}
+
+ProjectRow panelRow(const QString &subnet, const QString &device)
+{
+    return ProjectRow(table)
+        .key(QStringLiteral("subnet_id"), subnet)
+        .key(QStringLiteral("device_id"), device)
+        .key(typeColumn, int(PanelMeter));
+}
+
+// One meter on the homepage: the rows of room 0 other than the panel's go.
+bool removeOtherHomepageRows(const QString &subnet, const QString &device)
+{
+    QSqlQuery others = workDatabase.execQuery(
+        QStringLiteral("select id from tbl_project_power_meter where room_id=0 and "
+                       "not (type=? and subnet_id=? and device_id=?)"),
+        {int(PanelMeter), subnet, device});
+    if (!others.isActive())
+        return false;
+    QVariantList ids;
+    while (others.next())
+        ids << others.value(0);
+    for (const QVariant &id : qAsConst(ids)) {
+        if (!ProjectRowWriter::remove(ProjectRow(table).key(QStringLiteral("id"), id)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool apply(const Plan &plan)
 {
     if (plan.actions.isEmpty())
         return true;
-    return workDatabase.transaction([&plan] {
+    return ProjectRowWriter::write([&plan] {
         for (const Action &action : plan.actions) {
             bool ok = false;
             switch (action.kind) {
             case Action::DeleteHomepage:
-                ok = workDatabase.execDML(QStringLiteral("delete from tbl_project_power_meter where room_id=0"));
+                ok = ProjectRowWriter::remove(ProjectRow(table).key(roomColumn, 0));
                 break;
             case Action::Insert:
-                ok = workDatabase.execDML(
-                    QStringLiteral("insert into tbl_project_power_meter(type,power_meter_remark,subnet_id,device_id,"
-                                   "channel,degree,ladder,price_unit,room_id) values(?,?,?,?,?,'','','',0)"),
-                    {int(GatewayMeter), action.remark, action.subnetIds, action.deviceIds, action.channels});
-                break;
             case Action::Update:
-                ok = workDatabase.execDML(
-                    QStringLiteral("update tbl_project_power_meter set type=?,power_meter_remark=?,subnet_id=?,"
-                                   "device_id=?,channel=?,degree='',ladder='',price_unit='' where room_id=0"),
-                    {int(GatewayMeter), action.remark, action.subnetIds, action.deviceIds, action.channels});
+                ok = ProjectRowWriter::put(homepageMeter(action.remark, action.subnetIds, action.deviceIds,
+                                                         action.channels))
+                     != ProjectRowWriter::Outcome::Failed;
                 break;
             case Action::DeleteMeter:
-                ok = workDatabase.execDML(QStringLiteral("delete from tbl_project_power_meter where type=? and "
-                                                         "subnet_id=? and device_id=? and channel=?"),
-                                          {int(GatewayMeter), action.subnetIds, action.deviceIds, action.channels});
+                ok = ProjectRowWriter::remove(ProjectRow(table)
+                                                  .key(typeColumn, int(GatewayMeter))
+                                                  .key(QStringLiteral("subnet_id"), action.subnetIds)
+                                                  .key(QStringLiteral("device_id"), action.deviceIds)
+                                                  .key(QStringLiteral("channel"), action.channels));
                 break;
             }
             if (!ok)
@@ -219,19 +271,18 @@ bool replacePanelRow(int subnetId, int deviceId, bool listed, const QString &com
 {
     const QString subnet = text(subnetId);
     const QString device = text(deviceId);
-    return workDatabase.transaction([&] {
-        if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_power_meter where subnet_id=? and "
-                                                 "device_id=? and type=?"),
-                                  {subnet, device, int(PanelMeter)}))
-            return false;
+    return ProjectRowWriter::write([&] {
+        ProjectRow panel = panelRow(subnet, device);
         if (!listed)
-            return true;
-        // One meter on the homepage.
-        return workDatabase.execDML(QStringLiteral("delete from tbl_project_power_meter where room_id=0"))
-               && workDatabase.execDML(
-                   QStringLiteral("insert into tbl_project_power_meter(type,power_meter_remark,subnet_id,device_id,"
-                                  "channel,degree,ladder,price_unit,room_id) values(?,?,?,?,'','','','',0)"),
-                   {int(PanelMeter), comment, subnet, device});
+            return ProjectRowWriter::remove(panel);
+        panel.owned(roomColumn, 0)
+            .owned(QStringLiteral("power_meter_remark"), comment)
+            .fresh(QStringLiteral("channel"), QString())
+            .fresh(QStringLiteral("degree"), QString())
+            .fresh(QStringLiteral("ladder"), QString())
+            .fresh(QStringLiteral("price_unit"), QString());
+        return removeOtherHomepageRows(subnet, device)
+               && ProjectRowWriter::put(panel) != ProjectRowWriter::Outcome::Failed;
     });
 }
 

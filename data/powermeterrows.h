@@ -42,7 +42,7 @@ struct Action
     enum Kind {
         DeleteHomepage,   // every row of room 0, whatever its type
         Insert,           // the homepage row
-        Update,           // the rows of room 0
+        Update,           // the homepage row set in place (its prices kept)
         DeleteMeter       // the type-2 rows with these numbers
     };
     Kind kind = Insert;
@@ -72,9 +72,10 @@ std::optional<HomepageRow> homepageRow();
 // Runs the plan's actions in one transaction; false (nothing changed) when a statement failed.
 bool apply(const Plan &plan);
 
-// A touch panel's meter row, by the panel's address: replaced in one
-// transaction (listed: the panel's meter becomes the homepage meter with
-// this comment; else its row is removed). False when nothing changed.
+// A touch panel's meter row, by the panel's address, in one transaction
+// (listed: the panel's row, set in place or added, becomes the homepage
+// meter with this comment and the other homepage rows go; else its row is
+// removed). False when nothing changed.
 bool replacePanelRow(int subnetId, int deviceId, bool listed, const QString &comment);
 // The panel's homepage comment; false without a row.
 bool panelComment(int subnetId, int deviceId, QString *comment);

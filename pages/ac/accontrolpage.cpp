@@ -763,15 +763,26 @@ void AcControlPage::updateAcNumberItems()
 void AcControlPage::fillSectionItems()
 {
     filling = true;
-    auto fill = [this](const QStringList &items, int remembered) {
+    // A section the user left alone goes out as held, so the list shows it;
+    // a list without it shows its first, and that is what goes out.
+    auto fill = [this](const QStringList &items, int remembered, int held) {
         sectionCombo->QComboBox::clear();
         sectionCombo->QComboBox::addItems(items);
-        sectionCombo->QComboBox::setCurrentIndex(remembered >= 0 && remembered < items.size() ? remembered : 0);
+        const bool untouched = !UserMark::isMarked(sectionCombo) && heldSection >= 0;
+        int at = untouched ? held : remembered;
+        if (at < 0 || at >= items.size()) {
+            at = 0;
+            if (untouched)
+                UserMark::mark(sectionCombo);
+        }
+        sectionCombo->QComboBox::setCurrentIndex(at);
     };
+    const bool patches = patchesOnly(deviceState());
     if (typeButtons.at(Fcu)->isChecked())
-        fill(fcuSections, fcuSection);
+        fill(fcuSections, fcuSection, heldSection);
     else if (typeButtons.at(LearnIr)->isChecked())
-        fill(learnIrSections(patchesOnly(deviceState())), learnIrSection);
+        // The patches-only list is on the wire from 1; 0 is no section.
+        fill(learnIrSections(patches), learnIrSection, patches ? heldSection - 1 : heldSection);
     filling = false;
 }
 
@@ -1181,8 +1192,9 @@ bool AcControlPage::readAcTypeSetting()
         subnetEdit->setText(values.value(Item::Subnet).toString());
         deviceEdit->setText(values.value(Item::Device).toString());
         typeButtons.at(code)->setChecked(true);
-        fillSectionItems();
         const int section = values.value(Item::Section).toInt();
+        heldSection = section;
+        fillSectionItems();
         if (code == Vav) {
             channelEdit->setText(QString::number(section));
         } else {
@@ -1395,6 +1407,8 @@ void AcControlPage::saveAcTypeSetting()
         return;
     // The device now holds what was sent, and the widgets show it.
     typeRead.record = asRead.encode(values, typeRead.record);
+    const int section = values.value(Item::Section).toInt();
+    onGui([this, section] { heldSection = section; });
     clearSent(inputs.typeSerials);
     report(QStringLiteral("Success!"), InfoSuccess);
 }

@@ -227,6 +227,8 @@ private:
     uchar temperatureUnit = 0;
     int fcuSection = -1;
     int learnIrSection = -1;
+    // The section byte the device holds (-1 before a read); GUI thread.
+    int heldSection = -1;
     QPointer<AirConditionerInfoMainPlatform> infoPlatform;
     QButtonGroup *typeGroup = nullptr;
     QVector<QWidget *> addressWidgets, sectionWidgets, modbusWidgets, channelWidgets;

@@ -3,7 +3,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "projectids.h"
-#include "projectrowinserts.h"
+#include "projectrowwriter.h"
 #include "queryhelpers.h"
 
 const QString AcProjectRecord::updateFailed = QStringLiteral("The project could not be updated!");
@@ -22,7 +22,7 @@ bool AcProjectRecord::roomAfterRead(bool flagArrived, bool enabled, int &roomId)
     if (!flagArrived)
         return true;
     if (!enabled)
-        return workDatabase.execDML(QStringLiteral("delete from tbl_project_air_conditioner") + keyClause, key);
+        return ProjectRowWriter::write([this] { return ProjectRowWriter::remove(row()); });
     const QString select = QStringLiteral("select room_id from tbl_project_air_conditioner") + keyClause;
     if (queryExists(select, key))
         roomId = queryInt(select, QStringLiteral("room_id"), key);
@@ -50,28 +50,46 @@ QString AcProjectRecord::refusal(int roomId, const QString &roomName, bool enabl
 bool AcProjectRecord::rewrite(int roomId, bool enabled, const QString &name, bool nameEdited,
                               const AcStatus &status, int deviceType) const
 {
-    const QVariantList key{subnetId, deviceId, channel};
-    return workDatabase.transaction([&] {
-        if (roomId > 0 && enabled
-            && queryInt(QStringLiteral("select count(*) as rows from tbl_project_air_conditioner") + keyClause,
-                        QStringLiteral("rows"), key)
-                == 1
-            && queryExists(QStringLiteral("select id from tbl_project_air_conditioner") + keyClause
-                               + QStringLiteral(" and room_id=?"),
-                           key + QVariantList{roomId}))
-            return !nameEdited
-                || workDatabase.setWhereDiffers(QStringLiteral("tbl_project_air_conditioner"), QStringLiteral("remark"),
-                                                name, keyClause, key);
-        if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_air_conditioner") + keyClause, key))
-            return false;
+    return ProjectRowWriter::write([&] {
         if (roomId <= 0 || !enabled)
-            return true;
-        // Numbered after the delete, so the AC takes the lowest free place again.
-        return workDatabase.execDML(
-            ProjectRowInserts::airConditioner + QStringLiteral("values(?,0,?,?,?,?,?,?,?,0,?,?,?,?,?,?,?,?,?,0,?,'',?)"),
-            {nextFreeAirConditionerNo(roomId), name, subnetId, deviceId, channel, status.power, status.mode,
-             status.fanSpeed, status.coolSetPoint, status.heatSetPoint, status.autoSetPoint, status.drySetPoint,
-             status.temperatureUnit, acFunctionText(status), acHighLimitText(status), acLowLimitText(status),
-             status.roomTemperature, deviceType, roomId});
+            return ProjectRowWriter::remove(row());
+        ProjectRow ac = row().owned(QStringLiteral("room_id"), roomId);
+        if (nameEdited)
+            ac.owned(QStringLiteral("remark"), name);
+        // Its place in the room stays while it stays; another room gives the
+        // lowest free one there.
+        const QString place = QStringLiteral("air_conditioner_no");
+        const QString select = QStringLiteral("select room_id from tbl_project_air_conditioner") + keyClause;
+        const QVariantList key{subnetId, deviceId, channel};
+        if (!queryExists(select, key) || queryInt(select, QStringLiteral("room_id"), key) != roomId)
+            ac.owned(place, nextFreeAirConditionerNo(roomId));
+        ac.fresh(QStringLiteral("air_conditioner_type"), 0)
+            .fresh(QStringLiteral("remark"), name)
+            .fresh(QStringLiteral("status"), status.power)
+            .fresh(QStringLiteral("mode"), status.mode)
+            .fresh(QStringLiteral("speed"), status.fanSpeed)
+            .fresh(QStringLiteral("current_temperature"), 0)
+            .fresh(QStringLiteral("current_cool_temperature"), status.coolSetPoint)
+            .fresh(QStringLiteral("current_heat_temperature"), status.heatSetPoint)
+            .fresh(QStringLiteral("current_auto_temperature"), status.autoSetPoint)
+            .fresh(QStringLiteral("current_dry_temperature"), status.drySetPoint)
+            .fresh(QStringLiteral("temperature_unit"), status.temperatureUnit)
+            .fresh(QStringLiteral("function"), acFunctionText(status))
+            .fresh(QStringLiteral("high_limit"), acHighLimitText(status))
+            .fresh(QStringLiteral("low_limit"), acLowLimitText(status))
+            .fresh(QStringLiteral("room_temperature"), status.roomTemperature)
+            .fresh(QStringLiteral("room_temperature_type"), 0)
+            .fresh(QStringLiteral("original_type"), deviceType)
+            .fresh(QStringLiteral("version"), QString());
+        return ProjectRowWriter::put(ac) != ProjectRowWriter::Outcome::Failed;
     });
+}
+
+ProjectRow AcProjectRecord::row() const
+{
+    return ProjectRow(QStringLiteral("tbl_project_air_conditioner"))
+        .key(QStringLiteral("subnet_id"), subnetId)
+        .key(QStringLiteral("device_id"), deviceId)
+        .key(QStringLiteral("channel"), channel)
+        .keyClause(QStringLiteral(" and air_conditioner_no<=1"));
 }

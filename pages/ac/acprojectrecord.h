@@ -1,6 +1,7 @@
 #pragma once
 
 #include "acstatus.h"
+#include "projectrowwriter.h"
 
 #include <QString>
 
@@ -26,14 +27,18 @@ struct AcProjectRecord
     // Before a save (GUI thread): the refusal to show, or an empty text.
     QString refusal(int roomId, const QString &roomName, bool enabled, const QString &name) const;
 
-    // After the device accepted the save, in one transaction: an AC that
-    // stays enabled in the room of its one row keeps that row (its id, place
-    // and the app's own settings), its remark set to name only when the user edited it; otherwise the
-    // row is removed and, when the AC is enabled in a real room, written anew
-    // from the widget's last status. False (the old row kept) when a
-    // statement failed.
+    // After the device accepted the save, in one transaction: an AC enabled
+    // in a real room keeps its row (its id and the app's own settings), set
+    // in place to the room (a new room gives it the lowest free place there)
+    // and to name only when the user edited it; a missing row is written
+    // from the widget's last status. A disabled AC or no room removes it.
+    // False (the old row kept) when a statement failed.
     bool rewrite(int roomId, bool enabled, const QString &name, bool nameEdited, const AcStatus &status,
                  int deviceType) const;
 
     static const QString updateFailed;
+
+private:
+    // The AC's row, found by its key.
+    ProjectRow row() const;
 };

@@ -721,15 +721,15 @@ void AirConditionerInfoPage1::valueChanged(int value)
         return;
     const size_t index = size_t(at - sliders.begin());
     // The pair rule is the user's: a read landing shows what the device
-    // holds. The limit moved stops at its partner, also where its own slider
-    // cannot reach it (the slider then shows its end).
+    // holds. The limit moved stops at its partner, or at its slider's end
+    // where the slider cannot reach it (the save then refuses the pair).
     if (!isThreadRunning() && UserMark::isMarked(slider)) {
         const int kept = TemperaturePair::kept(index % 2 == 0, value, limitValue(index ^ 1));
-        moved[index] = kept;
         if (kept != value) {
             const QSignalBlocker quiet(slider);
             slider->QSlider::setValue(kept);
         }
+        moved[index] = slider->value();
     }
     showLimit(index);
 }
@@ -818,6 +818,15 @@ bool AirConditionerInfoPage1::readTemperatureRange()
 
 void AirConditionerInfoPage1::pushButtonOk_clicked()
 {
+    for (size_t low = 0; rangeRead && low < 6; low += 2) {
+        const QString refused = TemperaturePair::refusal(
+            UserMark::isMarked(sliders[low]) || UserMark::isMarked(sliders[low + 1]), limitValue(low),
+            limitValue(low + 1));
+        if (!refused.isEmpty()) {
+            emit signalsMessage(refused, InfoFailure);
+            return;
+        }
+    }
     requestSaveOfRead(rangeRead, 2);
 }
 

@@ -189,6 +189,16 @@ void FloorHeatPage::addRangeBlocks()
         holdLimits(record.mid(low, 2));
         return true;
     });
+    // A pair the sliders could not keep in order (a limit held past its
+    // partner's reach) is refused, not sent inverted.
+    declared.guard([this] {
+        const QString refused =
+            TemperaturePair::refusal(UserMark::isMarked(slider(0)) || UserMark::isMarked(slider(1)), limitValue(0),
+                                     limitValue(1));
+        if (!refused.isEmpty())
+            emit signalsMessage(refused, InfoFailure);
+        return refused.isEmpty();
+    });
     if (heaterCombo)
         declared.keyedBy([this] { return QByteArray(1, char(heater())); })
             .keyOnlyWhen(memberSpec.hasChannelByte)

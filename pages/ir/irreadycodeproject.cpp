@@ -4,8 +4,10 @@
 #include "globals.h"
 #include "irreadycodes.h"
 #include "projectids.h"
-#include "projectrowinserts.h"
+#include "projectrowwriter.h"
 #include "queryhelpers.h"
+
+#include <QSqlQuery>
 
 const QString IrReadyCodeProject::updateFailed = QStringLiteral("The project could not be updated!");
 
@@ -51,71 +53,120 @@ QString IrReadyCodeProject::roomName(int roomId)
     return name;
 }
 
+ProjectRow IrReadyCodeProject::acRow() const
+{
+    return ProjectRow(QStringLiteral("tbl_project_air_conditioner"))
+        .key(QStringLiteral("subnet_id"), subnetId)
+        .key(QStringLiteral("device_id"), deviceId)
+        .key(QStringLiteral("channel"), 1)
+        .keyClause(QStringLiteral(" and air_conditioner_no<=1"));
+}
+
+ProjectRow IrReadyCodeProject::switchRow(int kind) const
+{
+    return ProjectRow(QStringLiteral("tbl_project_universal_switch"))
+        .key(QStringLiteral("subnet_id"), subnetId)
+        .key(QStringLiteral("device_id"), deviceId)
+        .key(QStringLiteral("type"), kindAt(kind).switchType);
+}
+
+ProjectRow IrReadyCodeProject::remoteRow(int kind) const
+{
+    return ProjectRow(QStringLiteral("tbl_project_remote_control"))
+        .key(QStringLiteral("subnet_id"), subnetId)
+        .key(QStringLiteral("device_id"), deviceId)
+        .key(QStringLiteral("type"), kindAt(kind).remoteType);
+}
+
 bool IrReadyCodeProject::removeRows(int kind, const QVector<Row> &all) const
 {
     if (isAc(kind))
-        return workDatabase.execDML(QStringLiteral("delete from tbl_project_air_conditioner") + acKey,
-                                    {subnetId, deviceId});
-    const IrReadyKind &what = kindAt(kind);
-    if (!workDatabase.execDML(
-            QStringLiteral("delete from tbl_project_universal_switch where subnet_id=? and device_id=? and type=?"),
-            {subnetId, deviceId, what.switchType}))
+        return ProjectRowWriter::remove(acRow());
+    if (!ProjectRowWriter::remove(switchRow(kind)))
         return false;
+    const IrReadyKind &what = kindAt(kind);
     for (const Row &other : all) {
         // Another kind in a room still owns the remote control of this type.
         if (other.kind != kind && kindAt(other.kind).remoteType == what.remoteType && other.tiedToRoom())
             return true;
     }
-    return workDatabase.execDML(
-        QStringLiteral("delete from tbl_project_remote_control where subnet_id=? and device_id=? and type=?"),
-        {subnetId, deviceId, what.remoteType});
+    return ProjectRowWriter::remove(remoteRow(kind));
 }
 
-bool IrReadyCodeProject::writeRow(const Row &row) const
+bool IrReadyCodeProject::removeOthersInRoom(const QString &table, int type, int roomId) const
 {
+    QSqlQuery others = workDatabase.execQuery(
+        QStringLiteral("select distinct subnet_id,device_id from ") + table
+            + QStringLiteral(" where type=? and room_id=? and not (subnet_id=? and device_id=?)"),
+        {type, roomId, subnetId, deviceId});
+    if (!others.isActive())
+        return false;
+    QVector<QPair<QVariant, QVariant>> devices;
+    while (others.next())
+        devices << qMakePair(others.value(0), others.value(1));
+    for (const auto &device : qAsConst(devices)) {
+        if (!ProjectRowWriter::remove(ProjectRow(table)
+                                          .key(QStringLiteral("subnet_id"), device.first)
+                                          .key(QStringLiteral("device_id"), device.second)
+                                          .key(QStringLiteral("type"), type)
+                                          .key(QStringLiteral("room_id"), roomId)))
+            return false;
+    }
+    return true;
+}
+
+bool IrReadyCodeProject::putRows(const Row &row) const
+{
+    const QString room = QStringLiteral("room_id");
+    const QString remark = QStringLiteral("remark");
+    const bool moved = roomOf(row.kind) != row.roomId;
     if (isAc(row.kind)) {
-        // Numbered after the delete, so the AC takes the lowest free place again.
-        return workDatabase.execDML(
-            ProjectRowInserts::airConditioner + QStringLiteral("values(?,0,?,?,?,1,0,0,0,0,0,0,0,0,0,'','','',0,0,0,'',?)"),
-            {nextFreeAirConditionerNo(row.roomId), row.comment, subnetId, deviceId, row.roomId});
+        ProjectRow ac = acRow().owned(room, row.roomId).owned(remark, row.comment);
+        // Its place stays while it stays in the room.
+        if (moved)
+            ac.owned(QStringLiteral("air_conditioner_no"), nextFreeAirConditionerNo(row.roomId));
+        const QString zero[] = {QStringLiteral("air_conditioner_type"), QStringLiteral("mode"),
+                                QStringLiteral("speed"), QStringLiteral("current_temperature"),
+                                QStringLiteral("current_cool_temperature"), QStringLiteral("current_heat_temperature"),
+                                QStringLiteral("current_auto_temperature"), QStringLiteral("current_dry_temperature"),
+                                QStringLiteral("temperature_unit"), QStringLiteral("room_temperature"),
+                                QStringLiteral("room_temperature_type"), QStringLiteral("original_type")};
+        for (const QString &column : zero)
+            ac.fresh(column, 0);
+        for (const char *column : {"function", "high_limit", "low_limit", "version"})
+            ac.fresh(QLatin1String(column), QString());
+        ac.fresh(QStringLiteral("status"), 1);
+        return ProjectRowWriter::put(ac) != ProjectRowWriter::Outcome::Failed;
     }
     const IrReadyKind &what = kindAt(row.kind);
-    // A room has one of each: whatever device held it before gives it up.
-    return workDatabase.execDML(
-               QStringLiteral("delete from tbl_project_universal_switch where type=? and room_id=?"),
-               {what.switchType, row.roomId})
-        && workDatabase.execDML(
-               QStringLiteral("insert into tbl_project_universal_switch(universal_switch_id,remark,subnet_id,"
-                              "device_id,universal_switch_no,type,room_id) values(?,?,?,?,0,?,?)"),
-               {nextFreeUniversalSwitchId(), row.comment, subnetId, deviceId, what.switchType, row.roomId})
-        && workDatabase.execDML(QStringLiteral("delete from tbl_project_remote_control where type=? and room_id=?"),
-                                {what.remoteType, row.roomId})
-        && workDatabase.execDML(
-               QStringLiteral("insert into tbl_project_remote_control(remark,subnet_id,device_id,type,tv_version,"
-                              "room_id) values(?,?,?,?,1,?)"),
-               {row.comment, subnetId, deviceId, what.remoteType, row.roomId})
-        && workDatabase.execDML(QStringLiteral("delete from tbl_project_tv where type=? and room_id=?"),
-                                {what.tvType, row.roomId});
-}
-
-bool IrReadyCodeProject::renameRows(const Row &row) const
-{
-    const QString remark = QStringLiteral("remark");
-    if (isAc(row.kind))
-        return workDatabase.setWhereDiffers(QStringLiteral("tbl_project_air_conditioner"), remark, row.comment, acKey,
-                                            {subnetId, deviceId});
-    const IrReadyKind &what = kindAt(row.kind);
-    return workDatabase.setWhereDiffers(QStringLiteral("tbl_project_universal_switch"), remark, row.comment,
-                                        QStringLiteral(" where subnet_id=? and device_id=? and type=?"),
-                                        {subnetId, deviceId, what.switchType})
-        && workDatabase.setWhereDiffers(QStringLiteral("tbl_project_remote_control"), remark, row.comment,
-                                        QStringLiteral(" where subnet_id=? and device_id=? and type=? and room_id=?"),
-                                        {subnetId, deviceId, what.remoteType, row.roomId});
+    if (!moved) {
+        // Staying in its room: renamed there; a remote control another kind
+        // of the device holds in another room stays as it is.
+        return ProjectRowWriter::put(switchRow(row.kind).owned(remark, row.comment))
+                   != ProjectRowWriter::Outcome::Failed
+            && (!ProjectRowWriter::exists(remoteRow(row.kind).key(room, row.roomId))
+                || ProjectRowWriter::put(remoteRow(row.kind).key(room, row.roomId).owned(remark, row.comment))
+                       != ProjectRowWriter::Outcome::Failed);
+    }
+    // A room has one of each: whatever other device held it gives it up,
+    // and the room's TV entries of the remote control it had go with it.
+    ProjectRow universalSwitch = switchRow(row.kind).owned(room, row.roomId).owned(remark, row.comment);
+    universalSwitch.fresh(QStringLiteral("universal_switch_no"), 0)
+        .freshNumber(QStringLiteral("universal_switch_id"), [] { return nextFreeUniversalSwitchId(); });
+    ProjectRow remote = remoteRow(row.kind).owned(room, row.roomId).owned(remark, row.comment);
+    remote.fresh(QStringLiteral("tv_version"), 1);
+    return removeOthersInRoom(QStringLiteral("tbl_project_universal_switch"), what.switchType, row.roomId)
+        && ProjectRowWriter::put(universalSwitch) != ProjectRowWriter::Outcome::Failed
+        && removeOthersInRoom(QStringLiteral("tbl_project_remote_control"), what.remoteType, row.roomId)
+        && ProjectRowWriter::put(remote) != ProjectRowWriter::Outcome::Failed
+        && ProjectRowWriter::remove(ProjectRow(QStringLiteral("tbl_project_tv"))
+                                        .key(QStringLiteral("type"), what.tvType)
+                                        .key(room, row.roomId));
 }
 
 bool IrReadyCodeProject::removeDisabled(const QVector<Row> &rows) const
 {
-    return workDatabase.transaction([&] {
+    return ProjectRowWriter::write([&] {
         for (const Row &row : rows) {
             if (!row.enabled && !removeRows(row.kind, rows))
                 return false;
@@ -126,18 +177,10 @@ bool IrReadyCodeProject::removeDisabled(const QVector<Row> &rows) const
 
 bool IrReadyCodeProject::rewrite(const QVector<Row> &done, const QVector<Row> &all) const
 {
-    return workDatabase.transaction([&] {
+    return ProjectRowWriter::write([&] {
         for (const Row &row : done) {
-            // A kind written anew replaces the device's rows of its types.
-            if (row.tiedToRoom() && roomOf(row.kind) == row.roomId) {
-                if (!renameRows(row))
-                    return false;
-            } else if (row.tiedToRoom()) {
-                if (!removeRows(row.kind, {}) || !writeRow(row))
-                    return false;
-            } else if (!removeRows(row.kind, all)) {
+            if (!(row.tiedToRoom() ? putRows(row) : removeRows(row.kind, all)))
                 return false;
-            }
         }
         return true;
     });
@@ -145,5 +188,5 @@ bool IrReadyCodeProject::rewrite(const QVector<Row> &done, const QVector<Row> &a
 
 bool IrReadyCodeProject::remove(int kind, const QVector<Row> &all) const
 {
-    return workDatabase.transaction([&] { return removeRows(kind, all); });
+    return ProjectRowWriter::write([&] { return removeRows(kind, all); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "projectrowwriter.h"
+
 #include <QString>
 #include <QVector>
 
@@ -32,8 +34,9 @@ public:
 
     // After a complete read: the rows of the kinds the device holds no code of.
     bool removeDisabled(const QVector<Row> &rows) const;
-    // After a save: every row of done rewritten (one staying in the room
-    // of its rows keeps them, renamed in place); all is the whole table.
+    // After a save: the rows of every kind of done set in place (their ids
+    // and the app editor's columns kept), added where missing, removed for a
+    // kind no longer tied to a room; all is the whole table.
     bool rewrite(const QVector<Row> &done, const QVector<Row> &all) const;
     // After the device deleted the code of kind.
     bool remove(int kind, const QVector<Row> &all) const;
@@ -41,9 +44,14 @@ public:
     static const QString updateFailed;
 
 private:
+    ProjectRow acRow() const;
+    ProjectRow switchRow(int kind) const;
+    ProjectRow remoteRow(int kind) const;
     bool removeRows(int kind, const QVector<Row> &all) const;
-    bool writeRow(const Row &row) const;
-    bool renameRows(const Row &row) const;
+    // The kind's rows set in place to its room and comment, added where missing.
+    bool putRows(const Row &row) const;
+    // The rows of type that other devices hold in the room.
+    bool removeOthersInRoom(const QString &table, int type, int roomId) const;
 
     int subnetId;
     int deviceId;

@@ -145,18 +145,50 @@ private slots:
         QCOMPARE(rows(), before);
     }
 
+    // The homepage rows as the app editor leaves them (ids not the lowest,
+    // its prices and tiers set): a save with nothing changed keeps the table
+    // byte for byte; a new comment sets the remark only, on the same row.
+    void homepageRowKeptInPlace()
+    {
+        const QString table = QStringLiteral("select * from tbl_project_power_meter order by id");
+        const QString seed = QStringLiteral(
+            "insert into tbl_project_power_meter(id,type,subnet_id,device_id,"
+            "channel,degree,ladder,price_unit,power_meter_remark,room_id) values(6,%1,'1%2','50%3','%4',"
+            "'100_200_300','0.5_0.6_0.7_0.8','EUR','%5',0),(8,0,'1','7','','9','9','X','Kept',3)");
+        const Meter meter{1, 50, 2, QStringLiteral("Two")};
+        QVERIFY(putRows({}));
+        QVERIFY(workDatabase.execDML(seed.arg(2).arg("_1", "_50", "1_2", "One_kez777_Two")));
+        const QString gateway = TestEnv::sqliteSays(databasePath, table);
+        QVERIFY(apply(afterSave(homepageRow(), meter, true, true)));
+        QCOMPARE(TestEnv::sqliteSays(databasePath, table), gateway);
+        QVERIFY(apply(afterSave(homepageRow(), Meter{1, 50, 2, QStringLiteral("Deux")}, true, true)));
+        QCOMPARE(TestEnv::sqliteSays(databasePath, table),
+                 QString(gateway).replace(QStringLiteral("|One_kez777_Two|"), QStringLiteral("|One_kez777_Deux|")));
+
+        QVERIFY(putRows({}));
+        QVERIFY(workDatabase.execDML(seed.arg(0).arg("", "", "", "Panel")));
+        const QString panel = TestEnv::sqliteSays(databasePath, table);
+        QVERIFY(replacePanelRow(1, 50, true, QStringLiteral("Panel")));
+        QCOMPARE(TestEnv::sqliteSays(databasePath, table), panel);
+        QVERIFY(replacePanelRow(1, 50, true, QStringLiteral("Hall")));
+        QCOMPARE(TestEnv::sqliteSays(databasePath, table),
+                 QString(panel).replace(QStringLiteral("|Panel|"), QStringLiteral("|Hall|")));
+    }
+
     void panelRow()
     {
         QVERIFY(putRows({"0|Old|1|9||0", "2|One_kez777_|1|50|1|0", "0|Kept|1|7||3"}));
         QVERIFY(replacePanelRow(1, 9, true, QStringLiteral("Hall's meter")));
-        QCOMPARE(rows(), (QStringList{"0|Kept|1|7||3", "0|Hall's meter|1|9||0"}));
+        QCOMPARE(rows(), (QStringList{"0|Hall's meter|1|9||0", "0|Kept|1|7||3"}));
         QString comment;
         QVERIFY(panelComment(1, 9, &comment));
         QCOMPARE(comment, QStringLiteral("Hall's meter"));
 
-        // The insert fails after both deletes: every row stays.
+        // The update fails after the gateway's row went: every row stays.
+        QVERIFY(putRows({"0|Hall's meter|1|9||0", "2|One_kez777_|1|50|1|0", "0|Kept|1|7||3"}));
         QVERIFY(!replacePanelRow(1, 9, true, QStringLiteral("Boom")));
-        QCOMPARE(rows(), (QStringList{"0|Kept|1|7||3", "0|Hall's meter|1|9||0"}));
+        QCOMPARE(rows(), (QStringList{"0|Hall's meter|1|9||0", "2|One_kez777_|1|50|1|0", "0|Kept|1|7||3"}));
+        QVERIFY(putRows({"0|Hall's meter|1|9||0", "0|Kept|1|7||3"}));
 
         QVERIFY(replacePanelRow(1, 9, false, QString()));
         QCOMPARE(rows(), QStringList{"0|Kept|1|7||3"});

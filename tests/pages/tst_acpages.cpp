@@ -843,6 +843,60 @@ private slots:
         }
     }
 
+    // Types picked by hand refill the section list: a section left alone
+    // shows as the device holds it where the list has it, and where it does
+    // not the list's first shows and goes out; a section picked goes out.
+    void sectionAfterTypePicks_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("reply");   // after status and index: subnet, device, section, type, -, modbus, indoor
+        QTest::addColumn<QList<int>>("picks");
+        QTest::addColumn<int>("section");     // picked by hand after the types, -1 for none
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("FCU D, HVAC, FCU") << 1 << 9010 << "2.14" << "10 20 03 01 00 31 42" << QList<int>{0, 1} << -1
+                                          << "D" << "00 10 20 03 01 31 42";
+        QTest::newRow("then B picked") << 1 << 9010 << "2.14" << "10 20 03 01 00 31 42" << QList<int>{0, 1} << 1
+                                       << "B" << "00 10 20 01 01 31 42";
+        QTest::newRow("HVAC with section D, FCU") << 1 << 9010 << "2.14" << "10 20 03 00 00 31 42" << QList<int>{1}
+                                                  << -1 << "D" << "00 10 20 03 01 31 42";
+        QTest::newRow("FCU D, LEARN IR") << 1 << 9010 << "2.14" << "10 20 03 01 00 31 42" << QList<int>{2} << -1
+                                         << "Local IR Code" << "00 10 20 00 02 31 42";
+        QTest::newRow("patches only: FCU H, LEARN IR")
+            << 6 << 32815 << "1.06" << "01 14 07 01 00 05 06" << QList<int>{2} << -1 << "Auto Patch A"
+            << "00 01 14 01 02 05 06";
+        QTest::newRow("patches only: FCU B, LEARN IR")
+            << 6 << 32815 << "1.06" << "01 14 02 01 00 05 06" << QList<int>{2} << -1 << "Auto Patch B"
+            << "00 01 14 02 02 05 06";
+    }
+
+    void sectionAfterTypePicks()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(QString, reply);
+        QFETCH(QList<int>, picks);
+        QFETCH(int, section);
+        QFETCH(QString, shown);
+        QFETCH(QString, sent);
+        auto page = open(member, type, qPrintable(firmware));
+        device->setResponder(0xE0E4, perAc(hex(qPrintable(reply))));
+        read(page.get());
+        for (int code : picks)
+            PageFixture::clickBox(page->typeButtons.at(code));
+        if (section >= 0)
+            PageFixture::pick(page->sectionCombo, section);
+        QCOMPARE(page->sectionCombo->currentText(), shown);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        save(page.get(), QStringLiteral("AC Type Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(BusRequests::sent(device, 0xE0E6).value(0)), sent);
+    }
+
     void multiAcCommandsOfTheThirdAc_data()
     {
         QTest::addColumn<int>("type");
@@ -1208,10 +1262,10 @@ private slots:
         QCOMPARE(rows(QStringLiteral("select remark from tbl_project_air_conditioner where channel=5")), QString());
     }
 
-    // An AC that stays in its room keeps its row: untouched, every column
-    // (its id and place, the app's own settings, the status it holds)
-    // stays; a name typed changes the remark only. The room may be one the
-    // project got after the page opened.
+    // An AC keeps its row: untouched, every column (its id and place, the
+    // app's own settings, the status it holds) stays; a name typed changes
+    // the remark only, another room the room and place only. The room may be
+    // one the project got after the page opened.
     void savedAcKeepsItsRow()
     {
         auto page = open(1, 9010, "2.14");
@@ -1231,7 +1285,17 @@ private slots:
         PageFixture::typeInto(page->nameEdit, QStringLiteral("Den"));
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(rows(all), QString(before).replace(QStringLiteral("|Old|"), QStringLiteral("|Den|")));        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room where room_id=7")));
+        QCOMPARE(rows(all), QString(before).replace(QStringLiteral("|Old|"), QStringLiteral("|Den|")));
+        // Moved to another room: the same row, set to that room and the
+        // lowest free place there; the app's columns stay.
+        page->roomCombo->setCurrentIndex(page->roomCombo->findText(QStringLiteral("Hall")));
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));
+        QCOMPARE(rows(QStringLiteral("select id,air_conditioner_no,air_conditioner_type,remark,version,room_id from "
+                                     "tbl_project_air_conditioner")),
+                 QStringLiteral("9|0|3|Den|v7|2"));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room where room_id=7")));
     }
 
     void ownRoomIsAllowedAndTheKeypadKeepsItsName()
@@ -1766,8 +1830,9 @@ private slots:
     }
 
     // The pair rule holds against what goes out: a limit left as read past
-    // its slider's reach counts as its byte, so the limit moved stops there
-    // and the record never carries a low limit above its high one.
+    // its slider's reach counts as its byte, so the limit moved stops at
+    // its slider's end, and a pair that would go out inverted is refused
+    // with nothing sent.
     void rangePairRuleUsesTheHeldValue_data()
     {
         QTest::addColumn<char>("unit");
@@ -1775,13 +1840,15 @@ private slots:
         QTest::addColumn<int>("slider");
         QTest::addColumn<int>("moved");
         QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("saved");   // empty: refused
         QTest::newRow("auto high under a held low of 61 C")
-            << char(0) << hex("10 1e 12 1c 3d 5f 07 09") << 5 << 59 << "61 \u00B0C" << "00 10 1e 12 1c 3d 3d 07 09";
+            << char(0) << hex("10 1e 12 1c 3d 5f 07 09") << 5 << 59 << "" << "";
         QTest::newRow("cool high under a held low of 70 C")
-            << char(0) << hex("46 50 12 1c 10 1e 07 09") << 1 << 20 << "70 \u00B0C" << "00 46 46 12 1c 10 1e 07 09";
+            << char(0) << hex("46 50 12 1c 10 1e 07 09") << 1 << 20 << "" << "";
         QTest::newRow("heat low over a held high of 20 F")
-            << char(1) << hex("30 40 28 14 40 50 07 09") << 2 << 90 << "20 \u00B0F" << "00 30 40 14 14 40 50 07 09";
+            << char(1) << hex("30 40 28 14 40 50 07 09") << 2 << 90 << "" << "";
+        QTest::newRow("auto low under a held high of 95 C")
+            << char(0) << hex("10 1e 12 1c 14 5f 07 09") << 4 << 18 << "18 \u00B0C" << "00 10 1e 12 1c 12 5f 07 09";
     }
 
     void rangePairRuleUsesTheHeldValue()
@@ -1797,13 +1864,24 @@ private slots:
         device->setReply(0xE0F8, hex("00 00 00 0a") + unit);
         page.refresh();
         QVERIFY(waitIdle(&page));
-        PageFixture::slideTo(page.sliders[size_t(slider)], moved);
-        QCOMPARE(page.labels[size_t(slider)]->text(), label);
+        ThreadSlider *moving = page.sliders[size_t(slider)];
+        PageFixture::slideTo(moving, moved);
+        // Stopped at the slider's end: the label says what the slider holds.
+        QCOMPARE(page.labels[size_t(slider)]->text(),
+                 label.isEmpty() ? QStringLiteral("%1 %2").arg(moving->value()).arg(unit ? "\u00B0F" : "\u00B0C")
+                                 : label);
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         page.pushButtonOk_clicked();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(messages(said), QStringList{"Success!"});
-        QCOMPARE(hexOf(sent(device, 0x1902).value(0)), saved);
+        if (saved.isEmpty()) {
+            QVERIFY(moving->value() == moving->minimum() || moving->value() == moving->maximum());
+            QCOMPARE(messages(said), QStringList{"The temperature min can not be greater than the temperature max,"
+                                                 "Please select temperature again!"});
+            QCOMPARE(sent(device, 0x1902).size(), 0);
+        } else {
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QCOMPARE(hexOf(sent(device, 0x1902).value(0)), saved);
+        }
     }
 
     // The AC's address and the slave's panel are devices on the bus: a number

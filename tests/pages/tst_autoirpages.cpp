@@ -698,7 +698,23 @@ private slots:
         QCOMPARE(sqlite(QStringLiteral("select type||':'||room_id from tbl_project_tv order by type, room_id")),
                  QStringLiteral("0:2\n0:3\n1:2"));
 
-        // A statement that fails rolls every row of the save back.
+        // The TV moved to another room: its rows are the same rows, set to
+        // that room (ids, numbers and the remote's version kept).
+        page.irCodeTableWidgetItemClicked(page.irCodeTableWidget->QTableWidget::item(1, 0));
+        auto *rooms = qobject_cast<QComboBox *>(page.irCodeTableWidget->cellWidget(1, 3));
+        QVERIFY(rooms);
+        PageFixture::pick(rooms, rooms->findData(QStringLiteral("5")));
+        page.pushButtonIRCodeComment_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));
+        QCOMPARE(sqlite(QStringLiteral("select id,universal_switch_id,universal_switch_no,type,room_id,remark from "
+                                       "tbl_project_universal_switch where device_id=2 order by id")),
+                 QStringLiteral("1|1|5|0|5|Lounge TV\n2|2|0|1|3|"));
+        QCOMPARE(sqlite(QStringLiteral("select id,type,tv_version,room_id,remark from tbl_project_remote_control "
+                                       "where device_id=2 order by id")),
+                 QStringLiteral("1|3|0|5|Lounge TV\n2|4|1|3|"));
+
+                // A statement that fails rolls every row of the save back.
         QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before update on tbl_project_remote_control "
                                                     "when new.type=4 begin select raise(abort,'no'); end")));
         const QString before = sqlite(QStringLiteral("select * from tbl_project_universal_switch"));

@@ -1031,7 +1031,7 @@ private slots:
         QCOMPARE(saved.left(2).toHex(' '), QByteArray("db 00"));
     }
 
-    // The homepage row, checked with sqlite3: replaced in one go, and kept
+    // The homepage row, checked with sqlite3: written in one go, and kept
     // whole when the project cannot be written.
     void panelHomepageRow()
     {
@@ -1057,8 +1057,8 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(page->commentEdit()->text(), QStringLiteral("Hall"));
         QVERIFY(page->homepageBox()->isChecked());
-        // The insert fails: the old row stays and the page says so.
-        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before insert on tbl_project_power_meter "
+        // The row cannot be written: it stays and the page says so.
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before update on tbl_project_power_meter "
                                                     "begin select raise(abort,'refused'); end")));
         page->commentEdit()->setText(QStringLiteral("Kitchen"));
         said.clear();

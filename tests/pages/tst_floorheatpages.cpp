@@ -605,7 +605,8 @@ private slots:
 
     // The limits as the device holds them, and the pair rule on what each
     // stands for: a limit the user left alone is its held byte, also past
-    // its slider's end (0 to 60 here).
+    // its slider's end (0 to 60 here). A pair the slider cannot keep in
+    // order (no saved bytes) is refused with nothing sent.
     void rangeLimitsAsHeld_data()
     {
         QTest::addColumn<QByteArray>("held");
@@ -621,6 +622,9 @@ private slots:
         QTest::newRow("high of 90 stepped at its end") << hex("15 5a 01 07") << 1 << 1 << "21 °C" << "60 °C" << hex("15 3c 01 07");
         QTest::newRow("low stepped past the high") << hex("15 17 01 07") << 0 << 4 << "23 °C" << "23 °C" << hex("17 17 01 07");
         QTest::newRow("high stepped under the low") << hex("15 17 01 07") << 1 << -4 << "21 °C" << "21 °C" << hex("15 15 01 07");
+        QTest::newRow("untouched low of 61") << hex("3d 5a 01 07") << -1 << 0 << "61 °C" << "90 °C" << hex("3d 5a 01 07");
+        QTest::newRow("high stepped under a held low of 61")
+            << hex("3d 5a 01 07") << 1 << -2 << "61 °C" << "60 °C" << QByteArray();
     }
 
     void rangeLimitsAsHeld()
@@ -642,8 +646,10 @@ private slots:
         device->clearRequests();
         p->rangeBlock->saveButton()->click();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(sent(device, 0xA140), QList<QByteArray>{saved});
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA140), saved.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{saved});
+        QCOMPARE(messages(said), QStringList{saved.isEmpty() ? "The temperature min can not be greater than the "
+                                                               "temperature max,Please select temperature again!"
+                                                             : "Success!"});
         // What was saved is held: the labels still say it.
         QCOMPARE(p->limitText(0), lowText);
         QCOMPARE(p->limitText(1), highText);
@@ -712,11 +718,8 @@ private slots:
                  QStringList{QStringLiteral("The number of floor heaters in the Kitchen exceeds the limit(2)!")});
         QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_air_conditioner")), QStringLiteral("2"));
 
-        // Its own row in that room: deleted first, then the lowest free number.
+        // Missing: added with the lowest free number and the heater's status.
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_air_conditioner where channel=1")));
-        QVERIFY(workDatabase.execDML(
-            QStringLiteral("insert into tbl_project_air_conditioner(air_conditioner_no,remark,subnet_id,device_id,"
-                           "channel,room_id) values(3,'Old',1,2,1,5)")));
         said.clear();
         p->projectSave->click();
         QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
@@ -724,15 +727,37 @@ private slots:
                  QStringLiteral("2|0|Bath|1|2|1|1|0|0|21|0|0|0|0|0|0|30|21|23|0|32876||5\n"
                                 "3||Other|1|9|2|||||||||||||||||5"));
 
-        // A failing insert keeps the old row.
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create trigger refuse before insert on tbl_project_air_conditioner begin select raise(abort,'no'); end")));
+        // Its row as the app editor leaves it (id 7, number 3 with 2 free,
+        // columns of its own): a save with nothing changed keeps it byte for
+        // byte, a new name sets the remark only.
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_air_conditioner where device_id=2")));
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_air_conditioner(id,air_conditioner_no,remark,subnet_id,device_id,"
+                           "channel,status,speed,high_limit,version,room_id) values(7,3,'Bath',1,2,1,0,4,'35','app',5)")));
+        const QString table = QStringLiteral("select * from tbl_project_air_conditioner order by id");
+        const QString asLeft = rows(table);
         said.clear();
+        p->projectSave->click();
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+        QCOMPARE(rows(table), asLeft);
         p->nameEdit->setText(QStringLiteral("Spa"));
+        p->projectSave->click();
+        QCOMPARE(messages(said), (QStringList{QStringLiteral("Success!"), QStringLiteral("Success!")}));
+        QCOMPARE(rows(table), QString(asLeft).replace(QStringLiteral("|Bath|"), QStringLiteral("|Spa|")));
+        QCOMPARE(rows(QStringLiteral("select id||':'||air_conditioner_no||':'||remark from tbl_project_air_conditioner "
+                                     "where device_id=2")),
+                 QStringLiteral("7:3:Spa"));
+
+        // A failing statement keeps the old row.
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "create trigger refuse before update on tbl_project_air_conditioner begin select raise(abort,'no'); end")));
+        said.clear();
+        p->nameEdit->setText(QStringLiteral("Sauna"));
         p->projectSave->click();
         QCOMPARE(messages(said), QStringList{QStringLiteral("The project could not be updated!")});
         QCOMPARE(rows(QStringLiteral("select remark from tbl_project_air_conditioner where device_id=2")),
-                 QStringLiteral("Bath"));
+                 QStringLiteral("Spa"));
+        QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
 
         // "N/A" removes the row and clears the name.
         said.clear();
