@@ -144,8 +144,18 @@ void BroadcastSocket::bindSocket()
     binding = false;
     if (!bound) {
         qDebug() << "Bind failed:" << udpSocket->errorString();
+        // Nothing is heard until the bind succeeds: the window says why.
+        emit signalsInformation(udpSocket->error() == QAbstractSocket::AddressInUseError
+                                    ? tr("Port %1 is taken by another program: nothing is heard until it is free.")
+                                          .arg(port())
+                                    : tr("Cannot listen on port %1: %2").arg(port()).arg(udpSocket->errorString()));
+        bindFailed = true;
         bindRetryTimer.start(5000);
         return;
+    }
+    if (bindFailed) {
+        bindFailed = false;
+        emit signalsInformation(tr("Listening on port %1.").arg(port()));
     }
     raiseReceiveBuffer();
     droppedBefore = droppedDatagrams();

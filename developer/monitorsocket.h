@@ -90,6 +90,7 @@ private:
     QTimer safetyTimer;
     QTimer bindRetryTimer;
     bool binding = false;
+    bool bindFailed = false;     // the window was told the port cannot be had
     quint64 droppedBefore = 0;   // the count already reported
     uchar ownSubnetId = 0;
     uchar ownDeviceId = 0;

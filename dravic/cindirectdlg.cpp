@@ -4,6 +4,7 @@
 #include "transferimage.h"
 
 #include <QThread>
+#include <QVector>
 
 namespace dravic {
 
@@ -75,13 +76,15 @@ void CIndirectDlg::backup(const TransferSettings &settings)
     QByteArray packet(Frames::packetSize, '\0');
     quint16 number = 1;
     quint16 count = 0;
-    int lastWritten = 0;
+    // The gateway pushes its packets: each is written at its own place, once,
+    // and the file is kept only when every packet up to the count arrived.
+    QVector<bool> received;
     int wait = timings.gatewayFirstWaitMs;
     for (;;) {
         if (!link.GatewayWaitData(&count, &number, reinterpret_cast<uchar *>(packet.data()),
                                   runFlag(), wait)) {
             // The last packet is waited past; a backup that got nothing failed.
-            if (number < count || file.written() == 0) {
+            if (file.written() == 0) {
                 showTimeout();
                 return;
             }
@@ -89,13 +92,17 @@ void CIndirectDlg::backup(const TransferSettings &settings)
         }
         wait = timings.gatewayNextWaitMs;
         link.GatewayAck(count, number);
-        if (number > lastWritten) {
-            if (!file.append(packet)) {
-                showMessage(QStringLiteral("Open file failed!"));
-                return;
+        if (number >= 1 && number <= count) {
+            if (received.size() < number)
+                received.resize(number);
+            if (!received.at(number - 1)) {
+                if (!file.writeAt(qint64(number - 1) * Frames::packetSize, packet)) {
+                    showMessage(QStringLiteral("Open file failed!"));
+                    return;
+                }
+                received[number - 1] = true;
+                showProgress(number, count);
             }
-            lastWritten = number;
-            showProgress(number, count);
         }
         if (!stillRunning() || number > count)
             break;
@@ -103,6 +110,19 @@ void CIndirectDlg::backup(const TransferSettings &settings)
     // Stopped by the user after a packet: no file, and nothing to report.
     if (!stillRunning())
         return;
+    // A packet that a later one passed is named; a gateway that went quiet
+    // before its last packet timed out.
+    const int arrived = received.size();
+    received.resize(qMax(int(count), arrived));
+    const int missing = received.indexOf(false);
+    if (missing >= 0 && missing < arrived) {
+        showMessage(QStringLiteral("Package %1 never arrived!").arg(missing + 1));
+        return;
+    }
+    if (missing >= 0) {
+        showTimeout();
+        return;
+    }
     if (!file.commit()) {
         showMessage(QStringLiteral("Open file failed!"));
         return;

@@ -133,6 +133,11 @@ BackupFile::~BackupFile()
 
 bool BackupFile::append(const QByteArray &data)
 {
+    return writeAt(-1, data);
+}
+
+bool BackupFile::writeAt(qint64 offset, const QByteArray &data)
+{
     if (failed)
         return false;
     if (!file) {
@@ -143,7 +148,7 @@ bool BackupFile::append(const QByteArray &data)
             return false;
         }
     }
-    if (file->write(data) != data.size()) {
+    if ((offset >= 0 && !file->seek(offset)) || file->write(data) != data.size()) {
         failed = true;
         return false;
     }

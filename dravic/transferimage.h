@@ -61,6 +61,8 @@ public:
 
     // False when the file cannot be created or written.
     bool append(const QByteArray &data);
+    // Writes at its own place, whatever arrived before it.
+    bool writeAt(qint64 offset, const QByteArray &data);
     bool commit();
     qint64 written() const { return total; }
 

@@ -71,7 +71,7 @@ void BackupFileReader::setText(const QString &text)
 }
 
 bool BackupFileReader::findLine(const QString &section, const QString &key, const QString &skip,
-                                QString &value) const
+                                QString &value, int *lineIndex) const
 {
     const auto start = sectionStart.constFind(section);
     if (start == sectionStart.constEnd())
@@ -82,6 +82,8 @@ bool BackupFileReader::findLine(const QString &section, const QString &key, cons
             return false;
         if (line.contains(key) && (skip.isEmpty() || !line.contains(skip))) {
             value = line.mid(key.size() + 1);
+            if (lineIndex)
+                *lineIndex = i;
             return true;
         }
     }
@@ -107,4 +109,60 @@ int BackupFileReader::readData(const QString &section, uchar *buffer, int capaci
     if (!findLine(section, QStringLiteral("FlashData"), QStringLiteral("LenOfFlashData"), value))
         return 0;
     return parseDecimalBytes(value, buffer, capacity, QLatin1Char(','));
+}
+
+namespace {
+
+// A whole decimal number from 0 to max (blanks around it allowed), or -1.
+qint64 checkedNumber(const QString &text, qint64 max)
+{
+    const QString digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 12)
+        return -1;
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value <= max ? value : -1;
+}
+
+} // namespace
+
+BackupFileReader::Checked BackupFileReader::readCheckedNumber(const QString &section, const QString &key,
+                                                              qint64 max) const
+{
+    Checked result;
+    int index = 0;
+    if (!findLine(section, key, QString(), result.text, &index))
+        return result;
+    result.line = index + 1;
+    result.number = checkedNumber(result.text, max);
+    result.state = result.number < 0 ? Checked::Invalid : Checked::Ok;
+    return result;
+}
+
+BackupFileReader::Checked BackupFileReader::readCheckedData(const QString &section, QByteArray &data) const
+{
+    Checked result;
+    QString value;
+    int index = 0;
+    data.clear();
+    if (!findLine(section, QStringLiteral("FlashData"), QStringLiteral("LenOfFlashData"), value, &index))
+        return result;
+    result.line = index + 1;
+    for (const QString &piece : value.split(QLatin1Char(','))) {
+        if (piece.isEmpty())
+            continue;
+        const qint64 byte = checkedNumber(piece, 255);
+        if (byte < 0) {
+            result.state = Checked::Invalid;
+            result.text = piece;
+            return result;
+        }
+        data.append(char(byte));
+    }
+    result.state = data.isEmpty() ? Checked::Missing : Checked::Ok;
+    return result;
 }

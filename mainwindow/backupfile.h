@@ -41,8 +41,24 @@ public:
     // the number stored, 0 when the section has no value.
     int readData(const QString &section, uchar *buffer, int capacity) const;
 
+    // The same look-ups for a restore, which must not send a wrapped value:
+    // a value is a whole decimal number from 0 to max, or it is refused with
+    // the line (counted from 1) and the text that holds it.
+    struct Checked
+    {
+        enum State { Ok, Missing, Invalid } state = Missing;
+        qint64 number = 0;
+        int line = 0;
+        QString text;
+    };
+    Checked readCheckedNumber(const QString &section, const QString &key, qint64 max) const;
+    // The FlashData values, each 0 to 255 (empty pieces skipped); Missing when
+    // the line holds none.
+    Checked readCheckedData(const QString &section, QByteArray &data) const;
+
 private:
-    bool findLine(const QString &section, const QString &key, const QString &skip, QString &value) const;
+    bool findLine(const QString &section, const QString &key, const QString &skip, QString &value,
+                  int *lineIndex = nullptr) const;
 
     QStringList lines;
     QHash<QString, int> sectionStart;   // the line after each section's first header

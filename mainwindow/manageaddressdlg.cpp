@@ -129,8 +129,10 @@ void ManageAddressDlg::createAddressList()
     const QStringList headers = {tr("Status"), tr("SubNetID"), tr("DeviceID"), tr("Model"), tr("Description"),
                                  tr("Mac")};
     DeviceRows::setColumns(list, headers);
-    list->setColumnEditor(ColumnSubnet, 1, 0, 255, 0, 0, 0);
-    list->setColumnEditor(ColumnDevice, 1, 0, 255, 0, 0, 0);
+    // The editors hold the range a save accepts.
+    list->setColumnEditor(ColumnSubnet, 1, 1, 254, 0, 0, 0);
+    list->setColumnEditor(ColumnDevice, 1, 1, 254, 0, 0, 0);
+    list->setTextSelectedOnOpen(true);
     list->setSortable(true);
     connect(list, &SortTableWidget::listSectionClicked, this, &ManageAddressDlg::listSectionClicked);
     connect(list, &EditListCtrl::listCtrlDataChanged, this, &ManageAddressDlg::listCtrlDataChanged);
@@ -161,6 +163,9 @@ bool ManageAddressDlg::isDuplicateMarked(const EditListCtrl *list, int row)
 
 void ManageAddressDlg::startListing(int jobNumber)
 {
+    // A new listing replaces the rows: edits not yet saved are asked about.
+    if (savesUnsavedEdits())
+        return;
     list->QTableWidget::setRowCount(0);
     total->setText(QStringLiteral("Total Devices:0"));
     seenDevices.clear();
@@ -553,24 +558,32 @@ void ManageAddressDlg::reject()
     close();
 }
 
+bool ManageAddressDlg::savesUnsavedEdits()
+{
+    if (!listEdited
+        || UserPrompt::warning(this, tr("warning"), tr("The data has been changed, do you want to save it\uFF1F"),
+                               QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return false;
+    if (list->QTableWidget::rowCount() == 0) {
+        emit signalsMessage(tr("No devices!"), InfoFailure);
+        return false;
+    }
+    QString refusal;
+    if (collectChanges(refusal))
+        startSave();
+    else
+        emit signalsMessage(refusal, InfoFailure);
+    return true;
+}
+
 void ManageAddressDlg::closeEvent(QCloseEvent *event)
 {
     threadStop();
-    if (listEdited
-        && UserPrompt::warning(this, tr("warning"), tr("The data has been changed, do you want to save it\uFF1F"),
-                               QMessageBox::Yes | QMessageBox::No)
-               == QMessageBox::Yes) {
-        if (list->QTableWidget::rowCount() > 0) {
-            QString refusal;
-            if (collectChanges(refusal))
-                startSave();
-            else
-                emit signalsMessage(refusal, InfoFailure);
-            // Stays open: the save runs, or the refusal is to be read.
-            event->ignore();
-            return;
-        }
-        emit signalsMessage(tr("No devices!"), InfoFailure);
+    if (savesUnsavedEdits()) {
+        // Stays open: the save runs, or the refusal is to be read.
+        event->ignore();
+        return;
     }
     if (isVisible())
         QDialog::reject();

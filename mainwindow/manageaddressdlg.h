@@ -72,6 +72,9 @@ private:
     void fillSubnetCombo();
     void createAddressList();
     void startListing(int jobNumber);
+    // Asks about edits not yet saved: true when the user chose to save them
+    // and their save (or the reason it was refused) is under way.
+    bool savesUnsavedEdits();
     bool collectChanges(QString &refusal);
     void startSave();
     void saveChanges();

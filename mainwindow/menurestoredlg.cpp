@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -79,39 +80,65 @@ void MenuRestoreDlg::restore()
     // The whole file is read and checked first: a file that would stop
     // half-way is refused before the device is touched.
     const QString base = QStringLiteral("[Base]");
-    const qint64 fileType = file.readNumber(base, QStringLiteral("DeviceType"));
-    if (fileType < 0)
+    using Checked = BackupFileReader::Checked;
+    const auto invalid = [](const QString &section, const QString &key, const Checked &value, qint64 max) {
+        return tr("Line %1: the %2 %3 value \"%4\" is not a number from 0 to %5!")
+            .arg(value.line).arg(section, key, value.text).arg(max);
+    };
+    constexpr qint64 anyCount = 999999999999;
+    const Checked fileType = file.readCheckedNumber(base, QStringLiteral("DeviceType"), 0xFFFF);
+    if (fileType.state == Checked::Missing)
         return fail(tr("Failed To Get Device Type!"));
-    const qint64 blockCount = file.readNumber(base, QStringLiteral("TotalQTY"));
-    if (blockCount < 0 || blockCount > BackupFile::maxBlockCount)
+    if (fileType.state == Checked::Invalid)
+        return fail(invalid(base, QStringLiteral("DeviceType"), fileType, 0xFFFF));
+    const Checked total = file.readCheckedNumber(base, QStringLiteral("TotalQTY"), anyCount);
+    if (total.state == Checked::Invalid)
+        return fail(invalid(base, QStringLiteral("TotalQTY"), total, BackupFile::maxBlockCount));
+    const qint64 blockCount = total.number;
+    if (total.state == Checked::Missing || blockCount > BackupFile::maxBlockCount)
         return fail(tr("Failed To Get TotalQTY!"));
     QVector<Block> blocks;
     blocks.reserve(int(blockCount));
     for (int n = 1; n <= blockCount; ++n) {
         const QString section = QStringLiteral("[%1]").arg(n);
-        const qint64 length = file.readNumber(section, QStringLiteral("LenOfFlashData"));
-        if (length < 0)
+        const QString lengthKey = QStringLiteral("LenOfFlashData");
+        const Checked length = file.readCheckedNumber(section, lengthKey, anyCount);
+        if (length.state == Checked::Missing)
             return fail(tr("Get the [%1] LenOfFlashData Error!").arg(n));
-        if (length > BackupFile::maxBlockData)
+        if (length.state == Checked::Invalid)
+            return fail(invalid(section, lengthKey, length, BackupFile::maxBlockData));
+        if (length.number > BackupFile::maxBlockData)
             return fail(tr("The [%1] Flash Data Is Too Long!").arg(n));
-        const qint64 flag = file.readNumber(section, QStringLiteral("FlagOfMemory"));
-        if (flag < 0)
+        const QString flagKey = QStringLiteral("FlagOfMemory");
+        const Checked flag = file.readCheckedNumber(section, flagKey, 0xFF);
+        if (flag.state == Checked::Missing)
             return fail(tr("Get the [%1] FlagOfMemory Error!").arg(n));
-        const qint64 start = file.readNumber(section, QStringLiteral("StartAddress"));
-        if (start < 0)
+        if (flag.state == Checked::Invalid)
+            return fail(invalid(section, flagKey, flag, 0xFF));
+        const QString startKey = QStringLiteral("StartAddress");
+        const Checked start = file.readCheckedNumber(section, startKey, 0xFFFFFF);
+        if (start.state == Checked::Missing)
             return fail(tr("Get the [%1] StartAddress Error!").arg(n));
-        uchar data[BackupFile::maxBlockData] = {};
-        if (file.readData(section, data, BackupFile::maxBlockData) == 0)
+        if (start.state == Checked::Invalid)
+            return fail(invalid(section, startKey, start, 0xFFFFFF));
+        QByteArray data;
+        const Checked values = file.readCheckedData(section, data);
+        if (values.state == Checked::Missing)
             return fail(tr("Get the [%1] FlashData Error!").arg(n));
+        if (values.state == Checked::Invalid)
+            return fail(invalid(section, QStringLiteral("FlashData"), values, 0xFF));
         // Exactly LenOfFlashData bytes go out; missing values are sent as 0.
-        blocks << Block{int(flag & 0xFF), int(start & 0xFFFFFF),
-                        QByteArray(reinterpret_cast<const char *>(data), int(length))};
+        const int held = data.size();
+        data.resize(int(length.number));
+        if (data.size() > held)
+            std::fill(data.begin() + held, data.end(), '\0');
+        blocks << Block{int(flag.number), int(start.number), data};
     }
 
     if (!busSocket.sendAndWait(11, remarkRead, subnetId, deviceId, nullptr, 0, 0, 3, 2000, -1))
         return fail(tr("Get Device Type (Time Out)!"));
     const int deviceType = (busSocket.reply()[19] << 8) | busSocket.reply()[20];
-    if (deviceType != fileType)
+    if (deviceType != fileType.number)
         return fail(tr("The Device Type Doesn't Match!"));
     showElapsed();
 

@@ -287,11 +287,12 @@ void Field::encode(QByteArray &record, const QVariant &value) const
         break;
     }
     case Codec::Text: {
-        const QByteArray text = TextCut::withinUtf8Bytes(value.toString(), textRoom()).toUtf8();
+        const QByteArray text = TextCut::withinUtf8Bytes(value.toString(), size).toUtf8();
         std::memcpy(bytes, text.constData(), size_t(text.size()));
-        if (nulEnded)
-            bytes[text.size()] = '\0';
-        else
+        if (nulEnded) {
+            if (text.size() < size)
+                bytes[text.size()] = '\0';
+        } else
             std::memset(bytes + text.size(), 0, size_t(size - text.size()));
         break;
     }

@@ -81,7 +81,8 @@ public:
     Field &plus(int amount);
     // Seconds on the wire, minutes on the page.
     Field &secondsAsMinutes();
-    // A text that ends in one NUL; the bytes after it go back as they were read.
+    // A text of the whole width that, when shorter, ends in one NUL; the
+    // bytes after that NUL go back as they were read.
     Field &endsWithNul();
     // A text whose reply may end before it: no bytes are an empty text.
     Field &mayBeEmpty();
@@ -110,8 +111,6 @@ public:
     Codec codec() const { return kind; }
     int offset() const { return start; }
     int width() const { return size; }
-    // The bytes a text takes: a text ending in a NUL leaves one for it.
-    int textRoom() const { return nulEnded ? size - 1 : size; }
     int end() const { return start + size; }
     int minimum() const { return low; }
     int maximum() const { return high; }

@@ -29,7 +29,7 @@ public:
         , edit(new ThreadLineEdit(parent))
     {
         if (field.codec() == Field::Codec::Text) {
-            TextCut::capUtf8Bytes(edit, field.textRoom());
+            TextCut::capUtf8Bytes(edit, field.width());
             // A read may fill every byte (no NUL among them), and shows so.
             edit->setMaxLength(field.width());
         } else if (field.isNumber()) {

@@ -115,6 +115,8 @@ void EditListCtrl::openCellEditor(int row, int column)
     }
     if (validator)
         editor->setValidator(validator);
+    if (selectOnOpen)
+        editor->selectAll();
 
     descriptor.editor = editor;
     descriptor.cell = QPersistentModelIndex(model()->index(row, column));

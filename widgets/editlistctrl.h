@@ -39,6 +39,9 @@ public:
     void setColumnEditor(int column, uchar numeric, int min, int max, int maxLength, uchar spare, uchar hex);
 
     void openCellEditor(int row, int column);
+    // An editor that opens with its text selected takes what is typed in
+    // place of the value, not after it.
+    void setTextSelectedOnOpen(bool selected) { selectOnOpen = selected; }
     // The editor over (row, column), if any: its text goes into that cell and
     // the editor goes; no signal. An editor over another row is left alone.
     void commitCellEditor(int row, int column);
@@ -72,6 +75,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool selectOnOpen = false;
     struct ColumnDescriptor
     {
         // Cleared by itself should the table drop the editor with its row.

@@ -39,6 +39,7 @@ ChannelSchedulePage::ChannelSchedulePage(const Member &declared, QWidget *parent
     selectGrid->addWidget(new QLabel(tr("Schedule:"), this), 1, 0);
     selectGrid->addWidget(scheduleCombo, 1, 1);
     selectGrid->setRowStretch(1, 0);
+    addSelector(scheduleCombo);
 
     editor = new ScheduleEditor(this);
     editor->setJobRunning([this] { return isThreadRunning(); });

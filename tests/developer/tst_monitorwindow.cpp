@@ -21,6 +21,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTextEdit>
+#include <QUdpSocket>
 #include <QValidator>
 #include <QtTest>
 
@@ -140,6 +141,27 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Command Test For Dododazuv(Local Network)"));
         QCOMPARE(w->packetSequence, 0);
         QVERIFY(status(*w).isEmpty());
+    }
+
+    // Another program holding the bus port: the window says so, and says
+    // so again once the port is free and the monitor listens.
+    void portTakenIsShown()
+    {
+        Monitor::monitorSocket.closeSocket();
+        // The closed socket lets the port go when it is deleted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QUdpSocket holder;
+        QVERIFY(holder.bind(QHostAddress(QStringLiteral("127.0.0.1")), TestEnv::busPort(),
+                            QUdpSocket::DontShareAddress));
+        auto w = window();
+        QVERIFY(!Monitor::monitorSocket.isBound());
+        const QString port = QString::number(TestEnv::busPort());
+        QCOMPARE(status(*w),
+                 QStringLiteral("Port %1 is taken by another program: nothing is heard until it is free.").arg(port));
+        holder.close();
+        Monitor::monitorSocket.bindSocket();
+        QVERIFY(Monitor::monitorSocket.isBound());
+        QCOMPARE(status(*w), QStringLiteral("Listening on port %1.").arg(port));
     }
 
     void restoresSettings()

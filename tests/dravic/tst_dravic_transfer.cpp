@@ -252,7 +252,8 @@ private slots:
     void gatewayStopsAskingEarly();
     void stopSendsTheGatewayStop();
     void gatewayBackup();
-    void emptyGatewayBackupFails();
+    void gatewayBackupPushOrder_data();
+    void gatewayBackupPushOrder();
     void refusedImages_data();
     void refusedImages();
 
@@ -1060,14 +1061,40 @@ void DravicTransferTest::gatewayBackup()
     QCOMPARE(acks.at(3), toolFrame(true, 0xFDFD, 0x2026, gatewaySubnet, gatewayDevice, hex("02 01 02 00 03 00 03")));
 }
 
-void DravicTransferTest::emptyGatewayBackupFails()
+void DravicTransferTest::gatewayBackupPushOrder_data()
 {
+    QTest::addColumn<QList<int>>("pushed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing pushed") << QList<int>{} << "Update timeout!";
+    QTest::newRow("quiet after packet 1") << QList<int>{1} << "Update timeout!";
+    QTest::newRow("packet 2 skipped") << QList<int>{1, 3} << "Package 2 never arrived!";
+    QTest::newRow("packet 1 skipped") << QList<int>{2, 3} << "Package 1 never arrived!";
+    QTest::newRow("out of order") << QList<int>{1, 3, 2} << "Backup successfully!";
+}
+
+void DravicTransferTest::gatewayBackupPushOrder()
+{
+    QFETCH(QList<int>, pushed);
+    QFETCH(QString, message);
     NetPeer gateway(peerAddress, ::CUdpLink::busPort());
+    const QByteArray object = pattern(3 * 1024, 5);
+    const auto packet = [&](int k) {
+        QByteArray body;
+        body.append(char(0x02)).append(char(1)).append(char(2));
+        appendWord(body, quint16(k));
+        appendWord(body, 3);
+        body += object.mid((k - 1) * 1024, 1024);
+        return gatewayReply(body);
+    };
+    int next = 0;
     gateway.onFrame = [&](const QByteArray &frame) {
         if (isGatewayRequest(frame, 0x00))
             gateway.send(gatewayReply(hex("00 F8")));
+        // Each acknowledgement (and the start) brings the next pushed packet.
+        if ((isGatewayRequest(frame, 0x00) || isGatewayRequest(frame, 0x02)) && next < pushed.size())
+            gateway.send(packet(pushed.at(next++)));
     };
-    const QString receive = writeFile(QStringLiteral("empty-backup.bin"), QByteArray("good old backup"));
+    const QString receive = writeFile(QStringLiteral("pushed-backup.bin"), QByteArray("good old backup"));
     CIndirectDlg page;
     page.timings = fastTimings();
     Choice choice;
@@ -1078,8 +1105,12 @@ void DravicTransferTest::emptyGatewayBackupFails()
     choice.receive = receive;
     configure(page, choice);
     QVERIFY(runToEnd(page));
-    QCOMPARE(page.messages(), QStringList{QStringLiteral("Update timeout!")});
-    QCOMPARE(readFile(receive), QByteArray("good old backup"));
+
+    QCOMPARE(page.messages(), QStringList{message});
+    if (message == QLatin1String("Backup successfully!"))
+        QCOMPARE(readFile(receive), object);
+    else // a failed backup leaves the earlier file as it was
+        QCOMPARE(readFile(receive), QByteArray("good old backup"));
 }
 
 void DravicTransferTest::refusedImages_data()

@@ -158,6 +158,14 @@ class TestAddressDlg : public QObject
         return !dialog.isThreadRunning() && dialog.addressList()->QTableWidget::rowCount() == rows;
     }
 
+    // Shown large enough for a cell to be clicked, then listed by MAC.
+    bool listOnScreen(ManageAddressDlg &dialog, int rows)
+    {
+        dialog.resize(1400, 700);
+        dialog.show();
+        return QTest::qWaitForWindowExposed(&dialog) && listByMac(dialog, 0, rows);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -278,8 +286,15 @@ private slots:
         const int row = rowOf(list, "1", mac.isEmpty() ? "8" : "5", mac);
         QVERIFY(row >= 0);
         const QString old = cell(list, row, 2);
-        edit(list, row, 1, subnet);
-        edit(list, row, 2, device.isEmpty() ? QStringLiteral("77") : device);
+        // The editors hold 1 to 254: 255 reaches a cell only past them, and
+        // the save still refuses it.
+        const auto put = [&](int column, const QString &text) {
+            edit(list, row, column, text == QLatin1String("255") ? QStringLiteral("77") : text);
+            if (text == QLatin1String("255"))
+                list->QTableWidget::item(row, column)->setText(text);
+        };
+        put(1, subnet);
+        put(2, device.isEmpty() ? QStringLiteral("77") : device);
         if (device.isEmpty())
             edit(list, row, 2, old);
         dialog.pushButtonSave_clicked();
@@ -342,10 +357,7 @@ private slots:
         c->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
         c->setReplySource(addressByMac, 1, 17);
         ManageAddressDlg dialog;
-        dialog.resize(1400, 700);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(listByMac(dialog, 0, 3));
+        QVERIFY(listOnScreen(dialog, 3));
         EditListCtrl *list = dialog.addressList();
         list->sortItems(2);
         const int row = rowOf(list, "1", "7", macText(3));
@@ -360,6 +372,35 @@ private slots:
         QCOMPARE(contentsOf(a, addressByMac).size(), 1);
         QCOMPARE(listed(list), QStringList({"1-17 " + macText(3) + " 0", "1-5 " + macText(1) + " 0",
                                             "1-6 " + macText(2) + " 0"}));
+    }
+
+    // A value typed into a freshly opened DeviceID editor replaces the one
+    // shown, and the editor holds the range a save accepts.
+    void typingReplacesTheShownValue_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("77 over 40") << "77" << "77";
+        QTest::newRow("above 254") << "300" << "254";
+        QTest::newRow("broadcast 255") << "255" << "254";
+    }
+
+    void typingReplacesTheShownValue()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Bus bus;
+        bus.add(1, 40, mac(1));
+        ManageAddressDlg dialog;
+        QVERIFY(listOnScreen(dialog, 1));
+        EditListCtrl *list = dialog.addressList();
+        QLineEdit *editor = PageFixture::openCellEditor(list, 0, 2);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("40"));
+        QTest::keyClicks(editor, typed);
+        QCOMPARE(editor->text(), shown);
+        list->commitCellEditor(0, 2);
+        QCOMPARE(cell(list, 0, 2), shown);
     }
 
     void detectMode_data()
@@ -406,15 +447,21 @@ private slots:
         QCOMPARE(dialog.addressesChanged, confirm);
     }
 
-    void closingAfterAnEdit_data()
+    // Closing, and Search, which replaces the list, ask about an edit not
+    // yet saved: No closes or lists anew, Yes saves the edit.
+    void leavingAnEdit_data()
     {
+        QTest::addColumn<bool>("search");
         QTest::addColumn<bool>("save");
-        QTest::newRow("no") << false;
-        QTest::newRow("yes") << true;
+        QTest::newRow("close, no") << false << false;
+        QTest::newRow("close, yes") << false << true;
+        QTest::newRow("search, no") << true << false;
+        QTest::newRow("search, yes") << true << true;
     }
 
-    void closingAfterAnEdit()
+    void leavingAnEdit()
     {
+        QFETCH(bool, search);
         QFETCH(bool, save);
         Bus bus;
         SimDevice *device = bus.add(1, 5, mac(1));
@@ -425,13 +472,21 @@ private slots:
         QVERIFY(listByMac(dialog, 0, 1));
         edit(dialog.addressList(), 0, 2, QStringLiteral("25"));
         answerAll(save ? QMessageBox::Yes : QMessageBox::No);
-        dialog.close();
+        if (search)
+            dialog.pushButtonSearch_clicked();
+        else
+            dialog.close();
+        QCOMPARE(UserPrompt::asked().size(), 1);
         QCOMPARE(UserPrompt::asked().first().text,
                  QStringLiteral("The data has been changed, do you want to save it\uFF1F"));
-        QCOMPARE(dialog.isVisible(), save);
+        QCOMPARE(dialog.isVisible(), save || search);
+        if (search && !save)
+            dialog.pushButtonStop_clicked();
         QVERIFY(waitIdle(dialog));
         QCOMPARE(device->requestCount(addressByMac), save ? 1 : 0);
         QCOMPARE(dialog.addressesChanged, save);
+        if (search && save)
+            QCOMPARE(listed(dialog.addressList()), QStringList{"1-25 " + macText(1) + " 0"});
     }
 };
 

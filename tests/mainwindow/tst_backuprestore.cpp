@@ -315,10 +315,10 @@ private slots:
                                            "FlashData=1,2\n[2]\nLenOfFlashData=2\nFlagOfMemory=6\nStartAddress=1\n"
                                            "FlashData=1,2,3\n"
                                         << 2 << QStringList{"000105010000" "01020000", "000206000001" "0102"};
-        QTest::newRow("no data, 256, empty pieces, CRLF")
-            << "TotalQTY=2\r\n[2]\r\nLenOfFlashData=3\r\nFlagOfMemory=0\r\nStartAddress=0\r\nFlashData=256,,7,9\r\n"
-               "[1]\r\nFlashData=0\r\nLenOfFlashData=0\r\nFlagOfMemory=260\r\nStartAddress=16777217\r\n"
-            << 2 << QStringList{"000104000001", "000200000000" "000709"};
+        QTest::newRow("no data, top values, empty pieces, CRLF")
+            << "TotalQTY=2\r\n[2]\r\nLenOfFlashData=3\r\nFlagOfMemory=0\r\nStartAddress=0\r\nFlashData=255,,7,9\r\n"
+               "[1]\r\nFlashData=0\r\nLenOfFlashData=0\r\nFlagOfMemory=255\r\nStartAddress=16777215\r\n"
+            << 2 << QStringList{"0001ffffffff", "000200000000" "ff0709"};
         QTest::newRow("first of two keys wins") << "TotalQTY=1\n[1]\nLenOfFlashData=1\nLenOfFlashData=2\n"
                                                    "FlagOfMemory=1\nStartAddress=2\nFlashData=9\nFlashData=8,8\n"
                                                 << 1 << QStringList{"000101000002" "09"};
@@ -365,9 +365,29 @@ private slots:
         QTest::newRow("no data") << base + "TotalQTY=1\n[1]\nLenOfFlashData=0\nFlagOfMemory=0\nStartAddress=0\n"
                                            "FlashData=\n"
                                  << "Get the [1] FlashData Error!";
-        QTest::newRow("negative") << base + "TotalQTY=1\n[1]\nLenOfFlashData=1\nFlagOfMemory=-1\nStartAddress=0\n"
-                                            "FlashData=1\n"
-                                  << "Get the [1] FlagOfMemory Error!";
+        // A value the wire cannot carry is refused, naming its line (the
+        // base section takes lines 1 and 2, TotalQTY line 3).
+        const QString total1 = base + "TotalQTY=1\n[1]\n";
+        QTest::newRow("negative flag") << total1 + "LenOfFlashData=1\nFlagOfMemory=-1\nStartAddress=0\nFlashData=1\n"
+                                       << "Line 6: the [1] FlagOfMemory value \"-1\" is not a number from 0 to 255!";
+        QTest::newRow("flag 256") << total1 + "LenOfFlashData=1\nFlagOfMemory=256\nStartAddress=0\nFlashData=1\n"
+                                  << "Line 6: the [1] FlagOfMemory value \"256\" is not a number from 0 to 255!";
+        QTest::newRow("address 16777216")
+            << total1 + "LenOfFlashData=1\nFlagOfMemory=0\nStartAddress=16777216\nFlashData=1\n"
+            << "Line 7: the [1] StartAddress value \"16777216\" is not a number from 0 to 16777215!";
+        QTest::newRow("data 300") << total1 + "LenOfFlashData=3\nFlagOfMemory=0\nStartAddress=0\nFlashData=1,300,3\n"
+                                  << "Line 8: the [1] FlashData value \"300\" is not a number from 0 to 255!";
+        QTest::newRow("data -1") << total1 + "LenOfFlashData=1\nFlagOfMemory=0\nStartAddress=0\nFlashData=-1\n"
+                                 << "Line 8: the [1] FlashData value \"-1\" is not a number from 0 to 255!";
+        QTest::newRow("data abc") << total1 + "LenOfFlashData=1\nFlagOfMemory=0\nStartAddress=0\nFlashData=abc\n"
+                                  << "Line 8: the [1] FlashData value \"abc\" is not a number from 0 to 255!";
+        QTest::newRow("length abc") << total1 + "LenOfFlashData=abc\nFlagOfMemory=0\nStartAddress=0\nFlashData=1\n"
+                                    << "Line 5: the [1] LenOfFlashData value \"abc\" is not a number from 0 to 238!";
+        QTest::newRow("count 2x") << base + "TotalQTY=2x\n" + block1
+                                  << "Line 3: the [Base] TotalQTY value \"2x\" is not a number from 0 to 65535!";
+        QTest::newRow("damaged second block")
+            << base + "TotalQTY=2\n" + block1 + "[2]\nLenOfFlashData=1\nFlagOfMemory=0\nStartAddress=0\nFlashData=9,1e3\n"
+            << "Line 13: the [2] FlashData value \"1e3\" is not a number from 0 to 255!";
         QTest::newRow("key of another section") << base + "TotalQTY=1\n[1]\nLenOfFlashData=1\nFlagOfMemory=0\n"
                                                           "[2]\nStartAddress=0\nFlashData=1\n"
                                                 << "Get the [1] StartAddress Error!";

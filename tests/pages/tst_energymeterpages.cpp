@@ -367,6 +367,47 @@ private slots:
         QCOMPARE(int(sent(device, 0x2010, 0xBD).value(0).at(3 + 6)), 7);
     }
 
+    // The comment (20 bytes) and the price unit (4) take their whole width:
+    // a full text goes with no NUL, a shorter one with one zero byte and the
+    // rest of its field as read.
+    void meterTextsTakeTheirWholeWidth_data()
+    {
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QByteArray>("commentBytes");
+        QTest::addColumn<QByteArray>("unitBytes");
+        QTest::newRow("full width") << "ABCDEFGHIJKLMNOPQRST" << "EURO"
+                                    << QByteArray("ABCDEFGHIJKLMNOPQRST") << QByteArray("EURO");
+        QTest::newRow("shorter") << "Hall" << "kW" << QByteArray("Hall\0\xff", 6).leftJustified(20, '\xff')
+                                 << QByteArray("kW\0\0", 4);
+    }
+
+    void meterTextsTakeTheirWholeWidth()
+    {
+        QFETCH(QString, comment);
+        QFETCH(QString, unit);
+        QFETCH(QByteArray, commentBytes);
+        QFETCH(QByteArray, unitBytes);
+        auto page = openRead();
+        Block *meter = page->parameters();
+        const int commentField = 1;
+        const int unitField = 7;
+        PageFixture::typeInto(meter->widgetAs<QLineEdit>(commentField), comment);
+        PageFixture::typeInto(meter->widgetAs<QLineEdit>(unitField), unit);
+        QCOMPARE(meter->widgetAs<QLineEdit>(commentField)->text(), comment);
+        QCOMPARE(meter->widgetAs<QLineEdit>(unitField)->text(), unit);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        const QByteArray saved = sent(device, 0x2010, 0xBD).value(0).mid(3);
+        QCOMPARE(saved.mid(81, 20).toHex(' '), commentBytes.toHex(' '));
+        QCOMPARE(saved.mid(7, 4).toHex(' '), unitBytes.toHex(' '));
+        // The byte after each field is the next field's own.
+        QCOMPARE(saved.mid(11).left(70).toHex(' '), gateway.parameters[0].mid(11, 70).toHex(' '));
+    }
+
     // Prices show three decimals, as the panel's do; left as shown they go
     // back as read, a typed one as typed.
     void gatewayPricesShowThreeDecimals()

@@ -967,6 +967,30 @@ private slots:
         QCOMPARE(sent(device, 0x2024).size(), 0);
     }
 
+    // The schedule selector holds still during the first read: a key pressed
+    // on it then changes nothing, and the read shows schedule 1.
+    void theScheduleSelectorWaitsForTheFirstRead()
+    {
+        records = hex("00 00 80 01 01 01 00 7f 64");
+        answer(424);
+        device->setReplyDelay(200);
+        std::unique_ptr<ChannelSchedulePage> opened = create("LightScheduleTemplate0");
+        opened->setDeviceContext(1, 2, 424, QStringLiteral("1-2-Module"), QStringLiteral("X"), QString());
+        opened->show();
+        opened->refresh();
+        auto shown = probe(opened.get());
+        QVERIFY(opened->isThreadRunning());
+        QVERIFY(!shown->scheduleCombo->isEnabled());
+        shown->scheduleCombo->setFocus();
+        QTest::keyClick(shown->scheduleCombo, Qt::Key_End);
+        QVERIFY(waitIdle(opened.get()));
+        device->setReplyDelay(0);
+        QVERIFY(shown->scheduleCombo->isEnabled());
+        QCOMPARE(shown->scheduleCombo->currentIndex(), 0);
+        QCOMPARE(shown->editor->title(), QStringLiteral("Schedule 1"));
+        QCOMPARE(column(shown->scheduleTable, 2), (QStringList{"Enable", "Disable"}));
+    }
+
     void saveHitsTheScheduleShownAfterASortAndAScheduleChange()
     {
         channels = 3;

@@ -129,6 +129,8 @@ private slots:
                               << QByteArray();
         QTest::newRow("text with 0xFF fill") << Field::text(0, 4) << hex("4869ffff") << QVariant(QStringLiteral("Hi"))
                                              << hex("48690000");
+        QTest::newRow("text ending in one NUL fills its width")
+            << Field::text(0, 4).endsWithNul() << QByteArray("abcd") << QVariant(QStringLiteral("abcd")) << QByteArray();
         QTest::newRow("text ending in one NUL keeps the rest")
             << Field::text(0, 6).endsWithNul() << QByteArray("ab\0XYZ", 6) << QVariant(QStringLiteral("ab"))
             << QByteArray();
@@ -155,8 +157,13 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("text cut at a character boundary")
             << Field::text(0, 4) << QVariant(QString::fromUtf8("aaa\xc3\xa9")) << QByteArray::fromHex("61616100");
-        QTest::newRow("text with NUL keeps a byte for it")
-            << Field::text(0, 4).endsWithNul() << QVariant(QStringLiteral("abcd")) << QByteArray::fromHex("61626300");
+        QTest::newRow("text with NUL at full width has none")
+            << Field::text(0, 4).endsWithNul() << QVariant(QStringLiteral("abcd")) << QByteArray::fromHex("61626364");
+        QTest::newRow("shorter text with NUL gets one zero byte")
+            << Field::text(0, 4).endsWithNul() << QVariant(QStringLiteral("ab")) << QByteArray::fromHex("61620000");
+        QTest::newRow("text with NUL cut at a character boundary")
+            << Field::text(0, 4).endsWithNul() << QVariant(QString::fromUtf8("aaa\xc3\xa9"))
+            << QByteArray::fromHex("61616100");
         QTest::newRow("short address") << Field::ipv4(0) << QVariant(QStringLiteral("10.1"))
                                        << QByteArray::fromHex("0a010000");
         QTest::newRow("address number keeps its low byte")

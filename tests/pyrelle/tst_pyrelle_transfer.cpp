@@ -7,6 +7,7 @@
 #include "ciapindirectdlg.h"
 #include "ciapnetdlg.h"
 #include "devicetypetable.h"
+#include "halvic.h"
 #include "iaptransfer.h"
 #include "pyrelleglobals.h"
 #include "textutil.h"
@@ -43,6 +44,43 @@ QStringList messages(const CIAPPageDlg &page)
             texts << line.mid(arrow + 3);
     }
     return texts;
+}
+
+// Packages A, B and C of a device as the packer makes them for the image of
+// path, sent as the blocks sent (the area past the file is random): what a
+// restore writes back.
+std::array<QByteArray, 3> packedFor(const std::array<QByteArray, 3> &packages, const QString &path,
+                                    const QByteArray &sent)
+{
+    QByteArray image(HALVIC_MAX_FILE_SIZE + 1, '\0');
+    uint32_t imageStart = 0, appStart = 0, fileSize = 0, areaKb = 0, type = 0, size = 0, device = 0, encrypt = 0;
+    uint32_t version[6] = {};
+    std::array<QByteArray, 3> packed;
+    if (!Decrypt_IAP_STM_Agent(nullptr, QFile::encodeName(path).constData(), &imageStart, &appStart, &fileSize,
+                               &areaKb, &type, &size, &device, &encrypt,
+                               reinterpret_cast<uchar *>(image.data()), uint32_t(image.size()), version))
+        return packed;
+    image.replace(int(appStart - imageStart), sent.size(), sent);
+    QByteArray area(int(HALVIC_PACKAGE_AREA_SIZE), '\0');
+    for (int i = 0; i < 3; ++i)
+        area.replace(i * int(HALVIC_PACKAGE_SLOT_SIZE), packages[size_t(i)].size(), packages[size_t(i)]);
+    uint32_t lengths[3] = {};
+    if (!Encrypt_IAP_STM_Agent(nullptr, reinterpret_cast<uchar *>(area.data()), uint32_t(area.size()), lengths,
+                               encrypt, device, HALVIC_LAYOUT_PACKAGE, imageStart, type, size,
+                               reinterpret_cast<uchar *>(image.data()), uint32_t(image.size()), 0))
+        return packed;
+    for (int i = 0; i < 3; ++i)
+        packed[size_t(i)] = area.mid(i * int(HALVIC_PACKAGE_SLOT_SIZE), int(lengths[i]));
+    return packed;
+}
+
+// Package C without its time record and its own CRC and sum, which cover it.
+QByteArray withoutTime(const QByteArray &maskedC)
+{
+    QByteArray c = peers::maskPackage(maskedC);
+    c.replace(32, 8, QByteArray(8, '\0'));
+    c.replace(128, 12, QByteArray(12, '\0'));
+    return c;
 }
 
 void choose(CIAPPageDlg &page, int id, int index)
@@ -288,15 +326,28 @@ void PyrelleTransferTest::firmwareRestore()
     QCOMPARE(bench.device.operations.first(), quint16(0x000E));
     QCOMPARE(bench.device.operations.at(1), quint16(0xA154));
     QCOMPARE(bench.device.writtenOrder, QList<int>({1, 2, 3}));
-    for (int i = 0; i < 3; ++i) {
-        QCOMPARE(bench.device.written[size_t(i)].size(), 528);
-        QVERIFY(bench.device.written[size_t(i)] != bench.device.packages[size_t(i)]);
-    }
     QCOMPARE(bench.device.blockOrder.size(), 24);
     QByteArray sent;
     for (int k = 1; k <= 24; ++k)
         sent += bench.device.blocks.value(k);
     QCOMPARE(sent.left(firmwareImage.size()), firmwareImage);
+
+    // Package A as the STM8 packing gives it: the device's own bytes with
+    // the big-endian CRC of each 1 KB block sent at bytes 32 to 79.
+    const QByteArray *written = bench.device.written.data();
+    QByteArray a = peers::maskPackage(bench.device.packages[0]);
+    for (int k = 0; k < 24; ++k) {
+        const quint16 crc = quint16(Crc(sent.constData() + k * 1024, 1024));
+        a[32 + 2 * k] = char(crc >> 8);
+        a[33 + 2 * k] = char(crc & 0xFF);
+    }
+    QCOMPARE(written[0].toHex(' '), peers::maskPackage(a).toHex(' '));
+    // All three as packed for this image and these packages.
+    const std::array<QByteArray, 3> packed = packedFor(bench.device.packages, firmwareFile, sent);
+    QCOMPARE(packed[0].size(), 528);
+    QCOMPARE(written[0].toHex(' '), packed[0].toHex(' '));
+    QCOMPARE(written[1].toHex(' '), packed[1].toHex(' '));
+    QCOMPARE(withoutTime(written[2]).toHex(' '), withoutTime(packed[2]).toHex(' '));
 
     // The copies for the main dialog: reply frames, or datagrams on the IP route.
     QCOMPARE(bench.captured.keys(), QList<int>({1, 2, 3}));
