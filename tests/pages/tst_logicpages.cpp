@@ -86,6 +86,14 @@ class TestLogicPages : public QObject
         return saves.size() == 2 ? saves.at(1) : nullptr;
     }
 
+    // Block 1: valid, flag A 201 ("Door") on (bit 0x0008), AND.
+    void doorBlock()
+    {
+        logic.records[0] = hex("13 00 00 01 01 00 80 08 01 00 00 00 00 00 00 00 00 c9 01 00 00 00 00 00 00 00 00"
+                               " 00 00 00");
+        logic.flagComments.insert(201, QByteArray("Door").leftJustified(20, '\0'));
+    }
+
     PageUnderTest openRead(const QString &name)
     {
         PageUnderTest t = makePage(name);
@@ -487,10 +495,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_universal_switch(universal_switch_id,remark,subnet_id,device_id,"
             "universal_switch_no,type,room_id) values(1,'Other',1,9,201,6,3),(5,'Door',1,2,201,6,3)")));
-        // Block 1: valid, flag A 201 on (bit 0x0008), AND.
-        logic.records[0] = hex("13 00 00 01 01 00 80 08 01 00 00 00 00 00 00 00 00 c9 01 00 00 00 00 00 00 00 00"
-                               " 00 00 00");
-        logic.flagComments.insert(201, QByteArray("Door").leftJustified(20, '\0'));
+        doorBlock();
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
         QCOMPARE(t.flag(0)->room->currentData().toInt(), 3);
         const int digitalInput1[] = {1, 1};
@@ -520,11 +525,12 @@ private slots:
         QCOMPARE(sent(device, 0x2024, 0x13).value(0).toHex(' '),
                  QByteArray("13 00 00 01 01 00 88 08 01 00 00 00 00 00 01 00 00 c9 01 00 00 00 00 00 00 00 00 00"
                             " 00 00"));
-        QCOMPARE(projectRows(databasePath), (QStringList{"1|Other|1|9|201|6|3", "2|Door|1|2|201|6|3"}));
+        QCOMPARE(projectRows(databasePath), (QStringList{"1|Other|1|9|201|6|3", "5|Door|1|2|201|6|3"}));
     }
 
     // The flags of a block in the project: one row per flag number with a
-    // room, written at once; a failed statement leaves the rows as they were.
+    // room, kept in place by its number, written at once; a failed statement
+    // leaves the rows as they were.
     void flagRows_data()
     {
         QTest::addColumn<bool>("valid");
@@ -534,10 +540,10 @@ private slots:
         QTest::addColumn<QString>("message");
         // Row 1 is another device's; row 5 an old one of this device's flag 201.
         QTest::newRow("one row per flag")
-            << true << 202 << false << QStringList{"1|Other|1|9|201|6|3", "2|Door|1|2|201|6|3", "3|Sink|1|2|202|6|4"}
+            << true << 202 << false << QStringList{"1|Other|1|9|201|6|3", "2|Sink|1|2|202|6|4", "5|Door|1|2|201|6|3"}
             << "Success!";
         QTest::newRow("one number for both")
-            << true << 201 << false << QStringList{"1|Other|1|9|201|6|3", "2|Door|1|2|201|6|3"} << "Success!";
+            << true << 201 << false << QStringList{"1|Other|1|9|201|6|3", "5|Door|1|2|201|6|3"} << "Success!";
         QTest::newRow("invalid block") << false << 202 << false << QStringList{"1|Other|1|9|201|6|3"} << "Success!";
         QTest::newRow("rolled back")
             << true << 202 << true << QStringList{"1|Other|1|9|201|6|3", "5|Old|1|2|201|6|3"}
@@ -586,6 +592,44 @@ private slots:
         // Flag B on flag A's number takes flag A's room.
         if (numberB == 201)
             QCOMPARE(t.flag(1)->room->currentData().toInt(), 3);
+    }
+
+    // A flag's row as the app editor leaves it (its id and number not the
+    // lowest free) stays byte for byte through a read and an untouched Save;
+    // a renumbered flag takes its row along, and a touched room changes only
+    // that column, always with the same id.
+    void flagRowKeptInPlace()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(11,7,'Door',1,2,201,6,3),(12,8,'Porch',1,2,205,6,4)")));
+        doorBlock();
+        const QString seeded = TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%"));
+        const auto idRows = [this] {
+            return TestEnv::sqliteSays(databasePath, QStringLiteral(
+                "select id,universal_switch_id,remark,universal_switch_no,room_id from tbl_project_universal_switch "
+                "order by id"));
+        };
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        QCOMPARE(t.flag(0)->room->currentData().toInt(), 3);
+        QCOMPARE(TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%")), seeded);
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%")), seeded);
+
+        // Flag A to 205: its row moves there, what stood at 205 goes.
+        const int renumbered[] = {1, 205, 1};
+        LogicSim::enter(t.flag(0), renumbered);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(idRows(), QStringLiteral("11|7|Door|205|3"));
+        PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(4));
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(idRows(), QStringLiteral("11|7|Door|205|4"));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));
     }
 
     // A valid block's checked flag with a room needs a comment; nothing is sent.
