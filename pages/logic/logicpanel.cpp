@@ -238,6 +238,8 @@ void LogicPanel::fillRooms()
             continue;
         for (int i = 0; i < names.size(); ++i)
             flagItem->room->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+        // Its mark tells the user's own "N/A" from a room the list cannot show.
+        UserMark::watch(flagItem->room);
     }
 }
 
@@ -539,6 +541,7 @@ void LogicPanel::captureInputs(int job)
             heldFlagBlock != 0 && heldFlagBlock == logicNumber() ? heldFlagNumber[which] : in.flagNumber[which];
         in.flagChecked[which] = flags[which]->checkBox()->isChecked();
         in.room[which] = roomOf(which);
+        in.roomPicked[which] = UserMark::isMarked(flags[which]->room);
     }
     for (int index = 0; index < 2; ++index) {
         if (inputs[index]) {
@@ -1088,6 +1091,10 @@ bool LogicPanel::readEditCondition()
     onGui([this, rooms] {
         selectRoom(0, rooms[0]);
         selectRoom(1, rooms[1]);
+        for (LogicFlagItem *flagItem : flags) {
+            if (flagItem)
+                UserMark::clear(flagItem->room);
+        }
     });
     if (twoParts) {
         if (!fetchLaterRecord(record))
@@ -1366,6 +1373,9 @@ bool LogicPanel::registerFlagSwitches(bool valid)
                 continue;
             const int number = in.flagNumber[which];
             const int held = in.heldFlagNumber[which];
+            // "N/A" shown for a room the list cannot show leaves the rows alone.
+            if (valid && in.flagChecked[which] && in.room[which] <= 0 && !in.roomPicked[which])
+                continue;
             if (!keeps(which)) {
                 // The flag is no more in use: its rows go, unless the other
                 // flag stands on the number.

@@ -632,6 +632,73 @@ private slots:
         QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));
     }
 
+    // Both flags renumbered: each row follows its flag with its id, also
+    // onto the number the other flag leaves; flags that traded numbers keep
+    // the rows where they stand, each taking the other's comment and room.
+    void renumberedFlagsKeepTheirRows_data()
+    {
+        QTest::addColumn<int>("numberA");
+        QTest::addColumn<int>("numberB");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("traded") << 202 << 201 << "11|7|Sink|201|4\n12|8|Door|202|3";
+        QTest::newRow("B onto A's old number") << 203 << 201 << "11|7|Door|203|3\n12|8|Sink|201|4";
+        QTest::newRow("A onto B's old number") << 202 << 203 << "11|7|Door|202|3\n12|8|Sink|203|4";
+    }
+
+    void renumberedFlagsKeepTheirRows()
+    {
+        QFETCH(int, numberA);
+        QFETCH(int, numberB);
+        QFETCH(QString, rows);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(11,7,'Door',1,2,201,6,3),(12,8,'Sink',1,2,202,6,4)")));
+        logic.status[1] = 1;
+        logic.records[1][17] = char(201);
+        logic.records[1][19] = char(202);
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        clickRow(t, 1);
+        QVERIFY(waitIdle(t.page.get()));
+        const int a[] = {1, numberA, 1};
+        const int b[] = {1, numberB, 1};
+        LogicSim::enter(t.flag(0), a);
+        LogicSim::enter(t.flag(1), b);
+        LogicSim::typeComment(t.flag(0), QStringLiteral("Door"));
+        LogicSim::typeComment(t.flag(1), QStringLiteral("Sink"));
+        PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(3));
+        PageFixture::pick(t.flag(1)->room, t.flag(1)->room->findData(4));
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(TestEnv::sqliteSays(databasePath, QStringLiteral(
+                     "select id,universal_switch_id,remark,universal_switch_no,room_id from "
+                     "tbl_project_universal_switch order by id")),
+                 rows);
+    }
+
+    // A room the list cannot show reads as "N/A": an untouched Save leaves
+    // the flag's row alone, the user's own "N/A" takes it out.
+    void flagRowOfAnUnlistedRoomKept()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(11,7,'Door',1,2,201,6,9)")));
+        doorBlock();
+        const QString seeded = TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%"));
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        QCOMPARE(t.flag(0)->room->currentText(), QStringLiteral("N/A"));
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%")), seeded);
+        PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(-1));
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        QCOMPARE(projectRows(databasePath), QStringList());
+    }
+
     // A valid block's checked flag with a room needs a comment; nothing is sent.
     void flagWithRoomNeedsComment()
     {
