@@ -94,6 +94,20 @@ class TestLogicPages : public QObject
         logic.flagComments.insert(201, QByteArray("Door").leftJustified(20, '\0'));
     }
 
+    // Both flags ticked with the numbers given, "Door" in the Hall and "Sink"
+    // in the Kitchen, as the user enters them.
+    static void doorAndSink(const PageUnderTest &t, int numberA, int numberB)
+    {
+        const int a[] = {1, numberA, 1};
+        const int b[] = {1, numberB, 1};
+        LogicSim::enter(t.flag(0), a);
+        LogicSim::enter(t.flag(1), b);
+        LogicSim::typeComment(t.flag(0), QStringLiteral("Door"));
+        LogicSim::typeComment(t.flag(1), QStringLiteral("Sink"));
+        PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(3));
+        PageFixture::pick(t.flag(1)->room, t.flag(1)->room->findData(4));
+    }
+
     PageUnderTest openRead(const QString &name)
     {
         PageUnderTest t = makePage(name);
@@ -573,14 +587,7 @@ private slots:
         clickRow(t, 1);
         QVERIFY(waitIdle(t.page.get()));
         if (valid) {
-            const int a[] = {1, 201, 1};
-            const int b[] = {1, numberB, 1};
-            LogicSim::enter(t.flag(0), a);
-            LogicSim::enter(t.flag(1), b);
-            LogicSim::typeComment(t.flag(0), QStringLiteral("Door"));
-            LogicSim::typeComment(t.flag(1), QStringLiteral("Sink"));
-            PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(3));
-            PageFixture::pick(t.flag(1)->room, t.flag(1)->room->findData(4));
+            doorAndSink(t, 201, numberB);
         }
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
@@ -659,14 +666,7 @@ private slots:
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
         clickRow(t, 1);
         QVERIFY(waitIdle(t.page.get()));
-        const int a[] = {1, numberA, 1};
-        const int b[] = {1, numberB, 1};
-        LogicSim::enter(t.flag(0), a);
-        LogicSim::enter(t.flag(1), b);
-        LogicSim::typeComment(t.flag(0), QStringLiteral("Door"));
-        LogicSim::typeComment(t.flag(1), QStringLiteral("Sink"));
-        PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(3));
-        PageFixture::pick(t.flag(1)->room, t.flag(1)->room->findData(4));
+        doorAndSink(t, numberA, numberB);
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
