@@ -647,8 +647,27 @@ private slots:
     // curtain) stay byte for byte through a read and an untouched Save; a
     // touched room or name changes only that column of the row, in place;
     // the user's own "N/A" takes the curtain out.
+    void projectRowsKeptInPlace_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QByteArray>("motor");
+        QTest::addColumn<QByteArray>("ac");
+        // Pair 1 (curtain 41, relays 1 and 2) enabled, 10 s; the others not.
+        QTest::newRow("0") << 0 << 424 << "Kez V4.10" << hex("010a00") << QByteArray();
+        QTest::newRow("3") << 3 << 428 << "Kez V4.10" << hex("010a000000") << QByteArray();
+        QTest::newRow("5: two mask bytes") << 5 << 32813 << "Kez V1.31" << hex("00010a000000000000000000")
+                                           << hex("0000000000010a0b0c0d0e");
+    }
+
     void projectRowsKeptInPlace()
     {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(QByteArray, motor);
+        QFETCH(QByteArray, ac);
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
             "switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
@@ -663,9 +682,8 @@ private slots:
                               "switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,"
                               "tuya_id,connect_stop,room_id from tbl_project_curtain";
 
-        // Pair 1 (curtain 41) enabled, pair 2 not.
-        module(424, "Kez V4.10", hex("010a00"));
-        auto page = readPage(0, 424);
+        module(type, firmware.toLatin1().constData(), motor, ac);
+        auto page = readPage(member, type);
         QVERIFY(page);
         QCOMPARE(rows(".dump tbl_project%"), seeded);
         QCOMPARE(page->pairName(0)->text(), QStringLiteral("Lounge"));
