@@ -713,6 +713,15 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(rows("select count(*) from tbl_project_curtain"), QStringLiteral("0"));
         QCOMPARE(rows("select id from tbl_project_relay_shutters"), QStringLiteral("6"));
+
+        // A room again: the missing row comes in with the starting values.
+        PageFixture::pick(page->pairRoom(0), page->pairRoom(0)->findText(QStringLiteral("Hall")));
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rows("select curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,switch_no_2,"
+                      "switch_no_3,icon_name,reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
+                      "room_id from tbl_project_curtain"),
+                 QStringLiteral("1|2|Lounge west|1|2|41|0|0|curtain_01|0|0|0|||0|5"));
     }
 
     // A room the list cannot show reads as "N/A": an untouched Save leaves
