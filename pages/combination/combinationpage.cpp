@@ -6,6 +6,7 @@
 #include "globals.h"
 #include "projectcurtaintypes.h"
 #include "projectids.h"
+#include "projectrowwriter.h"
 #include "queryhelpers.h"
 #include "selectdevices.h"
 #include "threadwidgets.h"
@@ -538,7 +539,8 @@ void CombinationPage::captureInputs(int job)
     for (int k = 0; k < pairs; ++k) {
         const PairRow &pair = pairRows.at(k);
         inputs.pairs << PairInput{pair.box->isChecked(), pair.name->text(),
-                                  pair.room->currentData().isValid() ? pair.room->currentData().toInt() : -1};
+                                  pair.room->currentData().isValid() ? pair.room->currentData().toInt() : -1,
+                                  UserMark::isMarked(pair.room)};
         put(inputs.motor, pairEnabled(wide, k), motorBlock, pair.box, pair.box->isChecked());
         put(inputs.motor, pairSeconds(wide, k), motorBlock, pair.seconds, pair.seconds->value());
     }
@@ -569,8 +571,10 @@ QVector<QWidget *> CombinationPage::editorsOf(RecordKind record) const
     QVector<QWidget *> out;
     switch (record) {
     case MotorKind:
+        // The room is the project's, not the record's: its mark tells the
+        // user's own "N/A" from a room the list cannot show.
         for (const PairRow &pair : pairRows)
-            out << pair.box << pair.seconds;
+            out << pair.box << pair.seconds << pair.room;
         break;
     case AcKind:
         for (const GroupRow &group : groupRows)
@@ -677,16 +681,11 @@ bool CombinationPage::readMotor()
     markShowingRead(false);
     holdShown(MotorKind);
     if (!disabled.isEmpty()) {
-        const int base = spec.firstChannel - 1;
-        const bool deleted = workDatabase.transaction([&] {
+        // A pair the device reads disabled has no curtain any more.
+        const bool deleted = ProjectRowWriter::write([&] {
             for (int k : qAsConst(disabled)) {
-                const QVector<int> relays = pairRelays(k);
-                if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_relay_shutters where subnet_id=? "
-                                                         "and device_id=? and close=? and open=?"),
-                                          {subnet, device, base + relays.at(0), base + relays.at(1)})
-                    || !workDatabase.execDML(QStringLiteral("delete from tbl_project_curtain where subnet_id=? and "
-                                                            "device_id=? and switch_no=?"),
-                                             {subnet, device, spec.curtainBase + k + 1}))
+                if (!ProjectRowWriter::remove(shutterRow(subnet, device, k))
+                    || !ProjectRowWriter::remove(curtainRow(subnet, device, k)))
                     return false;
             }
             return true;
@@ -758,38 +757,63 @@ bool CombinationPage::readValveLink()
     return true;
 }
 
+ProjectRow CombinationPage::shutterRow(int subnet, int device, int pair) const
+{
+    const int base = spec.firstChannel - 1;
+    const QVector<int> relays = pairRelays(pair);
+    return ProjectRow(QStringLiteral("tbl_project_relay_shutters"))
+        .key(QStringLiteral("subnet_id"), subnet)
+        .key(QStringLiteral("device_id"), device)
+        .key(QStringLiteral("close"), base + relays.at(0))
+        .key(QStringLiteral("open"), base + relays.at(1));
+}
+
+ProjectRow CombinationPage::curtainRow(int subnet, int device, int pair) const
+{
+    return ProjectRow(QStringLiteral("tbl_project_curtain"))
+        .key(QStringLiteral("subnet_id"), subnet)
+        .key(QStringLiteral("device_id"), device)
+        .key(QStringLiteral("switch_no"), spec.curtainBase + pair + 1);
+}
+
 bool CombinationPage::writeProjectRows(const Inputs &values)
 {
     const int subnet = target().subnetId;
     const int device = target().deviceId;
-    const int base = spec.firstChannel - 1;
-    return workDatabase.transaction([&] {
+    return ProjectRowWriter::write([&] {
         for (int k = 0; k < values.pairs.size(); ++k) {
             const PairInput &pair = values.pairs.at(k);
-            const QVector<int> relays = pairRelays(k);
-            const int close = base + relays.at(0);
-            const int open = base + relays.at(1);
-            const int number = spec.curtainBase + k + 1;
-            if (!workDatabase.execDML(
-                    QStringLiteral("delete from tbl_project_curtain where subnet_id=? and device_id=? and switch_no=?"),
-                    {subnet, device, number})
-                || !workDatabase.execDML(QStringLiteral("delete from tbl_project_relay_shutters where subnet_id=? and "
-                                                        "device_id=? and close=? and open=?"),
-                                         {subnet, device, close, open}))
-                return false;
-            if (!pair.enabled)
+            if (!pair.enabled) {
+                if (!ProjectRowWriter::remove(shutterRow(subnet, device, k))
+                    || !ProjectRowWriter::remove(curtainRow(subnet, device, k)))
+                    return false;
                 continue;
-            if (!workDatabase.execDML(QStringLiteral("insert into tbl_project_relay_shutters(subnet_id,device_id,close,"
-                                                     "open) values(?,?,?,?)"),
-                                      {subnet, device, close, open}))
+            }
+            if (ProjectRowWriter::put(shutterRow(subnet, device, k)) == ProjectRowWriter::Outcome::Failed)
                 return false;
-            if (pair.roomId >= 0
-                && !workDatabase.execDML(
-                    QStringLiteral("insert into tbl_project_curtain(curtain_id,curtain_type,curtain_remark,subnet_id,"
-                                   "device_id,switch_no,switch_no_2,switch_no_3,icon_name,reverse_control,percentage,"
-                                   "original_type,version,tuya_id,connect_stop,room_id) "
-                                   "values(?,?,?,?,?,?,0,0,'curtain_01',0,0,0,'','',0,?)"),
-                    {nextFreeCurtainId(), pairCurtainType, pair.name, subnet, device, number, pair.roomId}))
+            if (pair.roomId < 0) {
+                // Only the user's own "N/A" takes the curtain out of the
+                // project: a room the list cannot show also reads as "N/A".
+                if (pair.roomPicked && !ProjectRowWriter::remove(curtainRow(subnet, device, k)))
+                    return false;
+                continue;
+            }
+            const ProjectRow curtain =
+                curtainRow(subnet, device, k)
+                    .owned(QStringLiteral("curtain_type"), pairCurtainType)
+                    .owned(QStringLiteral("curtain_remark"), pair.name)
+                    .owned(QStringLiteral("room_id"), pair.roomId)
+                    .freshNumber(QStringLiteral("curtain_id"), [] { return nextFreeCurtainId(); })
+                    .fresh(QStringLiteral("switch_no_2"), 0)
+                    .fresh(QStringLiteral("switch_no_3"), 0)
+                    .fresh(QStringLiteral("icon_name"), QStringLiteral("curtain_01"))
+                    .fresh(QStringLiteral("reverse_control"), 0)
+                    .fresh(QStringLiteral("percentage"), 0)
+                    .fresh(QStringLiteral("original_type"), 0)
+                    .fresh(QStringLiteral("version"), QString())
+                    .fresh(QStringLiteral("tuya_id"), QString())
+                    .fresh(QStringLiteral("connect_stop"), 0);
+            if (ProjectRowWriter::put(curtain) == ProjectRowWriter::Outcome::Failed)
                 return false;
         }
         return true;

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 
+class ProjectRow;
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
@@ -144,6 +145,7 @@ private:
         bool enabled = false;
         QString name;
         int roomId = -1;
+        bool roomPicked = false;
     };
     // What a save sends, taken when it starts: the records built from the
     // records as read and what the page shows.
@@ -181,6 +183,8 @@ private:
     bool readValveLink();
     void saveAll();
     bool writeProjectRows(const Inputs &values);
+    ProjectRow shutterRow(int subnet, int device, int pair) const;
+    ProjectRow curtainRow(int subnet, int device, int pair) const;
     int roomIndex(int roomId) const;
     DeviceState jobState() const { return target().state(); }
     bool projectRowsFor(const DeviceState &state) const;

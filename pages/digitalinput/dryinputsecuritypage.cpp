@@ -9,7 +9,7 @@
 #include "digitalinputoperations.h"
 #include "globals.h"
 #include "projectids.h"
-#include "queryhelpers.h"
+#include "projectrowwriter.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "usermark.h"
@@ -25,10 +25,13 @@
 
 namespace {
 
-QString rowsOf(int subnetId, int deviceId, int channel, QVariantList &values)
+// The homepage's row of an input.
+ProjectRow homepageRow(int subnetId, int deviceId, int channel)
 {
-    values = {subnetId, deviceId, channel};
-    return QStringLiteral(" from tbl_project_sensor where subnet_id=? and device_id=? and channel=?");
+    return ProjectRow(QStringLiteral("tbl_project_sensor"))
+        .key(QStringLiteral("subnet_id"), subnetId)
+        .key(QStringLiteral("device_id"), deviceId)
+        .key(QStringLiteral("channel"), channel);
 }
 
 QString stateText(int value)
@@ -469,12 +472,11 @@ bool DryInputSecurityPage::readSelectedSetting(int row, const Sensor &sensor)
     if (!readSetting(sensor, setting))
         return false;
     const QByteArray held = jobHeldRecord;
-    QVariantList where;
-    const QString rows = rowsOf(target().subnetId, target().deviceId, homepageChannel(sensor), where);
+    const ProjectRow homepage = homepageRow(target().subnetId, target().deviceId, homepageChannel(sensor));
     bool onHomepage = false;
     if (setting.enabled) {
-        onHomepage = queryExists(QStringLiteral("select id") + rows, where);
-    } else if (!workDatabase.transaction([&] { return workDatabase.execDML(QStringLiteral("delete") + rows, where); })) {
+        onHomepage = ProjectRowWriter::exists(homepage);
+    } else if (!ProjectRowWriter::write([&] { return ProjectRowWriter::remove(homepage); })) {
         // An input whose security is off is never on the homepage.
         report(tr("The project could not be updated!"));
     }
@@ -529,17 +531,22 @@ void DryInputSecurityPage::save()
     if (!writeSetting(input.sensor, input.setting))
         return;
     const bool homepage = input.homepage && input.setting.enabled;
-    QVariantList where;
-    const QString rows = rowsOf(target().subnetId, target().deviceId, homepageChannel(input.sensor), where);
-    const bool written = workDatabase.transaction([&] {
-        if (!workDatabase.execDML(QStringLiteral("delete") + rows, where))
-            return false;
-        return !homepage
-               || workDatabase.execDML(
-                   QStringLiteral("insert into tbl_project_sensor(room_id,sensor_id,subnet_id,device_id,channel,"
-                                  "sensor_remark,sensor_type,condition,icon_name) values(0,?,?,?,?,?,?,?,'sensor_01')"),
-                   {nextFreeSensorId(), target().subnetId, target().deviceId, homepageChannel(input.sensor),
-                    input.comment, variant.sensorType, homepageCondition(input.sensor, input.setting)});
+    ProjectRow row = homepageRow(target().subnetId, target().deviceId, homepageChannel(input.sensor));
+    // The row keeps what the app editor gave it (room, icon, condition, and
+    // its remark unless this save wrote the comment).
+    row.owned(QStringLiteral("sensor_type"), variant.sensorType)
+        .fresh(QStringLiteral("room_id"), 0)
+        .freshNumber(QStringLiteral("sensor_id"), [] { return nextFreeSensorId(); })
+        .fresh(QStringLiteral("condition"), homepageCondition(input.sensor, input.setting))
+        .fresh(QStringLiteral("icon_name"), QStringLiteral("sensor_01"));
+    if (input.comment != input.shownComment)
+        row.owned(QStringLiteral("sensor_remark"), input.comment);
+    else
+        row.fresh(QStringLiteral("sensor_remark"), input.comment);
+    const bool written = ProjectRowWriter::write([&] {
+        if (!homepage)
+            return ProjectRowWriter::remove(row);
+        return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
     });
     if (!homepage)
         homepageCheckBox->setChecked(false);

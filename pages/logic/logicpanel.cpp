@@ -13,6 +13,7 @@
 #include "logicfields.h"
 #include "logicoperations.h"
 #include "projectids.h"
+#include "projectrowwriter.h"
 #include "queryhelpers.h"
 #include "setfunctiondialog.h"
 #include "textcut.h"
@@ -237,6 +238,8 @@ void LogicPanel::fillRooms()
             continue;
         for (int i = 0; i < names.size(); ++i)
             flagItem->room->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+        // Its mark tells the user's own "N/A" from a room the list cannot show.
+        UserMark::watch(flagItem->room);
     }
 }
 
@@ -538,6 +541,7 @@ void LogicPanel::captureInputs(int job)
             heldFlagBlock != 0 && heldFlagBlock == logicNumber() ? heldFlagNumber[which] : in.flagNumber[which];
         in.flagChecked[which] = flags[which]->checkBox()->isChecked();
         in.room[which] = roomOf(which);
+        in.roomPicked[which] = UserMark::isMarked(flags[which]->room);
     }
     for (int index = 0; index < 2; ++index) {
         if (inputs[index]) {
@@ -1087,6 +1091,10 @@ bool LogicPanel::readEditCondition()
     onGui([this, rooms] {
         selectRoom(0, rooms[0]);
         selectRoom(1, rooms[1]);
+        for (LogicFlagItem *flagItem : flags) {
+            if (flagItem)
+                UserMark::clear(flagItem->room);
+        }
     });
     if (twoParts) {
         if (!fetchLaterRecord(record))
@@ -1327,8 +1335,9 @@ bool LogicPanel::saveFlagComment(int flagNo, const QByteArray &comment)
     return reply.ok();
 }
 
-// One row per flag number of the block in the project, rewritten at once:
-// either all of it lands or none of it.
+// One row per flag number of the block in the project, found by its number
+// and kept in place (its id and the app editor's columns with it), written at
+// once: either all of it lands or none of it.
 bool LogicPanel::registerFlagSwitches(bool valid)
 {
     // A member without flags has no rows in the project.
@@ -1336,37 +1345,66 @@ bool LogicPanel::registerFlagSwitches(bool valid)
         return true;
     const int subnet = host.target().subnetId;
     const int device = host.target().deviceId;
+    const auto rowOf = [&](int number) {
+        return ProjectRow(QStringLiteral("tbl_project_universal_switch"))
+            .key(QStringLiteral("subnet_id"), subnet)
+            .key(QStringLiteral("device_id"), device)
+            .key(QStringLiteral("universal_switch_no"), number)
+            .key(QStringLiteral("type"), universalSwitchType);
+    };
+    // A flag that keeps a row: in a valid block, ticked and in a room.
+    const auto keeps = [&](int which) {
+        return valid && flags[which] && in.flagChecked[which] && in.room[which] > 0;
+    };
+    const auto claimed = [&](int number) {
+        return (keeps(0) && in.flagNumber[0] == number) || (keeps(1) && in.flagNumber[1] == number);
+    };
+    const int(&numbers)[2] = in.flagNumber;
+    const int(&helds)[2] = in.heldFlagNumber;
+    // Two flags that traded numbers keep the rows where they stand; a flag
+    // moving onto the number the other leaves goes after it.
+    const bool traded = keeps(0) && keeps(1) && helds[0] != numbers[0] && helds[0] == numbers[1]
+        && helds[1] == numbers[0];
+    const bool bFirst = keeps(0) && keeps(1) && helds[1] == numbers[0] && helds[1] != numbers[1];
     int movedRoom = 0;
-    const bool written = workDatabase.transaction([&] {
-        // The rows of the flags' numbers as they go out, and of those they
-        // replace (a flag renumbered).
-        bool ok = workDatabase.execDML(
-            QStringLiteral("delete from tbl_project_universal_switch where subnet_id=? and device_id=? and "
-                           "universal_switch_no in (?,?,?,?) and type=?"),
-            {subnet, device, in.flagNumber[0], in.flagNumber[1], in.heldFlagNumber[0], in.heldFlagNumber[1],
-             universalSwitchType});
-        if (!ok || !valid)
-            return ok;
-        for (int which = 0; which < 2 && ok; ++which) {
-            if (!flags[which] || in.room[which] <= 0 || !in.flagChecked[which])
+    const bool written = ProjectRowWriter::write([&] {
+        for (int which : bFirst ? QVector<int>{1, 0} : QVector<int>{0, 1}) {
+            if (!flags[which])
                 continue;
-            const QVariantList key{subnet, device, in.flagNumber[which], universalSwitchType};
-            // Flag B on flag A's number: the one row is flag A's.
-            if (which == 1 && queryExists(QStringLiteral("select id from tbl_project_universal_switch where "
-                                                         "subnet_id=? and device_id=? and universal_switch_no=? "
-                                                         "and type=?"),
-                                          key)) {
-                if (in.room[1] != in.room[0] && in.room[0] > 0)
-                    movedRoom = in.room[0];
+            const int number = in.flagNumber[which];
+            const int held = in.heldFlagNumber[which];
+            // "N/A" shown for a room the list cannot show leaves the rows alone.
+            if (valid && in.flagChecked[which] && in.room[which] <= 0 && !in.roomPicked[which])
+                continue;
+            if (!keeps(which)) {
+                // The flag is no more in use: its rows go, unless the other
+                // flag stands on the number.
+                for (int gone : {number, held}) {
+                    if (!claimed(gone) && !ProjectRowWriter::remove(rowOf(gone)))
+                        return false;
+                }
                 continue;
             }
-            ok = workDatabase.execDML(
-                QStringLiteral("insert into tbl_project_universal_switch(universal_switch_id,remark,subnet_id,"
-                               "device_id,universal_switch_no,type,room_id) values(?,?,?,?,?,?,?)"),
-                {nextFreeUniversalSwitchId(), in.flagComment[which], subnet, device, in.flagNumber[which],
-                 universalSwitchType, in.room[which]});
+            // Flag B on flag A's number: the one row is flag A's.
+            if (which == 1 && keeps(0) && in.flagNumber[0] == number) {
+                if (in.room[1] != in.room[0])
+                    movedRoom = in.room[0];
+                if (held != number && !claimed(held) && !ProjectRowWriter::remove(rowOf(held)))
+                    return false;
+                continue;
+            }
+            ProjectRow row = rowOf(number)
+                                 .owned(QStringLiteral("remark"), in.flagComment[which])
+                                 .owned(QStringLiteral("room_id"), in.room[which])
+                                 .freshNumber(QStringLiteral("universal_switch_id"),
+                                              [] { return nextFreeUniversalSwitchId(); });
+            // A flag renumbered takes its row along.
+            if (held != number && !traded)
+                row.movedFrom(QStringLiteral("universal_switch_no"), held);
+            if (ProjectRowWriter::put(row) == ProjectRowWriter::Outcome::Failed)
+                return false;
         }
-        return ok;
+        return true;
     });
     if (!written) {
         host.report(tr("The logic was saved, but the project could not be updated!"));

@@ -173,6 +173,7 @@ public:
         int heldFlagNumber[2] = {0, 0};
         bool flagChecked[2] = {false, false};
         int room[2] = {-1, -1};
+        bool roomPicked[2] = {false, false};
         QString inputComment[2];
         QByteArray inputCommentBytes[2];
         // The user's marks on the editors when the job started: a good save

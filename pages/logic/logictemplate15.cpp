@@ -255,7 +255,8 @@ bool LogicTemplate15::writeStatus(const QVector<int> &rows, QVector<int> &writte
     return true;
 }
 
-// In two halves; the list keeps the old comment until it is read again.
+// In two halves; once both landed the list and the next baseline hold what
+// was sent (a block picked again must not send the comment read before).
 bool LogicTemplate15::writeComment(const QByteArray &bytes, bool &listed)
 {
     listed = false;
@@ -266,6 +267,7 @@ bool LogicTemplate15::writeComment(const QByteArray &bytes, bool &listed)
         if (!check(call(operation, data), operation))
             return false;
     }
+    listed = true;
     return true;
 }
 

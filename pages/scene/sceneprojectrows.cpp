@@ -1,49 +1,34 @@
 #include "sceneprojectrows.h"
 
-#include "globals.h"
-#include "cppsqlite3db.h"
 #include "projectids.h"
-
-#include <QSqlQuery>
-
-#include <functional>
+#include "projectrowwriter.h"
 
 namespace {
 
-// An area with a comment gets a row; an empty comment none.
-bool insertArea(int subnetId, int deviceId, int number, const QString &remark, int sceneType)
+ProjectRow areaRow(int subnetId, int deviceId, int number)
 {
-    return remark.isEmpty()
-        || workDatabase.execDML(QStringLiteral("insert into tbl_project_area(area_id,subnet_id,device_id,area_no,"
-                                               "area_remark,scene_type) values(?,?,?,?,?,?)"),
-                                {nextFreeAreaId(), subnetId, deviceId, number, remark, sceneType});
+    return ProjectRow(QStringLiteral("tbl_project_area"))
+        .key(QStringLiteral("subnet_id"), subnetId)
+        .key(QStringLiteral("device_id"), deviceId)
+        .key(QStringLiteral("area_no"), number);
 }
 
-bool insertScene(int subnetId, int deviceId, int area, int number, const QString &remark, int sceneType)
+ProjectRow sceneRow(int subnetId, int deviceId, int number, int sceneType)
 {
-    return remark.isEmpty()
-        || workDatabase.execDML(QStringLiteral("insert into tbl_project_scene(scene_id,subnet_id,device_id,area_no,"
-                                               "scene_no,scene_remark,scene_type) values(?,?,?,?,?,?,?)"),
-                                {nextFreeSceneId(), subnetId, deviceId, area, number, remark, sceneType});
+    return ProjectRow(QStringLiteral("tbl_project_scene"))
+        .key(QStringLiteral("subnet_id"), subnetId)
+        .key(QStringLiteral("device_id"), deviceId)
+        .key(QStringLiteral("scene_no"), number)
+        .key(QStringLiteral("scene_type"), sceneType);
 }
 
-// A numbered row as its text now names it: one that stands already is changed
-// in place (its id and the app editor's columns kept, a text the same leaves
-// it as it was), an empty text removes it, and a new one is inserted.
-bool writeInPlace(const QString &table, const QString &key, const QVariantList &keyValues,
-                  const QString &assignments, const QVariantList &assigned, bool remove,
-                  const std::function<bool()> &insert)
+// A row as its comment now names it: one that stands is set in place, an
+// empty comment removes it, a missing one is inserted.
+bool putOrRemove(const ProjectRow &row, bool named)
 {
-    const QString where = QStringLiteral(" where ") + key;
-    if (remove)
-        return workDatabase.execDML(QStringLiteral("delete from ") + table + where, keyValues);
-    QSqlQuery found = workDatabase.execQuery(QStringLiteral("select count(*) from ") + table + where, keyValues);
-    if (!found.isActive() || !found.next())
-        return false;
-    if (found.value(0).toInt() == 0)
-        return insert();
-    return workDatabase.execDML(QStringLiteral("update ") + table + QStringLiteral(" set ") + assignments + where,
-                                assigned + keyValues);
+    if (!named)
+        return ProjectRowWriter::remove(row);
+    return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
 }
 
 } // namespace
@@ -53,25 +38,21 @@ bool SceneProjectRows::rewrite(int subnetId, int deviceId, const Numbered &areas
 {
     if (areas.isEmpty() && scenes.isEmpty())
         return true;
-    const QString areaTable = QStringLiteral("tbl_project_area");
-    const QString sceneTable = QStringLiteral("tbl_project_scene");
-    return workDatabase.transaction([&] {
+    return ProjectRowWriter::write([&] {
         for (const auto &area : areas) {
-            if (!writeInPlace(areaTable, QStringLiteral("subnet_id=? and device_id=? and area_no=? and scene_type=?"),
-                              {subnetId, deviceId, area.first, moduleSceneType}, QStringLiteral("area_remark=?"),
-                              {area.second}, area.second.isEmpty(), [&] {
-                                  return insertArea(subnetId, deviceId, area.first, area.second, moduleSceneType);
-                              }))
+            const ProjectRow row = areaRow(subnetId, deviceId, area.first)
+                                       .key(QStringLiteral("scene_type"), moduleSceneType)
+                                       .owned(QStringLiteral("area_remark"), area.second)
+                                       .freshNumber(QStringLiteral("area_id"), [] { return nextFreeAreaId(); });
+            if (!putOrRemove(row, !area.second.isEmpty()))
                 return false;
         }
         for (const auto &scene : scenes) {
-            if (!writeInPlace(sceneTable,
-                              QStringLiteral("subnet_id=? and device_id=? and area_no=? and scene_no=? and scene_type=?"),
-                              {subnetId, deviceId, sceneArea, scene.first, moduleSceneType},
-                              QStringLiteral("scene_remark=?"), {scene.second}, scene.second.isEmpty(), [&] {
-                                  return insertScene(subnetId, deviceId, sceneArea, scene.first, scene.second,
-                                                     moduleSceneType);
-                              }))
+            const ProjectRow row = sceneRow(subnetId, deviceId, scene.first, moduleSceneType)
+                                       .key(QStringLiteral("area_no"), sceneArea)
+                                       .owned(QStringLiteral("scene_remark"), scene.second)
+                                       .freshNumber(QStringLiteral("scene_id"), [] { return nextFreeSceneId(); });
+            if (!putOrRemove(row, !scene.second.isEmpty()))
                 return false;
         }
         return true;
@@ -82,12 +63,13 @@ bool SceneProjectRows::rewriteNamedAreas(int subnetId, int deviceId, const Numbe
 {
     if (areas.isEmpty())
         return true;
-    return workDatabase.transaction([&] {
+    return ProjectRowWriter::write([&] {
         for (const auto &area : areas) {
-            if (!writeInPlace(QStringLiteral("tbl_project_area"), QStringLiteral("subnet_id=? and device_id=? and area_no=?"),
-                              {subnetId, deviceId, area.first}, QStringLiteral("area_remark=?,scene_type=?"),
-                              {area.second, sceneType}, area.second.isEmpty(),
-                              [&] { return insertArea(subnetId, deviceId, area.first, area.second, sceneType); }))
+            const ProjectRow row = areaRow(subnetId, deviceId, area.first)
+                                       .owned(QStringLiteral("area_remark"), area.second)
+                                       .owned(QStringLiteral("scene_type"), sceneType)
+                                       .freshNumber(QStringLiteral("area_id"), [] { return nextFreeAreaId(); });
+            if (!putOrRemove(row, !area.second.isEmpty()))
                 return false;
         }
         return true;
@@ -98,13 +80,13 @@ bool SceneProjectRows::rewriteNamedScenes(int subnetId, int deviceId, int area, 
 {
     if (scenes.isEmpty())
         return true;
-    return workDatabase.transaction([&] {
+    return ProjectRowWriter::write([&] {
         for (const auto &scene : scenes) {
-            if (!writeInPlace(QStringLiteral("tbl_project_scene"),
-                              QStringLiteral("subnet_id=? and device_id=? and scene_no=? and scene_type=?"),
-                              {subnetId, deviceId, scene.first, sceneType}, QStringLiteral("area_no=?,scene_remark=?"),
-                              {area, scene.second}, scene.second.isEmpty(),
-                              [&] { return insertScene(subnetId, deviceId, area, scene.first, scene.second, sceneType); }))
+            const ProjectRow row = sceneRow(subnetId, deviceId, scene.first, sceneType)
+                                       .owned(QStringLiteral("area_no"), area)
+                                       .owned(QStringLiteral("scene_remark"), scene.second)
+                                       .freshNumber(QStringLiteral("scene_id"), [] { return nextFreeSceneId(); });
+            if (!putOrRemove(row, !scene.second.isEmpty()))
                 return false;
         }
         return true;

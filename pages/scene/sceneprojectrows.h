@@ -5,9 +5,10 @@
 #include <QVector>
 
 // The DMX controller's own areas and scenes in the app project (scene type
-// 2). A read rewrites the rows of what it read, and only rows of that scene
-// type: the areas and scenes other kinds of device keep stay. Each rewrite is
-// one transaction; false when it failed (nothing changed then).
+// 2). A read puts the rows of what it read in place by their numbers (ids
+// and the app editor's columns kept), and only rows of that scene type: the
+// areas and scenes other kinds of device keep stay. Each rewrite is one
+// transaction; false when it failed (nothing changed then).
 namespace SceneProjectRows {
 
 constexpr int moduleSceneType = 2;
@@ -18,14 +19,14 @@ using Numbered = QVector<QPair<int, QString>>;   // number, comment
 // empty comment removes the row and writes none.
 bool rewrite(int subnetId, int deviceId, const Numbered &areas, int sceneArea, const Numbered &scenes);
 
-// Areas of sceneType that a gateway names: each number's rows are removed
-// (of any scene type) and an area with a comment is added again. One
-// transaction; false when it failed.
+// Areas of sceneType that a gateway names: the row of each number (of any
+// scene type) takes the comment and sceneType in place, an empty comment
+// removes it. One transaction; false when it failed.
 bool rewriteNamedAreas(int subnetId, int deviceId, const Numbered &areas, int sceneType);
 
-// Scenes of sceneType that a gateway names, in area area: each number's
-// rows of that scene type are removed and a scene with a comment is added
-// again. One transaction; false when it failed.
+// Scenes of sceneType that a gateway names, in area area: the row of each
+// number of that scene type takes the area and comment in place, an empty
+// comment removes it. One transaction; false when it failed.
 bool rewriteNamedScenes(int subnetId, int deviceId, int area, const Numbered &scenes, int sceneType);
 
 } // namespace SceneProjectRows

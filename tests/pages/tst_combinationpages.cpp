@@ -146,7 +146,9 @@ private slots:
         for (const char *table :
              {"tbl_project_room", "tbl_project_curtain", "tbl_project_relay_shutters", "tbl_project_light"})
             QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        QVERIFY(workDatabase.execDML(createTableStatement(QStringLiteral("tbl_project_mood_curtain_status"))));
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(5,'Hall')")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(8,'Den')")));
         database = workDatabase.databaseName();
     }
 
@@ -155,6 +157,7 @@ private slots:
         QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_curtain")));
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_relay_shutters")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_mood_curtain_status")));
     }
 
     void cleanup()
@@ -548,7 +551,8 @@ private slots:
     }
 
     // A read deletes the rows of disabled pairs and finds only rows of its own
-    // type; a save rewrites every pair's rows; old firmware touches none.
+    // type; a save puts every pair's rows in place by their numbers; old
+    // firmware touches none.
     void projectRows()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
@@ -601,9 +605,10 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
         QCOMPARE(BusPeer::contents(*device, 0xDC25), QList<QByteArray>{hex("010a00")});
+        // The row standing at curtain 41 becomes the pair's, keeping its id.
         QCOMPARE(rows("select curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,switch_no_2,"
                       "switch_no_3,icon_name,room_id from tbl_project_curtain where device_id=2"),
-                 QStringLiteral("1|2|Salon \"blind\"'; drop table x|1|2|41|0|0|curtain_01|5"));
+                 QStringLiteral("2|2|Salon \"blind\"'; drop table x|1|2|41||||5"));
         QCOMPARE(rows("select subnet_id,device_id,close,open from tbl_project_relay_shutters order by device_id"),
                  QStringLiteral("1|2|1|2\n1|9|3|4"));
 
@@ -635,6 +640,107 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{QStringLiteral("Failed To Save Motor Config!")});
         QCOMPARE(rows("select count(*) from tbl_project_curtain where device_id=2"), QStringLiteral("1"));
+    }
+
+    // Rows as the app editor leaves them (ids and curtain numbers not the
+    // lowest free, its icon, reverse, percentage and a mood naming the
+    // curtain) stay byte for byte through a read and an untouched Save; a
+    // touched room or name changes only that column of the row, in place;
+    // the user's own "N/A" takes the curtain out.
+    void projectRowsKeptInPlace_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QByteArray>("motor");
+        QTest::addColumn<QByteArray>("ac");
+        // Pair 1 (curtain 41, relays 1 and 2) enabled, 10 s; the others not.
+        QTest::newRow("0") << 0 << 424 << "Kez V4.10" << hex("010a00") << QByteArray();
+        QTest::newRow("3") << 3 << 428 << "Kez V4.10" << hex("010a000000") << QByteArray();
+        QTest::newRow("5: two mask bytes") << 5 << 32813 << "Kez V1.31" << hex("00010a000000000000000000")
+                                           << hex("0000000000010a0b0c0d0e");
+    }
+
+    void projectRowsKeptInPlace()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(QByteArray, motor);
+        QFETCH(QByteArray, ac);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
+            "switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
+            "room_id) values(7,9,2,'Lounge',1,2,41,0,0,'curtain_05',1,40,3,'v2','t9',1,5)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_relay_shutters(id,subnet_id,device_id,close,open) values(6,1,2,1,2)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_mood_curtain_status(id,mood_id,curtain_id,curtain_type,subnet_id,device_id,"
+            "switch_no,percentage,room_id) values(3,2,9,2,1,2,41,40,5)")));
+        const QString seeded = rows(".dump tbl_project%");
+        const char *curtain = "select id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
+                              "switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,"
+                              "tuya_id,connect_stop,room_id from tbl_project_curtain";
+
+        module(type, firmware.toLatin1().constData(), motor, ac);
+        auto page = readPage(member, type);
+        QVERIFY(page);
+        QCOMPARE(rows(".dump tbl_project%"), seeded);
+        QCOMPARE(page->pairName(0)->text(), QStringLiteral("Lounge"));
+        QCOMPARE(page->pairRoom(0)->currentText(), QStringLiteral("Hall"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+        QCOMPARE(rows(".dump tbl_project%"), seeded);
+
+        PageFixture::pick(page->pairRoom(0), page->pairRoom(0)->findText(QStringLiteral("Den")));
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rows(curtain), QStringLiteral("7|9|2|Lounge|1|2|41|0|0|curtain_05|1|40|3|v2|t9|1|8"));
+        PageFixture::typeInto(page->pairName(0), QStringLiteral("Lounge west"));
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rows(curtain), QStringLiteral("7|9|2|Lounge west|1|2|41|0|0|curtain_05|1|40|3|v2|t9|1|8"));
+        QCOMPARE(rows("select id,subnet_id,device_id,close,open from tbl_project_relay_shutters"),
+                 QStringLiteral("6|1|2|1|2"));
+        QCOMPARE(rows("select id,mood_id,curtain_id,switch_no from tbl_project_mood_curtain_status"),
+                 QStringLiteral("3|2|9|41"));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));
+
+        PageFixture::pick(page->pairRoom(0), page->pairRoom(0)->findText(QStringLiteral("N/A")));
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rows("select count(*) from tbl_project_curtain"), QStringLiteral("0"));
+        QCOMPARE(rows("select id from tbl_project_relay_shutters"), QStringLiteral("6"));
+
+        // A room again: the missing row comes in with the starting values.
+        PageFixture::pick(page->pairRoom(0), page->pairRoom(0)->findText(QStringLiteral("Hall")));
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rows("select curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,switch_no_2,"
+                      "switch_no_3,icon_name,reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
+                      "room_id from tbl_project_curtain"),
+                 QStringLiteral("1|2|Lounge west|1|2|41|0|0|curtain_01|0|0|0|||0|5"));
+    }
+
+    // A room the list cannot show reads as "N/A": an untouched Save leaves
+    // the row alone.
+    void projectRowOfAnUnlistedRoomKept()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
+            "icon_name,room_id) values(7,9,2,'Lounge',1,2,41,'curtain_05',66)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_relay_shutters(id,subnet_id,device_id,close,open) values(6,1,2,1,2)")));
+        const QString seeded = rows(".dump tbl_project%");
+        module(424, "Kez V4.10", hex("010a00"));
+        auto page = readPage(0, 424);
+        QVERIFY(page);
+        QCOMPARE(page->pairRoom(0)->currentText(), QStringLiteral("N/A"));
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rows(".dump tbl_project%"), seeded);
     }
 
     // Every type whose tab set names a combination page gets the real page.

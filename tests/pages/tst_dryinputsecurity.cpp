@@ -243,6 +243,39 @@ private slots:
         QVERIFY(!page->homepageCheckBox->isChecked());
     }
 
+    // The homepage row as the app editor leaves it (id and sensor number not
+    // the lowest free, its room, condition, icon and remark) stays byte for
+    // byte through a read and an untouched Save; a touched comment changes
+    // only the remark, in place.
+    void homepageRowKeptInPlace()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,"
+            "sensor_type,condition,icon_name) values(12,6,4,1,2,1,'Front door',2,7,'sensor_09')")));
+        const auto dump = [] {
+            return TestEnv::sqliteSays(workDatabase.databaseName(), QStringLiteral(".dump tbl_project_sensor"));
+        };
+        const QString seeded = dump();
+        auto page = open<DryInputSecurityTemplate0>(118);
+        QVERIFY(page);
+        QVERIFY(page->homepageCheckBox->isChecked());
+        QCOMPARE(dump(), seeded);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(dump(), seeded);
+
+        PageFixture::typeInto(page->commentEdit, QStringLiteral("Front gate"));
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(),
+                                     QStringLiteral("select id,room_id,sensor_id,channel,sensor_remark,sensor_type,"
+                                                    "condition,icon_name from tbl_project_sensor")),
+                 QStringLiteral("12|6|4|1|Front gate|2|7|sensor_09"));
+    }
+
     // The save's checks, in their order, and what a failure leaves.
     void contactFailures()
     {

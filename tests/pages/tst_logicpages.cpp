@@ -86,6 +86,28 @@ class TestLogicPages : public QObject
         return saves.size() == 2 ? saves.at(1) : nullptr;
     }
 
+    // Block 1: valid, flag A 201 ("Door") on (bit 0x0008), AND.
+    void doorBlock()
+    {
+        logic.records[0] = hex("13 00 00 01 01 00 80 08 01 00 00 00 00 00 00 00 00 c9 01 00 00 00 00 00 00 00 00"
+                               " 00 00 00");
+        logic.flagComments.insert(201, QByteArray("Door").leftJustified(20, '\0'));
+    }
+
+    // Both flags ticked with the numbers given, "Door" in the Hall and "Sink"
+    // in the Kitchen, as the user enters them.
+    static void doorAndSink(const PageUnderTest &t, int numberA, int numberB)
+    {
+        const int a[] = {1, numberA, 1};
+        const int b[] = {1, numberB, 1};
+        LogicSim::enter(t.flag(0), a);
+        LogicSim::enter(t.flag(1), b);
+        LogicSim::typeComment(t.flag(0), QStringLiteral("Door"));
+        LogicSim::typeComment(t.flag(1), QStringLiteral("Sink"));
+        PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(3));
+        PageFixture::pick(t.flag(1)->room, t.flag(1)->room->findData(4));
+    }
+
     PageUnderTest openRead(const QString &name)
     {
         PageUnderTest t = makePage(name);
@@ -487,10 +509,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_universal_switch(universal_switch_id,remark,subnet_id,device_id,"
             "universal_switch_no,type,room_id) values(1,'Other',1,9,201,6,3),(5,'Door',1,2,201,6,3)")));
-        // Block 1: valid, flag A 201 on (bit 0x0008), AND.
-        logic.records[0] = hex("13 00 00 01 01 00 80 08 01 00 00 00 00 00 00 00 00 c9 01 00 00 00 00 00 00 00 00"
-                               " 00 00 00");
-        logic.flagComments.insert(201, QByteArray("Door").leftJustified(20, '\0'));
+        doorBlock();
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
         QCOMPARE(t.flag(0)->room->currentData().toInt(), 3);
         const int digitalInput1[] = {1, 1};
@@ -520,11 +539,12 @@ private slots:
         QCOMPARE(sent(device, 0x2024, 0x13).value(0).toHex(' '),
                  QByteArray("13 00 00 01 01 00 88 08 01 00 00 00 00 00 01 00 00 c9 01 00 00 00 00 00 00 00 00 00"
                             " 00 00"));
-        QCOMPARE(projectRows(databasePath), (QStringList{"1|Other|1|9|201|6|3", "2|Door|1|2|201|6|3"}));
+        QCOMPARE(projectRows(databasePath), (QStringList{"1|Other|1|9|201|6|3", "5|Door|1|2|201|6|3"}));
     }
 
     // The flags of a block in the project: one row per flag number with a
-    // room, written at once; a failed statement leaves the rows as they were.
+    // room, kept in place by its number, written at once; a failed statement
+    // leaves the rows as they were.
     void flagRows_data()
     {
         QTest::addColumn<bool>("valid");
@@ -534,10 +554,10 @@ private slots:
         QTest::addColumn<QString>("message");
         // Row 1 is another device's; row 5 an old one of this device's flag 201.
         QTest::newRow("one row per flag")
-            << true << 202 << false << QStringList{"1|Other|1|9|201|6|3", "2|Door|1|2|201|6|3", "3|Sink|1|2|202|6|4"}
+            << true << 202 << false << QStringList{"1|Other|1|9|201|6|3", "2|Sink|1|2|202|6|4", "5|Door|1|2|201|6|3"}
             << "Success!";
         QTest::newRow("one number for both")
-            << true << 201 << false << QStringList{"1|Other|1|9|201|6|3", "2|Door|1|2|201|6|3"} << "Success!";
+            << true << 201 << false << QStringList{"1|Other|1|9|201|6|3", "5|Door|1|2|201|6|3"} << "Success!";
         QTest::newRow("invalid block") << false << 202 << false << QStringList{"1|Other|1|9|201|6|3"} << "Success!";
         QTest::newRow("rolled back")
             << true << 202 << true << QStringList{"1|Other|1|9|201|6|3", "5|Old|1|2|201|6|3"}
@@ -567,14 +587,7 @@ private slots:
         clickRow(t, 1);
         QVERIFY(waitIdle(t.page.get()));
         if (valid) {
-            const int a[] = {1, 201, 1};
-            const int b[] = {1, numberB, 1};
-            LogicSim::enter(t.flag(0), a);
-            LogicSim::enter(t.flag(1), b);
-            LogicSim::typeComment(t.flag(0), QStringLiteral("Door"));
-            LogicSim::typeComment(t.flag(1), QStringLiteral("Sink"));
-            PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(3));
-            PageFixture::pick(t.flag(1)->room, t.flag(1)->room->findData(4));
+            doorAndSink(t, 201, numberB);
         }
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
@@ -586,6 +599,104 @@ private slots:
         // Flag B on flag A's number takes flag A's room.
         if (numberB == 201)
             QCOMPARE(t.flag(1)->room->currentData().toInt(), 3);
+    }
+
+    // A flag's row as the app editor leaves it (its id and number not the
+    // lowest free) stays byte for byte through a read and an untouched Save;
+    // a renumbered flag takes its row along, and a touched room changes only
+    // that column, always with the same id.
+    void flagRowKeptInPlace()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(11,7,'Door',1,2,201,6,3),(12,8,'Porch',1,2,205,6,4)")));
+        doorBlock();
+        const QString seeded = TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%"));
+        const auto idRows = [this] {
+            return TestEnv::sqliteSays(databasePath, QStringLiteral(
+                "select id,universal_switch_id,remark,universal_switch_no,room_id from tbl_project_universal_switch "
+                "order by id"));
+        };
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        QCOMPARE(t.flag(0)->room->currentData().toInt(), 3);
+        QCOMPARE(TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%")), seeded);
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%")), seeded);
+
+        // Flag A to 205: its row moves there, what stood at 205 goes.
+        const int renumbered[] = {1, 205, 1};
+        LogicSim::enter(t.flag(0), renumbered);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(idRows(), QStringLiteral("11|7|Door|205|3"));
+        PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(4));
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(idRows(), QStringLiteral("11|7|Door|205|4"));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));
+    }
+
+    // Both flags renumbered: each row follows its flag with its id, also
+    // onto the number the other flag leaves; flags that traded numbers keep
+    // the rows where they stand, each taking the other's comment and room.
+    void renumberedFlagsKeepTheirRows_data()
+    {
+        QTest::addColumn<int>("numberA");
+        QTest::addColumn<int>("numberB");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("traded") << 202 << 201 << "11|7|Sink|201|4\n12|8|Door|202|3";
+        QTest::newRow("B onto A's old number") << 203 << 201 << "11|7|Door|203|3\n12|8|Sink|201|4";
+        QTest::newRow("A onto B's old number") << 202 << 203 << "11|7|Door|202|3\n12|8|Sink|203|4";
+    }
+
+    void renumberedFlagsKeepTheirRows()
+    {
+        QFETCH(int, numberA);
+        QFETCH(int, numberB);
+        QFETCH(QString, rows);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(11,7,'Door',1,2,201,6,3),(12,8,'Sink',1,2,202,6,4)")));
+        logic.status[1] = 1;
+        logic.records[1][17] = char(201);
+        logic.records[1][19] = char(202);
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        clickRow(t, 1);
+        QVERIFY(waitIdle(t.page.get()));
+        doorAndSink(t, numberA, numberB);
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(TestEnv::sqliteSays(databasePath, QStringLiteral(
+                     "select id,universal_switch_id,remark,universal_switch_no,room_id from "
+                     "tbl_project_universal_switch order by id")),
+                 rows);
+    }
+
+    // A room the list cannot show reads as "N/A": an untouched Save leaves
+    // the flag's row alone, the user's own "N/A" takes it out.
+    void flagRowOfAnUnlistedRoomKept()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(11,7,'Door',1,2,201,6,9)")));
+        doorBlock();
+        const QString seeded = TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%"));
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        QCOMPARE(t.flag(0)->room->currentText(), QStringLiteral("N/A"));
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%")), seeded);
+        PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(-1));
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        QCOMPARE(projectRows(databasePath), QStringList());
     }
 
     // A valid block's checked flag with a room needs a comment; nothing is sent.

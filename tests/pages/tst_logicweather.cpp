@@ -273,8 +273,8 @@ private slots:
     }
 
     // A flag renumbered by the user (250 to 205, its comment typed), Save
-    // Logic: the project row of the old number goes, the new one comes in the
-    // same transaction, and the rows of other flags and devices stay as they are.
+    // Logic: the project row of the old number moves to the new one with its
+    // id, and the rows of other flags and devices stay as they are.
     void aRenumberedFlagLeavesNoOldRow()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room where room_id=3")));
@@ -306,7 +306,7 @@ private slots:
         QCOMPARE(PageFixture::sqliteRows(QStringLiteral(
                      "select universal_switch_id,remark,subnet_id,device_id,universal_switch_no,room_id "
                      "from tbl_project_universal_switch order by id")),
-                 QStringLiteral("1|Other|1|9|250|3\n8|Pump|1|2|100|3\n2|Door|1|2|205|3"));
+                 QStringLiteral("1|Other|1|9|250|3\n7|Door|1|2|205|3\n8|Pump|1|2|100|3"));
     }
 
     // The condition is read in two halves with the flag comments between

@@ -604,6 +604,45 @@ private slots:
         QCOMPARE(comment->text(), shown);
     }
 
+    // After a good save of a block's comment the list and the field's
+    // baseline hold what was saved: picked again, the block shows it, and its
+    // untouched Save sends it, not the comment read before.
+    void savedBlockCommentIsTheNextBaseline()
+    {
+        SensorLogicDevice sensor;
+        sensor.attach(device);
+        sensor.comments[2] = QByteArray("ab\xe9" "cd").leftJustified(20, '\0');
+        device->setReply(0xEFFD, QByteArray("Kez V2.00"));
+        auto t = make<LogicTemplate15>();
+        t.page->setDeviceContext(1, 2, 309, QStringLiteral("1-2-Hall"), QStringLiteral("Sensor"), QString());
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        auto *probe = static_cast<Probe<LogicTemplate15> *>(t.page.get());
+        const auto pickBlock = [&](int row) {
+            t.page->logicTableWidgetItemClicked(t.logicTable()->item(row, 0));
+            return waitIdle(t.page.get());
+        };
+        QVERIFY(pickBlock(2));
+        PageFixture::typeInto(probe->lineEditComment, QStringLiteral("new3"));
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        probe->pushButtonComment->click();
+        QVERIFY(waitIdle(t.page.get()));
+        const QByteArray field = QByteArray("new3").leftJustified(20, '\0');
+        QCOMPARE(sensor.comments[2], field);
+        QCOMPARE(t.logicTable()->item(2, 1)->text(), QStringLiteral("new3"));
+
+        QVERIFY(pickBlock(0));
+        QVERIFY(pickBlock(2));
+        QCOMPARE(probe->lineEditComment->text(), QStringLiteral("new3"));
+        device->clearRequests();
+        probe->pushButtonComment->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        QCOMPARE(once(sent(device, 0xD988)),
+                 (QList<QByteArray>{hex("00 02 00") + field.left(10), hex("00 02 01") + field.mid(10)}));
+        QCOMPARE(sensor.comments[2], field);
+    }
+
     // Every class of these pages opens as a real page.
     void registered()
     {
