@@ -771,7 +771,9 @@ void Runner::projectRowsKept()
     const QStringList tables = keptTables(row);
     for (const QString &table : tables + QStringList{QStringLiteral("tbl_project_room")})
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
-    QVERIFY(seedRooms());
+    // Rooms to pick, unless the row seeds its own.
+    if (!row.seedProject)
+        QVERIFY(seedRooms());
     const int seeded = rowCount(projectRowsIn(tables));
     Save untouched = pressed;
     untouched.before = nullptr;
