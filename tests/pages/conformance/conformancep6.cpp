@@ -814,7 +814,11 @@ void Runner::projectRowsKept()
     QVERIFY(editAsTheAppEditor(tables));
     // Taken before the page opens again: its read is compared too.
     const auto edited = projectRowsIn(tables);
-    OpenPage shown(open(row));
+    // Opened again as the program opens it, but for what empties the
+    // project before a case starts.
+    Row again = row;
+    again.beforeOpen = nullptr;
+    OpenPage shown(open(again));
     QStringList said;
     QVERIFY(readAll(shown.get(), row, &said));
     const bool checked = checks(page, QStringLiteral("P6 project rows"), pressed.group);
