@@ -1004,11 +1004,13 @@ void Runner::marksAfterSave()
     pending = QStringLiteral("P6");
     Save untouched = pressed;
     untouched.before = nullptr;
-    // What a page that never saw the edit sends over the other tool's bytes
-    // (all zeros, or all FF where a zeros record sends nothing).
-    Pattern changedTo = Pattern::Zeros;
+    // What a page that never saw the edit sends over the other tool's bytes:
+    // all FF (values most fields show otherwise than held, so a cell still
+    // marked edited goes out as shown), or all zeros where an FF record
+    // sends nothing.
+    Pattern changedTo = Pattern::Ones;
     QStringList fresh;
-    for (const Pattern pattern : {Pattern::Zeros, Pattern::Ones}) {
+    for (const Pattern pattern : {Pattern::Ones, Pattern::Zeros}) {
         OpenPage other = begin(row, pattern, Opening::Read);
         QVERIFY(other);
         fresh = onceEach(asText(press(other.get(), pressed)));
@@ -1017,7 +1019,7 @@ void Runner::marksAfterSave()
             break;
     }
     if (fresh.isEmpty() && !pressed.onlyChanged) {
-        notCompared(page, step, QStringLiteral("an untouched Save over all zeros or all FF sends nothing"));
+        notCompared(page, step, QStringLiteral("an untouched Save over all FF or all zeros sends nothing"));
         pendingRecords = 0;
         return;
     }
