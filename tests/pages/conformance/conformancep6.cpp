@@ -1051,8 +1051,9 @@ void Runner::marksAfterSave()
     const QStringList sent = onceEach(asText(press(shown.get(), untouched, &said)));
     QVERIFY2(sent == fresh || !checks(page, QStringLiteral("P6 marks after a save"), pressed.group),
              qPrintable(QStringLiteral("%1: saved, the device changed (%2) and read again, an untouched Save sends "
-                                       "[%3], a page that never saw the edit [%4]")
-                            .arg(step, patternName(changedTo), sent.join(", "), fresh.join(", "))));
+                                       "[%3] (said %5), a page that never saw the edit [%4]")
+                            .arg(step, patternName(changedTo), sent.join(", "), fresh.join(", "),
+                                 said.join(QStringLiteral(" | ")))));
     steps[page][QStringLiteral("marks-after-save")] += 1;
     pendingRecords = 1;
 }
