@@ -990,7 +990,7 @@ void Runner::marksAfterSave_data()
 // After a good save of one edit, another tool changes what the device holds
 // and the page reads it again: an untouched Save sends what a page that
 // never saw the edit sends over those bytes (the edit's mark went with the
-// save).
+// save, and with the read).
 void Runner::marksAfterSave()
 {
     if (!QTest::currentDataTag())
@@ -1004,45 +1004,59 @@ void Runner::marksAfterSave()
     pending = QStringLiteral("P6");
     Save untouched = pressed;
     untouched.before = nullptr;
-    // What a page that never saw the edit sends over the other tool's bytes:
-    // all FF (values most fields show otherwise than held, so a cell still
-    // marked edited goes out as shown), or all zeros where an FF record
-    // sends nothing.
-    Pattern changedTo = Pattern::Ones;
+    // The other tool leaves the odd pattern with the row's held bytes:
+    // values a widget shows otherwise than held (a text byte above 0x7F),
+    // so a field or cell still marked edited after the save goes out as
+    // shown. What a page that never saw the edit sends over them:
+    const auto toOtherBytes = [this, &row] {
+        device->reset(p6Pattern);
+        for (const Row::HeldBytes &set : row.heldBytes) {
+            for (int i = 0; i < set.bytes.size(); ++i)
+                device->setByte(set.read, set.offset + i, uchar(set.bytes.at(i)));
+        }
+    };
     QStringList fresh;
-    for (const Pattern pattern : {Pattern::Ones, Pattern::Zeros}) {
-        OpenPage other = begin(row, pattern, Opening::Read);
-        QVERIFY(other);
+    {
+        OpenPage other = begin(row, p6Pattern, Opening::Unread);
+        toOtherBytes();
+        QVERIFY(readAll(other.get(), row));
         fresh = onceEach(asText(press(other.get(), pressed)));
-        changedTo = pattern;
-        if (!fresh.isEmpty() || pressed.onlyChanged)
-            break;
     }
     if (fresh.isEmpty() && !pressed.onlyChanged) {
-        notCompared(page, step, QStringLiteral("an untouched Save over all FF or all zeros sends nothing"));
+        notCompared(page, step, QStringLiteral("an untouched Save over the odd bytes sends nothing"));
         pendingRecords = 0;
         return;
     }
-    OpenPage shown = begin(row, p6Pattern, Opening::Read);
-    QVERIFY(shown);
-    QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
-    if (box && pressed.before) {
-        pressed.before(shown.get());
-        PageFixture::waitIdle(shown.get());
-    }
-    bool edited = box != nullptr;
-    if (box && pressed.edit)
-        pressed.edit(box, false);
-    else if (box)
-        edited = Parts::editSomething(box);
+    // The edit saved over all zeros, or all FF where that save is refused.
+    OpenPage shown;
     QStringList said;
-    const QStringList first = asText(press(shown.get(), untouched, &said));
-    if (!edited || first.isEmpty() || !said.contains(QStringLiteral("Success!")) && !pressed.silentSuccess) {
+    Pattern savedOver = Pattern::Zeros;
+    for (const Pattern pattern : {Pattern::Zeros, Pattern::Ones}) {
+        shown.reset();
+        shown = begin(row, pattern, Opening::Read);
+        QVERIFY(shown);
+        savedOver = pattern;
+        QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
+        if (box && pressed.before) {
+            pressed.before(shown.get());
+            PageFixture::waitIdle(shown.get());
+        }
+        bool edited = box != nullptr;
+        if (box && pressed.edit)
+            pressed.edit(box, false);
+        else if (box)
+            edited = Parts::editSomething(box);
+        const QStringList first = asText(press(shown.get(), untouched, &said));
+        if (edited && !first.isEmpty() && (said.contains(QStringLiteral("Success!")) || pressed.silentSuccess))
+            break;
+        shown.reset();
+    }
+    if (!shown) {
         notCompared(page, step, QStringLiteral("no edit of the group made a good save"));
         pendingRecords = 0;
         return;
     }
-    device->reset(changedTo);
+    toOtherBytes();
     QVERIFY(readAll(shown.get(), row));
     if (pressed.before) {
         pressed.before(shown.get());
@@ -1052,7 +1066,7 @@ void Runner::marksAfterSave()
     QVERIFY2(sent == fresh || !checks(page, QStringLiteral("P6 marks after a save"), pressed.group),
              qPrintable(QStringLiteral("%1: saved, the device changed (%2) and read again, an untouched Save sends "
                                        "[%3] (said %5), a page that never saw the edit [%4]")
-                            .arg(step, patternName(changedTo), sent.join(", "), fresh.join(", "),
+                            .arg(step, patternName(savedOver) + QStringLiteral(" -> odd"), sent.join(", "), fresh.join(", "),
                                  said.join(QStringLiteral(" | ")))));
     steps[page][QStringLiteral("marks-after-save")] += 1;
     pendingRecords = 1;
