@@ -64,6 +64,9 @@ public:
     // one runs the pick is put back.
     void followDeviceCombo(QComboBox *combo, int index);
 
+    // The widgets that choose what the page reads, in the order added.
+    const QVector<QWidget *> &registeredSelectors() const { return selectors; }
+
     // Starts job number unless a job of this page runs; false when it does.
     bool startJob(int number);
     // What a Save does: nothing while a job runs or a block of the job is

@@ -9,15 +9,20 @@
 #include "conformancerunner.h"
 
 #include "heldout.h"
+#include "projectwrites.h"
 #include "runnerparts.h"
 
 #include "cppsqlite3db.h"
+#include "devicepage.h"
 #include "globals.h"
 #include "mydialog.h"
 #include "pagefixture.h"
+#include "pageregistry.h"
 #include "tabsets.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -63,6 +68,10 @@ QStringList differing(const QStringList &was, const QStringList &now)
 // then spin boxes (a number that picks what is read, such as an address).
 QWidget *selectorIn(QWidget *page, const Selector &selector)
 {
+    if (selector.registered >= 0) {
+        auto *devicePage = qobject_cast<DevicePage *>(page);
+        return devicePage ? devicePage->registeredSelectors().value(selector.registered) : nullptr;
+    }
     QWidget *box = Parts::groupNamed(page, selector.group);
     if (!box)
         return nullptr;
@@ -131,6 +140,14 @@ bool pickItem(QWidget *widget, int item)
                 return false;
         }
         return spin->value() == value;
+    }
+    // A radio or button that picks (monthly or annual): clicked.
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        if (item != 1)
+            return false;
+        QApplication::setActiveWindow(button->window());
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
     }
     QAbstractItemView *view = qobject_cast<QAbstractItemView *>(widget);
     QModelIndex at;
@@ -204,12 +221,25 @@ QStringList rowsChanged(const QMap<qint64, QString> &was, const QMap<qint64, QSt
     return out;
 }
 
+// Every row that differs between two readings of the tables, by table.
+QStringList tablesChanged(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
+                          const QMap<QString, QMap<qint64, QString>> &now)
+{
+    QStringList changed;
+    for (const QString &table : tables) {
+        for (const QString &one : rowsChanged(was.value(table), now.value(table)))
+            changed << table + QStringLiteral(" ") + one;
+    }
+    return changed;
+}
+
 } // namespace
 
 QString p6Steps(const QMap<QString, int> &steps)
 {
     QStringList done;
-    for (const QString &step : {QStringLiteral("selectors"), QStringLiteral("closes"), QStringLiteral("project-rows")}) {
+    for (const QString &step : {QStringLiteral("selectors"), QStringLiteral("page-selectors"), QStringLiteral("closes"),
+                                 QStringLiteral("project-rows"), QStringLiteral("rows-kept"), QStringLiteral("marks-after-save")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));
     }
@@ -247,7 +277,12 @@ void Runner::selectorsDuringJobs()
     QFETCH(int, selector);
     QFETCH(int, during);
     const Row &row = rowNamed(page);
-    const Selector &picked = row.selectors.at(selector);
+    selectorDuring(row, row.selectors.at(selector), during, QStringLiteral("selectors"));
+}
+
+void Runner::selectorDuring(const Row &row, const Selector &picked, int during, const QString &countAs)
+{
+    const QString &page = row.pageClass;
     const QString step = QStringLiteral("P6 selector %1 during %2")
                              .arg(picked.name, during == JobOne  ? QStringLiteral("job 1")
                                                : during == ASave ? QStringLiteral("a save")
@@ -300,6 +335,7 @@ void Runner::selectorsDuringJobs()
     OpenPage shown = begin(row, p6Pattern, Opening::Unread, true);
     QString why;
     bool disabled = false;
+    bool tookWhileBusy = false;
     // Picked while the job waits for a held reply; the reply then comes.
     const auto pickWhileHeld = [&] {
         QElapsedTimer clock;
@@ -320,10 +356,12 @@ void Runner::selectorsDuringJobs()
             disabled = true;
         else {
             Parts::keysWait(false);
-            if (!pickItem(widget, picked.item))
+            const bool took = pickItem(widget, picked.item);
+            if (!took && !picked.refusedWhileBusy)
                 why = QStringLiteral("the selector holds no item %1 while the job runs").arg(picked.item);
             Parts::keysWait(true);
             QApplication::processEvents();
+            tookWhileBusy = took && shown->isThreadRunning();
         }
         device->release();
     };
@@ -372,6 +410,10 @@ void Runner::selectorsDuringJobs()
         held[page].insert(step, why);
         return;
     }
+    QVERIFY2(!tookWhileBusy || !picked.refusedWhileBusy || !checks(page, QStringLiteral("P6 selectors"), picked.name),
+             qPrintable(QStringLiteral("%1: the selector is enabled and took the pick of item %2 while the job ran")
+                            .arg(step)
+                            .arg(picked.item)));
     if (!disabled) {
         const QStringList now = Parts::pageShows(shown.get());
         QVERIFY2(now == atRest || !checks(page, QStringLiteral("P6 selectors"), picked.name),
@@ -383,7 +425,7 @@ void Runner::selectorsDuringJobs()
                  qPrintable(QStringLiteral("%1: the Saves then send [%2], after the pick at rest [%3]")
                                 .arg(step, saved.join(", "), savedAtRest.join(", "))));
     }
-    steps[page][QStringLiteral("selectors")] += 1;
+    steps[page][countAs] += 1;
     pendingRecords = 1;
 }
 
@@ -558,6 +600,8 @@ void Runner::projectRows()
     // The rows the app editor keeps beside the page's, then the page's read.
     if (row.seedProject)
         row.seedProject();
+    // Taken before the read: a read that rewrites a row is seen.
+    const auto seeded = projectRowsIn(row.projectTables);
     QVERIFY(readAll(shown.get(), row));
     if (pressed.before) {
         pressed.before(shown.get());
@@ -566,6 +610,12 @@ void Runner::projectRows()
     Save untouched = pressed;
     untouched.before = nullptr;
     const auto asRead = projectRowsIn(row.projectTables);
+    if (row.seedProject) {
+        const QStringList byRead = tablesChanged(row.projectTables, seeded, asRead);
+        QVERIFY2(byRead.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
+                 qPrintable(QStringLiteral("%1, read: project rows %2")
+                                .arg(pressed.group, byRead.join(QStringLiteral("; ")))));
+    }
     int rows = 0;
     for (const auto &table : asRead)
         rows += table.size();
@@ -606,6 +656,420 @@ void Runner::projectRows()
     }
     steps[page][QStringLiteral("project-rows")] += rows;
     pendingRecords = rows;
+}
+
+} // namespace Conformance
+
+namespace Conformance {
+
+namespace {
+
+// The tables a row's Saves write, with the mood tables whose steps name
+// their rows.
+QStringList keptTables(const Row &row)
+{
+    QStringList tables = row.projectTables;
+    for (const QString &table : projectTablesWrittenBy(row.pageClass)) {
+        if (!tables.contains(table))
+            tables << table;
+    }
+    for (const QString &table : QStringList(tables)) {
+        const AppEditorColumns *own = appEditorColumns(table);
+        if (own && !own->moodTable.isEmpty() && !tables.contains(own->moodTable))
+            tables << own->moodTable;
+    }
+    return tables;
+}
+
+int rowCount(const QMap<QString, QMap<qint64, QString>> &rows)
+{
+    int count = 0;
+    for (const auto &table : rows)
+        count += table.size();
+    return count;
+}
+
+// The user's pick of another room in the group's room choice (a combo
+// listing the rooms the app editor made); false: the group has none.
+bool pickAnotherRoom(QWidget *group)
+{
+    for (QComboBox *combo : group->findChildren<QComboBox *>()) {
+        if (combo->findText(QStringLiteral("Kitchen")) < 0 || !combo->isEnabled() || !combo->isVisible())
+            continue;
+        const int was = combo->currentIndex();
+        Parts::pressKey(combo, was + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
+        return combo->currentIndex() != was;
+    }
+    return false;
+}
+
+// One owned value touched: a room picked, else the Save's own edit, else
+// the group's first editable field.
+bool editOwned(QWidget *group, const Save &pressed)
+{
+    if (pickAnotherRoom(group))
+        return true;
+    if (pressed.edit) {
+        pressed.edit(group, false);
+        return true;
+    }
+    return Parts::editSomething(group);
+}
+
+// A case (page, save) for each record Save of the rows taken, its tag the
+// class, the Save's group and suffix.
+void recordSaveCases(const QVector<Row> &rows, const char *suffix, const std::function<bool(const Row &)> &takes)
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("save");
+    for (const Row &row : rows) {
+        if (!takes(row))
+            continue;
+        for (int i = 0; i < row.saves.size(); ++i) {
+            if (!row.saves.at(i).command)
+                QTest::addRow("%s %s%s", qPrintable(row.pageClass), qPrintable(row.saves.at(i).group), suffix)
+                    << row.pageClass << i;
+        }
+    }
+}
+
+// A column's value in a row as projectRowsIn writes it.
+QString columnIn(const QString &row, const QString &column)
+{
+    for (const QString &one : row.split(QLatin1Char(','))) {
+        if (one.startsWith(column + QLatin1Char('=')))
+            return one.mid(column.size() + 1);
+    }
+    return QString();
+}
+
+} // namespace
+
+void Runner::projectRowsKept_data()
+{
+    recordSaveCases(suite.rows, " kept", [this](const Row &row) {
+        return suite.projectTables && !keptTables(row).isEmpty();
+    });
+}
+
+// The page writes its rows; the app editor then moves their ids and numbers
+// off the lowest free, gives them its own columns and names them in a mood;
+// a page opened again reads and saves untouched: every table byte for byte;
+// one value edited and saved: the rows stay in place, keeping their ids and
+// every column the app editor gave them.
+void Runner::projectRowsKept()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, save);
+    const Row &row = rowNamed(page);
+    const Save &pressed = row.saves.at(save);
+    const QString step = QStringLiteral("P6 project rows kept of ") + pressed.group;
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    const QStringList tables = keptTables(row);
+    for (const QString &table : tables + QStringList{QStringLiteral("tbl_project_room")})
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
+    // Rooms to pick, unless the row seeds its own.
+    if (!row.seedProject)
+        QVERIFY(seedRooms());
+    const int seeded = rowCount(projectRowsIn(tables));
+    Save untouched = pressed;
+    untouched.before = nullptr;
+    {
+        OpenPage first = begin(row, p6Pattern, Opening::Read);
+        QVERIFY(first);
+        if (row.projectSetUp) {
+            row.projectSetUp(first.get());
+            QVERIFY(PageFixture::waitIdle(first.get()));
+            QVERIFY(readAll(first.get(), row));
+        }
+        if (row.seedProject) {
+            row.seedProject();
+            QVERIFY(readAll(first.get(), row));
+        }
+        // The page's own rows: what its Save writes, untouched and then
+        // with one edit.
+        press(first.get(), pressed);
+        if (rowCount(projectRowsIn(tables)) == seeded) {
+            // A record some Save refuses untouched (an empty comment):
+            // its first field typed into and a room picked.
+            if (QWidget *box = Parts::groupNamed(first.get(), pressed.group)) {
+                if (pressed.edit)
+                    pressed.edit(box, false);
+                else
+                    Parts::editSomething(box);
+                pickAnotherRoom(box);
+                press(first.get(), untouched);
+            }
+        }
+    }
+    const int rows = rowCount(projectRowsIn(tables)) - seeded;
+    if (rows <= 0) {
+        notCompared(page, step, QStringLiteral("the Save writes no row of %1").arg(tables.join(QLatin1Char(' '))));
+        pendingRecords = 0;
+        return;
+    }
+    QVERIFY(editAsTheAppEditor(tables));
+    // Taken before the page opens again: its read is compared too.
+    const auto edited = projectRowsIn(tables);
+    // Opened again as the program opens it, but for what empties the
+    // project before a case starts.
+    Row again = row;
+    again.beforeOpen = nullptr;
+    OpenPage shown(open(again));
+    QStringList said;
+    QVERIFY(readAll(shown.get(), row, &said));
+    const bool checked = checks(page, QStringLiteral("P6 project rows"), pressed.group);
+    const auto asRead = projectRowsIn(tables);
+    const QStringList byRead = tablesChanged(tables, edited, asRead);
+    QVERIFY2(byRead.isEmpty() || !checked,
+             qPrintable(QStringLiteral("%1, read: project rows %2").arg(pressed.group, byRead.join(QStringLiteral("; ")))));
+    if (pressed.before) {
+        pressed.before(shown.get());
+        PageFixture::waitIdle(shown.get());
+    }
+    press(shown.get(), untouched, &said);
+    const auto afterSave = projectRowsIn(tables);
+    const QStringList bySave = tablesChanged(tables, asRead, afterSave);
+    QVERIFY2(bySave.isEmpty() || !checked,
+             qPrintable(QStringLiteral("%1, saved untouched: project rows %2; said %3")
+                            .arg(pressed.group, bySave.join(QStringLiteral("; ")), said.join(" | "))));
+    // One value edited: a row goes only where the device no longer has its
+    // thing, none comes back under a new id, and a changed row keeps the
+    // app editor's columns.
+    QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
+    QVERIFY(box);
+    if (!editOwned(box, pressed))
+        notCompared(page, step, QStringLiteral("no field of the group takes an edit"));
+    press(shown.get(), untouched, &said);
+    const auto afterEdit = projectRowsIn(tables);
+    for (const QString &table : tables) {
+        const QMap<qint64, QString> &was = afterSave.value(table);
+        const QMap<qint64, QString> &now = afterEdit.value(table);
+        QStringList gone;
+        QStringList added;
+        QStringList lost;
+        for (auto it = was.cbegin(); it != was.cend(); ++it) {
+            if (!now.contains(it.key())) {
+                gone << it.value();
+                continue;
+            }
+            const AppEditorColumns *own = appEditorColumns(table);
+            QStringList kept = own ? own->integers + own->texts : QStringList();
+            if (own && !own->number.isEmpty())
+                kept << own->number;
+            for (const QString &column : qAsConst(kept)) {
+                if (columnIn(it.value(), column) != columnIn(now.value(it.key()), column))
+                    lost << QStringLiteral("%1 %2 -> %3").arg(column, columnIn(it.value(), column),
+                                                                 columnIn(now.value(it.key()), column));
+            }
+        }
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (!was.contains(it.key()))
+                added << it.value();
+        }
+        QVERIFY2((gone.isEmpty() || added.isEmpty()) || !checked,
+                 qPrintable(QStringLiteral("%1, one edit: rows of %2 deleted and inserted again: gone %3; new %4")
+                                .arg(pressed.group, table, gone.join(QStringLiteral("; ")),
+                                     added.join(QStringLiteral("; ")))));
+        QVERIFY2(lost.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, one edit: the app editor's columns of %2 changed: %3")
+                                .arg(pressed.group, table, lost.join(QStringLiteral("; ")))));
+    }
+    steps[page][QStringLiteral("rows-kept")] += rows;
+    pendingRecords = rows;
+}
+
+} // namespace Conformance
+
+namespace Conformance {
+
+namespace {
+
+// The title of the group a widget stands in (empty: none).
+QString groupOf(QWidget *widget)
+{
+    for (QWidget *up = widget ? widget->parentWidget() : nullptr; up; up = up->parentWidget()) {
+        if (auto *box = qobject_cast<QGroupBox *>(up))
+            return box->title();
+    }
+    return QString();
+}
+
+// The selectors a page registers that no selector of its row names, each
+// with the group it stands in.
+QVector<QPair<int, QString>> ownSelectors(MyDialog *shown, const Row &row)
+{
+    QVector<QPair<int, QString>> out;
+    auto *page = qobject_cast<DevicePage *>(shown);
+    if (!page)
+        return out;
+    const QVector<QWidget *> &registered = page->registeredSelectors();
+    for (int i = 0; i < registered.size(); ++i) {
+        bool named = false;
+        for (const Selector &one : row.selectors)
+            named = named || selectorIn(shown, one) == registered.at(i);
+        if (!named)
+            out << qMakePair(i, groupOf(registered.at(i)));
+    }
+    return out;
+}
+
+} // namespace
+
+void Runner::pageSelectors_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("during");
+    for (const Row &row : qAsConst(suite.rows)) {
+        if (row.make)
+            continue;
+        // The page as built, before anything is read: what it registers.
+        std::unique_ptr<MyDialog> built(PageRegistry::create(row.pageClass, nullptr));
+        if (!built)
+            continue;
+        for (const auto &own : ownSelectors(built.get(), row)) {
+            const QByteArray where = QStringLiteral("%1 in \"%2\"").arg(own.first).arg(own.second).toLocal8Bit();
+            QTest::addRow("%s selector %s during job 1", qPrintable(row.pageClass), where.constData())
+                << row.pageClass << own.first << own.second << int(JobOne);
+            if (firstRecordSave(row) >= 0)
+                QTest::addRow("%s selector %s during a save", qPrintable(row.pageClass), where.constData())
+                    << row.pageClass << own.first << own.second << int(ASave);
+            QTest::addRow("%s selector %s during another pick's read", qPrintable(row.pageClass), where.constData())
+                << row.pageClass << own.first << own.second << int(AnotherPick);
+        }
+    }
+}
+
+// Each selector the page registers, which its row does not name, picked
+// while a job runs: disabled, or the page ends as the pick at rest left it.
+void Runner::pageSelectors()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, selector);
+    QFETCH(QString, group);
+    QFETCH(int, during);
+    const Row &row = rowNamed(page);
+    Selector picked;
+    picked.group = group;
+    picked.name = QStringLiteral("registered %1 in \"%2\"").arg(selector).arg(group);
+    picked.registered = selector;
+    picked.refusedWhileBusy = true;
+    // Job 1 held after its group was read (its items stand), else after its
+    // first read.
+    QVector<int> jobOne;
+    for (int i = 0; i < row.reads.size(); ++i) {
+        if (inJobOne(row.reads.at(i))) {
+            jobOne << i;
+            if (row.reads.at(i).group == group)
+                picked.heldAfter = i;
+        }
+    }
+    if (picked.heldAfter < 0 && jobOne.size() > 1)
+        picked.heldAfter = jobOne.first();
+    if (picked.heldAfter == jobOne.value(jobOne.size() - 1, -1) && jobOne.size() > 1)
+        picked.heldAfter = jobOne.at(jobOne.size() - 2);
+    selectorDuring(row, picked, during, QStringLiteral("page-selectors"));
+}
+
+} // namespace Conformance
+
+namespace Conformance {
+
+void Runner::marksAfterSave_data()
+{
+    recordSaveCases(suite.rows, "", [](const Row &) { return true; });
+}
+
+// After a good save of one edit, another tool changes what the device holds
+// and the page reads it again: an untouched Save sends what a page that
+// never saw the edit sends over those bytes (the edit's mark went with the
+// save, and with the read).
+void Runner::marksAfterSave()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, save);
+    const Row &row = rowNamed(page);
+    const Save &pressed = row.saves.at(save);
+    const QString step = QStringLiteral("P6 marks after a save of ") + pressed.group;
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    Save untouched = pressed;
+    untouched.before = nullptr;
+    // The other tool leaves the odd pattern with the row's held bytes:
+    // values a widget shows otherwise than held (a text byte above 0x7F),
+    // so a field or cell still marked edited after the save goes out as
+    // shown. What a page that never saw the edit sends over them:
+    const auto toOtherBytes = [this, &row] {
+        device->reset(p6Pattern);
+        for (const Row::HeldBytes &set : row.heldBytes) {
+            for (int i = 0; i < set.bytes.size(); ++i)
+                device->setByte(set.read, set.offset + i, uchar(set.bytes.at(i)));
+        }
+    };
+    QStringList fresh;
+    {
+        OpenPage other = begin(row, p6Pattern, Opening::Unread);
+        toOtherBytes();
+        QVERIFY(readAll(other.get(), row));
+        fresh = onceEach(asText(press(other.get(), pressed)));
+    }
+    if (fresh.isEmpty() && !pressed.onlyChanged) {
+        notCompared(page, step, QStringLiteral("an untouched Save over the odd bytes sends nothing"));
+        pendingRecords = 0;
+        return;
+    }
+    // The edit saved over all zeros, or all FF where that save is refused.
+    OpenPage shown;
+    QStringList said;
+    Pattern savedOver = Pattern::Zeros;
+    for (const Pattern pattern : {Pattern::Zeros, Pattern::Ones}) {
+        shown.reset();
+        shown = begin(row, pattern, Opening::Read);
+        QVERIFY(shown);
+        savedOver = pattern;
+        QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
+        if (box && pressed.before) {
+            pressed.before(shown.get());
+            PageFixture::waitIdle(shown.get());
+        }
+        bool edited = box != nullptr;
+        if (box && pressed.edit)
+            pressed.edit(box, false);
+        else if (box)
+            edited = Parts::editSomething(box);
+        const QStringList first = asText(press(shown.get(), untouched, &said));
+        if (edited && !first.isEmpty() && (said.contains(QStringLiteral("Success!")) || pressed.silentSuccess))
+            break;
+        shown.reset();
+    }
+    if (!shown) {
+        notCompared(page, step, QStringLiteral("no edit of the group made a good save"));
+        pendingRecords = 0;
+        return;
+    }
+    toOtherBytes();
+    QVERIFY(readAll(shown.get(), row));
+    if (pressed.before) {
+        pressed.before(shown.get());
+        PageFixture::waitIdle(shown.get());
+    }
+    const QStringList sent = onceEach(asText(press(shown.get(), untouched, &said)));
+    QVERIFY2(sent == fresh || !checks(page, QStringLiteral("P6 marks after a save"), pressed.group),
+             qPrintable(QStringLiteral("%1: saved, the device changed (%2) and read again, an untouched Save sends "
+                                       "[%3] (said %5), a page that never saw the edit [%4]")
+                            .arg(step, patternName(savedOver) + QStringLiteral(" -> odd"), sent.join(", "), fresh.join(", "),
+                                 said.join(QStringLiteral(" | ")))));
+    steps[page][QStringLiteral("marks-after-save")] += 1;
+    pendingRecords = 1;
 }
 
 } // namespace Conformance

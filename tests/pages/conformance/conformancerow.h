@@ -496,6 +496,12 @@ struct Selector
     // A combo of the devices of the page's kind: the project lists devices
     // 1-3 and 1-4 beside the page's 1-2, and the device answers as them too.
     bool devices = false;
+    // Not found in a group: the page's own selector at this place of those
+    // it registers (-1: found by group and index).
+    int registered = -1;
+    // Disabled while a job runs, or its pick put back: a pick taken while
+    // one runs fails, whatever the page then shows.
+    bool refusedWhileBusy = false;
 };
 
 // The page's device combo: the first combo of its "Select Devices" group,

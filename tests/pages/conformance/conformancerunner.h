@@ -103,6 +103,16 @@ private slots:
     void closingDuringSave();
     void projectRows_data();
     void projectRows();
+    // The rows of every Save that writes a project
+    // table kept as the app editor left them; every selector the page
+    // registers picked while a job runs; an untouched Save after another
+    // tool changed the device sends what the device then holds.
+    void projectRowsKept_data();
+    void projectRowsKept();
+    void pageSelectors_data();
+    void pageSelectors();
+    void marksAfterSave_data();
+    void marksAfterSave();
 
     void everyClassIsARowOrExempt();
     void roundTrip_data();
@@ -124,6 +134,9 @@ private slots:
 
 private:
     const Row &rowNamed(const QString &name) const;
+    // P6: the selector picked during job 1, a Save or another pick's read
+    // (During in conformancep6.cpp), its count added to the step countAs.
+    void selectorDuring(const Row &row, const Selector &picked, int during, const QString &countAs);
     OpenPage open(const Row &row);
     // A case's start: a new device for the row holding the pattern (apart:
     // each read's record its own), the page opened on it and read, or left

@@ -87,6 +87,10 @@ Row channelSchedulePage(const ChannelPage &page)
     // Channel 2's schedule picked in the list while the names are read: Save
     // writes the one picked.
     r.selectors << Selector{list, QStringLiteral("schedule list"), 0, 1, records};
+    // The schedule combo beside the device combo: which of the four
+    // schedules the list shows; like it, it takes no pick while a job runs.
+    r.selectors << Selector{QStringLiteral("Select Devices"), QStringLiteral("schedule combo"), 1, 2, records};
+    r.selectors.last().refusedWhileBusy = true;
     return r;
 }
 

@@ -1,0 +1,172 @@
+// Which project tables each family's Saves write, and what the app editor
+// keeps in them: written out from the project's table layout, not taken from
+// the pages' writers.
+#include "projectwrites.h"
+
+#include "cppsqlite3db.h"
+#include "globals.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace Conformance {
+
+namespace {
+
+struct Writes
+{
+    const char *pageClass;
+    QStringList tables;
+};
+
+const QString light = QStringLiteral("tbl_project_light");
+const QString curtain = QStringLiteral("tbl_project_curtain");
+const QString sensor = QStringLiteral("tbl_project_sensor");
+const QString ac = QStringLiteral("tbl_project_air_conditioner");
+const QString room = QStringLiteral("tbl_project_room");
+const QString security = QStringLiteral("tbl_project_security");
+const QString securityCommand = QStringLiteral("tbl_project_security_easy_command");
+const QString universalSwitch = QStringLiteral("tbl_project_universal_switch");
+const QString audio = QStringLiteral("tbl_project_audio");
+const QString healthSensor = QStringLiteral("tbl_project_health_sensor");
+const QString area = QStringLiteral("tbl_project_area");
+const QString scene = QStringLiteral("tbl_project_scene");
+const QString relayShutters = QStringLiteral("tbl_project_relay_shutters");
+const QString powerMeter = QStringLiteral("tbl_project_power_meter");
+const QString remote = QStringLiteral("tbl_project_remote_control");
+const QString tv = QStringLiteral("tbl_project_tv");
+
+// By the class's whole name.
+const QVector<Writes> &writes()
+{
+    static const QVector<Writes> list = {
+        // The Zigbee gateway's and converter's device dialogs.
+        {"Kez(Light|Curtain|Security|Temperature|PowerManagement|Environment).*Dlg|GatewayHomepageSecurityDialog"
+         "|Zigbee(Light|Curtain|Security).*Dlg|ZigbeeDeviceTemplate[01]",
+         {light, curtain, sensor, ac, room}},
+        {"CombinationTemplate[0-7]", {curtain, relayShutters}},
+        {"DryInputSecurityTemplate[01]", {sensor}},
+        // The General frame's rows.
+        {"GeneralTemplate[0-9]+", {light, curtain, security, securityCommand, universalSwitch, audio, healthSensor, room}},
+        {"(Message|Music)Template[0-9]", {securityCommand, universalSwitch, audio}},
+        {"LogicTemplate[0-9]+", {universalSwitch}},
+        {"PublicSceneTemplate0", {scene, light, room}},
+        {"SceneTemplate[0-9]+", {area, scene}},
+        {"DaliGroupTemplate[0-9]+|DaliScene.*", {area, scene, light, room}},
+        {"SecurityTemplate0", {securityCommand}},
+        {"IREmitterTemplate[0-9]+|AutoIREmitter.*|OtherTemplate[0-9]+", {ac, remote, tv, universalSwitch, room}},
+        {"FloorHeat.*|TemperatureTemplate[0-9]+", {ac}},
+        {"EnergyMeterTemplate[01]", {powerMeter, universalSwitch}},
+    };
+    return list;
+}
+
+const QVector<AppEditorColumns> &columns()
+{
+    static const QVector<AppEditorColumns> list = {
+        {light, QStringLiteral("light_id"), {"brightness", "fade", "us_id", "rgb"},
+         {"icon_name_of_light_on", "icon_name_of_light_off"}, QStringLiteral("tbl_project_mood_light_status")},
+        {curtain, QStringLiteral("curtain_id"), {"reverse_control", "percentage", "connect_stop"},
+         {"icon_name", "tuya_id"}, QStringLiteral("tbl_project_mood_curtain_status")},
+        {sensor, QStringLiteral("sensor_id"), {"condition"}, {"icon_name"}, QString()},
+        {ac, QString(), {}, {}, QString()},
+        {room, QString(), {"display_type"}, {"icon_name"}, QString()},
+        {security, QString(), {"unlock_pwd", "security_pwd"}, {}, QString()},
+        {securityCommand, QStringLiteral("security_id"), {}, {}, QString()},
+        {universalSwitch, QStringLiteral("universal_switch_id"), {}, {}, QString()},
+        {audio, QString(), {}, {}, QString()},
+        {healthSensor, QStringLiteral("health_sensor_id"), {}, {}, QString()},
+        {area, QStringLiteral("area_id"), {}, {}, QString()},
+        {scene, QStringLiteral("scene_id"), {}, {}, QString()},
+        {relayShutters, QString(), {}, {}, QString()},
+        {powerMeter, QString(), {}, {}, QString()},
+        {remote, QString(), {"tv_version"}, {}, QString()},
+        {tv, QString(), {"button_id"}, {"fav_icon_name"}, QString()},
+    };
+    return list;
+}
+
+bool matches(const Writes &one, const QString &pageClass)
+{
+    return QRegularExpression(QStringLiteral("^(%1)$").arg(QLatin1String(one.pageClass))).match(pageClass).hasMatch();
+}
+
+} // namespace
+
+bool seedRooms()
+{
+    return workDatabase.execDML(QStringLiteral("insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) "
+                                               "values(7,3,2,'room_kitchen_3','Kitchen'),(9,5,1,'room_hall_2','Hall')"));
+}
+
+QStringList projectTablesWrittenBy(const QString &pageClass)
+{
+    QStringList out;
+    for (const Writes &one : writes()) {
+        if (matches(one, pageClass)) {
+            for (const QString &table : one.tables) {
+                if (!out.contains(table))
+                    out << table;
+            }
+        }
+    }
+    return out;
+}
+
+const AppEditorColumns *appEditorColumns(const QString &table)
+{
+    for (const AppEditorColumns &one : columns()) {
+        if (one.table == table)
+            return &one;
+    }
+    return nullptr;
+}
+
+bool editAsTheAppEditor(const QStringList &tables)
+{
+    for (const QString &table : tables) {
+        const AppEditorColumns *own = appEditorColumns(table);
+        // Ids moved past every other, highest first, so none meets another.
+        if (!workDatabase.execDML(QStringLiteral("update %1 set id = id + 1000").arg(table)))
+            return false;
+        if (!own)
+            continue;
+        QSqlQuery query = workDatabase.execQuery(QStringLiteral("select * from %1 order by id").arg(table));
+        QVector<QVariantList> rows;
+        while (query.next())
+            rows << QVariantList{query.value(QStringLiteral("id")), query.value(QStringLiteral("subnet_id")),
+                                 query.value(QStringLiteral("device_id"))};
+        for (int i = 0; i < rows.size(); ++i) {
+            QStringList sets;
+            QVariantList values;
+            // A number no allocator gives first, a value of the editor's own.
+            if (!own->number.isEmpty()) {
+                sets << own->number + QStringLiteral("=?");
+                values << 77 + i;
+            }
+            for (const QString &column : own->integers) {
+                sets << column + QStringLiteral("=?");
+                values << 7 + i;
+            }
+            for (const QString &column : own->texts) {
+                sets << column + QStringLiteral("=?");
+                values << QStringLiteral("%1_7%2").arg(column).arg(i);
+            }
+            if (sets.isEmpty())
+                continue;
+            values << rows.at(i).at(0);
+            if (!workDatabase.execDML(QStringLiteral("update %1 set %2 where id=?").arg(table, sets.join(QLatin1Char(','))),
+                                      values))
+                return false;
+            if (!own->moodTable.isEmpty()
+                && !workDatabase.execDML(QStringLiteral("insert into %1(mood_id,%2,subnet_id,device_id) values(3,?,?,?)")
+                                             .arg(own->moodTable, own->number),
+                                         {77 + i, rows.at(i).at(1), rows.at(i).at(2)}))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace Conformance
