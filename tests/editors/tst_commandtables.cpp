@@ -916,6 +916,57 @@ private slots:
         QCOMPARE(rowOf(&page, 0).mid(1), shown);
     }
 
+    // A synchronous copy reaches every other row (of the edited row's type
+    // for the intensity and the running time) and edits it, also a row that
+    // showed the copied text already: that row is written too, its fields
+    // as held.
+    void copyOntoTheSameTextIsAnEdit_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QByteArray>("second");   // the row the copy reaches
+        QTest::addColumn<QString>("edit");        // column=value in the first row
+        QTest::addColumn<QStringList>("sent");
+        const QByteArray light = QByteArray::fromHex("02 59 01 06 04 28 00 96");
+        QTest::newRow("subnet") << "subnet" << light << "2=1"
+                                << QStringList{"00 00 59 01 05 03 64 00 05", "00 01 59 01 06 04 28 00 96"};
+        QTest::newRow("device") << "device" << light << "3=6"
+                                << QStringList{"00 00 59 05 06 03 64 00 05", "00 01 59 01 06 04 28 00 96"};
+        QTest::newRow("intensity") << "intensity" << light << "5=40"
+                                   << QStringList{"00 00 59 05 05 03 28 00 05", "00 01 59 01 06 04 28 00 96"};
+        QTest::newRow("running time") << "prm3" << light << "6=2:30"
+                                      << QStringList{"00 00 59 05 05 03 64 00 96", "00 01 59 01 06 04 28 00 96"};
+        QTest::newRow("type") << "type" << QByteArray::fromHex("02 55 01 06 02 07 00 00") << "1=Scene Switch"
+                              << QStringList{"00 00 55 05 05 03 64 00 00", "00 01 55 01 06 02 07 00 00"};
+    }
+
+    void copyOntoTheSameTextIsAnEdit()
+    {
+        QFETCH(QString, box);
+        QFETCH(QByteArray, second);
+        QFETCH(QString, edit);
+        QFETCH(QStringList, sent);
+        ThreadTableWidget page(0, 8);
+        for (const QByteArray &read : {QByteArray::fromHex("01 59 05 05 03 64 00 05"), second})
+            appendCommandRow(&page, reinterpret_cast<const uchar *>(read.constData()), 0, false, QString());
+        auto d = makeDialog(QStringLiteral("EditFunctionDlg key=0 length=9 offset=-1 op=0xE416 status=1"), 600, 1.0f);
+        d->srcTable = &page;
+        d->initDevice();
+        const QHash<QString, QCheckBox *> boxes = {{"subnet", d->checkBoxSyncSubnet}, {"device", d->checkBoxSyncDevice},
+                                                   {"intensity", d->checkBoxSyncIntensity}, {"prm3", d->checkBoxSyncPrm3},
+                                                   {"type", d->checkBoxSyncType}};
+        boxes.value(box)->setChecked(true);
+        d->commandTableWidgetItemClicked(d->table()->item(0, 0));
+        const int column = edit.section(QLatin1Char('='), 0, 0).toInt();
+        const QString value = edit.section(QLatin1Char('='), 1);
+        QVERIFY(column == 1 || column >= 5 ? editCell(d->table(), 0, column, value) : userEdit(d->table(), 0, column, value));
+        QCOMPARE(rowOf(d->table(), 1), rowOf(&page, 1));   // the copy showed nothing new
+        QSignalSpy said(d.get(), &MyDialog::signalsMessage);
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(::sent(device, 0xE416), sent);
+        QCOMPARE(messages(said), QStringList{"Success!"});
+    }
+
     // A saved row is the baseline: the next save, and the next dialog opened
     // on the page's table, send the saved field as saved and the untouched
     // ones as read.
