@@ -928,11 +928,11 @@ private slots:
         QTest::addColumn<QStringList>("sent");
         const QByteArray light = QByteArray::fromHex("02 59 01 06 04 28 00 96");
         QTest::newRow("subnet") << "subnet" << light << "2=1"
-                                << QStringList{"00 00 59 01 05 03 64 00 05", "00 01 59 01 06 04 28 00 96"};
+                                << QStringList{"00 00 59 01 05 03 64 00 7d", "00 01 59 01 06 04 28 00 96"};
         QTest::newRow("device") << "device" << light << "3=6"
-                                << QStringList{"00 00 59 05 06 03 64 00 05", "00 01 59 01 06 04 28 00 96"};
+                                << QStringList{"00 00 59 05 06 03 64 00 7d", "00 01 59 01 06 04 28 00 96"};
         QTest::newRow("intensity") << "intensity" << light << "5=40"
-                                   << QStringList{"00 00 59 05 05 03 28 00 05", "00 01 59 01 06 04 28 00 96"};
+                                   << QStringList{"00 00 59 05 05 03 28 00 7d", "00 01 59 01 06 04 28 00 96"};
         QTest::newRow("running time") << "prm3" << light << "6=2:30"
                                       << QStringList{"00 00 59 05 05 03 64 00 96", "00 01 59 01 06 04 28 00 96"};
         QTest::newRow("type") << "type" << QByteArray::fromHex("02 55 01 06 02 07 00 00") << "1=Scene Switch"
@@ -946,7 +946,7 @@ private slots:
         QFETCH(QString, edit);
         QFETCH(QStringList, sent);
         ThreadTableWidget page(0, 8);
-        for (const QByteArray &read : {QByteArray::fromHex("01 59 05 05 03 64 00 05"), second})
+        for (const QByteArray &read : {QByteArray::fromHex("01 59 05 05 03 64 00 7d"), second})
             appendCommandRow(&page, reinterpret_cast<const uchar *>(read.constData()), 0, false, QString());
         auto d = makeDialog(QStringLiteral("EditFunctionDlg key=0 length=9 offset=-1 op=0xE416 status=1"), 600, 1.0f);
         d->srcTable = &page;
