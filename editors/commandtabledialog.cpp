@@ -225,6 +225,8 @@ void CommandTableDialog::describe(int column, const CellEditor &editor)
 void CommandTableDialog::applyEditor(int column, const CellEditor &editor)
 {
     const int row = editedRow();
+    if (column >= 0 && column < 8)
+        shownEditors[column] = editor;
     switch (editor.form) {
     case CellEditor::Kept:
         return;
@@ -289,26 +291,37 @@ void CommandTableDialog::rebuildFrom(int column)
     const int row = editedRow();
     if (row < 0)
         return;
-    for (int c = column; c <= 7; ++c)
-        commandTableWidget->commitCellEditor(row, c);
     const bool newType = column == 4;
     // The row's own type picked back: its parameters as held, untouched.
     if (newType
         && vocabulary.typeValue(commandTableWidget->comboCurrentText(1)) == vocabulary.typeValue(baselineText(row, 1))) {
         for (int c = column; c <= 7; ++c) {
+            commandTableWidget->commitCellEditor(row, c);
             restoreBaseline(row, c);
             setupParameterEditor(c);
         }
         return;
     }
-    // The user changed what these editors depend on: what they show now is
-    // the row's new value (a new type's start values, not the old type's
-    // texts), also a first item shown for want of a match.
     for (int c = column; c <= 7; ++c) {
+        // A pick that leaves a later column's editor as it was gives that
+        // column no new meaning: its text, its bytes held and its mark stay.
+        // A new type gives every parameter a new meaning.
+        const CellEditor editor = parameterEditor(vocabulary, editorContext(), currentKind(), c, currentChoices());
+        if (!newType && editor == shownEditors[c])
+            continue;
+        commandTableWidget->commitCellEditor(row, c);
+        // What the editor shows now is the row's new value: a number the new
+        // type's editor also takes stays, other texts give way to the new
+        // editor's start value (a first item shown for want of a match too).
         QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, c);
         const QString before = cell ? cell->text() : QString();
-        if (newType && cell)
-            cell->setText(QString());
+        if (newType && cell) {
+            const QString value = cellValueOf(before);
+            bool number = false;
+            value.toInt(&number);
+            const bool takesNumber = editor.form == CellEditor::Text || editor.form == CellEditor::Slider;
+            cell->setText(number && takesNumber ? value : QString());
+        }
         setupParameterEditor(c);
         if (cell && !commandTableWidget->cellWidget(row, c) && cell->text().isEmpty())
             cell->setText(before);
@@ -343,8 +356,25 @@ void CommandTableDialog::comboChanged(int column, int index)
     const QString type = commandTableWidget->comboCurrentText(1);
     Q_UNUSED(index)
     for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
-        if (row != editedRow())
+        if (row != editedRow()) {
             setCellText(row, 1, type);
+            showParametersAsSent(row);
+        }
+    }
+}
+
+void CommandTableDialog::showParametersAsSent(int row)
+{
+    // The parameter cells keep their marks: the texts only name, as the
+    // row's type now does, the bytes they send.
+    const EasyCommand command = easyCommandOf(row);
+    QString texts[7] = {QString(), QString(), QString(), QStringLiteral("N/A"), QStringLiteral("N/A"),
+                        QStringLiteral("N/A"), QStringLiteral("N/A")};
+    easyCommandTexts(vocabulary.policy, deviceType, command, &texts[0], &texts[1], &texts[2], &texts[3], &texts[4],
+                     &texts[5], &texts[6]);
+    for (int column = 4; column <= 7; ++column) {
+        if (QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column))
+            cell->setText(texts[column - 1]);
     }
 }
 

@@ -108,7 +108,12 @@ private:
     void rebuildFrom(int column);
     // Other rows whose Type text is the edited row's get text in column.
     void copyToSameType(int column, const QString &text);
+    // A row that took a copied type shows its parameters as that type names
+    // what it sends.
+    void showParametersAsSent(int row);
 
     QVector<Byte> layout;
     bool exchangesSceneType;
+    // The editor each column of the edited row was given.
+    CellEditor shownEditors[8];
 };

@@ -86,6 +86,14 @@ struct CellEditor
     static CellEditor list(const QStringList &items, const QString &hint = QString());
     static CellEditor slider(const QString &hint);
     static CellEditor time();
+
+    // The same editor: a cell it covers means the same.
+    bool operator==(const CellEditor &other) const
+    {
+        return form == other.form && min == other.min && max == other.max && hint == other.hint && warn == other.warn
+            && text == other.text && items == other.items;
+    }
+    bool operator!=(const CellEditor &other) const { return !(*this == other); }
 };
 
 // The current choices of the row's list editors, which later cells follow.

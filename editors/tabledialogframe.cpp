@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -215,7 +216,10 @@ void TableDialogFrame::setCellText(int row, int column, const QString &text)
         cell = new QTableWidgetItem;
         commandTableWidget->setItem(row, column, cell);
     }
-    if (cell->text() == text)
+    // A copy onto another row in answer to the user's edit is an edit of
+    // that row, also where it showed the text already.
+    const bool copied = answeringEdit && row != editingRow;
+    if (cell->text() == text && !copied)
         return;
     cell->setText(text);
     if (!openingRow)
@@ -280,24 +284,28 @@ void TableDialogFrame::commandTableWidgetItemClicked(QTableWidgetItem *item)
 
 void TableDialogFrame::cellWidgetComboBoxCurrentIndexChanged(int column, int index)
 {
+    QScopedValueRollback<bool> answering(answeringEdit, true);
     comboChanged(column, index);
     changed = true;
 }
 
 void TableDialogFrame::cellWidgetTextChanged(int column, QString value)
 {
+    QScopedValueRollback<bool> answering(answeringEdit, true);
     textEdited(column, value);
     changed = true;
 }
 
 void TableDialogFrame::cellWidgetScrollBarValueChanged(int column, int value)
 {
+    QScopedValueRollback<bool> answering(answeringEdit, true);
     sliderMoved(column, value);
     changed = true;
 }
 
 void TableDialogFrame::cellWidgetTimeCtrlValueChanged(int column, QString value)
 {
+    QScopedValueRollback<bool> answering(answeringEdit, true);
     timeEdited(column, value);
     changed = true;
 }

@@ -177,7 +177,8 @@ protected:
     void finishSave();
     QString cellText(int row, int column) const;
     // Outside the opening of a row's editors the dialog writes a cell in
-    // answer to the user's edit: a new text marks the cell changed.
+    // answer to the user's edit: a new text marks the cell changed, and so
+    // does a copy onto another row whatever that row showed.
     void setCellText(int row, int column, const QString &text);
     // The user edited the cell, or the dialog rewrote it in answer to an edit.
     bool cellChanged(int row, int column) const;
@@ -241,5 +242,6 @@ private:
     int editingRow = -1;
     bool changed = false;
     bool openingRow = false;   // the dialog opens a row's editors: no edit
+    bool answeringEdit = false;   // the dialog answers the user's edit in a cell
 
 };

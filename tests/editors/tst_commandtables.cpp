@@ -842,6 +842,7 @@ private slots:
         QTest::addColumn<QStringList>("shown");   // Type to Prm4 at the end
         const QByteArray universal = QByteArray::fromHex("01 58 01 05 07 01 00 00");
         const QByteArray light = QByteArray::fromHex("01 59 01 05 03 64 0d a8");
+        const QByteArray curtain = QByteArray::fromHex("01 5c 01 05 03 01 ff ff");
         const QString bus = QStringLiteral("EditFunctionDlg key=0 length=9 offset=-1 op=0xE416 status=1");
         const auto row = [&bus](const char *name) -> QTestData & { return QTest::newRow(name) << bus << 0xE416; };
         row("status away, saved, back, saved")
@@ -860,9 +861,25 @@ private slots:
             << QStringList{"00 00 59 01 05 03 64 0d a8"}
             << QStringList{"Single Channel Lighting", "1", "5", "3(Channel NO.)", "100(Intensity %)",
                            "58:16(Running Time(mm:ss))", "N/A"};
+        // A new type gives every parameter a new meaning: the row shows what
+        // it sends, a number the new editor takes kept.
         row("new type")
-            << light << QStringList{"1=Curtain Switch", "save"} << QStringList{"00 00 5c 01 05 01 00 00 00"}
-            << QStringList{"Curtain Switch", "1", "5", "1(Switch NO.)", "Stop(Switch Status)", "N/A", "N/A"};
+            << light << QStringList{"1=Curtain Switch", "save"} << QStringList{"00 00 5c 01 05 03 00 00 00"}
+            << QStringList{"Curtain Switch", "1", "5", "3(Switch NO.)", "Stop(Switch Status)", "N/A", "N/A"};
+        row("curtain to lighting")
+            << curtain << QStringList{"1=Single Channel Lighting", "save"} << QStringList{"00 00 59 01 05 03 00 00 00"}
+            << QStringList{"Single Channel Lighting", "1", "5", "3(Channel NO.)", "0(Intensity %)",
+                           "0:0(Running Time(mm:ss))", "N/A"};
+        // A status picked gives the columns after it no new meaning: bytes no
+        // editor shows (69 seconds above its 0-60, a Prm4 held ff or 9c) go
+        // back as held.
+        row("curtain status") << curtain << QStringList{"5=Off", "save"} << QStringList{"00 00 5c 01 05 03 02 ff ff"}
+                              << QStringList{"Curtain Switch", "1", "5", "3(Switch NO.)", "Off(Switch Status)", "N/A",
+                                             "N/A"};
+        QTest::newRow("key table: status beside seconds no editor shows")
+            << QStringLiteral("EditFunctionDlg key=5 length=10") << 0xE002 << QByteArray::fromHex("01 58 01 05 0a 01 45 9c")
+            << QStringList{"5=Off", "save"} << QStringList{"05 01 58 01 05 0a 00 45 9c 00"}
+            << QStringList{"Universal Switch", "1", "5", "10(Switch NO.)", "Off(Switch Status)", "69(Second)", "N/A"};
         QTest::newRow("digital input: status away and back")
             << QStringLiteral("DigitalInputCommandDlg input=3 status=Off") << 0xD21E << universal
             << QStringList{"5=Off", "5=On", "save"} << QStringList{"02 00 00 58 01 05 07 ff 00 00"}
@@ -897,6 +914,57 @@ private slots:
         QCOMPARE(messages(said).count(QStringLiteral("Success!")), int(sent.size()));
         QCOMPARE(rowOf(d->table(), 0).mid(1), shown);
         QCOMPARE(rowOf(&page, 0).mid(1), shown);
+    }
+
+    // A synchronous copy reaches every other row (of the edited row's type
+    // for the intensity and the running time) and edits it, also a row that
+    // showed the copied text already: that row is written too, its fields
+    // as held.
+    void copyOntoTheSameTextIsAnEdit_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QByteArray>("second");   // the row the copy reaches
+        QTest::addColumn<QString>("edit");        // column=value in the first row
+        QTest::addColumn<QStringList>("sent");
+        const QByteArray light = QByteArray::fromHex("02 59 01 06 04 28 00 96");
+        QTest::newRow("subnet") << "subnet" << light << "2=1"
+                                << QStringList{"00 00 59 01 05 03 64 00 7d", "00 01 59 01 06 04 28 00 96"};
+        QTest::newRow("device") << "device" << light << "3=6"
+                                << QStringList{"00 00 59 05 06 03 64 00 7d", "00 01 59 01 06 04 28 00 96"};
+        QTest::newRow("intensity") << "intensity" << light << "5=40"
+                                   << QStringList{"00 00 59 05 05 03 28 00 7d", "00 01 59 01 06 04 28 00 96"};
+        QTest::newRow("running time") << "prm3" << light << "6=2:30"
+                                      << QStringList{"00 00 59 05 05 03 64 00 96", "00 01 59 01 06 04 28 00 96"};
+        QTest::newRow("type") << "type" << QByteArray::fromHex("02 55 01 06 02 07 00 00") << "1=Scene Switch"
+                              << QStringList{"00 00 55 05 05 03 64 00 00", "00 01 55 01 06 02 07 00 00"};
+    }
+
+    void copyOntoTheSameTextIsAnEdit()
+    {
+        QFETCH(QString, box);
+        QFETCH(QByteArray, second);
+        QFETCH(QString, edit);
+        QFETCH(QStringList, sent);
+        ThreadTableWidget page(0, 8);
+        for (const QByteArray &read : {QByteArray::fromHex("01 59 05 05 03 64 00 7d"), second})
+            appendCommandRow(&page, reinterpret_cast<const uchar *>(read.constData()), 0, false, QString());
+        auto d = makeDialog(QStringLiteral("EditFunctionDlg key=0 length=9 offset=-1 op=0xE416 status=1"), 600, 1.0f);
+        d->srcTable = &page;
+        d->initDevice();
+        const QHash<QString, QCheckBox *> boxes = {{"subnet", d->checkBoxSyncSubnet}, {"device", d->checkBoxSyncDevice},
+                                                   {"intensity", d->checkBoxSyncIntensity}, {"prm3", d->checkBoxSyncPrm3},
+                                                   {"type", d->checkBoxSyncType}};
+        boxes.value(box)->setChecked(true);
+        d->commandTableWidgetItemClicked(d->table()->item(0, 0));
+        const int column = edit.section(QLatin1Char('='), 0, 0).toInt();
+        const QString value = edit.section(QLatin1Char('='), 1);
+        QVERIFY(column == 1 || column >= 5 ? editCell(d->table(), 0, column, value) : userEdit(d->table(), 0, column, value));
+        QCOMPARE(rowOf(d->table(), 1), rowOf(&page, 1));   // the copy showed nothing new
+        QSignalSpy said(d.get(), &MyDialog::signalsMessage);
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(::sent(device, 0xE416), sent);
+        QCOMPARE(messages(said), QStringList{"Success!"});
     }
 
     // A saved row is the baseline: the next save, and the next dialog opened
@@ -1225,14 +1293,15 @@ private slots:
         QCOMPARE(t->item(2, 5)->text(), QStringLiteral("1(Scene NO.)"));
         QVERIFY(d->isChanged());
 
-        // A new type rebuilds the parameters; the other rows take the name only.
+        // A new type rebuilds the parameters; the other rows take the name,
+        // their parameter cells shown as the new type names what they send.
         d->checkBoxSyncType->setChecked(true);
         auto *type = qobject_cast<QComboBox *>(t->cellWidget(0, 1));
         PageFixture::pick(type, type->findText(QStringLiteral("Curtain Switch")));
         QVERIFY(qobject_cast<QComboBox *>(t->cellWidget(0, 5)));
         QCOMPARE(t->item(0, 6)->text(), QStringLiteral("N/A"));
         QCOMPARE(t->item(2, 1)->text(), QStringLiteral("Curtain Switch"));
-        QCOMPARE(t->item(2, 4)->text(), QStringLiteral("1(Area NO.)"));
+        QCOMPARE(rowOf(t, 2).mid(4), (QStringList{"1(Switch NO.)", "Stop(Switch Status)", "N/A", "N/A"}));
 
         // Another row: the first row's editors are committed with their hints.
         d->commandTableWidgetItemClicked(t->item(2, 0));

@@ -296,9 +296,11 @@ private slots:
         }
     }
 
-    // One write per remote key whose mode changed: its index from 0 and the
-    // code; the reply repeats the index, so another index is no answer. A
-    // failure stops there, the keys before it stay saved in the opener's table.
+    // One write per remote key whose mode the user changed, also by the
+    // synchronous copy onto a key that showed the mode already: its index
+    // from 0 and the code; the reply repeats the index, so another index is
+    // no answer. A failure stops there, the keys before it stay saved in the
+    // opener's table.
     void sensorModeSaves_data()
     {
         QTest::addColumn<bool>("synchronous");
@@ -312,15 +314,18 @@ private slots:
         const QByteArray fine = QByteArray::fromHex("02f8");
         QTest::newRow("key 5 only") << false << fine << QStringList{hex("04 07")} << "Success!" << five;
         QTest::newRow("every key")
-            << true << fine << QStringList{hex("00 04"), hex("02 04"), hex("03 04"), hex("04 04"), hex("05 04")}
+            << true << fine
+            << QStringList{hex("00 04"), hex("01 04"), hex("02 04"), hex("03 04"), hex("04 04"), hex("05 04")}
             << "Success!" << QStringList(QVector<QString>(6, QStringLiteral("Multi On")).toList());
         QStringList firstTwo = before;
         firstTwo[0] = QStringLiteral("Multi On");
         QTest::newRow("key 3 refused") << true << QByteArray::fromHex("02f5")
-                                       << QStringList{hex("00 04"), hex("02 04")} << "Failed To Save the 3th Mode!"
+                                       << QStringList{hex("00 04"), hex("01 04"), hex("02 04")}
+                                       << "Failed To Save the 3th Mode!"
                                        << firstTwo;
         QTest::newRow("key 3 answers for another key")
-            << true << QByteArray::fromHex("03f8") << QStringList{hex("00 04"), hex("02 04"), hex("02 04"), hex("02 04")}
+            << true << QByteArray::fromHex("03f8")
+            << QStringList{hex("00 04"), hex("01 04"), hex("02 04"), hex("02 04"), hex("02 04")}
             << "Save the 3th Mode (Time Out)!" << firstTwo;
     }
 

@@ -3,6 +3,7 @@
 // the delay formats and the edit dialogs' writes.
 #include "broadcastsocket.h"
 #include "buspeer.h"
+#include "commandtabledialogs.h"
 #include "cppsqlite3db.h"
 #include "digitalinputdialogs.h"
 #include "digitalinputpage.h"
@@ -224,6 +225,52 @@ private slots:
             QVERIFY(waitIdle(&dialog));
             QCOMPARE(sent(device, 0xD207), QStringList{"00 01 02"});
         }
+    }
+
+    // The command dialog with "Synchronously Modify Type" ticked: the type
+    // picked in one row is copied onto every other row and written there,
+    // also onto a row that showed its name already (command 3 holds type 99,
+    // which no name gives, shown "Invalid Switch"); a row that took the type
+    // shows its parameters as the new type names the bytes it sends.
+    void commandTypeCopiedOntoEveryRow()
+    {
+        const QList<QByteArray> commands = {bytes("02 01 05 c8 ff 00 00"), bytes("02 01 06 07 00 00 00"),
+                                            bytes("63 01 07 0a 0b 0c 0d"), bytes("04 01 08 03 64 00 05"),
+                                            bytes("02 01 09 c8 ff 00 00")};
+        device->setResponder(0xD21C, [commands](const QByteArray &request) {
+            const QByteArray key = request.mid(25, 3);
+            return bytes("f8") + key + commands.value(uchar(key.at(2)), commands.first());
+        });
+        device->setReply(0xD21E, bytes("f8"));
+        auto page = open(true, 118);
+        QVERIFY(page);
+        QTableWidget *shown = page->commandTableWidget;
+        QCOMPARE(shown->rowCount(), 5);
+        QCOMPARE(rowTexts(shown, 0).mid(1), (QStringList{"Universal Switch", "1", "5", "200(Switch NO.)",
+                                                         "On(Switch Status)", "N/A", "N/A"}));
+        QCOMPARE(shown->item(2, 1)->text(), QStringLiteral("Invalid Switch"));
+
+        DigitalInputCommandDlg dialog;
+        dialog.setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
+        dialog.srcTable = shown;
+        dialog.inputNumberText = QStringLiteral("1");
+        dialog.inputStatusText = QStringLiteral("On");
+        dialog.initDevice();
+        MultiListCtrl *table = dialog.table();
+        dialog.checkBoxSyncType->setChecked(true);
+        dialog.commandTableWidgetItemClicked(table->item(0, 0));
+        auto *type = qobject_cast<QComboBox *>(table->cellWidget(0, 1));
+        QVERIFY(type);
+        PageFixture::pick(type, type->findText(QStringLiteral("Invalid Switch")));
+        QCOMPARE(rowTexts(table, 4).mid(1), (QStringList{"Invalid Switch", "1", "9", "200", "255", "N/A", "N/A"}));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sent(device, 0xD21E),
+                 (QStringList{"00 01 00 03 01 05 c8 00 00 00", "00 01 01 03 01 06 07 00 00 00",
+                              "00 01 02 03 01 07 0a 0b 0c 0d", "00 01 03 03 01 08 03 64 00 05",
+                              "00 01 04 03 01 09 c8 ff 00 00"}));
+        QCOMPARE(messages(said), QStringList{"Success!"});
     }
 
     // What the edit dialogs send of rows the user did not change: nothing of
