@@ -126,9 +126,10 @@ private slots:
         QCOMPARE(room->currentText(), QStringLiteral("Kitchen"));
         QCOMPARE(type->currentIndex(), 1);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Blind")), QStringList{"Success!"});
-        // Only switch 1 of this device is rewritten, with the smallest free id.
+        // Only switch 1 of this device is changed, in place: its id and the
+        // columns the page does not own stay.
         QCOMPARE(rows(curtains), QStringLiteral("1|0|Other|1|1|1||||||||||5\n"
-                                                "2|2|Blind|1|2|1|0|0|curtain_01|0|0|0|||0|3\n"
+                                                "2|2|Blind|1|2|1||||||||||3\n"
                                                 "3|0|Second switch|1|2|2||||||||||3"));
         // A room needs a comment; N/A removes the curtain, an empty comment then allowed.
         QCOMPARE(saveComment(page.get(), QString()), QStringList{"The comment can not be empty!"});
@@ -152,7 +153,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_curtain(curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
             "room_id) values(4,0,'Old',1,2,1,3)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before insert on tbl_project_curtain "
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before update on tbl_project_curtain "
                                                     "begin select raise(abort,'refused'); end")));
         auto page = readPage<GeneralTemplate10>(32784);
         QCOMPARE(saveComment(page.get(), QStringLiteral("New")), QStringList{projectFailure});
@@ -177,7 +178,8 @@ private slots:
     }
 
     // The health sensor's homepage tile: ticked from a room-0 row of the
-    // device; a save replaces only that row, with the smallest free number.
+    // device; a save changes only that row, in place, and a new one takes
+    // the smallest free number.
     void healthSensorRows_data()
     {
         QTest::addColumn<QString>("before");
@@ -190,7 +192,7 @@ private slots:
         const QString inRoomOnly = QStringLiteral("(1,'Other',1,1,0),(4,'Den',1,2,5)");
         const QStringList success{"Success!"};
         QTest::newRow("kept on the homepage")
-            << onHomepage << true << true << "Air" << success << "2|Air|1|2|0\n4|Den|1|2|5\n1|Other|1|1|0";
+            << onHomepage << true << true << "Air" << success << "3|Air|1|2|0\n4|Den|1|2|5\n1|Other|1|1|0";
         QTest::newRow("taken off the homepage")
             << onHomepage << true << false << "Air" << success << "4|Den|1|2|5\n1|Other|1|1|0";
         QTest::newRow("a room's tile ticks nothing")
@@ -232,15 +234,17 @@ private slots:
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_health_sensor(health_sensor_id,health_sensor_remark,subnet_id,device_id,room_id) "
-            "values(3,'Old',1,2,0)")));
+            "values(3,'Old',1,2,5)")));
         QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before insert on tbl_project_health_sensor "
                                                     "begin select raise(abort,'refused'); end")));
         auto page = readPage<GeneralTemplate47>(33076);
-        QVERIFY(page->findChild<ThreadCheckBox *>()->isChecked());
+        auto *box = page->findChild<ThreadCheckBox *>();
+        QVERIFY(!box->isChecked());
+        box->setChecked(true);
         QCOMPARE(saveComment(page.get(), QStringLiteral("New")), QStringList{projectFailure});
         QCOMPARE(rows(QStringLiteral("select health_sensor_id,health_sensor_remark,room_id from "
                                      "tbl_project_health_sensor")),
-                 QStringLiteral("3|Old|0"));
+                 QStringLiteral("3|Old|5"));
     }
 
     // "Add To Homepage" works on the homepage row alone: rows of the module
@@ -262,26 +266,26 @@ private slots:
         const QString room5 = QStringLiteral("5|1|2|3|4321|8765");
         QTest::newRow("takes the homepage row with its PINs")
             << "GeneralTemplate12" << otherHome << false << true << QString::fromUtf8("Überwachung Süd-Öst")
-            << "0|1|2|1|1111|2222\n" + room5 << QString::fromUtf8("1|Other|1|1\n2|Überwachung Süd-Öst|1|2");
+            << "0|1|2|1|1111|2222\n" + room5 << QString::fromUtf8("1|Other|1|1\n3|Überwachung Süd-Öst|1|2");
         QTest::newRow("not on the homepage") << "GeneralTemplate12" << otherHome << false << false << "Alarm"
-                                             << "0|1|1|1|1111|2222\n" + room5 << "1|Other|1|1\n2|Alarm|1|2";
+                                             << "0|1|1|1|1111|2222\n" + room5 << "1|Other|1|1\n3|Alarm|1|2";
         QTest::newRow("empty remark") << "GeneralTemplate12" << otherHome << false << true << ""
                                       << "0|1|2|1|1111|2222\n" + room5 << "1|Other|1|1";
         QTest::newRow("stays on the homepage as stored") << "GeneralTemplate12" << ownHome << true << true << "Alarm"
-                                                         << "0|1|2|2|1234|5678\n" + room5 << "1|Other|1|1\n2|Alarm|1|2";
+                                                         << "0|1|2|2|1234|5678\n" + room5 << "1|Other|1|1\n3|Alarm|1|2";
         QTest::newRow("leaves the homepage, keeps its room") << "GeneralTemplate12" << ownHome << true << false << "Alarm"
-                                                             << room5 << "1|Other|1|1\n2|Alarm|1|2";
+                                                             << room5 << "1|Other|1|1\n3|Alarm|1|2";
         QTest::newRow("an empty homepage gets the default PINs")
             << "GeneralTemplate12" << QStringLiteral("(5,1,2,3,4321,8765)") << false << true << "Alarm"
-            << "0|1|2|1|7360|3916\n" + room5 << "1|Other|1|1\n2|Alarm|1|2";
+            << "0|1|2|1|7360|3916\n" + room5 << "1|Other|1|1\n3|Alarm|1|2";
         // The Zigbee Wi-Fi gateways keep the same rows.
         QTest::newRow("gateway takes the homepage row") << "GeneralTemplate80" << otherHome << false << true << "Gateway"
-                                                        << "0|1|2|1|1111|2222\n" + room5 << "1|Other|1|1\n2|Gateway|1|2";
+                                                        << "0|1|2|1|1111|2222\n" + room5 << "1|Other|1|1\n3|Gateway|1|2";
         QTest::newRow("gateway leaves the homepage") << "GeneralTemplate80" << ownHome << true << false << "Gateway"
-                                                     << room5 << "1|Other|1|1\n2|Gateway|1|2";
+                                                     << room5 << "1|Other|1|1\n3|Gateway|1|2";
         QTest::newRow("older gateway not on the homepage") << "GeneralTemplate57" << otherHome << false << false
                                                            << "Gateway" << "0|1|1|1|1111|2222\n" + room5
-                                                           << "1|Other|1|1\n2|Gateway|1|2";
+                                                           << "1|Other|1|1\n3|Gateway|1|2";
         QTest::newRow("older gateway stays, with an empty remark") << "GeneralTemplate57" << ownHome << true << true << ""
                                                                    << "0|1|2|2|1234|5678\n" + room5 << "1|Other|1|1";
     }

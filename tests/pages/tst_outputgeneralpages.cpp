@@ -706,8 +706,9 @@ private slots:
     }
 
     // The comment's room becomes the light rows of the project: the zone
-    // dimmer's dimmed light and the socket's on/off light on channel 1; "N/A"
-    // removes them; a room without a comment is refused.
+    // dimmer's dimmed light and the socket's on/off light on channel 1, kept
+    // in place (id and the columns the page does not own); "N/A" removes
+    // them; a room without a comment is refused.
     void deviceRoomLights()
     {
         answer2024({{0x1A, hex("1af80100")}, {0x06, hex("06f83705")}, {0x0A, hex("0af80100")}, {0x00, hex("00f8014b")}});
@@ -721,7 +722,7 @@ private slots:
         zone->rooms()->QComboBox::setCurrentIndex(zone->rooms()->findText(QStringLiteral("Hall")));
         QCOMPARE(saveComment(zone.get(), QStringLiteral("Desk")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(lights),
-                 QStringLiteral("2|1|Desk|1|2|1|light_01_on|light_01_off|0|0|0|0|0||5\n"
+                 QStringLiteral("2|1|Desk|1|2|1||||||0|||5\n"
                                 "1|0|Other|1|9|1||||||0|||5"));
         QCOMPARE(saveComment(zone.get(), QString()), QStringList{"The comment can not be empty!"});
         zone.reset();
@@ -729,7 +730,7 @@ private slots:
         QCOMPARE(socket->rooms()->currentText(), QStringLiteral("Hall"));
         QCOMPARE(saveComment(socket.get(), QStringLiteral("Plug")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(lights),
-                 QStringLiteral("2|0|Plug|1|2|1|light_01_on|light_01_off|0|0|0|0|0||5\n"
+                 QStringLiteral("2|0|Plug|1|2|1||||||0|||5\n"
                                 "1|0|Other|1|9|1||||||0|||5"));
         socket->rooms()->QComboBox::setCurrentIndex(0);
         QCOMPARE(saveComment(socket.get(), QString()), QStringList{"Success!"});
@@ -737,7 +738,7 @@ private slots:
     }
 
     // The RGBW dimmer's light is one colour light: four rows of one id, rgb
-    // and channel 1 to 4; saved again, the smallest free id once more.
+    // and channel 1 to 4, the id of the row it had; saved again, the same.
     void colourLight()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
@@ -748,7 +749,7 @@ private slots:
         QCOMPARE(saveComment(page.get(), QStringLiteral("Strip")), QStringList{"Success!"});
         const QString four = QStringLiteral("2|2|Strip|1|2|1|light_01_on|light_01_off|0|0|0|1|0||3\n"
                                             "2|2|Strip|1|2|2|light_01_on|light_01_off|0|0|0|2|0||3\n"
-                                            "2|2|Strip|1|2|3|light_01_on|light_01_off|0|0|0|3|0||3\n"
+                                            "2|2|Strip|1|2|3||||||3|||3\n"
                                             "2|2|Strip|1|2|4|light_01_on|light_01_off|0|0|0|4|0||3\n"
                                             "1|0|Other|1|9|1||||||0|||5");
         QCOMPARE(PageFixture::sqliteRows(lights), four);
@@ -760,7 +761,7 @@ private slots:
     }
 
     // The fan controller's table: an unchanged comment is not sent, yet the
-    // device's lights are rewritten whole (also a light of a channel the
+    // device's lights are brought in step whole (also a light of a channel the
     // table lacks); a room may be the homepage; a comment the device does
     // not take leaves every row; a failing insert rolls back.
     void channelCommentLights()
@@ -790,7 +791,7 @@ private slots:
         QCOMPARE(sent(device), QStringList{"F010:04" + QString::fromLatin1(QByteArray("Ceiling").toHex())
                                            + QString(26, QLatin1Char('0'))});
         QCOMPARE(PageFixture::sqliteRows(lights),
-                 QStringLiteral("1|0|Fan|1|2|2|light_01_on|light_01_off|0|0|0|0|0||3\n"
+                 QStringLiteral("1|0|Fan|1|2|2||||||0|||3\n"
                                 "2|0|Ceiling|1|2|4|light_01_on|light_01_off|0|0|0|0|0||0"));
         // A comment the device does not take: no row changes.
         device->setBehaviour(0xF010, SimDevice::Behaviour::Silent);
@@ -801,18 +802,20 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Save the 1th Comment (Time Out)!"});
         QCOMPARE(PageFixture::sqliteRows(lights),
-                 QStringLiteral("1|0|Fan|1|2|2|light_01_on|light_01_off|0|0|0|0|0||3\n"
+                 QStringLiteral("1|0|Fan|1|2|2||||||0|||3\n"
                                 "2|0|Ceiling|1|2|4|light_01_on|light_01_off|0|0|0|0|0||0"));
         // The project refusing the rows: reported, and the old rows stay.
         device->setBehaviour(0xF010, SimDevice::Behaviour::Answer);
         QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create trigger refuse before insert on tbl_project_light begin select raise(abort, 'no'); end")));
+            "create trigger refuse before update on tbl_project_light begin select raise(abort, 'no'); end")));
+        page->comments()->channelCommentTableWidgetItemClicked(table->item(1, 1));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(table->cellWidget(1, 1)), QStringLiteral("Porch"));
         said.clear();
         button(page.get(), "Channel Comment")->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"The comments were saved, but the project could not be updated!"});
         QCOMPARE(PageFixture::sqliteRows(lights),
-                 QStringLiteral("1|0|Fan|1|2|2|light_01_on|light_01_off|0|0|0|0|0||3\n"
+                 QStringLiteral("1|0|Fan|1|2|2||||||0|||3\n"
                                 "2|0|Ceiling|1|2|4|light_01_on|light_01_off|0|0|0|0|0||0"));
     }
 

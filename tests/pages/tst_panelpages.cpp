@@ -739,7 +739,7 @@ private slots:
                                                 "4|M4L1M4L2M4L3|1|2|204|7|5"));
 
         // A statement that fails takes the whole rewrite back.
-        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before insert on "
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before update on "
                                                     "tbl_project_universal_switch begin select raise(abort,'no'); end")));
         click(page, 3);
         chooseRoom(page, 3);
@@ -935,11 +935,11 @@ private slots:
         chooseMusicRoom(page, 3);
         QCOMPARE(saveMusic(page), QStringList{"Success!"});
         QCOMPARE(sent(device, 0x1936), QList<QByteArray>{hex("05 14 02 02")});
-        QCOMPARE(rows(audio), QStringLiteral("5|0|0|2|3|5|20\n3|0|0|2|2|5|20"));
-        QCOMPARE(rows(QStringLiteral("select music_num,file_num,status,volume,audio_type,version,nuvo_ip,arylic_name,"
-                                     "arylic_type,arylic_local,arylic_version,arylic_mac,arylic_ip from "
-                                     "tbl_project_audio where room_id=3")),
-                 QStringLiteral("0|0|0|0|0||||0||||"));
+        // The zone's row takes the room in place (its id and other columns
+        // stay); the room's other player goes.
+        QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20\n5|0|0|2|3|5|20"));
+        QCOMPARE(rows(QStringLiteral("select id,music_num,status from tbl_project_audio where room_id=3")),
+                 QStringLiteral("2||"));
 
         // The matrix by its address; "N/A" only removes.
         MusicMembers::players(&page)->QComboBox::setCurrentIndex(1);
@@ -947,6 +947,11 @@ private slots:
         chooseMusicRoom(page, 5);
         QCOMPARE(saveMusic(page), QStringList{"Success!"});
         QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20\n5|5|20|0|0|0|0"));
+        // A new row has the starting values.
+        QCOMPARE(rows(QStringLiteral("select music_num,file_num,status,volume,audio_type,version,nuvo_ip,arylic_name,"
+                                     "arylic_type,arylic_local,arylic_version,arylic_mac,arylic_ip from "
+                                     "tbl_project_audio where room_id=5")),
+                 QStringLiteral("0|0|0|0|0||||0||||"));
         chooseMusicRoom(page, -1);
         QCOMPARE(saveMusic(page), QStringList{"Success!"});
         QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20"));
@@ -960,7 +965,7 @@ private slots:
         QCOMPARE(saveMusic(page), QStringList{"Failed To Save Music Zone Address!"});
         device->setReply(0x1936, hex("f8"));
         QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create trigger refuse before insert on tbl_project_audio begin select raise(abort,'no'); end")));
+            "create trigger refuse before update on tbl_project_audio begin select raise(abort,'no'); end")));
         QCOMPARE(saveMusic(page), QStringList{"The project could not be updated!"});
         QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20"));
 
