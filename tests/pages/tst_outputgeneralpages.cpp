@@ -335,7 +335,7 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_room", "tbl_project_light"})
+        for (const char *table : {"tbl_project_room", "tbl_project_light", "tbl_project_mood_light_status"})
             QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_room(room_id,room_name) values(0,'Home'),(3,'Kitchen'),(5,'Hall')")));
@@ -344,6 +344,7 @@ private slots:
     void init()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_mood_light_status")));
         workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
         QVERIFY(PageFixture::startGeneralDevice(device, this, 32814, "Kez V2.05", "Lamp"));
         device->setReply(0x0010, hex("f8"));
@@ -735,6 +736,63 @@ private slots:
         socket->rooms()->QComboBox::setCurrentIndex(0);
         QCOMPARE(saveComment(socket.get(), QString()), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(lights), QStringLiteral("1|0|Other|1|9|1||||||0|||5"));
+    }
+
+    // Light rows as the app editor leaves them (light id 77, its icons,
+    // brightness, fade, version; a mood naming light 77): a Save with
+    // nothing touched leaves both tables byte for byte, a room picked
+    // changes that row's room alone, same id; the colour light's four rows
+    // keep their light id as well.
+    void appEditorLightsKept_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("dimmer") << "GeneralTemplate40"
+                                << "(5,77,1,'Lamp',1,2,1,'light_on_7','light_off_7',77,0,3,0,2,'1.1',3),"
+                                   "(6,1,0,'Other',1,9,1,'light_01_on','light_01_off',0,0,0,0,0,'',5)"
+                                << "5|77|1|Lamp|1|2|1|light_on_7|light_off_7|77|0|3|0|2|1.1|5\n"
+                                   "6|1|0|Other|1|9|1|light_01_on|light_01_off|0|0|0|0|0||5";
+        QString four;
+        QString fourAfter;
+        for (int channel = 1; channel <= 4; ++channel) {
+            four += QString::asprintf("(%d,77,2,'Lamp',1,2,%d,'strip_on','strip_off',60,0,2,%d,0,'2.0',3),",
+                                      10 + channel, channel, channel);
+            fourAfter += QString::asprintf("%d|77|2|Lamp|1|2|%d|strip_on|strip_off|60|0|2|%d|0|2.0|5\n", 10 + channel,
+                                           channel, channel);
+        }
+        QTest::newRow("colour light") << "GeneralTemplate74"
+                                      << four + "(6,1,0,'Other',1,9,1,'light_01_on','light_01_off',0,0,0,0,0,'',5)"
+                                      << "6|1|0|Other|1|9|1|light_01_on|light_01_off|0|0|0|0|0||5\n" + fourAfter.chopped(1);
+    }
+
+    void appEditorLightsKept()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, seed);
+        QFETCH(QString, after);
+        answer2024({{0x1A, hex("1af80100")}, {0x06, hex("06f83705")}, {0x0A, hex("0af80100")}, {0x00, hex("00f8014b")}});
+        device->setReply(0xE0E0, hex("f811142233"));
+        device->setReply(0xA109, hex("01 01 00"));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light values") + seed));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_mood_light_status(id,mood_id,light_id,subnet_id,device_id,channel,brightness,"
+            "room_id) values(1,4,77,1,2,1,77,3)")));
+        const QString tables = QStringLiteral(
+            "select * from tbl_project_light order by id; select * from tbl_project_mood_light_status");
+        const QString mood = QStringLiteral("1|4|77|||1|2|1|||77|||||3");
+        const QString before = PageFixture::sqliteRows(tables);
+        std::unique_ptr<RoomLightPage> shown;
+        if (page == "GeneralTemplate40")
+            shown = readPage<GeneralTemplate40>(32814);
+        else
+            shown = readPage<GeneralTemplate74>(32846);
+        QCOMPARE(shown->rooms()->currentText(), QStringLiteral("Kitchen"));
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("Lamp")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(tables), before);
+        shown->rooms()->QComboBox::setCurrentIndex(shown->rooms()->findText(QStringLiteral("Hall")));
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("Lamp")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(tables), after + "\n" + mood);
     }
 
     // The RGBW dimmer's light is one colour light: four rows of one id, rgb

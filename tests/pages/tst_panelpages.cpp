@@ -707,6 +707,30 @@ private slots:
         QVERIFY(sent(device, 0xA124).isEmpty());
     }
 
+    // The message rows as the app editor leaves them (ids 8 and 9, not the
+    // lowest free): a Save with nothing touched leaves the table byte for
+    // byte; the room changed moves the message's row alone, same id.
+    void messageRowsKept()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch values(10,8,'Clear All Message',1,2,200,7,3),"
+            "(11,9,'M2L1M2L2M2L3',1,2,202,7,3),(12,2,'Other',1,9,5,7,5)")));
+        const QString table = QStringLiteral("select * from tbl_project_universal_switch order by id");
+        const QString before = rows(table);
+        useMessagePanel(32812, 3, 16);
+        MessageTemplate1 page;
+        openAndRead(page, 32812);
+        click(page, 1);
+        QCOMPARE(MessageMembers::room(&page)->currentData().toInt(), 3);
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(rows(table), before);
+        chooseRoom(page, 5);
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(rows(table), QStringLiteral("10|8|Clear All Message|1|2|200|7|3\n"
+                                             "11|9|M2L1M2L2M2L3|1|2|202|7|5\n"
+                                             "12|2|Other|1|9|5|7|5"));
+    }
+
     void messageRegistration()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
