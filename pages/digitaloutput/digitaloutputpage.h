@@ -302,6 +302,8 @@ private:
     QVector<QWidget *> valueWidgets(Record record) const;
     // The option a mode code reads as.
     int optionOfCode(int code, const DeviceState &state) const;
+    // Whether one of the page's options is the mode of code.
+    bool namesCode(int code, const DeviceState &state) const;
     // Where each of those values lies in the record.
     static QVector<QPair<int, int>> valueBytes(Record record, int size);
     // The table and the columns whose cells hold a record's values (none
@@ -336,6 +338,8 @@ private:
     Held held[RecordCount];
     // Worker side of a job.
     int jobOption = 0;
+    // False when the mode read is a code no option names (shown as "None").
+    bool jobCodeNamed = true;
     int auxRelay = 0;
     // The comments as the device holds them, one per row of the channel table.
     QStringList storedComments;

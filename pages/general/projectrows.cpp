@@ -3,7 +3,6 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "projectids.h"
-#include "projectrowwriter.h"
 #include "queryhelpers.h"
 #include "settings.h"
 
@@ -98,24 +97,29 @@ int ProjectRows::defaultSecurityPin()
 
 bool ProjectRows::rewriteCurtain(int subnetId, int deviceId, int roomId, int curtainType, const QString &remark)
 {
-    const ProjectRow row = ProjectRow(QStringLiteral("tbl_project_curtain"))
+    ProjectRow row = ProjectRow(QStringLiteral("tbl_project_curtain"))
                                .key(QStringLiteral("subnet_id"), subnetId)
                                .key(QStringLiteral("device_id"), deviceId)
                                .key(QStringLiteral("switch_no"), 1)
                                .owned(QStringLiteral("room_id"), roomId)
                                .owned(QStringLiteral("curtain_type"), curtainType)
                                .owned(QStringLiteral("curtain_remark"), remark)
-                               .freshNumber(QStringLiteral("curtain_id"), [] { return nextFreeCurtainId(); })
-                               .fresh(QStringLiteral("switch_no_2"), 0)
-                               .fresh(QStringLiteral("switch_no_3"), 0)
-                               .fresh(QStringLiteral("icon_name"), QStringLiteral("curtain_01"))
-                               .fresh(QStringLiteral("reverse_control"), 0)
-                               .fresh(QStringLiteral("percentage"), 0)
-                               .fresh(QStringLiteral("original_type"), 0)
-                               .fresh(QStringLiteral("version"), QString(QLatin1String("")))
-                               .fresh(QStringLiteral("tuya_id"), QString(QLatin1String("")))
-                               .fresh(QStringLiteral("connect_stop"), 0);
+                               .fresh(QStringLiteral("switch_no_2"), 0);
+    withCurtainStart(row);
     return ProjectRowWriter::write([&] { return roomId < 0 ? ProjectRowWriter::remove(row) : put(row); });
+}
+
+ProjectRow &ProjectRows::withCurtainStart(ProjectRow &row)
+{
+    return row.fresh(QStringLiteral("switch_no_3"), 0)
+        .fresh(QStringLiteral("icon_name"), QStringLiteral("curtain_01"))
+        .fresh(QStringLiteral("reverse_control"), 0)
+        .fresh(QStringLiteral("percentage"), 0)
+        .fresh(QStringLiteral("original_type"), 0)
+        .fresh(QStringLiteral("version"), QString(QLatin1String("")))
+        .fresh(QStringLiteral("tuya_id"), QString(QLatin1String("")))
+        .fresh(QStringLiteral("connect_stop"), 0)
+        .freshNumber(QStringLiteral("curtain_id"), [] { return nextFreeCurtainId(); });
 }
 
 bool ProjectRows::rewriteSecurity(int subnetId, int deviceId, bool homepage, const QString &remark)
@@ -319,9 +323,17 @@ void ProjectRows::fillRoomCombo(QComboBox *combo)
 
 namespace {
 
-// A light's row on a channel of a device, with the app editor's starting
-// values for a new one.
-ProjectRow lightRow(int subnetId, int deviceId, int channel)
+// The rows of a light the device no longer has go; a channel without rows
+// touches nothing.
+bool removeLight(int subnetId, int deviceId, int channel)
+{
+    const ProjectRow row = ProjectRows::lightRow(subnetId, deviceId, channel);
+    return !ProjectRowWriter::exists(row) || ProjectRowWriter::remove(row);
+}
+
+} // namespace
+
+ProjectRow ProjectRows::lightRow(int subnetId, int deviceId, int channel)
 {
     return ProjectRow(QStringLiteral("tbl_project_light"))
         .key(QStringLiteral("subnet_id"), subnetId)
@@ -335,8 +347,6 @@ ProjectRow lightRow(int subnetId, int deviceId, int channel)
         .fresh(QStringLiteral("version"), QString(QLatin1String("")));
 }
 
-} // namespace
-
 bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<int> &channels,
                                 const QVector<LightRow> &lights)
 {
@@ -349,7 +359,7 @@ bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<int> &
     };
     return ProjectRowWriter::write([&] {
         for (int channel : channels) {
-            if (!lightOf(channel) && !ProjectRowWriter::remove(lightRow(subnetId, deviceId, channel)))
+            if (!lightOf(channel) && !removeLight(subnetId, deviceId, channel))
                 return false;
         }
         for (const LightRow &light : lights) {
@@ -416,7 +426,7 @@ bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<int> &
         for (const QString &channel : qAsConst(held))
             gone << channel.toInt();
         for (int channel : qAsConst(gone)) {
-            if (!covered.contains(channel) && !ProjectRowWriter::remove(lightRow(subnetId, deviceId, channel)))
+            if (!covered.contains(channel) && !removeLight(subnetId, deviceId, channel))
                 return false;
         }
         return true;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "projectrowwriter.h"
+
 #include <QString>
+#include <QVector>
 
 class QComboBox;
-#include <QVector>
 
 // The rows of the app project that the General pages keep in step with a
 // device when its comment is saved. Each rewrite runs in one transaction:
@@ -93,6 +95,13 @@ bool replaceLights(int subnetId, int deviceId, const QVector<int> &channels, con
 // The room of a device's light (of channel, or of any channel when channel
 // is 0); -1 when the device has none.
 int lightRoom(int subnetId, int deviceId, int channel);
+
+// A light's row on a device's channel, with the app editor's starting values
+// (icons, zeros) for a new one.
+ProjectRow lightRow(int subnetId, int deviceId, int channel);
+// The app editor's starting values of a new curtain row (icon, zeros),
+// curtain_id among them.
+ProjectRow &withCurtainStart(ProjectRow &row);
 
 // The PINs a module gets on the homepage: settings "security" /
 // "defaultUnlockPin" and "defaultSecurityPin", 7360 and 3916 when unset.
