@@ -50,6 +50,13 @@ bool removeOthers(const QString &table, const QVector<int> &ids, const QVector<i
     return true;
 }
 
+// Whether the row stands in the room already.
+bool inRoom(const ProjectRow &row, int roomId)
+{
+    ProjectRow there = row;
+    return ProjectRowWriter::exists(there.key(QStringLiteral("room_id"), roomId));
+}
+
 // The homepage holds one security module: its row (this module's when it
 // has one, else the first) now names the module, with the PINs and, for the
 // same module, the area it keeps; a homepage without a row gets one with
@@ -217,12 +224,14 @@ bool ProjectRows::rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo,
     return ProjectRowWriter::write([&] {
         if (roomId < 0)
             return ProjectRowWriter::remove(row);
-        // A room holds one audio player: another's row there goes, this
-        // one's stays where it is and takes the room.
-        const QVector<int> own = rowIds(QStringLiteral("select id from ") + table + row.where(), row.whereValues());
-        if (!removeOthers(table, rowIds(QStringLiteral("select id from tbl_project_audio where room_id=?"), {roomId}),
-                          own))
-            return false;
+        // A room holds one audio player: one taking the room sends
+        // another's row there away; this one's row takes the room in place.
+        if (!inRoom(row, roomId)) {
+            const QVector<int> own = rowIds(QStringLiteral("select id from ") + table + row.where(), row.whereValues());
+            if (!removeOthers(table,
+                              rowIds(QStringLiteral("select id from tbl_project_audio where room_id=?"), {roomId}), own))
+                return false;
+        }
         return put(row);
     });
 }
@@ -242,14 +251,17 @@ bool ProjectRows::rewriteUniversalSwitch(int type, int subnetId, int deviceId, i
     return ProjectRowWriter::write([&] {
         if (roomId < 0)
             return ProjectRowWriter::remove(row);
-        // A room holds one switch of the type: another device's goes.
-        const QVector<int> own = rowIds(QStringLiteral("select id from ") + table + row.where(), row.whereValues());
-        if (!removeOthers(table,
-                          rowIds(QStringLiteral("select id from tbl_project_universal_switch where type=? and "
-                                                "room_id=?"),
-                                 {type, roomId}),
-                          own))
-            return false;
+        // A room holds one switch of the type: one taking the room sends
+        // another device's there away.
+        if (!inRoom(row, roomId)) {
+            const QVector<int> own = rowIds(QStringLiteral("select id from ") + table + row.where(), row.whereValues());
+            if (!removeOthers(table,
+                              rowIds(QStringLiteral("select id from tbl_project_universal_switch where type=? and "
+                                                    "room_id=?"),
+                                     {type, roomId}),
+                              own))
+                return false;
+        }
         return put(row);
     });
 }

@@ -207,6 +207,12 @@ private slots:
         QTest::newRow("universal switch, its room") << "GeneralTemplate75/32871" << QStringList{switches}
                                                     << universal << "room:Hall"
                                                     << "5|9|Blind|1|2|0|5|5\n7|4|Key|1|2|0|1|5";
+        // A unit that keeps its room leaves another one there alone.
+        QTest::newRow("universal switch, its remark")
+            << "GeneralTemplate75/32871"
+            << QStringList{QStringLiteral("insert into tbl_project_universal_switch values(5,9,'Blind',1,2,0,5,3),"
+                                          "(8,3,'Near',1,1,0,5,3)")}
+            << universal << "comment:Gate" << "5|9|Gate|1|2|0|5|3\n8|3|Near|1|1|0|5|3";
         const QString audio = QStringLiteral(
             "insert into tbl_project_audio values(7,5,1,2,3,4,1,20,2,'1.1',0,'','player',1,'l','2.0','mac','ip',0,"
             "0,0),(8,3,1,9,0,0,0,0,0,'',0,'','',0,'','','','',0,0,0)");
