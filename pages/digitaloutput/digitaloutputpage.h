@@ -38,9 +38,12 @@ class ThreadSpinBox;
 // are numbered from 2 in the order mode, on/off group, HVAC, curtains, fan,
 // over the groups the member has.
 //
-// The mode save rewrites the device's light and curtain rows of the app
-// project in one transaction, from the channels' rooms; a read in a mode that
-// drives no lights or curtains removes them, once every comment has been read.
+// The mode save brings the device's light and curtain rows of the app
+// project in step in one transaction, through the project-row writer, from
+// the channels' rooms (a row whose thing stays keeps its id and the app
+// editor's columns); a read in a mode the page names that drives no lights or
+// curtains removes them, once every comment has been read; a code it cannot
+// name removes nothing.
 class DigitalOutputPage : public DevicePage
 {
     Q_OBJECT
