@@ -180,6 +180,13 @@ private slots:
                                            << "12|9|2|Blind|1|2|1|0|0|curtain_05|1|35|3|1.2|t9|1|5\n"
                                               "13|1|0|Other|1|1|1|0|0|curtain_01|0|0|0|||0|5\n"
                                               "1|4|9|2|1|2|1|||||||3";
+        // Relays (type 3), which the type combo cannot show, stay relays.
+        QTest::newRow("relay curtain, its room")
+            << "GeneralTemplate10"
+            << QStringList{QStringLiteral("insert into tbl_project_curtain values(12,9,3,'Blind',1,2,1,0,0,"
+                                          "'curtain_05',1,35,3,'1.2','t9',1,3)")}
+            << QStringLiteral("select * from tbl_project_curtain") << "room:Hall"
+            << "12|9|3|Blind|1|2|1|0|0|curtain_05|1|35|3|1.2|t9|1|5";
         const QString security = QStringLiteral(
             "insert into tbl_project_security values(7,0,1,2,2,1234,5678),(8,5,1,2,3,4321,8765)");
         const QString targets = QStringLiteral(
@@ -262,6 +269,24 @@ private slots:
         }
         QCOMPARE(saveComment(shown.get(), comment), QStringList{"Success!"});
         QCOMPARE(rows(tables), after);
+    }
+
+    // A type the user picks goes to the row, over one the combo cannot show.
+    void pickedCurtainTypeIsSaved()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_curtain values(12,9,3,'Blind',1,2,1,0,0,'curtain_05',1,35,3,'1.2','t9',1,3)")));
+        auto page = readPage<GeneralTemplate10>(32784);
+        auto *type = page->findChildren<ThreadComboBox *>().at(1);
+        QCOMPARE(type->currentIndex(), 0);
+        PageFixture::pick(type, 1);
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Blind")), QStringList{"Success!"});
+        QCOMPARE(rows(QStringLiteral("select id,curtain_id,curtain_type,room_id from tbl_project_curtain")),
+                 QStringLiteral("12|9|2|3"));
+        PageFixture::pick(type, 0);
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Blind")), QStringList{"Success!"});
+        QCOMPARE(rows(QStringLiteral("select id,curtain_id,curtain_type,room_id from tbl_project_curtain")),
+                 QStringLiteral("12|9|0|3"));
     }
 
     void rollerMotorIsAlwaysType1()
