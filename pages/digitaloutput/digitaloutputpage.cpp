@@ -10,6 +10,7 @@
 #include "multilistctrl.h"
 #include "projectcurtaintypes.h"
 #include "projectids.h"
+#include "projectrows.h"
 #include "queryhelpers.h"
 #include "threadwidgets.h"
 #include "usermark.h"
@@ -64,6 +65,59 @@ QString lastStatusText()
 QTableWidgetItem *cell(const QString &text)
 {
     return new QTableWidgetItem(text);
+}
+
+// What a cell held before a mode pick cleared it: the pick taken back gives
+// it back, text, room and the user's mark alike.
+constexpr int stashedRole = Qt::UserRole + 0x40;
+constexpr int stashedTextRole = Qt::UserRole + 0x41;
+constexpr int stashedDataRole = Qt::UserRole + 0x42;
+constexpr int stashedMarkRole = Qt::UserRole + 0x43;
+
+void stashCell(QTableWidget *table, int row, int column)
+{
+    QTableWidgetItem *item = table->item(row, column);
+    if (!item || item->data(stashedRole).toBool())
+        return;
+    item->setData(stashedRole, true);
+    item->setData(stashedTextRole, item->text());
+    item->setData(stashedDataRole, item->data(Qt::UserRole));
+    item->setData(stashedMarkRole, EditedCells::isEdited(table, row, column));
+}
+
+void unstashCell(QTableWidget *table, int row, int column)
+{
+    QTableWidgetItem *item = table->item(row, column);
+    if (!item || !item->data(stashedRole).toBool())
+        return;
+    item->setText(item->data(stashedTextRole).toString());
+    item->setData(Qt::UserRole, item->data(stashedDataRole));
+    EditedCells::mark(table, row, column, item->data(stashedMarkRole).toBool());
+    item->setData(stashedRole, false);
+}
+
+void dropStash(QTableWidget *table, int row, int column)
+{
+    if (QTableWidgetItem *item = table->item(row, column))
+        item->setData(stashedRole, false);
+}
+
+// The ids of the device's curtain rows that name the channel as either switch.
+QVector<int> curtainIds(int subnet, int device, int channel)
+{
+    QStringList texts;
+    queryIntTextList(QStringLiteral("select id from tbl_project_curtain where subnet_id=? and device_id=? and "
+                                    "(switch_no=? or switch_no_2=?) order by id"),
+                     QStringLiteral("id"), texts, {subnet, device, channel, channel});
+    QVector<int> ids;
+    for (const QString &text : qAsConst(texts))
+        ids << text.toInt();
+    return ids;
+}
+
+ProjectRow curtainById(int id)
+{
+    return ProjectRow(QStringLiteral("tbl_project_curtain")).key(QStringLiteral("id"), id);
 }
 
 } // namespace
@@ -569,6 +623,15 @@ int DigitalOutputPage::lightType(int channel) const
     return declared.lightTypeOneFrom > 0 && channel >= declared.lightTypeOneFrom ? 1 : 0;
 }
 
+bool DigitalOutputPage::namesCode(int code, const DeviceState &state) const
+{
+    for (const ModeOption &option : declared.options) {
+        if (option.code == code && (!option.offered || option.offered(state)))
+            return true;
+    }
+    return false;
+}
+
 int DigitalOutputPage::optionOfCode(int code, const DeviceState &state) const
 {
     for (int i = 1; i < declared.options.size(); ++i) {
@@ -688,15 +751,23 @@ void DigitalOutputPage::radioButtonMode_clicked()
         for (int row = 0; row < channelTable->rowCount(); ++row) {
             if (row < names.size())
                 setCellText(channelTable, row, NameColumn, names.at(row));
-            // A room the pick takes away is the user's change of it.
+            // A room the pick takes away is the user's change of it; picked
+            // back, the room is what it was.
             QTableWidgetItem *room = channelTable->item(row, RoomColumn);
             if (!mayHoldRoom(option, row)) {
+                stashCell(channelTable, row, RoomColumn);
                 if (room && room->data(Qt::UserRole).toInt() >= 0)
                     EditedCells::mark(channelTable, row, RoomColumn, true);
                 setRoomCell(row, na(), -1);
+            } else {
+                unstashCell(channelTable, row, RoomColumn);
             }
-            if (role(option, row) != Role::CurtainHead)
+            if (role(option, row) != Role::CurtainHead) {
+                stashCell(channelTable, row, CurtainTypeColumn);
                 setCellText(channelTable, row, CurtainTypeColumn, na());
+            } else {
+                unstashCell(channelTable, row, CurtainTypeColumn);
+            }
         }
     }
     updateModeWidgets();
@@ -1181,6 +1252,7 @@ bool DigitalOutputPage::readMode()
     const int code = reply.byte(0);
     const DeviceState state = target().state();
     jobOption = optionOfCode(code, state);
+    jobCodeNamed = namesCode(code, state);
     const int option = jobOption;
     onGui([this, option, code] {
         showOption(option);
@@ -1253,7 +1325,9 @@ bool DigitalOutputPage::readChannelComments()
                     : type == ProjectCurtainType::RelaysShutters                ? relaysText()
                                                                                 : na();
             }
-        } else if (!fan && declared.options.value(option).kind == ModeOption::NoOutputs) {
+        } else if (!fan && jobCodeNamed && declared.options.value(option).kind == ModeOption::NoOutputs) {
+            // Only a mode the page names has no lights: a code it cannot
+            // name, shown as "None", leaves the rows alone.
             ProjectRow gone;
             gone.channel = channel;
             gone.headPosition = isHeadPosition(row);
@@ -1456,8 +1530,10 @@ void DigitalOutputPage::saveMode()
         return;
     onGui([this, written] {
         for (int row : qAsConst(written)) {
-            EditedCells::mark(channelTable, row, RoomColumn, false);
-            EditedCells::mark(channelTable, row, CurtainTypeColumn, false);
+            for (int column : {int(RoomColumn), int(CurtainTypeColumn)}) {
+                EditedCells::mark(channelTable, row, column, false);
+                dropStash(channelTable, row, column);
+            }
         }
     });
     if (complete)
@@ -1468,79 +1544,76 @@ bool DigitalOutputPage::rewriteProject(const QVector<ProjectRow> &rows)
 {
     const int subnet = target().subnetId;
     const int device = target().deviceId;
-    const bool written = workDatabase.transaction([&] {
+    const auto removeCurtains = [&](int channel) {
+        for (int id : curtainIds(subnet, device, channel)) {
+            if (!ProjectRowWriter::remove(curtainById(id)))
+                return false;
+        }
+        return true;
+    };
+    const bool written = ProjectRowWriter::write([&] {
         for (const ProjectRow &row : rows) {
             const bool moved = row.role != row.before;
             if (!moved && !row.roomEdited && !row.commentEdited && !row.typeEdited)
                 continue;
-            const QVariantList light{subnet, device, row.channel};
-            const QVariantList curtain{subnet, device, row.channel, row.channel};
-            const QString lightWhere = QStringLiteral(" where subnet_id=? and device_id=? and channel=?");
-            const QString curtainWhere =
-                QStringLiteral(" where subnet_id=? and device_id=? and (switch_no=? or switch_no_2=?)");
-            // What the channel is no more goes, and all of it where its part
-            // changed or its room was taken; only this device's rows on the
-            // channel, whatever ids other devices share.
-            const bool gone = moved || row.roomId < 0;
-            if ((gone || row.role != Role::Light)
-                && !workDatabase.execDML(QStringLiteral("delete from tbl_project_light") + lightWhere, light))
+            // What the channel is no more goes, and all of it where its room
+            // was taken; only this device's rows on the channel. What it
+            // still is keeps its row in place.
+            const bool roomless = row.roomId < 0;
+            if ((roomless || row.role != Role::Light)
+                && !ProjectRowWriter::remove(ProjectRows::lightRow(subnet, device, row.channel)))
                 return false;
-            if (row.headPosition && (gone || row.role != Role::CurtainHead)
-                && !workDatabase.execDML(QStringLiteral("delete from tbl_project_curtain") + curtainWhere, curtain))
+            if (row.headPosition && (roomless || row.role != Role::CurtainHead) && !removeCurtains(row.channel))
                 return false;
-            if (row.roomId < 0)
+            if (roomless)
                 continue;
-            const int curtainType =
-                row.relays ? ProjectCurtainType::RelaysShutters : ProjectCurtainType::PositionFeedback;
-            const int first = row.relays ? row.channel + 1 : row.channel;
-            const int second = row.relays ? row.channel : 0;
+            // A part the channel takes anew sets every column the page owns.
+            const bool room = moved || row.roomEdited;
+            const bool comment = moved || row.commentEdited;
             if (row.role == Role::Light) {
-                // A row of the channel is changed in place: its id, icons and
-                // the app's own settings stay.
-                if (!gone && queryExists(QStringLiteral("select light_id from tbl_project_light") + lightWhere, light)) {
-                    if ((row.roomEdited
-                         && !workDatabase.execDML(QStringLiteral("update tbl_project_light set room_id=?") + lightWhere,
-                                                  QVariantList{row.roomId} + light))
-                        || (row.commentEdited
-                            && !workDatabase.execDML(
-                                QStringLiteral("update tbl_project_light set light_remark=?") + lightWhere,
-                                QVariantList{row.comment} + light)))
-                        return false;
-                    continue;
-                }
-                if (!workDatabase.execDML(
-                        QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,"
-                                       "device_id,channel,icon_name_of_light_on,icon_name_of_light_off,brightness,"
-                                       "us_id,fade,rgb,original_type,version,room_id) "
-                                       "values(?,?,?,?,?,?,'light_01_on','light_01_off',0,0,0,0,0,'',?)"),
-                        {nextFreeLightId(), lightType(row.channel), row.comment, subnet, device, row.channel,
-                         row.roomId}))
+                ::ProjectRow light = ProjectRows::lightRow(subnet, device, row.channel);
+                if (room)
+                    light.owned(QStringLiteral("room_id"), row.roomId);
+                if (comment)
+                    light.owned(QStringLiteral("light_remark"), row.comment);
+                if (moved)
+                    light.owned(QStringLiteral("light_type"), lightType(row.channel));
+                light.fresh(QStringLiteral("room_id"), row.roomId)
+                    .fresh(QStringLiteral("light_remark"), row.comment)
+                    .fresh(QStringLiteral("light_type"), lightType(row.channel))
+                    .fresh(QStringLiteral("us_id"), 0)
+                    .fresh(QStringLiteral("rgb"), 0)
+                    .freshNumber(QStringLiteral("light_id"), [] { return nextFreeLightId(); });
+                if (ProjectRowWriter::put(light) == ProjectRowWriter::Outcome::Failed)
                     return false;
             } else if (row.role == Role::CurtainHead) {
-                if (!gone
-                    && queryExists(QStringLiteral("select curtain_id from tbl_project_curtain") + curtainWhere, curtain)) {
-                    if ((row.roomEdited
-                         && !workDatabase.execDML(
-                             QStringLiteral("update tbl_project_curtain set room_id=?") + curtainWhere,
-                             QVariantList{row.roomId} + curtain))
-                        || (row.commentEdited
-                            && !workDatabase.execDML(
-                                QStringLiteral("update tbl_project_curtain set curtain_remark=?") + curtainWhere,
-                                QVariantList{row.comment} + curtain))
-                        || (row.typeEdited
-                            && !workDatabase.execDML(QStringLiteral("update tbl_project_curtain set curtain_type=?,"
-                                                                    "switch_no=?,switch_no_2=?")
-                                                         + curtainWhere,
-                                                     QVariantList{curtainType, first, second} + curtain)))
-                        return false;
-                    continue;
-                }
-                if (!workDatabase.execDML(
-                        QStringLiteral("insert into tbl_project_curtain(curtain_id,curtain_type,curtain_remark,"
-                                       "subnet_id,device_id,switch_no,switch_no_2,switch_no_3,icon_name,"
-                                       "reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
-                                       "room_id) values(?,?,?,?,?,?,?,0,'curtain_01',0,0,0,'','',0,?)"),
-                        {nextFreeCurtainId(), curtainType, row.comment, subnet, device, first, second, row.roomId}))
+                const int curtainType =
+                    row.relays ? ProjectCurtainType::RelaysShutters : ProjectCurtainType::PositionFeedback;
+                const int first = row.relays ? row.channel + 1 : row.channel;
+                const int second = row.relays ? row.channel : 0;
+                const QVector<int> ids = curtainIds(subnet, device, row.channel);
+                ::ProjectRow curtain = ids.isEmpty() ? ::ProjectRow(QStringLiteral("tbl_project_curtain"))
+                                                           .key(QStringLiteral("subnet_id"), subnet)
+                                                           .key(QStringLiteral("device_id"), device)
+                                                           .key(QStringLiteral("switch_no"), first)
+                                                     : curtainById(ids.first());
+                if (room)
+                    curtain.owned(QStringLiteral("room_id"), row.roomId);
+                if (comment)
+                    curtain.owned(QStringLiteral("curtain_remark"), row.comment);
+                if (moved || row.typeEdited)
+                    curtain.owned(QStringLiteral("curtain_type"), curtainType)
+                        .owned(QStringLiteral("switch_no"), first)
+                        .owned(QStringLiteral("switch_no_2"), second);
+                curtain.fresh(QStringLiteral("room_id"), row.roomId)
+                    .fresh(QStringLiteral("curtain_remark"), row.comment)
+                    .fresh(QStringLiteral("curtain_type"), curtainType)
+                    .fresh(QStringLiteral("subnet_id"), subnet)
+                    .fresh(QStringLiteral("device_id"), device)
+                    .fresh(QStringLiteral("switch_no"), first)
+                    .fresh(QStringLiteral("switch_no_2"), second);
+                ProjectRows::withCurtainStart(curtain);
+                if (ProjectRowWriter::put(curtain) == ProjectRowWriter::Outcome::Failed)
                     return false;
             }
         }

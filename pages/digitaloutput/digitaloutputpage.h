@@ -38,9 +38,12 @@ class ThreadSpinBox;
 // are numbered from 2 in the order mode, on/off group, HVAC, curtains, fan,
 // over the groups the member has.
 //
-// The mode save rewrites the device's light and curtain rows of the app
-// project in one transaction, from the channels' rooms; a read in a mode that
-// drives no lights or curtains removes them, once every comment has been read.
+// The mode save brings the device's light and curtain rows of the app
+// project in step in one transaction, through the project-row writer, from
+// the channels' rooms (a row whose thing stays keeps its id and the app
+// editor's columns); a read in a mode the page names that drives no lights or
+// curtains removes them, once every comment has been read; a code it cannot
+// name removes nothing.
 class DigitalOutputPage : public DevicePage
 {
     Q_OBJECT
@@ -302,6 +305,8 @@ private:
     QVector<QWidget *> valueWidgets(Record record) const;
     // The option a mode code reads as.
     int optionOfCode(int code, const DeviceState &state) const;
+    // Whether one of the page's options is the mode of code.
+    bool namesCode(int code, const DeviceState &state) const;
     // Where each of those values lies in the record.
     static QVector<QPair<int, int>> valueBytes(Record record, int size);
     // The table and the columns whose cells hold a record's values (none
@@ -336,6 +341,8 @@ private:
     Held held[RecordCount];
     // Worker side of a job.
     int jobOption = 0;
+    // False when the mode read is a code no option names (shown as "None").
+    bool jobCodeNamed = true;
     int auxRelay = 0;
     // The comments as the device holds them, one per row of the channel table.
     QStringList storedComments;

@@ -6,6 +6,7 @@
 #include "projectrows.h"
 #include "queryhelpers.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -26,6 +27,7 @@ GeneralTemplate10::GeneralTemplate10(QWidget *parent)
     curtainTypeCombo->setEditable(false);
     curtainTypeCombo->QComboBox::addItems({tr("Curtain Switch/Old Q9 Motor"), tr("Motors With Position Feedback")});
     curtainTypeLabel = addCommentRow(tr("Curtain Type:"), curtainTypeCombo);
+    UserMark::watch(curtainTypeCombo);
     roomCombo = new ThreadComboBox(this);
     roomCombo->setEditable(false);
     roomCombo->QComboBox::addItem(QStringLiteral("N/A"), -1);
@@ -74,11 +76,14 @@ void GeneralTemplate10::beforeRead()
     const QVariantList device = {subnetId, deviceId};
     int room = 0;
     int type = 0;
+    heldCurtainType = -1;
     if (queryExists(sql, device)) {
         room = queryInt(sql, QStringLiteral("room_id"), device);
         type = queryInt(sql, QStringLiteral("curtain_type"), device);
+        heldCurtainType = type;
     }
     curtainTypeCombo->setCurrentIndex(type == 2 ? 1 : 0);
+    UserMark::clear(curtainTypeCombo);
     const int index = roomCombo->findData(room);
     roomCombo->setCurrentIndex(index < 0 ? 0 : index);
     const bool typeShown = deviceType != rollerMotor;
@@ -90,7 +95,13 @@ void GeneralTemplate10::captureInputs(int job)
 {
     GeneralPage::captureInputs(job);
     savedRoom = chosenRoom();
-    savedCurtainType = deviceType == rollerMotor ? 1 : curtainTypeCombo->currentIndex() == 1 ? 2 : 0;
+    // A type the user did not pick stays as the row holds it, one the combo
+    // cannot show included.
+    const bool picked = UserMark::isMarked(curtainTypeCombo) || heldCurtainType < 0;
+    savedCurtainType = deviceType == rollerMotor ? 1
+        : !picked                                 ? heldCurtainType
+        : curtainTypeCombo->currentIndex() == 1   ? 2
+                                                  : 0;
 }
 
 bool GeneralTemplate10::commentSaved(const QString &comment)

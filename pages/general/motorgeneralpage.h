@@ -33,4 +33,6 @@ private:
 
     int savedRoom = -1;
     int savedCurtainType = 0;
+    // The curtain's type as its row holds it; -1 without a row.
+    int heldCurtainType = -1;
 };

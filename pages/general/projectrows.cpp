@@ -12,6 +12,8 @@
 
 namespace {
 
+using ProjectRowWriter::Outcome;
+
 // A PIN of four decimal digits from the settings, else the default.
 int pinSetting(const QString &key, int fallback)
 {
@@ -22,30 +24,70 @@ int pinSetting(const QString &key, int fallback)
     return ok && text.size() == 4 && pin >= 0 ? pin : fallback;
 }
 
+bool put(const ProjectRow &row)
+{
+    return ProjectRowWriter::put(row) != Outcome::Failed;
+}
+
+// The ids of the rows sql finds.
+QVector<int> rowIds(const QString &sql, const QVariantList &values)
+{
+    QStringList texts;
+    queryIntTextList(sql, QStringLiteral("id"), texts, values);
+    QVector<int> ids;
+    for (const QString &text : qAsConst(texts))
+        ids << text.toInt();
+    return ids;
+}
+
+// Removes the rows of table with these ids, but those of keep.
+bool removeOthers(const QString &table, const QVector<int> &ids, const QVector<int> &keep)
+{
+    for (int id : ids) {
+        if (!keep.contains(id) && !ProjectRowWriter::remove(ProjectRow(table).key(QStringLiteral("id"), id)))
+            return false;
+    }
+    return true;
+}
+
+// Whether the row stands in the room already.
+bool inRoom(const ProjectRow &row, int roomId)
+{
+    ProjectRow there = row;
+    return ProjectRowWriter::exists(there.key(QStringLiteral("room_id"), roomId));
+}
+
 // The homepage holds one security module: its row (this module's when it
 // has one, else the first) now names the module, with the PINs and, for the
 // same module, the area it keeps; a homepage without a row gets one with
 // area 1 and the default PINs. Caller runs a transaction.
 bool makeHomepageSecurity(int subnetId, int deviceId)
 {
-    const QVariantList device = {subnetId, deviceId};
-    const QString own = QStringLiteral("select id from tbl_project_security where room_id=0 and subnet_id=? and "
-                                       "device_id=? order by id");
-    const QString first = QStringLiteral("select id from tbl_project_security where room_id=0 order by id");
-    if (!queryExists(first)) {
-        return workDatabase.execDML(
-            QStringLiteral("insert into tbl_project_security(room_id,subnet_id,device_id,area_no,unlock_pwd,"
-                           "security_pwd) values(0,?,?,1,?,?)"),
-            {subnetId, deviceId, ProjectRows::defaultUnlockPin(), ProjectRows::defaultSecurityPin()});
+    const QString table = QStringLiteral("tbl_project_security");
+    const QVector<int> own = rowIds(QStringLiteral("select id from tbl_project_security where room_id=0 and "
+                                                   "subnet_id=? and device_id=? order by id"),
+                                    {subnetId, deviceId});
+    const QVector<int> homepage =
+        rowIds(QStringLiteral("select id from tbl_project_security where room_id=0 order by id"), {});
+    if (homepage.isEmpty()) {
+        return put(ProjectRow(table)
+                       .key(QStringLiteral("room_id"), 0)
+                       .key(QStringLiteral("subnet_id"), subnetId)
+                       .key(QStringLiteral("device_id"), deviceId)
+                       .fresh(QStringLiteral("area_no"), 1)
+                       .fresh(QStringLiteral("unlock_pwd"), ProjectRows::defaultUnlockPin())
+                       .fresh(QStringLiteral("security_pwd"), ProjectRows::defaultSecurityPin()));
     }
-    const bool ownRow = queryExists(own, device);
-    const int kept = ownRow ? queryInt(own, QStringLiteral("id"), device) : queryInt(first, QStringLiteral("id"));
-    if (!ownRow
-        && !workDatabase.execDML(
-            QStringLiteral("update tbl_project_security set subnet_id=?,device_id=?,area_no=1 where id=?"),
-            {subnetId, deviceId, kept}))
+    const int kept = own.isEmpty() ? homepage.first() : own.first();
+    // Another module's row is taken over in place: its id and PINs stay.
+    if (own.isEmpty()
+        && !put(ProjectRow(table)
+                    .key(QStringLiteral("id"), kept)
+                    .owned(QStringLiteral("subnet_id"), subnetId)
+                    .owned(QStringLiteral("device_id"), deviceId)
+                    .owned(QStringLiteral("area_no"), 1)))
         return false;
-    return workDatabase.execDML(QStringLiteral("delete from tbl_project_security where room_id=0 and id<>?"), {kept});
+    return removeOthers(table, homepage, {kept});
 }
 
 } // namespace
@@ -62,46 +104,52 @@ int ProjectRows::defaultSecurityPin()
 
 bool ProjectRows::rewriteCurtain(int subnetId, int deviceId, int roomId, int curtainType, const QString &remark)
 {
-    return workDatabase.transaction([&] {
-        if (!workDatabase.execDML(
-                QStringLiteral("delete from tbl_project_curtain where subnet_id=? and device_id=? and switch_no=1"),
-                {subnetId, deviceId}))
-            return false;
-        if (roomId < 0)
-            return true;
-        // Taken after the delete, so the device's own id is free again.
-        return workDatabase.execDML(
-            QStringLiteral("insert into tbl_project_curtain(curtain_id,curtain_type,curtain_remark,subnet_id,"
-                           "device_id,switch_no,switch_no_2,switch_no_3,icon_name,reverse_control,percentage,"
-                           "original_type,version,tuya_id,connect_stop,room_id) "
-                           "values(?,?,?,?,?,1,0,0,'curtain_01',0,0,0,'','',0,?)"),
-            {nextFreeCurtainId(), curtainType, remark, subnetId, deviceId, roomId});
-    });
+    ProjectRow row = ProjectRow(QStringLiteral("tbl_project_curtain"))
+                               .key(QStringLiteral("subnet_id"), subnetId)
+                               .key(QStringLiteral("device_id"), deviceId)
+                               .key(QStringLiteral("switch_no"), 1)
+                               .owned(QStringLiteral("room_id"), roomId)
+                               .owned(QStringLiteral("curtain_type"), curtainType)
+                               .owned(QStringLiteral("curtain_remark"), remark)
+                               .fresh(QStringLiteral("switch_no_2"), 0);
+    withCurtainStart(row);
+    return ProjectRowWriter::write([&] { return roomId < 0 ? ProjectRowWriter::remove(row) : put(row); });
+}
+
+ProjectRow &ProjectRows::withCurtainStart(ProjectRow &row)
+{
+    return row.fresh(QStringLiteral("switch_no_3"), 0)
+        .fresh(QStringLiteral("icon_name"), QStringLiteral("curtain_01"))
+        .fresh(QStringLiteral("reverse_control"), 0)
+        .fresh(QStringLiteral("percentage"), 0)
+        .fresh(QStringLiteral("original_type"), 0)
+        .fresh(QStringLiteral("version"), QString(QLatin1String("")))
+        .fresh(QStringLiteral("tuya_id"), QString(QLatin1String("")))
+        .fresh(QStringLiteral("connect_stop"), 0)
+        .freshNumber(QStringLiteral("curtain_id"), [] { return nextFreeCurtainId(); });
 }
 
 bool ProjectRows::rewriteSecurity(int subnetId, int deviceId, bool homepage, const QString &remark)
 {
-    return workDatabase.transaction([&] {
-        const QVariantList device = {subnetId, deviceId};
+    return ProjectRowWriter::write([&] {
         // Only the homepage is this page's: the module's rows in other rooms
         // are the project editor's, and so are the PINs the homepage keeps.
         if (!homepage) {
-            if (!workDatabase.execDML(
-                    QStringLiteral("delete from tbl_project_security where room_id=0 and subnet_id=? and device_id=?"),
-                    device))
+            if (!ProjectRowWriter::remove(ProjectRow(QStringLiteral("tbl_project_security"))
+                                              .key(QStringLiteral("room_id"), 0)
+                                              .key(QStringLiteral("subnet_id"), subnetId)
+                                              .key(QStringLiteral("device_id"), deviceId)))
                 return false;
         } else if (!makeHomepageSecurity(subnetId, deviceId)) {
             return false;
         }
-        if (!workDatabase.execDML(
-                QStringLiteral("delete from tbl_project_security_easy_command where subnet_id=? and device_id=?"),
-                device))
-            return false;
-        if (remark.isEmpty())
-            return true;
-        return workDatabase.execDML(QStringLiteral("insert into tbl_project_security_easy_command(security_id,remark,"
-                                                   "subnet_id,device_id) values(?,?,?,?)"),
-                                    {nextFreeSecurityId(), remark, subnetId, deviceId});
+        // The module as a target of commands, while it has a remark.
+        const ProjectRow target = ProjectRow(QStringLiteral("tbl_project_security_easy_command"))
+                                      .key(QStringLiteral("subnet_id"), subnetId)
+                                      .key(QStringLiteral("device_id"), deviceId)
+                                      .owned(QStringLiteral("remark"), remark)
+                                      .freshNumber(QStringLiteral("security_id"), [] { return nextFreeSecurityId(); });
+        return remark.isEmpty() ? ProjectRowWriter::remove(target) : put(target);
     });
 }
 
@@ -112,29 +160,36 @@ bool ProjectRows::hasSecurityRow(int subnetId, int deviceId)
         {subnetId, deviceId});
 }
 
+namespace {
+
+// A row of tbl_project_universal_switch of a device, by number and type.
+ProjectRow universalSwitch(int subnetId, int deviceId, int number, int type)
+{
+    return ProjectRow(QStringLiteral("tbl_project_universal_switch"))
+        .key(QStringLiteral("subnet_id"), subnetId)
+        .key(QStringLiteral("device_id"), deviceId)
+        .key(QStringLiteral("universal_switch_no"), number)
+        .key(QStringLiteral("type"), type)
+        .freshNumber(QStringLiteral("universal_switch_id"), [] { return nextFreeUniversalSwitchId(); });
+}
+
+} // namespace
+
 bool ProjectRows::registerMessage(int subnetId, int deviceId, int messageNo, int roomId, const QString &remark)
 {
     constexpr int messageType = 7;
     constexpr int clearAll = 200;
-    return workDatabase.transaction([&] {
-        if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch where subnet_id=? and "
-                                                 "device_id=? and universal_switch_no=? and type=?"),
-                                  {subnetId, deviceId, clearAll + messageNo, messageType}))
-            return false;
+    return ProjectRowWriter::write([&] {
+        ProjectRow message = universalSwitch(subnetId, deviceId, clearAll + messageNo, messageType);
         if (roomId < 0)
-            return true;
-        const QString insert = QStringLiteral("insert into tbl_project_universal_switch(universal_switch_id,remark,"
-                                              "subnet_id,device_id,universal_switch_no,type,room_id) "
-                                              "values(?,?,?,?,?,?,?)");
-        if (!queryExists(QStringLiteral("select id from tbl_project_universal_switch where subnet_id=? and "
-                                        "device_id=? and universal_switch_no=? and type=?"),
-                         {subnetId, deviceId, clearAll, messageType})
-            && !workDatabase.execDML(insert, {nextFreeUniversalSwitchId(), QStringLiteral("Clear All Message"),
-                                              subnetId, deviceId, clearAll, messageType, roomId}))
+            return ProjectRowWriter::remove(message);
+        // Inserted before the message, so the two ids differ; one standing
+        // is the app editor's as it is.
+        if (!put(universalSwitch(subnetId, deviceId, clearAll, messageType)
+                     .fresh(QStringLiteral("remark"), QStringLiteral("Clear All Message"))
+                     .fresh(QStringLiteral("room_id"), roomId)))
             return false;
-        // Asked after the insert above, so the two ids differ.
-        return workDatabase.execDML(insert, {nextFreeUniversalSwitchId(), remark, subnetId, deviceId,
-                                             clearAll + messageNo, messageType, roomId});
+        return put(message.owned(QStringLiteral("remark"), remark).owned(QStringLiteral("room_id"), roomId));
     });
 }
 
@@ -143,63 +198,83 @@ bool ProjectRows::rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo,
     const bool zonePlayer = kind == 2 || kind == 3;
     if (!zonePlayer && kind != 1)
         return true;
-    return workDatabase.transaction([&] {
-        const bool removed =
-            zonePlayer ? workDatabase.execDML(QStringLiteral("delete from tbl_project_audio where zone_subnet_id=? and "
-                                                             "zone_device_id=? and zone_no=?"),
-                                              {subnetId, deviceId, zoneNo})
-                       : workDatabase.execDML(
-                           QStringLiteral("delete from tbl_project_audio where subnet_id=? and device_id=?"),
-                           {subnetId, deviceId});
-        if (!removed)
-            return false;
+    const QString table = QStringLiteral("tbl_project_audio");
+    ProjectRow row(table);
+    if (zonePlayer) {
+        row.key(QStringLiteral("zone_subnet_id"), subnetId)
+            .key(QStringLiteral("zone_device_id"), deviceId)
+            .key(QStringLiteral("zone_no"), zoneNo)
+            .fresh(QStringLiteral("subnet_id"), 0)
+            .fresh(QStringLiteral("device_id"), 0)
+            .fresh(QStringLiteral("music_type"), 2);
+    } else {
+        row.key(QStringLiteral("subnet_id"), subnetId)
+            .key(QStringLiteral("device_id"), deviceId)
+            .fresh(QStringLiteral("music_type"), 0)
+            .fresh(QStringLiteral("zone_no"), 0)
+            .fresh(QStringLiteral("zone_subnet_id"), 0)
+            .fresh(QStringLiteral("zone_device_id"), 0);
+    }
+    row.owned(QStringLiteral("room_id"), roomId);
+    for (const char *column : {"music_num", "file_num", "status", "volume", "audio_type", "arylic_type"})
+        row.fresh(QString::fromLatin1(column), 0);
+    for (const char *column :
+         {"version", "nuvo_ip", "arylic_name", "arylic_local", "arylic_version", "arylic_mac", "arylic_ip"})
+        row.fresh(QString::fromLatin1(column), QString(QLatin1String("")));
+    return ProjectRowWriter::write([&] {
         if (roomId < 0)
-            return true;
-        if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_audio where room_id=?"), {roomId}))
-            return false;
-        return workDatabase.execDML(
-            QStringLiteral("insert into tbl_project_audio(room_id,subnet_id,device_id,music_num,file_num,status,"
-                           "volume,audio_type,version,music_type,nuvo_ip,arylic_name,arylic_type,arylic_local,"
-                           "arylic_version,arylic_mac,arylic_ip,zone_no,zone_subnet_id,zone_device_id) "
-                           "values(?,?,?,0,0,0,0,0,'',?,'','',0,'','','','',?,?,?)"),
-            {roomId, zonePlayer ? 0 : subnetId, zonePlayer ? 0 : deviceId, zonePlayer ? 2 : 0, zonePlayer ? zoneNo : 0,
-             zonePlayer ? subnetId : 0, zonePlayer ? deviceId : 0});
+            return ProjectRowWriter::remove(row);
+        // A room holds one audio player: one taking the room sends
+        // another's row there away; this one's row takes the room in place.
+        if (!inRoom(row, roomId)) {
+            const QVector<int> own = rowIds(QStringLiteral("select id from ") + table + row.where(), row.whereValues());
+            if (!removeOthers(table,
+                              rowIds(QStringLiteral("select id from tbl_project_audio where room_id=?"), {roomId}), own))
+                return false;
+        }
+        return put(row);
     });
 }
 
 bool ProjectRows::rewriteUniversalSwitch(int type, int subnetId, int deviceId, int roomId, const QString &remark)
 {
-    return workDatabase.transaction([&] {
-        if (!workDatabase.execDML(
-                QStringLiteral("delete from tbl_project_universal_switch where subnet_id=? and device_id=? and type=?"),
-                {subnetId, deviceId, type}))
-            return false;
+    const QString table = QStringLiteral("tbl_project_universal_switch");
+    const ProjectRow row = ProjectRow(table)
+                               .key(QStringLiteral("subnet_id"), subnetId)
+                               .key(QStringLiteral("device_id"), deviceId)
+                               .key(QStringLiteral("type"), type)
+                               .owned(QStringLiteral("remark"), remark)
+                               .owned(QStringLiteral("room_id"), roomId)
+                               .fresh(QStringLiteral("universal_switch_no"), 0)
+                               .freshNumber(QStringLiteral("universal_switch_id"),
+                                            [] { return nextFreeUniversalSwitchId(); });
+    return ProjectRowWriter::write([&] {
         if (roomId < 0)
-            return true;
-        if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch where type=? and room_id=?"),
-                                  {type, roomId}))
-            return false;
-        return workDatabase.execDML(
-            QStringLiteral("insert into tbl_project_universal_switch(universal_switch_id,remark,subnet_id,device_id,"
-                           "universal_switch_no,type,room_id) values(?,?,?,?,0,?,?)"),
-            {nextFreeUniversalSwitchId(), remark, subnetId, deviceId, type, roomId});
+            return ProjectRowWriter::remove(row);
+        // A room holds one switch of the type: one taking the room sends
+        // another device's there away.
+        if (!inRoom(row, roomId)) {
+            const QVector<int> own = rowIds(QStringLiteral("select id from ") + table + row.where(), row.whereValues());
+            if (!removeOthers(table,
+                              rowIds(QStringLiteral("select id from tbl_project_universal_switch where type=? and "
+                                                    "room_id=?"),
+                                     {type, roomId}),
+                              own))
+                return false;
+        }
+        return put(row);
     });
 }
 
 bool ProjectRows::rewriteHealthSensor(int subnetId, int deviceId, bool homepage, const QString &remark)
 {
-    return workDatabase.transaction([&] {
-        if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_health_sensor where subnet_id=? and "
-                                                 "device_id=? and room_id=0"),
-                                  {subnetId, deviceId}))
-            return false;
-        if (!homepage)
-            return true;
-        return workDatabase.execDML(
-            QStringLiteral("insert into tbl_project_health_sensor(health_sensor_id,health_sensor_remark,subnet_id,"
-                           "device_id,room_id) values(?,?,?,?,0)"),
-            {nextFreeHealthSensorId(), remark, subnetId, deviceId});
-    });
+    const ProjectRow row = ProjectRow(QStringLiteral("tbl_project_health_sensor"))
+                               .key(QStringLiteral("subnet_id"), subnetId)
+                               .key(QStringLiteral("device_id"), deviceId)
+                               .key(QStringLiteral("room_id"), 0)
+                               .owned(QStringLiteral("health_sensor_remark"), remark)
+                               .freshNumber(QStringLiteral("health_sensor_id"), [] { return nextFreeHealthSensorId(); });
+    return ProjectRowWriter::write([&] { return homepage ? put(row) : ProjectRowWriter::remove(row); });
 }
 
 bool ProjectRows::healthSensorOnHomepage(int subnetId, int deviceId)
@@ -260,24 +335,33 @@ void ProjectRows::fillRoomCombo(QComboBox *combo)
 
 namespace {
 
-// One row of a light; rgb is its part of a colour light (1 to 4), else 0.
-bool insertLightRow(int lightId, int lightType, const QString &remark, int subnetId, int deviceId, int channel,
-                    int usId, int rgb, int roomId)
+// The rows of a light the device no longer has go; a channel without rows
+// touches nothing.
+bool removeLight(int subnetId, int deviceId, int channel)
 {
-    return workDatabase.execDML(
-        QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,"
-                       "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,"
-                       "room_id) values(?,?,?,?,?,?,?,?,0,?,0,?,0,'',?)"),
-        {lightId, lightType, remark, subnetId, deviceId, channel, QStringLiteral("light_01_on"),
-         QStringLiteral("light_01_off"), usId, rgb, roomId});
+    const ProjectRow row = ProjectRows::lightRow(subnetId, deviceId, channel);
+    return !ProjectRowWriter::exists(row) || ProjectRowWriter::remove(row);
 }
 
 } // namespace
 
+ProjectRow ProjectRows::lightRow(int subnetId, int deviceId, int channel)
+{
+    return ProjectRow(QStringLiteral("tbl_project_light"))
+        .key(QStringLiteral("subnet_id"), subnetId)
+        .key(QStringLiteral("device_id"), deviceId)
+        .key(QStringLiteral("channel"), channel)
+        .fresh(QStringLiteral("icon_name_of_light_on"), QStringLiteral("light_01_on"))
+        .fresh(QStringLiteral("icon_name_of_light_off"), QStringLiteral("light_01_off"))
+        .fresh(QStringLiteral("brightness"), 0)
+        .fresh(QStringLiteral("fade"), 0)
+        .fresh(QStringLiteral("original_type"), 0)
+        .fresh(QStringLiteral("version"), QString(QLatin1String("")));
+}
+
 bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<int> &channels,
                                 const QVector<LightRow> &lights)
 {
-    const QString where = QStringLiteral(" where subnet_id=? and device_id=? and channel=?");
     const auto lightOf = [&lights](int channel) -> const LightRow * {
         for (const LightRow &light : lights) {
             if (light.channel == channel)
@@ -285,32 +369,22 @@ bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<int> &
         }
         return nullptr;
     };
-    return workDatabase.transaction([&] {
-        QVector<int> kept;
+    return ProjectRowWriter::write([&] {
         for (int channel : channels) {
-            const QVariantList key{subnetId, deviceId, channel};
-            const LightRow *light = lightOf(channel);
-            if (!light) {
-                if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_light") + where, key))
-                    return false;
-                continue;
-            }
-            if (!queryExists(QStringLiteral("select light_id from tbl_project_light") + where, key))
-                continue;
-            // Set only where it differs: a row left as it was stays byte for byte.
-            const QString table = QStringLiteral("tbl_project_light");
-            if (!workDatabase.setWhereDiffers(table, QStringLiteral("room_id"), light->roomId, where, key)
-                || (light->remarkEdited
-                    && !workDatabase.setWhereDiffers(table, QStringLiteral("light_remark"), light->remark, where, key)))
+            if (!lightOf(channel) && !removeLight(subnetId, deviceId, channel))
                 return false;
-            kept << channel;
         }
         for (const LightRow &light : lights) {
-            if (kept.contains(light.channel))
-                continue;
-            // Taken after the deletes, so each insert sees the ones before.
-            if (!insertLightRow(nextFreeLightId(), light.lightType, light.remark, subnetId, deviceId, light.channel,
-                                light.usId, 0, light.roomId))
+            ProjectRow row = lightRow(subnetId, deviceId, light.channel);
+            row.owned(QStringLiteral("room_id"), light.roomId);
+            if (light.remarkEdited)
+                row.owned(QStringLiteral("light_remark"), light.remark);
+            row.fresh(QStringLiteral("light_remark"), light.remark)
+                .fresh(QStringLiteral("light_type"), light.lightType)
+                .fresh(QStringLiteral("us_id"), light.usId)
+                .fresh(QStringLiteral("rgb"), 0)
+                .freshNumber(QStringLiteral("light_id"), [] { return nextFreeLightId(); });
+            if (!put(row))
                 return false;
         }
         return true;
@@ -320,34 +394,52 @@ bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<int> &
 bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<int> &channels,
                                 const QVector<DeviceLight> &lights)
 {
-    return workDatabase.transaction([&] {
-        QStringList ids;
-        if (channels.isEmpty()) {
-            queryIntTextList(QStringLiteral("select distinct light_id from tbl_project_light where subnet_id=? and "
-                                            "device_id=?"),
-                             QStringLiteral("light_id"), ids, {subnetId, deviceId});
-        } else {
-            for (int channel : channels) {
-                QStringList more;
-                queryIntTextList(QStringLiteral("select distinct light_id from tbl_project_light where subnet_id=? and "
-                                                "device_id=? and channel=?"),
-                                 QStringLiteral("light_id"), more, {subnetId, deviceId, channel});
-                ids << more;
-            }
-        }
-        for (const QString &id : qAsConst(ids)) {
-            if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_light where light_id=?"), {id.toInt()}))
-                return false;
-        }
+    return ProjectRowWriter::write([&] {
+        QVector<int> covered;
         for (const DeviceLight &light : lights) {
-            // Taken after the deletes, so each light sees the ones before.
-            const int lightId = nextFreeLightId();
             const QVector<int> parts = light.colour ? QVector<int>{1, 2, 3, 4} : QVector<int>{light.channel};
-            for (int channel : parts) {
-                if (!insertLightRow(lightId, light.lightType, light.remark, subnetId, deviceId, channel, 0,
-                                    light.colour ? channel : 0, light.roomId))
-                    return false;
+            // The four rows of a colour light share one light id: the one a
+            // row of it has, else a fresh one, asked once.
+            int lightId = 0;
+            if (light.colour) {
+                for (int channel : parts) {
+                    if (lightId == 0)
+                        lightId = queryInt(QStringLiteral("select light_id from tbl_project_light where subnet_id=? "
+                                                          "and device_id=? and channel=?"),
+                                           QStringLiteral("light_id"), {subnetId, deviceId, channel});
+                }
             }
+            for (int channel : parts) {
+                ProjectRow row = lightRow(subnetId, deviceId, channel);
+                row.owned(QStringLiteral("light_type"), light.lightType)
+                    .owned(QStringLiteral("light_remark"), light.remark)
+                    .owned(QStringLiteral("room_id"), light.roomId)
+                    .owned(QStringLiteral("rgb"), light.colour ? channel : 0)
+                    .fresh(QStringLiteral("us_id"), 0);
+                if (light.colour && lightId != 0)
+                    row.owned(QStringLiteral("light_id"), lightId);
+                else if (light.colour)
+                    row.freshNumber(QStringLiteral("light_id"), [&lightId] { return lightId = nextFreeLightId(); });
+                else
+                    row.freshNumber(QStringLiteral("light_id"), [] { return nextFreeLightId(); });
+                if (!put(row))
+                    return false;
+                covered << channel;
+            }
+        }
+        // A channel that now has no light loses its rows.
+        QStringList held;
+        if (channels.isEmpty()) {
+            queryIntTextList(QStringLiteral("select distinct channel from tbl_project_light where subnet_id=? and "
+                                            "device_id=?"),
+                             QStringLiteral("channel"), held, {subnetId, deviceId});
+        }
+        QVector<int> gone = channels;
+        for (const QString &channel : qAsConst(held))
+            gone << channel.toInt();
+        for (int channel : qAsConst(gone)) {
+            if (!covered.contains(channel) && !removeLight(subnetId, deviceId, channel))
+                return false;
         }
         return true;
     });

@@ -1,44 +1,50 @@
 #pragma once
 
-#include <QString>
+#include "projectrowwriter.h"
 
-class QComboBox;
+#include <QString>
 #include <QVector>
 
+class QComboBox;
+
 // The rows of the app project that the General pages keep in step with a
-// device when its comment is saved. Each rewrite runs in one transaction:
-// it either happens whole or not at all, and false says it did not.
+// device when its comment is saved, through the project-row writer: a row is
+// found by its key and its page's columns set in place (its id and the app
+// editor's columns stay), added only when missing, removed only when the
+// device no longer has the thing or the user took its room or homepage tile
+// away. Each rewrite runs in one transaction: it either happens whole or not
+// at all, and false says it did not.
 namespace ProjectRows {
 
-// The device's curtain (switch 1): removed, and added again in roomId when
-// roomId is 0 or more, with a fresh curtain id.
+// The device's curtain (switch 1) in roomId, with its type and remark; a new
+// one with a fresh curtain id. Removed when roomId is below 0.
 bool rewriteCurtain(int subnetId, int deviceId, int roomId, int curtainType, const QString &remark);
 
 // The security module's homepage row (room 0; its rows in other rooms stay):
 // without homepage it goes; with homepage the module becomes the homepage's
 // one security module, in the row the homepage has (its PINs stay), or in a
 // new one with area 1 and the default PINs. With a remark the module is a
-// target of commands again, with a fresh id.
+// target of commands under it (a new target with a fresh id), else not.
 bool rewriteSecurity(int subnetId, int deviceId, bool homepage, const QString &remark);
 // Whether the module is on the homepage ("Add To Homepage" ticks from it).
 bool hasSecurityRow(int subnetId, int deviceId);
 
 // A panel message as a universal switch of the panel (type 7, number 200 +
-// messageNo): removed, and with roomId 0 or more added again in that room
-// under remark. The first message registered also creates the panel's
-// "Clear All Message" switch (200) in its room; nothing removes that one.
+// messageNo) in roomId under remark; removed when roomId is below 0. The
+// first message registered also creates the panel's "Clear All Message"
+// switch (200) in its room; nothing changes or removes that one.
 bool registerMessage(int subnetId, int deviceId, int messageNo, int roomId, const QString &remark);
 
 // The audio player a panel drives, by its kind (0 player, 1 amplifier
 // matrix, 2 zone server, 3 zone amplifier). The matrix is kept by its
-// address, a zone player by address and zone; its rows are removed, and with
-// roomId 0 or more it becomes that room's one audio row. A plain player has
-// no row: nothing changes.
+// address, a zone player by address and zone: its row takes roomId (taking
+// a room sends another player's row there away, as a room holds one), and
+// goes when roomId is below 0. A plain player has no row: nothing changes.
 bool rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo, int roomId);
 
-// A device as a universal switch of type (number 0): its rows of that type
-// removed, and with roomId 0 or more it becomes that room's one switch of
-// the type, with a fresh id, under remark.
+// A device as a universal switch of type (number 0) in roomId under remark,
+// a new one with a fresh id; taking a room sends another device's switch of
+// the type there away (a room holds one). Removed when roomId is below 0.
 bool rewriteUniversalSwitch(int type, int subnetId, int deviceId, int roomId, const QString &remark);
 // The room of such a switch; -1 when the device has none.
 int universalSwitchRoom(int type, int subnetId, int deviceId);
@@ -46,9 +52,9 @@ int universalSwitchRoom(int type, int subnetId, int deviceId);
 // Fills combo with "N/A" (item data -1), then the project's rooms, each
 // with its room id as item data.
 void fillRoomCombo(QComboBox *combo);
-// The health sensor's tile on the homepage (room 0): removed, and with
-// homepage added again under remark with the smallest free sensor number.
-// Its tiles in other rooms are the project editor's and stay.
+// The health sensor's tile on the homepage (room 0) under remark, a new one
+// with the smallest free sensor number; without homepage it goes. Its tiles
+// in other rooms are the project editor's and stay.
 bool rewriteHealthSensor(int subnetId, int deviceId, bool homepage, const QString &remark);
 bool healthSensorOnHomepage(int subnetId, int deviceId);
 
@@ -77,10 +83,12 @@ struct LightRow
 // gets a light with a fresh id. Lights of the device's other channels stay.
 bool rewriteLights(int subnetId, int deviceId, const QVector<int> &channels, const QVector<LightRow> &lights);
 
-// A device's lights, whole: every light with a row on one of the listed
-// channels (on any channel when channels is empty) loses all its rows, then
-// the lights given are added with fresh ids. A colour light is four rows of
-// one light id, rgb and channel 1 to 4; any other light one row, rgb 0.
+// A device's lights, whole: each light given keeps the rows of its channels
+// (ids, icons and the app's own settings), its type, remark, room and rgb
+// set in place, and gets the rows it lacks with a fresh light id; a listed
+// channel (any channel when channels is empty) no light covers loses its
+// rows. A colour light is four rows of one light id (the one a row of it
+// had), rgb and channel 1 to 4; any other light one row, rgb 0.
 struct DeviceLight
 {
     int channel = 1;
@@ -93,6 +101,13 @@ bool replaceLights(int subnetId, int deviceId, const QVector<int> &channels, con
 // The room of a device's light (of channel, or of any channel when channel
 // is 0); -1 when the device has none.
 int lightRoom(int subnetId, int deviceId, int channel);
+
+// A light's row on a device's channel, with the app editor's starting values
+// (icons, zeros) for a new one.
+ProjectRow lightRow(int subnetId, int deviceId, int channel);
+// The app editor's starting values of a new curtain row (icon, zeros),
+// curtain_id among them.
+ProjectRow &withCurtainStart(ProjectRow &row);
 
 // The PINs a module gets on the homepage: settings "security" /
 // "defaultUnlockPin" and "defaultSecurityPin", 7360 and 3916 when unset.

@@ -1845,6 +1845,116 @@ private slots:
         QCOMPARE(sqliteRows(database, curtainRows), curtains);
     }
 
+    // A mode code the page cannot name shows as "None", yet its read leaves
+    // the channels' rows as the app editor left them (light 77 and its
+    // columns), and an untouched Save sends the code back; a code the page
+    // names as a mode without lights removes them.
+    void unnamedModeLeavesRows_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("code 7") << 7 << true;
+        QTest::newRow("code 3") << 3 << true;
+        QTest::newRow("code 0, None") << 0 << false;
+    }
+
+    void unnamedModeLeavesRows()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, kept);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light values(5,77,0,'Desk',1,2,1,'light_on_7','light_off_7',77,3,3,0,4,'2.1',5),"
+            "(6,78,1,'Other',1,2,3,'bulb_on','bulb_off',20,0,1,0,0,'1.0',6)")));
+        const QString lights = QStringLiteral("select * from tbl_project_light order by id");
+        const QStringList before = sqliteRows(database, lights);
+        startDevice(0x803B);
+        mode = code;
+        open(QStringLiteral("DigitalOutputTemplate9"), 0x803B);
+        QVERIFY(read());
+        QVERIFY(option(page.get(), QStringLiteral("None"))->isChecked());
+        QCOMPARE(sqliteRows(database, lights), kept ? before : QStringList());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(code))});
+        QCOMPARE(sqliteRows(database, lights), kept ? before : QStringList());
+    }
+
+    // From a code the page cannot name to On/Off with a room picked for
+    // channel 1: its light stays the app editor's light 77 (id, icons,
+    // brightness, fade), its room and the page's columns set in place.
+    void lightThatStaysKeepsItsRow()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light values(5,77,1,'Desk',1,2,1,'light_on_7','light_off_7',77,3,3,0,4,'2.1',5)")));
+        startDevice(0x803B);
+        mode = 7;
+        open(QStringLiteral("DigitalOutputTemplate9"), 0x803B);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(read());
+        option(page.get(), QStringLiteral("On/Off Channel"))->click();
+        editChannel(channelTable(page.get()), 0, QStringLiteral("Lamp"), QStringLiteral("Kitchen"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(1))});
+        QCOMPARE(sqliteRows(database, QStringLiteral("select * from tbl_project_light")),
+                 QStringList{"5|77|0|Lamp|1|2|1|light_on_7|light_off_7|77|3|3|0|4|2.1|6"});
+    }
+
+    // "None" picked and the mode read picked again, with no Save between:
+    // the rooms (and a curtain's type) are back as held, and a Mode Save
+    // leaves the rows byte for byte.
+    void modePickedBackKeepsRows_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("rooms");
+        QTest::addColumn<QStringList>("types");
+        QTest::newRow("on/off") << 1 << "On/Off Channel" << QStringList{"Hall", "N/A", "Kitchen"}
+                                << QStringList{"N/A", "N/A", "N/A"};
+        QTest::newRow("curtain and light") << 4 << "1Curtain/Light" << QStringList{"Kitchen", "N/A", "Kitchen"}
+                                           << QStringList{"Motors With Position Feedback", "N/A", "N/A"};
+    }
+
+    void modePickedBackKeepsRows()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, mode);
+        QFETCH(QStringList, rooms);
+        QFETCH(QStringList, types);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light values(6,78,1,'Other',1,2,3,'bulb_on','bulb_off',20,0,1,0,0,'1.0',6)")));
+        if (code == 1) {
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_light values(5,77,0,'Desk',1,2,1,'light_on_7','light_off_7',77,3,3,0,4,"
+                "'2.1',5)")));
+        } else {
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_curtain values(4,40,2,'Blind',1,2,1,0,0,'shade_02',1,35,3,'1.2','t9',1,6)")));
+        }
+        const QString tables =
+            QStringLiteral("select * from tbl_project_light order by id; select * from tbl_project_curtain");
+        const QStringList before = sqliteRows(database, tables);
+        startDevice(0x803B);
+        this->mode = code;
+        open(QStringLiteral("DigitalOutputTemplate9"), 0x803B);
+        QVERIFY(read());
+        MultiListCtrl *table = channelTable(page.get());
+        QCOMPARE(column(table, 3), rooms);
+        QCOMPARE(column(table, 4), types);
+        option(page.get(), QStringLiteral("None"))->click();
+        QCOMPARE(column(table, 3), (QStringList{"N/A", "N/A", "N/A"}));
+        option(page.get(), mode)->click();
+        QCOMPARE(column(table, 3), rooms);
+        QCOMPARE(column(table, 4), types);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(code))});
+        QCOMPARE(sqliteRows(database, tables), before);
+    }
+
     // The CPH time's limits, the AUX relay that must be chosen, and the
     // failures of the record.
     void thermostatLimits()

@@ -3,6 +3,7 @@
 #include "broadcastsocket.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "hotelgeneralpage.h"
 #include "motorgeneralpage.h"
 #include "motionsensorpages.h"
 #include "pagefixture.h"
@@ -31,6 +32,19 @@ using PageFixture::waitIdle;
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 const QString projectFailure = QStringLiteral("The comment was saved, but the project could not be updated!");
+
+// Picks the room named in the page's room combo (the one offering "N/A").
+bool pickRoom(QWidget *page, const QString &room)
+{
+    for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+        const int index = combo->findText(room);
+        if (combo->findText(QStringLiteral("N/A")) == 0 && index >= 0) {
+            combo->setCurrentIndex(index);
+            return true;
+        }
+    }
+    return false;
+}
 
 // The rows of a table as sqlite3 prints them.
 QString rows(const QString &sql)
@@ -89,7 +103,9 @@ private slots:
     {
         PageFixture::prepare();
         for (const char *table : {"tbl_project_room", "tbl_project_curtain", "tbl_project_security",
-                                  "tbl_project_security_easy_command", "tbl_project_health_sensor"})
+                                  "tbl_project_security_easy_command", "tbl_project_health_sensor",
+                                  "tbl_project_universal_switch", "tbl_project_audio",
+                                  "tbl_project_mood_curtain_status"})
             QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_room(room_id,room_name) values(0,'Home'),(3,'Kitchen'),(5,'Hall')")));
@@ -98,7 +114,8 @@ private slots:
     void init()
     {
         for (const char *table : {"tbl_project_curtain", "tbl_project_security", "tbl_project_security_easy_command",
-                                  "tbl_project_health_sensor"})
+                                  "tbl_project_health_sensor", "tbl_project_universal_switch", "tbl_project_audio",
+                                  "tbl_project_mood_curtain_status"})
             QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(QString::fromLatin1(table))));
         workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
         QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
@@ -126,15 +143,150 @@ private slots:
         QCOMPARE(room->currentText(), QStringLiteral("Kitchen"));
         QCOMPARE(type->currentIndex(), 1);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Blind")), QStringList{"Success!"});
-        // Only switch 1 of this device is rewritten, with the smallest free id.
+        // Only switch 1 of this device is changed, in place: its id and the
+        // columns the page does not own stay.
         QCOMPARE(rows(curtains), QStringLiteral("1|0|Other|1|1|1||||||||||5\n"
-                                                "2|2|Blind|1|2|1|0|0|curtain_01|0|0|0|||0|3\n"
+                                                "2|2|Blind|1|2|1||||||||||3\n"
                                                 "3|0|Second switch|1|2|2||||||||||3"));
         // A room needs a comment; N/A removes the curtain, an empty comment then allowed.
         QCOMPARE(saveComment(page.get(), QString()), QStringList{"The comment can not be empty!"});
         room->QComboBox::setCurrentIndex(0);
         QCOMPARE(saveComment(page.get(), QString()), QStringList{"Success!"});
         QCOMPARE(rows(curtains), QStringLiteral("1|0|Other|1|1|1||||||||||5\n3|0|Second switch|1|2|2||||||||||3"));
+    }
+
+    // Rows as the app editor leaves them (ids and numbers that are not the
+    // lowest free, its icons, percentages, versions, PINs, a mood naming the
+    // curtain by its number): a Save with nothing touched leaves every table
+    // byte for byte; a change the user makes changes that column of that
+    // row alone, in place.
+    void appEditorRowsKept_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("seed");
+        QTest::addColumn<QString>("tables");
+        QTest::addColumn<QString>("change");   // "room:<name>", "comment:<text>" or "homepage:off"
+        QTest::addColumn<QString>("after");
+        const QString curtain = QStringLiteral(
+            "insert into tbl_project_curtain values(12,9,2,'Blind',1,2,1,0,0,'curtain_05',1,35,3,'1.2','t9',1,3),"
+            "(13,1,0,'Other',1,1,1,0,0,'curtain_01',0,0,0,'','',0,5)");
+        const QString mood = QStringLiteral(
+            "insert into tbl_project_mood_curtain_status(id,mood_id,curtain_id,curtain_type,subnet_id,device_id,"
+            "switch_no,room_id) values(1,4,9,2,1,2,1,3)");
+        const QString curtains = QStringLiteral(
+            "select * from tbl_project_curtain order by id; select * from tbl_project_mood_curtain_status");
+        QTest::newRow("curtain, its room") << "GeneralTemplate10" << QStringList{curtain, mood} << curtains
+                                           << "room:Hall"
+                                           << "12|9|2|Blind|1|2|1|0|0|curtain_05|1|35|3|1.2|t9|1|5\n"
+                                              "13|1|0|Other|1|1|1|0|0|curtain_01|0|0|0|||0|5\n"
+                                              "1|4|9|2|1|2|1|||||||3";
+        // Relays (type 3), which the type combo cannot show, stay relays.
+        QTest::newRow("relay curtain, its room")
+            << "GeneralTemplate10"
+            << QStringList{QStringLiteral("insert into tbl_project_curtain values(12,9,3,'Blind',1,2,1,0,0,"
+                                          "'curtain_05',1,35,3,'1.2','t9',1,3)")}
+            << QStringLiteral("select * from tbl_project_curtain") << "room:Hall"
+            << "12|9|3|Blind|1|2|1|0|0|curtain_05|1|35|3|1.2|t9|1|5";
+        const QString security = QStringLiteral(
+            "insert into tbl_project_security values(7,0,1,2,2,1234,5678),(8,5,1,2,3,4321,8765)");
+        const QString targets = QStringLiteral(
+            "insert into tbl_project_security_easy_command values(4,6,'Blind',1,2),(5,1,'Other',1,1)");
+        const QString securities = QStringLiteral("select * from tbl_project_security order by id; "
+                                                  "select * from tbl_project_security_easy_command order by id");
+        QTest::newRow("security, its remark") << "GeneralTemplate12" << QStringList{security, targets} << securities
+                                              << "comment:Alarm"
+                                              << "7|0|1|2|2|1234|5678\n8|5|1|2|3|4321|8765\n"
+                                                 "4|6|Alarm|1|2\n5|1|Other|1|1";
+        QTest::newRow("security, off the homepage") << "GeneralTemplate12" << QStringList{security, targets}
+                                                    << securities << "homepage:off"
+                                                    << "8|5|1|2|3|4321|8765\n4|6|Blind|1|2\n5|1|Other|1|1";
+        const QString health = QStringLiteral(
+            "insert into tbl_project_health_sensor values(3,6,'Blind',1,2,0),(4,4,'Den',1,2,5),(5,1,'Other',1,1,0)");
+        const QString healths = QStringLiteral("select * from tbl_project_health_sensor order by id");
+        QTest::newRow("health sensor, its remark") << "GeneralTemplate47" << QStringList{health} << healths
+                                                   << "comment:Air"
+                                                   << "3|6|Air|1|2|0\n4|4|Den|1|2|5\n5|1|Other|1|1|0";
+        const QString switches = QStringLiteral(
+            "insert into tbl_project_universal_switch values(5,9,'Blind',1,2,0,5,3),(6,2,'Other',1,1,0,5,5),"
+            "(7,4,'Key',1,2,0,1,5)");
+        const QString universal = QStringLiteral("select * from tbl_project_universal_switch order by id");
+        // A room holds one unit: another device's there goes.
+        QTest::newRow("universal switch, its room") << "GeneralTemplate75/32871" << QStringList{switches}
+                                                    << universal << "room:Hall"
+                                                    << "5|9|Blind|1|2|0|5|5\n7|4|Key|1|2|0|1|5";
+        // A unit that keeps its room leaves another one there alone.
+        QTest::newRow("universal switch, its remark")
+            << "GeneralTemplate75/32871"
+            << QStringList{QStringLiteral("insert into tbl_project_universal_switch values(5,9,'Blind',1,2,0,5,3),"
+                                          "(8,3,'Near',1,1,0,5,3)")}
+            << universal << "comment:Gate" << "5|9|Gate|1|2|0|5|3\n8|3|Near|1|1|0|5|3";
+        const QString audio = QStringLiteral(
+            "insert into tbl_project_audio values(7,5,1,2,3,4,1,20,2,'1.1',0,'','player',1,'l','2.0','mac','ip',0,"
+            "0,0),(8,3,1,9,0,0,0,0,0,'',0,'','',0,'','','','',0,0,0)");
+        const QString audios = QStringLiteral("select * from tbl_project_audio order by id");
+        QTest::newRow("audio player, its room") << "GeneralTemplate75/32848" << QStringList{audio} << audios
+                                                << "room:Kitchen"
+                                                << "7|3|1|2|3|4|1|20|2|1.1|0||player|1|l|2.0|mac|ip|0|0|0";
+    }
+
+    void appEditorRowsKept()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, seed);
+        QFETCH(QString, tables);
+        QFETCH(QString, change);
+        QFETCH(QString, after);
+        for (const QString &statement : qAsConst(seed))
+            QVERIFY2(workDatabase.execDML(statement), qPrintable(statement));
+        const QString before = rows(tables);
+        device->setReply(0xDA00, QByteArray::fromHex("f818060a0a141e"));
+        device->setReply(0xDA04, QByteArray::fromHex("f801031d0a19"));
+        device->setReply(0xDA40, QByteArray::fromHex("f801"));
+        std::unique_ptr<GeneralPage> shown;
+        if (page == "GeneralTemplate10")
+            shown = readPage<GeneralTemplate10>(32784);
+        else if (page == "GeneralTemplate12")
+            shown = readPage<GeneralTemplate12>(3049);
+        else if (page == "GeneralTemplate47")
+            shown = readPage<GeneralTemplate47>(33076);
+        else
+            shown = readPage<GeneralTemplate75>(page.section(QLatin1Char('/'), 1).toInt());
+        QCOMPARE(rows(tables), before);
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("Blind")), QStringList{"Success!"});
+        QCOMPARE(rows(tables), before);
+        const QString what = change.section(QLatin1Char(':'), 0, 0);
+        const QString value = change.section(QLatin1Char(':'), 1);
+        QString comment = QStringLiteral("Blind");
+        if (what == QLatin1String("room")) {
+            QVERIFY(pickRoom(shown.get(), value));
+        } else if (what == QLatin1String("comment")) {
+            comment = value;
+        } else {
+            for (ThreadCheckBox *box : shown->findChildren<ThreadCheckBox *>()) {
+                if (box->text() == QStringLiteral("Add To Homepage"))
+                    box->setChecked(false);
+            }
+        }
+        QCOMPARE(saveComment(shown.get(), comment), QStringList{"Success!"});
+        QCOMPARE(rows(tables), after);
+    }
+
+    // A type the user picks goes to the row, over one the combo cannot show.
+    void pickedCurtainTypeIsSaved()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_curtain values(12,9,3,'Blind',1,2,1,0,0,'curtain_05',1,35,3,'1.2','t9',1,3)")));
+        auto page = readPage<GeneralTemplate10>(32784);
+        auto *type = page->findChildren<ThreadComboBox *>().at(1);
+        QCOMPARE(type->currentIndex(), 0);
+        PageFixture::pick(type, 1);
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Blind")), QStringList{"Success!"});
+        QCOMPARE(rows(QStringLiteral("select id,curtain_id,curtain_type,room_id from tbl_project_curtain")),
+                 QStringLiteral("12|9|2|3"));
+        PageFixture::pick(type, 0);
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Blind")), QStringList{"Success!"});
+        QCOMPARE(rows(QStringLiteral("select id,curtain_id,curtain_type,room_id from tbl_project_curtain")),
+                 QStringLiteral("12|9|0|3"));
     }
 
     void rollerMotorIsAlwaysType1()
@@ -152,7 +304,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_curtain(curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
             "room_id) values(4,0,'Old',1,2,1,3)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before insert on tbl_project_curtain "
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before update on tbl_project_curtain "
                                                     "begin select raise(abort,'refused'); end")));
         auto page = readPage<GeneralTemplate10>(32784);
         QCOMPARE(saveComment(page.get(), QStringLiteral("New")), QStringList{projectFailure});
@@ -177,7 +329,8 @@ private slots:
     }
 
     // The health sensor's homepage tile: ticked from a room-0 row of the
-    // device; a save replaces only that row, with the smallest free number.
+    // device; a save changes only that row, in place, and a new one takes
+    // the smallest free number.
     void healthSensorRows_data()
     {
         QTest::addColumn<QString>("before");
@@ -190,7 +343,7 @@ private slots:
         const QString inRoomOnly = QStringLiteral("(1,'Other',1,1,0),(4,'Den',1,2,5)");
         const QStringList success{"Success!"};
         QTest::newRow("kept on the homepage")
-            << onHomepage << true << true << "Air" << success << "2|Air|1|2|0\n4|Den|1|2|5\n1|Other|1|1|0";
+            << onHomepage << true << true << "Air" << success << "3|Air|1|2|0\n4|Den|1|2|5\n1|Other|1|1|0";
         QTest::newRow("taken off the homepage")
             << onHomepage << true << false << "Air" << success << "4|Den|1|2|5\n1|Other|1|1|0";
         QTest::newRow("a room's tile ticks nothing")
@@ -232,15 +385,17 @@ private slots:
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_health_sensor(health_sensor_id,health_sensor_remark,subnet_id,device_id,room_id) "
-            "values(3,'Old',1,2,0)")));
+            "values(3,'Old',1,2,5)")));
         QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before insert on tbl_project_health_sensor "
                                                     "begin select raise(abort,'refused'); end")));
         auto page = readPage<GeneralTemplate47>(33076);
-        QVERIFY(page->findChild<ThreadCheckBox *>()->isChecked());
+        auto *box = page->findChild<ThreadCheckBox *>();
+        QVERIFY(!box->isChecked());
+        box->setChecked(true);
         QCOMPARE(saveComment(page.get(), QStringLiteral("New")), QStringList{projectFailure});
         QCOMPARE(rows(QStringLiteral("select health_sensor_id,health_sensor_remark,room_id from "
                                      "tbl_project_health_sensor")),
-                 QStringLiteral("3|Old|0"));
+                 QStringLiteral("3|Old|5"));
     }
 
     // "Add To Homepage" works on the homepage row alone: rows of the module
@@ -262,26 +417,26 @@ private slots:
         const QString room5 = QStringLiteral("5|1|2|3|4321|8765");
         QTest::newRow("takes the homepage row with its PINs")
             << "GeneralTemplate12" << otherHome << false << true << QString::fromUtf8("Überwachung Süd-Öst")
-            << "0|1|2|1|1111|2222\n" + room5 << QString::fromUtf8("1|Other|1|1\n2|Überwachung Süd-Öst|1|2");
+            << "0|1|2|1|1111|2222\n" + room5 << QString::fromUtf8("1|Other|1|1\n3|Überwachung Süd-Öst|1|2");
         QTest::newRow("not on the homepage") << "GeneralTemplate12" << otherHome << false << false << "Alarm"
-                                             << "0|1|1|1|1111|2222\n" + room5 << "1|Other|1|1\n2|Alarm|1|2";
+                                             << "0|1|1|1|1111|2222\n" + room5 << "1|Other|1|1\n3|Alarm|1|2";
         QTest::newRow("empty remark") << "GeneralTemplate12" << otherHome << false << true << ""
                                       << "0|1|2|1|1111|2222\n" + room5 << "1|Other|1|1";
         QTest::newRow("stays on the homepage as stored") << "GeneralTemplate12" << ownHome << true << true << "Alarm"
-                                                         << "0|1|2|2|1234|5678\n" + room5 << "1|Other|1|1\n2|Alarm|1|2";
+                                                         << "0|1|2|2|1234|5678\n" + room5 << "1|Other|1|1\n3|Alarm|1|2";
         QTest::newRow("leaves the homepage, keeps its room") << "GeneralTemplate12" << ownHome << true << false << "Alarm"
-                                                             << room5 << "1|Other|1|1\n2|Alarm|1|2";
+                                                             << room5 << "1|Other|1|1\n3|Alarm|1|2";
         QTest::newRow("an empty homepage gets the default PINs")
             << "GeneralTemplate12" << QStringLiteral("(5,1,2,3,4321,8765)") << false << true << "Alarm"
-            << "0|1|2|1|7360|3916\n" + room5 << "1|Other|1|1\n2|Alarm|1|2";
+            << "0|1|2|1|7360|3916\n" + room5 << "1|Other|1|1\n3|Alarm|1|2";
         // The Zigbee Wi-Fi gateways keep the same rows.
         QTest::newRow("gateway takes the homepage row") << "GeneralTemplate80" << otherHome << false << true << "Gateway"
-                                                        << "0|1|2|1|1111|2222\n" + room5 << "1|Other|1|1\n2|Gateway|1|2";
+                                                        << "0|1|2|1|1111|2222\n" + room5 << "1|Other|1|1\n3|Gateway|1|2";
         QTest::newRow("gateway leaves the homepage") << "GeneralTemplate80" << ownHome << true << false << "Gateway"
-                                                     << room5 << "1|Other|1|1\n2|Gateway|1|2";
+                                                     << room5 << "1|Other|1|1\n3|Gateway|1|2";
         QTest::newRow("older gateway not on the homepage") << "GeneralTemplate57" << otherHome << false << false
                                                            << "Gateway" << "0|1|1|1|1111|2222\n" + room5
-                                                           << "1|Other|1|1\n2|Gateway|1|2";
+                                                           << "1|Other|1|1\n3|Gateway|1|2";
         QTest::newRow("older gateway stays, with an empty remark") << "GeneralTemplate57" << ownHome << true << true << ""
                                                                    << "0|1|2|2|1234|5678\n" + room5 << "1|Other|1|1";
     }

@@ -103,8 +103,8 @@ private slots:
         QCOMPARE(page->rooms()->currentText(), QStringLiteral("Kitchen"));
         page->rooms()->QComboBox::setCurrentIndex(2);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Gate")), QStringList{"Success!"});
-        // The hall's other unit goes; the new row takes the smallest free id.
-        QCOMPARE(rows(switches), QStringLiteral("1|Gate|1|2|0|5|5\n3|Key|1|2|0|1|3"));
+        // The hall's other unit goes; this unit's row takes the room in place.
+        QCOMPARE(rows(switches), QStringLiteral("2|Gate|1|2|0|5|5\n3|Key|1|2|0|1|3"));
         page->rooms()->QComboBox::setCurrentIndex(0);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Gate")), QStringList{"Success!"});
         QCOMPARE(rows(switches), QStringLiteral("3|Key|1|2|0|1|3"));
@@ -124,7 +124,8 @@ private slots:
         QCOMPARE(page->rooms()->currentText(), QStringLiteral("Hall"));
         page->rooms()->QComboBox::setCurrentIndex(1);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Music")), QStringList{"Success!"});
-        QCOMPARE(rows(audios), QStringLiteral("3|1|2|0|0|0|0|0||0|||0|||||0|0|0"));
+        // The other player goes; this one's row takes the room in place.
+        QCOMPARE(rows(audios), QStringLiteral("3|1|2|||||||||||||||||"));
     }
 
     void restoreGroupGate_data()

@@ -174,7 +174,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_audio(room_id,subnet_id,device_id,music_type,zone_no,zone_subnet_id,"
             "zone_device_id) values(3,0,0,2,3,5,20)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before insert on tbl_project_audio "
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before update on tbl_project_audio "
                                                     "begin select raise(abort,'refused'); end")));
         device->setReply(0x1934, hex("05140203"));
         auto page = readPage<GeneralTemplate16>(6020);

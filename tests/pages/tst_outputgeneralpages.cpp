@@ -335,7 +335,7 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_room", "tbl_project_light"})
+        for (const char *table : {"tbl_project_room", "tbl_project_light", "tbl_project_mood_light_status"})
             QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_room(room_id,room_name) values(0,'Home'),(3,'Kitchen'),(5,'Hall')")));
@@ -344,6 +344,7 @@ private slots:
     void init()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_mood_light_status")));
         workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
         QVERIFY(PageFixture::startGeneralDevice(device, this, 32814, "Kez V2.05", "Lamp"));
         device->setReply(0x0010, hex("f8"));
@@ -706,8 +707,9 @@ private slots:
     }
 
     // The comment's room becomes the light rows of the project: the zone
-    // dimmer's dimmed light and the socket's on/off light on channel 1; "N/A"
-    // removes them; a room without a comment is refused.
+    // dimmer's dimmed light and the socket's on/off light on channel 1, kept
+    // in place (id and the columns the page does not own); "N/A" removes
+    // them; a room without a comment is refused.
     void deviceRoomLights()
     {
         answer2024({{0x1A, hex("1af80100")}, {0x06, hex("06f83705")}, {0x0A, hex("0af80100")}, {0x00, hex("00f8014b")}});
@@ -721,7 +723,7 @@ private slots:
         zone->rooms()->QComboBox::setCurrentIndex(zone->rooms()->findText(QStringLiteral("Hall")));
         QCOMPARE(saveComment(zone.get(), QStringLiteral("Desk")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(lights),
-                 QStringLiteral("2|1|Desk|1|2|1|light_01_on|light_01_off|0|0|0|0|0||5\n"
+                 QStringLiteral("2|1|Desk|1|2|1||||||0|||5\n"
                                 "1|0|Other|1|9|1||||||0|||5"));
         QCOMPARE(saveComment(zone.get(), QString()), QStringList{"The comment can not be empty!"});
         zone.reset();
@@ -729,15 +731,72 @@ private slots:
         QCOMPARE(socket->rooms()->currentText(), QStringLiteral("Hall"));
         QCOMPARE(saveComment(socket.get(), QStringLiteral("Plug")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(lights),
-                 QStringLiteral("2|0|Plug|1|2|1|light_01_on|light_01_off|0|0|0|0|0||5\n"
+                 QStringLiteral("2|0|Plug|1|2|1||||||0|||5\n"
                                 "1|0|Other|1|9|1||||||0|||5"));
         socket->rooms()->QComboBox::setCurrentIndex(0);
         QCOMPARE(saveComment(socket.get(), QString()), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(lights), QStringLiteral("1|0|Other|1|9|1||||||0|||5"));
     }
 
+    // Light rows as the app editor leaves them (light id 77, its icons,
+    // brightness, fade, version; a mood naming light 77): a Save with
+    // nothing touched leaves both tables byte for byte, a room picked
+    // changes that row's room alone, same id; the colour light's four rows
+    // keep their light id as well.
+    void appEditorLightsKept_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("dimmer") << "GeneralTemplate40"
+                                << "(5,77,1,'Lamp',1,2,1,'light_on_7','light_off_7',77,0,3,0,2,'1.1',3),"
+                                   "(6,1,0,'Other',1,9,1,'light_01_on','light_01_off',0,0,0,0,0,'',5)"
+                                << "5|77|1|Lamp|1|2|1|light_on_7|light_off_7|77|0|3|0|2|1.1|5\n"
+                                   "6|1|0|Other|1|9|1|light_01_on|light_01_off|0|0|0|0|0||5";
+        QString four;
+        QString fourAfter;
+        for (int channel = 1; channel <= 4; ++channel) {
+            four += QString::asprintf("(%d,77,2,'Lamp',1,2,%d,'strip_on','strip_off',60,0,2,%d,0,'2.0',3),",
+                                      10 + channel, channel, channel);
+            fourAfter += QString::asprintf("%d|77|2|Lamp|1|2|%d|strip_on|strip_off|60|0|2|%d|0|2.0|5\n", 10 + channel,
+                                           channel, channel);
+        }
+        QTest::newRow("colour light") << "GeneralTemplate74"
+                                      << four + "(6,1,0,'Other',1,9,1,'light_01_on','light_01_off',0,0,0,0,0,'',5)"
+                                      << "6|1|0|Other|1|9|1|light_01_on|light_01_off|0|0|0|0|0||5\n" + fourAfter.chopped(1);
+    }
+
+    void appEditorLightsKept()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, seed);
+        QFETCH(QString, after);
+        answer2024({{0x1A, hex("1af80100")}, {0x06, hex("06f83705")}, {0x0A, hex("0af80100")}, {0x00, hex("00f8014b")}});
+        device->setReply(0xE0E0, hex("f811142233"));
+        device->setReply(0xA109, hex("01 01 00"));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light values") + seed));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_mood_light_status(id,mood_id,light_id,subnet_id,device_id,channel,brightness,"
+            "room_id) values(1,4,77,1,2,1,77,3)")));
+        const QString tables = QStringLiteral(
+            "select * from tbl_project_light order by id; select * from tbl_project_mood_light_status");
+        const QString mood = QStringLiteral("1|4|77|||1|2|1|||77|||||3");
+        const QString before = PageFixture::sqliteRows(tables);
+        std::unique_ptr<RoomLightPage> shown;
+        if (page == "GeneralTemplate40")
+            shown = readPage<GeneralTemplate40>(32814);
+        else
+            shown = readPage<GeneralTemplate74>(32846);
+        QCOMPARE(shown->rooms()->currentText(), QStringLiteral("Kitchen"));
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("Lamp")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(tables), before);
+        shown->rooms()->QComboBox::setCurrentIndex(shown->rooms()->findText(QStringLiteral("Hall")));
+        QCOMPARE(saveComment(shown.get(), QStringLiteral("Lamp")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(tables), after + "\n" + mood);
+    }
+
     // The RGBW dimmer's light is one colour light: four rows of one id, rgb
-    // and channel 1 to 4; saved again, the smallest free id once more.
+    // and channel 1 to 4, the id of the row it had; saved again, the same.
     void colourLight()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
@@ -748,7 +807,7 @@ private slots:
         QCOMPARE(saveComment(page.get(), QStringLiteral("Strip")), QStringList{"Success!"});
         const QString four = QStringLiteral("2|2|Strip|1|2|1|light_01_on|light_01_off|0|0|0|1|0||3\n"
                                             "2|2|Strip|1|2|2|light_01_on|light_01_off|0|0|0|2|0||3\n"
-                                            "2|2|Strip|1|2|3|light_01_on|light_01_off|0|0|0|3|0||3\n"
+                                            "2|2|Strip|1|2|3||||||3|||3\n"
                                             "2|2|Strip|1|2|4|light_01_on|light_01_off|0|0|0|4|0||3\n"
                                             "1|0|Other|1|9|1||||||0|||5");
         QCOMPARE(PageFixture::sqliteRows(lights), four);
@@ -760,7 +819,7 @@ private slots:
     }
 
     // The fan controller's table: an unchanged comment is not sent, yet the
-    // device's lights are rewritten whole (also a light of a channel the
+    // device's lights are brought in step whole (also a light of a channel the
     // table lacks); a room may be the homepage; a comment the device does
     // not take leaves every row; a failing insert rolls back.
     void channelCommentLights()
@@ -790,7 +849,7 @@ private slots:
         QCOMPARE(sent(device), QStringList{"F010:04" + QString::fromLatin1(QByteArray("Ceiling").toHex())
                                            + QString(26, QLatin1Char('0'))});
         QCOMPARE(PageFixture::sqliteRows(lights),
-                 QStringLiteral("1|0|Fan|1|2|2|light_01_on|light_01_off|0|0|0|0|0||3\n"
+                 QStringLiteral("1|0|Fan|1|2|2||||||0|||3\n"
                                 "2|0|Ceiling|1|2|4|light_01_on|light_01_off|0|0|0|0|0||0"));
         // A comment the device does not take: no row changes.
         device->setBehaviour(0xF010, SimDevice::Behaviour::Silent);
@@ -801,18 +860,20 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Save the 1th Comment (Time Out)!"});
         QCOMPARE(PageFixture::sqliteRows(lights),
-                 QStringLiteral("1|0|Fan|1|2|2|light_01_on|light_01_off|0|0|0|0|0||3\n"
+                 QStringLiteral("1|0|Fan|1|2|2||||||0|||3\n"
                                 "2|0|Ceiling|1|2|4|light_01_on|light_01_off|0|0|0|0|0||0"));
         // The project refusing the rows: reported, and the old rows stay.
         device->setBehaviour(0xF010, SimDevice::Behaviour::Answer);
         QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create trigger refuse before insert on tbl_project_light begin select raise(abort, 'no'); end")));
+            "create trigger refuse before update on tbl_project_light begin select raise(abort, 'no'); end")));
+        page->comments()->channelCommentTableWidgetItemClicked(table->item(1, 1));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(table->cellWidget(1, 1)), QStringLiteral("Porch"));
         said.clear();
         button(page.get(), "Channel Comment")->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"The comments were saved, but the project could not be updated!"});
         QCOMPARE(PageFixture::sqliteRows(lights),
-                 QStringLiteral("1|0|Fan|1|2|2|light_01_on|light_01_off|0|0|0|0|0||3\n"
+                 QStringLiteral("1|0|Fan|1|2|2||||||0|||3\n"
                                 "2|0|Ceiling|1|2|4|light_01_on|light_01_off|0|0|0|0|0||0"));
     }
 

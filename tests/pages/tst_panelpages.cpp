@@ -707,6 +707,30 @@ private slots:
         QVERIFY(sent(device, 0xA124).isEmpty());
     }
 
+    // The message rows as the app editor leaves them (ids 8 and 9, not the
+    // lowest free): a Save with nothing touched leaves the table byte for
+    // byte; the room changed moves the message's row alone, same id.
+    void messageRowsKept()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch values(10,8,'Clear All Message',1,2,200,7,3),"
+            "(11,9,'M2L1M2L2M2L3',1,2,202,7,3),(12,2,'Other',1,9,5,7,5)")));
+        const QString table = QStringLiteral("select * from tbl_project_universal_switch order by id");
+        const QString before = rows(table);
+        useMessagePanel(32812, 3, 16);
+        MessageTemplate1 page;
+        openAndRead(page, 32812);
+        click(page, 1);
+        QCOMPARE(MessageMembers::room(&page)->currentData().toInt(), 3);
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(rows(table), before);
+        chooseRoom(page, 5);
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(rows(table), QStringLiteral("10|8|Clear All Message|1|2|200|7|3\n"
+                                             "11|9|M2L1M2L2M2L3|1|2|202|7|5\n"
+                                             "12|2|Other|1|9|5|7|5"));
+    }
+
     void messageRegistration()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
@@ -739,7 +763,7 @@ private slots:
                                                 "4|M4L1M4L2M4L3|1|2|204|7|5"));
 
         // A statement that fails takes the whole rewrite back.
-        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before insert on "
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before update on "
                                                     "tbl_project_universal_switch begin select raise(abort,'no'); end")));
         click(page, 3);
         chooseRoom(page, 3);
@@ -935,11 +959,11 @@ private slots:
         chooseMusicRoom(page, 3);
         QCOMPARE(saveMusic(page), QStringList{"Success!"});
         QCOMPARE(sent(device, 0x1936), QList<QByteArray>{hex("05 14 02 02")});
-        QCOMPARE(rows(audio), QStringLiteral("5|0|0|2|3|5|20\n3|0|0|2|2|5|20"));
-        QCOMPARE(rows(QStringLiteral("select music_num,file_num,status,volume,audio_type,version,nuvo_ip,arylic_name,"
-                                     "arylic_type,arylic_local,arylic_version,arylic_mac,arylic_ip from "
-                                     "tbl_project_audio where room_id=3")),
-                 QStringLiteral("0|0|0|0|0||||0||||"));
+        // The zone's row takes the room in place (its id and other columns
+        // stay); the room's other player goes.
+        QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20\n5|0|0|2|3|5|20"));
+        QCOMPARE(rows(QStringLiteral("select id,music_num,status from tbl_project_audio where room_id=3")),
+                 QStringLiteral("2||"));
 
         // The matrix by its address; "N/A" only removes.
         MusicMembers::players(&page)->QComboBox::setCurrentIndex(1);
@@ -947,6 +971,11 @@ private slots:
         chooseMusicRoom(page, 5);
         QCOMPARE(saveMusic(page), QStringList{"Success!"});
         QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20\n5|5|20|0|0|0|0"));
+        // A new row has the starting values.
+        QCOMPARE(rows(QStringLiteral("select music_num,file_num,status,volume,audio_type,version,nuvo_ip,arylic_name,"
+                                     "arylic_type,arylic_local,arylic_version,arylic_mac,arylic_ip from "
+                                     "tbl_project_audio where room_id=5")),
+                 QStringLiteral("0|0|0|0|0||||0||||"));
         chooseMusicRoom(page, -1);
         QCOMPARE(saveMusic(page), QStringList{"Success!"});
         QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20"));
@@ -960,7 +989,7 @@ private slots:
         QCOMPARE(saveMusic(page), QStringList{"Failed To Save Music Zone Address!"});
         device->setReply(0x1936, hex("f8"));
         QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create trigger refuse before insert on tbl_project_audio begin select raise(abort,'no'); end")));
+            "create trigger refuse before update on tbl_project_audio begin select raise(abort,'no'); end")));
         QCOMPARE(saveMusic(page), QStringList{"The project could not be updated!"});
         QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20"));
 
