@@ -10617,6 +10617,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Restore Flash Successfully!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Line %1: the %2 %3 value &quot;%4&quot; is not a number from 0 to %5!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessagePage</name>

@@ -10634,6 +10634,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Restore Flash Successfully!</source>
         <translation>Η επαναφορά της flash ολοκληρώθηκε με επιτυχία!</translation>
     </message>
+    <message>
+        <source>Line %1: the %2 %3 value &quot;%4&quot; is not a number from 0 to %5!</source>
+        <translation>Γραμμή %1: η τιμή %2 %3 &quot;%4&quot; δεν είναι αριθμός από 0 έως %5!</translation>
+    </message>
 </context>
 <context>
     <name>MessagePage</name>
