@@ -10636,7 +10636,7 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     </message>
     <message>
         <source>Line %1: the %2 %3 value &quot;%4&quot; is not a number from 0 to %5!</source>
-        <translation>Línea %1: el valor %2 %3 &quot;%4&quot; no es un número de 0 a %5!</translation>
+        <translation>¡Línea %1: el valor %2 %3 &quot;%4&quot; no es un número de 0 a %5!</translation>
     </message>
 </context>
 <context>
