@@ -879,6 +879,37 @@ bool textChanged(const QStringList &sent, const QStringList &read)
     return printable;
 }
 
+// A field found by what it is, not by its place among all the group's
+// widgets (a busy indicator a page makes while it reads shifts those): its
+// class and its place among the group's widgets of that class.
+struct FieldKey
+{
+    QByteArray kind;
+    int nth = -1;
+};
+
+FieldKey keyOf(QWidget *group, QWidget *field)
+{
+    FieldKey key{field->metaObject()->className(), 0};
+    for (QWidget *widget : group->findChildren<QWidget *>()) {
+        if (widget == field)
+            return key;
+        if (key.kind == widget->metaObject()->className())
+            ++key.nth;
+    }
+    return FieldKey{};
+}
+
+QWidget *fieldAt(QWidget *group, const FieldKey &key)
+{
+    int nth = 0;
+    for (QWidget *widget : group ? group->findChildren<QWidget *>() : QList<QWidget *>()) {
+        if (key.kind == widget->metaObject()->className() && nth++ == key.nth)
+            return widget;
+    }
+    return nullptr;
+}
+
 // A field re-entered as shown: its place among its group's widgets, the
 // value it showed and what the Save then sent.
 struct Reentered
@@ -890,6 +921,8 @@ struct Reentered
     // its group's tables.
     int row = -1;
     int column = -1;
+    // A field: what it is, as it is found again on another page.
+    FieldKey key;
 };
 
 // The value a field shows, as enterValue takes it.
@@ -969,6 +1002,57 @@ QString notEntered(QWidget *widget, const QVariant &value)
     return QStringLiteral("over zeros the field does not take the value");
 }
 
+// What the user sees of a group's fields: each field that takes input, with
+// the value it shows.
+using Screen = QVector<QPair<FieldKey, QVariant>>;
+
+Screen screenOf(QWidget *group)
+{
+    Screen out;
+    for (QWidget *widget : group->findChildren<QWidget *>()) {
+        auto *radio = qobject_cast<QAbstractButton *>(widget);
+        if (!reenterable(widget) || (radio && radio->autoExclusive() && !radio->isChecked()))
+            continue;
+        out << qMakePair(keyOf(group, widget), enteredValue(widget));
+    }
+    return out;
+}
+
+// The screen entered by the user into a group showing another record (twice
+// over, as a pair rule may hold a value back until its partner moved). What
+// could not be entered; empty: every field shows what the screen showed.
+QString enterScreen(QWidget *group, const Screen &screen, MyDialog *page)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto &one : screen) {
+            QWidget *field = fieldAt(group, one.first);
+            if (!field || enteredValue(field) == one.second)
+                continue;
+            if (auto *edit = qobject_cast<QLineEdit *>(field); edit && editable(edit))
+                typeInto(edit, one.second.toString());
+            else
+                enterValue(field, one.second);
+            PageFixture::waitIdle(page);
+        }
+    }
+    for (const auto &one : screen) {
+        QWidget *field = fieldAt(group, one.first);
+        if (!field)
+            return QStringLiteral("a %1 is not there").arg(QString::fromLatin1(one.first.kind));
+        if (enteredValue(field) != one.second)
+            return QStringLiteral("a %1 does not take %2").arg(QString::fromLatin1(one.first.kind), one.second.toString());
+    }
+    return QString();
+}
+
+// A re-entry's Save refused with words, and the screen it was refused on.
+struct RefusedScreen
+{
+    QString what;
+    QString words;
+    Screen screen;
+};
+
 // A table whose cells the user edits in place, as it stands now.
 bool inPlace(QTableWidget *table)
 {
@@ -1002,11 +1086,17 @@ QWidget *openCell(QTableWidget *table, int row, int column, MyDialog *page)
 // MultiListCtrl line editor cannot hold what it shows (a text cut to the
 // field's bytes, a number to its range): then what was typed is cancelled
 // with Escape, as the user does, and the cell is left untouched.
-bool cellAsShown(QTableWidget *table, int row, int column, MyDialog *page, QVariant *value)
+bool cellAsShown(QTableWidget *table, int row, int column, MyDialog *page, QVariant *value, bool *picked = nullptr)
 {
     QWidget *editor = openCell(table, row, column, page);
     auto *typed = qobject_cast<QLineEdit *>(editor);
     const bool list = qobject_cast<EditListCtrl *>(table) != nullptr;
+    // A pick back of the item the cell shows (a cell showing no item of its
+    // editor's is changed by any pick).
+    if (picked) {
+        auto *combo = qobject_cast<QComboBox *>(editor);
+        *picked = combo && table->item(row, column) && combo->currentText() == table->item(row, column)->text();
+    }
     if (editor && !typed) {
         if (!asShown(editor))
             return false;
@@ -1230,9 +1320,14 @@ QWidget *groupNamed(QWidget *page, const QString &title)
 
 bool editSomething(QWidget *group)
 {
+    return editSkipping(group, 0);
+}
+
+bool editSkipping(QWidget *group, int skip)
+{
     Edited state;
     markTicked(group);
-    return editFirst(group, state, 0);
+    return editFirst(group, state, skip);
 }
 
 void keysWait(bool wait)
@@ -1370,12 +1465,20 @@ void Runner::cleanupTestCase()
         }
         // What P5's steps did, each one the class has a place for.
         QStringList handsDone;
+        bool handsCompared = false;
         for (const QString &step : {QStringLiteral("opened"), QStringLiteral("typed-as-shown"),
                                     QStringLiteral("held-bytes"), QStringLiteral("past-bytes"), QStringLiteral("during-job"),
-                                    QStringLiteral("reported"), QStringLiteral("buttons")}) {
-            if (steps.value(row.pageClass).contains(step))
+                                    QStringLiteral("reported"), QStringLiteral("buttons"), QStringLiteral("picks-kept"),
+                                    QStringLiteral("refusals-told")}) {
+            if (steps.value(row.pageClass).contains(step)) {
                 handsDone << QStringLiteral("%1 %2").arg(step).arg(steps.value(row.pageClass).value(step));
+                handsCompared = handsCompared || steps.value(row.pageClass).value(step) > 0;
+            }
         }
+        // P5 is the class's only where one of its steps compared something.
+        if (!handsDone.isEmpty() && !handsCompared && done.removeAll(QStringLiteral("P5")) > 0)
+            held[row.pageClass].insert(QStringLiteral("P5"), QStringLiteral("every step compared nothing: ")
+                                                                 + handsDone.join(QStringLiteral(", ")));
         for (QString &property : done) {
             if (property == QLatin1String("P5") && !handsDone.isEmpty())
                 property += QStringLiteral("(%1)").arg(handsDone.join(QStringLiteral(", ")));
@@ -2258,6 +2361,7 @@ void Runner::userHands()
     int reachingAt = -1;
     QStringList readShown;
     QVector<Reentered> reentered;
+    QVector<RefusedScreen> refusedOnScreen;
     {
         // Every editor opened and left: the read goes back as it came.
         OpenPage shown = begin(row, Pattern(pattern), Opening::Read);
@@ -2286,8 +2390,9 @@ void Runner::userHands()
         int typedAsShown = 0;
         QStringList recoded;
         // The cell being re-entered (its table, row and column; the value
-        // its re-entry took).
+        // its re-entry took), and whether its editor is a pick.
         Reentered cellPlace;
+        bool cellPicked = false;
         // The record of the last good save of a re-entry (none yet: empty).
         QStringList lastSaved;
         // One re-entry (act; false: the field takes no input), then the
@@ -2312,27 +2417,66 @@ void Runner::userHands()
             // once re-entered; the Save may show either.
             const QStringList shownReentered = showing();
             const QStringList one = asText(press(onPage, pressed, &said));
-            // Refused with a word (a value the widget shows but its check
-            // does not take, or another field the pattern left invalid):
-            // nothing sent, and said why; nothing to compare.
+            // Refused with a word: right only where the values on the
+            // screen break the rule it names. The fields as they show are
+            // entered over the zeros record once the re-entries are done
+            // (refusedOnScreen); a cell's re-entry is told by its words only.
             if (one.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!"))) {
-                notCompared(page, check + QStringLiteral(" of ") + pressed.group,
-                            QStringLiteral("re-entered as shown, the Save is refused: \"%1\"")
-                                .arg(said.join(QStringLiteral(" | "))));
+                const QString words = said.join(QStringLiteral(" | "));
+                if (cell || pattern == int(Pattern::Zeros))
+                    notCompared(page, check + QStringLiteral(" of ") + pressed.group,
+                                cell ? QStringLiteral("a cell re-entered as shown, the Save is refused: \"%1\"").arg(words)
+                                     : QStringLiteral("over zeros the re-entry's Save is refused: \"%1\"").arg(words));
+                else
+                    refusedOnScreen << RefusedScreen{what, words, screenOf(box)};
                 return false;
             }
             // A Save of changed records that sends nothing for a re-entry
-            // (an empty text typed back among them) tells nothing.
+            // drops what the user entered: a value picked back goes out as
+            // held. Only a field that takes no keystroke to show what it
+            // shows (an empty text typed back) has nothing to send.
             if (pressed.onlyChanged && one.isEmpty()) {
-                notCompared(page, check + QStringLiteral(" of ") + pressed.group,
-                            QStringLiteral("a Save of changed records sends nothing for the re-entry"));
+                auto *typed = qobject_cast<QLineEdit *>(field);
+                const bool nothingTyped = typed && typed->text().isEmpty();
+                const bool emptyCell = cell && cellPlace.value.toString().isEmpty()
+                                       && cellPlace.value.type() == QVariant::String;
+                if (nothingTyped || emptyCell) {
+                    notCompared(page, check + QStringLiteral(" of ") + pressed.group,
+                                QStringLiteral("an empty text typed back takes no keystroke"));
+                    return false;
+                }
+                if (!checks(page, check, pressed.group))
+                    return false;
+                // A widget whose own change sends nothing either is no value
+                // of the Save's records (a box that copies an edit to other
+                // rows): its re-entry has nothing to send.
+                Edited once;
+                if (!cell && editOne(field, once)) {
+                    PageFixture::waitIdle(onPage);
+                    QStringList saidOnce;
+                    const QStringList changed = asText(press(onPage, pressed, &saidOnce));
+                    editBack(once);
+                    PageFixture::waitIdle(onPage);
+                    if (changed.isEmpty()) {
+                        notCompared(page, check + QStringLiteral(" of ") + pressed.group,
+                                    QStringLiteral("a %1 whose own change sends nothing either: no value of the "
+                                                   "Save's records")
+                                        .arg(what));
+                        return false;
+                    }
+                }
+                QTest::qVerify(false, "a re-entry reaches the Save",
+                               qPrintable(QStringLiteral("%1, typed as shown (%2): the Save of changed records sent "
+                                                         "nothing for the re-entered field; said %3")
+                                              .arg(pressed.group, what, said.join(" | "))),
+                               __FILE__, __LINE__);
                 return false;
             }
             if (!pressed.onlyChanged && !one.isEmpty() && said.contains(QStringLiteral("Success!")))
                 lastSaved = one;
             if (pattern != int(Pattern::Zeros)) {
                 reentered << (cell ? Reentered{cellPlace.at, cellPlace.value, one, cellPlace.row, cellPlace.column}
-                                   : Reentered{at, enteredValue(field), one});
+                                   : Reentered{at, enteredValue(field), one, -1, -1, keyOf(box, field)});
             }
             if (one != held) {
                 QStringList there;
@@ -2354,6 +2498,23 @@ void Runner::userHands()
             const bool inField = pressed.onlyChanged || withinOneField(one, held, fieldWidth(state, one, held))
                                  || (!saved.isEmpty() && withinOneField(one, saved, fieldWidth(state, one, saved)))
                                  || typedFloat(one, held, state) || !checks(page, check, pressed.group);
+            // A pick (an item picked away and back) may rebuild the cells
+            // beside it: those the user did not touch go out as read, in
+            // a Save of changed records too.
+            const bool pick = cell ? cellPicked : qobject_cast<QComboBox *>(field) != nullptr;
+            if (pick && pressed.onlyChanged) {
+                const int apart = changedApart(one, held);
+                const bool kept = (apart >= 0 && apart <= 2) || !checks(page, check, pressed.group);
+                if (!QTest::qVerify(kept, "a pick keeps the cells beside it",
+                                    qPrintable(QStringLiteral("%1, typed as shown (%2): picked back, it sent [%3]; "
+                                                              "the read's [%4]: what the user did not touch is not "
+                                                              "the read's bytes; said %5")
+                                                   .arg(pressed.group, what, one.join(", "), held.join(", "),
+                                                        said.join(" | "))),
+                                    __FILE__, __LINE__))
+                    return false;
+                steps[page][QStringLiteral("picks-kept")] += 1;
+            }
             if (!QTest::qVerify(inField, "within one field",
                                 qPrintable(QStringLiteral("%1, typed as shown (%2): sent [%3], held [%4]; said %5")
                                                .arg(pressed.group, what, one.join(", "), held.join(", "),
@@ -2437,7 +2598,8 @@ void Runner::userHands()
                     asRead = expected(pressed);
             }
         }
-        steps[page][QStringLiteral("typed-as-shown")] += typedAsShown;
+        // Counted where the code of what it shows is told (over zeros), below.
+        steps[page][QStringLiteral("typed-as-shown")] += 0;
         const QStringList heldRecords = expected(pressed);
         // One field edited beside them: only its bytes go out changed.
         bool tried = false;
@@ -2595,7 +2757,9 @@ void Runner::userHands()
                         cellPlace = Reentered{int(groupTables.indexOf(table)), QVariant(), {}, row, column};
                         if (reenterOne(
                                 cells.get(), table, -1, what,
-                                [&] { return cellAsShown(table, row, column, cells.get(), &cellPlace.value); },
+                                [&] {
+                                    return cellAsShown(table, row, column, cells.get(), &cellPlace.value, &cellPicked);
+                                },
                                 [&] { return shownBesideRow(group, table, row); }, true)) {
                             ++cellsAsShown;
                             savedShown = shownBesideRow(group, nullptr, -1);
@@ -2605,7 +2769,7 @@ void Runner::userHands()
                     }
                 }
             }
-            steps[page][QStringLiteral("typed-as-shown")] += cellsAsShown;
+            steps[page][QStringLiteral("typed-as-shown")] += 0;
             const QString check = QStringLiteral("P5 cells typed as shown");
             if (cellsAsShown == 0)
                 notCompared(page, check + QStringLiteral(" of ") + pressed.group,
@@ -2634,6 +2798,41 @@ void Runner::userHands()
                                     + differ.join(", ") + QStringLiteral("; re-coded: ") + recoded.join("; ")));
             }
         }
+    }
+    // A re-entry's Save refused with words is right only where the values on
+    // the screen break the rule the words name: the screen entered over the
+    // zeros record is refused with the same words there.
+    for (const RefusedScreen &one : qAsConst(refusedOnScreen)) {
+        const QString step = QStringLiteral("P5 typed as shown of ") + pressed.group;
+        OpenPage zeros = begin(row, Pattern::Zeros, Opening::Read);
+        QVERIFY(zeros);
+        QWidget *box = groupToEdit(zeros.get(), pressed);
+        QVERIFY2(box, qPrintable(pressed.group));
+        const QString notMade = enterScreen(box, one.screen, zeros.get());
+        if (!notMade.isEmpty()) {
+            notCompared(page, step, QStringLiteral("a re-entry refused, its screen over zeros: ") + notMade);
+            continue;
+        }
+        QStringList said;
+        const QStringList sent = asText(press(zeros.get(), pressed, &said));
+        const bool refused = sent.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!"));
+        const QString words = refused ? said.join(QStringLiteral(" | ")) : QString();
+        if (words == one.words) {
+            steps[page][QStringLiteral("refusals-told")] += 1;
+            continue;
+        }
+        if (sent.isEmpty()) {
+            notCompared(page, step,
+                        words.isEmpty() ? QStringLiteral("a re-entry refused, its screen over zeros sends nothing")
+                                        : QStringLiteral("a re-entry refused, its screen over zeros is refused "
+                                                         "otherwise: \"%1\"")
+                                              .arg(words));
+            continue;
+        }
+        QVERIFY2(!checks(page, QStringLiteral("P5 typed as shown"), pressed.group),
+                 qPrintable(QStringLiteral("%1, typed as shown (%2): the Save is refused \"%3\", but the values the "
+                                           "screen shows, entered over zeros, are sent [%4]")
+                                .arg(pressed.group, one.what, one.words, sent.join(", "))));
     }
     // A status report the device sends between the user's edits and the
     // Save, bringing what the device holds, changes none of them: the Save
@@ -2684,7 +2883,6 @@ void Runner::userHands()
         });
         if (cells)
             warnings.start(20);
-        const QList<QWidget *> widgets = box->findChildren<QWidget *>();
         const QList<QTableWidget *> tables = box->findChildren<QTableWidget *>();
         const QString check = cells ? QStringLiteral("P5 cells typed as shown") : QStringLiteral("P5 typed as shown");
         const QString step = check + QStringLiteral(" of ") + pressed.group;
@@ -2708,7 +2906,7 @@ void Runner::userHands()
             if ((one.row >= 0) != cells)
                 continue;
             const QStringList held = expected(pressed);
-            QWidget *field = cells ? tables.value(one.at) : widgets.value(one.at);
+            QWidget *field = cells ? tables.value(one.at) : fieldAt(box, one.key);
             auto *table = qobject_cast<QTableWidget *>(field);
             QString why = QStringLiteral("over zeros the table has no such row");
             const bool entered = cells ? table && inPlace(table) && one.row < table->rowCount()
@@ -2802,23 +3000,27 @@ void Runner::userHands()
                                       .arg(pressed.group, what, one.value.toString(), wrong.join(", "),
                                            one.sent.join(", "), sent.join(", "));
             if (cells) {
+                steps[page][QStringLiteral("typed-as-shown")] += 1;
                 QVERIFY2(failure.isEmpty() || !checks(page, check, pressed.group), qPrintable(failure));
                 continue;
             }
             QVector<QVariant> showing;
             for (const Reentered &other : qAsConst(reentered))
-                showing << (other.row < 0 && widgets.value(other.at) ? enteredValue(widgets.value(other.at)) : QVariant());
+                showing << (other.row < 0 && fieldAt(box, other.key) ? enteredValue(fieldAt(box, other.key)) : QVariant());
             shared.told(entry, failure, showing);
         }
         for (const SharedValues::Told &one : qAsConst(shared.entries)) {
-            if (one.failure.isEmpty())
+            if (one.failure.isEmpty()) {
+                steps[page][QStringLiteral("typed-as-shown")] += 1;
                 continue;
+            }
             if (!shared.fair(one, reentered)) {
                 notCompared(page, step,
                             QStringLiteral("its bytes carry a value shown with other fields, which showed "
                                            "otherwise over zeros at its Save"));
                 continue;
             }
+            steps[page][QStringLiteral("typed-as-shown")] += 1;
             QVERIFY2(!checks(page, check, pressed.group), qPrintable(one.failure));
         }
     };
@@ -2998,26 +3200,24 @@ void Runner::heldAsShown(const Row &row, const Save &pressed)
                                      : QStringLiteral("refused: %1").arg(one.refusal);
     };
     // The fields a user can re-enter, by their place among the group's widgets.
-    QVector<int> fields;
+    QVector<FieldKey> fields;
     {
         OpenPage first = beginHeld(row);
         QVERIFY(first);
         QWidget *box = groupToEdit(first.get(), pressed);
         QVERIFY2(box, qPrintable(pressed.group));
-        const QList<QWidget *> widgets = box->findChildren<QWidget *>();
-        for (int at = 0; at < widgets.size(); ++at) {
-            if (reenterable(widgets.at(at)))
-                fields << at;
+        for (QWidget *widget : box->findChildren<QWidget *>()) {
+            if (reenterable(widget))
+                fields << keyOf(box, widget);
         }
     }
     // Each field on pages of its own, so that no other field's entry
     // refuses its Save.
-    const auto fieldOn = [&pressed](MyDialog *on, int at) -> QWidget * {
-        QWidget *box = on ? groupToEdit(on, pressed) : nullptr;
-        return box ? box->findChildren<QWidget *>().value(at) : nullptr;
+    const auto fieldOn = [&pressed](MyDialog *on, const FieldKey &at) -> QWidget * {
+        return fieldAt(on ? groupToEdit(on, pressed) : nullptr, at);
     };
     int compared = 0;
-    for (const int at : qAsConst(fields)) {
+    for (const FieldKey &at : qAsConst(fields)) {
         // Re-entered as it shows the held bytes, then Save.
         OpenPage asHeld = beginHeld(row);
         QVERIFY(asHeld);
@@ -3195,19 +3395,33 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
     markTicked(scope);
     editFirst(scope, state, 0);
     int pressed = 0;
+    // Why buttons were passed over, and how many: said when none was pressed.
+    QMap<QString, int> passed;
     // A reading button may write nothing: one of each group and words is
     // pressed (a table's thirty cells' Read each wait out what they ask).
     QSet<QString> readersPressed;
     const QList<QPushButton *> found = scope->findChildren<QPushButton *>();
     for (const QPointer<QPushButton> button : QVector<QPointer<QPushButton>>(found.cbegin(), found.cend())) {
-        if (!button || !shownOn(button, page) || !button->isEnabled() || closes(button))
+        if (!button || !shownOn(button, page)) {
+            passed[QStringLiteral("hidden")] += 1;
             continue;
+        }
+        if (!button->isEnabled()) {
+            passed[QStringLiteral("disabled")] += 1;
+            continue;
+        }
+        if (closes(button)) {
+            passed[QStringLiteral("closing the dialog")] += 1;
+            continue;
+        }
         const QString group = groupOf(button);
         const QString text = button->text();
         if (reads(button) && !readersPressed.contains(group + QLatin1Char('\n') + text))
             readersPressed.insert(group + QLatin1Char('\n') + text);
-        else if (reads(button))
+        else if (reads(button)) {
+            passed[QStringLiteral("a reader like one pressed")] += 1;
             continue;
+        }
         bool named = false;
         // Named a command that reads nothing first, with its reason; or a read
         // of the row (its own button reads).
@@ -3215,8 +3429,10 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
             named = named || (other.text == text && (other.group == group || other.group.isEmpty()));
         for (const Read &read : row.reads)
             named = named || (read.button == text && read.group == group);
-        if (named)
+        if (named) {
+            passed[QStringLiteral("named by the row as writing no read record, or reading one")] += 1;
             continue;
+        }
         std::function<bool(QWidget *)> answer;
         // A writing button of the row that does not stand on the cut read
         // may write (its own reads came whole).
@@ -3274,6 +3490,7 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
             wrong.clear();
             notCompared(row.pageClass, QStringLiteral("P5 every button"),
                         QStringLiteral("a writing button of the row that does not stand on the cut read"));
+            passed[QStringLiteral("writing, not standing on the cut read")] += 1;
         } else {
             ++pressed;
         }
@@ -3285,6 +3502,14 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
     }
     if (state.widget)
         editBack(state);
+    if (pressed == 0) {
+        QStringList why;
+        for (auto it = passed.cbegin(); it != passed.cend(); ++it)
+            why << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+        notCompared(row.pageClass, QStringLiteral("P5 every button"),
+                    why.isEmpty() ? QStringLiteral("its scope has no button")
+                                  : QStringLiteral("no button pressed: ") + why.join(QStringLiteral(", ")));
+    }
     return pressed;
 }
 

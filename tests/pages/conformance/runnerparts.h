@@ -17,6 +17,9 @@ QStringList groupShows(QWidget *group);
 QWidget *groupNamed(QWidget *page, const QString &title);
 // The user's change of the group's first editable field; false: none.
 bool editSomething(QWidget *group);
+// The user's change of the group's editable field after skip others (as P5's
+// one edit tries them); false: none.
+bool editSkipping(QWidget *group, int skip);
 // Whether a key pressed waits for the job it starts (off while the user
 // acts during a job).
 void keysWait(bool wait);
