@@ -154,14 +154,6 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerInfoPage3"),
                 QStringLiteral("each of its five block writes carries the switch the edit changes"),
                 {QStringLiteral("Temperature Sensor Moods Settings")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezCurtainDlg"),
-                QStringLiteral("its NO. edit shows a held 0 as 0 and makes a typed 0 a 1 when it is left, as its "
-                               "description asks: re-entered as shown it reads back as 1"),
-                {QStringLiteral("")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("KezSecurityAlarmDlg"),
-                QStringLiteral("its NO. edit shows a held 0 as 0 and makes a typed 0 a 1 when it is left, as its "
-                               "description asks: re-entered as shown it reads back as 1"),
-                {QStringLiteral("")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("SecurityBasicDlg"),
                 QStringLiteral("the delays show a held 0 as 0 and make a typed 0 their least (10 s, 1 min) when left, "
                                "as its description asks: re-entered they stay so, and the boxes re-entered after them "
