@@ -17,11 +17,13 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "tabsets.h"
+#include "userprompt.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -499,6 +501,17 @@ void Runner::closingDuringSave()
     bool stayed = false;
     QStringList saidWhileHeld;
     QSignalSpy messages(shown.get(), &MyDialog::signalsMessage);
+    // The user leaving answers the dialog's "save it?" question No (a Yes
+    // would press its Save again and keep it open): the dialog then goes at
+    // once unless it waits for the save running.
+    const auto answering = [](QMessageBox::StandardButton button) {
+        UserPrompt::setResponder([button](const UserPrompt::Request &) {
+            UserPrompt::Answer reply;
+            reply.button = button;
+            return reply;
+        });
+    };
+    answering(QMessageBox::No);
     device->holdWrites();
     press(shown.get(), pressed, &said, [&] {
         QElapsedTimer clock;
@@ -527,7 +540,9 @@ void Runner::closingDuringSave()
     });
     // A close the dialog put off until its save ended comes queued.
     QApplication::processEvents();
-    QVERIFY(PageFixture::waitIdle(shown.get()));
+    const bool idle = PageFixture::waitIdle(shown.get());
+    answering(QMessageBox::Yes);
+    QVERIFY(idle);
     if (!why.isEmpty()) {
         held[page].insert(step + QStringLiteral(" of ") + pressed.group, why);
         return;
