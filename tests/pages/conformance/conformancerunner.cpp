@@ -1045,6 +1045,14 @@ QString enterScreen(QWidget *group, const Screen &screen, MyDialog *page)
     return QString();
 }
 
+// A cell's re-entry refused with words: the cell and the value it showed.
+struct RefusedCell
+{
+    QString what;
+    QString words;
+    Reentered cell;
+};
+
 // A re-entry's Save refused with words, and the screen it was refused on.
 struct RefusedScreen
 {
@@ -1091,12 +1099,8 @@ bool cellAsShown(QTableWidget *table, int row, int column, MyDialog *page, QVari
     QWidget *editor = openCell(table, row, column, page);
     auto *typed = qobject_cast<QLineEdit *>(editor);
     const bool list = qobject_cast<EditListCtrl *>(table) != nullptr;
-    // A pick back of the item the cell shows (a cell showing no item of its
-    // editor's is changed by any pick).
-    if (picked) {
-        auto *combo = qobject_cast<QComboBox *>(editor);
-        *picked = combo && table->item(row, column) && combo->currentText() == table->item(row, column)->text();
-    }
+    if (picked)
+        *picked = qobject_cast<QComboBox *>(editor) != nullptr;
     if (editor && !typed) {
         if (!asShown(editor))
             return false;
@@ -2362,6 +2366,7 @@ void Runner::userHands()
     QStringList readShown;
     QVector<Reentered> reentered;
     QVector<RefusedScreen> refusedOnScreen;
+    QVector<RefusedCell> refusedCells;
     {
         // Every editor opened and left: the read goes back as it came.
         OpenPage shown = begin(row, Pattern(pattern), Opening::Read);
@@ -2423,10 +2428,11 @@ void Runner::userHands()
             // (refusedOnScreen); a cell's re-entry is told by its words only.
             if (one.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!"))) {
                 const QString words = said.join(QStringLiteral(" | "));
-                if (cell || pattern == int(Pattern::Zeros))
+                if (pattern == int(Pattern::Zeros))
                     notCompared(page, check + QStringLiteral(" of ") + pressed.group,
-                                cell ? QStringLiteral("a cell re-entered as shown, the Save is refused: \"%1\"").arg(words)
-                                     : QStringLiteral("over zeros the re-entry's Save is refused: \"%1\"").arg(words));
+                                QStringLiteral("over zeros the re-entry's Save is refused: \"%1\"").arg(words));
+                else if (cell)
+                    refusedCells << RefusedCell{what, words, cellPlace};
                 else
                     refusedOnScreen << RefusedScreen{what, words, screenOf(box)};
                 return false;
@@ -2833,6 +2839,64 @@ void Runner::userHands()
                  qPrintable(QStringLiteral("%1, typed as shown (%2): the Save is refused \"%3\", but the values the "
                                            "screen shows, entered over zeros, are sent [%4]")
                                 .arg(pressed.group, one.what, one.words, sent.join(", "))));
+    }
+    // A cell's re-entry refused likewise: its rule may stand on values the
+    // group does not show (the other limit, on the opener). So the cell is
+    // first saved at another value, and then entered as it showed: a value
+    // the screen's rule takes is sent now, where the held bytes refused it.
+    for (const RefusedCell &one : qAsConst(refusedCells)) {
+        const QString step = QStringLiteral("P5 cells typed as shown of ") + pressed.group;
+        OpenPage again = begin(row, Pattern(pattern), Opening::Read);
+        QVERIFY(again);
+        QWidget *group = groupToEdit(again.get(), pressed);
+        QVERIFY2(group, qPrintable(pressed.group));
+        QTimer warnings;
+        connect(&warnings, &QTimer::timeout, &warnings, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        warnings.start(20);
+        auto *table = group->findChildren<QTableWidget *>().value(one.cell.at);
+        QWidget *editor = table && one.cell.row < table->rowCount()
+                              ? openCell(table, one.cell.row, one.cell.column, again.get())
+                              : nullptr;
+        Edited state;
+        if (!editor || !editOne(editor, state)) {
+            notCompared(page, step, QStringLiteral("a cell's re-entry refused: the cell takes no other value"));
+            continue;
+        }
+        if (qobject_cast<QLineEdit *>(editor))
+            QMetaObject::invokeMethod(editor, "editingFinished");
+        if (qobject_cast<EditListCtrl *>(table))
+            QTest::keyClick(editor, Qt::Key_Return);
+        PageFixture::waitIdle(again.get());
+        QStringList said;
+        const QStringList other = asText(press(again.get(), pressed, &said));
+        if (other.isEmpty() || !said.contains(QStringLiteral("Success!"))) {
+            notCompared(page, step, QStringLiteral("a cell's re-entry refused: another value's Save is not a good one"));
+            continue;
+        }
+        QString why;
+        if (!cellEntered(table, one.cell.row, one.cell.column, again.get(), one.cell.value, &why)) {
+            notCompared(page, step, QStringLiteral("a cell's re-entry refused, then: ") + why);
+            continue;
+        }
+        const QStringList back = asText(press(again.get(), pressed, &said));
+        const bool refused = back.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!"));
+        if (refused && said.join(QStringLiteral(" | ")) == one.words) {
+            steps[page][QStringLiteral("refusals-told")] += 1;
+            continue;
+        }
+        if (back.isEmpty()) {
+            notCompared(page, step, QStringLiteral("a cell's re-entry refused, entered after another value's save "
+                                                   "it sends nothing: \"%1\"")
+                                        .arg(said.join(QStringLiteral(" | "))));
+            continue;
+        }
+        QVERIFY2(!checks(page, QStringLiteral("P5 cells typed as shown"), pressed.group),
+                 qPrintable(QStringLiteral("%1, typed as shown (%2 showing %3): re-entered, the Save is refused "
+                                           "\"%4\"; the same value entered after another value's save is sent [%5]")
+                                .arg(pressed.group, one.what, one.cell.value.toString(), one.words, back.join(", "))));
     }
     // A status report the device sends between the user's edits and the
     // Save, bringing what the device holds, changes none of them: the Save
