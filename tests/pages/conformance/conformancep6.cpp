@@ -405,7 +405,7 @@ void Runner::closingDuringSave_data()
             if (row.saves.at(i).command)
                 continue;
             for (const bool escape : {true, false})
-                QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(row.saves.at(i).group),
+                QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(saveTag(row, i)),
                               escape ? "Escape" : "window closed")
                     << row.pageClass << i << escape;
         }
@@ -420,6 +420,7 @@ void Runner::closingDuringSave()
     QFETCH(int, save);
     QFETCH(bool, escape);
     const Row &row = rowNamed(page);
+    caseSave = qMakePair(saveTag(row, save), row.saves.at(save).group);
     static const QStringList tabPages = TabSets::pageClasses();
     const bool inTab = tabPages.contains(page);
     const QString step = QStringLiteral("P6 closed by %1 during a save").arg(escape ? "Escape" : "its window");

@@ -1372,6 +1372,20 @@ std::function<void(MyDialog *page)> pickModeEnabling(const QString &modeGroup, c
     };
 }
 
+QString saveTag(const Row &row, int save)
+{
+    const QString &group = row.saves.at(save).group;
+    int same = 0;
+    int before = 0;
+    for (int i = 0; i < row.saves.size(); ++i) {
+        if (row.saves.at(i).group != group)
+            continue;
+        ++same;
+        before += i < save ? 1 : 0;
+    }
+    return same > 1 ? QStringLiteral("%1 #%2").arg(group).arg(before + 1) : group;
+}
+
 Runner::Runner(Suite suite, QObject *parent)
     : QObject(parent)
     , suite(std::move(suite))
@@ -1406,6 +1420,7 @@ void Runner::initTestCase()
 
 void Runner::init()
 {
+    caseSave = {};
     pending.clear();
     pendingClass.clear();
     pendingRecords = 0;
@@ -1429,10 +1444,15 @@ void Runner::cleanup()
 
 bool Runner::checks(const QString &pageClass, const QString &check, const QString &save)
 {
-    const QString why = heldOut(pageClass, check, save);
+    // The Save of the case by its tag first (one of several of its group),
+    // then by its group.
+    const bool tagged = !caseSave.first.isEmpty() && save == caseSave.second && caseSave.first != save;
+    QString why = tagged ? heldOut(pageClass, check, caseSave.first) : QString();
+    if (why.isEmpty())
+        why = heldOut(pageClass, check, save);
     if (why.isEmpty())
         return true;
-    held[pageClass].insert(save.isEmpty() ? check : check + QStringLiteral(" of ") + save, why);
+    held[pageClass].insert(save.isEmpty() ? check : check + QStringLiteral(" of ") + (tagged ? caseSave.first : save), why);
     return false;
 }
 
@@ -2135,7 +2155,7 @@ void Runner::secondSave_data()
     for (const Row &row : qAsConst(suite.rows)) {
         for (int i = 0; i < row.saves.size(); ++i) {
             if (!row.saves.at(i).command)
-                QTest::addRow("%s %s", qPrintable(row.pageClass), qPrintable(row.saves.at(i).group))
+                QTest::addRow("%s %s", qPrintable(row.pageClass), qPrintable(saveTag(row, i)))
                     << row.pageClass << i;
         }
     }
@@ -2150,6 +2170,7 @@ void Runner::secondSave()
     QFETCH(int, save);
     const Row &row = rowNamed(page);
     const Save &pressed = row.saves.at(save);
+    caseSave = qMakePair(saveTag(row, save), pressed.group);
     pendingClass = page;
     pending = QStringLiteral("P3");
     OpenPage shown = begin(row, Pattern::Odd, Opening::Unread);
@@ -2339,7 +2360,7 @@ void Runner::userHands_data()
             if (row.saves.at(i).command)
                 continue;
             for (Pattern pattern : patterns)
-                QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(row.saves.at(i).group),
+                QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(saveTag(row, i)),
                               qPrintable(patternName(pattern)))
                     << row.pageClass << i << int(pattern);
         }
@@ -2356,6 +2377,7 @@ void Runner::userHands()
     QFETCH(int, pattern);
     const Row &row = rowNamed(page);
     const Save &pressed = row.saves.at(save);
+    caseSave = qMakePair(saveTag(row, save), pressed.group);
     pendingClass = page;
     pending = QStringLiteral("P5");
     QStringList asRead;
@@ -3354,6 +3376,28 @@ void Runner::heldAsShown(const Row &row, const Save &pressed)
                  qPrintable(QStringLiteral("%1, over held bytes (%2 showing %3): re-entered as shown %4; entered "
                                            "over zeros %5")
                                 .arg(pressed.group, what, value.toString(), describe(shown), describe(entered))));
+        // Both sent: the bytes the entry changed over zeros carry, as shown,
+        // the same code (what a field shows is what goes out, whatever the
+        // device held there).
+        if (!shown.sent.isEmpty() && !entered.sent.isEmpty() && !pressed.onlyChanged
+            && zerosBefore.sent.size() == entered.sent.size() && shown.sent.size() == entered.sent.size()) {
+            QStringList wrong;
+            const QVector<QPair<int, int>> places = differingPlaces(entered.sent, zerosBefore.sent);
+            for (const auto &place : places) {
+                if (place.first < shown.sent.size() && !computedByte(row, pressed, shown.sent.at(place.first), place.second)
+                    && byteAt(shown.sent, place) != byteAt(entered.sent, place))
+                    wrong << QStringLiteral("byte %1 of write %2: %3 as shown, %4 entered over zeros")
+                                 .arg(place.second - 1)
+                                 .arg(place.first + 1)
+                                 .arg(byteAt(shown.sent, place), byteAt(entered.sent, place));
+            }
+            if (places.size() <= 2)
+                QVERIFY2(wrong.isEmpty() || !checks(page, QStringLiteral("P5 typed as shown"), pressed.group),
+                         qPrintable(QStringLiteral("%1, over held bytes (%2 showing %3): not the code of what it "
+                                                   "shows: %4; as shown [%5], over zeros [%6]")
+                                        .arg(pressed.group, what, value.toString(), wrong.join(", "),
+                                             shown.sent.join(", "), entered.sent.join(", "))));
+        }
         ++compared;
     }
     steps[page][QStringLiteral("held-bytes")] += compared;

@@ -58,6 +58,9 @@ const QHash<Key, QString> &table()
                 QStringLiteral("its delays take input only once \"Motionless\" is picked, a pick the page refuses "
                                "while a job runs: no field of the group takes input during job 1"),
                 {QStringLiteral("Report Time Delay"), QStringLiteral("Action Time Delay")});
+        because(QStringLiteral("P5 one edit"), QStringLiteral("LogicTemplate15"),
+                QStringLiteral("its block comment goes out as two ten-byte halves: one text edit changes two writes"),
+                {QStringLiteral("Logic #2")});
         because(QStringLiteral("P5 one edit"), QStringLiteral("IREmitterCommentDlg"),
                 QStringLiteral("the slot comment goes out as two ten-byte halves: one text edit changes two writes"),
                 {QStringLiteral("")});
@@ -256,6 +259,18 @@ const QHash<Key, QString> &table()
                                "page frame's busy state asks): the row's edit, a meter cell typed, takes no input "
                                "while job 1 runs"),
                 {QStringLiteral("Water Meter General Information")});
+        // A device window closed while a tab's save waits for the answer to
+        // its first write stops the save and says nothing, though the device
+        // may have taken the write: a "cancel before any change" to the page.
+        const QString cutUnsaid = QStringLiteral(
+            "the device window closed while the save's first write waits for its answer stops the save and says "
+            "nothing of what was not written (the page counts no change before an answer came)");
+        because(QStringLiteral("P6 closes by its window"), QStringLiteral("DaliControlDlg"), cutUnsaid,
+                {QStringLiteral("Channel Comment"), QStringLiteral("Channel Test")});
+        because(QStringLiteral("P6 closes by its window"), QStringLiteral("DaliParameterDlg"), cutUnsaid,
+                {QStringLiteral("Parameter Information")});
+        because(QStringLiteral("P6 closes by its window"), QStringLiteral("DaliSceneDlg"), cutUnsaid,
+                {QStringLiteral("Scene Information")});
         return held;
     }();
     return found;

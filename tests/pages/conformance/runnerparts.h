@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conformancerow.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,10 @@ void pressKey(QWidget *widget, int key);
 } // namespace Conformance::Parts
 
 namespace Conformance {
+
+// A Save's name in a case's tag: its group, numbered where the row has
+// several Saves of one group.
+QString saveTag(const Row &row, int save);
 
 // P6's counts of a class, as printed after it: "(selectors N, closes N, project-rows N)".
 QString p6Steps(const QMap<QString, int> &steps);
