@@ -3170,7 +3170,12 @@ void Runner::userHands()
         QWidget *box = groupIn(shown.get(), pressed.group);
         const bool running = shown->isThreadRunning() && device->heldCount() > 0;
         QString why;
-        if (device->heldCount() == 0)
+        // Whether the job had asked its next request when it ended is a race
+        // of the job's thread (a dialog whose reads its opener made): told
+        // by the job alone, one reason.
+        if (!shown->isThreadRunning())
+            why = QStringLiteral("job 1 waits for no reply after the group's last read");
+        else if (device->heldCount() == 0)
             why = QStringLiteral("job 1 asks nothing after the group's last read");
         else if (!running)
             why = QStringLiteral("job 1 ended while its next reply was held");
