@@ -2606,6 +2606,12 @@ void Runner::userHands()
                     widgets = box->findChildren<QWidget *>();
                 }
             }
+            // A group none of whose fields was re-entered says why.
+            if (typedAsShown == 0 && !uncompared.value(page).contains(fieldsStep)
+                && !held.value(page).contains(fieldsStep))
+                notCompared(page, fieldsStep,
+                            QStringLiteral("no field of the group takes back what it shows (none takes input: its "
+                                           "values stand in lists, tables or buttons)"));
             // What was sent reads back as it was shown.
             if (typedAsShown > 0) {
                 const QStringList reenteredShown = shownIn(box);
