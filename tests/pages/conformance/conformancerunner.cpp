@@ -2531,7 +2531,21 @@ void Runner::userHands()
             // a Save of changed records too.
             const bool pick = cell ? cellPicked : qobject_cast<QComboBox *>(field) != nullptr;
             if (pick && pressed.onlyChanged) {
-                const int apart = changedApart(one, held);
+                int apart = changedApart(one, held);
+                // A checksum the device computes moves with any value: the
+                // bytes that differ apart from it, where the writes pair up.
+                if (one.size() == held.size()) {
+                    QVector<QPair<int, int>> places = differingPlaces(one, held);
+                    places.erase(std::remove_if(places.begin(), places.end(),
+                                                [&](const QPair<int, int> &place) {
+                                                    return computedByte(row, pressed, one.at(place.first), place.second);
+                                                }),
+                                 places.end());
+                    if (places.isEmpty())
+                        apart = 0;
+                    else if (places.first().first == places.last().first)
+                        apart = places.last().second - places.first().second + 1;
+                }
                 const bool kept = (apart >= 0 && apart <= 2) || !checks(page, check, pressed.group);
                 if (!QTest::qVerify(kept, "a pick keeps the cells beside it",
                                     qPrintable(QStringLiteral("%1, typed as shown (%2): picked back, it sent [%3]; "

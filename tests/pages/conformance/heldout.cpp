@@ -259,6 +259,11 @@ const QHash<Key, QString> &table()
                                "page frame's busy state asks): the row's edit, a meter cell typed, takes no input "
                                "while job 1 runs"),
                 {QStringLiteral("Water Meter General Information")});
+        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SceneResumeDlg"),
+                QStringLiteral("its first area's resume-mode cell picked back sends mode 01 where 02 was read (FF and "
+                               "odd records) and rewrites that area's scene byte beside it to 00: a pick back rebuilds "
+                               "a cell the user did not touch"),
+                {QStringLiteral("Modify Resume When Power On")});
         // A device window closed while a tab's save waits for the answer to
         // its first write stops the save and says nothing, though the device
         // may have taken the write: a "cancel before any change" to the page.
