@@ -264,6 +264,15 @@ const QHash<Key, QString> &table()
                                "odd records) and rewrites that area's scene byte beside it to 00: a pick back rebuilds "
                                "a cell the user did not touch"),
                 {QStringLiteral("Modify Resume When Power On")});
+        // The serial command rows: the format cell picked back (HEX over a
+        // format byte that names no format) re-codes the string from its
+        // cell's text, the held bytes after it lost and its length set to 5.
+        for (const char *pageClass : {"IPPortRSCommandDlg", "IPPortSBUSRSCommandDlg"})
+            because(QStringLiteral("P5 cells typed as shown"), QString::fromLatin1(pageClass),
+                    QStringLiteral("its first row's format cell picked back (\"HEX\", over a format byte of the FF "
+                                   "and odd records that names no format) re-codes the character string from the "
+                                   "cell's text: the string bytes after the fifth go out as 00 and its length as 5"),
+                    {QStringLiteral("Modify Command")});
         // A device window closed while a tab's save waits for the answer to
         // its first write stops the save and says nothing, though the device
         // may have taken the write: a "cancel before any change" to the page.
