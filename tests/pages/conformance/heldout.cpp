@@ -285,6 +285,37 @@ const QHash<Key, QString> &table()
                 {QStringLiteral("Parameter Information")});
         because(QStringLiteral("P6 closes by its window"), QStringLiteral("DaliSceneDlg"), cutUnsaid,
                 {QStringLiteral("Scene Information")});
+        const QString actionType = QStringLiteral(
+            "Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further "
+            "acconding to need. At any condition you can set 8 objectives at most.)");
+        because(QStringLiteral("P6 closes by its window"), QStringLiteral("SecurityBasicDlg"), cutUnsaid,
+                {QStringLiteral("Area Comment"), actionType});
+        because(QStringLiteral("P6 closes by its window"), QStringLiteral("ZigbeeSecurityBasicDlg"), cutUnsaid,
+                {actionType, QStringLiteral("Console Address")});
+        because(QStringLiteral("P6 closes by its window"), QStringLiteral("SecurityArmingDlg"), cutUnsaid,
+                {QStringLiteral("Select Devices")});
+        because(QStringLiteral("P6 closes by its window"), QStringLiteral("SecurityAdvancedDlg"), cutUnsaid,
+                {QStringLiteral("When all settings before still can not help you out of danger,you can start the ninth "
+                                "and tenth grade level protection,each level can be set to 32 goals.")});
+        because(QStringLiteral("P6 closes by its window"), QStringLiteral("SecurityAutoDialOutDlg"), cutUnsaid,
+                {QStringLiteral("Auto Dial Target"), QStringLiteral("SMS Module Address"), QStringLiteral("Message Module")});
+        because(QStringLiteral("P6 closes by its window"), QStringLiteral("SecurityBypassDlg"), cutUnsaid,
+                {QStringLiteral("Auto Bypass")});
+        because(QStringLiteral("P6 closes by its window"), QStringLiteral("LogicTopoPinSetupDlg"),
+                QStringLiteral("closed by its window while its save's write waits for an answer, it goes at once and "
+                               "says nothing of what was not written"),
+                {QStringLiteral("Modify Input Pins Configuration")});
+        // A cell re-entered as shown whose Save of changed records sends
+        // nothing for it and says "Success!".
+        const QString cellDropped = QStringLiteral(
+            "its first row's cell re-entered as shown: the Save of changed records sends nothing for it and says "
+            "\"Success!\"");
+        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("WaterMeterTemplate0"), cellDropped,
+                {QStringLiteral("Water Meter General Information")});
+        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("DaliHMLDlg"), cellDropped,
+                {QStringLiteral("Dali Device List")});
+        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("MessageTemplate3"), cellDropped,
+                {QStringLiteral("Message")});
         return held;
     }();
     return found;
