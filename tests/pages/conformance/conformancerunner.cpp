@@ -879,6 +879,37 @@ bool textChanged(const QStringList &sent, const QStringList &read)
     return printable;
 }
 
+// A field found by what it is, not by its place among all the group's
+// widgets (a busy indicator a page makes while it reads shifts those): its
+// class and its place among the group's widgets of that class.
+struct FieldKey
+{
+    QByteArray kind;
+    int nth = -1;
+};
+
+FieldKey keyOf(QWidget *group, QWidget *field)
+{
+    FieldKey key{field->metaObject()->className(), 0};
+    for (QWidget *widget : group->findChildren<QWidget *>()) {
+        if (widget == field)
+            return key;
+        if (key.kind == widget->metaObject()->className())
+            ++key.nth;
+    }
+    return FieldKey{};
+}
+
+QWidget *fieldAt(QWidget *group, const FieldKey &key)
+{
+    int nth = 0;
+    for (QWidget *widget : group ? group->findChildren<QWidget *>() : QList<QWidget *>()) {
+        if (key.kind == widget->metaObject()->className() && nth++ == key.nth)
+            return widget;
+    }
+    return nullptr;
+}
+
 // A field re-entered as shown: its place among its group's widgets, the
 // value it showed and what the Save then sent.
 struct Reentered
@@ -890,6 +921,8 @@ struct Reentered
     // its group's tables.
     int row = -1;
     int column = -1;
+    // A field: what it is, as it is found again on another page.
+    FieldKey key;
 };
 
 // The value a field shows, as enterValue takes it.
@@ -969,6 +1002,65 @@ QString notEntered(QWidget *widget, const QVariant &value)
     return QStringLiteral("over zeros the field does not take the value");
 }
 
+// What the user sees of a group's fields: each field that takes input, with
+// the value it shows.
+using Screen = QVector<QPair<FieldKey, QVariant>>;
+
+Screen screenOf(QWidget *group)
+{
+    Screen out;
+    for (QWidget *widget : group->findChildren<QWidget *>()) {
+        auto *radio = qobject_cast<QAbstractButton *>(widget);
+        if (!reenterable(widget) || (radio && radio->autoExclusive() && !radio->isChecked()))
+            continue;
+        out << qMakePair(keyOf(group, widget), enteredValue(widget));
+    }
+    return out;
+}
+
+// The screen entered by the user into a group showing another record (twice
+// over, as a pair rule may hold a value back until its partner moved). What
+// could not be entered; empty: every field shows what the screen showed.
+QString enterScreen(QWidget *group, const Screen &screen, MyDialog *page)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto &one : screen) {
+            QWidget *field = fieldAt(group, one.first);
+            if (!field || enteredValue(field) == one.second)
+                continue;
+            if (auto *edit = qobject_cast<QLineEdit *>(field); edit && editable(edit))
+                typeInto(edit, one.second.toString());
+            else
+                enterValue(field, one.second);
+            PageFixture::waitIdle(page);
+        }
+    }
+    for (const auto &one : screen) {
+        QWidget *field = fieldAt(group, one.first);
+        if (!field)
+            return QStringLiteral("a %1 is not there").arg(QString::fromLatin1(one.first.kind));
+        if (enteredValue(field) != one.second)
+            return QStringLiteral("a %1 does not take %2").arg(QString::fromLatin1(one.first.kind), one.second.toString());
+    }
+    return QString();
+}
+
+// A cell's re-entry refused with words: the cell and the value it showed.
+struct RefusedCell
+{
+    QString what;
+    QString words;
+    Reentered cell;
+};
+
+// A re-entry's Save refused with words, and the screen it was refused on.
+struct RefusedScreen
+{
+    QString what;
+    QString words;
+    Screen screen;
+};
+
 // A table whose cells the user edits in place, as it stands now.
 bool inPlace(QTableWidget *table)
 {
@@ -1002,11 +1094,13 @@ QWidget *openCell(QTableWidget *table, int row, int column, MyDialog *page)
 // MultiListCtrl line editor cannot hold what it shows (a text cut to the
 // field's bytes, a number to its range): then what was typed is cancelled
 // with Escape, as the user does, and the cell is left untouched.
-bool cellAsShown(QTableWidget *table, int row, int column, MyDialog *page, QVariant *value)
+bool cellAsShown(QTableWidget *table, int row, int column, MyDialog *page, QVariant *value, bool *picked = nullptr)
 {
     QWidget *editor = openCell(table, row, column, page);
     auto *typed = qobject_cast<QLineEdit *>(editor);
     const bool list = qobject_cast<EditListCtrl *>(table) != nullptr;
+    if (picked)
+        *picked = qobject_cast<QComboBox *>(editor) != nullptr;
     if (editor && !typed) {
         if (!asShown(editor))
             return false;
@@ -1230,9 +1324,14 @@ QWidget *groupNamed(QWidget *page, const QString &title)
 
 bool editSomething(QWidget *group)
 {
+    return editSkipping(group, 0);
+}
+
+bool editSkipping(QWidget *group, int skip)
+{
     Edited state;
     markTicked(group);
-    return editFirst(group, state, 0);
+    return editFirst(group, state, skip);
 }
 
 void keysWait(bool wait)
@@ -1273,6 +1372,20 @@ std::function<void(MyDialog *page)> pickModeEnabling(const QString &modeGroup, c
     };
 }
 
+QString saveTag(const Row &row, int save)
+{
+    const QString &group = row.saves.at(save).group;
+    int same = 0;
+    int before = 0;
+    for (int i = 0; i < row.saves.size(); ++i) {
+        if (row.saves.at(i).group != group)
+            continue;
+        ++same;
+        before += i < save ? 1 : 0;
+    }
+    return same > 1 ? QStringLiteral("%1 #%2").arg(group).arg(before + 1) : group;
+}
+
 Runner::Runner(Suite suite, QObject *parent)
     : QObject(parent)
     , suite(std::move(suite))
@@ -1307,6 +1420,7 @@ void Runner::initTestCase()
 
 void Runner::init()
 {
+    caseSave = {};
     pending.clear();
     pendingClass.clear();
     pendingRecords = 0;
@@ -1330,10 +1444,15 @@ void Runner::cleanup()
 
 bool Runner::checks(const QString &pageClass, const QString &check, const QString &save)
 {
-    const QString why = heldOut(pageClass, check, save);
+    // The Save of the case by its tag first (one of several of its group),
+    // then by its group.
+    const bool tagged = !caseSave.first.isEmpty() && save == caseSave.second && caseSave.first != save;
+    QString why = tagged ? heldOut(pageClass, check, caseSave.first) : QString();
+    if (why.isEmpty())
+        why = heldOut(pageClass, check, save);
     if (why.isEmpty())
         return true;
-    held[pageClass].insert(save.isEmpty() ? check : check + QStringLiteral(" of ") + save, why);
+    held[pageClass].insert(save.isEmpty() ? check : check + QStringLiteral(" of ") + (tagged ? caseSave.first : save), why);
     return false;
 }
 
@@ -1370,12 +1489,20 @@ void Runner::cleanupTestCase()
         }
         // What P5's steps did, each one the class has a place for.
         QStringList handsDone;
+        bool handsCompared = false;
         for (const QString &step : {QStringLiteral("opened"), QStringLiteral("typed-as-shown"),
                                     QStringLiteral("held-bytes"), QStringLiteral("past-bytes"), QStringLiteral("during-job"),
-                                    QStringLiteral("reported"), QStringLiteral("buttons")}) {
-            if (steps.value(row.pageClass).contains(step))
+                                    QStringLiteral("reported"), QStringLiteral("buttons"), QStringLiteral("picks-kept"),
+                                    QStringLiteral("refusals-told")}) {
+            if (steps.value(row.pageClass).contains(step)) {
                 handsDone << QStringLiteral("%1 %2").arg(step).arg(steps.value(row.pageClass).value(step));
+                handsCompared = handsCompared || steps.value(row.pageClass).value(step) > 0;
+            }
         }
+        // P5 is the class's only where one of its steps compared something.
+        if (!handsDone.isEmpty() && !handsCompared && done.removeAll(QStringLiteral("P5")) > 0)
+            held[row.pageClass].insert(QStringLiteral("P5"), QStringLiteral("every step compared nothing: ")
+                                                                 + handsDone.join(QStringLiteral(", ")));
         for (QString &property : done) {
             if (property == QLatin1String("P5") && !handsDone.isEmpty())
                 property += QStringLiteral("(%1)").arg(handsDone.join(QStringLiteral(", ")));
@@ -2028,7 +2155,7 @@ void Runner::secondSave_data()
     for (const Row &row : qAsConst(suite.rows)) {
         for (int i = 0; i < row.saves.size(); ++i) {
             if (!row.saves.at(i).command)
-                QTest::addRow("%s %s", qPrintable(row.pageClass), qPrintable(row.saves.at(i).group))
+                QTest::addRow("%s %s", qPrintable(row.pageClass), qPrintable(saveTag(row, i)))
                     << row.pageClass << i;
         }
     }
@@ -2043,6 +2170,7 @@ void Runner::secondSave()
     QFETCH(int, save);
     const Row &row = rowNamed(page);
     const Save &pressed = row.saves.at(save);
+    caseSave = qMakePair(saveTag(row, save), pressed.group);
     pendingClass = page;
     pending = QStringLiteral("P3");
     OpenPage shown = begin(row, Pattern::Odd, Opening::Unread);
@@ -2232,7 +2360,7 @@ void Runner::userHands_data()
             if (row.saves.at(i).command)
                 continue;
             for (Pattern pattern : patterns)
-                QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(row.saves.at(i).group),
+                QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(saveTag(row, i)),
                               qPrintable(patternName(pattern)))
                     << row.pageClass << i << int(pattern);
         }
@@ -2249,6 +2377,7 @@ void Runner::userHands()
     QFETCH(int, pattern);
     const Row &row = rowNamed(page);
     const Save &pressed = row.saves.at(save);
+    caseSave = qMakePair(saveTag(row, save), pressed.group);
     pendingClass = page;
     pending = QStringLiteral("P5");
     QStringList asRead;
@@ -2258,6 +2387,8 @@ void Runner::userHands()
     int reachingAt = -1;
     QStringList readShown;
     QVector<Reentered> reentered;
+    QVector<RefusedScreen> refusedOnScreen;
+    QVector<RefusedCell> refusedCells;
     {
         // Every editor opened and left: the read goes back as it came.
         OpenPage shown = begin(row, Pattern(pattern), Opening::Read);
@@ -2286,8 +2417,9 @@ void Runner::userHands()
         int typedAsShown = 0;
         QStringList recoded;
         // The cell being re-entered (its table, row and column; the value
-        // its re-entry took).
+        // its re-entry took), and whether its editor is a pick.
         Reentered cellPlace;
+        bool cellPicked = false;
         // The record of the last good save of a re-entry (none yet: empty).
         QStringList lastSaved;
         // One re-entry (act; false: the field takes no input), then the
@@ -2312,27 +2444,67 @@ void Runner::userHands()
             // once re-entered; the Save may show either.
             const QStringList shownReentered = showing();
             const QStringList one = asText(press(onPage, pressed, &said));
-            // Refused with a word (a value the widget shows but its check
-            // does not take, or another field the pattern left invalid):
-            // nothing sent, and said why; nothing to compare.
+            // Refused with a word: right only where the values on the
+            // screen break the rule it names. The fields as they show are
+            // entered over the zeros record once the re-entries are done
+            // (refusedOnScreen); a cell's re-entry is told by its words only.
             if (one.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!"))) {
-                notCompared(page, check + QStringLiteral(" of ") + pressed.group,
-                            QStringLiteral("re-entered as shown, the Save is refused: \"%1\"")
-                                .arg(said.join(QStringLiteral(" | "))));
+                const QString words = said.join(QStringLiteral(" | "));
+                if (pattern == int(Pattern::Zeros))
+                    notCompared(page, check + QStringLiteral(" of ") + pressed.group,
+                                QStringLiteral("over zeros the re-entry's Save is refused: \"%1\"").arg(words));
+                else if (cell)
+                    refusedCells << RefusedCell{what, words, cellPlace};
+                else
+                    refusedOnScreen << RefusedScreen{what, words, screenOf(box)};
                 return false;
             }
             // A Save of changed records that sends nothing for a re-entry
-            // (an empty text typed back among them) tells nothing.
+            // drops what the user entered: a value picked back goes out as
+            // held. Only a field that takes no keystroke to show what it
+            // shows (an empty text typed back) has nothing to send.
             if (pressed.onlyChanged && one.isEmpty()) {
-                notCompared(page, check + QStringLiteral(" of ") + pressed.group,
-                            QStringLiteral("a Save of changed records sends nothing for the re-entry"));
+                auto *typed = qobject_cast<QLineEdit *>(field);
+                const bool nothingTyped = typed && typed->text().isEmpty();
+                const bool emptyCell = cell && cellPlace.value.toString().isEmpty()
+                                       && cellPlace.value.type() == QVariant::String;
+                if (nothingTyped || emptyCell) {
+                    notCompared(page, check + QStringLiteral(" of ") + pressed.group,
+                                QStringLiteral("an empty text typed back takes no keystroke"));
+                    return false;
+                }
+                if (!checks(page, check, pressed.group))
+                    return false;
+                // A widget whose own change sends nothing either is no value
+                // of the Save's records (a box that copies an edit to other
+                // rows): its re-entry has nothing to send.
+                Edited once;
+                if (!cell && editOne(field, once)) {
+                    PageFixture::waitIdle(onPage);
+                    QStringList saidOnce;
+                    const QStringList changed = asText(press(onPage, pressed, &saidOnce));
+                    editBack(once);
+                    PageFixture::waitIdle(onPage);
+                    if (changed.isEmpty()) {
+                        notCompared(page, check + QStringLiteral(" of ") + pressed.group,
+                                    QStringLiteral("a %1 whose own change sends nothing either: no value of the "
+                                                   "Save's records")
+                                        .arg(what));
+                        return false;
+                    }
+                }
+                QTest::qVerify(false, "a re-entry reaches the Save",
+                               qPrintable(QStringLiteral("%1, typed as shown (%2): the Save of changed records sent "
+                                                         "nothing for the re-entered field; said %3")
+                                              .arg(pressed.group, what, said.join(" | "))),
+                               __FILE__, __LINE__);
                 return false;
             }
             if (!pressed.onlyChanged && !one.isEmpty() && said.contains(QStringLiteral("Success!")))
                 lastSaved = one;
             if (pattern != int(Pattern::Zeros)) {
                 reentered << (cell ? Reentered{cellPlace.at, cellPlace.value, one, cellPlace.row, cellPlace.column}
-                                   : Reentered{at, enteredValue(field), one});
+                                   : Reentered{at, enteredValue(field), one, -1, -1, keyOf(box, field)});
             }
             if (one != held) {
                 QStringList there;
@@ -2354,6 +2526,37 @@ void Runner::userHands()
             const bool inField = pressed.onlyChanged || withinOneField(one, held, fieldWidth(state, one, held))
                                  || (!saved.isEmpty() && withinOneField(one, saved, fieldWidth(state, one, saved)))
                                  || typedFloat(one, held, state) || !checks(page, check, pressed.group);
+            // A pick (an item picked away and back) may rebuild the cells
+            // beside it: those the user did not touch go out as read, in
+            // a Save of changed records too.
+            const bool pick = cell ? cellPicked : qobject_cast<QComboBox *>(field) != nullptr;
+            if (pick && pressed.onlyChanged) {
+                int apart = changedApart(one, held);
+                // A checksum the device computes moves with any value: the
+                // bytes that differ apart from it, where the writes pair up.
+                if (one.size() == held.size()) {
+                    QVector<QPair<int, int>> places = differingPlaces(one, held);
+                    places.erase(std::remove_if(places.begin(), places.end(),
+                                                [&](const QPair<int, int> &place) {
+                                                    return computedByte(row, pressed, one.at(place.first), place.second);
+                                                }),
+                                 places.end());
+                    if (places.isEmpty())
+                        apart = 0;
+                    else if (places.first().first == places.last().first)
+                        apart = places.last().second - places.first().second + 1;
+                }
+                const bool kept = (apart >= 0 && apart <= 2) || !checks(page, check, pressed.group);
+                if (!QTest::qVerify(kept, "a pick keeps the cells beside it",
+                                    qPrintable(QStringLiteral("%1, typed as shown (%2): picked back, it sent [%3]; "
+                                                              "the read's [%4]: what the user did not touch is not "
+                                                              "the read's bytes; said %5")
+                                                   .arg(pressed.group, what, one.join(", "), held.join(", "),
+                                                        said.join(" | "))),
+                                    __FILE__, __LINE__))
+                    return false;
+                steps[page][QStringLiteral("picks-kept")] += 1;
+            }
             if (!QTest::qVerify(inField, "within one field",
                                 qPrintable(QStringLiteral("%1, typed as shown (%2): sent [%3], held [%4]; said %5")
                                                .arg(pressed.group, what, one.join(", "), held.join(", "),
@@ -2417,6 +2620,12 @@ void Runner::userHands()
                     widgets = box->findChildren<QWidget *>();
                 }
             }
+            // A group none of whose fields was re-entered says why.
+            if (typedAsShown == 0 && !uncompared.value(page).contains(fieldsStep)
+                && !held.value(page).contains(fieldsStep))
+                notCompared(page, fieldsStep,
+                            QStringLiteral("no field of the group takes back what it shows (none takes input: its "
+                                           "values stand in lists, tables or buttons)"));
             // What was sent reads back as it was shown.
             if (typedAsShown > 0) {
                 const QStringList reenteredShown = shownIn(box);
@@ -2437,7 +2646,8 @@ void Runner::userHands()
                     asRead = expected(pressed);
             }
         }
-        steps[page][QStringLiteral("typed-as-shown")] += typedAsShown;
+        // Counted where the code of what it shows is told (over zeros), below.
+        steps[page][QStringLiteral("typed-as-shown")] += 0;
         const QStringList heldRecords = expected(pressed);
         // One field edited beside them: only its bytes go out changed.
         bool tried = false;
@@ -2595,7 +2805,9 @@ void Runner::userHands()
                         cellPlace = Reentered{int(groupTables.indexOf(table)), QVariant(), {}, row, column};
                         if (reenterOne(
                                 cells.get(), table, -1, what,
-                                [&] { return cellAsShown(table, row, column, cells.get(), &cellPlace.value); },
+                                [&] {
+                                    return cellAsShown(table, row, column, cells.get(), &cellPlace.value, &cellPicked);
+                                },
                                 [&] { return shownBesideRow(group, table, row); }, true)) {
                             ++cellsAsShown;
                             savedShown = shownBesideRow(group, nullptr, -1);
@@ -2605,7 +2817,7 @@ void Runner::userHands()
                     }
                 }
             }
-            steps[page][QStringLiteral("typed-as-shown")] += cellsAsShown;
+            steps[page][QStringLiteral("typed-as-shown")] += 0;
             const QString check = QStringLiteral("P5 cells typed as shown");
             if (cellsAsShown == 0)
                 notCompared(page, check + QStringLiteral(" of ") + pressed.group,
@@ -2634,6 +2846,99 @@ void Runner::userHands()
                                     + differ.join(", ") + QStringLiteral("; re-coded: ") + recoded.join("; ")));
             }
         }
+    }
+    // A re-entry's Save refused with words is right only where the values on
+    // the screen break the rule the words name: the screen entered over the
+    // zeros record is refused with the same words there.
+    for (const RefusedScreen &one : qAsConst(refusedOnScreen)) {
+        const QString step = QStringLiteral("P5 typed as shown of ") + pressed.group;
+        OpenPage zeros = begin(row, Pattern::Zeros, Opening::Read);
+        QVERIFY(zeros);
+        QWidget *box = groupToEdit(zeros.get(), pressed);
+        QVERIFY2(box, qPrintable(pressed.group));
+        const QString notMade = enterScreen(box, one.screen, zeros.get());
+        if (!notMade.isEmpty()) {
+            notCompared(page, step, QStringLiteral("a re-entry refused, its screen over zeros: ") + notMade);
+            continue;
+        }
+        QStringList said;
+        const QStringList sent = asText(press(zeros.get(), pressed, &said));
+        const bool refused = sent.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!"));
+        const QString words = refused ? said.join(QStringLiteral(" | ")) : QString();
+        if (words == one.words) {
+            steps[page][QStringLiteral("refusals-told")] += 1;
+            continue;
+        }
+        if (sent.isEmpty()) {
+            notCompared(page, step,
+                        words.isEmpty() ? QStringLiteral("a re-entry refused, its screen over zeros sends nothing")
+                                        : QStringLiteral("a re-entry refused, its screen over zeros is refused "
+                                                         "otherwise: \"%1\"")
+                                              .arg(words));
+            continue;
+        }
+        QVERIFY2(!checks(page, QStringLiteral("P5 typed as shown"), pressed.group),
+                 qPrintable(QStringLiteral("%1, typed as shown (%2): the Save is refused \"%3\", but the values the "
+                                           "screen shows, entered over zeros, are sent [%4]")
+                                .arg(pressed.group, one.what, one.words, sent.join(", "))));
+    }
+    // A cell's re-entry refused likewise: its rule may stand on values the
+    // group does not show (the other limit, on the opener). So the cell is
+    // first saved at another value, and then entered as it showed: a value
+    // the screen's rule takes is sent now, where the held bytes refused it.
+    for (const RefusedCell &one : qAsConst(refusedCells)) {
+        const QString step = QStringLiteral("P5 cells typed as shown of ") + pressed.group;
+        OpenPage again = begin(row, Pattern(pattern), Opening::Read);
+        QVERIFY(again);
+        QWidget *group = groupToEdit(again.get(), pressed);
+        QVERIFY2(group, qPrintable(pressed.group));
+        QTimer warnings;
+        connect(&warnings, &QTimer::timeout, &warnings, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        warnings.start(20);
+        auto *table = group->findChildren<QTableWidget *>().value(one.cell.at);
+        QWidget *editor = table && one.cell.row < table->rowCount()
+                              ? openCell(table, one.cell.row, one.cell.column, again.get())
+                              : nullptr;
+        Edited state;
+        if (!editor || !editOne(editor, state)) {
+            notCompared(page, step, QStringLiteral("a cell's re-entry refused: the cell takes no other value"));
+            continue;
+        }
+        if (qobject_cast<QLineEdit *>(editor))
+            QMetaObject::invokeMethod(editor, "editingFinished");
+        if (qobject_cast<EditListCtrl *>(table))
+            QTest::keyClick(editor, Qt::Key_Return);
+        PageFixture::waitIdle(again.get());
+        QStringList said;
+        const QStringList other = asText(press(again.get(), pressed, &said));
+        if (other.isEmpty() || !said.contains(QStringLiteral("Success!"))) {
+            notCompared(page, step, QStringLiteral("a cell's re-entry refused: another value's Save is not a good one"));
+            continue;
+        }
+        QString why;
+        if (!cellEntered(table, one.cell.row, one.cell.column, again.get(), one.cell.value, &why)) {
+            notCompared(page, step, QStringLiteral("a cell's re-entry refused, then: ") + why);
+            continue;
+        }
+        const QStringList back = asText(press(again.get(), pressed, &said));
+        const bool refused = back.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!"));
+        if (refused && said.join(QStringLiteral(" | ")) == one.words) {
+            steps[page][QStringLiteral("refusals-told")] += 1;
+            continue;
+        }
+        if (back.isEmpty()) {
+            notCompared(page, step, QStringLiteral("a cell's re-entry refused, entered after another value's save "
+                                                   "it sends nothing: \"%1\"")
+                                        .arg(said.join(QStringLiteral(" | "))));
+            continue;
+        }
+        QVERIFY2(!checks(page, QStringLiteral("P5 cells typed as shown"), pressed.group),
+                 qPrintable(QStringLiteral("%1, typed as shown (%2 showing %3): re-entered, the Save is refused "
+                                           "\"%4\"; the same value entered after another value's save is sent [%5]")
+                                .arg(pressed.group, one.what, one.cell.value.toString(), one.words, back.join(", "))));
     }
     // A status report the device sends between the user's edits and the
     // Save, bringing what the device holds, changes none of them: the Save
@@ -2684,7 +2989,6 @@ void Runner::userHands()
         });
         if (cells)
             warnings.start(20);
-        const QList<QWidget *> widgets = box->findChildren<QWidget *>();
         const QList<QTableWidget *> tables = box->findChildren<QTableWidget *>();
         const QString check = cells ? QStringLiteral("P5 cells typed as shown") : QStringLiteral("P5 typed as shown");
         const QString step = check + QStringLiteral(" of ") + pressed.group;
@@ -2708,7 +3012,7 @@ void Runner::userHands()
             if ((one.row >= 0) != cells)
                 continue;
             const QStringList held = expected(pressed);
-            QWidget *field = cells ? tables.value(one.at) : widgets.value(one.at);
+            QWidget *field = cells ? tables.value(one.at) : fieldAt(box, one.key);
             auto *table = qobject_cast<QTableWidget *>(field);
             QString why = QStringLiteral("over zeros the table has no such row");
             const bool entered = cells ? table && inPlace(table) && one.row < table->rowCount()
@@ -2802,23 +3106,27 @@ void Runner::userHands()
                                       .arg(pressed.group, what, one.value.toString(), wrong.join(", "),
                                            one.sent.join(", "), sent.join(", "));
             if (cells) {
+                steps[page][QStringLiteral("typed-as-shown")] += 1;
                 QVERIFY2(failure.isEmpty() || !checks(page, check, pressed.group), qPrintable(failure));
                 continue;
             }
             QVector<QVariant> showing;
             for (const Reentered &other : qAsConst(reentered))
-                showing << (other.row < 0 && widgets.value(other.at) ? enteredValue(widgets.value(other.at)) : QVariant());
+                showing << (other.row < 0 && fieldAt(box, other.key) ? enteredValue(fieldAt(box, other.key)) : QVariant());
             shared.told(entry, failure, showing);
         }
         for (const SharedValues::Told &one : qAsConst(shared.entries)) {
-            if (one.failure.isEmpty())
+            if (one.failure.isEmpty()) {
+                steps[page][QStringLiteral("typed-as-shown")] += 1;
                 continue;
+            }
             if (!shared.fair(one, reentered)) {
                 notCompared(page, step,
                             QStringLiteral("its bytes carry a value shown with other fields, which showed "
                                            "otherwise over zeros at its Save"));
                 continue;
             }
+            steps[page][QStringLiteral("typed-as-shown")] += 1;
             QVERIFY2(!checks(page, check, pressed.group), qPrintable(one.failure));
         }
     };
@@ -2882,7 +3190,12 @@ void Runner::userHands()
         QWidget *box = groupIn(shown.get(), pressed.group);
         const bool running = shown->isThreadRunning() && device->heldCount() > 0;
         QString why;
-        if (device->heldCount() == 0)
+        // Whether the job had asked its next request when it ended is a race
+        // of the job's thread (a dialog whose reads its opener made): told
+        // by the job alone, one reason.
+        if (!shown->isThreadRunning())
+            why = QStringLiteral("job 1 waits for no reply after the group's last read");
+        else if (device->heldCount() == 0)
             why = QStringLiteral("job 1 asks nothing after the group's last read");
         else if (!running)
             why = QStringLiteral("job 1 ended while its next reply was held");
@@ -2998,26 +3311,24 @@ void Runner::heldAsShown(const Row &row, const Save &pressed)
                                      : QStringLiteral("refused: %1").arg(one.refusal);
     };
     // The fields a user can re-enter, by their place among the group's widgets.
-    QVector<int> fields;
+    QVector<FieldKey> fields;
     {
         OpenPage first = beginHeld(row);
         QVERIFY(first);
         QWidget *box = groupToEdit(first.get(), pressed);
         QVERIFY2(box, qPrintable(pressed.group));
-        const QList<QWidget *> widgets = box->findChildren<QWidget *>();
-        for (int at = 0; at < widgets.size(); ++at) {
-            if (reenterable(widgets.at(at)))
-                fields << at;
+        for (QWidget *widget : box->findChildren<QWidget *>()) {
+            if (reenterable(widget))
+                fields << keyOf(box, widget);
         }
     }
     // Each field on pages of its own, so that no other field's entry
     // refuses its Save.
-    const auto fieldOn = [&pressed](MyDialog *on, int at) -> QWidget * {
-        QWidget *box = on ? groupToEdit(on, pressed) : nullptr;
-        return box ? box->findChildren<QWidget *>().value(at) : nullptr;
+    const auto fieldOn = [&pressed](MyDialog *on, const FieldKey &at) -> QWidget * {
+        return fieldAt(on ? groupToEdit(on, pressed) : nullptr, at);
     };
     int compared = 0;
-    for (const int at : qAsConst(fields)) {
+    for (const FieldKey &at : qAsConst(fields)) {
         // Re-entered as it shows the held bytes, then Save.
         OpenPage asHeld = beginHeld(row);
         QVERIFY(asHeld);
@@ -3090,6 +3401,28 @@ void Runner::heldAsShown(const Row &row, const Save &pressed)
                  qPrintable(QStringLiteral("%1, over held bytes (%2 showing %3): re-entered as shown %4; entered "
                                            "over zeros %5")
                                 .arg(pressed.group, what, value.toString(), describe(shown), describe(entered))));
+        // Both sent: the bytes the entry changed over zeros carry, as shown,
+        // the same code (what a field shows is what goes out, whatever the
+        // device held there).
+        if (!shown.sent.isEmpty() && !entered.sent.isEmpty() && !pressed.onlyChanged
+            && zerosBefore.sent.size() == entered.sent.size() && shown.sent.size() == entered.sent.size()) {
+            QStringList wrong;
+            const QVector<QPair<int, int>> places = differingPlaces(entered.sent, zerosBefore.sent);
+            for (const auto &place : places) {
+                if (place.first < shown.sent.size() && !computedByte(row, pressed, shown.sent.at(place.first), place.second)
+                    && byteAt(shown.sent, place) != byteAt(entered.sent, place))
+                    wrong << QStringLiteral("byte %1 of write %2: %3 as shown, %4 entered over zeros")
+                                 .arg(place.second - 1)
+                                 .arg(place.first + 1)
+                                 .arg(byteAt(shown.sent, place), byteAt(entered.sent, place));
+            }
+            if (places.size() <= 2)
+                QVERIFY2(wrong.isEmpty() || !checks(page, QStringLiteral("P5 typed as shown"), pressed.group),
+                         qPrintable(QStringLiteral("%1, over held bytes (%2 showing %3): not the code of what it "
+                                                   "shows: %4; as shown [%5], over zeros [%6]")
+                                        .arg(pressed.group, what, value.toString(), wrong.join(", "),
+                                             shown.sent.join(", "), entered.sent.join(", "))));
+        }
         ++compared;
     }
     steps[page][QStringLiteral("held-bytes")] += compared;
@@ -3195,19 +3528,33 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
     markTicked(scope);
     editFirst(scope, state, 0);
     int pressed = 0;
+    // Why buttons were passed over, and how many: said when none was pressed.
+    QMap<QString, int> passed;
     // A reading button may write nothing: one of each group and words is
     // pressed (a table's thirty cells' Read each wait out what they ask).
     QSet<QString> readersPressed;
     const QList<QPushButton *> found = scope->findChildren<QPushButton *>();
     for (const QPointer<QPushButton> button : QVector<QPointer<QPushButton>>(found.cbegin(), found.cend())) {
-        if (!button || !shownOn(button, page) || !button->isEnabled() || closes(button))
+        if (!button || !shownOn(button, page)) {
+            passed[QStringLiteral("hidden")] += 1;
             continue;
+        }
+        if (!button->isEnabled()) {
+            passed[QStringLiteral("disabled")] += 1;
+            continue;
+        }
+        if (closes(button)) {
+            passed[QStringLiteral("closing the dialog")] += 1;
+            continue;
+        }
         const QString group = groupOf(button);
         const QString text = button->text();
         if (reads(button) && !readersPressed.contains(group + QLatin1Char('\n') + text))
             readersPressed.insert(group + QLatin1Char('\n') + text);
-        else if (reads(button))
+        else if (reads(button)) {
+            passed[QStringLiteral("a reader like one pressed")] += 1;
             continue;
+        }
         bool named = false;
         // Named a command that reads nothing first, with its reason; or a read
         // of the row (its own button reads).
@@ -3215,8 +3562,10 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
             named = named || (other.text == text && (other.group == group || other.group.isEmpty()));
         for (const Read &read : row.reads)
             named = named || (read.button == text && read.group == group);
-        if (named)
+        if (named) {
+            passed[QStringLiteral("named by the row as writing no read record, or reading one")] += 1;
             continue;
+        }
         std::function<bool(QWidget *)> answer;
         // A writing button of the row that does not stand on the cut read
         // may write (its own reads came whole).
@@ -3274,6 +3623,7 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
             wrong.clear();
             notCompared(row.pageClass, QStringLiteral("P5 every button"),
                         QStringLiteral("a writing button of the row that does not stand on the cut read"));
+            passed[QStringLiteral("writing, not standing on the cut read")] += 1;
         } else {
             ++pressed;
         }
@@ -3285,6 +3635,14 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
     }
     if (state.widget)
         editBack(state);
+    if (pressed == 0) {
+        QStringList why;
+        for (auto it = passed.cbegin(); it != passed.cend(); ++it)
+            why << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+        notCompared(row.pageClass, QStringLiteral("P5 every button"),
+                    why.isEmpty() ? QStringLiteral("its scope has no button")
+                                  : QStringLiteral("no button pressed: ") + why.join(QStringLiteral(", ")));
+    }
     return pressed;
 }
 

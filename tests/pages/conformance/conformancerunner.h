@@ -191,6 +191,8 @@ private:
     QMap<QString, QMap<QString, int>> steps;
     // What a group shows after its read came back empty, by page and read.
     QMap<QPair<QString, int>, QStringList> nothingShown;
+    // The Save of the running case: its tag and its group (none: empty).
+    QPair<QString, QString> caseSave;
     // Set by a test function that reached its end.
     QString pending;
     QString pendingClass;

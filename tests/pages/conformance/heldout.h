@@ -9,7 +9,8 @@ namespace Conformance {
 // whose premise the page's description rules out (said so). The runner
 // does not fail the class on that check and says so; the other checks of the
 // property still run. An empty text: the check holds. save: the Save whose
-// case it is; an entry names the Saves it holds out (none named: all).
+// case it is (a check of the row itself: ""); an entry names each Save it
+// holds out.
 QString heldOut(const QString &pageClass, const QString &check, const QString &save = QString());
 
 } // namespace Conformance

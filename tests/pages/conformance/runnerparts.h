@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conformancerow.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,9 @@ QStringList groupShows(QWidget *group);
 QWidget *groupNamed(QWidget *page, const QString &title);
 // The user's change of the group's first editable field; false: none.
 bool editSomething(QWidget *group);
+// The user's change of the group's editable field after skip others (as P5's
+// one edit tries them); false: none.
+bool editSkipping(QWidget *group, int skip);
 // Whether a key pressed waits for the job it starts (off while the user
 // acts during a job).
 void keysWait(bool wait);
@@ -25,6 +30,10 @@ void pressKey(QWidget *widget, int key);
 } // namespace Conformance::Parts
 
 namespace Conformance {
+
+// A Save's name in a case's tag: its group, numbered where the row has
+// several Saves of one group.
+QString saveTag(const Row &row, int save);
 
 // P6's counts of a class, as printed after it: "(selectors N, closes N, project-rows N)".
 QString p6Steps(const QMap<QString, int> &steps);
