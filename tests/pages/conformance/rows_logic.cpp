@@ -84,9 +84,9 @@ std::function<void(QWidget *, bool)> retypeComment()
         QLineEdit *comment = edits.last();
         if (!back)
             *was = comment->text();
-        const QString other = was->isEmpty() ? QStringLiteral("A")
-                                             : was->left(was->size() - 1) + (was->endsWith(QLatin1Char('A')) ? "B" : "A");
-        PageFixture::typeInto(comment, back ? *was : other);
+        // A plain text over all of it: a read of bytes the editor shows
+        // otherwise (above 0x7F) goes out as typed, within the text's bytes.
+        PageFixture::typeInto(comment, back ? *was : *was == QLatin1String("Hall") ? QStringLiteral("Lobby") : QStringLiteral("Hall"));
     };
 }
 
