@@ -84,9 +84,10 @@ std::function<void(QWidget *, bool)> retypeComment()
         QLineEdit *comment = edits.last();
         if (!back)
             *was = comment->text();
-        // A plain text over all of it: a read of bytes the editor shows
-        // otherwise (above 0x7F) goes out as typed, within the text's bytes.
-        PageFixture::typeInto(comment, back ? *was : *was == QLatin1String("Hall") ? QStringLiteral("Lobby") : QStringLiteral("Hall"));
+        // A plain text over all of it: a comment read from bytes the editor
+        // shows otherwise (above 0x7F) goes out as typed, within its bytes.
+        const QString other = *was == QLatin1String("Hall") ? QStringLiteral("Lobby") : QStringLiteral("Hall");
+        PageFixture::typeInto(comment, back ? *was : other);
     };
 }
 
@@ -98,7 +99,6 @@ void addListSaves(Row &r, Save status, Save comment)
     comment.edit = retypeComment();
     r.saves << status << comment;
 }
-
 
 void nameFrameButtons(Row &r, const QVector<int> &commentReads, int saveComments)
 {
@@ -278,7 +278,7 @@ Row blockListPage(const LogicShape &shape)
             commentReads << i;
     }
     nameFrameButtons(r, commentReads, qMax(0, int(commentReads.size()) - 1));
-    // The second "Save" of the list: block 1's comment.
+    // The status of every block, then the list's second "Save": block 1's comment.
     addListSaves(r, save(list, {write(0x2024, bytes("19"), 0).padded(shape.statusPadding)}),
                  save(list, {write(0x2024, bytes("1700"), 1)}));
     Save logic = save(condition, {write(0x2024, bytes("1300"), condition_)
