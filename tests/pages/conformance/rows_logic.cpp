@@ -6,10 +6,15 @@
 
 #include "commandtypes.h"
 #include "mydialog.h"
+#include "pagefixture.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QTableWidget>
+
+#include <memory>
 
 namespace Conformance {
 
@@ -59,6 +64,41 @@ QVector<FieldAt> listedStatus()
     return {choiceAt(0), choiceAt(1), choiceAt(2), choiceAt(3), choiceAt(4)};
 }
 
+
+// The list's own edits, for its two Saves: the status picked, the comment
+// retyped. The range fields come first in the group but are none of the
+// Saves' values: they choose the blocks the next read lists.
+void pickOtherStatus(QWidget *group, bool)
+{
+    if (auto *status = group->findChild<QComboBox *>())
+        PageFixture::pick(status, status->currentIndex() == 0 ? 1 : 0);
+}
+
+std::function<void(QWidget *, bool)> retypeComment()
+{
+    auto was = std::make_shared<QString>();
+    return [was](QWidget *group, bool back) {
+        const QList<QLineEdit *> edits = group->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+        if (edits.isEmpty())
+            return;
+        QLineEdit *comment = edits.last();
+        if (!back)
+            *was = comment->text();
+        // A plain text over all of it: a comment read from bytes the editor
+        // shows otherwise (above 0x7F) goes out as typed, within its bytes.
+        const QString other = *was == QLatin1String("Hall") ? QStringLiteral("Lobby") : QStringLiteral("Hall");
+        PageFixture::typeInto(comment, back ? *was : other);
+    };
+}
+
+// The two Saves of the block list with their edits.
+void addListSaves(Row &r, Save status, Save comment)
+{
+    status.edit = pickOtherStatus;
+    comment.buttonIndex = 1;
+    comment.edit = retypeComment();
+    r.saves << status << comment;
+}
 
 void nameFrameButtons(Row &r, const QVector<int> &commentReads, int saveComments)
 {
@@ -238,11 +278,9 @@ Row blockListPage(const LogicShape &shape)
             commentReads << i;
     }
     nameFrameButtons(r, commentReads, qMax(0, int(commentReads.size()) - 1));
-    r.saves << save(list, {write(0x2024, bytes("19"), 0).padded(shape.statusPadding)});
-    // The second "Save" of the list: block 1's comment.
-    Save comment = save(list, {write(0x2024, bytes("1700"), 1)});
-    comment.buttonIndex = 1;
-    r.saves << comment;
+    // The status of every block, then the list's second "Save": block 1's comment.
+    addListSaves(r, save(list, {write(0x2024, bytes("19"), 0).padded(shape.statusPadding)}),
+                 save(list, {write(0x2024, bytes("1700"), 1)}));
     Save logic = save(condition, {write(0x2024, bytes("1300"), condition_)
                                       .range(1)
                                       .fixes(1, 0x00)
@@ -343,10 +381,7 @@ Row weatherStationPage()
     nameFrameButtons(r, {general, general + 1, general + 2}, 2);
     showCommands(r);
     r.shows << Shown{condition, QStringLiteral("edit 201")} << Shown{condition, QStringLiteral("edit 202")};
-    r.saves << save(list, {write(0x2020, bytes("0D"), 1)});
-    Save comment = save(list, {write(0x2020, bytes("0B00"), 2)});
-    comment.buttonIndex = 1;
-    r.saves << comment;
+    addListSaves(r, save(list, {write(0x2020, bytes("0D"), 1)}), save(list, {write(0x2020, bytes("0B00"), 2)}));
     Save logic = save(condition, {write(0x2020, bytes("0800"), general).masks(0, 0xBF),
                                   write(0xDB36, QByteArray(1, char(flagNumbers[0])), general + 1),
                                   write(0xDB36, QByteArray(1, char(flagNumbers[1])), general + 2),
@@ -437,13 +472,11 @@ Row sensorOperationsPage()
     nameFrameButtons(r, {parts, parts + 1, parts + 2, parts + 3, parts + 4, parts + 5}, 4);
     showCommands(r, true);
     r.shows << Shown{condition, QStringLiteral("edit 201")} << Shown{condition, QStringLiteral("edit 202")};
-    r.saves << save(list, {write(0xDB30, bytes("00"), 0).range(1, 2).answeredWithItself(2, bytes("F8"))});
     // The second "Save" of the list: block 1's comment, each half as read
     // (its bytes from the fifth on), the reply repeating the half's key and 0xF8.
-    Save comment = save(list, {write(0xD988, bytes("000000"), 1).range(4).answeredWithItself(3, bytes("F8")),
-                               write(0xD988, bytes("000001"), 2).range(4).answeredWithItself(3, bytes("F8"))});
-    comment.buttonIndex = 1;
-    r.saves << comment;
+    addListSaves(r, save(list, {write(0xDB30, bytes("00"), 0).range(1, 2).answeredWithItself(2, bytes("F8"))}),
+                 save(list, {write(0xD988, bytes("000000"), 1).range(4).answeredWithItself(3, bytes("F8")),
+                             write(0xD988, bytes("000001"), 2).range(4).answeredWithItself(3, bytes("F8"))}));
     Save logic = save(condition,
                       {write(0xD984, bytes("0000"), parts).range(3).masks(3, 0x3F).masks(4, 0x80).masks(5, 0x9B).masks(6, 0x80),
                        write(0xD984, bytes("0100"), parts + 1).range(3).zeroes(4).zeroes(5).zeroes(7).zeroes(8),
