@@ -28,18 +28,20 @@ namespace {
 
 using PageFixture::messages;
 using PageFixture::button;
+using PageFixture::saveComment;
 using PageFixture::waitIdle;
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 const QString projectFailure = QStringLiteral("The comment was saved, but the project could not be updated!");
 
-// Picks the room named in the page's room combo (the one offering "N/A").
+// The user picks the room named in the page's room combo (the one offering
+// "N/A").
 bool pickRoom(QWidget *page, const QString &room)
 {
     for (QComboBox *combo : page->findChildren<QComboBox *>()) {
         const int index = combo->findText(room);
         if (combo->findText(QStringLiteral("N/A")) == 0 && index >= 0) {
-            combo->setCurrentIndex(index);
+            PageFixture::pick(combo, index);
             return true;
         }
     }
@@ -74,20 +76,6 @@ std::unique_ptr<Page> readPage(int type)
     page->refresh();
     waitIdle(page.get());
     return page;
-}
-
-// Saves the comment and returns what the page said.
-QStringList saveComment(GeneralPage *page, const QString &text)
-{
-    QSignalSpy said(page, &MyDialog::signalsMessage);
-    page->findChildren<QGroupBox *>();
-    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
-        if (box->title() == QStringLiteral("Device Comment"))
-            box->findChild<QLineEdit *>()->setText(text);
-    }
-    button(page, QStringLiteral("Device Comment"), QStringLiteral("Save"))->click();
-    waitIdle(page);
-    return messages(said);
 }
 
 } // namespace
@@ -150,7 +138,7 @@ private slots:
                                                 "3|0|Second switch|1|2|2||||||||||3"));
         // A room needs a comment; N/A removes the curtain, an empty comment then allowed.
         QCOMPARE(saveComment(page.get(), QString()), QStringList{"The comment can not be empty!"});
-        room->QComboBox::setCurrentIndex(0);
+        PageFixture::pick(room, 0);
         QCOMPARE(saveComment(page.get(), QString()), QStringList{"Success!"});
         QCOMPARE(rows(curtains), QStringLiteral("1|0|Other|1|1|1||||||||||5\n3|0|Second switch|1|2|2||||||||||3"));
     }
@@ -263,8 +251,8 @@ private slots:
             comment = value;
         } else {
             for (ThreadCheckBox *box : shown->findChildren<ThreadCheckBox *>()) {
-                if (box->text() == QStringLiteral("Add To Homepage"))
-                    box->setChecked(false);
+                if (box->text() == QStringLiteral("Add To Homepage") && box->isChecked())
+                    PageFixture::clickBox(box);
             }
         }
         QCOMPARE(saveComment(shown.get(), comment), QStringList{"Success!"});
@@ -292,7 +280,7 @@ private slots:
     void rollerMotorIsAlwaysType1()
     {
         auto page = readPage<GeneralTemplate10>(33040);
-        page->findChildren<ThreadComboBox *>().at(2)->QComboBox::setCurrentIndex(2);
+        PageFixture::pick(page->findChildren<ThreadComboBox *>().at(2), 2);
         QVERIFY(!page->findChildren<ThreadComboBox *>().at(1)->isVisible());
         QCOMPARE(saveComment(page.get(), QStringLiteral("Roller")), QStringList{"Success!"});
         QCOMPARE(rows(QStringLiteral("select curtain_id,curtain_type,room_id from tbl_project_curtain")),
@@ -371,7 +359,8 @@ private slots:
         auto *box = page->findChild<ThreadCheckBox *>();
         QCOMPARE(box->text(), QStringLiteral("Add To Homepage"));
         QCOMPARE(box->isChecked(), tickedAtRefresh);
-        box->setChecked(tick);
+        if (box->isChecked() != tick)
+            PageFixture::clickBox(box);
         device->clearRequests();
         QCOMPARE(saveComment(page.get(), comment), said);
         if (said != QStringList{"Success!"})
@@ -391,7 +380,7 @@ private slots:
         auto page = readPage<GeneralTemplate47>(33076);
         auto *box = page->findChild<ThreadCheckBox *>();
         QVERIFY(!box->isChecked());
-        box->setChecked(true);
+        PageFixture::clickBox(box);
         QCOMPARE(saveComment(page.get(), QStringLiteral("New")), QStringList{projectFailure});
         QCOMPARE(rows(QStringLiteral("select health_sensor_id,health_sensor_remark,room_id from "
                                      "tbl_project_health_sensor")),
@@ -477,7 +466,8 @@ private slots:
         }
         QVERIFY(box);
         QCOMPARE(box->isChecked(), ticked);
-        box->setChecked(homepage);
+        if (box->isChecked() != homepage)
+            PageFixture::clickBox(box);
         QCOMPARE(saveComment(shown.get(), remark), QStringList{"Success!"});
         QCOMPARE(rows(securitiesByRoom), security);
         QCOMPARE(rows(commandTargets), targets);

@@ -720,7 +720,7 @@ private slots:
             "values(1,0,'Other',1,9,1,0,5),(2,1,'Old',1,2,1,0,3)")));
         auto zone = readPage<GeneralTemplate40>(32814);
         QCOMPARE(zone->rooms()->currentText(), QStringLiteral("Kitchen"));
-        zone->rooms()->QComboBox::setCurrentIndex(zone->rooms()->findText(QStringLiteral("Hall")));
+        PageFixture::pick(zone->rooms(), zone->rooms()->findText(QStringLiteral("Hall")));
         QCOMPARE(saveComment(zone.get(), QStringLiteral("Desk")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(lights),
                  QStringLiteral("2|1|Desk|1|2|1||||||0|||5\n"
@@ -733,7 +733,7 @@ private slots:
         QCOMPARE(PageFixture::sqliteRows(lights),
                  QStringLiteral("2|0|Plug|1|2|1||||||0|||5\n"
                                 "1|0|Other|1|9|1||||||0|||5"));
-        socket->rooms()->QComboBox::setCurrentIndex(0);
+        PageFixture::pick(socket->rooms(), 0);
         QCOMPARE(saveComment(socket.get(), QString()), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(lights), QStringLiteral("1|0|Other|1|9|1||||||0|||5"));
     }
@@ -790,7 +790,7 @@ private slots:
         QCOMPARE(shown->rooms()->currentText(), QStringLiteral("Kitchen"));
         QCOMPARE(saveComment(shown.get(), QStringLiteral("Lamp")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(tables), before);
-        shown->rooms()->QComboBox::setCurrentIndex(shown->rooms()->findText(QStringLiteral("Hall")));
+        PageFixture::pick(shown->rooms(), shown->rooms()->findText(QStringLiteral("Hall")));
         QCOMPARE(saveComment(shown.get(), QStringLiteral("Lamp")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(tables), after + "\n" + mood);
     }
@@ -813,7 +813,7 @@ private slots:
         QCOMPARE(PageFixture::sqliteRows(lights), four);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Strip")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(lights), four);
-        page->rooms()->QComboBox::setCurrentIndex(0);
+        PageFixture::pick(page->rooms(), 0);
         QCOMPARE(saveComment(page.get(), QString()), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(lights), QStringLiteral("1|0|Other|1|9|1||||||0|||5"));
     }

@@ -209,7 +209,7 @@ class TestPanelPages : public QObject
     static void chooseRoom(MessagePage &page, int room)
     {
         ThreadComboBox *rooms = MessageMembers::room(&page);
-        rooms->QComboBox::setCurrentIndex(rooms->findData(room));
+        PageFixture::pick(rooms, rooms->findData(room));
     }
 
     static QStringList save(MessagePage &page)
@@ -246,7 +246,7 @@ class TestPanelPages : public QObject
     static void chooseMusicRoom(MusicPage &page, int room)
     {
         ThreadComboBox *rooms = MusicMembers::room(&page);
-        rooms->QComboBox::setCurrentIndex(rooms->findData(room));
+        PageFixture::pick(rooms, rooms->findData(room));
     }
 
 private slots:
@@ -820,9 +820,12 @@ private slots:
         MessageTemplate3 page;
         openAndRead(page, 7070);
         QCOMPARE(PageFixture::rows(MessageMembers::table(&page)).at(0), (QStringList{"1", "M1L1", "N/A"}));
+        auto *table = static_cast<MultiListCtrl *>(MessageMembers::table(&page));
         for (int row = 0; row < 4; ++row) {
-            MessageMembers::table(&page)->item(row, 1)->setText(QStringLiteral("New %1").arg(row + 1));
-            MessageMembers::table(&page)->item(row, 2)->setData(Qt::UserRole, 3);
+            PageFixture::typeIntoCell(table, row, 1, QStringLiteral("New %1").arg(row + 1));
+            auto *rooms = qobject_cast<QComboBox *>(table->cellWidget(row, 2));
+            QVERIFY(rooms);
+            PageFixture::pick(rooms, rooms->findData(3));
         }
         QCOMPARE(save(page), QStringList{"Failed To Save Message!"});
         QCOMPARE(sent(device, 0xA124), (QList<QByteArray>{hex("01") + field("New 1", 20), hex("02") + field("New 2", 20),
@@ -966,7 +969,7 @@ private slots:
                  QStringLiteral("2||"));
 
         // The matrix by its address; "N/A" only removes.
-        MusicMembers::players(&page)->QComboBox::setCurrentIndex(1);
+        PageFixture::pick(MusicMembers::players(&page), 1);
         QVERIFY(MusicMembers::zoneLabel(&page)->isHidden());
         chooseMusicRoom(page, 5);
         QCOMPARE(saveMusic(page), QStringList{"Success!"});
