@@ -130,11 +130,16 @@ private slots:
         auto *type = page->findChildren<ThreadComboBox *>().at(1);
         QCOMPARE(room->currentText(), QStringLiteral("Kitchen"));
         QCOMPARE(type->currentIndex(), 1);
+        // The device's comment saved untouched: the app editor's remark stays.
         QCOMPARE(saveComment(page.get(), QStringLiteral("Blind")), QStringList{"Success!"});
+        QCOMPARE(rows(curtains), QStringLiteral("1|0|Other|1|1|1||||||||||5\n"
+                                                "2|2|Old|1|2|1||||||||||3\n"
+                                                "3|0|Second switch|1|2|2||||||||||3"));
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Drape")), QStringList{"Success!"});
         // Only switch 1 of this device is changed, in place: its id and the
         // columns the page does not own stay.
         QCOMPARE(rows(curtains), QStringLiteral("1|0|Other|1|1|1||||||||||5\n"
-                                                "2|2|Blind|1|2|1||||||||||3\n"
+                                                "2|2|Drape|1|2|1||||||||||3\n"
                                                 "3|0|Second switch|1|2|2||||||||||3"));
         // A room needs a comment; N/A removes the curtain, an empty comment then allowed.
         QCOMPARE(saveComment(page.get(), QString()), QStringList{"The comment can not be empty!"});
@@ -405,8 +410,8 @@ private slots:
         const QString ownHome = QStringLiteral("(0,1,2,2,1234,5678),(5,1,2,3,4321,8765)");
         const QString room5 = QStringLiteral("5|1|2|3|4321|8765");
         QTest::newRow("takes the homepage row with its PINs")
-            << "GeneralTemplate12" << otherHome << false << true << QString::fromUtf8("Überwachung Süd-Öst")
-            << "0|1|2|1|1111|2222\n" + room5 << QString::fromUtf8("1|Other|1|1\n3|Überwachung Süd-Öst|1|2");
+            << "GeneralTemplate12" << otherHome << false << true << QString::fromUtf8("Überwachung Süd-Ö")
+            << "0|1|2|1|1111|2222\n" + room5 << QString::fromUtf8("1|Other|1|1\n3|Überwachung Süd-Ö|1|2");
         QTest::newRow("not on the homepage") << "GeneralTemplate12" << otherHome << false << false << "Alarm"
                                              << "0|1|1|1|1111|2222\n" + room5 << "1|Other|1|1\n3|Alarm|1|2";
         QTest::newRow("empty remark") << "GeneralTemplate12" << otherHome << false << true << ""

@@ -842,6 +842,29 @@ private slots:
         QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_universal_switch")), QStringLiteral("5"));
     }
 
+    // The message table's rows as the app editor leaves them (a remark that
+    // is not the message's text): an untouched Save leaves them byte for
+    // byte; the text typed changes the remark alone.
+    void messageTableRowsKept()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch values(10,8,'Clear All Message',1,2,200,7,3),"
+            "(11,9,'Hall',1,2,202,7,3)")));
+        const QString table = QStringLiteral("select * from tbl_project_universal_switch order by id");
+        const QString before = rows(table);
+        useMessagePanel(7070, 1, 20);
+        MessageTemplate3 page;
+        openAndRead(page, 7070);
+        auto *cells = static_cast<MultiListCtrl *>(MessageMembers::table(&page));
+        QCOMPARE(PageFixture::rows(cells).at(1), (QStringList{"2", "M2L1", "Kitchen"}));
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(rows(table), before);
+        PageFixture::typeIntoCell(cells, 1, 1, QStringLiteral("Stair"));
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(rows(table), QStringLiteral("10|8|Clear All Message|1|2|200|7|3\n"
+                                             "11|9|Stair|1|2|202|7|3"));
+    }
+
     // A row's room editor sets the room the save registers.
     void messageTableRoomEditor()
     {

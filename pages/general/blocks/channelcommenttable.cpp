@@ -9,6 +9,8 @@
 #include "textcut.h"
 #include "threadtablewidget.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -190,6 +192,13 @@ void ChannelCommentTable::save()
         }
     }
     unmark(written);
+    // Nothing the user changed: the project stays as it is.
+    const bool touched = std::any_of(pending.cbegin(), pending.cend(),
+                                     [](const Row &row) { return row.edited || row.roomEdited; });
+    if (!touched) {
+        page->report(QStringLiteral("Success!"), InfoSuccess);
+        return;
+    }
     if (layout.wholeDevice)
         channels.clear();
     if (!ProjectRows::replaceLights(page->target().subnetId, page->target().deviceId, channels, lights)) {
