@@ -3,6 +3,7 @@
 #include "projectrows.h"
 #include "roomchoice.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QAbstractButton>
@@ -56,6 +57,7 @@ GeneralTemplate52::GeneralTemplate52(QWidget *parent)
         zoneCombo->QComboBox::addItem(tr("Zone %1").arg(n));
     addCommentRow(tr("Zone NO:"), zoneCombo);
     roomCombo = RoomChoice::make(this);
+    watchProjectEditor(roomCombo);
     addCommentRow(tr("Room:"), roomCombo);
     connect(zoneCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &GeneralTemplate52::zoneNumberChanged);
@@ -143,6 +145,8 @@ void GeneralTemplate52::zoneNumberChanged(int index)
     if (index < 0)
         return;
     RoomChoice::select(roomCombo, ProjectRows::audioRoom(zoneServer, subnetId, deviceId, index + 1));
+    // The zone's room as the project holds it.
+    UserMark::clear(roomCombo);
 }
 
 void GeneralTemplate52::showVolumeRow()
@@ -183,12 +187,13 @@ void GeneralTemplate52::captureInputs(int job)
     GeneralPage::captureInputs(job);
     savedZone = zoneCombo->currentIndex() + 1;
     savedRoom = RoomChoice::chosen(roomCombo);
+    roomPicked = projectEdited(roomCombo);
 }
 
 bool GeneralTemplate52::commentSaved(const QString &comment)
 {
     Q_UNUSED(comment)
-    if (ProjectRows::rewriteAudio(zoneServer, target().subnetId, target().deviceId, savedZone, savedRoom))
+    if (ProjectRows::rewriteAudio(zoneServer, target().subnetId, target().deviceId, savedZone, savedRoom, roomPicked))
         return true;
     reportProjectFailure();
     return false;

@@ -48,4 +48,5 @@ private:
     ThreadLabel *volumeValue;
     int savedZone = 1;
     int savedRoom = -1;
+    bool roomPicked = false;
 };

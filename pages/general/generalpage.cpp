@@ -10,6 +10,7 @@
 #include "projectids.h"
 #include "roomchoice.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 #include "utilities.h"
 
@@ -57,11 +58,23 @@ GeneralPage::GeneralPage(QWidget *parent, ManualProgramming manual)
                                 rememberRemark(Field::text(0, 20).decode(record).toString(), target().subnetId,
                                                target().deviceId);
                                 if (homepage
-                                    && !homepage->rewrite(target().subnetId, target().deviceId, inputs.comment)) {
+                                    && !homepage->rewrite(target().subnetId, target().deviceId, inputs.comment,
+                                                          inputs.commentEdited)) {
                                     reportProjectFailure();
                                     return false;
                                 }
-                                return commentSaved(inputs.comment);
+                                if (!commentSaved(inputs.comment))
+                                    return false;
+                                // The project holds what the user changed.
+                                const QHash<const QWidget *, quint64> marks = inputs.projectMarks;
+                                QMetaObject::invokeMethod(
+                                    this,
+                                    [this, marks] {
+                                        for (QWidget *editor : qAsConst(projectEditors))
+                                            UserMark::clearIf(editor, marks.value(editor));
+                                    },
+                                    Qt::QueuedConnection);
+                                return true;
                             }));
     commentField = comment->widgetAs<ThreadLineEdit>(0);
     commentSave = comment->saveButton();
@@ -238,10 +251,29 @@ void GeneralPage::addCommentExtra(QWidget *widget)
     grid->addWidget(commentSave, 0, 2 + commentExtras, Qt::AlignRight);
 }
 
+void GeneralPage::watchProjectEditor(QWidget *editor)
+{
+    if (projectEditors.isEmpty()) {
+        // A refresh shows what the project holds.
+        addClearStep([this] {
+            for (QWidget *watched : qAsConst(projectEditors))
+                UserMark::clear(watched);
+        });
+    }
+    UserMark::watch(editor);
+    projectEditors << editor;
+}
+
+bool GeneralPage::projectEdited(const QWidget *editor) const
+{
+    return inputs.projectMarks.value(editor) != 0;
+}
+
 ThreadCheckBox *GeneralPage::addHomepageBox(HomepageRows rows)
 {
     auto *box = new ThreadCheckBox(tr("Add To Homepage"), this);
     addCommentExtra(box);
+    watchProjectEditor(box);
     homepage = std::make_unique<HomepageBox>(box, std::move(rows));
     addClearStep([this] { homepage->refresh(subnetId, deviceId); });
     return box;
@@ -259,6 +291,7 @@ QWidget *GeneralPage::addCommentRow(const QString &label, QWidget *widget)
 ThreadComboBox *GeneralPage::addRoomRow()
 {
     ThreadComboBox *rooms = RoomChoice::make(this);
+    watchProjectEditor(rooms);
     addCommentRow(tr("Room:"), rooms);
     return rooms;
 }
@@ -298,6 +331,10 @@ void GeneralPage::captureInputs(int job)
     inputs.newSubnet = newSubnetField->text().toInt();
     inputs.newDevice = newDeviceField->text().toInt();
     inputs.mac = mac->record();
+    inputs.commentEdited = UserMark::isMarked(commentField);
+    inputs.projectMarks.clear();
+    for (const QWidget *editor : qAsConst(projectEditors))
+        inputs.projectMarks.insert(editor, UserMark::serial(editor));
     if (homepage)
         homepage->capture();
     for (SensorBlock *block : qAsConst(sensorBlocks))

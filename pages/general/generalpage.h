@@ -94,6 +94,15 @@ protected:
     // project rows in step. comment is the whole text of the field. False is
     // a failure the page has reported.
     virtual bool commentSaved(const QString &comment);
+    // What the running job's comment save may change in the project (worker
+    // thread, as taken when the job started): the comment when the user
+    // edited it, and a project editor (a room combo, the homepage box) when
+    // the user changed it. An untouched save changes no project row.
+    bool commentEdited() const { return inputs.commentEdited; }
+    bool projectEdited(const QWidget *editor) const;
+    // A widget whose value is the project's (a room): its user's changes are
+    // marked, and the marks cleared at refresh and after the project took it.
+    void watchProjectEditor(QWidget *editor);
     // The project rows could not be written: the device kept the comment.
     void reportProjectFailure();
 
@@ -164,5 +173,9 @@ private:
         int newSubnet = 0;
         int newDevice = 0;
         QByteArray mac;
+        bool commentEdited = false;
+        // The project editors' marks.
+        QHash<const QWidget *, quint64> projectMarks;
     } inputs;
+    QVector<QWidget *> projectEditors;
 };

@@ -2,6 +2,7 @@
 
 #include "projectrows.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 
 HomepageRows HomepageRows::security()
 {
@@ -34,6 +35,7 @@ void HomepageBox::refresh(int subnetId, int deviceId)
 void HomepageBox::capture()
 {
     ticked = checkBox->isChecked();
+    tickEdited = UserMark::isMarked(checkBox);
 }
 
 bool HomepageBox::refuses(const QString &comment) const
@@ -41,7 +43,7 @@ bool HomepageBox::refuses(const QString &comment) const
     return rows.namedByComment && checkBox->isChecked() && comment.isEmpty();
 }
 
-bool HomepageBox::rewrite(int subnetId, int deviceId, const QString &comment) const
+bool HomepageBox::rewrite(int subnetId, int deviceId, const QString &comment, bool commentEdited) const
 {
-    return rows.rewrite(subnetId, deviceId, ticked, comment);
+    return rows.rewrite(subnetId, deviceId, ticked, tickEdited, comment, commentEdited);
 }

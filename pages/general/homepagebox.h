@@ -11,7 +11,10 @@ class ThreadCheckBox;
 struct HomepageRows
 {
     std::function<bool(int subnetId, int deviceId)> onHomepage;
-    std::function<bool(int subnetId, int deviceId, bool homepage, const QString &remark)> rewrite;
+    // The box's tick and the remark, each with whether the user changed it.
+    std::function<bool(int subnetId, int deviceId, bool homepage, bool homepageEdited, const QString &remark,
+                       bool remarkEdited)>
+        rewrite;
     // The homepage tile is named by the comment: a ticked box refuses an
     // empty one.
     bool namedByComment = false;
@@ -38,10 +41,11 @@ public:
     // Whether a comment save with this text is refused.
     bool refuses(const QString &comment) const;
     // Worker thread: with what capture() took.
-    bool rewrite(int subnetId, int deviceId, const QString &comment) const;
+    bool rewrite(int subnetId, int deviceId, const QString &comment, bool commentEdited) const;
 
 private:
     ThreadCheckBox *checkBox;
     HomepageRows rows;
     bool ticked = false;
+    bool tickEdited = false;
 };

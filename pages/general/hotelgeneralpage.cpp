@@ -76,15 +76,16 @@ void GeneralTemplate75::captureInputs(int job)
 {
     GeneralPage::captureInputs(job);
     savedRoom = RoomChoice::chosen(roomCombo);
+    roomPicked = projectEdited(roomCombo);
 }
 
 bool GeneralTemplate75::commentSaved(const QString &comment)
 {
     const bool written =
         target().deviceType == audioPlayer
-            ? ProjectRows::rewriteAudio(audioByAddress, target().subnetId, target().deviceId, 0, savedRoom)
+            ? ProjectRows::rewriteAudio(audioByAddress, target().subnetId, target().deviceId, 0, savedRoom, roomPicked)
             : ProjectRows::rewriteUniversalSwitch(hotelSwitchType, target().subnetId, target().deviceId, savedRoom,
-                                                  comment);
+                                                  comment, ProjectRows::Touched{roomPicked, commentEdited(), false});
     if (written)
         return true;
     reportProjectFailure();

@@ -36,4 +36,5 @@ private:
     ThreadComboBox *roomCombo;
     ThreadGroupBox *restore;
     int savedRoom = -1;
+    bool roomPicked = false;
 };

@@ -27,7 +27,7 @@ GeneralTemplate10::GeneralTemplate10(QWidget *parent)
     curtainTypeCombo->setEditable(false);
     curtainTypeCombo->QComboBox::addItems({tr("Curtain Switch/Old Q9 Motor"), tr("Motors With Position Feedback")});
     curtainTypeLabel = addCommentRow(tr("Curtain Type:"), curtainTypeCombo);
-    UserMark::watch(curtainTypeCombo);
+    watchProjectEditor(curtainTypeCombo);
     roomCombo = new ThreadComboBox(this);
     roomCombo->setEditable(false);
     roomCombo->QComboBox::addItem(QStringLiteral("N/A"), -1);
@@ -36,6 +36,7 @@ GeneralTemplate10::GeneralTemplate10(QWidget *parent)
     while (rooms.next())
         roomCombo->QComboBox::addItem(rooms.value(0).toString(), rooms.value(1).toInt());
     addCommentRow(tr("Room:"), roomCombo);
+    watchProjectEditor(roomCombo);
     // A curtain in a room needs a name there.
     commentBlock().guard([this] {
         if (chosenRoom() < 0 || !commentField->text().isEmpty())
@@ -98,6 +99,8 @@ void GeneralTemplate10::captureInputs(int job)
     // A type the user did not pick stays as the row holds it, one the combo
     // cannot show included.
     const bool picked = UserMark::isMarked(curtainTypeCombo) || heldCurtainType < 0;
+    savedTouched = ProjectRows::Touched{projectEdited(roomCombo), commentEdited(),
+                                        deviceType != rollerMotor && UserMark::isMarked(curtainTypeCombo)};
     savedCurtainType = deviceType == rollerMotor ? 1
         : !picked                                 ? heldCurtainType
         : curtainTypeCombo->currentIndex() == 1   ? 2
@@ -106,7 +109,8 @@ void GeneralTemplate10::captureInputs(int job)
 
 bool GeneralTemplate10::commentSaved(const QString &comment)
 {
-    if (ProjectRows::rewriteCurtain(target().subnetId, target().deviceId, savedRoom, savedCurtainType, comment))
+    if (ProjectRows::rewriteCurtain(target().subnetId, target().deviceId, savedRoom, savedCurtainType, comment,
+                                    savedTouched))
         return true;
     reportProjectFailure();
     return false;

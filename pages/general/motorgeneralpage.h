@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generalpage.h"
+#include "projectrows.h"
 
 // Motors and curtains: the curtain type and room the device has in the
 // project (rewritten when the comment is saved), and open, stop and close
@@ -33,6 +34,7 @@ private:
 
     int savedRoom = -1;
     int savedCurtainType = 0;
+    ProjectRows::Touched savedTouched;
     // The curtain's type as its row holds it; -1 without a row.
     int heldCurtainType = -1;
 };

@@ -2,6 +2,7 @@
 
 #include "panelblocks.h"
 #include "projectrows.h"
+#include "usermark.h"
 #include "threadwidgets.h"
 
 #include <QComboBox>
@@ -87,6 +88,10 @@ GeneralTemplate16::GeneralTemplate16(QWidget *parent)
                          .onShown([this](const QByteArray &record) { showRoom(record); })
                          .onCapture([this](QByteArray &) {
                              savedRoom = roomCombo->currentData().isValid() ? roomCombo->currentData().toInt() : -1;
+                             roomMark = UserMark::serial(roomCombo);
+                             roomEdited = roomMark != 0;
+                             for (int i = 0; i <= ZoneNo; ++i)
+                                 roomEdited = roomEdited || UserMark::isMarked(zone->widget(i));
                          })
                          .onSaved([this](const QByteArray &record) { return saveRoom(record); }));
 
@@ -94,6 +99,7 @@ GeneralTemplate16::GeneralTemplate16(QWidget *parent)
     roomCombo->setEditable(false);
     roomCombo->setMinimumWidth(200);
     ProjectRows::fillRoomCombo(roomCombo);
+    UserMark::watch(roomCombo);
     for (int i = 0; i < roomCombo->count(); ++i)
         roomIds << roomCombo->itemData(i).toInt();
     roomLabel = new QLabel(tr("Room:"), zone->group());
@@ -150,6 +156,7 @@ void GeneralTemplate16::showRoom(const QByteArray &record)
     const int index = roomIds.indexOf(room);
     if (index >= 0)
         roomCombo->setCurrentIndex(index);
+    UserMark::clear(roomCombo);
 }
 
 bool GeneralTemplate16::saveRoom(const QByteArray &record)
@@ -159,8 +166,11 @@ bool GeneralTemplate16::saveRoom(const QByteArray &record)
         return true;
     const int zoneNo = hasZone(device) ? zoneByte.decode(record).toInt() : 0;
     if (ProjectRows::rewriteAudio(kindByte.decode(record).toInt(), playerSubnet.decode(record).toInt(),
-                                  playerDevice.decode(record).toInt(), zoneNo, savedRoom))
+                                  playerDevice.decode(record).toInt(), zoneNo, savedRoom, roomEdited)) {
+        const quint64 mark = roomMark;
+        QMetaObject::invokeMethod(this, [this, mark] { UserMark::clearIf(roomCombo, mark); }, Qt::QueuedConnection);
         return true;
+    }
     report(tr("The music zone address was saved, but the project could not be updated!"));
     return false;
 }

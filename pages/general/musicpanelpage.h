@@ -31,4 +31,7 @@ protected:
     QVector<int> roomIds;
     // Taken when the save starts.
     int savedRoom = -1;
+    // The room picked, or the player it is of changed, when the save began.
+    bool roomEdited = false;
+    quint64 roomMark = 0;
 };

@@ -41,13 +41,23 @@ void RoomLightPage::captureInputs(int job)
 {
     ServerGeneralPage::captureInputs(job);
     roomTaken = chosenRoom();
+    roomPicked = projectEdited(roomCombo);
 }
 
 bool RoomLightPage::commentSaved(const QString &comment)
 {
     QVector<ProjectRows::DeviceLight> lights;
-    if (roomTaken >= 0)
-        lights << ProjectRows::DeviceLight{qMax(1, light.channel), light.lightType, comment, roomTaken, light.colour};
+    // Nothing the user changed: the project stays as it is.
+    if (!roomPicked && !commentEdited())
+        return true;
+    if (roomTaken >= 0) {
+        ProjectRows::DeviceLight taken{qMax(1, light.channel), light.lightType, comment, roomTaken, light.colour};
+        taken.remarkEdited = commentEdited();
+        taken.roomEdited = roomPicked;
+        lights << taken;
+    } else if (!roomPicked) {
+        return true;
+    }
     const QVector<int> channels = light.channel > 0 ? QVector<int>{light.channel} : QVector<int>();
     if (ProjectRows::replaceLights(target().subnetId, target().deviceId, channels, lights))
         return true;

@@ -41,6 +41,7 @@ private:
 
     Light light;
     int roomTaken = -1;
+    bool roomPicked = false;
 };
 
 // The RGBW 0-10 V dimmer: its one colour light, four rows in the project,

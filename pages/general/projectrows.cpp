@@ -24,6 +24,16 @@ int pinSetting(const QString &key, int fallback)
     return ok && text.size() == 4 && pin >= 0 ? pin : fallback;
 }
 
+// A column the user changed is set in place; one left alone only goes
+// into a new row.
+void setColumn(ProjectRow &row, const QString &column, const QVariant &value, bool edited)
+{
+    if (edited)
+        row.owned(column, value);
+    else
+        row.fresh(column, value);
+}
+
 bool put(const ProjectRow &row)
 {
     return ProjectRowWriter::put(row) != Outcome::Failed;
@@ -102,18 +112,25 @@ int ProjectRows::defaultSecurityPin()
     return pinSetting(QStringLiteral("defaultSecurityPin"), 3916);
 }
 
-bool ProjectRows::rewriteCurtain(int subnetId, int deviceId, int roomId, int curtainType, const QString &remark)
+bool ProjectRows::rewriteCurtain(int subnetId, int deviceId, int roomId, int curtainType, const QString &remark,
+                                 const Touched &touched)
 {
+    if (!touched.any())
+        return true;
     ProjectRow row = ProjectRow(QStringLiteral("tbl_project_curtain"))
                                .key(QStringLiteral("subnet_id"), subnetId)
                                .key(QStringLiteral("device_id"), deviceId)
                                .key(QStringLiteral("switch_no"), 1)
-                               .owned(QStringLiteral("room_id"), roomId)
-                               .owned(QStringLiteral("curtain_type"), curtainType)
-                               .owned(QStringLiteral("curtain_remark"), remark)
                                .fresh(QStringLiteral("switch_no_2"), 0);
+    setColumn(row, QStringLiteral("room_id"), roomId, touched.room);
+    setColumn(row, QStringLiteral("curtain_type"), curtainType, touched.type);
+    setColumn(row, QStringLiteral("curtain_remark"), remark, touched.remark);
     withCurtainStart(row);
-    return ProjectRowWriter::write([&] { return roomId < 0 ? ProjectRowWriter::remove(row) : put(row); });
+    return ProjectRowWriter::write([&] {
+        if (roomId < 0)
+            return !touched.room || ProjectRowWriter::remove(row);
+        return put(row);
+    });
 }
 
 ProjectRow &ProjectRows::withCurtainStart(ProjectRow &row)
@@ -129,19 +146,22 @@ ProjectRow &ProjectRows::withCurtainStart(ProjectRow &row)
         .freshNumber(QStringLiteral("curtain_id"), [] { return nextFreeCurtainId(); });
 }
 
-bool ProjectRows::rewriteSecurity(int subnetId, int deviceId, bool homepage, const QString &remark)
+bool ProjectRows::rewriteSecurity(int subnetId, int deviceId, bool homepage, bool homepageEdited,
+                                  const QString &remark, bool remarkEdited)
 {
+    if (!homepageEdited && !remarkEdited)
+        return true;
     return ProjectRowWriter::write([&] {
         // Only the homepage is this page's: the module's rows in other rooms
         // are the project editor's, and so are the PINs the homepage keeps.
-        if (!homepage) {
-            if (!ProjectRowWriter::remove(ProjectRow(QStringLiteral("tbl_project_security"))
-                                              .key(QStringLiteral("room_id"), 0)
-                                              .key(QStringLiteral("subnet_id"), subnetId)
-                                              .key(QStringLiteral("device_id"), deviceId)))
+        if (homepageEdited) {
+            const bool placed = homepage ? makeHomepageSecurity(subnetId, deviceId)
+                                         : ProjectRowWriter::remove(ProjectRow(QStringLiteral("tbl_project_security"))
+                                                                        .key(QStringLiteral("room_id"), 0)
+                                                                        .key(QStringLiteral("subnet_id"), subnetId)
+                                                                        .key(QStringLiteral("device_id"), deviceId));
+            if (!placed)
                 return false;
-        } else if (!makeHomepageSecurity(subnetId, deviceId)) {
-            return false;
         }
         // The module as a target of commands, while it has a remark.
         const ProjectRow target = ProjectRow(QStringLiteral("tbl_project_security_easy_command"))
@@ -149,6 +169,8 @@ bool ProjectRows::rewriteSecurity(int subnetId, int deviceId, bool homepage, con
                                       .key(QStringLiteral("device_id"), deviceId)
                                       .owned(QStringLiteral("remark"), remark)
                                       .freshNumber(QStringLiteral("security_id"), [] { return nextFreeSecurityId(); });
+        if (!remarkEdited)
+            return true;
         return remark.isEmpty() ? ProjectRowWriter::remove(target) : put(target);
     });
 }
@@ -175,28 +197,33 @@ ProjectRow universalSwitch(int subnetId, int deviceId, int number, int type)
 
 } // namespace
 
-bool ProjectRows::registerMessage(int subnetId, int deviceId, int messageNo, int roomId, const QString &remark)
+bool ProjectRows::registerMessage(int subnetId, int deviceId, int messageNo, int roomId, const QString &remark,
+                                  bool remarkEdited, bool roomEdited)
 {
     constexpr int messageType = 7;
     constexpr int clearAll = 200;
+    if (!remarkEdited && !roomEdited)
+        return true;
     return ProjectRowWriter::write([&] {
         ProjectRow message = universalSwitch(subnetId, deviceId, clearAll + messageNo, messageType);
         if (roomId < 0)
-            return ProjectRowWriter::remove(message);
+            return !roomEdited || ProjectRowWriter::remove(message);
         // Inserted before the message, so the two ids differ; one standing
         // is the app editor's as it is.
         if (!put(universalSwitch(subnetId, deviceId, clearAll, messageType)
                      .fresh(QStringLiteral("remark"), QStringLiteral("Clear All Message"))
                      .fresh(QStringLiteral("room_id"), roomId)))
             return false;
-        return put(message.owned(QStringLiteral("remark"), remark).owned(QStringLiteral("room_id"), roomId));
+        setColumn(message, QStringLiteral("remark"), remark, remarkEdited);
+        setColumn(message, QStringLiteral("room_id"), roomId, roomEdited);
+        return put(message);
     });
 }
 
-bool ProjectRows::rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo, int roomId)
+bool ProjectRows::rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo, int roomId, bool roomEdited)
 {
     const bool zonePlayer = kind == 2 || kind == 3;
-    if (!zonePlayer && kind != 1)
+    if ((!zonePlayer && kind != 1) || !roomEdited)
         return true;
     const QString table = QStringLiteral("tbl_project_audio");
     ProjectRow row(table);
@@ -236,24 +263,27 @@ bool ProjectRows::rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo,
     });
 }
 
-bool ProjectRows::rewriteUniversalSwitch(int type, int subnetId, int deviceId, int roomId, const QString &remark)
+bool ProjectRows::rewriteUniversalSwitch(int type, int subnetId, int deviceId, int roomId, const QString &remark,
+                                         const Touched &touched)
 {
+    if (!touched.room && !touched.remark)
+        return true;
     const QString table = QStringLiteral("tbl_project_universal_switch");
-    const ProjectRow row = ProjectRow(table)
-                               .key(QStringLiteral("subnet_id"), subnetId)
-                               .key(QStringLiteral("device_id"), deviceId)
-                               .key(QStringLiteral("type"), type)
-                               .owned(QStringLiteral("remark"), remark)
-                               .owned(QStringLiteral("room_id"), roomId)
-                               .fresh(QStringLiteral("universal_switch_no"), 0)
-                               .freshNumber(QStringLiteral("universal_switch_id"),
-                                            [] { return nextFreeUniversalSwitchId(); });
+    ProjectRow row = ProjectRow(table)
+                         .key(QStringLiteral("subnet_id"), subnetId)
+                         .key(QStringLiteral("device_id"), deviceId)
+                         .key(QStringLiteral("type"), type)
+                         .fresh(QStringLiteral("universal_switch_no"), 0)
+                         .freshNumber(QStringLiteral("universal_switch_id"),
+                                      [] { return nextFreeUniversalSwitchId(); });
+    setColumn(row, QStringLiteral("remark"), remark, touched.remark);
+    setColumn(row, QStringLiteral("room_id"), roomId, touched.room);
     return ProjectRowWriter::write([&] {
         if (roomId < 0)
-            return ProjectRowWriter::remove(row);
+            return !touched.room || ProjectRowWriter::remove(row);
         // A room holds one switch of the type: one taking the room sends
         // another device's there away.
-        if (!inRoom(row, roomId)) {
+        if (touched.room && !inRoom(row, roomId)) {
             const QVector<int> own = rowIds(QStringLiteral("select id from ") + table + row.where(), row.whereValues());
             if (!removeOthers(table,
                               rowIds(QStringLiteral("select id from tbl_project_universal_switch where type=? and "
@@ -266,14 +296,18 @@ bool ProjectRows::rewriteUniversalSwitch(int type, int subnetId, int deviceId, i
     });
 }
 
-bool ProjectRows::rewriteHealthSensor(int subnetId, int deviceId, bool homepage, const QString &remark)
+bool ProjectRows::rewriteHealthSensor(int subnetId, int deviceId, bool homepage, bool homepageEdited,
+                                      const QString &remark, bool remarkEdited)
 {
-    const ProjectRow row = ProjectRow(QStringLiteral("tbl_project_health_sensor"))
-                               .key(QStringLiteral("subnet_id"), subnetId)
-                               .key(QStringLiteral("device_id"), deviceId)
-                               .key(QStringLiteral("room_id"), 0)
-                               .owned(QStringLiteral("health_sensor_remark"), remark)
-                               .freshNumber(QStringLiteral("health_sensor_id"), [] { return nextFreeHealthSensorId(); });
+    // A tile the user left off stays off; one left on takes an edited remark.
+    if ((!homepageEdited && !remarkEdited) || (!homepageEdited && !homepage))
+        return true;
+    ProjectRow row = ProjectRow(QStringLiteral("tbl_project_health_sensor"))
+                         .key(QStringLiteral("subnet_id"), subnetId)
+                         .key(QStringLiteral("device_id"), deviceId)
+                         .key(QStringLiteral("room_id"), 0)
+                         .freshNumber(QStringLiteral("health_sensor_id"), [] { return nextFreeHealthSensorId(); });
+    setColumn(row, QStringLiteral("health_sensor_remark"), remark, remarkEdited);
     return ProjectRowWriter::write([&] { return homepage ? put(row) : ProjectRowWriter::remove(row); });
 }
 
@@ -376,11 +410,9 @@ bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<int> &
         }
         for (const LightRow &light : lights) {
             ProjectRow row = lightRow(subnetId, deviceId, light.channel);
-            row.owned(QStringLiteral("room_id"), light.roomId);
-            if (light.remarkEdited)
-                row.owned(QStringLiteral("light_remark"), light.remark);
-            row.fresh(QStringLiteral("light_remark"), light.remark)
-                .fresh(QStringLiteral("light_type"), light.lightType)
+            setColumn(row, QStringLiteral("room_id"), light.roomId, light.roomEdited);
+            setColumn(row, QStringLiteral("light_remark"), light.remark, light.remarkEdited);
+            row.fresh(QStringLiteral("light_type"), light.lightType)
                 .fresh(QStringLiteral("us_id"), light.usId)
                 .fresh(QStringLiteral("rgb"), 0)
                 .freshNumber(QStringLiteral("light_id"), [] { return nextFreeLightId(); });
@@ -409,13 +441,23 @@ bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<int> &
                                            QStringLiteral("light_id"), {subnetId, deviceId, channel});
                 }
             }
+            // A colour light that lacks a part is built whole: the parts
+            // that stand become parts of it too, not rows of another type.
+            bool building = false;
+            for (int channel : parts) {
+                if (light.colour && !ProjectRowWriter::exists(lightRow(subnetId, deviceId, channel)))
+                    building = true;
+            }
+            const bool typeSet = light.typeChanged || building;
             for (int channel : parts) {
                 ProjectRow row = lightRow(subnetId, deviceId, channel);
-                row.owned(QStringLiteral("light_type"), light.lightType)
-                    .owned(QStringLiteral("light_remark"), light.remark)
-                    .owned(QStringLiteral("room_id"), light.roomId)
-                    .owned(QStringLiteral("rgb"), light.colour ? channel : 0)
-                    .fresh(QStringLiteral("us_id"), 0);
+                // What the user left alone stays as the row holds it; a new
+                // row takes it all.
+                setColumn(row, QStringLiteral("light_type"), light.lightType, typeSet);
+                setColumn(row, QStringLiteral("rgb"), light.colour ? channel : 0, typeSet);
+                setColumn(row, QStringLiteral("light_remark"), light.remark, light.remarkEdited);
+                setColumn(row, QStringLiteral("room_id"), light.roomId, light.roomEdited);
+                row.fresh(QStringLiteral("us_id"), 0);
                 if (light.colour && lightId != 0)
                     row.owned(QStringLiteral("light_id"), lightId);
                 else if (light.colour)

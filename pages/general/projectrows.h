@@ -16,36 +16,56 @@ class QComboBox;
 // at all, and false says it did not.
 namespace ProjectRows {
 
+// What the user changed of a thing a page keeps in the project (its room,
+// remark, type). A row that stands takes only those columns; a new row takes
+// them all. Nothing touched: nothing is written.
+struct Touched
+{
+    bool room = false;
+    bool remark = false;
+    bool type = false;
+    bool any() const { return room || remark || type; }
+};
+
 // The device's curtain (switch 1) in roomId, with its type and remark; a new
-// one with a fresh curtain id. Removed when roomId is below 0.
-bool rewriteCurtain(int subnetId, int deviceId, int roomId, int curtainType, const QString &remark);
+// one with a fresh curtain id. Removed when the room picked is below 0.
+bool rewriteCurtain(int subnetId, int deviceId, int roomId, int curtainType, const QString &remark,
+                    const Touched &touched);
 
 // The security module's homepage row (room 0; its rows in other rooms stay):
 // without homepage it goes; with homepage the module becomes the homepage's
 // one security module, in the row the homepage has (its PINs stay), or in a
 // new one with area 1 and the default PINs. With a remark the module is a
 // target of commands under it (a new target with a fresh id), else not.
-bool rewriteSecurity(int subnetId, int deviceId, bool homepage, const QString &remark);
+// Each part only when the user changed it (the box ticked, the remark).
+bool rewriteSecurity(int subnetId, int deviceId, bool homepage, bool homepageEdited, const QString &remark,
+                     bool remarkEdited);
 // Whether the module is on the homepage ("Add To Homepage" ticks from it).
 bool hasSecurityRow(int subnetId, int deviceId);
 
 // A panel message as a universal switch of the panel (type 7, number 200 +
 // messageNo) in roomId under remark; removed when roomId is below 0. The
 // first message registered also creates the panel's "Clear All Message"
-// switch (200) in its room; nothing changes or removes that one.
-bool registerMessage(int subnetId, int deviceId, int messageNo, int roomId, const QString &remark);
+// switch (200) in its room; nothing changes or removes that one. A row that
+// stands takes only what the user changed: the remark when the text was
+// edited, the room (or its removal) when one was picked.
+bool registerMessage(int subnetId, int deviceId, int messageNo, int roomId, const QString &remark,
+                     bool remarkEdited, bool roomEdited);
 
 // The audio player a panel drives, by its kind (0 player, 1 amplifier
 // matrix, 2 zone server, 3 zone amplifier). The matrix is kept by its
 // address, a zone player by address and zone: its row takes roomId (taking
 // a room sends another player's row there away, as a room holds one), and
-// goes when roomId is below 0. A plain player has no row: nothing changes.
-bool rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo, int roomId);
+// goes when roomId is below 0. A plain player has no row: nothing changes;
+// nor does anything when the user picked no room.
+bool rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo, int roomId, bool roomEdited);
 
 // A device as a universal switch of type (number 0) in roomId under remark,
 // a new one with a fresh id; taking a room sends another device's switch of
-// the type there away (a room holds one). Removed when roomId is below 0.
-bool rewriteUniversalSwitch(int type, int subnetId, int deviceId, int roomId, const QString &remark);
+// the type there away (a room holds one). Removed when the room picked is
+// below 0.
+bool rewriteUniversalSwitch(int type, int subnetId, int deviceId, int roomId, const QString &remark,
+                            const Touched &touched);
 // The room of such a switch; -1 when the device has none.
 int universalSwitchRoom(int type, int subnetId, int deviceId);
 
@@ -54,8 +74,10 @@ int universalSwitchRoom(int type, int subnetId, int deviceId);
 void fillRoomCombo(QComboBox *combo);
 // The health sensor's tile on the homepage (room 0) under remark, a new one
 // with the smallest free sensor number; without homepage it goes. Its tiles
-// in other rooms are the project editor's and stay.
-bool rewriteHealthSensor(int subnetId, int deviceId, bool homepage, const QString &remark);
+// in other rooms are the project editor's and stay. Each part only when the
+// user changed it (the box ticked, the remark).
+bool rewriteHealthSensor(int subnetId, int deviceId, bool homepage, bool homepageEdited, const QString &remark,
+                         bool remarkEdited);
 bool healthSensorOnHomepage(int subnetId, int deviceId);
 
 // The name of room roomId; empty when the project has no such room.
@@ -73,9 +95,10 @@ struct LightRow
     QString remark;
     int usId = 0;
     int roomId = 0;
-    // False: the user left the comment as read, so a row the channel has
-    // keeps its remark.
+    // False: the user left the comment (room) as read, so a row the
+    // channel has keeps its remark (room).
     bool remarkEdited = true;
+    bool roomEdited = true;
 };
 // The lights of the listed channels of a device: a channel given no light
 // loses its rows; one that has rows keeps them (ids, icons and the app's own
@@ -88,7 +111,8 @@ bool rewriteLights(int subnetId, int deviceId, const QVector<int> &channels, con
 // set in place, and gets the rows it lacks with a fresh light id; a listed
 // channel (any channel when channels is empty) no light covers loses its
 // rows. A colour light is four rows of one light id (the one a row of it
-// had), rgb and channel 1 to 4; any other light one row, rgb 0.
+// had), rgb and channel 1 to 4; any other light one row, rgb 0. A row that
+// stands changes only in what the light marks edited.
 struct DeviceLight
 {
     int channel = 1;
@@ -96,6 +120,11 @@ struct DeviceLight
     QString remark;
     int roomId = 0;
     bool colour = false;
+    // What the user touched: a row the light has takes only those; the
+    // type (and a colour light's parts) only when the user changed the type.
+    bool remarkEdited = false;
+    bool roomEdited = false;
+    bool typeChanged = false;
 };
 bool replaceLights(int subnetId, int deviceId, const QVector<int> &channels, const QVector<DeviceLight> &lights);
 // The room of a device's light (of channel, or of any channel when channel

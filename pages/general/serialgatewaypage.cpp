@@ -122,6 +122,7 @@ SerialGatewayPage::SerialGatewayPage(QWidget *parent, Tables given)
         projectRoomChoices(QStringLiteral("N/A"), names, ids);
         for (int i = 0; i < names.size(); ++i)
             room->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+        watchProjectEditor(room);
         zoneRow[0] = new QLabel(tr("Zone NO:"), ports[RS232].group);
         zoneRow[1] = zone;
         zoneRow[2] = new QLabel(tr("Room:"), ports[RS232].group);
@@ -465,6 +466,7 @@ void SerialGatewayPage::showPort(int which, const QByteArray &record)
         const int found = room->findData(roomId);
         if (found >= 0)
             room->setCurrentIndex(found);
+        UserMark::clear(room);
     }
     // The mode last: its rule presets what it fixes over what the device said.
     combos[ModeCombo]->setCurrentIndex(mode);
@@ -585,6 +587,7 @@ void SerialGatewayPage::captureInputs(int job)
     GeneralPage::captureInputs(job);
     inputs.zone = zone ? qMax(0, zone->currentIndex()) : 0;
     inputs.room = room && room->currentIndex() >= 0 ? room->currentData().toInt() : -1;
+    inputs.roomMark = room ? UserMark::serial(room) : 0;
     inputs.rs232Mode = modes[RS232]->currentIndex();
     inputs.password = passwordBytes(password->text());
     inputs.networkId = networkId->text();
@@ -601,9 +604,14 @@ bool SerialGatewayPage::rs232Saved(const QByteArray &record)
             return false;
     }
     if (mode >= 0 && mode == tables.amplifierIndex
-        && !ProjectRows::rewriteAudio(3, target().subnetId, target().deviceId, inputs.zone + 1, inputs.room)) {
+        && !ProjectRows::rewriteAudio(3, target().subnetId, target().deviceId, inputs.zone + 1, inputs.room,
+                                      inputs.roomMark != 0)) {
         report(tr("The settings were saved, but the project could not be updated!"));
         return false;
+    }
+    if (room) {
+        const quint64 roomMark = inputs.roomMark;
+        QMetaObject::invokeMethod(this, [this, roomMark] { UserMark::clearIf(room, roomMark); }, Qt::QueuedConnection);
     }
     announceTabs(tables.tabWord, serialFlags(record, blocks[2]->record(), target().state()));
     testLink(mode);
@@ -754,6 +762,8 @@ void SerialGatewayPage::zoneChanged(int index)
     const int found = room->findData(roomId);
     if (found >= 0)
         room->QComboBox::setCurrentIndex(found);
+    // The zone's room as the project holds it.
+    UserMark::clear(room);
 }
 
 void SerialGatewayPage::radioButtonACBrand_clicked()

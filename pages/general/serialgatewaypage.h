@@ -151,6 +151,8 @@ private:
     {
         int zone = 0;
         int room = -1;
+        // The room's mark: picked by the user since the project showed it.
+        quint64 roomMark = 0;
         int rs232Mode = -1;
         QByteArray password;
         QString networkId;

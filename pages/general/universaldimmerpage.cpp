@@ -48,6 +48,7 @@ GeneralTemplate24::GeneralTemplate24(QWidget *parent)
     roomCombo = new ThreadComboBox(this);
     roomCombo->setEditable(false);
     ProjectRows::fillRoomCombo(roomCombo);
+    watchProjectEditor(roomCombo);
     addCommentRow(tr("Room:"), roomCombo);
     // A light in a room needs a name there.
     commentBlock().guard([this] {
@@ -125,10 +126,14 @@ void GeneralTemplate24::captureInputs(int job)
 {
     ServerGeneralPage::captureInputs(job);
     savedRoom = chosenRoom();
+    roomPicked = projectEdited(roomCombo);
 }
 
 bool GeneralTemplate24::commentSaved(const QString &comment)
 {
+    // Nothing the user changed: the project stays as it is.
+    if (!roomPicked && (!commentEdited() || savedRoom < 0))
+        return true;
     QVector<ProjectRows::LightRow> lights;
     if (savedRoom >= 0) {
         ProjectRows::LightRow light;
@@ -136,6 +141,8 @@ bool GeneralTemplate24::commentSaved(const QString &comment)
         light.lightType = 1;
         light.remark = comment;
         light.roomId = savedRoom;
+        light.remarkEdited = commentEdited();
+        light.roomEdited = roomPicked;
         lights << light;
     }
     if (ProjectRows::rewriteLights(target().subnetId, target().deviceId, {lightChannel}, lights))

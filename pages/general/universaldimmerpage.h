@@ -31,4 +31,5 @@ protected:
     DimmingBlock *modes;
     // Taken when a job starts.
     int savedRoom = -1;
+    bool roomPicked = false;
 };

@@ -10,6 +10,7 @@
 #include "textcut.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "utilities.h"
 
 #include <QGridLayout>
@@ -87,6 +88,7 @@ MessagePage::MessagePage(const MessagePageSpec &declared, QWidget *parent)
             auto *edit = new ThreadLineEdit(linesGroup);
             TextCut::capUtf8Bytes(edit, spec.lineWidth);
             lineEdits << edit;
+            UserMark::watch(edit);
             lines->addWidget(new QLabel(tr("Line %1:").arg(i + 1), linesGroup), i, 0);
             lines->addWidget(edit, i, 1);
         }
@@ -94,6 +96,7 @@ MessagePage::MessagePage(const MessagePageSpec &declared, QWidget *parent)
         comboBoxRoom = new ThreadComboBox(linesGroup);
         comboBoxRoom->setEditable(false);
         comboBoxRoom->setMinimumWidth(200);
+        UserMark::watch(comboBoxRoom);
         QStringList names;
         QStringList ids;
         projectRoomChoices(QStringLiteral("N/A"), names, ids);
@@ -294,6 +297,11 @@ void MessagePage::showMessage(int row, int room)
     const int index = comboBoxRoom ? comboBoxRoom->findData(room) : -1;
     if (index >= 0)
         comboBoxRoom->setCurrentIndex(index);
+    // What shows now is the panel's and the project's.
+    for (ThreadLineEdit *edit : qAsConst(lineEdits))
+        UserMark::clear(edit);
+    if (comboBoxRoom)
+        UserMark::clear(comboBoxRoom);
 }
 
 // ---------------------------------------------------------------- editing
@@ -363,6 +371,8 @@ void MessagePage::pushButtonMessage_clicked()
             const QVariant room = roomCell ? roomCell->data(Qt::UserRole) : QVariant();
             Message message{row, cellText(editTable, row, 0).toInt(), {cellText(editTable, row, 1)},
                             room.isValid() ? room.toInt() : -1};
+            message.textEdited = editTable->cellEdited(row, 1);
+            message.roomEdited = editTable->cellEdited(row, 2);
             if (message.room >= 0 && message.texts.first().isEmpty()) {
                 emit signalsMessage(
                     QStringLiteral("The comment of message no.%1 can not be empty!").arg(message.number), InfoFailure);
@@ -373,8 +383,13 @@ void MessagePage::pushButtonMessage_clicked()
     } else {
         Message message{selectedMessage, cellText(messageTableWidget, selectedMessage, 0).toInt(), {},
                         comboBoxRoom->currentData().toInt()};
-        for (ThreadLineEdit *edit : qAsConst(lineEdits))
+        for (ThreadLineEdit *edit : qAsConst(lineEdits)) {
             message.texts << edit->text();
+            message.textEdited = message.textEdited || UserMark::isMarked(edit);
+            message.marks << UserMark::serial(edit);
+        }
+        message.roomEdited = UserMark::isMarked(comboBoxRoom);
+        message.marks << UserMark::serial(comboBoxRoom);
         if (message.room >= 0 && message.texts.join(QString()).isEmpty()) {
             emit signalsMessage(tr("The message content can not be empty!"), InfoFailure);
             return;
@@ -408,10 +423,25 @@ bool MessagePage::saveMessage(const Message &message)
             Qt::QueuedConnection);
     }
     if (!ProjectRows::registerMessage(target().subnetId, target().deviceId, message.number, message.room,
-                                      message.texts.join(QString()))) {
+                                      message.texts.join(QString()), message.textEdited, message.roomEdited)) {
         report(tr("The project could not be updated!"));
         return false;
     }
+    // Saved: what the user changed is held now.
+    QMetaObject::invokeMethod(
+        this,
+        [this, message] {
+            if (editTable) {
+                editTable->setCellEdited(message.row, 1, false);
+                editTable->setCellEdited(message.row, 2, false);
+                return;
+            }
+            for (int i = 0; i < lineEdits.size() && i < message.marks.size(); ++i)
+                UserMark::clearIf(lineEdits.at(i), message.marks.at(i));
+            if (comboBoxRoom && !message.marks.isEmpty())
+                UserMark::clearIf(comboBoxRoom, message.marks.last());
+        },
+        Qt::QueuedConnection);
     return true;
 }
 

@@ -88,6 +88,11 @@ private:
         QByteArray raw;
         // What the read brought for it.
         QByteArray first;
+        // Whether the user changed the text or picked the room (the marks
+        // taken with them, to clear after a good save).
+        bool textEdited = false;
+        bool roomEdited = false;
+        QVector<quint64> marks;
     };
 
     // A line left as the panel holds it (raw), or set back to what the read

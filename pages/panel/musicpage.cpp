@@ -118,6 +118,7 @@ MusicPage::MusicPage(const MusicPageSpec &declared, QWidget *parent)
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MusicPage::comboBoxChange);
     for (QWidget *editor : valueEditors())
         UserMark::watch(editor);
+    UserMark::watch(comboBoxRoom);
     for (ThreadLineEdit *edit : {lineEditSubnetId, lineEditDeviceId, lineEditZoneNo}) {
         connect(edit, &QLineEdit::textChanged, this, &MusicPage::textChanged);
         connect(edit, &QLineEdit::editingFinished, this, &MusicPage::editingFinished);
@@ -193,6 +194,11 @@ void MusicPage::captureInputs(int job)
     inputs.marks.clear();
     for (QWidget *editor : valueEditors())
         inputs.marks << UserMark::serial(editor);
+    inputs.roomMark = UserMark::serial(comboBoxRoom);
+    inputs.roomEdited = inputs.roomMark != 0;
+    for (const QWidget *editor : {lineEditSubnetId, lineEditDeviceId, lineEditZoneNo})
+        inputs.roomEdited = inputs.roomEdited || UserMark::isMarked(editor);
+    inputs.roomEdited = inputs.roomEdited || UserMark::isMarked(comboBoxAudioPlayer);
 }
 
 QVector<QWidget *> MusicPage::valueEditors() const
@@ -327,6 +333,7 @@ bool MusicPage::readMusicSettings()
             const int index = comboBoxRoom->findData(room);
             if (index >= 0)
                 comboBoxRoom->setCurrentIndex(index);
+            UserMark::clear(comboBoxRoom);
         },
         Qt::QueuedConnection);
     return true;
@@ -397,10 +404,14 @@ void MusicPage::saveMusicSettings()
             UserMark::clearIf(editors.at(i), marks.at(i));
     }, Qt::QueuedConnection);
     if (supportsPlayerChoice(device)
-        && !ProjectRows::rewriteAudio(inputs.kind, inputs.subnet, inputs.device, inputs.zone, inputs.room)) {
+        && !ProjectRows::rewriteAudio(inputs.kind, inputs.subnet, inputs.device, inputs.zone, inputs.room,
+                                      inputs.roomEdited)) {
         report(tr("The project could not be updated!"));
         return;
     }
+    const quint64 roomMark = inputs.roomMark;
+    QMetaObject::invokeMethod(this, [this, roomMark] { UserMark::clearIf(comboBoxRoom, roomMark); },
+                              Qt::QueuedConnection);
     report(tr("Success!"), InfoSuccess);
 }
 

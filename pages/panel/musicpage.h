@@ -138,6 +138,9 @@ private:
         QByteArray address;
         Shown shown;
         QVector<quint64> marks;   // of valueEditors(), when the save started
+        // The room picked, or the player it is of changed.
+        bool roomEdited = false;
+        quint64 roomMark = 0;
     } inputs;
 };
 

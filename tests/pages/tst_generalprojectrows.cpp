@@ -28,18 +28,20 @@ namespace {
 
 using PageFixture::messages;
 using PageFixture::button;
+using PageFixture::saveComment;
 using PageFixture::waitIdle;
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 const QString projectFailure = QStringLiteral("The comment was saved, but the project could not be updated!");
 
-// Picks the room named in the page's room combo (the one offering "N/A").
+// The user picks the room named in the page's room combo (the one offering
+// "N/A").
 bool pickRoom(QWidget *page, const QString &room)
 {
     for (QComboBox *combo : page->findChildren<QComboBox *>()) {
         const int index = combo->findText(room);
         if (combo->findText(QStringLiteral("N/A")) == 0 && index >= 0) {
-            combo->setCurrentIndex(index);
+            PageFixture::pick(combo, index);
             return true;
         }
     }
@@ -74,20 +76,6 @@ std::unique_ptr<Page> readPage(int type)
     page->refresh();
     waitIdle(page.get());
     return page;
-}
-
-// Saves the comment and returns what the page said.
-QStringList saveComment(GeneralPage *page, const QString &text)
-{
-    QSignalSpy said(page, &MyDialog::signalsMessage);
-    page->findChildren<QGroupBox *>();
-    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
-        if (box->title() == QStringLiteral("Device Comment"))
-            box->findChild<QLineEdit *>()->setText(text);
-    }
-    button(page, QStringLiteral("Device Comment"), QStringLiteral("Save"))->click();
-    waitIdle(page);
-    return messages(said);
 }
 
 } // namespace
@@ -142,15 +130,20 @@ private slots:
         auto *type = page->findChildren<ThreadComboBox *>().at(1);
         QCOMPARE(room->currentText(), QStringLiteral("Kitchen"));
         QCOMPARE(type->currentIndex(), 1);
+        // The device's comment saved untouched: the app editor's remark stays.
         QCOMPARE(saveComment(page.get(), QStringLiteral("Blind")), QStringList{"Success!"});
+        QCOMPARE(rows(curtains), QStringLiteral("1|0|Other|1|1|1||||||||||5\n"
+                                                "2|2|Old|1|2|1||||||||||3\n"
+                                                "3|0|Second switch|1|2|2||||||||||3"));
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Drape")), QStringList{"Success!"});
         // Only switch 1 of this device is changed, in place: its id and the
         // columns the page does not own stay.
         QCOMPARE(rows(curtains), QStringLiteral("1|0|Other|1|1|1||||||||||5\n"
-                                                "2|2|Blind|1|2|1||||||||||3\n"
+                                                "2|2|Drape|1|2|1||||||||||3\n"
                                                 "3|0|Second switch|1|2|2||||||||||3"));
         // A room needs a comment; N/A removes the curtain, an empty comment then allowed.
         QCOMPARE(saveComment(page.get(), QString()), QStringList{"The comment can not be empty!"});
-        room->QComboBox::setCurrentIndex(0);
+        PageFixture::pick(room, 0);
         QCOMPARE(saveComment(page.get(), QString()), QStringList{"Success!"});
         QCOMPARE(rows(curtains), QStringLiteral("1|0|Other|1|1|1||||||||||5\n3|0|Second switch|1|2|2||||||||||3"));
     }
@@ -263,8 +256,8 @@ private slots:
             comment = value;
         } else {
             for (ThreadCheckBox *box : shown->findChildren<ThreadCheckBox *>()) {
-                if (box->text() == QStringLiteral("Add To Homepage"))
-                    box->setChecked(false);
+                if (box->text() == QStringLiteral("Add To Homepage") && box->isChecked())
+                    PageFixture::clickBox(box);
             }
         }
         QCOMPARE(saveComment(shown.get(), comment), QStringList{"Success!"});
@@ -292,7 +285,7 @@ private slots:
     void rollerMotorIsAlwaysType1()
     {
         auto page = readPage<GeneralTemplate10>(33040);
-        page->findChildren<ThreadComboBox *>().at(2)->QComboBox::setCurrentIndex(2);
+        PageFixture::pick(page->findChildren<ThreadComboBox *>().at(2), 2);
         QVERIFY(!page->findChildren<ThreadComboBox *>().at(1)->isVisible());
         QCOMPARE(saveComment(page.get(), QStringLiteral("Roller")), QStringList{"Success!"});
         QCOMPARE(rows(QStringLiteral("select curtain_id,curtain_type,room_id from tbl_project_curtain")),
@@ -371,7 +364,8 @@ private slots:
         auto *box = page->findChild<ThreadCheckBox *>();
         QCOMPARE(box->text(), QStringLiteral("Add To Homepage"));
         QCOMPARE(box->isChecked(), tickedAtRefresh);
-        box->setChecked(tick);
+        if (box->isChecked() != tick)
+            PageFixture::clickBox(box);
         device->clearRequests();
         QCOMPARE(saveComment(page.get(), comment), said);
         if (said != QStringList{"Success!"})
@@ -391,7 +385,7 @@ private slots:
         auto page = readPage<GeneralTemplate47>(33076);
         auto *box = page->findChild<ThreadCheckBox *>();
         QVERIFY(!box->isChecked());
-        box->setChecked(true);
+        PageFixture::clickBox(box);
         QCOMPARE(saveComment(page.get(), QStringLiteral("New")), QStringList{projectFailure});
         QCOMPARE(rows(QStringLiteral("select health_sensor_id,health_sensor_remark,room_id from "
                                      "tbl_project_health_sensor")),
@@ -416,8 +410,8 @@ private slots:
         const QString ownHome = QStringLiteral("(0,1,2,2,1234,5678),(5,1,2,3,4321,8765)");
         const QString room5 = QStringLiteral("5|1|2|3|4321|8765");
         QTest::newRow("takes the homepage row with its PINs")
-            << "GeneralTemplate12" << otherHome << false << true << QString::fromUtf8("Überwachung Süd-Öst")
-            << "0|1|2|1|1111|2222\n" + room5 << QString::fromUtf8("1|Other|1|1\n3|Überwachung Süd-Öst|1|2");
+            << "GeneralTemplate12" << otherHome << false << true << QString::fromUtf8("Überwachung Süd-Ö")
+            << "0|1|2|1|1111|2222\n" + room5 << QString::fromUtf8("1|Other|1|1\n3|Überwachung Süd-Ö|1|2");
         QTest::newRow("not on the homepage") << "GeneralTemplate12" << otherHome << false << false << "Alarm"
                                              << "0|1|1|1|1111|2222\n" + room5 << "1|Other|1|1\n3|Alarm|1|2";
         QTest::newRow("empty remark") << "GeneralTemplate12" << otherHome << false << true << ""
@@ -477,7 +471,8 @@ private slots:
         }
         QVERIFY(box);
         QCOMPARE(box->isChecked(), ticked);
-        box->setChecked(homepage);
+        if (box->isChecked() != homepage)
+            PageFixture::clickBox(box);
         QCOMPARE(saveComment(shown.get(), remark), QStringList{"Success!"});
         QCOMPARE(rows(securitiesByRoom), security);
         QCOMPARE(rows(commandTargets), targets);

@@ -101,16 +101,17 @@ private slots:
         auto page = readPage(32871);
         QCOMPARE(page->rooms()->count(), 3);
         QCOMPARE(page->rooms()->currentText(), QStringLiteral("Kitchen"));
-        page->rooms()->QComboBox::setCurrentIndex(2);
+        PageFixture::pick(page->rooms(), 2);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Gate")), QStringList{"Success!"});
-        // The hall's other unit goes; this unit's row takes the room in place.
-        QCOMPARE(rows(switches), QStringLiteral("2|Gate|1|2|0|5|5\n3|Key|1|2|0|1|3"));
-        page->rooms()->QComboBox::setCurrentIndex(0);
+        // The hall's other unit goes; this unit's row takes the room in place, its
+        // remark the app editor's (the comment was not typed).
+        QCOMPARE(rows(switches), QStringLiteral("2|Old|1|2|0|5|5\n3|Key|1|2|0|1|3"));
+        PageFixture::pick(page->rooms(), 0);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Gate")), QStringList{"Success!"});
         QCOMPARE(rows(switches), QStringLiteral("3|Key|1|2|0|1|3"));
 
         // A remark the unit did not take leaves the project as it was.
-        page->rooms()->QComboBox::setCurrentIndex(1);
+        PageFixture::pick(page->rooms(), 1);
         device->setBehaviour(0x0010, SimDevice::Behaviour::Silent);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Gate")), QStringList{"Save Comment (Time Out)!"});
         QCOMPARE(rows(switches), QStringLiteral("3|Key|1|2|0|1|3"));
@@ -122,7 +123,7 @@ private slots:
             "insert into tbl_project_audio(room_id,subnet_id,device_id) values(3,1,9),(5,1,2)")));
         auto page = readPage(32848);
         QCOMPARE(page->rooms()->currentText(), QStringLiteral("Hall"));
-        page->rooms()->QComboBox::setCurrentIndex(1);
+        PageFixture::pick(page->rooms(), 1);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Music")), QStringList{"Success!"});
         // The other player goes; this one's row takes the room in place.
         QCOMPARE(rows(audios), QStringLiteral("3|1|2|||||||||||||||||"));

@@ -398,7 +398,7 @@ private slots:
         QCOMPARE(page->rooms()->currentText(), QStringLiteral("Kitchen"));
         page->zoneNumber()->setCurrentIndex(zone);
         QCOMPARE(page->rooms()->currentText(), zone == 0 ? QStringLiteral("Kitchen") : QStringLiteral("N/A"));
-        page->rooms()->setCurrentIndex(page->rooms()->findData(room));
+        PageFixture::pick(page->rooms(), page->rooms()->findData(room));
         QCOMPARE(PageFixture::saveComment(page.get(), QStringLiteral("Music")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(QStringLiteral(
                      "select room_id,subnet_id,device_id,music_num,file_num,status,volume,audio_type,version,"

@@ -720,7 +720,7 @@ private slots:
             "values(1,0,'Other',1,9,1,0,5),(2,1,'Old',1,2,1,0,3)")));
         auto zone = readPage<GeneralTemplate40>(32814);
         QCOMPARE(zone->rooms()->currentText(), QStringLiteral("Kitchen"));
-        zone->rooms()->QComboBox::setCurrentIndex(zone->rooms()->findText(QStringLiteral("Hall")));
+        PageFixture::pick(zone->rooms(), zone->rooms()->findText(QStringLiteral("Hall")));
         QCOMPARE(saveComment(zone.get(), QStringLiteral("Desk")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(lights),
                  QStringLiteral("2|1|Desk|1|2|1||||||0|||5\n"
@@ -730,10 +730,11 @@ private slots:
         auto socket = readPage<GeneralTemplate49>(32849);
         QCOMPARE(socket->rooms()->currentText(), QStringLiteral("Hall"));
         QCOMPARE(saveComment(socket.get(), QStringLiteral("Plug")), QStringList{"Success!"});
+        // The comment typed changes the remark alone: the light keeps its type.
         QCOMPARE(PageFixture::sqliteRows(lights),
-                 QStringLiteral("2|0|Plug|1|2|1||||||0|||5\n"
+                 QStringLiteral("2|1|Plug|1|2|1||||||0|||5\n"
                                 "1|0|Other|1|9|1||||||0|||5"));
-        socket->rooms()->QComboBox::setCurrentIndex(0);
+        PageFixture::pick(socket->rooms(), 0);
         QCOMPARE(saveComment(socket.get(), QString()), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(lights), QStringLiteral("1|0|Other|1|9|1||||||0|||5"));
     }
@@ -790,7 +791,7 @@ private slots:
         QCOMPARE(shown->rooms()->currentText(), QStringLiteral("Kitchen"));
         QCOMPARE(saveComment(shown.get(), QStringLiteral("Lamp")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(tables), before);
-        shown->rooms()->QComboBox::setCurrentIndex(shown->rooms()->findText(QStringLiteral("Hall")));
+        PageFixture::pick(shown->rooms(), shown->rooms()->findText(QStringLiteral("Hall")));
         QCOMPARE(saveComment(shown.get(), QStringLiteral("Lamp")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(tables), after + "\n" + mood);
     }
@@ -813,9 +814,62 @@ private slots:
         QCOMPARE(PageFixture::sqliteRows(lights), four);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Strip")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(lights), four);
-        page->rooms()->QComboBox::setCurrentIndex(0);
+        PageFixture::pick(page->rooms(), 0);
         QCOMPARE(saveComment(page.get(), QString()), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(lights), QStringLiteral("1|0|Other|1|9|1||||||0|||5"));
+    }
+
+    // A light row as the app editor leaves it (its own id, light id, rgb,
+    // icons, brightness, fade and a remark that is not the device's comment):
+    // an untouched Save leaves the table byte for byte; a typed comment
+    // changes the remark alone, a picked room the room alone.
+    void channelCommentKeepsAppEditorRow()
+    {
+        device->setResponder(0xF00E, [](const QByteArray &request) {
+            return QByteArray(1, request.at(25)) + QByteArray("Fan") + QByteArray(17, '\0');
+        });
+        device->setReply(0xA109, hex("00"));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
+            "values(1001,77,1,'Desk lamp',1,2,2,'light_on_7','light_off_7',60,4,3,7,2,'1.1',3)")));
+        const QString all = QStringLiteral("select * from tbl_project_light order by id");
+        const QString before = PageFixture::sqliteRows(all);
+        auto page = readPage<GeneralTemplate64>(32953);
+        MultiListCtrl *table = page->comments()->table();
+        const auto save = [&page] {
+            QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+            button(page.get(), "Channel Comment")->click();
+            waitIdle(page.get());
+            return messages(said);
+        };
+        QCOMPARE(save(), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(all), before);
+        // An editor opened and left as it was is no edit either.
+        page->comments()->channelCommentTableWidgetItemClicked(table->item(1, 1));
+        QCOMPARE(save(), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(all), before);
+
+        page->comments()->channelCommentTableWidgetItemClicked(table->item(1, 1));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(table->cellWidget(1, 1)), QStringLiteral("Porch"));
+        QCOMPARE(save(), QStringList{"Success!"});
+        const QString typed = QStringLiteral(
+            "1001|77|1|Porch|1|2|2|light_on_7|light_off_7|60|4|3|7|2|1.1|3");
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral(
+                     "select id,light_id,light_type,light_remark,subnet_id,device_id,channel,icon_name_of_light_on,"
+                     "icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id "
+                     "from tbl_project_light order by id")),
+                 typed);
+        page->comments()->channelCommentTableWidgetItemClicked(table->item(1, 1));
+        auto *room = qobject_cast<QComboBox *>(table->cellWidget(1, 2));
+        QVERIFY(room);
+        PageFixture::pick(room, room->findText(QStringLiteral("Hall")));
+        QCOMPARE(save(), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral(
+                     "select id,light_id,light_type,light_remark,subnet_id,device_id,channel,icon_name_of_light_on,"
+                     "icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id "
+                     "from tbl_project_light order by id")),
+                 QString(typed).replace(QStringLiteral("1.1|3"), QStringLiteral("1.1|5")));
     }
 
     // The fan controller's table: an unchanged comment is not sent, yet the

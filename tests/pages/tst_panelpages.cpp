@@ -209,7 +209,7 @@ class TestPanelPages : public QObject
     static void chooseRoom(MessagePage &page, int room)
     {
         ThreadComboBox *rooms = MessageMembers::room(&page);
-        rooms->QComboBox::setCurrentIndex(rooms->findData(room));
+        PageFixture::pick(rooms, rooms->findData(room));
     }
 
     static QStringList save(MessagePage &page)
@@ -246,7 +246,7 @@ class TestPanelPages : public QObject
     static void chooseMusicRoom(MusicPage &page, int room)
     {
         ThreadComboBox *rooms = MusicMembers::room(&page);
-        rooms->QComboBox::setCurrentIndex(rooms->findData(room));
+        PageFixture::pick(rooms, rooms->findData(room));
     }
 
 private slots:
@@ -820,9 +820,12 @@ private slots:
         MessageTemplate3 page;
         openAndRead(page, 7070);
         QCOMPARE(PageFixture::rows(MessageMembers::table(&page)).at(0), (QStringList{"1", "M1L1", "N/A"}));
+        auto *table = static_cast<MultiListCtrl *>(MessageMembers::table(&page));
         for (int row = 0; row < 4; ++row) {
-            MessageMembers::table(&page)->item(row, 1)->setText(QStringLiteral("New %1").arg(row + 1));
-            MessageMembers::table(&page)->item(row, 2)->setData(Qt::UserRole, 3);
+            PageFixture::typeIntoCell(table, row, 1, QStringLiteral("New %1").arg(row + 1));
+            auto *rooms = qobject_cast<QComboBox *>(table->cellWidget(row, 2));
+            QVERIFY(rooms);
+            PageFixture::pick(rooms, rooms->findData(3));
         }
         QCOMPARE(save(page), QStringList{"Failed To Save Message!"});
         QCOMPARE(sent(device, 0xA124), (QList<QByteArray>{hex("01") + field("New 1", 20), hex("02") + field("New 2", 20),
@@ -837,6 +840,29 @@ private slots:
         QCOMPARE(save(page), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xA124), (QList<QByteArray>{hex("03") + field("New 3", 20), hex("04") + field("New 4", 20)}));
         QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_universal_switch")), QStringLiteral("5"));
+    }
+
+    // The message table's rows as the app editor leaves them (a remark that
+    // is not the message's text): an untouched Save leaves them byte for
+    // byte; the text typed changes the remark alone.
+    void messageTableRowsKept()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch values(10,8,'Clear All Message',1,2,200,7,3),"
+            "(11,9,'Hall',1,2,202,7,3)")));
+        const QString table = QStringLiteral("select * from tbl_project_universal_switch order by id");
+        const QString before = rows(table);
+        useMessagePanel(7070, 1, 20);
+        MessageTemplate3 page;
+        openAndRead(page, 7070);
+        auto *cells = static_cast<MultiListCtrl *>(MessageMembers::table(&page));
+        QCOMPARE(PageFixture::rows(cells).at(1), (QStringList{"2", "M2L1", "Kitchen"}));
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(rows(table), before);
+        PageFixture::typeIntoCell(cells, 1, 1, QStringLiteral("Stair"));
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(rows(table), QStringLiteral("10|8|Clear All Message|1|2|200|7|3\n"
+                                             "11|9|Stair|1|2|202|7|3"));
     }
 
     // A row's room editor sets the room the save registers.
@@ -966,7 +992,7 @@ private slots:
                  QStringLiteral("2||"));
 
         // The matrix by its address; "N/A" only removes.
-        MusicMembers::players(&page)->QComboBox::setCurrentIndex(1);
+        PageFixture::pick(MusicMembers::players(&page), 1);
         QVERIFY(MusicMembers::zoneLabel(&page)->isHidden());
         chooseMusicRoom(page, 5);
         QCOMPARE(saveMusic(page), QStringList{"Success!"});

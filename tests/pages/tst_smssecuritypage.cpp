@@ -314,7 +314,8 @@ private slots:
         auto *homepage = page->findChildren<ThreadCheckBox *>().at(1);
         QCOMPARE(homepage->text(), QStringLiteral("Add To Homepage"));
         QVERIFY(!homepage->isChecked());
-        homepage->setChecked(true);
+        if (!homepage->isChecked())
+            PageFixture::clickBox(homepage);
         QCOMPARE(PageFixture::saveComment(page.get(), QStringLiteral("Door's alarm")), QStringList{"Success!"});
         const QString security = QStringLiteral(
             "select room_id,subnet_id,device_id,area_no,unlock_pwd,security_pwd from tbl_project_security order by room_id");
@@ -326,7 +327,8 @@ private slots:
         page->refresh();
         QVERIFY(waitIdle(page.get()));
         QVERIFY(homepage->isChecked());
-        homepage->setChecked(false);
+        if (homepage->isChecked())
+            PageFixture::clickBox(homepage);
         QCOMPARE(PageFixture::saveComment(page.get(), QStringLiteral("Door's alarm")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(security), QStringLiteral("4|1|2|2|4321|8765"));
     }

@@ -341,9 +341,11 @@ QString PageFixture::sqliteRows(const QString &sql)
 QStringList PageFixture::saveComment(MyDialog *page, const QString &text)
 {
     QSignalSpy said(page, &MyDialog::signalsMessage);
+    // Typed by the user where it is not what the field shows.
     for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
-        if (box->title() == QStringLiteral("Device Comment"))
-            box->findChild<QLineEdit *>()->setText(text);
+        QLineEdit *field = box->title() == QStringLiteral("Device Comment") ? box->findChild<QLineEdit *>() : nullptr;
+        if (field && field->text() != text)
+            typeInto(field, text);
     }
     button(page, QStringLiteral("Device Comment"), QStringLiteral("Save"))->click();
     waitIdle(page);

@@ -9,6 +9,8 @@
 #include "textcut.h"
 #include "threadtablewidget.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -142,6 +144,7 @@ void ChannelCommentTable::pushButtonChannelComment_clicked()
         one.comment = rows->item(row, commentColumn) ? rows->item(row, commentColumn)->text() : QString();
         one.roomId = rows->item(row, roomColumn) ? rows->item(row, roomColumn)->data(Qt::UserRole).toInt() : -1;
         one.edited = rows->cellEdited(row, commentColumn);
+        one.roomEdited = rows->cellEdited(row, roomColumn);
         if (one.roomId >= 0 && one.comment.isEmpty()) {
             emit page->signalsMessage(QString::asprintf("The comment of channel no.%d can not be empty!", one.channel),
                                       InfoFailure);
@@ -181,16 +184,35 @@ void ChannelCommentTable::save()
             written << i;
         }
         channels << row.channel;
-        if (row.roomId >= 0)
-            lights << ProjectRows::DeviceLight{row.channel, layout.lightType, row.comment, row.roomId, false};
+        if (row.roomId >= 0) {
+            ProjectRows::DeviceLight light{row.channel, layout.lightType, row.comment, row.roomId, false};
+            light.remarkEdited = row.edited;
+            light.roomEdited = row.roomEdited;
+            lights << light;
+        }
     }
     unmark(written);
+    // Nothing the user changed: the project stays as it is.
+    const bool touched = std::any_of(pending.cbegin(), pending.cend(),
+                                     [](const Row &row) { return row.edited || row.roomEdited; });
+    if (!touched) {
+        page->report(QStringLiteral("Success!"), InfoSuccess);
+        return;
+    }
     if (layout.wholeDevice)
         channels.clear();
     if (!ProjectRows::replaceLights(page->target().subnetId, page->target().deviceId, channels, lights)) {
         page->report(tr("The comments were saved, but the project could not be updated!"));
         return;
     }
+    // The rooms picked are the project's now.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (int row = 0; row < rows->rowCount(); ++row)
+                rows->setCellEdited(row, roomColumn, false);
+        },
+        Qt::QueuedConnection);
     page->report(QStringLiteral("Success!"), InfoSuccess);
 }
 

@@ -50,6 +50,7 @@ private:
         QString comment;
         int roomId = -1;
         bool edited = false;
+        bool roomEdited = false;
     };
 
     void clear();
