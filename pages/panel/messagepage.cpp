@@ -397,7 +397,6 @@ void MessagePage::pushButtonMessage_clicked()
         messages << message;
     }
     for (Message &message : messages) {
-        message.stored = texts.value(message.row);
         message.raw = records.value(message.row);
         message.first = firstRecords.value(message.row);
     }
@@ -407,7 +406,8 @@ void MessagePage::pushButtonMessage_clicked()
 
 bool MessagePage::saveMessage(const Message &message)
 {
-    if (message.texts != message.stored) {
+    // A text the user typed goes out, also typed back to what it showed.
+    if (message.textEdited) {
         const BusOperation &operation = spec.inPlace ? MessageOps::saveMessage : MessageOps::saveMessageContent;
         const QByteArray record = recordOf(message.number, message.texts, message.raw, message.first);
         if (!check(call(operation, record), operation))

@@ -35,8 +35,8 @@ struct MessagePageSpec
 // picture chosen from the gallery (job 3).
 //
 // The page keeps what the panel holds: each message's record as read or
-// saved, and its texts. A save sends a message only when a text differs; a
-// text left as read goes back as its raw bytes.
+// saved, and its texts. A save sends a message only when the user typed in
+// it; a text left as read goes back as its raw bytes.
 class MessagePage : public DevicePage
 {
     Q_OBJECT
@@ -84,7 +84,6 @@ private:
         QStringList texts;
         int room = -1;
         // What the panel holds for it.
-        QStringList stored;
         QByteArray raw;
         // What the read brought for it.
         QByteArray first;

@@ -639,15 +639,17 @@ private slots:
 
         // "AB" as message 3: every other line emptied.
         if (member == 3) {
-            MessageMembers::table(page.get())->item(2, 1)->setText(QStringLiteral("AB"));
+            page->show();
+            PageFixture::typeIntoCell(MessageMembers::table(page.get()), 2, 1, QStringLiteral("AB"));
         } else {
             QCOMPARE(page->selectedRow(), 0);
             QCOMPARE(MessageMembers::lines(page.get()).first()->text(), QStringLiteral("M1L1"));
             click(*page, 2);
             QCOMPARE(MessageMembers::lines(page.get()).last()->text(), QStringLiteral("M3L%1").arg(lines));
+            page->show();
             for (ThreadLineEdit *edit : MessageMembers::lines(page.get()))
-                edit->setText(QString());
-            MessageMembers::lines(page.get()).first()->setText(QStringLiteral("AB"));
+                PageFixture::typeInto(edit, QString());
+            PageFixture::typeInto(MessageMembers::lines(page.get()).first(), QStringLiteral("AB"));
         }
         QCOMPARE(save(*page), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xA124), QList<QByteArray>{saved});
@@ -670,14 +672,24 @@ private slots:
         MessageTemplate1 page;
         openAndRead(page, 32812);
         QCOMPARE(MessageMembers::lines(&page).first()->text(), QStringLiteral("Hello"));
+        page.show();
+        // Code setting a line is no edit: nothing goes.
         MessageMembers::lines(&page).at(1)->setText(QStringLiteral("Zwei"));
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QVERIFY(sent(device, 0xA124).isEmpty());
+        PageFixture::typeInto(MessageMembers::lines(&page).at(1), QStringLiteral("Zwei"));
         QCOMPARE(save(page), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xA124),
                  QList<QByteArray>{hex("01") + QByteArray("Hello") + QByteArray(11, '\xff') + field("Zwei", 16)
                                    + field("Three", 16)});
+        // A line typed back to what it shows still goes, its text as read.
+        PageFixture::typeInto(MessageMembers::lines(&page).at(2), QStringLiteral("Three"));
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA124).size(), 2);
+        QCOMPARE(sent(device, 0xA124).last(),
+                 hex("01") + QByteArray("Hello") + QByteArray(11, '\xff') + field("Zwei", 16) + field("Three", 16));
         // A line typed past its 16 bytes stops within them: it shows what goes.
         const QString e(QChar(0xE9));
-        page.show();
         PageFixture::typeInto(MessageMembers::lines(&page).at(2), e.repeated(12));
         QCOMPARE(MessageMembers::lines(&page).at(2)->text(), e.repeated(8));
         QCOMPARE(save(page), QStringList{"Success!"});
@@ -690,8 +702,9 @@ private slots:
         MessageTemplate1 lines;
         openAndRead(lines, 32812);
         chooseRoom(lines, 3);
+        lines.show();
         for (ThreadLineEdit *edit : MessageMembers::lines(&lines))
-            edit->setText(QString());
+            PageFixture::typeInto(edit, QString());
         QCOMPARE(save(lines), QStringList{"The message content can not be empty!"});
         // Without a room an empty message is saved.
         chooseRoom(lines, -1);

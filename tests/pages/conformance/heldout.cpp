@@ -314,8 +314,6 @@ const QHash<Key, QString> &table()
                 {QStringLiteral("Water Meter General Information")});
         because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("DaliHMLDlg"), cellDropped,
                 {QStringLiteral("Dali Device List")});
-        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("MessageTemplate3"), cellDropped,
-                {QStringLiteral("Message")});
         return held;
     }();
     return found;
