@@ -314,6 +314,41 @@ private slots:
         QVERIFY(!dialog.isPinModified());
     }
 
+    // The window closed while its save waits for the comment's answer (slow
+    // replies): the dialog stays until the write ends, then goes, and says
+    // what came of it.
+    void setupDialogClosedWhileSaving()
+    {
+        LogicTopoTable table;
+        table.tableNo = 4;
+        table.relationText = QStringLiteral("OR");
+        table.delayText = QStringLiteral("Delay(S):10");
+        table.setPin(0, LogicTopoPin::fromBytes(hex("0b 01 17 04 ff 00 00 01")));
+        SetupProbe dialog;
+        dialog.setDeviceContext(1, 20, 0x0454, QStringLiteral("1-20-Logic"), QStringLiteral("KZ-LOGIC"), QString());
+        dialog.logicNoText = QStringLiteral("2");
+        dialog.tableNoText = QStringLiteral("4");
+        dialog.tableRecord = table;
+        dialog.initDevice();
+        dialog.show();
+        dialog.comboBoxPinType->setCurrentIndex(5);
+        emit dialog.comboBoxPinType->activated(5);
+        QList<QLineEdit *> edits = dialog.panels[5]->findChildren<QLineEdit *>();
+        typeInto(edits[0], QStringLiteral("9"));
+        typeInto(edits[1], QStringLiteral("Stairs"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        device->setReplyDelay(300);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(dialog.isThreadRunning());
+        dialog.close();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(waitIdle(&dialog));
+        QTRY_VERIFY(!dialog.isVisible());
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xDA2A).last(), hex("09") + QByteArray("Stairs") + QByteArray(14, 0));
+        QCOMPARE(dialog.tableRecord.pinCommentText[0], QStringLiteral("Stairs"));
+    }
+
     // The user's hands decide: a logic switch comment typed back to what it
     // showed goes out (as the bytes read); an edit dropped at a pin change
     // leaves no mark, so the next pin change asks nothing.
