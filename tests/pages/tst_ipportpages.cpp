@@ -623,6 +623,27 @@ private slots:
         QCOMPARE(sent(device, 0xE412), QList<QByteArray>{hex("00 01 04 41 ff 42 0d") + zeros(49)});
     }
 
+    // The format picked away and back over a string left alone: the record
+    // goes back as held, the bytes past the string's length too.
+    void aFormatPickedBackKeepsTheString()
+    {
+        IPPortRS232ToSBUSDlg page;
+        open(page, newerGateway);
+        answerSerialToBus(0xE410);
+        const QByteArray held = hex("00 02 02 01 02") + QByteArray(51, '\xff');
+        device->setResponder(0xE410, [held](const QByteArray &) { return hex("f8") + held; });
+        device->setResponder(0xE412, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
+        page.masterTo->setText(QStringLiteral("1"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        saveFirstMasterRow(page, [](MultiListCtrl *table) {
+            PageFixture::pick(cellEditor<QComboBox>(table, 0, 3), 0);   // ASCII
+            PageFixture::pick(cellEditor<QComboBox>(table, 0, 3), 1);   // HEX, as read
+            QCOMPARE(cellEditor<QLineEdit>(table, 0, 4)->text(), QStringLiteral("01,02"));
+        });
+        QCOMPARE(sent(device, 0xE412), QList<QByteArray>{held});
+    }
+
     // A string saved once is what the next save of its row sends: not the
     // bytes the read brought, which the table keeps for a string set back.
     void aSavedStringIsNotTheReadOne()
