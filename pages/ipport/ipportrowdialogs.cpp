@@ -106,8 +106,9 @@ QByteArray SerialStringRowsDlg::encodeRow(int row) const
     const Format shownFormat = baseline && !formatTouched ? was.format : formatOf(format);
     // A field the user left alone goes back as held, one touched as the code
     // of what its cell shows, also where that reads as before. A format
-    // picked back leaves the string and the bytes after it as held.
-    if (baseline && !stringTouched && !endingTouched && shownFormat == was.format) {
+    // or ending picked back leaves the string and the bytes after it as held.
+    const bool endingKept = !endingTouched || endingOf(ending) == was.ending;
+    if (baseline && !stringTouched && endingKept && shownFormat == was.format) {
         const QByteArray out = firstTouched
                                    ? withFirstField(layout(), held, first == QLatin1String("Valid"), delayCode(first))
                                    : asWritten(layout(), held);
