@@ -103,12 +103,17 @@ QByteArray SerialStringRowsDlg::encodeRow(int row) const
     Shown was;
     const bool baseline = held.size() == layout().recordLength && held.startsWith(keysOf(row))
                           && decode(layout(), held, &was);
-    // A field the user left alone goes back as held, one touched as the code
-    // of what its cell shows, also where that reads as before.
-    if (baseline && !formatTouched && !stringTouched && !endingTouched)
-        return firstTouched ? withFirstField(layout(), held, first == QLatin1String("Valid"), delayCode(first))
-                            : asWritten(layout(), held);
     const Format shownFormat = baseline && !formatTouched ? was.format : formatOf(format);
+    // A field the user left alone goes back as held, one touched as the code
+    // of what its cell shows, also where that reads as before. A format
+    // or ending picked back leaves the string and the bytes after it as held.
+    const bool endingKept = !endingTouched || endingOf(ending) == was.ending;
+    if (baseline && !stringTouched && endingKept && shownFormat == was.format) {
+        const QByteArray out = firstTouched
+                                   ? withFirstField(layout(), held, first == QLatin1String("Valid"), delayCode(first))
+                                   : asWritten(layout(), held);
+        return formatTouched ? withFormat(layout(), out, shownFormat) : out;
+    }
     // The string left alone (in its own format) is never shortened behind the
     // user's back; only one typed back to exactly what the read showed goes
     // back as the bytes read (they need not be a text), else it is fitted.
@@ -165,8 +170,11 @@ void SerialStringRowsDlg::openRowEditors(int row)
 
 void SerialStringRowsDlg::resetString(int row, const QString &format)
 {
-    setCellText(row, columns.string,
-                format == sourceText(row, columns.format) ? sourceText(row, columns.string) : QString());
+    // Back in its own format the string is the one held again, untouched.
+    if (format == baselineText(row, columns.format))
+        restoreBaseline(row, columns.string);
+    else
+        setCellText(row, columns.string, QString());
 }
 
 void SerialStringRowsDlg::comboChanged(int column, int)

@@ -280,6 +280,13 @@ QByteArray withFirstField(const Layout &layout, const QByteArray &record, bool v
     return out;
 }
 
+QByteArray withFormat(const Layout &layout, const QByteArray &record, Format format)
+{
+    QByteArray out = record;
+    setFlag(layout.hex, out, format == Format::Hex);
+    return out;
+}
+
 QByteArray encode(const Layout &layout, const QByteArray &keys, bool valid, int delayCode, Format format,
                   const QByteArray &string, Ending ending, bool fitByCutting)
 {

@@ -107,6 +107,8 @@ QByteArray asWritten(const Layout &layout, const QByteArray &record);
 // The same with the first field (the enable flag, or the delay code) set
 // anew: a row whose string the user left alone changes only there.
 QByteArray withFirstField(const Layout &layout, const QByteArray &record, bool valid, int delayCode);
+// The same with the format flag set to the format picked.
+QByteArray withFormat(const Layout &layout, const QByteArray &record, Format format);
 
 QByteArray encode(const Layout &layout, const QByteArray &keys, bool valid, int delayCode, Format format,
                   const QByteArray &string, Ending ending, bool fitByCutting);

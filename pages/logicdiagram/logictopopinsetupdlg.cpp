@@ -1,6 +1,7 @@
 #include "logictopopinsetupdlg.h"
 
 #include "broadcastsocket.h"
+#include "closeafterjob.h"
 #include "devicepage.h"
 #include "globals.h"
 #include "logicdiagramoperations.h"
@@ -40,6 +41,8 @@ LogicTopoPinSetupDlg::LogicTopoPinSetupDlg(QWidget *parent)
     : MyDialog(parent)
 {
     setObjectName(QStringLiteral("LogicTopoPinSetupDlg"));
+    // A save is never cut short by closing: it ends, then the window goes.
+    new CloseAfterJob(this);
     setWindowTitle(tr("Modify Pin Configuration"));
     setMinimumSize(qMin(1280, availableScreenWidth > 0 ? availableScreenWidth : 1280),
                    qMin(728, availableScreenHeight > 0 ? availableScreenHeight : 728));

@@ -130,10 +130,12 @@ void SceneResumeDlg::comboChanged(int column, int index)
         return;
     MultiListCtrl *table = commandTableWidget;
     if (index == 1) {
-        // A scene to name: 0 until the user types one.
+        // Back to an area read as naming a scene: its scene shows and stays
+        // as held. Else a scene to name: 0 until the user types one.
         if (cellText(row, 2) == sceneBeforePowerOff) {
-            setCellText(row, 2, QStringLiteral("0"));
-            table->setCellEdited(row, 2, true);
+            const bool readNamed = row < readModes.size() && readModes.at(row) != 0 && row < readScenes.size();
+            setCellText(row, 2, readNamed ? QString::number(uchar(readScenes.at(row))) : QStringLiteral("0"));
+            table->setCellEdited(row, 2, !readNamed);
         }
         openSceneEditor(row);
     } else {

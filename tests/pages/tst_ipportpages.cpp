@@ -623,6 +623,42 @@ private slots:
         QCOMPARE(sent(device, 0xE412), QList<QByteArray>{hex("00 01 04 41 ff 42 0d") + zeros(49)});
     }
 
+    // The format or the ending picked away and back over a string left
+    // alone: the record goes back as held, the bytes past the string too.
+    void aPickBackKeepsTheString_data()
+    {
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("away");
+        QTest::addColumn<int>("back");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("format HEX") << hex("00 02 02 01 02") + QByteArray(51, '\xff') << 3 << 0 << 1 << "01,02";
+        QTest::newRow("ending NONE") << hex("00 00 02 4f 4b") + QByteArray(51, '\xff') << 5 << 1 << 0 << "OK";
+    }
+
+    void aPickBackKeepsTheString()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(int, column);
+        QFETCH(int, away);
+        QFETCH(int, back);
+        QFETCH(QString, shown);
+        IPPortRS232ToSBUSDlg page;
+        open(page, newerGateway);
+        answerSerialToBus(0xE410);
+        device->setResponder(0xE410, [held](const QByteArray &) { return hex("f8") + held; });
+        device->setResponder(0xE412, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
+        page.masterTo->setText(QStringLiteral("1"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        saveFirstMasterRow(page, [&](MultiListCtrl *table) {
+            PageFixture::pick(cellEditor<QComboBox>(table, 0, column), away);
+            PageFixture::pick(cellEditor<QComboBox>(table, 0, column), back);
+            QCOMPARE(cellEditor<QLineEdit>(table, 0, 4)->text(), shown);
+        });
+        QCOMPARE(sent(device, 0xE412), QList<QByteArray>{held});
+    }
+
     // A string saved once is what the next save of its row sends: not the
     // bytes the read brought, which the table keeps for a string set back.
     void aSavedStringIsNotTheReadOne()

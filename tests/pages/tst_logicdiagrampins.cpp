@@ -81,6 +81,22 @@ struct SetupProbe : LogicTopoPinSetupDlg
     using LogicTopoPinSetupDlg::spinBoxSecond;
 };
 
+// Opens the setup dialog on table 4 of logic 2 (relation OR) with these pins.
+void openSetup(SetupProbe &dialog, const QString &delayText, const QList<QByteArray> &pins)
+{
+    LogicTopoTable table;
+    table.tableNo = 4;
+    table.relationText = QStringLiteral("OR");
+    table.delayText = delayText;
+    for (int pin = 0; pin < pins.size(); ++pin)
+        table.setPin(pin, LogicTopoPin::fromBytes(pins.at(pin)));
+    dialog.setDeviceContext(1, 20, 0x0454, QStringLiteral("1-20-Logic"), QStringLiteral("KZ-LOGIC"), QString());
+    dialog.logicNoText = QStringLiteral("2");
+    dialog.tableNoText = QStringLiteral("4");
+    dialog.tableRecord = table;
+    dialog.initDevice();
+}
+
 } // namespace
 
 class TestLogicDiagramPins : public QObject
@@ -253,18 +269,9 @@ private slots:
     // logic switch's comment goes to the device first.
     void setupDialog()
     {
-        LogicTopoTable table;
-        table.tableNo = 4;
-        table.relationText = QStringLiteral("OR");
-        table.delayText = QStringLiteral("Delay(S):64800");
-        table.setPin(0, LogicTopoPin::fromBytes(hex("01 03 00 00 00 00 00 00")));
-        table.setPin(1, LogicTopoPin::fromBytes(hex("0b 01 17 04 ff 00 00 01")));
         SetupProbe dialog;
-        dialog.setDeviceContext(1, 20, 0x0454, QStringLiteral("1-20-Logic"), QStringLiteral("KZ-LOGIC"), QString());
-        dialog.logicNoText = QStringLiteral("2");
-        dialog.tableNoText = QStringLiteral("4");
-        dialog.tableRecord = table;
-        dialog.initDevice();
+        openSetup(dialog, QStringLiteral("Delay(S):64800"),
+                  {hex("01 03 00 00 00 00 00 00"), hex("0b 01 17 04 ff 00 00 01")});
         QCOMPARE(dialog.comboBoxPinType->currentIndex(), 0);   // a link shows as "Invalid"
         QCOMPARE(dialog.spinBoxHour->value(), 17);             // 64800 s clamps to 17:00:00
         QCOMPARE(dialog.comboBoxRelation->currentIndex(), 2);
@@ -312,6 +319,32 @@ private slots:
         QCOMPARE(sent(device, 0xDA2A).last(), hex("09") + QByteArray("Corridor light switc"));
         QCOMPARE(dialog.tableRecord.pinCommentText[1], QStringLiteral("Corridor light switc"));
         QVERIFY(!dialog.isPinModified());
+    }
+
+    // The window closed while its save waits for the comment's answer (slow
+    // replies): the dialog stays until the write ends, then goes, and says
+    // what came of it.
+    void setupDialogClosedWhileSaving()
+    {
+        SetupProbe dialog;
+        openSetup(dialog, QStringLiteral("Delay(S):10"), {hex("0b 01 17 04 ff 00 00 01")});
+        dialog.show();
+        dialog.comboBoxPinType->setCurrentIndex(5);
+        emit dialog.comboBoxPinType->activated(5);
+        QList<QLineEdit *> edits = dialog.panels[5]->findChildren<QLineEdit *>();
+        typeInto(edits[0], QStringLiteral("9"));
+        typeInto(edits[1], QStringLiteral("Stairs"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        device->setReplyDelay(300);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(dialog.isThreadRunning());
+        dialog.close();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(waitIdle(&dialog));
+        QTRY_VERIFY(!dialog.isVisible());
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xDA2A).last(), hex("09") + QByteArray("Stairs") + QByteArray(14, 0));
+        QCOMPARE(dialog.tableRecord.pinCommentText[0], QStringLiteral("Stairs"));
     }
 
     // The user's hands decide: a logic switch comment typed back to what it

@@ -650,6 +650,9 @@ private slots:
         QTest::newRow("scene typed beside") << "open 0; scene 1 7" << "02 01 00" << "c8 07 06";
         QTest::newRow("mode synchronised") << "sync; mode 2 1" << "01 01 01" << "00 00 00";
         QTest::newRow("mode picked, scene kept") << "mode 0 0" << "00 01 00" << "c8 05 06";
+        // Away and back: the mode goes as its item's code, the scene as held.
+        QTest::newRow("mode 2 picked back") << "mode 0 0; mode 0 1" << "01 01 00" << "c8 05 06";
+        QTest::newRow("mode 1 picked back") << "mode 1 0; mode 1 1" << "02 01 00" << "c8 05 06";
     }
 
     void resumeKeepsWhatWasNotChanged()

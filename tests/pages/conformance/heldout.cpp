@@ -259,20 +259,6 @@ const QHash<Key, QString> &table()
                                "page frame's busy state asks): the row's edit, a meter cell typed, takes no input "
                                "while job 1 runs"),
                 {QStringLiteral("Water Meter General Information")});
-        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("SceneResumeDlg"),
-                QStringLiteral("its first area's resume-mode cell picked back sends mode 01 where 02 was read (FF and "
-                               "odd records) and rewrites that area's scene byte beside it to 00: a pick back rebuilds "
-                               "a cell the user did not touch"),
-                {QStringLiteral("Modify Resume When Power On")});
-        // The serial command rows: the format cell picked back (HEX over a
-        // format byte that names no format) re-codes the string from its
-        // cell's text, the held bytes after it lost and its length set to 5.
-        for (const char *pageClass : {"IPPortRSCommandDlg", "IPPortSBUSRSCommandDlg"})
-            because(QStringLiteral("P5 cells typed as shown"), QString::fromLatin1(pageClass),
-                    QStringLiteral("its first row's format cell picked back (\"HEX\", over a format byte of the FF "
-                                   "and odd records that names no format) re-codes the character string from the "
-                                   "cell's text: the string bytes after the fifth go out as 00 and its length as 5"),
-                    {QStringLiteral("Modify Command")});
         // A device window closed while a tab's save waits for the answer to
         // its first write stops the save and says nothing, though the device
         // may have taken the write: a "cancel before any change" to the page.
@@ -301,10 +287,6 @@ const QHash<Key, QString> &table()
                 {QStringLiteral("Auto Dial Target"), QStringLiteral("SMS Module Address"), QStringLiteral("Message Module")});
         because(QStringLiteral("P6 closes by its window"), QStringLiteral("SecurityBypassDlg"), cutUnsaid,
                 {QStringLiteral("Auto Bypass")});
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("LogicTopoPinSetupDlg"),
-                QStringLiteral("closed by its window while its save's write waits for an answer, it goes at once and "
-                               "says nothing of what was not written"),
-                {QStringLiteral("Modify Input Pins Configuration")});
         // A cell re-entered as shown whose Save of changed records sends
         // nothing for it and says "Success!".
         const QString cellDropped = QStringLiteral(
