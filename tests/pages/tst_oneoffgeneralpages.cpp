@@ -157,7 +157,7 @@ private slots:
         const QString title = QStringLiteral("Music Zone Address");
         QComboBox *rooms = comboIn(page.get(), title, 1);
         QCOMPARE(rooms->currentText(), QStringLiteral("Hall"));
-        rooms->setCurrentIndex(rooms->findText(QStringLiteral("Kitchen")));
+        PageFixture::pick(rooms, rooms->findText(QStringLiteral("Kitchen")));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         button(page.get(), title)->click();
         QVERIFY(waitIdle(page.get()));
@@ -180,7 +180,7 @@ private slots:
         auto page = readPage<GeneralTemplate16>(6020);
         const QString title = QStringLiteral("Music Zone Address");
         QComboBox *rooms = comboIn(page.get(), title, 1);
-        rooms->setCurrentIndex(rooms->findText(QStringLiteral("Kitchen")));
+        PageFixture::pick(rooms, rooms->findText(QStringLiteral("Kitchen")));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         button(page.get(), title)->click();
         QVERIFY(waitIdle(page.get()));
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(rooms->currentText(), QStringLiteral("Hall"));
         QLineEdit *comment = edits(page.get(), QStringLiteral("Device Comment")).at(0);
         const auto save = [&](const QString &text) {
-            comment->setText(text);
+            PageFixture::typeInto(comment, text);
             QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
             button(page.get(), QStringLiteral("Device Comment"))->click();
             waitIdle(page.get());
@@ -351,7 +351,7 @@ private slots:
             "select light_id,light_type,light_remark,subnet_id,device_id,channel,icon_name_of_light_on,"
             "icon_name_of_light_off,room_id from tbl_project_light order by light_id");
         QCOMPARE(save(QString()), QStringList{"The comment can not be empty!"});
-        rooms->setCurrentIndex(rooms->findText(QStringLiteral("Kitchen")));
+        PageFixture::pick(rooms, rooms->findText(QStringLiteral("Kitchen")));
         QCOMPARE(save(QStringLiteral("Dimmer")), QStringList{"Success!"});
         QCOMPARE(rows(lights), QStringLiteral("1|1|Other|1|9|1|||3\n2|1|Dimmer|1|2|1|||5"));
         QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before update on tbl_project_light "
@@ -360,7 +360,7 @@ private slots:
                  QStringList{"The comment was saved, but the project could not be updated!"});
         QCOMPARE(rows(lights), QStringLiteral("1|1|Other|1|9|1|||3\n2|1|Dimmer|1|2|1|||5"));
         workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
-        rooms->setCurrentIndex(0);
+        PageFixture::pick(rooms, 0);
         QCOMPARE(save(QString()), QStringList{"Success!"});
         QCOMPARE(rows(lights), QStringLiteral("1|1|Other|1|9|1|||3"));
     }

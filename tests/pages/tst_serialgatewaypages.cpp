@@ -505,18 +505,18 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_audio")));
         rs232 = hex("00 09 09 00 01");
         auto page = readPage("GeneralTemplate8", "Kez V2.05");
-        page->zoneCombo()->QComboBox::setCurrentIndex(1);
-        page->roomCombo()->QComboBox::setCurrentIndex(page->roomCombo()->findText(QStringLiteral("Kitchen")));
+        PageFixture::pick(page->zoneCombo(), 1);
+        PageFixture::pick(page->roomCombo(), page->roomCombo()->findText(QStringLiteral("Kitchen")));
         button(page.get(), "RS232 Parameter")->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(PageFixture::sqliteRows(
                      QStringLiteral("select room_id,zone_no,zone_subnet_id,zone_device_id from tbl_project_audio")),
                  QStringLiteral("3|2|1|2"));
-        page->zoneCombo()->QComboBox::setCurrentIndex(0);
+        PageFixture::pick(page->zoneCombo(), 0);
         QCOMPARE(page->roomCombo()->currentText(), QStringLiteral("N/A"));
-        page->zoneCombo()->QComboBox::setCurrentIndex(1);
+        PageFixture::pick(page->zoneCombo(), 1);
         QCOMPARE(page->roomCombo()->currentText(), QStringLiteral("Kitchen"));
-        page->roomCombo()->QComboBox::setCurrentIndex(0);
+        PageFixture::pick(page->roomCombo(), 0);
         button(page.get(), "RS232 Parameter")->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select count(*) from tbl_project_audio")), QStringLiteral("0"));
