@@ -2473,6 +2473,15 @@ void Runner::userHands()
                                 QStringLiteral("an empty text typed back takes no keystroke"));
                     return false;
                 }
+                // A room is the project's, not the device's: its Save writes
+                // the project rows, which the project-row steps compare.
+                auto *grid = cell ? qobject_cast<QTableWidget *>(field) : nullptr;
+                const QTableWidgetItem *header = grid ? grid->horizontalHeaderItem(cellPlace.column) : nullptr;
+                if (header && header->text().contains(QStringLiteral("Room"), Qt::CaseInsensitive)) {
+                    notCompared(page, check + QStringLiteral(" of ") + pressed.group,
+                                QStringLiteral("a room cell holds no byte of the device's records"));
+                    return false;
+                }
                 if (!checks(page, check, pressed.group))
                     return false;
                 // A widget whose own change sends nothing either is no value
