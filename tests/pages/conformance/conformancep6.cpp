@@ -343,7 +343,8 @@ QString p6Steps(const QMap<QString, int> &steps)
     QStringList done;
     for (const QString &step :
          {QStringLiteral("selectors"), QStringLiteral("page-selectors"), QStringLiteral("closes"),
-          QStringLiteral("project-rows"), QStringLiteral("gone-by-read"), QStringLiteral("rows-kept"),
+          QStringLiteral("project-rows"), QStringLiteral("gone-by-read"), QStringLiteral("unnamed-codes"),
+          QStringLiteral("rows-kept"),
           QStringLiteral("marks-after-save")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));
@@ -822,6 +823,29 @@ void Runner::projectRows()
         QVERIFY2(one.size() <= 1 || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
                  qPrintable(QStringLiteral("%1, one edit: %2 rows of %3 changed: %4")
                                 .arg(pressed.group).arg(one.size()).arg(table, one.join(QStringLiteral("; ")))));
+    }
+    // The device then holds a code the page cannot name: its read leaves
+    // every row that stands.
+    for (const UnnamedCode &code : unnamedCodes(page)) {
+        int read = 0;
+        while (read < row.reads.size() && row.reads.at(read).operation != code.operation)
+            ++read;
+        QVERIFY2(read < row.reads.size(), "the unnamed code's read is none of the row's");
+        device->setByte(read, code.offset, code.code);
+        const auto standing = projectRowsIn(row.projectTables);
+        QVERIFY(readAll(shown.get(), row));
+        QStringList gone;
+        QStringList byRead = readBeyondDevice(page, Pattern(pattern), row.projectTables, standing,
+                                              projectRowsIn(row.projectTables), &gone);
+        byRead << gone;
+        QVERIFY2(byRead.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
+                 qPrintable(QStringLiteral("%1, read of code %2 at %3/%4: project rows %5")
+                                .arg(pressed.group)
+                                .arg(code.code)
+                                .arg(code.operation, 4, 16, QLatin1Char('0'))
+                                .arg(code.offset)
+                                .arg(byRead.join(QStringLiteral("; ")))));
+        steps[page][QStringLiteral("unnamed-codes")] += 1;
     }
     steps[page][QStringLiteral("project-rows")] += rows;
     pendingRecords = rows;

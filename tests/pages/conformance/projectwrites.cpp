@@ -161,6 +161,14 @@ QVector<ReadFollows> readFollows(const QString &pageClass)
     return out;
 }
 
+QVector<UnnamedCode> unnamedCodes(const QString &pageClass)
+{
+    // Mode 7: no mode of the page's, shown "None".
+    if (matches("DigitalOutputTemplate9", pageClass))
+        return {{0xA10D, 0, 7}};
+    return {};
+}
+
 bool ofPagesDevice(const QString &subnet, const QString &device)
 {
     return subnet == QLatin1String("1") && device == QLatin1String("2");

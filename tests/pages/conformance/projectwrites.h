@@ -50,6 +50,16 @@ struct ReadFollows
 };
 QVector<ReadFollows> readFollows(const QString &pageClass);
 
+// A code the page cannot name, set in a read's record once the page's rows
+// stand: the read after it leaves every row as it stands.
+struct UnnamedCode
+{
+    quint16 operation;
+    int offset;
+    uchar code;
+};
+QVector<UnnamedCode> unnamedCodes(const QString &pageClass);
+
 // The page's device, whose rows alone a read may remove.
 bool ofPagesDevice(const QString &subnet, const QString &device);
 
