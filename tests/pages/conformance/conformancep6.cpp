@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -236,13 +237,115 @@ QStringList tablesChanged(const QStringList &tables, const QMap<QString, QMap<qi
     return changed;
 }
 
+// A row as projectRowsIn writes it, by column (column names are plain
+// identifiers, so a comma in a value does not split it).
+QMap<QString, QString> columnsOf(const QString &row)
+{
+    QMap<QString, QString> out;
+    for (const QString &one : row.split(QRegularExpression(QStringLiteral(",(?=[a-z_0-9]+=)")))) {
+        const int at = one.indexOf(QLatin1Char('='));
+        out.insert(one.left(at), one.mid(at + 1));
+    }
+    return out;
+}
+
+// Project tables as a case found them, put back however it ends, so no
+// other case opens a page over its rows.
+class ProjectTablesKept
+{
+public:
+    ProjectTablesKept()
+    {
+        QSqlQuery query = workDatabase.execQuery(QStringLiteral(
+            "select name from sqlite_master where type='table' and (name like 'tbl_project_%' or name='sqlite_sequence')"));
+        while (query.next())
+            tables << query.value(0).toString();
+        for (const QString &table : qAsConst(tables))
+            workDatabase.execDML(QStringLiteral("create temp table kez_kept_%1 as select * from %1").arg(table));
+    }
+    ~ProjectTablesKept()
+    {
+        for (const QString &table : qAsConst(tables)) {
+            if (!workDatabase.execDML(QStringLiteral("delete from %1").arg(table))
+                || !workDatabase.execDML(QStringLiteral("insert into %1 select * from kez_kept_%1").arg(table)))
+                qWarning("project table %s not put back", qPrintable(table));
+            workDatabase.execDML(QStringLiteral("drop table kez_kept_%1").arg(table));
+        }
+    }
+
+private:
+    QStringList tables;
+};
+
+// What a read did to the rows beyond what it may: a column changed that is
+// not one the page takes from the device (an id, an app editor's column are
+// never), a row gone that is not the page's device's over the pattern that
+// shows its thing absent, a row added but over the pattern that shows things
+// the project lacks, rows gone and added in one table. The rows it removed
+// as it may, with why, go to gone.
+QStringList readBeyondDevice(const QString &pageClass, Pattern pattern, const QStringList &tables,
+                             const QMap<QString, QMap<qint64, QString>> &was,
+                             const QMap<QString, QMap<qint64, QString>> &now, QStringList *gone)
+{
+    const QVector<ReadFollows> follows = readFollows(pageClass);
+    QStringList out;
+    for (const QString &table : tables) {
+        ReadFollows takes;
+        for (const ReadFollows &one : follows) {
+            if (one.table == table)
+                takes = one;
+        }
+        QStringList never{QStringLiteral("id")};
+        if (const AppEditorColumns *own = appEditorColumns(table))
+            never << own->number << own->integers << own->texts;
+        const QMap<qint64, QString> before = was.value(table);
+        const QMap<qint64, QString> after = now.value(table);
+        int removed = 0;
+        int added = 0;
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            const QMap<QString, QString> columns = columnsOf(it.value());
+            if (!after.contains(it.key())) {
+                ++removed;
+                if (takes.goneOver.contains(pattern)
+                    && ofPagesDevice(columns.value(QStringLiteral("subnet_id")), columns.value(QStringLiteral("device_id"))))
+                    *gone << QStringLiteral("a %1 row removed by the read over %2: %3")
+                                 .arg(table, patternName(pattern), takes.goneBecause);
+                else
+                    out << table + QStringLiteral(" gone: ") + it.value();
+                continue;
+            }
+            const QMap<QString, QString> read = columnsOf(after.value(it.key()));
+            for (auto column = columns.cbegin(); column != columns.cend(); ++column) {
+                const QString value = read.value(column.key());
+                if (value != column.value()
+                    && (never.contains(column.key()) || !takes.deviceColumns.contains(column.key())))
+                    out << QStringLiteral("%1 changed %2: %3 -> %4 in %5")
+                               .arg(table, column.key(), column.value(), value, it.value());
+            }
+        }
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (before.contains(it.key()))
+                continue;
+            ++added;
+            if (!takes.addedOver.contains(pattern))
+                out << table + QStringLiteral(" new: ") + it.value();
+        }
+        if (removed > 0 && added > 0)
+            out << QStringLiteral("%1: %2 rows deleted and %3 inserted again").arg(table).arg(removed).arg(added);
+    }
+    return out;
+}
+
 } // namespace
 
 QString p6Steps(const QMap<QString, int> &steps)
 {
     QStringList done;
-    for (const QString &step : {QStringLiteral("selectors"), QStringLiteral("page-selectors"), QStringLiteral("closes"),
-                                 QStringLiteral("project-rows"), QStringLiteral("rows-kept"), QStringLiteral("marks-after-save")}) {
+    for (const QString &step :
+         {QStringLiteral("selectors"), QStringLiteral("page-selectors"), QStringLiteral("closes"),
+          QStringLiteral("project-rows"), QStringLiteral("gone-by-read"), QStringLiteral("unnamed-codes"),
+          QStringLiteral("rows-kept"),
+          QStringLiteral("marks-after-save")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));
     }
@@ -649,6 +752,7 @@ void Runner::projectRows()
     const Save &pressed = row.saves.at(save);
     pendingClass = page;
     pending = QStringLiteral("P6");
+    const ProjectTablesKept restored;
     for (const QString &table : row.projectTables)
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
     OpenPage shown = begin(row, Pattern(pattern), Opening::Unread);
@@ -671,10 +775,16 @@ void Runner::projectRows()
     untouched.before = nullptr;
     const auto asRead = projectRowsIn(row.projectTables);
     if (row.seedProject) {
-        const QStringList byRead = tablesChanged(row.projectTables, seeded, asRead);
+        QStringList gone;
+        const QStringList byRead =
+            readBeyondDevice(page, Pattern(pattern), row.projectTables, seeded, asRead, &gone);
         QVERIFY2(byRead.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
                  qPrintable(QStringLiteral("%1, read: project rows %2")
                                 .arg(pressed.group, byRead.join(QStringLiteral("; ")))));
+        for (const QString &why : qAsConst(gone))
+            notCompared(page, QStringLiteral("P6 project rows of ") + pressed.group, why);
+        if (!gone.isEmpty())
+            steps[page][QStringLiteral("gone-by-read")] += gone.size();
     }
     int rows = 0;
     for (const auto &table : asRead)
@@ -713,6 +823,29 @@ void Runner::projectRows()
         QVERIFY2(one.size() <= 1 || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
                  qPrintable(QStringLiteral("%1, one edit: %2 rows of %3 changed: %4")
                                 .arg(pressed.group).arg(one.size()).arg(table, one.join(QStringLiteral("; ")))));
+    }
+    // The device then holds a code the page cannot name: its read leaves
+    // every row that stands.
+    for (const UnnamedCode &code : unnamedCodes(page)) {
+        int read = 0;
+        while (read < row.reads.size() && row.reads.at(read).operation != code.operation)
+            ++read;
+        QVERIFY2(read < row.reads.size(), "the unnamed code's read is none of the row's");
+        device->setByte(read, code.offset, code.code);
+        const auto standing = projectRowsIn(row.projectTables);
+        QVERIFY(readAll(shown.get(), row));
+        QStringList gone;
+        QStringList byRead = readBeyondDevice(page, Pattern(pattern), row.projectTables, standing,
+                                              projectRowsIn(row.projectTables), &gone);
+        byRead << gone;
+        QVERIFY2(byRead.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
+                 qPrintable(QStringLiteral("%1, read of code %2 at %3/%4: project rows %5")
+                                .arg(pressed.group)
+                                .arg(code.code)
+                                .arg(code.operation, 4, 16, QLatin1Char('0'))
+                                .arg(code.offset)
+                                .arg(byRead.join(QStringLiteral("; ")))));
+        steps[page][QStringLiteral("unnamed-codes")] += 1;
     }
     steps[page][QStringLiteral("project-rows")] += rows;
     pendingRecords = rows;
@@ -796,11 +929,7 @@ void recordSaveCases(const QVector<Row> &rows, const char *suffix, const std::fu
 // A column's value in a row as projectRowsIn writes it.
 QString columnIn(const QString &row, const QString &column)
 {
-    for (const QString &one : row.split(QLatin1Char(','))) {
-        if (one.startsWith(column + QLatin1Char('=')))
-            return one.mid(column.size() + 1);
-    }
-    return QString();
+    return columnsOf(row).value(column);
 }
 
 } // namespace
@@ -829,6 +958,7 @@ void Runner::projectRowsKept()
     pendingClass = page;
     pending = QStringLiteral("P6");
     const QStringList tables = keptTables(row);
+    const ProjectTablesKept restored;
     for (const QString &table : tables + QStringList{QStringLiteral("tbl_project_room")})
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
     // Rooms to pick, unless the row seeds its own.
@@ -883,9 +1013,12 @@ void Runner::projectRowsKept()
     QVERIFY(readAll(shown.get(), row, &said));
     const bool checked = checks(page, QStringLiteral("P6 project rows"), pressed.group);
     const auto asRead = projectRowsIn(tables);
-    const QStringList byRead = tablesChanged(tables, edited, asRead);
+    QStringList gone;
+    const QStringList byRead = readBeyondDevice(page, p6Pattern, tables, edited, asRead, &gone);
     QVERIFY2(byRead.isEmpty() || !checked,
              qPrintable(QStringLiteral("%1, read: project rows %2").arg(pressed.group, byRead.join(QStringLiteral("; ")))));
+    for (const QString &why : qAsConst(gone))
+        notCompared(page, step, why);
     if (pressed.before) {
         pressed.before(shown.get());
         PageFixture::waitIdle(shown.get());

@@ -87,9 +87,46 @@ const QVector<AppEditorColumns> &columns()
     return list;
 }
 
-bool matches(const Writes &one, const QString &pageClass)
+struct ReadsOf
 {
-    return QRegularExpression(QStringLiteral("^(%1)$").arg(QLatin1String(one.pageClass))).match(pageClass).hasMatch();
+    const char *pageClass;
+    QVector<ReadFollows> tables;
+};
+
+// By the class's whole name: what its read takes from the device.
+const QVector<ReadsOf> &reads()
+{
+    static const QVector<ReadsOf> list = {
+        // The AC status widget keeps the row's live state; an AC whose
+        // enable flag reads 0 is no longer the device's.
+        {"AirConditionerTemplate[1-6]|AirConditionerTemplate9",
+         {{ac,
+           {"status", "mode", "speed", "current_temperature", "current_cool_temperature", "current_heat_temperature",
+            "current_auto_temperature", "current_dry_temperature", "temperature_unit", "function", "high_limit",
+            "low_limit", "room_temperature", "room_temperature_type", "original_type"},
+           {Pattern::Zeros},
+           QStringLiteral("the AC's enable flag reads 0")}}},
+        // A ready code whose enable flag reads 0 is no longer the device's.
+        {"IREmitterTemplate[12]",
+         {{ac, {}, {Pattern::Zeros}, QStringLiteral("the AC code's enable flag reads 0")},
+          {universalSwitch, {}, {Pattern::Zeros}, QStringLiteral("the code's enable flag reads 0")},
+          {remote, {}, {Pattern::Zeros}, QStringLiteral("the code's enable flag reads 0")}}},
+        // The comment is the page's own; an empty one is no area or scene
+        // of the device's, a named one has a row.
+        {"AreaCommentDlg",
+         {{area, {"area_remark"}, {Pattern::Zeros}, QStringLiteral("the device's area has no name")}}},
+        {"SceneCommentDlg",
+         {{area, {"area_remark"}, {Pattern::Zeros}, QStringLiteral("the device's area has no name"), {Pattern::Odd},
+           QStringLiteral("the device names areas the project has no row of")},
+          {scene, {"scene_remark"}, {Pattern::Zeros}, QStringLiteral("the device's scene has no name"),
+           {Pattern::Odd}, QStringLiteral("the device names scenes the project has no row of")}}},
+    };
+    return list;
+}
+
+bool matches(const char *classes, const QString &pageClass)
+{
+    return QRegularExpression(QStringLiteral("^(%1)$").arg(QLatin1String(classes))).match(pageClass).hasMatch();
 }
 
 } // namespace
@@ -104,7 +141,7 @@ QStringList projectTablesWrittenBy(const QString &pageClass)
 {
     QStringList out;
     for (const Writes &one : writes()) {
-        if (matches(one, pageClass)) {
+        if (matches(one.pageClass, pageClass)) {
             for (const QString &table : one.tables) {
                 if (!out.contains(table))
                     out << table;
@@ -112,6 +149,29 @@ QStringList projectTablesWrittenBy(const QString &pageClass)
         }
     }
     return out;
+}
+
+QVector<ReadFollows> readFollows(const QString &pageClass)
+{
+    QVector<ReadFollows> out;
+    for (const ReadsOf &one : reads()) {
+        if (matches(one.pageClass, pageClass))
+            out << one.tables;
+    }
+    return out;
+}
+
+QVector<UnnamedCode> unnamedCodes(const QString &pageClass)
+{
+    // Mode 7: no mode of the page's, shown "None".
+    if (matches("DigitalOutputTemplate9", pageClass))
+        return {{0xA10D, 0, 7}};
+    return {};
+}
+
+bool ofPagesDevice(const QString &subnet, const QString &device)
+{
+    return subnet == QLatin1String("1") && device == QLatin1String("2");
 }
 
 const AppEditorColumns *appEditorColumns(const QString &table)

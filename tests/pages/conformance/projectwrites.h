@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conformancedevice.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -31,5 +33,34 @@ const AppEditorColumns *appEditorColumns(const QString &table);
 // the lowest free, its number above any page's allocator, its own columns
 // set, and a mood step naming it. False when a statement failed.
 bool editAsTheAppEditor(const QStringList &tables);
+
+// What a page's read may do to a table's rows, beside leaving them: set the
+// page's own columns to what the device holds, remove a row of the page's
+// device over the pattern that shows its thing absent there, add rows over
+// the pattern that shows things the project has none of. Ids and the app
+// editor's columns never change on a read.
+struct ReadFollows
+{
+    QString table;
+    QStringList deviceColumns;
+    QVector<Pattern> goneOver;
+    QString goneBecause;
+    QVector<Pattern> addedOver;
+    QString addedBecause;
+};
+QVector<ReadFollows> readFollows(const QString &pageClass);
+
+// A code the page cannot name, set in a read's record once the page's rows
+// stand: the read after it leaves every row as it stands.
+struct UnnamedCode
+{
+    quint16 operation;
+    int offset;
+    uchar code;
+};
+QVector<UnnamedCode> unnamedCodes(const QString &pageClass);
+
+// The page's device, whose rows alone a read may remove.
+bool ofPagesDevice(const QString &subnet, const QString &device);
 
 } // namespace Conformance
