@@ -156,6 +156,11 @@ Outcome put(const ProjectRow &row)
     return setOwned(row) ? Outcome::Found : Outcome::Failed;
 }
 
+bool update(const ProjectRow &row)
+{
+    return setOwned(row);
+}
+
 bool remove(const ProjectRow &row)
 {
     return workDatabase.execDML(QStringLiteral("delete from ") + row.table + row.where(), row.whereValues());

@@ -69,6 +69,10 @@ enum class Outcome { Failed, Found, Inserted };
 // stood at the new number is another thing's that the device replaced, and
 // goes).
 Outcome put(const ProjectRow &row);
+// The key's rows take their owned columns in place, where they differ; a
+// key that names no row is left so (a device's live status, which never
+// makes a row of its own).
+bool update(const ProjectRow &row);
 // Every row of the key goes: the device no longer has the thing.
 bool remove(const ProjectRow &row);
 // Whether the key names a row.

@@ -5,6 +5,7 @@
 #include "busframes.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "projectrowwriter.h"
 #include "threadwidgets.h"
 
 #include <QEvent>
@@ -13,6 +14,16 @@
 #include <cstring>
 
 namespace {
+
+// A room's AC row of the project (its places 0 and 1), by the unit's address.
+ProjectRow acRow(int subnet, int device, int channel)
+{
+    return ProjectRow(QStringLiteral("tbl_project_air_conditioner"))
+        .key(QStringLiteral("subnet_id"), subnet)
+        .key(QStringLiteral("device_id"), device)
+        .key(QStringLiteral("channel"), channel)
+        .keyClause(QStringLiteral(" and air_conditioner_no<=1"));
+}
 
 const char *const buttonSheet = "QLabel{border-image:url(:/myImages/png/ac/btn_bg.png);}";
 
@@ -329,12 +340,17 @@ void AcWidgetBase::parseStatusBlock(const uchar *block)
 void AcWidgetBase::takeStatusBlock(const uchar *block, int subnet, int device, int channel)
 {
     parseStatusBlock(block);
-    receiveDatabase.execDML(
-        QStringLiteral("update tbl_project_air_conditioner set status=?,mode=?,speed=?,current_cool_temperature=?,"
-                       "current_heat_temperature=?,current_auto_temperature=?,current_dry_temperature=?,"
-                       "room_temperature=? where subnet_id=? and device_id=? and channel=? and air_conditioner_no<=1"),
-        {status.power, status.mode, status.fanSpeed, status.coolSetPoint, status.heatSetPoint, status.autoSetPoint,
-         status.drySetPoint, status.roomTemperature, subnet, device, channel});
+    // The unit's live status, in its row of the project when it has one.
+    const ProjectRow row = acRow(subnet, device, channel)
+                               .owned(QStringLiteral("status"), status.power)
+                               .owned(QStringLiteral("mode"), status.mode)
+                               .owned(QStringLiteral("speed"), status.fanSpeed)
+                               .owned(QStringLiteral("current_cool_temperature"), status.coolSetPoint)
+                               .owned(QStringLiteral("current_heat_temperature"), status.heatSetPoint)
+                               .owned(QStringLiteral("current_auto_temperature"), status.autoSetPoint)
+                               .owned(QStringLiteral("current_dry_temperature"), status.drySetPoint)
+                               .owned(QStringLiteral("room_temperature"), status.roomTemperature);
+    ProjectRowWriter::write([&] { return ProjectRowWriter::update(row); });
     updateDisplay();
 }
 
@@ -418,11 +434,13 @@ bool AirConditioner::readControllerStatus()
     const QString function = acFunctionText(status);
     const QString high = acHighLimitText(status);
     const QString low = acLowLimitText(status);
-    workDatabase.execDML(
-        QStringLiteral("update tbl_project_air_conditioner set temperature_unit=?,function=?,high_limit=?,"
-                       "low_limit=?,original_type=? where subnet_id=? and device_id=? and channel=? and "
-                       "air_conditioner_no<=1"),
-        {status.temperatureUnit, function, high, low, unitType, targetSubnet, targetDevice, unitNumber + 1});
+    const ProjectRow row = acRow(targetSubnet, targetDevice, unitNumber + 1)
+                               .owned(QStringLiteral("temperature_unit"), status.temperatureUnit)
+                               .owned(QStringLiteral("function"), function)
+                               .owned(QStringLiteral("high_limit"), high)
+                               .owned(QStringLiteral("low_limit"), low)
+                               .owned(QStringLiteral("original_type"), unitType);
+    ProjectRowWriter::write([&] { return ProjectRowWriter::update(row); });
 
     if (!exchange(targetSubnet, targetDevice, 0xE0EC, unitContent, 0, 3, 2000, -1, reply))
         return false;

@@ -5,6 +5,7 @@
 #include "busframes.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "projectrowwriter.h"
 #include "threadwidgets.h"
 
 #include <QEvent>
@@ -19,12 +20,21 @@ constexpr uchar itemPanelFloorHeating = 0x2E;   // "Panel FH x": zone, sub-item,
 constexpr uchar subItemPower = 0x03;
 constexpr uchar subItemSetPoint = 0x04;
 
-const QString statusStatement = QStringLiteral(
-    "update tbl_project_air_conditioner set status=? where subnet_id=? and device_id=? and channel=? and "
-    "air_conditioner_no>1");
-const QString setPointStatement = QStringLiteral(
-    "update tbl_project_air_conditioner set current_temperature=? where subnet_id=? and device_id=? and channel=? "
-    "and air_conditioner_no>1");
+// A floor heat's row of the project (a room's places 2 and 3), by the zone's address.
+ProjectRow floorHeatRow(int subnet, int device, int channel)
+{
+    return ProjectRow(QStringLiteral("tbl_project_air_conditioner"))
+        .key(QStringLiteral("subnet_id"), subnet)
+        .key(QStringLiteral("device_id"), device)
+        .key(QStringLiteral("channel"), channel)
+        .keyClause(QStringLiteral(" and air_conditioner_no>1"));
+}
+
+// What the device reports goes into the zone's row when the project has one.
+void keepLiveStatus(const ProjectRow &row)
+{
+    ProjectRowWriter::write([&] { return ProjectRowWriter::update(row); });
+}
 
 } // namespace
 
@@ -109,11 +119,12 @@ bool FloorHeater::readSettings()
     status.heatLow = uchar(reply.at(statusAt + 1));
     status.heatHigh = uchar(reply.at(statusAt + 2));
 
-    workDatabase.execDML(
-        QStringLiteral("update tbl_project_air_conditioner set function=?,high_limit=?,low_limit=?,original_type=? "
-                       "where subnet_id=? and device_id=? and channel=? and air_conditioner_no>1"),
-        {QStringLiteral("0"), QString::number(status.heatHigh), QString::number(status.heatLow), unitType,
-         targetSubnet, targetDevice, zone + 1});
+    // The zone's live limits, in its floor-heat row of the project when it has one.
+    keepLiveStatus(floorHeatRow(targetSubnet, targetDevice, zone + 1)
+                               .owned(QStringLiteral("function"), QStringLiteral("0"))
+                               .owned(QStringLiteral("high_limit"), QString::number(status.heatHigh))
+                               .owned(QStringLiteral("low_limit"), QString::number(status.heatLow))
+                               .owned(QStringLiteral("original_type"), unitType));
 
     if (!busSocket.sendAndWait(uchar(11 + zoneContent.size()), 0x1944, uchar(targetSubnet), uchar(targetDevice),
                                zoneBytes, uint(zoneContent.size()), echo, 3, 2000, -1))
@@ -237,11 +248,11 @@ void FloorHeater::dataIsComming(QByteArray recv_data, QHostAddress addr)
         if (start < 0 || contentLength < start + 8)
             return;
         parseStatusBlock(content + start);
-        receiveDatabase.execDML(
-            QStringLiteral("update tbl_project_air_conditioner set status=?,current_temperature=?,temperature_unit=?,"
-                           "room_temperature=? where subnet_id=? and device_id=? and channel=? and "
-                           "air_conditioner_no>1"),
-            {status.power, status.heatSetPoint, status.temperatureUnit, status.roomTemperature, subnet, device, row});
+        keepLiveStatus(floorHeatRow(subnet, device, row)
+                           .owned(QStringLiteral("status"), status.power)
+                           .owned(QStringLiteral("current_temperature"), status.heatSetPoint)
+                           .owned(QStringLiteral("temperature_unit"), status.temperatureUnit)
+                           .owned(QStringLiteral("room_temperature"), status.roomTemperature));
         updateDisplay();
         return;
     }
@@ -252,10 +263,11 @@ void FloorHeater::dataIsComming(QByteArray recv_data, QHostAddress addr)
             return;
         if (content[2] == subItemPower) {
             status.power = content[3];
-            receiveDatabase.execDML(statusStatement, {status.power, subnet, device, content[1]});
+            keepLiveStatus(floorHeatRow(subnet, device, content[1]).owned(QStringLiteral("status"), status.power));
         } else if (content[2] == subItemSetPoint) {
             status.heatSetPoint = content[3];
-            receiveDatabase.execDML(setPointStatement, {status.heatSetPoint, subnet, device, content[1]});
+            keepLiveStatus(
+                floorHeatRow(subnet, device, content[1]).owned(QStringLiteral("current_temperature"), status.heatSetPoint));
         } else {
             return;
         }
@@ -264,10 +276,10 @@ void FloorHeater::dataIsComming(QByteArray recv_data, QHostAddress addr)
             return;
         if (content[0] == itemFloorHeatingPower) {
             status.power = content[1];
-            receiveDatabase.execDML(statusStatement, {status.power, subnet, device, 1});
+            keepLiveStatus(floorHeatRow(subnet, device, 1).owned(QStringLiteral("status"), status.power));
         } else if (content[0] == itemFloorHeatingSetpoint) {
             status.heatSetPoint = content[1];
-            receiveDatabase.execDML(setPointStatement, {status.heatSetPoint, subnet, device, 1});
+            keepLiveStatus(floorHeatRow(subnet, device, 1).owned(QStringLiteral("current_temperature"), status.heatSetPoint));
         } else {
             return;
         }
