@@ -5,7 +5,7 @@
 #include "busframes.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
-#include "projectrowwriter.h"
+#include "acprojectrow.h"
 #include "threadwidgets.h"
 
 #include <QEvent>
@@ -14,16 +14,6 @@
 #include <cstring>
 
 namespace {
-
-// A room's AC row of the project (its places 0 and 1), by the unit's address.
-ProjectRow acRow(int subnet, int device, int channel)
-{
-    return ProjectRow(QStringLiteral("tbl_project_air_conditioner"))
-        .key(QStringLiteral("subnet_id"), subnet)
-        .key(QStringLiteral("device_id"), device)
-        .key(QStringLiteral("channel"), channel)
-        .keyClause(QStringLiteral(" and air_conditioner_no<=1"));
-}
 
 const char *const buttonSheet = "QLabel{border-image:url(:/myImages/png/ac/btn_bg.png);}";
 
@@ -341,7 +331,7 @@ void AcWidgetBase::takeStatusBlock(const uchar *block, int subnet, int device, i
 {
     parseStatusBlock(block);
     // The unit's live status, in its row of the project when it has one.
-    const ProjectRow row = acRow(subnet, device, channel)
+    const ProjectRow row = airConditionerRow(subnet, device, channel)
                                .owned(QStringLiteral("status"), status.power)
                                .owned(QStringLiteral("mode"), status.mode)
                                .owned(QStringLiteral("speed"), status.fanSpeed)
@@ -434,7 +424,7 @@ bool AirConditioner::readControllerStatus()
     const QString function = acFunctionText(status);
     const QString high = acHighLimitText(status);
     const QString low = acLowLimitText(status);
-    const ProjectRow row = acRow(targetSubnet, targetDevice, unitNumber + 1)
+    const ProjectRow row = airConditionerRow(targetSubnet, targetDevice, unitNumber + 1)
                                .owned(QStringLiteral("temperature_unit"), status.temperatureUnit)
                                .owned(QStringLiteral("function"), function)
                                .owned(QStringLiteral("high_limit"), high)

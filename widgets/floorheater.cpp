@@ -5,7 +5,7 @@
 #include "busframes.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
-#include "projectrowwriter.h"
+#include "acprojectrow.h"
 #include "threadwidgets.h"
 
 #include <QEvent>
@@ -19,16 +19,6 @@ constexpr uchar itemFloorHeatingSetpoint = 0x18;
 constexpr uchar itemPanelFloorHeating = 0x2E;   // "Panel FH x": zone, sub-item, value
 constexpr uchar subItemPower = 0x03;
 constexpr uchar subItemSetPoint = 0x04;
-
-// A floor heat's row of the project (a room's places 2 and 3), by the zone's address.
-ProjectRow floorHeatRow(int subnet, int device, int channel)
-{
-    return ProjectRow(QStringLiteral("tbl_project_air_conditioner"))
-        .key(QStringLiteral("subnet_id"), subnet)
-        .key(QStringLiteral("device_id"), device)
-        .key(QStringLiteral("channel"), channel)
-        .keyClause(QStringLiteral(" and air_conditioner_no>1"));
-}
 
 // What the device reports goes into the zone's row when the project has one.
 void keepLiveStatus(const ProjectRow &row)

@@ -1,5 +1,6 @@
 #include "acprojectrecord.h"
 
+#include "acprojectrow.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "projectids.h"
@@ -63,33 +64,13 @@ bool AcProjectRecord::rewrite(int roomId, bool enabled, const QString &name, boo
         const QVariantList key{subnetId, deviceId, channel};
         if (!queryExists(select, key) || queryInt(select, QStringLiteral("room_id"), key) != roomId)
             ac.owned(place, nextFreeAirConditionerNo(roomId));
-        ac.fresh(QStringLiteral("air_conditioner_type"), 0)
-            .fresh(QStringLiteral("remark"), name)
-            .fresh(QStringLiteral("status"), status.power)
-            .fresh(QStringLiteral("mode"), status.mode)
-            .fresh(QStringLiteral("speed"), status.fanSpeed)
-            .fresh(QStringLiteral("current_temperature"), 0)
-            .fresh(QStringLiteral("current_cool_temperature"), status.coolSetPoint)
-            .fresh(QStringLiteral("current_heat_temperature"), status.heatSetPoint)
-            .fresh(QStringLiteral("current_auto_temperature"), status.autoSetPoint)
-            .fresh(QStringLiteral("current_dry_temperature"), status.drySetPoint)
-            .fresh(QStringLiteral("temperature_unit"), status.temperatureUnit)
-            .fresh(QStringLiteral("function"), acFunctionText(status))
-            .fresh(QStringLiteral("high_limit"), acHighLimitText(status))
-            .fresh(QStringLiteral("low_limit"), acLowLimitText(status))
-            .fresh(QStringLiteral("room_temperature"), status.roomTemperature)
-            .fresh(QStringLiteral("room_temperature_type"), 0)
-            .fresh(QStringLiteral("original_type"), deviceType)
-            .fresh(QStringLiteral("version"), QString());
+        ac.fresh(QStringLiteral("remark"), name);
+        withAcStart(ac, status, deviceType);
         return ProjectRowWriter::put(ac) != ProjectRowWriter::Outcome::Failed;
     });
 }
 
 ProjectRow AcProjectRecord::row() const
 {
-    return ProjectRow(QStringLiteral("tbl_project_air_conditioner"))
-        .key(QStringLiteral("subnet_id"), subnetId)
-        .key(QStringLiteral("device_id"), deviceId)
-        .key(QStringLiteral("channel"), channel)
-        .keyClause(QStringLiteral(" and air_conditioner_no<=1"));
+    return airConditionerRow(subnetId, deviceId, channel);
 }

@@ -1,5 +1,6 @@
 #include "zigbeeprojectrows.h"
 
+#include "acprojectrow.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "projectids.h"
@@ -206,25 +207,8 @@ bool saveAirConditioner(const AirConditionerRow &row)
         ac.keyClause(acPlaces);
         return ac;
     };
-    const AcStatus &s = row.status;
     ProjectRow put = airConditioner(row.newNumber);
-    put.fresh(QStringLiteral("air_conditioner_type"), 0)
-        .fresh(QStringLiteral("status"), s.power)
-        .fresh(QStringLiteral("mode"), s.mode)
-        .fresh(QStringLiteral("speed"), s.fanSpeed)
-        .fresh(QStringLiteral("current_temperature"), 0)
-        .fresh(QStringLiteral("current_cool_temperature"), s.coolSetPoint)
-        .fresh(QStringLiteral("current_heat_temperature"), s.heatSetPoint)
-        .fresh(QStringLiteral("current_auto_temperature"), s.autoSetPoint)
-        .fresh(QStringLiteral("current_dry_temperature"), s.drySetPoint)
-        .fresh(QStringLiteral("temperature_unit"), s.temperatureUnit)
-        .fresh(QStringLiteral("function"), acFunctionText(s))
-        .fresh(QStringLiteral("high_limit"), acHighLimitText(s))
-        .fresh(QStringLiteral("low_limit"), acLowLimitText(s))
-        .fresh(QStringLiteral("room_temperature"), s.roomTemperature)
-        .fresh(QStringLiteral("room_temperature_type"), 0)
-        .fresh(QStringLiteral("original_type"), row.deviceType)
-        .fresh(QStringLiteral("version"), QStringLiteral(""));
+    withAcStart(put, row.status, row.deviceType);
     const ProjectRow atOldNumber = airConditioner(row.oldNumber);
     return ProjectRowWriter::write([&] {
         // Moved to another room, the AC takes a free place of that room.
