@@ -120,13 +120,26 @@ bool insert(const ProjectRow &row)
                                 values);
 }
 
+// One statement for all owned columns, touching only rows where one of them
+// holds another value: a row already holding them all stays byte for byte.
 bool setOwned(const ProjectRow &row)
 {
+    if (row.ownedColumns.isEmpty())
+        return true;
+    QStringList sets;
+    QStringList differs;
+    QVariantList values;
+    QVariantList compared;
     for (const ProjectRow::Column &column : row.ownedColumns) {
-        if (!workDatabase.setWhereDiffers(row.table, column.first, column.second, row.where(), row.whereValues()))
-            return false;
+        sets << column.first + QStringLiteral("=?");
+        differs << column.first + QStringLiteral(" is not ?");
+        values << column.second;
+        compared << column.second;
     }
-    return true;
+    return workDatabase.execDML(QStringLiteral("update ") + row.table + QStringLiteral(" set ")
+                                    + sets.join(QLatin1Char(',')) + row.where() + QStringLiteral(" and (")
+                                    + differs.join(QStringLiteral(" or ")) + QLatin1Char(')'),
+                                values + row.whereValues() + compared);
 }
 
 } // namespace
