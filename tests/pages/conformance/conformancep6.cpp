@@ -345,7 +345,7 @@ QString p6Steps(const QMap<QString, int> &steps)
          {QStringLiteral("selectors"), QStringLiteral("page-selectors"), QStringLiteral("closes"),
           QStringLiteral("project-rows"), QStringLiteral("gone-by-read"), QStringLiteral("unnamed-codes"),
           QStringLiteral("rows-kept"),
-          QStringLiteral("marks-after-save")}) {
+          QStringLiteral("marks-after-save"), QStringLiteral("saved-again")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));
     }
@@ -1180,10 +1180,11 @@ void Runner::marksAfterSave_data()
     recordSaveCases(suite.rows, "", [](const Row &) { return true; });
 }
 
-// After a good save of one edit, another tool changes what the device holds
-// and the page reads it again: an untouched Save sends what a page that
-// never saw the edit sends over those bytes (the edit's mark went with the
-// save, and with the read).
+// After a good save of one edit, an untouched Save sends the saved record
+// again (it is the baseline now), or nothing where the Save sends only what
+// changed. Then another tool changes what the device holds and the page reads
+// it again: an untouched Save sends what a page that never saw the edit sends
+// over those bytes (the edit's mark went with the save, and with the read).
 void Runner::marksAfterSave()
 {
     if (!QTest::currentDataTag())
@@ -1223,6 +1224,7 @@ void Runner::marksAfterSave()
     // The edit saved over all zeros, or all FF where that save is refused.
     OpenPage shown;
     QStringList said;
+    QStringList savedFirst;
     Pattern savedOver = Pattern::Zeros;
     for (const Pattern pattern : {Pattern::Zeros, Pattern::Ones}) {
         shown.reset();
@@ -1240,14 +1242,33 @@ void Runner::marksAfterSave()
         else if (box)
             edited = Parts::editSomething(box);
         const QStringList first = asText(press(shown.get(), untouched, &said));
-        if (edited && !first.isEmpty() && (said.contains(QStringLiteral("Success!")) || pressed.silentSuccess))
+        if (edited && !first.isEmpty() && (said.contains(QStringLiteral("Success!")) || pressed.silentSuccess)) {
+            savedFirst = first;
             break;
+        }
         shown.reset();
     }
     if (!shown) {
         notCompared(page, step, QStringLiteral("no edit of the group made a good save"));
         pendingRecords = 0;
         return;
+    }
+    // Right after the good save nothing on the page is the user's edit any
+    // more: a Save of changed records sends nothing, a Save of the whole
+    // record sends the saved one again.
+    {
+        if (pressed.before) {
+            pressed.before(shown.get());
+            PageFixture::waitIdle(shown.get());
+        }
+        QStringList againSaid;
+        const QStringList saved = onceEach(asText(press(shown.get(), untouched, &againSaid)));
+        const QStringList wanted = pressed.onlyChanged ? QStringList() : onceEach(savedFirst);
+        QVERIFY2(saved == wanted || !checks(page, QStringLiteral("P6 marks after a save"), pressed.group),
+                 qPrintable(QStringLiteral("%1: saved over %2, pressed again untouched it sends [%3] (said %5), wanted [%4]")
+                                .arg(step, patternName(savedOver), saved.join(", "), wanted.join(", "),
+                                     againSaid.join(QStringLiteral(" | ")))));
+        steps[page][QStringLiteral("saved-again")] += 1;
     }
     toOtherBytes();
     QVERIFY(readAll(shown.get(), row));
