@@ -127,6 +127,13 @@ private slots:
     void foreignReplies();
     void userHands_data();
     void userHands();
+    // P5 of each limit pair a row declares: moved inverted by the user's
+    // hands, and untouched over an inverted pair.
+    void pairsInOrder_data();
+    void pairsInOrder();
+    // P5 of each row's bus numbers: 255 typed into one is refused.
+    void busNumbersRefused_data();
+    void busNumbersRefused();
     void writingButtons_data();
     void writingButtons();
     void buttonsNamed_data();

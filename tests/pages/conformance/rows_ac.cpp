@@ -260,6 +260,9 @@ Row rangeDialog()
         PageFixture::step(moved, steps);
     };
     r.saves << pressed;
+    // The cool, heat and auto pairs, a low and a high slider each.
+    for (int low = 0; low < 6; low += 2)
+        r.pairs << temperaturePair(0, 1, low, low, low + 1);
     // The odd pattern: unit 0xEE (not 0: °F), cool low 0x5A and cool high
     // 0x7F, inside the Fahrenheit range 32 to 140.
     r.shows << Shown{group, QStringLiteral("label 90 °F")} << Shown{group, QStringLiteral("label 127 °F")};

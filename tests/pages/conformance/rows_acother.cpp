@@ -323,7 +323,16 @@ Row sensorMoodsDialog()
     for (int block = 1; block < 4; ++block)
         r.reads[block].showingNothing();
     r.reads[4].showing({ticksAt(2), choiceAt(3)});
+    // Each block's write carries the last block's switch and mood (bytes 2
+    // and 3 from the key): one value for all five.
+    pressed.carriedBytes = {2, 3};
     r.saves << pressed;
+    // The shown mood's sensors name a subnet and a device each.
+    Row::BusNumbers sensors;
+    for (int sensor = 0; sensor < 8; ++sensor)
+        sensors.offsets << 5 + 4 * sensor << 6 + 4 * sensor;
+    sensors.words = QStringLiteral("Please input subnet id and device id!");
+    r.busNumbers << sensors;
     // The odd pattern: the shown mood (byte 3, 0xC9: 10 or more, mood 1)
     // has sensor 1 at subnet 0x13, device 0x38, channel 0x5D.
     r.shows << Shown{group, QStringLiteral("edit 19")} << Shown{group, QStringLiteral("edit 56")}

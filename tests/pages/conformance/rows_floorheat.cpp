@@ -160,6 +160,10 @@ QVector<Row> floorHeatRows()
         if (r.pageClass != QLatin1String("FloorHeatTemplate3"))
             r.shows << Shown{slave, QStringLiteral("edit 202")} << Shown{status, paintedStatus};
     }
+    // The low and high limit keep their order (the high slider is the
+    // group's first): moved inverted, the range's Save is refused.
+    for (Row &r : rows)
+        r.pairs << temperaturePair(0, 1, r.pageClass == QLatin1String("FloorHeatTemplate3") ? 7 : 0, 1, 0);
     // The heater's name and room go to the project only.
     for (Row &r : rows)
         r.unread << Unread{select, QStringLiteral("Save"),
