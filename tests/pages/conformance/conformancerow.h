@@ -634,6 +634,8 @@ struct Row
         int read = 0;
         QVector<int> offsets;
         QString words;
+        // Bytes of the record held as well (a sensor's enable that shows its numbers).
+        QVector<ByteAt> with;
     };
     QVector<BusNumbers> busNumbers;
     // The writing buttons beyond the record Saves, and those that write no
@@ -665,6 +667,12 @@ struct Row
     // (the mode in which its channels have project rows picked and saved).
     std::function<void(MyDialog *page)> projectSetUp;
 };
+
+// Bus numbers of a Save, refused with the words the pages share.
+inline Row::BusNumbers busNumbersOf(int save, int read, const QVector<int> &offsets)
+{
+    return Row::BusNumbers{save, read, offsets, QStringLiteral("Please input subnet id and device id!"), {}};
+}
 
 // The rows, each naming its page's device combo as a selector, but those
 // of the classes without one (dialogs, pages of one device).

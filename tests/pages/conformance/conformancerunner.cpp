@@ -3504,6 +3504,8 @@ void Runner::busNumbersRefused()
     // Over the zeros record each number holds a value of its own (100 on),
     // by which its line edit is found.
     OpenPage shown = begin(row, Pattern::Zeros, Opening::Unread);
+    for (const ByteAt &set : declared.with)
+        device->setByte(declared.read, set.first, set.second);
     for (int i = 0; i < declared.offsets.size(); ++i)
         device->setByte(declared.read, declared.offsets.at(i), uchar(100 + i));
     QVERIFY(shown && readAll(shown.get(), row));
