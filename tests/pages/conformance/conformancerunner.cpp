@@ -3371,6 +3371,14 @@ void Runner::pairsInOrder()
                                         .arg(one.first->value())
                                         .arg(one.second)));
         }
+        for (const auto &one : {qMakePair(editors.lowCombo, limits.invertedLow),
+                                qMakePair(editors.highCombo, limits.invertedHigh)}) {
+            if (one.first)
+                QVERIFY2(one.first->currentText().contains(QString::number(one.second)),
+                         qPrintable(QStringLiteral("%1: the pair's combo shows \"%2\" for its byte %3")
+                                        .arg(pressed.group, one.first->currentText())
+                                        .arg(one.second)));
+        }
         const QStringList held = expected(pressed);
         QStringList said;
         const QStringList sent = asText(press(shown.get(), pressed, &said));
