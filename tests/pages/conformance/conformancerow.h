@@ -139,6 +139,10 @@ struct Read
     // Bytes the device computes over the rest of its record (a checksum),
     // put in after the pattern, the fixed bytes and the count.
     std::function<void(QByteArray &record)> completed;
+    // What completed puts in is a value of the record (one a pattern leaves
+    // 0, put in as the device would hold it), no checksum: a Save's code of
+    // it is compared as any field's.
+    bool completedValues = false;
     // A reply under another key is this read's refusal (the page takes the
     // first reply and checks the key it names), not one to wait past.
     bool otherKeyRefuses = false;
@@ -245,6 +249,11 @@ struct Read
     {
         completed = std::move(compute);
         return *this;
+    }
+    Read &completedWithValue(std::function<void(QByteArray &record)> compute)
+    {
+        completedValues = true;
+        return completedBy(std::move(compute));
     }
     Read &pageOfList()
     {
@@ -418,6 +427,12 @@ struct Save
     // them) that two fields share, a nibble each: over zeros a field's code
     // is told in the nibble its entry changes.
     QVector<int> nibbleBytes;
+    // Bytes (counted from the key) that every write of the Save carries as
+    // one value (a switch each block's write repeats): one edit of it
+    // changes them in every write, which the comparisons take as one field,
+    // told by the first write (a later write carrying another byte there
+    // than the first still counts).
+    QVector<int> carriedBytes;
     // Of the group's buttons with that text, the one at this place (a second
     // "Save" in one group).
     int buttonIndex = 0;
@@ -504,6 +519,48 @@ struct Selector
     bool refusedWhileBusy = false;
 };
 
+// A low and a high limit a Save keeps in order (a temperature range): bytes
+// low and high of read `read`'s record, shown by the editors at places
+// lowEditor and highEditor among the Save group's sliders (none: its
+// combos). Moved by the user so that they would go out inverted (a slider
+// stepped against a partner held past its reach, a combo picked over its
+// partner), the Save is refused with words and sends nothing, or sends the
+// pair in order with the limit left alone as held. Untouched over a device
+// that holds the pair inverted, the Save sends it as held (or, where
+// refusedUntouched, is refused with the words as well).
+struct Pair
+{
+    int save = 0;
+    int read = 0;
+    int low = 0;
+    int high = 1;
+    int lowEditor = 0;
+    int highEditor = 1;
+    QString words;
+    bool refusedUntouched = false;
+    // The inverted pair the untouched Save goes over (values the editors show).
+    uchar invertedLow = 30;
+    uchar invertedHigh = 20;
+    // Bytes of the record held in every case (a switch that enables the editors).
+    QVector<ByteAt> with;
+};
+
+// A temperature range's pair (its high byte after its low one), refused with
+// the words the temperature pages share.
+inline Pair temperaturePair(int save, int read, int low, int lowEditor, int highEditor)
+{
+    Pair pair;
+    pair.save = save;
+    pair.read = read;
+    pair.low = low;
+    pair.high = low + 1;
+    pair.lowEditor = lowEditor;
+    pair.highEditor = highEditor;
+    pair.words = QStringLiteral("The temperature min can not be greater than the temperature max,Please select "
+                                "temperature again!");
+    return pair;
+}
+
 // The page's device combo: the first combo of its "Select Devices" group,
 // the second device picked.
 Selector deviceCombo(const QString &group = QStringLiteral("Select Devices"), int index = 0);
@@ -565,6 +622,22 @@ struct Row
         QByteArray bytes;
     };
     QVector<HeldBytes> heldBytes;
+    // The limit pairs its Saves keep in order.
+    QVector<Pair> pairs;
+    // Bus numbers (a subnet or device a record names) that no one types as
+    // 255, which reaches every device: bytes of read `read`'s record, each
+    // shown by a line edit of the Save's group; 255 typed into one, the
+    // Save is refused with words and sends nothing.
+    struct BusNumbers
+    {
+        int save = 0;
+        int read = 0;
+        QVector<int> offsets;
+        QString words;
+        // Bytes of the record held as well (a sensor's enable that shows its numbers).
+        QVector<ByteAt> with;
+    };
+    QVector<BusNumbers> busNumbers;
     // The writing buttons beyond the record Saves, and those that write no
     // read record.
     QVector<Button> buttons;
@@ -594,6 +667,12 @@ struct Row
     // (the mode in which its channels have project rows picked and saved).
     std::function<void(MyDialog *page)> projectSetUp;
 };
+
+// Bus numbers of a Save, refused with the words the pages share.
+inline Row::BusNumbers busNumbersOf(int save, int read, const QVector<int> &offsets)
+{
+    return Row::BusNumbers{save, read, offsets, QStringLiteral("Please input subnet id and device id!"), {}};
+}
 
 // The rows, each naming its page's device combo as a selector, but those
 // of the classes without one (dialogs, pages of one device).

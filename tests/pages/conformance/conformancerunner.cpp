@@ -827,6 +827,25 @@ bool withinOneField(const QStringList &sent, const QStringList &read, int width)
     return apart >= 1 && apart <= width;
 }
 
+// The writes with each byte a Save carries in every write (Save::carriedBytes)
+// told once, by the first write: in the later ones a byte equal to the
+// first's is blanked.
+QStringList carriedOnce(const Save &save, QStringList writes)
+{
+    if (save.carriedBytes.isEmpty() || writes.isEmpty())
+        return writes;
+    const QStringList first = writes.first().split(QLatin1Char(' '));
+    for (int i = 1; i < writes.size(); ++i) {
+        QStringList parts = writes.at(i).split(QLatin1Char(' '));
+        for (const int byte : save.carriedBytes) {
+            if (byte + 1 < parts.size() && parts.at(byte + 1) == first.value(byte + 1))
+                parts[byte + 1] = QStringLiteral("..");
+        }
+        writes[i] = parts.join(QLatin1Char(' '));
+    }
+    return writes;
+}
+
 // For a Save that sends only the records changed: each write sent is set
 // beside the read's write of its operation and length closest to it. The
 // span of the one that differs (0: none does); -1 when a write has no such
@@ -1199,7 +1218,8 @@ bool computedByte(const Row &row, const Save &save, const QString &sent, int pla
     const QByteArray content = QByteArray::fromHex(parts.mid(1).join(QString()).toLatin1());
     for (const Write &write : save.writes) {
         if (write.asked || write.mirrors < 0 || write.operation != parts.value(0).toUShort(nullptr, 16)
-            || !content.startsWith(write.key) || !row.reads.at(write.mirrors).completed)
+            || !content.startsWith(write.key) || !row.reads.at(write.mirrors).completed
+            || row.reads.at(write.mirrors).completedValues)
             continue;
         const Read &read = row.reads.at(write.mirrors);
         // The bytes it computes are those it sets over two records.
@@ -1493,7 +1513,7 @@ void Runner::cleanupTestCase()
         for (const QString &step : {QStringLiteral("opened"), QStringLiteral("typed-as-shown"),
                                     QStringLiteral("held-bytes"), QStringLiteral("past-bytes"), QStringLiteral("during-job"),
                                     QStringLiteral("reported"), QStringLiteral("buttons"), QStringLiteral("picks-kept"),
-                                    QStringLiteral("refusals-told")}) {
+                                    QStringLiteral("refusals-told"), QStringLiteral("pairs")}) {
             if (steps.value(row.pageClass).contains(step)) {
                 handsDone << QStringLiteral("%1 %2").arg(step).arg(steps.value(row.pageClass).value(step));
                 handsCompared = handsCompared || steps.value(row.pageClass).value(step) > 0;
@@ -2230,7 +2250,9 @@ void Runner::secondSave()
     QVERIFY(edit(skip));
     back();
     const QStringList shownCode = asText(press(shown.get(), pressed, &said));
-    QVERIFY2(withinOneField(shownCode, asRead, fieldWidth(state, shownCode, asRead)) || pressed.onlyChanged
+    QVERIFY2(withinOneField(carriedOnce(pressed, shownCode), carriedOnce(pressed, asRead),
+                            fieldWidth(state, shownCode, asRead))
+                 || pressed.onlyChanged
                  || !checks(page, QStringLiteral("P3 set back"), pressed.group),
              qPrintable(QStringLiteral("typed as shown: sent [%1], the read's [%2]")
                             .arg(shownCode.join(", "), asRead.join(", "))));
@@ -2532,8 +2554,12 @@ void Runner::userHands()
             if (pressed.onlyChanged)
                 notCompared(page, check + QStringLiteral(" of ") + pressed.group,
                             QStringLiteral("a Save of changed records is not held to the re-entered field's bytes"));
-            const bool inField = pressed.onlyChanged || withinOneField(one, held, fieldWidth(state, one, held))
-                                 || (!saved.isEmpty() && withinOneField(one, saved, fieldWidth(state, one, saved)))
+            const bool inField = pressed.onlyChanged
+                                 || withinOneField(carriedOnce(pressed, one), carriedOnce(pressed, held),
+                                                   fieldWidth(state, one, held))
+                                 || (!saved.isEmpty()
+                                     && withinOneField(carriedOnce(pressed, one), carriedOnce(pressed, saved),
+                                                       fieldWidth(state, one, saved)))
                                  || typedFloat(one, held, state) || !checks(page, check, pressed.group);
             // A pick (an item picked away and back) may rebuild the cells
             // beside it: those the user did not touch go out as read, in
@@ -2690,7 +2716,8 @@ void Runner::userHands()
                 // write beside the read's record it writes.)
                 const QStringList held = pressed.onlyChanged ? heldRecords : asRead;
                 const int width = fieldWidth(state, one, held);
-                const int apart = pressed.onlyChanged ? changedApart(one, held) : bytesApart(one, held);
+                const int apart = pressed.onlyChanged ? changedApart(one, held)
+                                                      : bytesApart(carriedOnce(pressed, one), carriedOnce(pressed, held));
                 QVERIFY2((apart >= (pressed.onlyChanged ? 0 : 1) && apart <= width)
                              || !checks(page, QStringLiteral("P5 one edit"), pressed.group),
                          qPrintable(QStringLiteral("%1, one edit: sent [%2], the read's [%3]; said %4")
@@ -3051,8 +3078,9 @@ void Runner::userHands()
                      qPrintable(QStringLiteral("%1, typed as shown (%2): entered over zeros the Save sent nothing "
                                                "and said %3")
                                     .arg(pressed.group, one.value.toString(), said.join(" | "))));
-            QVector<QPair<int, int>> places =
-                pressed.onlyChanged ? changedPlaces(sent, held) : differingPlaces(sent, held);
+            QVector<QPair<int, int>> places = pressed.onlyChanged
+                                                  ? changedPlaces(sent, held)
+                                                  : differingPlaces(carriedOnce(pressed, sent), carriedOnce(pressed, held));
             // A checksum the device computes moves with any field.
             places.erase(std::remove_if(places.begin(), places.end(),
                                         [&](const QPair<int, int> &place) {
@@ -3257,6 +3285,271 @@ void Runner::userHands()
         }
     }
     pendingRecords = pressed.writes.size();
+}
+
+void Runner::pairsInOrder_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("pair");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (int i = 0; i < row.pairs.size(); ++i)
+            QTest::addRow("%s %s pair %d", qPrintable(row.pageClass), qPrintable(saveTag(row, row.pairs.at(i).save)),
+                          i + 1)
+                << row.pageClass << i;
+    }
+}
+
+void Runner::pairsInOrder()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, pair);
+    const Row &row = rowNamed(page);
+    const Pair &limits = row.pairs.at(pair);
+    const Save &pressed = row.saves.at(limits.save);
+    caseSave = qMakePair(saveTag(row, limits.save), pressed.group);
+    pendingClass = page;
+    pending = QStringLiteral("P5");
+    const QString check = QStringLiteral("P5 pair in order");
+    if (!checks(page, check, pressed.group))
+        return;
+    const auto refused = [](const QStringList &sent, const QStringList &said) {
+        return sent.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!"));
+    };
+    // A page over the zeros record with the pair (and the row's switches)
+    // held; its pair's editors: the group's sliders, or else its combos.
+    struct Editors
+    {
+        QAbstractSlider *lowSlider = nullptr;
+        QAbstractSlider *highSlider = nullptr;
+        QComboBox *lowCombo = nullptr;
+        QComboBox *highCombo = nullptr;
+    };
+    const auto openHolding = [&](uchar low, uchar high, Editors &editors) {
+        OpenPage shown = begin(row, Pattern::Zeros, Opening::Unread);
+        for (const ByteAt &set : limits.with)
+            device->setByte(limits.read, set.first, set.second);
+        device->setByte(limits.read, limits.low, low);
+        device->setByte(limits.read, limits.high, high);
+        if (!readAll(shown.get(), row))
+            shown.reset();
+        QWidget *box = shown ? groupToEdit(shown.get(), pressed) : nullptr;
+        if (!box) {
+            shown.reset();
+            return shown;
+        }
+        const QList<QAbstractSlider *> sliders = box->findChildren<QAbstractSlider *>();
+        const QList<QComboBox *> combos = box->findChildren<QComboBox *>();
+        if (!sliders.isEmpty()) {
+            editors.lowSlider = sliders.value(limits.lowEditor);
+            editors.highSlider = sliders.value(limits.highEditor);
+        } else {
+            editors.lowCombo = combos.value(limits.lowEditor);
+            editors.highCombo = combos.value(limits.highEditor);
+        }
+        return shown;
+    };
+    const QString words = limits.words;
+    int compared = 0;
+    // Untouched over an inverted pair: sent as held, or refused where the
+    // page judges the pair as it goes out, moved or not.
+    {
+        Editors editors;
+        OpenPage shown = openHolding(limits.invertedLow, limits.invertedHigh, editors);
+        QVERIFY2(shown, qPrintable(pressed.group + QStringLiteral(": the inverted pair was not read")));
+        QVERIFY2((editors.lowSlider && editors.highSlider) || (editors.lowCombo && editors.highCombo),
+                 qPrintable(pressed.group + QStringLiteral(": the pair's editors are not in the group")));
+        // The editors named are the pair's: each shows its own byte where
+        // its slider reaches it.
+        for (const auto &one : {qMakePair(editors.lowSlider, limits.invertedLow),
+                                qMakePair(editors.highSlider, limits.invertedHigh)}) {
+            if (one.first && one.second >= one.first->minimum() && one.second <= one.first->maximum())
+                QVERIFY2(one.first->value() == one.second,
+                         qPrintable(QStringLiteral("%1: the pair's slider shows %2 for its byte %3")
+                                        .arg(pressed.group)
+                                        .arg(one.first->value())
+                                        .arg(one.second)));
+        }
+        for (const auto &one : {qMakePair(editors.lowCombo, limits.invertedLow),
+                                qMakePair(editors.highCombo, limits.invertedHigh)}) {
+            if (one.first)
+                QVERIFY2(one.first->currentText().contains(QString::number(one.second)),
+                         qPrintable(QStringLiteral("%1: the pair's combo shows \"%2\" for its byte %3")
+                                        .arg(pressed.group, one.first->currentText())
+                                        .arg(one.second)));
+        }
+        const QStringList held = expected(pressed);
+        QStringList said;
+        const QStringList sent = asText(press(shown.get(), pressed, &said));
+        if (limits.refusedUntouched)
+            QVERIFY2(sent.isEmpty() && said == QStringList{words},
+                     qPrintable(QStringLiteral("%1, untouched over an inverted pair (%2 over %3): sent [%4]; said %5; "
+                                               "the pair's refusal is \"%6\"")
+                                    .arg(pressed.group)
+                                    .arg(limits.invertedLow)
+                                    .arg(limits.invertedHigh)
+                                    .arg(sent.join(", "), said.join(" | "), words)));
+        else
+            QVERIFY2(sent == held && !said.contains(words),
+                     qPrintable(QStringLiteral("%1, untouched over an inverted pair (%2 over %3): sent [%4], held "
+                                               "[%5]; said %6: a pair left alone goes back as held")
+                                    .arg(pressed.group)
+                                    .arg(limits.invertedLow)
+                                    .arg(limits.invertedHigh)
+                                    .arg(sent.join(", "), held.join(", "), said.join(" | "))));
+        ++compared;
+    }
+    // Moved by the user's hands so that the pair would go out inverted:
+    // the high limit stepped down against a low one held past its reach,
+    // the low limit stepped up against a high one held below its reach, or
+    // (combos) the low limit picked at its last entry and the high one at
+    // its first. Refused with the pair's words and nothing sent, or sent in
+    // order with the limit the user left alone as held.
+    bool sliders = false;
+    int lowest = 0;
+    int highest = 255;
+    {
+        Editors ranges;
+        OpenPage probe = openHolding(limits.invertedHigh, limits.invertedLow, ranges);
+        QVERIFY(probe);
+        sliders = ranges.lowSlider != nullptr;
+        if (sliders) {
+            lowest = ranges.lowSlider->minimum();
+            highest = ranges.highSlider->maximum();
+        }
+    }
+    struct Move
+    {
+        bool highDown;
+        uchar low;
+        uchar high;
+    };
+    QVector<Move> moves;
+    if (sliders) {
+        if (highest < 255)
+            moves << Move{true, uchar(highest + 1), uchar(highest + 1)};
+        if (lowest > 0)
+            moves << Move{false, uchar(lowest - 1), uchar(lowest - 1)};
+        if (moves.isEmpty())
+            notCompared(page, check + QStringLiteral(" of ") + pressed.group,
+                        QStringLiteral("each slider reaches every value of its byte"));
+    } else {
+        moves << Move{false, limits.invertedHigh, limits.invertedLow};
+    }
+    int refusals = 0;
+    for (const Move &move : moves) {
+        Editors editors;
+        OpenPage shown = openHolding(move.low, move.high, editors);
+        QVERIFY(shown);
+        QString how;
+        if (editors.lowSlider) {
+            PageFixture::step(move.highDown ? static_cast<QWidget *>(editors.highSlider) : editors.lowSlider,
+                              move.highDown ? -1 : 1);
+            how = move.highDown ? QStringLiteral("the high limit stepped down under a low limit held at %1")
+                                      .arg(move.low)
+                                : QStringLiteral("the low limit stepped up over a high limit held at %1").arg(move.high);
+        } else {
+            pick(editors.lowCombo, editors.lowCombo->count() - 1);
+            pick(editors.highCombo, 0);
+            how = QStringLiteral("the low limit picked at \"%1\", the high one at \"%2\"")
+                      .arg(editors.lowCombo->currentText(), editors.highCombo->currentText());
+        }
+        PageFixture::waitIdle(shown.get());
+        QStringList said;
+        const QStringList sent = asText(press(shown.get(), pressed, &said));
+        ++compared;
+        if (refused(sent, said)) {
+            QVERIFY2(said == QStringList{words},
+                     qPrintable(QStringLiteral("%1, %2: refused with \"%3\"; the pair's refusal is \"%4\"")
+                                    .arg(pressed.group, how, said.join(" | "), words)));
+            ++refusals;
+            continue;
+        }
+        const QByteArray record = device->record(limits.read);
+        const uchar low = uchar(record.at(limits.low));
+        const uchar high = uchar(record.at(limits.high));
+        const bool leftAsHeld = !editors.lowSlider || (move.highDown ? low == move.low : high == move.high);
+        QVERIFY2(!sent.isEmpty() && low <= high && leftAsHeld,
+                 qPrintable(QStringLiteral("%1, %2: sent [%3], the device now holds %4 over %5; said %6: a pair "
+                                           "moved inverted is refused with \"%7\" and sends nothing")
+                                .arg(pressed.group, how, sent.join(", "))
+                                .arg(low)
+                                .arg(high)
+                                .arg(said.join(" | "), words)));
+    }
+    steps[page][QStringLiteral("pairs")] += compared;
+    steps[page][QStringLiteral("refusals-told")] += refusals;
+    pendingRecords = compared;
+}
+
+void Runner::busNumbersRefused_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("numbers");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (int i = 0; i < row.busNumbers.size(); ++i)
+            QTest::addRow("%s %s bus numbers %d", qPrintable(row.pageClass),
+                          qPrintable(saveTag(row, row.busNumbers.at(i).save)), i + 1)
+                << row.pageClass << i;
+    }
+}
+
+void Runner::busNumbersRefused()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, numbers);
+    const Row &row = rowNamed(page);
+    const Row::BusNumbers &declared = row.busNumbers.at(numbers);
+    const Save &pressed = row.saves.at(declared.save);
+    caseSave = qMakePair(saveTag(row, declared.save), pressed.group);
+    pendingClass = page;
+    pending = QStringLiteral("P5");
+    if (!checks(page, QStringLiteral("P5 bus numbers refused"), pressed.group))
+        return;
+    // Over the zeros record each number holds a value of its own (100 on),
+    // by which its line edit is found.
+    OpenPage shown = begin(row, Pattern::Zeros, Opening::Unread);
+    for (const ByteAt &set : declared.with)
+        device->setByte(declared.read, set.first, set.second);
+    for (int i = 0; i < declared.offsets.size(); ++i)
+        device->setByte(declared.read, declared.offsets.at(i), uchar(100 + i));
+    QVERIFY(shown && readAll(shown.get(), row));
+    QWidget *box = groupToEdit(shown.get(), pressed);
+    QVERIFY2(box, qPrintable(pressed.group));
+    const QList<QLineEdit *> edits = box->findChildren<QLineEdit *>();
+    int refusals = 0;
+    for (int i = 0; i < declared.offsets.size(); ++i) {
+        const QString value = QString::number(100 + i);
+        QLineEdit *field = nullptr;
+        for (QLineEdit *edit : edits) {
+            if (edit->text() == value) {
+                QVERIFY2(!field, qPrintable(QStringLiteral("%1: two fields show the bus number of byte %2")
+                                                .arg(pressed.group)
+                                                .arg(declared.offsets.at(i))));
+                field = edit;
+            }
+        }
+        QVERIFY2(field && editable(field), qPrintable(QStringLiteral("%1: no field shows the bus number of byte %2")
+                                                           .arg(pressed.group)
+                                                           .arg(declared.offsets.at(i))));
+        typeInto(field, QStringLiteral("255"));
+        QStringList said;
+        const QStringList sent = asText(press(shown.get(), pressed, &said));
+        QVERIFY2(sent.isEmpty() && said == QStringList{declared.words},
+                 qPrintable(QStringLiteral("%1, 255 typed as the bus number of byte %2: sent [%3]; said %4: a number "
+                                           "that reaches every device is refused with \"%5\"")
+                                .arg(pressed.group)
+                                .arg(declared.offsets.at(i))
+                                .arg(sent.join(", "), said.join(" | "), declared.words)));
+        ++refusals;
+        // Typed back, the next one is refused on its own.
+        typeInto(field, value);
+    }
+    steps[page][QStringLiteral("refusals-told")] += refusals;
+    pendingRecords = refusals;
 }
 
 // The reads of a row that a writing button stands on: those it names, or

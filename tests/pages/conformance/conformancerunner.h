@@ -79,7 +79,10 @@ struct Suite
 //     block sends nothing and says why, and then every enabled button of
 //     its group (a dialog row: of the dialog) sends no write the cut left
 //     without its read; every writing button the page shows is named by
-//     its row.
+//     its row; each limit pair a row declares, moved inverted by the
+//     user's hands, is refused with its words (or sent in order), and
+//     left alone over an inverted pair goes back as held; each bus number
+//     it declares, typed as 255, is refused.
 // Each test program is one Suite: CONFORMANCE_MAIN(function returning it).
 class Runner : public QObject
 {
@@ -127,6 +130,13 @@ private slots:
     void foreignReplies();
     void userHands_data();
     void userHands();
+    // P5 of each limit pair a row declares: moved inverted by the user's
+    // hands, and untouched over an inverted pair.
+    void pairsInOrder_data();
+    void pairsInOrder();
+    // P5 of each row's bus numbers: 255 typed into one is refused.
+    void busNumbersRefused_data();
+    void busNumbersRefused();
     void writingButtons_data();
     void writingButtons();
     void buttonsNamed_data();

@@ -113,9 +113,6 @@ const QHash<Key, QString> &table()
                 QStringLiteral("a slider at its partner's value takes no step toward it (the pair rule holds it back), so it is left "
                                "touched but not re-entered, and the next slider's Save sends its code too"),
                 {QStringLiteral("Basic Setting")});
-        because(QStringLiteral("P5 one edit"), QStringLiteral("AirConditionerInfoPage3"),
-                QStringLiteral("each of its five block writes carries the switch the edit changes"),
-                {QStringLiteral("Temperature Sensor Moods Settings")});
         because(QStringLiteral("P5 one edit"), QStringLiteral("LightScheduleTemplate4"),
                 QStringLiteral("its Save writes the one schedule to all four channels, as its description asks"),
                 {QStringLiteral("Schedule 1")});
@@ -151,12 +148,6 @@ const QHash<Key, QString> &table()
                                "row's edit (a channel moved in) sends the read's list unchanged, so no edit reaches "
                                "the write (the gateway lists no channel waiting outside the area there)"),
                 {QStringLiteral("")});
-        because(QStringLiteral("P3 set back"), QStringLiteral("AirConditionerInfoPage3"),
-                QStringLiteral("each of its five block writes carries the switch the edit changes"),
-                {QStringLiteral("Temperature Sensor Moods Settings")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("AirConditionerInfoPage3"),
-                QStringLiteral("each of its five block writes carries the switch the edit changes"),
-                {QStringLiteral("Temperature Sensor Moods Settings")});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("SecurityBasicDlg"),
                 QStringLiteral("the delays show a held 0 as 0 and make a typed 0 their least (10 s, 1 min) when left, "
                                "as its description asks: re-entered they stay so, and the boxes re-entered after them "

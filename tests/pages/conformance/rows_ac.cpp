@@ -167,6 +167,10 @@ Row acPage(const char *pageClass, int deviceType, Member member)
     r.saves << save(thermostat, {acked(0x1908, ac1, broadcastRead + 1)});
     if (member.slave)
         r.saves << save(slave, {acked(0xE0EA, bytes("01"), slaveRead)});
+    // The AC's own subnet and device, and the slave's panel.
+    r.busNumbers << busNumbersOf(1, 2, {0, 1});
+    if (member.slave)
+        r.busNumbers << busNumbersOf(r.saves.size() - 1, slaveRead, {1, 2});
     // The odd pattern: the type setting's subnet 0x5A; automatic control
     // 0x5A (not 0); the panel device 0xA4 and the AC NO byte 0xC9 (+ 1), or
     // the broadcast target device 0xA4.
@@ -260,6 +264,9 @@ Row rangeDialog()
         PageFixture::step(moved, steps);
     };
     r.saves << pressed;
+    // The cool, heat and auto pairs, a low and a high slider each.
+    for (int low = 0; low < 6; low += 2)
+        r.pairs << temperaturePair(0, 1, low, low, low + 1);
     // The odd pattern: unit 0xEE (not 0: °F), cool low 0x5A and cool high
     // 0x7F, inside the Fahrenheit range 32 to 140.
     r.shows << Shown{group, QStringLiteral("label 90 °F")} << Shown{group, QStringLiteral("label 127 °F")};

@@ -276,6 +276,9 @@ Row temperatureMonitorDialog()
                    .showing({ticksAt(0)});
     r.saves << save(group, {acked(0x1915, QByteArray(1, '\0'), 0),
                             write(0x2024, bytes("C1"), 1).answeredWith(bytes("C1F8"))});
+    // Its sensors' subnets and devices (all four shown in mode 1).
+    r.busNumbers << busNumbersOf(0, 0, {2, 3, 6, 7, 10, 11, 14, 15});
+    r.busNumbers.last().with = {ByteAt(0, 1)};
     // The odd pattern: sensor 1 at subnet 0xA4, device 0xC9, channel 0xEE.
     r.shows << Shown{group, QStringLiteral("edit 164")} << Shown{group, QStringLiteral("edit 201")}
             << Shown{group, QStringLiteral("edit 238")};
@@ -294,6 +297,9 @@ Row humidityMonitorDialog()
                     bytes("F800"))
                    .showing(QVector<FieldAt>{choiceAt(0)} + sensorEntries(1, 4));
     r.saves << save(group, {write(0x2024, bytes("9900"), 0).answeredWith(bytes("99F800"))});
+    // Its sensors' subnets and devices (all four shown in mode 1).
+    r.busNumbers << busNumbersOf(0, 0, {2, 3, 6, 7, 10, 11, 14, 15});
+    r.busNumbers.last().with = {ByteAt(0, 1)};
     // The odd pattern: sensor 1 at subnet 0xA4, device 0xC9, channel 0xEE.
     r.shows << Shown{group, QStringLiteral("edit 164")} << Shown{group, QStringLiteral("edit 201")}
             << Shown{group, QStringLiteral("edit 238")};
@@ -323,7 +329,15 @@ Row sensorMoodsDialog()
     for (int block = 1; block < 4; ++block)
         r.reads[block].showingNothing();
     r.reads[4].showing({ticksAt(2), choiceAt(3)});
+    // Each block's write carries the last block's switch and mood (bytes 2
+    // and 3 from the key): one value for all five.
+    pressed.carriedBytes = {2, 3};
     r.saves << pressed;
+    // The shown mood's sensors name a subnet and a device each.
+    QVector<int> sensors;
+    for (int sensor = 0; sensor < 8; ++sensor)
+        sensors << 5 + 4 * sensor << 6 + 4 * sensor;
+    r.busNumbers << busNumbersOf(0, 0, sensors);
     // The odd pattern: the shown mood (byte 3, 0xC9: 10 or more, mood 1)
     // has sensor 1 at subnet 0x13, device 0x38, channel 0x5D.
     r.shows << Shown{group, QStringLiteral("edit 19")} << Shown{group, QStringLiteral("edit 56")}

@@ -160,6 +160,20 @@ QVector<Row> floorHeatRows()
         if (r.pageClass != QLatin1String("FloorHeatTemplate3"))
             r.shows << Shown{slave, QStringLiteral("edit 202")} << Shown{status, paintedStatus};
     }
+    // The low and high limit keep their order (the high slider is the
+    // group's first): moved inverted, the range's Save is refused.
+    for (Row &r : rows)
+        r.pairs << temperaturePair(0, 1, r.pageClass == QLatin1String("FloorHeatTemplate3") ? 7 : 0, 1, 0);
+    // The control object's and both sensors' subnet and device (shown with
+    // the external source), and the slave's panel.
+    for (Row &r : rows) {
+        const bool keypad = r.pageClass == QLatin1String("FloorHeatTemplate3");
+        Row::BusNumbers parameterNumbers = busNumbersOf(1, keypad ? 2 : 3, {2, 3, 19, 20, 23, 24});
+        parameterNumbers.with = {ByteAt(17, 1)};
+        r.busNumbers << parameterNumbers;
+        if (!keypad)
+            r.busNumbers << busNumbersOf(2, 4, {1, 2});
+    }
     // The heater's name and room go to the project only.
     for (Row &r : rows)
         r.unread << Unread{select, QStringLiteral("Save"),

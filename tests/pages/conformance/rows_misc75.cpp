@@ -294,6 +294,13 @@ QVector<Row> temperatureRows()
                                         QStringLiteral("Failed To Get %1th Command!")))
             row.reads << command.showing(commandFields(typeFirst(Numbering::General)));
         row.saves << save(logic, {write(0xA164, bytes("00"), 1).answeredWith(f8)});
+        // Minimum and maximum, the group's first combos: judged as they go
+        // out, an inverted pair left alone is refused too. The logic is
+        // enabled (its combos take picks) with flag 200 off.
+        Pair limits = temperaturePair(0, 1, 1, 0, 1);
+        limits.refusedUntouched = true;
+        limits.with = {ByteAt(0, 1), ByteAt(4, 200)};
+        row.pairs << limits;
         // After enabled, minimum, maximum and flag enabled: the flag number
         // (238) and its status (not 0: "On").
         row.shows << Shown{logic, QStringLiteral("edit 238")} << Shown{logic, QStringLiteral("combo 1 On")};

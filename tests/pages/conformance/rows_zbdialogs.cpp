@@ -297,8 +297,10 @@ Row remoteKeyFromItsList()
     Read detail = converterDetail(0x0501, 55, "Remote Key").withFixed(typeAt, 0x51);
     // Put in over the pattern's own byte only (0 in the odd pattern too): a
     // key NO the dialog wrote stays. Zeros are a record of nothing but its
-    // type, so that no one byte of the others decides the key NO.
-    detail.completedBy([](QByteArray &record) {
+    // type, so that no one byte of the others decides the key NO. It is the
+    // key's own number, no checksum: over zeros, 32 typed as the held 255
+    // shows it has a code of its own, which typed as shown compares.
+    detail.completedWithValue([](QByteArray &record) {
         if (record.at(keyNoAt) != 0)
             return;
         bool zeros = true;

@@ -487,6 +487,9 @@ QVector<Row> zigbeeDialogRows()
         row.saves << save(unit, {write(0xE122, QByteArray(), 0).answeredWith(f8)})
                   << save(control, {write(0xE126, index, 1).range(0, 8).padded(1).answeredWith(f8)}) << ranges;
         row.unread << frameSave(QStringLiteral("AirConditioner"));
+        // The range Save's cool, heat and auto pairs.
+        for (int low = 0; low < 6; low += 2)
+            row.pairs << temperaturePair(2, 2, low, low, low + 1);
         // The unit (not 0: "°F"), the cool range's low (90) and high (127).
         row.shows << Shown{unit, QString::fromUtf8("combo 1 \u00b0F")}
                   << Shown{QStringLiteral("Cool Range"), QString::fromUtf8("label 90 \u00b0F")}
