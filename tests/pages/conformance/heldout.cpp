@@ -259,34 +259,6 @@ const QHash<Key, QString> &table()
                                "page frame's busy state asks): the row's edit, a meter cell typed, takes no input "
                                "while job 1 runs"),
                 {QStringLiteral("Water Meter General Information")});
-        // A device window closed while a tab's save waits for the answer to
-        // its first write stops the save and says nothing, though the device
-        // may have taken the write: a "cancel before any change" to the page.
-        const QString cutUnsaid = QStringLiteral(
-            "the device window closed while the save's first write waits for its answer stops the save and says "
-            "nothing of what was not written (the page counts no change before an answer came)");
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("DaliControlDlg"), cutUnsaid,
-                {QStringLiteral("Channel Comment"), QStringLiteral("Channel Test")});
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("DaliParameterDlg"), cutUnsaid,
-                {QStringLiteral("Parameter Information")});
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("DaliSceneDlg"), cutUnsaid,
-                {QStringLiteral("Scene Information")});
-        const QString actionType = QStringLiteral(
-            "Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further "
-            "acconding to need. At any condition you can set 8 objectives at most.)");
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("SecurityBasicDlg"), cutUnsaid,
-                {QStringLiteral("Area Comment"), actionType});
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("ZigbeeSecurityBasicDlg"), cutUnsaid,
-                {actionType, QStringLiteral("Console Address")});
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("SecurityArmingDlg"), cutUnsaid,
-                {QStringLiteral("Select Devices")});
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("SecurityAdvancedDlg"), cutUnsaid,
-                {QStringLiteral("When all settings before still can not help you out of danger,you can start the ninth "
-                                "and tenth grade level protection,each level can be set to 32 goals.")});
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("SecurityAutoDialOutDlg"), cutUnsaid,
-                {QStringLiteral("Auto Dial Target"), QStringLiteral("SMS Module Address"), QStringLiteral("Message Module")});
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("SecurityBypassDlg"), cutUnsaid,
-                {QStringLiteral("Auto Bypass")});
         // A cell re-entered as shown whose Save of changed records sends
         // nothing for it and says "Success!".
         const QString cellDropped = QStringLiteral(
