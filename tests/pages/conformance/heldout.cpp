@@ -119,10 +119,6 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 one edit"), QStringLiteral("LightScheduleTemplate4"),
                 QStringLiteral("its Save writes the one schedule to all four channels, as its description asks"),
                 {QStringLiteral("Schedule 1")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTopoPinSetupDlg"),
-                QStringLiteral("a pin type picked away and back fills the hidden panel of the type picked "
-                               "away with the pin's values: what the group shows stays as it was"),
-                {QStringLiteral("Modify Input Pins Configuration")});
         because(QStringLiteral("P3 set back"), QStringLiteral("LightScheduleTemplate4"),
                 QStringLiteral("its Save writes the one schedule to all four channels, as its description asks"),
                 {QStringLiteral("Schedule 1")});
@@ -259,14 +255,13 @@ const QHash<Key, QString> &table()
                                "page frame's busy state asks): the row's edit, a meter cell typed, takes no input "
                                "while job 1 runs"),
                 {QStringLiteral("Water Meter General Information")});
-        // A cell re-entered as shown whose Save of changed records sends
-        // nothing for it and says "Success!".
-        const QString cellDropped = QStringLiteral(
-            "its first row's cell re-entered as shown: the Save of changed records sends nothing for it and says "
-            "\"Success!\"");
-        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("WaterMeterTemplate0"), cellDropped,
-                {QStringLiteral("Water Meter General Information")});
-        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("DaliHMLDlg"), cellDropped,
+        // The Save's write is declared from the first device found (the
+        // scan's first entry); another row's re-entry rightly sends that
+        // row's own device.
+        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("DaliHMLDlg"),
+                QStringLiteral("its last row, another device, re-entered as shown sends that device's entry (its "
+                               "shown short address and its own long address), as its description asks; the "
+                               "harness holds every row's write to the first device's bytes"),
                 {QStringLiteral("Dali Device List")});
         return held;
     }();
