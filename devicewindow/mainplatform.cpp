@@ -242,12 +242,37 @@ void MainPlatform::tabWidgetChanged(QString strVersion, float version, int prm1,
 
 void MainPlatform::closeEvent(QCloseEvent *event)
 {
+    // A save that has begun to write is let end, as a dialog's is: the
+    // device is never left with a write cut off, and the page says how the
+    // save ended before the window goes.
+    if (MyDialog *saving = pageSaving()) {
+        event->ignore();
+        if (!closeAfterSave) {
+            closeAfterSave = connect(saving, &MyDialog::jobFinished, this, [this] {
+                disconnect(closeAfterSave);
+                closeAfterSave = QMetaObject::Connection();
+                // Queued: the save's last updates of the page land first.
+                QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+            });
+        }
+        return;
+    }
     emit signalsLeaveRadarConfig();
     emit busSocket.threadStop();
     QMainWindow::closeEvent(event);
     // A closed window is no longer the device's window, even before it is gone.
     if (event->isAccepted())
         openList().removeOne(this);
+}
+
+MyDialog *MainPlatform::pageSaving() const
+{
+    const QList<MyDialog *> pages = findChildren<MyDialog *>();
+    for (MyDialog *page : pages) {
+        if (page->jobChangesDevice())
+            return page;
+    }
+    return nullptr;
 }
 
 void MainPlatform::stopPageJobs()

@@ -11,7 +11,8 @@ class QTabWidget;
 // The window in which one device is configured: one tab per device page that
 // the device type calls for, trimmed to the firmware each time a page reports
 // the version it read. Runs no job of its own; it cancels the one that runs by
-// the bus object's threadStop.
+// the bus object's threadStop, except a page's save that has begun to write:
+// closed then, the window goes once that save has ended.
 class MainPlatform : public QMainWindow
 {
     Q_OBJECT
@@ -81,6 +82,9 @@ private:
     void discardTab(int index);
     void stopPageJobs();
     void claimDevice();
+    MyDialog *pageSaving() const;
 
     bool tabChangeArmed = false;
+    // A close asked while a page saved, made when its job has ended.
+    QMetaObject::Connection closeAfterSave;
 };

@@ -38,10 +38,14 @@ public:
     // part of it: only one job runs at a time, so another window's job or a
     // tab change can stop a save half-way.
     static const QString interruptedSave;
-    // Worker thread, in the running job: the device accepted a change, and a
-    // call was cancelled. A cancel after a change ends the job with
-    // interruptedSave; a cancel before any change says nothing.
+    // Worker thread, in the running job: a change went to the device (it may
+    // have taken it, answered or not), and a call was cancelled. A cancel
+    // after a change ends the job with interruptedSave; a cancel before any
+    // change went out says nothing.
     void noteDeviceChanged() const { jobChangedDevice = true; }
+    // The running job has sent the device a change: stopping it now may cut
+    // a save short.
+    bool jobChangesDevice() const { return threadRunning && jobChangedDevice; }
     void noteCallCancelled() const
     {
         if (jobChangedDevice)

@@ -16,7 +16,11 @@ QString BusOperation::failedText() const
 
 bool BusOperation::changesDevice() const
 {
-    return !name.startsWith(QLatin1String("Get ")) && !name.startsWith(QLatin1String("Refresh "));
+    for (const char *read : {"Get ", "Refresh ", "Check ", "Verify "}) {
+        if (name.startsWith(QLatin1String(read)))
+            return false;
+    }
+    return true;
 }
 
 BusOperation BusOperation::numbered(int n) const

@@ -28,9 +28,9 @@ struct BusOperation
     QString failedText() const;   // "Failed To <name>!"
     // The operation of item n: "%1" in its texts becomes n ("Get 3th Command").
     BusOperation numbered(int n) const;
-    // Whether an accepted reply means the device took a change. Reads are
-    // named for their messages, "Get …" (or "Refresh …"); every other
-    // operation saves, deletes, adds or runs something.
+    // Whether the device may take a change from it. Reads are named for
+    // their messages, "Get …" (or "Refresh …", "Check …", "Verify …"); every
+    // other operation saves, deletes, adds or runs something.
     bool changesDevice() const;
 };
 

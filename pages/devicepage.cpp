@@ -423,11 +423,14 @@ void DevicePage::saveBlocks(int number)
 
 BusReply DevicePage::call(const BusOperation &operation, const QByteArray &data) const
 {
-    const BusReply reply = callDevice(operation, running.subnetId, running.deviceId, data);
-    // What the job has done to the device, for a save cut off half-way.
-    if (reply.ok() && operation.changesDevice())
+    // What the job has done to the device, for a save cut off half-way: a
+    // write that goes out may be taken though its answer never reaches the
+    // page (the job stopped while it waited, its window closed), so it
+    // counts once sent.
+    if (operation.changesDevice() && !BroadcastSocket::stopRequested())
         noteDeviceChanged();
-    else if (reply.state() == BusReply::Cancelled)
+    const BusReply reply = callDevice(operation, running.subnetId, running.deviceId, data);
+    if (reply.state() == BusReply::Cancelled)
         noteCallCancelled();
     return reply;
 }

@@ -472,13 +472,16 @@ void WaterMeterTemplate0::saveGeneral()
 {
     QByteArray content;
     bool idsChanged = false;
+    // A DevID the user entered goes out, also one entered as it was.
+    bool idsEdited = false;
     for (int row = 0; row < jobIds.size(); ++row) {
         const int value = jobDevId(row);
         content.append(char(value));
         if (row < devIdList.size() && value != devIdList.at(row).toInt())
             idsChanged = true;
+        idsEdited = idsEdited || jobIdEdited.value(row);
     }
-    if (idsChanged) {
+    if (idsChanged || idsEdited) {
         for (int row = 0; row < jobIds.size() && row < devIdList.size(); ++row) {
             if (jobDevId(row) == devIdList.at(row).toInt())
                 continue;

@@ -57,6 +57,23 @@ public slots:
     void slotsLeaveRadarConfig() { ++radarLeaves; }
 };
 
+// A page whose job 7 saves one record (operation 0x3456) and says how it went.
+class SavingProbe : public PlaceholderPage
+{
+    Q_OBJECT
+
+public:
+    explicit SavingProbe(QWidget *parent)
+        : PlaceholderPage(QStringLiteral("SavingProbe"), parent)
+    {
+        addJob(7, [this] {
+            const BusOperation save{QStringLiteral("Save Probe"), 0x3456, {}, 0, 0};
+            if (check(call(save, QByteArray(1, char(5))), save))
+                report(QStringLiteral("Success!"), InfoSuccess);
+        });
+    }
+};
+
 const QStringList probedClasses = {"GeneralTemplate56", "LogicTemplate20", "TimeTemplate0", "DryInputSecurityTemplate1",
                                    "DigitalInputTemplate0", "GeneralTemplate70", "IREmitterTemplate1",
                                    "GeneralTemplate61", "OtherTemplate5", "GeneralTemplate0"};
@@ -405,6 +422,36 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());
         QVERIFY(page.isNull());
+    }
+
+    // A page's save that has begun to write is let end: the window stays
+    // while the write waits for its answer, and goes once the save has said
+    // how it ended. A read is cancelled at once (above).
+    void closingLetsASaveEnd()
+    {
+        QPointer<MainPlatform> window = openLogged(32954);
+        QVERIFY(settle(window));
+        QPointer<SavingProbe> page = new SavingProbe(window);
+        window->addPageTab(page, QStringLiteral("Saving"));
+        sim->setReply(0x3456, QByteArray(1, char(0xF8)));
+        sim->setHoldWhen([](const QByteArray &request) {
+            return request.size() > 22 && (uchar(request.at(21)) << 8 | uchar(request.at(22))) == 0x3456;
+        });
+        QSignalSpy said(page.data(), &MyDialog::signalsMessage);
+        QVERIFY(page->startJob(7));
+        QTRY_COMPARE(sim->requestCount(0x3456), 1);
+        events.clear();
+        window->close();
+        QCoreApplication::processEvents();
+        QVERIFY(window->isVisible());
+        QVERIFY(page->isThreadRunning());
+        QVERIFY(!events.contains(QStringLiteral("stop")));
+        QVERIFY(MainPlatform::openWindows().contains(window.data()));
+        sim->releaseHeld();
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.at(0).at(0).toString(), QStringLiteral("Success!"));
+        QVERIFY(MainPlatform::openWindows().isEmpty());
     }
 
     // Destroying a window while a page's job runs ends that job first.

@@ -25,6 +25,7 @@
 #include "workingschema.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QProcess>
 #include <QPushButton>
@@ -589,6 +590,39 @@ private slots:
         QCOMPARE(packets.at(1).left(8), hex("06 01 02 04 10 10 00 10"));
         QVERIFY(!dialog.hasChanges());
         Q_UNUSED(line)
+    }
+
+    // A short address the user picks as it is shown is the user's choice:
+    // its row goes out, once; the gateway's other rows stay unsent.
+    void deviceListPickedAsShown()
+    {
+        gateway(false);
+        const Dali::DeviceEntry a{0, 0x00, 0x00, 0x0A, 0};
+        const Dali::DeviceEntry b{1, 0x00, 0x00, 0x0B, 0};
+        Dali::DeviceList held{a, b};
+        Dali::DeviceList found{b};
+        DaliHMLDlg dialog;
+        dialog.setDeviceContext(1, 2, 7081, QStringLiteral("1-2-Dali"), QString(), QString());
+        dialog.setLists(&held, &found);
+        dialog.fillDeviceTable();
+        dialog.resize(800, 600);
+        dialog.show();
+        QCOMPARE(PageFixture::rows(dialog.table()).at(0), (QStringList{"Ok", "0X00000B", "2"}));
+        PageFixture::clickCell(dialog.table(), 0, 1);
+        auto *shortAddress = qobject_cast<QComboBox *>(dialog.table()->cellWidget(0, 2));
+        QVERIFY(shortAddress);
+        QCOMPARE(shortAddress->currentText(), QStringLiteral("2"));
+        PageFixture::pick(shortAddress, shortAddress->currentIndex());
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        for (int save = 0; save < 2; ++save) {
+            device->clearRequests();
+            dialog.pushButtonOk_clicked();
+            QVERIFY(waitIdle(&dialog));
+            QCOMPARE(sent(device, 0x2002), save == 0 ? QList<QByteArray>{hex("06 00 01 01 01 00 00 0B")}
+                                                     : QList<QByteArray>());
+        }
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(PageFixture::rows(dialog.table()).at(0), (QStringList{"Ok", "0X00000B", "2"}));
     }
 
     // Parameters on each path: the frames of a changed fade rate, the

@@ -345,9 +345,11 @@ private slots:
         QCOMPARE(lastContent(device, 0x3022).toHex(), QByteArray("0141ff420000000000"));
     }
 
-    // A save cut off by a tab change or another window's job after the device
-    // took part of it says so in its own page, also when that page was hidden
-    // meanwhile; cut off before anything was taken, it says nothing.
+    // A save cut off by a tab change (its device window closing stops it so
+    // too) or another window's job after the device took part of it says so
+    // in its own page, also when that page was hidden meanwhile; so does one
+    // cut while its first write waits for the answer, which the device may
+    // have taken. A read cut off says nothing.
     void anInterruptedSaveSaysSo_data()
     {
         QTest::addColumn<int>("silentWrite");
@@ -356,7 +358,8 @@ private slots:
         QTest::addColumn<bool>("interrupted");
         QTest::newRow("tab left after the first record") << 0x3012 << false << true << true;
         QTest::newRow("another window's job after the first record") << 0x3012 << true << false << true;
-        QTest::newRow("tab left before any record") << 0x3002 << false << false << false;
+        QTest::newRow("tab left while the first record waits for its answer") << 0x3002 << false << false << true;
+        QTest::newRow("tab left while a read waits") << 0x3010 << false << false << false;
     }
 
     void anInterruptedSaveSaysSo()
@@ -374,8 +377,13 @@ private slots:
         QVERIFY(waitIdle(&page));
         device->setBehaviour(quint16(silentWrite), SimDevice::Behaviour::Silent);
         QSignalSpy said(&page, &MyDialog::signalsMessage);
-        QVERIFY(page.requestSave(7));
-        QTRY_COMPARE(device->requestCount(quint16(silentWrite)), 1);
+        // A silent read is cut in job 1.
+        const bool reading = silentWrite == 0x3010;
+        if (reading)
+            page.refresh();
+        else
+            QVERIFY(page.requestSave(7));
+        QTRY_COMPARE(device->requestCount(quint16(silentWrite)), reading ? 2 : 1);
         if (hidden)
             page.hide();
         if (otherJob) {

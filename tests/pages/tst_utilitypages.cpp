@@ -763,8 +763,9 @@ private slots:
     // Rows the user did not change are no changed rows: DevIDs 00 and FF
     // (outside what a cell takes) only opened, or a DevID the page's code
     // wrote, ask nothing, delete no readings and go back as read; a typed
-    // DevID beside them asks for its own records only. A second save finds
-    // nothing changed.
+    // DevID beside them asks for its own records only, and one typed as it
+    // shows goes out with them, asking nothing. A second save finds nothing
+    // changed.
     void waterMeterUntouchedRows_data()
     {
         QTest::addColumn<QString>("typed");     // into SN 3's DevID, else nothing
@@ -782,6 +783,10 @@ private slots:
             << QStringLiteral("07") << QString()
             << QStringLiteral("Modbus DevID 0a have changed,it will delete these records,are you sure")
             << QList<QByteArray>{hex("66 02")} << QList<QByteArray>{ids};
+        QByteArray asShown = ids;
+        asShown[3] = char(0x0A);
+        QTest::newRow("typed as shown beside opened")
+            << QStringLiteral("0A") << QString() << QString() << QList<QByteArray>() << QList<QByteArray>{asShown};
     }
 
     void waterMeterUntouchedRows()

@@ -8,6 +8,7 @@
 #include "ciapnetdlg.h"
 #include "devicetypetable.h"
 #include "halvic.h"
+#include "halvic_choices.h"
 #include "iaptransfer.h"
 #include "pyrelleglobals.h"
 #include "textutil.h"
@@ -46,41 +47,50 @@ QStringList messages(const CIAPPageDlg &page)
     return texts;
 }
 
-// Packages A, B and C of a device as the packer makes them for the image of
-// path, sent as the blocks sent (the area past the file is random): what a
-// restore writes back.
-std::array<QByteArray, 3> packedFor(const std::array<QByteArray, 3> &packages, const QString &path,
-                                    const QByteArray &sent)
+// The bus frames' CRC-16, which the packages' checks use too.
+quint16 crcOf(const QByteArray &bytes, int at, int length)
 {
-    QByteArray image(HALVIC_MAX_FILE_SIZE + 1, '\0');
-    uint32_t imageStart = 0, appStart = 0, fileSize = 0, areaKb = 0, type = 0, size = 0, device = 0, encrypt = 0;
-    uint32_t version[6] = {};
-    std::array<QByteArray, 3> packed;
-    if (!Decrypt_IAP_STM_Agent(nullptr, QFile::encodeName(path).constData(), &imageStart, &appStart, &fileSize,
-                               &areaKb, &type, &size, &device, &encrypt,
-                               reinterpret_cast<uchar *>(image.data()), uint32_t(image.size()), version))
-        return packed;
-    image.replace(int(appStart - imageStart), sent.size(), sent);
-    QByteArray area(int(HALVIC_PACKAGE_AREA_SIZE), '\0');
-    for (int i = 0; i < 3; ++i)
-        area.replace(i * int(HALVIC_PACKAGE_SLOT_SIZE), packages[size_t(i)].size(), packages[size_t(i)]);
-    uint32_t lengths[3] = {};
-    if (!Encrypt_IAP_STM_Agent(nullptr, reinterpret_cast<uchar *>(area.data()), uint32_t(area.size()), lengths,
-                               encrypt, device, HALVIC_LAYOUT_PACKAGE, imageStart, type, size,
-                               reinterpret_cast<uchar *>(image.data()), uint32_t(image.size()), 0))
-        return packed;
-    for (int i = 0; i < 3; ++i)
-        packed[size_t(i)] = area.mid(i * int(HALVIC_PACKAGE_SLOT_SIZE), int(lengths[i]));
-    return packed;
+    return crc16(reinterpret_cast<const uchar *>(bytes.constData()) + at, quint16(length));
 }
 
-// Package C without its time record and its own CRC and sum, which cover it.
-QByteArray withoutTime(const QByteArray &maskedC)
+void putBigEndian16(QByteArray &bytes, int at, quint16 value)
 {
-    QByteArray c = peers::maskPackage(maskedC);
-    c.replace(32, 8, QByteArray(8, '\0'));
-    c.replace(128, 12, QByteArray(12, '\0'));
-    return c;
+    bytes[at] = char(value >> 8);
+    bytes[at + 1] = char(value & 0xFF);
+}
+
+quint32 littleEndian32(const QByteArray &bytes, int at)
+{
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | uchar(bytes[at + i]);
+    return value;
+}
+
+// Sums modulo 2^32 of the bytes, and of the 16- and 32-bit little-endian
+// words, of length bytes at at.
+quint32 byteSum(const QByteArray &bytes, int at, int length)
+{
+    quint32 sum = 0;
+    for (int i = 0; i < length; ++i)
+        sum += uchar(bytes[at + i]);
+    return sum;
+}
+
+quint32 wordSum16(const QByteArray &bytes, int at, int length)
+{
+    quint32 sum = 0;
+    for (int i = 0; i < length; i += 2)
+        sum += quint32(uchar(bytes[at + i]) | uchar(bytes[at + i + 1]) << 8);
+    return sum;
+}
+
+quint32 wordSum32(const QByteArray &bytes, int at, int length)
+{
+    quint32 sum = 0;
+    for (int i = 0; i < length; i += 4)
+        sum += littleEndian32(bytes, at + i);
+    return sum;
 }
 
 void choose(CIAPPageDlg &page, int id, int index)
@@ -332,22 +342,61 @@ void PyrelleTransferTest::firmwareRestore()
         sent += bench.device.blocks.value(k);
     QCOMPARE(sent.left(firmwareImage.size()), firmwareImage);
 
-    // Package A as the STM8 packing gives it: the device's own bytes with
-    // the big-endian CRC of each 1 KB block sent at bytes 32 to 79.
+    // The packages as an STM8 restore writes them back, worked out from the
+    // device's own (unmasked) over the 24 KB of application blocks sent. The
+    // regions, summed areas and filler words are the constants the library
+    // shares with the boot loaders.
     const QByteArray *written = bench.device.written.data();
     QByteArray a = peers::maskPackage(bench.device.packages[0]);
-    for (int k = 0; k < 24; ++k) {
-        const quint16 crc = quint16(Crc(sent.constData() + k * 1024, 1024));
-        a[32 + 2 * k] = char(crc >> 8);
-        a[33 + 2 * k] = char(crc & 0xFF);
+    QByteArray b = peers::maskPackage(bench.device.packages[1]);
+    QByteArray c = peers::maskPackage(bench.device.packages[2]);
+    // A: the big-endian CRC of each 1 KB block at bytes 32 to 79.
+    for (int k = 0; k < 24; ++k)
+        putBigEndian16(a, 32 + 2 * k, crcOf(sent, k * 1024, 1024));
+    // B: the CRC of each 2 KB block at bytes 40 to 63, then of each of the 16
+    // regions at bytes 64 to 95.
+    for (int k = 0; k < 12; ++k)
+        putBigEndian16(b, 40 + 2 * k, crcOf(sent, k * 2048, 2048));
+    QCOMPARE(halvic::packRegionsStm8.count, 16u);
+    for (uint i = 0; i < 16; ++i) {
+        const halvic::Span region = halvic::packRegionsStm8.at(i);
+        putBigEndian16(b, 64 + 2 * int(i), crcOf(sent, int(region.offset), int(region.length)));
     }
+    // C: the checks of A's and B's bodies as they are now, the word sums of
+    // four 4 KB areas of the application, their total, and C's own CRC and
+    // sum, taken with the filler words in their place. The time record of
+    // the upgrade (bytes 128 to 139) is the clock's: taken as written.
+    const QByteArray writtenC = peers::maskPackage(written[2]);
+    QCOMPARE(writtenC.size(), 528);
+    c.replace(128, 12, writtenC.mid(128, 12));
+    const QByteArray combined = a.mid(16, 512) + b.mid(16, 512);
+    peers::putLittleEndian32(c, 16, crcOf(a, 16, 512));
+    peers::putLittleEndian32(c, 20, crcOf(b, 16, 512));
+    peers::putLittleEndian32(c, 24, byteSum(combined, 0, 1024));
+    peers::putLittleEndian32(c, 28, crcOf(combined, 0, 1024));
+    peers::putLittleEndian32(c, 172, wordSum16(a, 16, 512));
+    peers::putLittleEndian32(c, 176, wordSum16(b, 16, 512));
+    peers::putLittleEndian32(c, 180, wordSum32(combined, 0, 1024));
+    for (int i = 0; i < 4; ++i) {
+        const halvic::Span area = halvic::packAreasStm8[i];
+        QCOMPARE(area.length, 4096u);
+        peers::putLittleEndian32(c, 192 + 4 * i, wordSum32(sent, int(area.offset), int(area.length)));
+    }
+    quint32 total = 0;
+    for (int at = 172; at < 208; at += 4)
+        total += littleEndian32(c, at);
+    peers::putLittleEndian32(c, 208, total);
+    for (const int at : {32, 36})
+        peers::putLittleEndian32(c, at, halvic::bodyCrcFiller);
+    const quint16 cCrc = crcOf(c, 16, 512);
+    for (const int at : {32, 36})
+        peers::putLittleEndian32(c, at, halvic::bodySumFiller);
+    const quint32 cSum = byteSum(c, 16, 512);
+    peers::putLittleEndian32(c, 32, cCrc);
+    peers::putLittleEndian32(c, 36, cSum);
     QCOMPARE(written[0].toHex(' '), peers::maskPackage(a).toHex(' '));
-    // All three as packed for this image and these packages.
-    const std::array<QByteArray, 3> packed = packedFor(bench.device.packages, firmwareFile, sent);
-    QCOMPARE(packed[0].size(), 528);
-    QCOMPARE(written[0].toHex(' '), packed[0].toHex(' '));
-    QCOMPARE(written[1].toHex(' '), packed[1].toHex(' '));
-    QCOMPARE(withoutTime(written[2]).toHex(' '), withoutTime(packed[2]).toHex(' '));
+    QCOMPARE(written[1].toHex(' '), peers::maskPackage(b).toHex(' '));
+    QCOMPARE(written[2].toHex(' '), peers::maskPackage(c).toHex(' '));
 
     // The copies for the main dialog: reply frames, or datagrams on the IP route.
     QCOMPARE(bench.captured.keys(), QList<int>({1, 2, 3}));

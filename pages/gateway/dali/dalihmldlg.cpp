@@ -319,8 +319,9 @@ void DaliHMLDlg::captureInputs(int job)
     for (int row = 0; row < daliTableWidget->rowCount(); ++row)
         texts << shortTextOf(row);
     if (job == SaveJob) {
+        // A short address the user picked goes out, also one picked as it was.
         for (int row = 0; row < texts.size() && row < shownShortAddresses.size(); ++row) {
-            if (texts.at(row) != shownShortAddresses.at(row))
+            if (texts.at(row) != shownShortAddresses.at(row) || daliTableWidget->cellEdited(row, ShortColumn))
                 changedRows << Row{row, texts.at(row), entryOf(row)};
         }
     } else if (selectedRow >= 0) {
@@ -336,7 +337,7 @@ void DaliHMLDlg::captureInputs(int job)
 
 void DaliHMLDlg::saveAddresses()
 {
-    if (!dataChanged)
+    if (!dataChanged && changedRows.isEmpty())
         return;
     const BusOperation operation = Dali::Ops::assignAddresses(true);
     const int packets = (changedRows.size() + packetEntries - 1) / packetEntries;
@@ -349,8 +350,18 @@ void DaliHMLDlg::saveAddresses()
         if (!check(call(operation, content), operation))
             return;
         // What the gateway took is what it shows now.
-        for (const Row &row : part)
+        QVector<int> taken;
+        for (const Row &row : part) {
             shownShortAddresses[row.index] = row.shortText;
+            taken << row.index;
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, taken] {
+                for (const int row : taken)
+                    daliTableWidget->setCellEdited(row, ShortColumn, false);
+            },
+            Qt::QueuedConnection);
     }
     dataChanged = false;
     savedFlag = true;

@@ -116,10 +116,6 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 one edit"), QStringLiteral("LightScheduleTemplate4"),
                 QStringLiteral("its Save writes the one schedule to all four channels, as its description asks"),
                 {QStringLiteral("Schedule 1")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTopoPinSetupDlg"),
-                QStringLiteral("a pin type picked away and back fills the hidden panel of the type picked "
-                               "away with the pin's values: what the group shows stays as it was"),
-                {QStringLiteral("Modify Input Pins Configuration")});
         because(QStringLiteral("P3 set back"), QStringLiteral("LightScheduleTemplate4"),
                 QStringLiteral("its Save writes the one schedule to all four channels, as its description asks"),
                 {QStringLiteral("Schedule 1")});
@@ -250,42 +246,13 @@ const QHash<Key, QString> &table()
                                "page frame's busy state asks): the row's edit, a meter cell typed, takes no input "
                                "while job 1 runs"),
                 {QStringLiteral("Water Meter General Information")});
-        // A device window closed while a tab's save waits for the answer to
-        // its first write stops the save and says nothing, though the device
-        // may have taken the write: a "cancel before any change" to the page.
-        const QString cutUnsaid = QStringLiteral(
-            "the device window closed while the save's first write waits for its answer stops the save and says "
-            "nothing of what was not written (the page counts no change before an answer came)");
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("DaliControlDlg"), cutUnsaid,
-                {QStringLiteral("Channel Comment"), QStringLiteral("Channel Test")});
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("DaliParameterDlg"), cutUnsaid,
-                {QStringLiteral("Parameter Information")});
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("DaliSceneDlg"), cutUnsaid,
-                {QStringLiteral("Scene Information")});
-        const QString actionType = QStringLiteral(
-            "Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further "
-            "acconding to need. At any condition you can set 8 objectives at most.)");
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("SecurityBasicDlg"), cutUnsaid,
-                {QStringLiteral("Area Comment"), actionType});
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("ZigbeeSecurityBasicDlg"), cutUnsaid,
-                {actionType, QStringLiteral("Console Address")});
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("SecurityArmingDlg"), cutUnsaid,
-                {QStringLiteral("Select Devices")});
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("SecurityAdvancedDlg"), cutUnsaid,
-                {QStringLiteral("When all settings before still can not help you out of danger,you can start the ninth "
-                                "and tenth grade level protection,each level can be set to 32 goals.")});
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("SecurityAutoDialOutDlg"), cutUnsaid,
-                {QStringLiteral("Auto Dial Target"), QStringLiteral("SMS Module Address"), QStringLiteral("Message Module")});
-        because(QStringLiteral("P6 closes by its window"), QStringLiteral("SecurityBypassDlg"), cutUnsaid,
-                {QStringLiteral("Auto Bypass")});
-        // A cell re-entered as shown whose Save of changed records sends
-        // nothing for it and says "Success!".
-        const QString cellDropped = QStringLiteral(
-            "its first row's cell re-entered as shown: the Save of changed records sends nothing for it and says "
-            "\"Success!\"");
-        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("WaterMeterTemplate0"), cellDropped,
-                {QStringLiteral("Water Meter General Information")});
-        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("DaliHMLDlg"), cellDropped,
+        // The Save's write is declared from the first device found (the
+        // scan's first entry); another row's re-entry rightly sends that
+        // row's own device.
+        because(QStringLiteral("P5 cells typed as shown"), QStringLiteral("DaliHMLDlg"),
+                QStringLiteral("its last row, another device, re-entered as shown sends that device's entry (its "
+                               "shown short address and its own long address), as its description asks; the "
+                               "harness holds every row's write to the first device's bytes"),
                 {QStringLiteral("Dali Device List")});
         return held;
     }();
