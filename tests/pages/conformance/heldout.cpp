@@ -264,7 +264,7 @@ const QHash<Key, QString> &table()
 QString heldOut(const QString &pageClass, const QString &check, const QString &save)
 {
     // Set while mending a class: every check runs, none is held out.
-    if (qEnvironmentVariableIsSet("KEZ_CONFORMANCE_ALL_CHECKS"))
+    if (!qEnvironmentVariableIsEmpty("KEZ_CONFORMANCE_ALL_CHECKS"))
         return QString();
     return table().value(Key(pageClass, check + QLatin1Char('\n') + save));
 }
