@@ -25,6 +25,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -883,10 +884,13 @@ int rowCount(const QMap<QString, QMap<qint64, QString>> &rows)
 }
 
 // The user's pick of another room in the group's room choice (a combo
-// listing the rooms the app editor made); false: the group has none.
-bool pickAnotherRoom(QWidget *group)
+// listing the rooms the app editor made); false: the group has none. A Save
+// of no group is the whole page's: its room choice may stand beside an
+// untitled box that groupNamed finds first.
+bool pickAnotherRoom(QWidget *group, const Save &pressed)
 {
-    for (QComboBox *combo : group->findChildren<QComboBox *>()) {
+    QWidget *in = pressed.group.isEmpty() ? group->window() : group;
+    for (QComboBox *combo : in->findChildren<QComboBox *>()) {
         if (combo->findText(QStringLiteral("Kitchen")) < 0 || !combo->isEnabled() || !combo->isVisible())
             continue;
         const int was = combo->currentIndex();
@@ -896,11 +900,29 @@ bool pickAnotherRoom(QWidget *group)
     return false;
 }
 
+// The user's tick of "Add To Homepage" where it stands unticked on the page
+// (the flag that gives a sensor or a device its homepage row; it stands
+// beside the groups whose Saves send it); false: none.
+bool tickHomepage(QWidget *group)
+{
+    QWidget *in = group->window();
+    bool ticked = false;
+    for (QCheckBox *box : in->findChildren<QCheckBox *>()) {
+        if (box->text() != QLatin1String("Add To Homepage") || box->isChecked() || !box->isEnabled()
+            || !box->isVisible())
+            continue;
+        QApplication::setActiveWindow(box->window());
+        QTest::mouseClick(box, Qt::LeftButton);
+        ticked = ticked || box->isChecked();
+    }
+    return ticked;
+}
+
 // One owned value touched: a room picked, else the Save's own edit, else
 // the group's first editable field.
 bool editOwned(QWidget *group, const Save &pressed)
 {
-    if (pickAnotherRoom(group))
+    if (pickAnotherRoom(group, pressed))
         return true;
     if (pressed.edit) {
         pressed.edit(group, false);
@@ -910,8 +932,10 @@ bool editOwned(QWidget *group, const Save &pressed)
 }
 
 // A case (page, save) for each record Save of the rows taken, its tag the
-// class, the Save's group and suffix.
-void recordSaveCases(const QVector<Row> &rows, const char *suffix, const std::function<bool(const Row &)> &takes)
+// class, the Save's group and suffix; with projectSaves, also for each of the
+// row's project Saves (save -1 - its place).
+void recordSaveCases(const QVector<Row> &rows, const char *suffix, const std::function<bool(const Row &)> &takes,
+                     bool projectSaves = false)
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("save");
@@ -923,6 +947,10 @@ void recordSaveCases(const QVector<Row> &rows, const char *suffix, const std::fu
                 QTest::addRow("%s %s%s", qPrintable(row.pageClass), qPrintable(row.saves.at(i).group), suffix)
                     << row.pageClass << i;
         }
+        for (int i = 0; projectSaves && i < row.projectSaves.size(); ++i)
+            QTest::addRow("%s %s %s%s", qPrintable(row.pageClass), qPrintable(row.projectSaves.at(i).group),
+                          qPrintable(row.projectSaves.at(i).button), suffix)
+                << row.pageClass << -1 - i;
     }
 }
 
@@ -936,9 +964,9 @@ QString columnIn(const QString &row, const QString &column)
 
 void Runner::projectRowsKept_data()
 {
-    recordSaveCases(suite.rows, " kept", [this](const Row &row) {
-        return suite.projectTables && !keptTables(row).isEmpty();
-    });
+    recordSaveCases(
+        suite.rows, " kept", [this](const Row &row) { return suite.projectTables && !keptTables(row).isEmpty(); },
+        true);
 }
 
 // The page writes its rows; the app editor then moves their ids and numbers
@@ -953,10 +981,16 @@ void Runner::projectRowsKept()
     QFETCH(QString, page);
     QFETCH(int, save);
     const Row &row = rowNamed(page);
-    const Save &pressed = row.saves.at(save);
+    const Save &pressed = save >= 0 ? row.saves.at(save) : row.projectSaves.at(-1 - save);
     const QString step = QStringLiteral("P6 project rows kept of ") + pressed.group;
     pendingClass = page;
     pending = QStringLiteral("P6");
+    const QString keepsNone = keepsNoProjectRow(page, pressed.group);
+    if (!keepsNone.isEmpty()) {
+        notCompared(page, step, keepsNone);
+        pendingRecords = 0;
+        return;
+    }
     const QStringList tables = keptTables(row);
     const ProjectTablesKept restored;
     for (const QString &table : tables + QStringList{QStringLiteral("tbl_project_room")})
@@ -990,7 +1024,8 @@ void Runner::projectRowsKept()
                     pressed.edit(box, false);
                 else
                     Parts::editSomething(box);
-                pickAnotherRoom(box);
+                pickAnotherRoom(box, pressed);
+                tickHomepage(box);
                 press(first.get(), untouched);
             }
         }

@@ -589,6 +589,10 @@ struct Row
     // put there before the page opens (with values of the app's own columns
     // no page writes).
     QStringList projectTables;
+    // Saves that write no record of the row's reads but keep project rows
+    // (a dialog's Save of the record its opener handed over): pressed only by
+    // the project-row steps, their writes answered by the device.
+    QVector<Save> projectSaves;
     std::function<void()> seedProject;
     // Done on the read page before the rows are seeded and it reads again
     // (the mode in which its channels have project rows picked and saved).

@@ -41,9 +41,10 @@ const QString tv = QStringLiteral("tbl_project_tv");
 const QVector<Writes> &writes()
 {
     static const QVector<Writes> list = {
-        // The Zigbee gateway's and converter's device dialogs.
-        {"Kez(Light|Curtain|Security|Temperature|PowerManagement|Environment).*Dlg|GatewayHomepageSecurityDialog"
-         "|Zigbee(Light|Curtain|Security).*Dlg|ZigbeeDeviceTemplate[01]",
+        // The Zigbee gateway's and converter's device dialogs (the
+        // environment, lock and alarm dialogs keep no project row).
+        {"Kez(Light.*|Curtain|Security|SecuritySensor|Temperature.*|PowerManagement)Dlg"
+         "|Zigbee(Light.*|Curtain|SecuritySensor)Dlg|ZigbeeDeviceTemplate[01]",
          {light, curtain, sensor, ac, room}},
         {"CombinationTemplate[0-7]", {curtain, relayShutters}},
         {"DryInputSecurityTemplate[01]", {sensor}},
@@ -130,6 +131,29 @@ bool matches(const char *classes, const QString &pageClass)
 }
 
 } // namespace
+
+QString keepsNoProjectRow(const QString &pageClass, const QString &group)
+{
+    struct None
+    {
+        const char *pageClass;
+        const char *group;
+        const char *why;
+    };
+    static const None list[] = {
+        {"Kez(Light.*|PowerManagement)Dlg", "Power On Status",
+         "the power-on value is the load's own, kept in no project table; the light's row is kept by the Save of "
+         "the record handed over"},
+        {"KezTemperatureAirConditionerDlg", "Temperature Type|AirConditioner Control|Temperature Range",
+         "the unit, control flags and ranges are the AC's own, kept in no project table; the AC's row is kept by "
+         "the Save of the record handed over"},
+    };
+    for (const None &one : list) {
+        if (matches(one.pageClass, pageClass) && matches(one.group, group))
+            return QString::fromLatin1(one.why);
+    }
+    return QString();
+}
 
 bool seedRooms()
 {

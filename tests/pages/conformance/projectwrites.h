@@ -12,6 +12,10 @@ namespace Conformance {
 // (a Save that writes none of them is said so, not passed silently).
 QStringList projectTablesWrittenBy(const QString &pageClass);
 
+// Why a record Save of a class that keeps project rows keeps none itself (a
+// value the device alone holds); empty: it may keep some.
+QString keepsNoProjectRow(const QString &pageClass, const QString &group);
+
 // The rooms the app editor made, ids and numbers off the lowest free: what a
 // room choice lists.
 bool seedRooms();
