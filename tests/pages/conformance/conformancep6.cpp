@@ -1016,18 +1016,22 @@ void Runner::projectRowsKept()
         // The page's own rows: what its Save writes, untouched and then
         // with one edit.
         press(first.get(), pressed);
-        if (rowCount(projectRowsIn(tables)) == seeded) {
-            // A record some Save refuses untouched (an empty comment):
-            // its first field typed into and a room picked.
-            if (QWidget *box = Parts::groupNamed(first.get(), pressed.group)) {
-                if (pressed.edit)
-                    pressed.edit(box, false);
-                else
-                    Parts::editSomething(box);
-                pickAnotherRoom(box, pressed);
-                tickHomepage(box);
+        // No row yet: a room picked and the homepage ticked (the edit left
+        // out, which may untick what gives the row: a security enable);
+        // then, for a record some Save refuses so (an empty comment), its
+        // first field typed into too.
+        QWidget *box = Parts::groupNamed(first.get(), pressed.group);
+        for (const bool typed : {false, true}) {
+            if (!box || rowCount(projectRowsIn(tables)) != seeded)
+                break;
+            if (typed && pressed.edit)
+                pressed.edit(box, false);
+            else if (typed)
+                Parts::editSomething(box);
+            const bool picked = pickAnotherRoom(box, pressed);
+            const bool ticked = tickHomepage(box);
+            if (typed || picked || ticked)
                 press(first.get(), untouched);
-            }
         }
     }
     const int rows = rowCount(projectRowsIn(tables)) - seeded;
