@@ -24,7 +24,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -37,6 +39,8 @@
 #include <QSqlRecord>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <map>
 
 namespace Conformance {
 
@@ -883,6 +887,29 @@ int rowCount(const QMap<QString, QMap<qint64, QString>> &rows)
     return count;
 }
 
+// The name a room needs, typed where it stands empty in the room choice's
+// line of its grid (a motor's name beside its room).
+void nameBeside(QComboBox *combo)
+{
+    auto *grid = combo->parentWidget() ? qobject_cast<QGridLayout *>(combo->parentWidget()->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(combo) : -1;
+    if (at < 0)
+        return;
+    int line = 0;
+    int column = 0;
+    int lines = 0;
+    int columns = 0;
+    grid->getItemPosition(at, &line, &column, &lines, &columns);
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        QLayoutItem *item = grid->itemAtPosition(line, c);
+        auto *edit = item ? qobject_cast<QLineEdit *>(item->widget()) : nullptr;
+        if (!edit || !edit->text().isEmpty() || !edit->isEnabled() || !edit->isVisible() || edit->isReadOnly())
+            continue;
+        PageFixture::typeInto(edit, QStringLiteral("Kez 1"));
+        emit edit->textEdited(edit->text());
+    }
+}
+
 // The user's pick of another room in the group's room choice (a combo
 // listing the rooms the app editor made); false: the group has none. A Save
 // of no group is the whole page's: its room choice may stand beside an
@@ -895,6 +922,7 @@ bool pickAnotherRoom(QWidget *group, const Save &pressed)
             continue;
         const int was = combo->currentIndex();
         Parts::pressKey(combo, was + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
+        nameBeside(combo);
         return combo->currentIndex() != was;
     }
     return false;
@@ -954,6 +982,23 @@ void recordSaveCases(const QVector<Row> &rows, const char *suffix, const std::fu
     }
 }
 
+// The row as the project-row steps' device answers it: with its project
+// firmware, kept for the program's run (the device holds the row by
+// reference).
+const Row &projectRowOf(const Row &row)
+{
+    if (row.projectFirmware.isEmpty())
+        return row;
+    static std::map<QString, Row> kept;
+    auto it = kept.find(row.pageClass);
+    if (it == kept.end()) {
+        Row copy = row;
+        copy.firmware = row.projectFirmware;
+        it = kept.emplace(row.pageClass, std::move(copy)).first;
+    }
+    return it->second;
+}
+
 // A column's value in a row as projectRowsIn writes it.
 QString columnIn(const QString &row, const QString &column)
 {
@@ -980,7 +1025,7 @@ void Runner::projectRowsKept()
         QSKIP("no case");
     QFETCH(QString, page);
     QFETCH(int, save);
-    const Row &row = rowNamed(page);
+    const Row &row = projectRowOf(rowNamed(page));
     const Save &pressed = save >= 0 ? row.saves.at(save) : row.projectSaves.at(-1 - save);
     const QString step = QStringLiteral("P6 project rows kept of ") + pressed.group;
     pendingClass = page;
@@ -1002,8 +1047,15 @@ void Runner::projectRowsKept()
     Save untouched = pressed;
     untouched.before = nullptr;
     {
-        OpenPage first = begin(row, p6Pattern, Opening::Read);
+        OpenPage first = begin(row, p6Pattern, Opening::Unread);
         QVERIFY(first);
+        // The device holds the thing the rows are for (kept for the second
+        // opening: no reset comes between).
+        for (const Row::HeldBytes &set : row.projectBytes) {
+            for (int i = 0; i < set.bytes.size(); ++i)
+                device->setByte(set.read, set.offset + i, uchar(set.bytes.at(i)));
+        }
+        QVERIFY(readAll(first.get(), row));
         if (row.projectSetUp) {
             row.projectSetUp(first.get());
             QVERIFY(PageFixture::waitIdle(first.get()));
@@ -1016,13 +1068,16 @@ void Runner::projectRowsKept()
         // The page's own rows: what its Save writes, untouched and then
         // with one edit.
         press(first.get(), pressed);
-        // No row yet: a room picked and the homepage ticked (the edit left
-        // out, which may untick what gives the row: a security enable);
-        // then, for a record some Save refuses so (an empty comment), its
-        // first field typed into too.
+        // Then a room picked and the homepage ticked, as the user makes the
+        // rows the app editor then edits (the edit left out, which may
+        // untick what gives the row: a security enable); where that adds no
+        // row (a record refused with an empty comment or name), its first
+        // field typed into too.
         QWidget *box = Parts::groupNamed(first.get(), pressed.group);
+        bool tookNoRow = false;
         for (const bool typed : {false, true}) {
-            if (!box || rowCount(projectRowsIn(tables)) != seeded)
+            const int before = rowCount(projectRowsIn(tables));
+            if (!box || (typed && before != seeded && !tookNoRow))
                 break;
             if (typed && pressed.edit)
                 pressed.edit(box, false);
@@ -1032,6 +1087,9 @@ void Runner::projectRowsKept()
             const bool ticked = tickHomepage(box);
             if (typed || picked || ticked)
                 press(first.get(), untouched);
+            if (rowCount(projectRowsIn(tables)) > before)
+                break;
+            tookNoRow = picked || ticked;
         }
     }
     const int rows = rowCount(projectRowsIn(tables)) - seeded;

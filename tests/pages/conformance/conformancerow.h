@@ -565,6 +565,13 @@ struct Row
         QByteArray bytes;
     };
     QVector<HeldBytes> heldBytes;
+    // Bytes the project-row steps set over their pattern, so that the device
+    // holds the thing the rows are for (a security function on, a meter
+    // enabled) and the Save keeps a row.
+    QVector<HeldBytes> projectBytes;
+    // The firmware the project-row steps' device answers (empty: the row's),
+    // one on which the page keeps project rows at all.
+    QByteArray projectFirmware;
     // The writing buttons beyond the record Saves, and those that write no
     // read record.
     QVector<Button> buttons;
