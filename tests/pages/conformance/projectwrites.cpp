@@ -174,6 +174,8 @@ QString keepsNoProjectRow(const QString &pageClass, const QString &group)
         // gateway's RS232 zone and the music panel's zone.
         {"GeneralTemplate[0-9]+", "(?!Device Comment$|Channel Comment$|RS232 Parameter$|Music Zone Address$).*",
          "a value of the device's own, kept in no project table"},
+        {"DaliGroupTemplate0", "Group Information",
+         "this page has no group names, and an area row is kept only for a group's name"},
         {"KezTemperatureAirConditionerDlg", "Temperature Type|AirConditioner Control|Temperature Range",
          "the unit, control flags and ranges are the AC's own, kept in no project table; the AC's row is kept by "
          "the Save of the record handed over"},
