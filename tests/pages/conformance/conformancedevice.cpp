@@ -142,7 +142,7 @@ bool HarnessDevice::names(quint16 operation) const
         if (read.operation == operation)
             return true;
     }
-    for (const Save &save : row.saves) {
+    for (const Save &save : row.saves + row.projectSaves) {
         for (const Write &write : save.writes) {
             if (write.operation == operation)
                 return true;
@@ -289,11 +289,14 @@ int HarnessDevice::readOf(quint16 operation, const QByteArray &content) const
 const Write *HarnessDevice::writeOf(quint16 operation, const QByteArray &content) const
 {
     const Write *best = nullptr;
-    for (const Save &save : row.saves) {
-        for (const Write &write : save.writes) {
-            if (write.operation == operation && content.startsWith(write.key)
-                && (!best || write.key.size() > best->key.size()))
-                best = &write;
+    // The project Saves' writes too: their answers keep the page's job going.
+    for (const QVector<Save> *saves : {&row.saves, &row.projectSaves}) {
+        for (const Save &save : *saves) {
+            for (const Write &write : save.writes) {
+                if (write.operation == operation && content.startsWith(write.key)
+                    && (!best || write.key.size() > best->key.size()))
+                    best = &write;
+            }
         }
     }
     return best;

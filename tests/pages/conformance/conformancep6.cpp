@@ -24,7 +24,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -36,6 +39,8 @@
 #include <QSqlRecord>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <map>
 
 namespace Conformance {
 
@@ -882,25 +887,70 @@ int rowCount(const QMap<QString, QMap<qint64, QString>> &rows)
     return count;
 }
 
-// The user's pick of another room in the group's room choice (a combo
-// listing the rooms the app editor made); false: the group has none.
-bool pickAnotherRoom(QWidget *group)
+// The name a room needs, typed where it stands empty in the room choice's
+// line of its grid (a motor's name beside its room).
+void nameBeside(QComboBox *combo)
 {
-    for (QComboBox *combo : group->findChildren<QComboBox *>()) {
+    auto *grid = combo->parentWidget() ? qobject_cast<QGridLayout *>(combo->parentWidget()->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(combo) : -1;
+    if (at < 0)
+        return;
+    int line = 0;
+    int column = 0;
+    int lines = 0;
+    int columns = 0;
+    grid->getItemPosition(at, &line, &column, &lines, &columns);
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        QLayoutItem *item = grid->itemAtPosition(line, c);
+        auto *edit = item ? qobject_cast<QLineEdit *>(item->widget()) : nullptr;
+        if (!edit || !edit->text().isEmpty() || !edit->isEnabled() || !edit->isVisible() || edit->isReadOnly())
+            continue;
+        PageFixture::typeInto(edit, QStringLiteral("Kez 1"));
+        emit edit->textEdited(edit->text());
+    }
+}
+
+// The user's pick of another room in the group's room choice (a combo
+// listing the rooms the app editor made); false: the group has none. A Save
+// of no group is the whole page's: its room choice may stand beside an
+// untitled box that groupNamed finds first.
+bool pickAnotherRoom(QWidget *group, const Save &pressed)
+{
+    QWidget *in = pressed.group.isEmpty() ? group->window() : group;
+    for (QComboBox *combo : in->findChildren<QComboBox *>()) {
         if (combo->findText(QStringLiteral("Kitchen")) < 0 || !combo->isEnabled() || !combo->isVisible())
             continue;
         const int was = combo->currentIndex();
         Parts::pressKey(combo, was + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
+        nameBeside(combo);
         return combo->currentIndex() != was;
     }
     return false;
+}
+
+// The user's tick of "Add To Homepage" where it stands unticked on the page
+// (the flag that gives a sensor or a device its homepage row; it stands
+// beside the groups whose Saves send it); false: none.
+bool tickHomepage(QWidget *group)
+{
+    QWidget *in = group->window();
+    bool ticked = false;
+    for (QCheckBox *box : in->findChildren<QCheckBox *>()) {
+        if (box->text() != QLatin1String("Add To Homepage") || box->isChecked() || !box->isEnabled()
+            || !box->isVisible())
+            continue;
+        QApplication::setActiveWindow(box->window());
+        QTest::mouseClick(box, Qt::LeftButton);
+        ticked = ticked || box->isChecked();
+    }
+    return ticked;
 }
 
 // One owned value touched: a room picked, else the Save's own edit, else
 // the group's first editable field.
 bool editOwned(QWidget *group, const Save &pressed)
 {
-    if (pickAnotherRoom(group))
+    if (pickAnotherRoom(group, pressed))
         return true;
     if (pressed.edit) {
         pressed.edit(group, false);
@@ -910,8 +960,10 @@ bool editOwned(QWidget *group, const Save &pressed)
 }
 
 // A case (page, save) for each record Save of the rows taken, its tag the
-// class, the Save's group and suffix.
-void recordSaveCases(const QVector<Row> &rows, const char *suffix, const std::function<bool(const Row &)> &takes)
+// class, the Save's group and suffix; with projectSaves, also for each of the
+// row's project Saves (save -1 - its place).
+void recordSaveCases(const QVector<Row> &rows, const char *suffix, const std::function<bool(const Row &)> &takes,
+                     bool projectSaves = false)
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("save");
@@ -923,7 +975,28 @@ void recordSaveCases(const QVector<Row> &rows, const char *suffix, const std::fu
                 QTest::addRow("%s %s%s", qPrintable(row.pageClass), qPrintable(row.saves.at(i).group), suffix)
                     << row.pageClass << i;
         }
+        for (int i = 0; projectSaves && i < row.projectSaves.size(); ++i)
+            QTest::addRow("%s %s %s%s", qPrintable(row.pageClass), qPrintable(row.projectSaves.at(i).group),
+                          qPrintable(row.projectSaves.at(i).button), suffix)
+                << row.pageClass << -1 - i;
     }
+}
+
+// The row as the project-row steps' device answers it: with its project
+// firmware, kept for the program's run (the device holds the row by
+// reference).
+const Row &projectRowOf(const Row &row)
+{
+    if (row.projectFirmware.isEmpty())
+        return row;
+    static std::map<QString, Row> kept;
+    auto it = kept.find(row.pageClass);
+    if (it == kept.end()) {
+        Row copy = row;
+        copy.firmware = row.projectFirmware;
+        it = kept.emplace(row.pageClass, std::move(copy)).first;
+    }
+    return it->second;
 }
 
 // A column's value in a row as projectRowsIn writes it.
@@ -936,9 +1009,9 @@ QString columnIn(const QString &row, const QString &column)
 
 void Runner::projectRowsKept_data()
 {
-    recordSaveCases(suite.rows, " kept", [this](const Row &row) {
-        return suite.projectTables && !keptTables(row).isEmpty();
-    });
+    recordSaveCases(
+        suite.rows, " kept", [this](const Row &row) { return suite.projectTables && !keptTables(row).isEmpty(); },
+        true);
 }
 
 // The page writes its rows; the app editor then moves their ids and numbers
@@ -952,11 +1025,17 @@ void Runner::projectRowsKept()
         QSKIP("no case");
     QFETCH(QString, page);
     QFETCH(int, save);
-    const Row &row = rowNamed(page);
-    const Save &pressed = row.saves.at(save);
+    const Row &row = projectRowOf(rowNamed(page));
+    const Save &pressed = save >= 0 ? row.saves.at(save) : row.projectSaves.at(-1 - save);
     const QString step = QStringLiteral("P6 project rows kept of ") + pressed.group;
     pendingClass = page;
     pending = QStringLiteral("P6");
+    const QString keepsNone = keepsNoProjectRow(page, pressed.group);
+    if (!keepsNone.isEmpty()) {
+        notCompared(page, step, keepsNone);
+        pendingRecords = 0;
+        return;
+    }
     const QStringList tables = keptTables(row);
     const ProjectTablesKept restored;
     for (const QString &table : tables + QStringList{QStringLiteral("tbl_project_room")})
@@ -968,8 +1047,15 @@ void Runner::projectRowsKept()
     Save untouched = pressed;
     untouched.before = nullptr;
     {
-        OpenPage first = begin(row, p6Pattern, Opening::Read);
+        OpenPage first = begin(row, p6Pattern, Opening::Unread);
         QVERIFY(first);
+        // The device holds the thing the rows are for (kept for the second
+        // opening: no reset comes between).
+        for (const Row::HeldBytes &set : row.projectBytes) {
+            for (int i = 0; i < set.bytes.size(); ++i)
+                device->setByte(set.read, set.offset + i, uchar(set.bytes.at(i)));
+        }
+        QVERIFY(readAll(first.get(), row));
         if (row.projectSetUp) {
             row.projectSetUp(first.get());
             QVERIFY(PageFixture::waitIdle(first.get()));
@@ -982,17 +1068,28 @@ void Runner::projectRowsKept()
         // The page's own rows: what its Save writes, untouched and then
         // with one edit.
         press(first.get(), pressed);
-        if (rowCount(projectRowsIn(tables)) == seeded) {
-            // A record some Save refuses untouched (an empty comment):
-            // its first field typed into and a room picked.
-            if (QWidget *box = Parts::groupNamed(first.get(), pressed.group)) {
-                if (pressed.edit)
-                    pressed.edit(box, false);
-                else
-                    Parts::editSomething(box);
-                pickAnotherRoom(box);
+        // Then a room picked and the homepage ticked, as the user makes the
+        // rows the app editor then edits (the edit left out, which may
+        // untick what gives the row: a security enable); where that adds no
+        // row (a record refused with an empty comment or name), its first
+        // field typed into too.
+        QWidget *box = Parts::groupNamed(first.get(), pressed.group);
+        bool tookNoRow = false;
+        for (const bool typed : {false, true}) {
+            const int before = rowCount(projectRowsIn(tables));
+            if (!box || (typed && before != seeded && !tookNoRow))
+                break;
+            if (typed && pressed.edit)
+                pressed.edit(box, false);
+            else if (typed)
+                Parts::editSomething(box);
+            const bool picked = pickAnotherRoom(box, pressed);
+            const bool ticked = tickHomepage(box);
+            if (typed || picked || ticked)
                 press(first.get(), untouched);
-            }
+            if (rowCount(projectRowsIn(tables)) > before)
+                break;
+            tookNoRow = picked || ticked;
         }
     }
     const int rows = rowCount(projectRowsIn(tables)) - seeded;

@@ -638,6 +638,13 @@ struct Row
         QVector<ByteAt> with;
     };
     QVector<BusNumbers> busNumbers;
+    // Bytes the project-row steps set over their pattern, so that the device
+    // holds the thing the rows are for (a security function on, a meter
+    // enabled) and the Save keeps a row.
+    QVector<HeldBytes> projectBytes;
+    // The firmware the project-row steps' device answers (empty: the row's),
+    // one on which the page keeps project rows at all.
+    QByteArray projectFirmware;
     // The writing buttons beyond the record Saves, and those that write no
     // read record.
     QVector<Button> buttons;
@@ -662,6 +669,10 @@ struct Row
     // put there before the page opens (with values of the app's own columns
     // no page writes).
     QStringList projectTables;
+    // Saves that write no record of the row's reads but keep project rows
+    // (a dialog's Save of the record its opener handed over): pressed only by
+    // the project-row steps, their writes answered by the device.
+    QVector<Save> projectSaves;
     std::function<void()> seedProject;
     // Done on the read page before the rows are seeded and it reads again
     // (the mode in which its channels have project rows picked and saved).

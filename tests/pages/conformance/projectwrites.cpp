@@ -5,6 +5,11 @@
 
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "pagefixture.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -41,21 +46,22 @@ const QString tv = QStringLiteral("tbl_project_tv");
 const QVector<Writes> &writes()
 {
     static const QVector<Writes> list = {
-        // The Zigbee gateway's and converter's device dialogs.
-        {"Kez(Light|Curtain|Security|Temperature|PowerManagement|Environment).*Dlg|GatewayHomepageSecurityDialog"
-         "|Zigbee(Light|Curtain|Security).*Dlg|ZigbeeDeviceTemplate[01]",
+        // The Zigbee gateway's and converter's device dialogs (the
+        // environment, lock and alarm dialogs keep no project row).
+        {"Kez(Light.*|Curtain|Security|SecuritySensor|Temperature.*|PowerManagement)Dlg"
+         "|Zigbee(Light.*|Curtain|SecuritySensor)Dlg|ZigbeeDeviceTemplate[01]",
          {light, curtain, sensor, ac, room}},
         {"CombinationTemplate[0-7]", {curtain, relayShutters}},
+        // PublicSceneTemplate0, SecurityTemplate0 and the Other pages read
+        // project rows but keep none.
         {"DryInputSecurityTemplate[01]", {sensor}},
         // The General frame's rows.
         {"GeneralTemplate[0-9]+", {light, curtain, security, securityCommand, universalSwitch, audio, healthSensor, room}},
         {"(Message|Music)Template[0-9]", {securityCommand, universalSwitch, audio}},
         {"LogicTemplate[0-9]+", {universalSwitch}},
-        {"PublicSceneTemplate0", {scene, light, room}},
         {"SceneTemplate[0-9]+", {area, scene}},
         {"DaliGroupTemplate[0-9]+|DaliScene.*", {area, scene, light, room}},
-        {"SecurityTemplate0", {securityCommand}},
-        {"IREmitterTemplate[0-9]+|AutoIREmitter.*|OtherTemplate[0-9]+", {ac, remote, tv, universalSwitch, room}},
+        {"IREmitterTemplate[0-9]+|AutoIREmitter.*", {ac, remote, tv, universalSwitch, room}},
         {"FloorHeat.*|TemperatureTemplate[0-9]+", {ac}},
         {"EnergyMeterTemplate[01]", {powerMeter, universalSwitch}},
     };
@@ -130,6 +136,56 @@ bool matches(const char *classes, const QString &pageClass)
 }
 
 } // namespace
+
+Save projectOnlySave(const QString &group)
+{
+    Save out = save(group, {});
+    out.edit = [](QWidget *box, bool) {
+        for (QLineEdit *edit : box->findChildren<QLineEdit *>()) {
+            if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly()
+                || qobject_cast<QComboBox *>(edit->parentWidget()) || qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+                continue;
+            PageFixture::typeInto(edit, edit->text() == QLatin1String("Kez 1") ? QStringLiteral("Kez 2")
+                                                                                : QStringLiteral("Kez 1"));
+            emit edit->textEdited(edit->text());
+            return;
+        }
+    };
+    return out;
+}
+
+QString keepsNoProjectRow(const QString &pageClass, const QString &group)
+{
+    struct None
+    {
+        const char *pageClass;
+        const char *group;
+        const char *why;
+    };
+    static const None list[] = {
+        {"Kez(Light.*|PowerManagement)Dlg", "Power On Status",
+         "the power-on value is the load's own, kept in no project table; the light's row is kept by the Save of "
+         "the record handed over"},
+        {"FloorHeatTemplate[0-3]|EnergyMeterTemplate0", "(?!Select Devices$).*",
+         "the settings are the device's own, kept in no project table; the row is kept by the project's Save "
+         "beside the device combo"},
+        // The General frame keeps its rows by the comment's Save (room,
+        // homepage, a channel's light), the channel comments, the serial
+        // gateway's RS232 zone and the music panel's zone.
+        {"GeneralTemplate[0-9]+", "(?!Device Comment$|Channel Comment$|RS232 Parameter$|Music Zone Address$).*",
+         "a value of the device's own, kept in no project table"},
+        {"DaliGroupTemplate0", "Group Information",
+         "this page has no group names, and an area row is kept only for a group's name"},
+        {"KezTemperatureAirConditionerDlg", "Temperature Type|AirConditioner Control|Temperature Range",
+         "the unit, control flags and ranges are the AC's own, kept in no project table; the AC's row is kept by "
+         "the Save of the record handed over"},
+    };
+    for (const None &one : list) {
+        if (matches(one.pageClass, pageClass) && matches(one.group, group))
+            return QString::fromLatin1(one.why);
+    }
+    return QString();
+}
 
 bool seedRooms()
 {

@@ -12,6 +12,15 @@ namespace Conformance {
 // (a Save that writes none of them is said so, not passed silently).
 QStringList projectTablesWrittenBy(const QString &pageClass);
 
+// Why a record Save of a class that keeps project rows keeps none itself (a
+// value the device alone holds); empty: it may keep some.
+QString keepsNoProjectRow(const QString &pageClass, const QString &group);
+
+// A Save that keeps project rows and sends nothing to the device (a name
+// and room, a comment and homepage entry beside the device combo): its edit
+// types into the group's first free text field.
+Save projectOnlySave(const QString &group);
+
 // The rooms the app editor made, ids and numbers off the lowest free: what a
 // room choice lists.
 bool seedRooms();

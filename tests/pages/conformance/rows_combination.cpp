@@ -145,6 +145,8 @@ QVector<Row> combinationRows()
     // pairs CH71-CH78 with the two-byte mask.
     {
         Row r = row("CombinationTemplate0", 424);
+        // Motor rows are kept from firmware 4.1 on.
+        r.projectFirmware = QByteArrayLiteral("Kez V4.10");
         r.reads << motorRead(1, 2);
         r.saves << saveAll({motorWrite(0, 1, 2)});
         r.shows = oneByteMaskShown;
@@ -152,6 +154,8 @@ QVector<Row> combinationRows()
     }
     {
         Row r = row("CombinationTemplate3", 428);
+        // Motor rows are kept from firmware 4.1 on.
+        r.projectFirmware = QByteArrayLiteral("Kez V4.10");
         r.reads << motorRead(1, 4);
         r.saves << saveAll({motorWrite(0, 1, 4)});
         r.shows = oneByteMaskShown;
@@ -183,6 +187,8 @@ QVector<Row> combinationRows()
     // Six pairs, groups A-D sent with thirteen zero bytes, four sensor rows.
     {
         Row r = row("CombinationTemplate4", 440, "Kez V4.05");
+        // Motor rows are kept from firmware 4.1 on.
+        r.projectFirmware = QByteArrayLiteral("Kez V4.10");
         r.reads << motorRead(1, 6) << acRead(4) << sensorRead(4);
         r.saves << saveAllStepping({motorWrite(0, 1, 6), acWrite(1).range(0, 4).padded(13), sensorWrite(2, 4)});
         r.shows = oneByteMaskShown + QVector<Shown>{sensorShown};

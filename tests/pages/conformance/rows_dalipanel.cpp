@@ -491,6 +491,9 @@ Row musicPage(const char *pageClass, int type, int firstKey)
     r.shows << Shown{zone, QStringLiteral("tick 1")} << Shown{zone, QStringLiteral("edit 90")}
             << Shown{zone, QStringLiteral("edit 127")};
     r.spoiledReads = {0, 1, 2, 3, 9, 10};
+    // An amplifier matrix (kind 1): a player with a room, whose audio row
+    // the Save keeps.
+    r.projectBytes << Row::HeldBytes{1, 2, bytes("01")};
     // The audio player's subnet and device IDs (90 and 127).
     r.shows << Shown{zone, QStringLiteral("edit 90")} << Shown{zone, QStringLiteral("edit 127")};
     return r;

@@ -8,6 +8,7 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "generalrows.h"
+#include "projectwrites.h"
 #include "rows_logic.h"
 #include "usermark.h"
 
@@ -338,6 +339,7 @@ QVector<Row> energyMeterRows()
     r.unread << Unread{QStringLiteral("Select Devices"), QStringLiteral("Save"),
                        QStringLiteral("saves the meter's comment and homepage entry to the project; nothing goes to "
                                       "the device")};
+    r.projectSaves << projectOnlySave(QStringLiteral("Select Devices"));
     logicButtons(r);
     return {r};
 }

@@ -2,6 +2,7 @@
 // with the parameters), the parameter record, the slave setting and the
 // floor heater status widget's own reads of the range and the status block.
 #include "familyrows.h"
+#include "projectwrites.h"
 
 namespace Conformance {
 
@@ -175,9 +176,11 @@ QVector<Row> floorHeatRows()
             r.busNumbers << busNumbersOf(2, 4, {1, 2});
     }
     // The heater's name and room go to the project only.
-    for (Row &r : rows)
+    for (Row &r : rows) {
         r.unread << Unread{select, QStringLiteral("Save"),
                            QStringLiteral("saves the heater's name and room to the project; nothing goes to the device")};
+        r.projectSaves << projectOnlySave(select);
+    }
     return rows;
 }
 

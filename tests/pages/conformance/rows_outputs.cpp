@@ -456,6 +456,8 @@ Row dryInputSecurityPage(const char *pageClass, int type, const char *firmware)
                                 write(0x0126, bytes("00"), settingRead).answeredWith(f8)});
     saved.buttonOutside = true;
     r.saves << saved;
+    // The security function on (0xF8), which a homepage row needs.
+    r.projectBytes << Row::HeldBytes{settingRead, 0, f8};
     // The security module's subnet and device IDs (setting bytes 2 and 3).
     r.shows << Shown{QStringLiteral("Trigger Condition"), QStringLiteral("edit 164")}
             << Shown{QStringLiteral("Trigger Condition"), QStringLiteral("edit 201")};

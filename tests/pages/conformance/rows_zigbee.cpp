@@ -15,12 +15,15 @@
 #include "gatewayacdialog.h"
 #include "gatewaylightdialogs.h"
 #include "mydialog.h"
+#include "threadwidgets.h"
 #include "zigbeepageframe.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QSlider>
 #include <QtTest>
+
+#include <cstring>
 
 namespace Conformance {
 
@@ -413,6 +416,26 @@ QVector<Row> zigbeeSecurityRows()
 
 // The Save of a gateway device dialog's frame: the comment and number of the
 // record the opener's list hands over, which the dialog itself never reads.
+// The dialog's Save of the record handed over (record NO 0x0401):
+// [0x7C, category, record NO, send kind 0, comment 20, number, the kind's
+// bytes], answered with its first four bytes and 0xF8. It keeps the device's
+// project row; its edit types a comment (a room needs one).
+static Save recordSave(const QString &group, DeviceCategory category)
+{
+    Save out = save(group, {write(zigbeeOperation, key({0x7C, uchar(category), 0x04, 0x01}), -1)
+                                .answeredWithItself(4, key({0xF8}))});
+    out.buttonOutside = group.isEmpty();
+    out.edit = [](QWidget *group, bool) {
+        if (auto *dialog = qobject_cast<GatewayDeviceDialog *>(group->window())) {
+            PageFixture::typeInto(dialog->commentEdit, dialog->commentEdit->text() == QLatin1String("Hall 1")
+                                                           ? QStringLiteral("Hall 2")
+                                                           : QStringLiteral("Hall 1"));
+            emit dialog->commentEdit->textEdited(dialog->commentEdit->text());
+        }
+    };
+    return out;
+}
+
 static Unread frameSave(const QString &group)
 {
     return Unread{group, QStringLiteral("Save"),
@@ -490,6 +513,7 @@ QVector<Row> zigbeeDialogRows()
         // The range Save's cool, heat and auto pairs.
         for (int low = 0; low < 6; low += 2)
             row.pairs << temperaturePair(2, 2, low, low, low + 1);
+        row.projectSaves << recordSave(QStringLiteral("AirConditioner"), DeviceCategory::fanTemperature);
         // The unit (not 0: "°F"), the cool range's low (90) and high (127).
         row.shows << Shown{unit, QString::fromUtf8("combo 1 \u00b0F")}
                   << Shown{QStringLiteral("Cool Range"), QString::fromUtf8("label 90 \u00b0F")}
@@ -501,6 +525,7 @@ QVector<Row> zigbeeDialogRows()
             FanTemperatureRecord record;
             record.recordNo = 0x0401;
             record.acNo = 1;
+            std::memcpy(record.comment, "Hall", 4);
             *dialog->recordAs<FanTemperatureRecord>() = record;
             dialog->loadDeviceRecord();
         };
@@ -509,6 +534,7 @@ QVector<Row> zigbeeDialogRows()
     // The gateway's loads keep the value they return to at power on,
     // [0xF4, record NO, 0xF8, value]; the Save sends [0xF5, record NO, value].
     const auto lightRow = [](const char *name, std::function<MyDialog *()> make) {
+        const bool powerManagement = qstrcmp(name, "KezPowerManagementDlg") == 0;
         Row row;
         row.pageClass = QString::fromLatin1(name);
         row.type = 32949;
@@ -519,6 +545,8 @@ QVector<Row> zigbeeDialogRows()
         row.reads[0].key = key({0xF4, 0x04, 0x01});
         row.saves << save(group, {write(zigbeeOperation, key({0xF5, 0x04, 0x01}), 0)});
         row.unread << frameSave(QString());
+        row.projectSaves << recordSave(QString(), powerManagement ? DeviceCategory::powerManagement
+                                                                   : DeviceCategory::lighting);
         // 0x5A is none of on, toggle and previous: "Restore To Off", the
         // first of the four.
         row.shows << Shown{group, QStringLiteral("tick 1")} << Shown{group, QStringLiteral("tick 0")};
@@ -526,10 +554,17 @@ QVector<Row> zigbeeDialogRows()
         row.opened = [](MyDialog *page) {
             auto *dialog = static_cast<GatewayDeviceDialog *>(page);
             dialog->firmwareVersion = 2.05f;
-            if (auto *record = dialog->recordAs<LightingRecord>())
+            // Light 1 "Hall", as the gateway's list holds it once saved.
+            if (auto *record = dialog->recordAs<LightingRecord>()) {
                 record->recordNo = 0x0401;
-            if (auto *record = dialog->recordAs<PowerManagementRecord>())
+                record->channelNo = 1;
+                std::memcpy(record->comment, "Hall", 4);
+            }
+            if (auto *record = dialog->recordAs<PowerManagementRecord>()) {
                 record->recordNo = 0x0401;
+                record->channelNo = 1;
+                std::memcpy(record->comment, "Hall", 4);
+            }
             dialog->loadDeviceRecord();
         };
         // The switches act on the light now: commands of its number.
