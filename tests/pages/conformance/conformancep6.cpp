@@ -1265,4 +1265,13 @@ void Runner::marksAfterSave()
     pendingRecords = 1;
 }
 
+namespace Parts {
+
+QWidget *selectorOf(QWidget *page, const Selector &selector)
+{
+    return selectorIn(page, selector);
+}
+
+} // namespace Parts
+
 } // namespace Conformance
