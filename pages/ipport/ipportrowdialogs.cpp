@@ -171,10 +171,14 @@ void SerialStringRowsDlg::openRowEditors(int row)
 void SerialStringRowsDlg::resetString(int row, const QString &format)
 {
     // Back in its own format the string is the one held again, untouched.
-    if (format == baselineText(row, columns.format))
+    // In another it is emptied, and that empty string is what goes out: it
+    // is the user's, marked as the format picked.
+    if (format == baselineText(row, columns.format)) {
         restoreBaseline(row, columns.string);
-    else
+    } else {
         setCellText(row, columns.string, QString());
+        commandTableWidget->setCellEdited(row, columns.string, true);
+    }
 }
 
 void SerialStringRowsDlg::comboChanged(int column, int)

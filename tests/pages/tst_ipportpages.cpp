@@ -659,6 +659,29 @@ private slots:
         QCOMPARE(sent(device, 0xE412), QList<QByteArray>{held});
     }
 
+    // The format picked away from the string's own: the string is emptied,
+    // marked as the user's, and goes out empty (the first byte Invalid and
+    // ASCII, no length, no string, no ending); what followed it as zeros.
+    void aFormatPickedEmptiesTheString()
+    {
+        IPPortRS232ToSBUSDlg page;
+        open(page, newerGateway);
+        answerSerialToBus(0xE410);
+        const QByteArray held = hex("00 02 02 01 02") + QByteArray(51, '\xff');
+        device->setResponder(0xE410, [held](const QByteArray &) { return hex("f8") + held; });
+        device->setResponder(0xE412, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
+        page.masterTo->setText(QStringLiteral("1"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        saveFirstMasterRow(page, [](MultiListCtrl *table) {
+            QVERIFY(!table->cellEdited(0, 4));
+            PageFixture::pick(cellEditor<QComboBox>(table, 0, 3), 0);   // ASCII
+            QCOMPARE(cellEditor<QLineEdit>(table, 0, 4)->text(), QString());
+            QVERIFY(table->cellEdited(0, 4));
+        });
+        QCOMPARE(sent(device, 0xE412), QList<QByteArray>{hex("00 00 00") + zeros(53)});
+    }
+
     // A string saved once is what the next save of its row sends: not the
     // bytes the read brought, which the table keeps for a string set back.
     void aSavedStringIsNotTheReadOne()

@@ -1383,4 +1383,13 @@ void Runner::marksAfterSave()
     pendingRecords = 1;
 }
 
+namespace Parts {
+
+QWidget *selectorOf(QWidget *page, const Selector &selector)
+{
+    return selectorIn(page, selector);
+}
+
+} // namespace Parts
+
 } // namespace Conformance

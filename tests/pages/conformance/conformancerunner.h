@@ -72,7 +72,10 @@ struct Suite
 //     value entered over the zeros record is, and put back after a save of
 //     another value it goes out as right after the read; a status report
 //     the device sends between the user's edits and the Save (a row that
-//     names one) changes nothing the Save sends; and a
+//     names one) changes nothing the Save sends; a pick of another item (a
+//     combo of the group, a combo cell of its tables' first rows) over the
+//     odd record and the held bytes re-codes nothing the user did not touch
+//     and the page did not mark as rebuilt by it; and a
 //     field typed into while job 1 still runs (its group shown,
 //     a later reply pending) goes out; after a read cut by one (on a page
 //     never read whole, and after a good read), every writing button of its
@@ -157,6 +160,8 @@ private:
     OpenPage beginHeld(const Row &row);
     // P5 and P3 over the row's held bytes, for a Save that writes them.
     void heldAsShown(const Row &row, const Save &pressed);
+    // P5: a pick of another item re-codes nothing the user did not touch.
+    void picksOther(const Row &row, const Save &pressed);
     bool readAll(MyDialog *page, const Row &row, QStringList *said = nullptr);
     bool clickRead(MyDialog *page, const Read &read);
     // Presses a Save and returns what it wrote; said gets its messages;

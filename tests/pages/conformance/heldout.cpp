@@ -254,6 +254,13 @@ const QHash<Key, QString> &table()
                                "shown short address and its own long address), as its description asks; the "
                                "harness holds every row's write to the first device's bytes"),
                 {QStringLiteral("Dali Device List")});
+        // A cell's pick whose item the record codes in two places.
+        const QString endingPlaces = QStringLiteral(
+            "an ending has no byte of its own: picked, its symbols go out after the string, in the data bytes, and "
+            "the length at the record's end counts them, as the record's layout gives");
+        for (const char *dialog : {"IPPortRSCommandDlg", "IPPortSBUSRSCommandDlg"})
+            because(QStringLiteral("P5 picks other in the column Ending Symbols"), QString::fromLatin1(dialog),
+                    endingPlaces, {QStringLiteral("Modify Command")});
         return held;
     }();
     return found;

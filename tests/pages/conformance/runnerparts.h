@@ -26,6 +26,9 @@ bool editSkipping(QWidget *group, int skip);
 // acts during a job).
 void keysWait(bool wait);
 void pressKey(QWidget *widget, int key);
+// The widget a row's selector names on a page (conformancep6.cpp); null:
+// not there.
+QWidget *selectorOf(QWidget *page, const Selector &selector);
 
 } // namespace Conformance::Parts
 
