@@ -25,7 +25,9 @@ std::function<void(QWidget *, bool)> comboEdit(const QString &text, int nth = 0)
 std::function<void(QWidget *, bool)> tickEdit();
 // The serial ports of the converters and gateways (RS232, the UPB network
 // ID when networkId, RS485) and their console setting.
-void serialPorts(Row &row, bool networkId);
+// amplifierCode: the RS232 mode code of the 4-zone amplifier, whose zone the
+// project's audio row is for (0: the gateway has none).
+void serialPorts(Row &row, bool networkId, uchar amplifierCode = 0);
 void consoleSetting(Row &row);
 QVector<Row> sensorGeneralRows();
 QVector<Row> networkGeneralRows();

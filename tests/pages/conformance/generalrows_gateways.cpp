@@ -249,7 +249,7 @@ std::function<void(QWidget *, bool)> tickEdit()
 // The serial converters: RS232 (mode, baud, parity, stop), the UPB
 // network ID, RS485 (the same, waiting time, AC brand), then the console
 // and lighting bridge; no reply but the console's carries a status.
-void serialPorts(Row &row, bool networkId)
+void serialPorts(Row &row, bool networkId, uchar amplifierCode)
 {
     const QString rs232 = QStringLiteral("RS232 Parameter");
     const QString rs485 = QStringLiteral("RS485 Parameter");
@@ -258,6 +258,10 @@ void serialPorts(Row &row, bool networkId)
     // are moved.
     row.reads << read(0x201C, key(0x00), 4, rs232, QStringLiteral("Failed To Get RS232 Parameter!"))
                      .showing({choiceResting(0, 3, 0), choiceAt(1), choiceAt(2), choiceAt(3)});
+    // The project-row steps find the port in amplifier mode: its Save keeps
+    // the zone's audio row.
+    if (amplifierCode)
+        row.projectBytes << Row::HeldBytes{last(row), 0, QByteArray(1, char(amplifierCode))};
     // A mode of the user's parameters, so no network ID goes with it.
     Save port = save(rs232, {write(0x201C, key(0x01), last(row))});
     port.edit = comboEdit(QStringLiteral("Convert"));
@@ -376,7 +380,7 @@ QVector<Row> gatewayGeneralRows()
 
     {
         Row row = made("GeneralTemplate8", 32912);
-        serialPorts(row, true);
+        serialPorts(row, true, 9);
         consoleSetting(row);
         rows << row;
     }

@@ -154,7 +154,7 @@ QVector<Row> networkedGeneralRows()
         Row row = made("GeneralTemplate7", 32856);
         const QString paradox = QStringLiteral("Paradox Univer Swtich Command");
         row.reads << deviceLock();
-        serialPorts(row, true);
+        serialPorts(row, true, 9);
         // RS485: the mode (code 3: "Convert"), baud, parity and stop-bit
         // indexes, the waiting time and the brand (5: "Water/Energy Meter").
         row.reads[last(row)].showing({choiceAt(0, 3), choiceAt(1), choiceAt(2), choiceAt(3), numberAt(4, 2), choiceAt(6, 5)});
