@@ -329,6 +329,9 @@ QVector<Row> panelGeneralRows2()
                            QStringLiteral("Failed To Get Music Zone Address!"))
                           .showing({numberAt(0), numberAt(1), choiceAt(2), numberAt(3)}),
                  0x1936);
+        // The project-row steps find a player of a kind that has a room (the
+        // audio matrix), so the zone's Save keeps its audio row.
+        row.projectBytes << Row::HeldBytes{int(row.reads.size()) - 1, 2, QByteArray(1, char(1))};
         rows << row;
     }
     {

@@ -13,6 +13,7 @@
 
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 namespace Conformance {
@@ -250,9 +251,13 @@ bool editAsTheAppEditor(const QStringList &tables)
             continue;
         QSqlQuery query = workDatabase.execQuery(QStringLiteral("select * from %1 order by id").arg(table));
         QVector<QVariantList> rows;
+        // (A table without the device's address names no mood step's device.)
+        const auto column = [&query](const char *name) {
+            const int at = query.record().indexOf(QString::fromLatin1(name));
+            return at < 0 ? QVariant() : query.value(at);
+        };
         while (query.next())
-            rows << QVariantList{query.value(QStringLiteral("id")), query.value(QStringLiteral("subnet_id")),
-                                 query.value(QStringLiteral("device_id"))};
+            rows << QVariantList{column("id"), column("subnet_id"), column("device_id")};
         for (int i = 0; i < rows.size(); ++i) {
             QStringList sets;
             QVariantList values;
