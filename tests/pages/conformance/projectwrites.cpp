@@ -175,6 +175,8 @@ QString keepsNoProjectRow(const QString &pageClass, const QString &group)
         // gateway's RS232 zone and the music panel's zone.
         {"GeneralTemplate[0-9]+", "(?!Device Comment$|Channel Comment$|RS232 Parameter$|Music Zone Address$).*",
          "a value of the device's own, kept in no project table"},
+        {"GeneralTemplate5[39]", "RS232 Parameter",
+         "its RS232 port has no amplifier mode, the only one that keeps a zone's audio row"},
         {"DaliGroupTemplate0", "Group Information",
          "this page has no group names, and an area row is kept only for a group's name"},
         {"KezTemperatureAirConditionerDlg", "Temperature Type|AirConditioner Control|Temperature Range",
