@@ -55,6 +55,14 @@ public:
     // One byte of a read's record changed until the next reset (the fixed
     // bytes, the count and the computed bytes stay the device's).
     void setByte(int read, int offset, uchar value) { held[2][read][offset] = char(value); }
+    // Runs of bytes set so (a row's held bytes, the project-row steps' bytes).
+    void setBytes(const QVector<Row::HeldBytes> &sets)
+    {
+        for (const Row::HeldBytes &set : sets) {
+            for (int i = 0; i < set.bytes.size(); ++i)
+                setByte(set.read, set.offset + i, uchar(set.bytes.at(i)));
+        }
+    }
     // The row's notices answered spoiled: nothing (cut to nothing), or a
     // success from another address or under a broken CRC ahead of the
     // refusal; how many were answered so.

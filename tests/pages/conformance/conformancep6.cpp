@@ -1051,10 +1051,7 @@ void Runner::projectRowsKept()
         QVERIFY(first);
         // The device holds the thing the rows are for (kept for the second
         // opening: no reset comes between).
-        for (const Row::HeldBytes &set : row.projectBytes) {
-            for (int i = 0; i < set.bytes.size(); ++i)
-                device->setByte(set.read, set.offset + i, uchar(set.bytes.at(i)));
-        }
+        device->setBytes(row.projectBytes);
         QVERIFY(readAll(first.get(), row));
         if (row.projectSetUp) {
             row.projectSetUp(first.get());
@@ -1301,10 +1298,7 @@ void Runner::marksAfterSave()
     // shown. What a page that never saw the edit sends over them:
     const auto toOtherBytes = [this, &row] {
         device->reset(p6Pattern);
-        for (const Row::HeldBytes &set : row.heldBytes) {
-            for (int i = 0; i < set.bytes.size(); ++i)
-                device->setByte(set.read, set.offset + i, uchar(set.bytes.at(i)));
-        }
+        device->setBytes(row.heldBytes);
     };
     QStringList fresh;
     {

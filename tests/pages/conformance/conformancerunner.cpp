@@ -3570,10 +3570,7 @@ static bool standsOn(const Row &row, const Button &button, int read)
 OpenPage Runner::beginHeld(const Row &row)
 {
     OpenPage page = begin(row, Pattern::Odd, Opening::Unread);
-    for (const Row::HeldBytes &set : row.heldBytes) {
-        for (int i = 0; i < set.bytes.size(); ++i)
-            device->setByte(set.read, set.offset + i, uchar(set.bytes.at(i)));
-    }
+    device->setBytes(row.heldBytes);
     if (!readAll(page.get(), row))
         page.reset();
     return page;
