@@ -271,6 +271,10 @@ class TestDigitalOutputPages : public QObject
     enum Edit { Untouched, CphTyped, AuxAwayAndBack, ModeAwayAndBack, CurtainTyped, CurtainUpDown,
                 OtherCommentTyped, CommentTyped, RoomPicked };
 
+    static constexpr const char *projectTables[] = {"tbl_project_light", "tbl_project_curtain", "tbl_project_room",
+                                                    "tbl_project_mood_light_status",
+                                                    "tbl_project_mood_curtain_status"};
+
     QString database;
     SimDevice *device = nullptr;
     std::unique_ptr<DigitalOutputPage> page;
@@ -351,7 +355,7 @@ private slots:
     void initTestCase()
     {
         database = PageFixture::prepare() + QStringLiteral("/kez.db3");
-        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_room"})
+        for (const char *table : projectTables)
             QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_online(status,subnet_id,dev_id,type,info) values(1,1,2,32794,'1-2-Out')")));
@@ -361,7 +365,7 @@ private slots:
     {
         mode = 0;
         releaseList = QByteArray::fromHex("03010001") + QByteArray::fromHex("0A141E");
-        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_room"})
+        for (const char *table : projectTables)
             QVERIFY(workDatabase.execDML(QStringLiteral("delete from ") + QString::fromLatin1(table)));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_room(room_id,room_name) values(5,'Hall'),(6,'Kitchen')")));
@@ -1901,6 +1905,164 @@ private slots:
         QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(1))});
         QCOMPARE(sqliteRows(database, QStringLiteral("select * from tbl_project_light")),
                  QStringList{"5|77|1|Lamp|1|2|1|light_on_7|light_off_7|77|3|3|0|4|2.1|6"});
+    }
+
+    // The app editor's rows of a module whose mode byte the page may not
+    // name: rooms Lounge (5) and Hall (7), a light per channel (light_id
+    // 1001..., its own icons, brightness and fade, in Lounge), a curtain on
+    // channel 1 (curtain_id 900, in Hall) and a mood naming each of them.
+    static QString seededLight(int channel, const QString &remark = QString())
+    {
+        return QStringLiteral("%1|%2|0|%3|1|2|%4|light_on_7|light_off_7|77|0|3|0|0|2.1|5")
+            .arg(10 + channel)
+            .arg(1000 + channel)
+            .arg(remark.isEmpty() ? QStringLiteral("Lamp%1").arg(channel) : remark)
+            .arg(channel);
+    }
+
+    static QString seededCurtain()
+    {
+        return QStringLiteral("20|900|2|Drape|1|2|1|0|0|curtain_05|0|40|0|2.1||0|7");
+    }
+
+    void seedAppEditorRows(int channels)
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_room(room_id,room_name) values(5,'Lounge'),(7,'Hall')")));
+        for (int channel = 1; channel <= channels; ++channel) {
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_light values(%1,%2,0,'Lamp%3',1,2,%3,'light_on_7','light_off_7',77,0,3,0,0,"
+                "'2.1',5)").arg(10 + channel).arg(1000 + channel).arg(channel)));
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_mood_light_status(mood_id,light_id,subnet_id,device_id,channel,brightness) "
+                "values(3,%1,1,2,%2,100)").arg(1000 + channel).arg(channel)));
+        }
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_curtain values(20,900,2,'Drape',1,2,1,0,0,'curtain_05',0,40,0,'2.1','',0,7)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_mood_curtain_status(mood_id,curtain_id,subnet_id,device_id,switch_no) "
+            "values(3,900,1,2,1)")));
+    }
+
+    // The mood's steps that name no light or curtain of the project.
+    QStringList orphanMoodSteps()
+    {
+        return sqliteRows(database, QStringLiteral(
+            "select 'light',light_id from tbl_project_mood_light_status where light_id not in "
+            "(select light_id from tbl_project_light) union all select 'curtain',curtain_id from "
+            "tbl_project_mood_curtain_status where curtain_id not in (select curtain_id from tbl_project_curtain)"));
+    }
+
+    // A mode byte the page cannot name is no "None": the read shows the
+    // rooms the project holds; "On/Off Channel" picked and saved keeps every
+    // row (a light stays a light, and the curtain the page cannot place
+    // stays); a comment typed under the code and saved sets that light's
+    // remark in place and sends the code back. A named byte (1) does the same.
+    void unnamedCodeKeepsAppEditorRows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<bool>("fanRow");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("pick");
+        const struct {
+            const char *name;
+            int type;
+            int channels;
+            bool fanRow;
+        } members[] = {{"DigitalOutputTemplate1", 0x1770, 3, false},
+                       {"DigitalOutputTemplate9", 0x803B, 3, false},
+                       {"DigitalOutputTemplate10", 0x801A, 6, false},
+                       {"DigitalOutputTemplate11", 0x801C, 5, false},
+                       {"DigitalOutputTemplate12", 0x80D2, 5, true}};
+        for (const auto &member : members) {
+            for (bool pick : {true, false}) {
+                QTest::addRow("%s, code 7, %s", member.name, pick ? "On/Off picked" : "comment typed")
+                    << member.name << member.type << member.channels << member.fanRow << 7 << pick;
+            }
+        }
+        for (bool pick : {true, false}) {
+            const char *gesture = pick ? "On/Off picked" : "comment typed";
+            QTest::addRow("DigitalOutputTemplate10, code FF, %s", gesture)
+                << "DigitalOutputTemplate10" << 0x801A << 6 << false << 0xFF << pick;
+            QTest::addRow("DigitalOutputTemplate10, named code 1, %s", gesture)
+                << "DigitalOutputTemplate10" << 0x801A << 6 << false << 1 << pick;
+        }
+    }
+
+    void unnamedCodeKeepsAppEditorRows()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(int, channels);
+        QFETCH(bool, fanRow);
+        QFETCH(int, code);
+        QFETCH(bool, pick);
+        seedAppEditorRows(channels);
+        startDevice(type);
+        mode = code;
+        open(name, type);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(read());
+        MultiListCtrl *table = channelTable(page.get());
+        QStringList rooms;
+        for (int channel = 1; channel <= channels; ++channel)
+            rooms << QStringLiteral("Lounge");
+        if (fanRow)
+            rooms << QStringLiteral("N/A");
+        QCOMPARE(column(table, 3), rooms);
+        QStringList lights;
+        for (int channel = 1; channel <= channels; ++channel)
+            lights << seededLight(channel, !pick && channel == 2 ? QStringLiteral("Porch") : QString());
+        if (pick) {
+            option(page.get(), QStringLiteral("On/Off Channel"))->click();
+        } else {
+            clickRow(table, 1);
+            PageFixture::typeInto(editorAt<QLineEdit>(table, 1, 2), QStringLiteral("Porch"));
+        }
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(column(table, 3), rooms);
+        QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(pick ? 1 : code))});
+        QCOMPARE(contents(device, 0xE006),
+                 pick ? QList<QByteArray>()
+                      : QList<QByteArray>{QByteArray(1, char(102)) + QByteArray("Porch") + QByteArray(15, '\0')});
+        QCOMPARE(sqliteRows(database, QStringLiteral("select * from tbl_project_light order by id")), lights);
+        QCOMPARE(sqliteRows(database, QStringLiteral("select * from tbl_project_curtain order by id")),
+                 QStringList{seededCurtain()});
+        QCOMPARE(orphanMoodSteps(), QStringList());
+    }
+
+    // From a code the page cannot name to "2Curtain/Light": the head that
+    // had its curtain shows the curtain's room and keeps both its rows;
+    // what a pick makes something it was not loses its light (channels 2, 3
+    // and 4), and channel 3, a new curtain head, gets a curtain in the light's room.
+    void unnamedCodeToCurtainsMovesOnlyWhatChanges()
+    {
+        seedAppEditorRows(6);
+        startDevice(0x801A);
+        mode = 7;
+        open(QStringLiteral("DigitalOutputTemplate10"), 0x801A);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(read());
+        MultiListCtrl *table = channelTable(page.get());
+        const QString motors = QStringLiteral("Motors With Position Feedback");
+        QCOMPARE(column(table, 4), (QStringList{motors, "N/A", "N/A", "N/A", "N/A", "N/A"}));
+        option(page.get(), QStringLiteral("2Curtain/Light"))->click();
+        QCOMPARE(column(table, 3), (QStringList{"Hall", "N/A", "Lounge", "N/A", "Lounge", "Lounge"}));
+        QCOMPARE(column(table, 4), (QStringList{motors, "N/A", "N/A", "N/A", "N/A", "N/A"}));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(13))});
+        QCOMPARE(sqliteRows(database, QStringLiteral("select * from tbl_project_light order by id")),
+                 (QStringList{seededLight(1), seededLight(5), seededLight(6)}));
+        QCOMPARE(sqliteRows(database, curtainRows),
+                 (QStringList{"900|2|Drape|1|2|1|0|0|curtain_05|0|40|0|2.1||0|7",
+                              "1|2|c103|1|2|3|0|0|curtain_01|0|0|0|||0|5"}));
     }
 
     // "None" picked and the mode read picked again, with no Save between:
