@@ -334,10 +334,11 @@ void ZigbeeRemoteKeyDlg::pushButtonOk_clicked()
     pendingKey = takeKey();
     pendingCommands = commands->isChanged();
     pendingRecords = records;
-    if (!readWhole) {
+    if (pendingCommands && !readWhole) {
         // A list that failed or came short of its last page would drop the
-        // commands never read: the Save is refused whole, the key record
-        // not sent alone, and never said done.
+        // commands never read: a Save carrying its edits is refused whole,
+        // the key record not sent alone, and never said done. Without
+        // command edits (a key of no number given one) the key goes alone.
         emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
         return;
     } else if (pendingCommands && records.size() > maxRows) {
@@ -359,6 +360,10 @@ void ZigbeeRemoteKeyDlg::run()
             emit signalsMessage(tr("Success!"), InfoSuccess);
         break;
     case SaveAllJob:
+        if (!pendingKey.changed && !pendingCommands) {
+            emit signalsMessage(nothingToSave, InfoTip);
+            break;
+        }
         if (pendingKey.changed && !saveRemoteKey())
             break;
         if (pendingCommands && !saveCommands())
