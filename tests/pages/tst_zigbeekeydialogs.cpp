@@ -511,20 +511,38 @@ private slots:
 
     // A key held without a number (255, shown as 32) has no commands, so
     // none were read: given 7, the bottom Save sends the key record alone
-    // (it used to say "Data have not been read yet…" and send nothing).
+    // (it used to say "Data have not been read yet…" and send nothing). A
+    // key whose list read went unanswered is still refused, edits or not.
+    void remoteKeyNumberGivenToAKeyWithout_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<bool>("readAnswered");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        const QByteArray key = hex("7c 01 23") + QByteArray("Door") + QByteArray(6, '\0') + hex("07 00 00");
+        QTest::newRow("no number, given 7") << 255 << true << QStringList{"Success!"} << QList<QByteArray>{key};
+        QTest::newRow("list read unanswered")
+            << 2 << false << QStringList{"Data have not been read yet,it can not be modified,Please read again!"}
+            << QList<QByteArray>();
+    }
+
     void remoteKeyNumberGivenToAKeyWithout()
     {
-        keepKeyCommands();
-        auto dialog = openKey(255);
+        QFETCH(int, held);
+        QFETCH(bool, readAnswered);
+        QFETCH(QStringList, said);
+        QFETCH(QList<QByteArray>, sent);
+        keepKeyCommands(1, readAnswered ? 99 : 0);
+        auto dialog = openKey(held);
         QVERIFY(dialog);
-        QCOMPARE(gateway->requestCount(0xDC2B), 0);
+        QCOMPARE(gateway->requestCount(0xDC2B) > 0, held != 255);
+        gateway->clearRequests();
         PageFixture::typeInto(dialog->keyNoEdit, QStringLiteral("7"));
         QVERIFY(dialog->pushButtonOk->isEnabled());
-        QCOMPARE(saveKey(*dialog, true), QStringList{"Success!"});
-        const QByteArray key = hex("7c 01 23") + QByteArray("Door") + QByteArray(6, '\0') + hex("07 00 00");
-        QCOMPARE(BusRequests::sent(gateway, 0x2024), QList<QByteArray>{key});
+        QCOMPARE(saveKey(*dialog, true), said);
+        QCOMPARE(BusRequests::sent(gateway, 0x2024), sent);
         QCOMPARE(gateway->requestCount(0xDC2D), 0);
-        QCOMPARE(int(dialog->record.keyNo), 7);
+        QCOMPARE(int(dialog->record.keyNo), sent.isEmpty() ? held : 7);
     }
 
     // What the user typed or clicked goes out as what it shows, also where it
