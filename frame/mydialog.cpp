@@ -14,6 +14,7 @@
 #include <QTimer>
 
 const QString MyDialog::interruptedSave = QStringLiteral("The save was interrupted, please read the device again!");
+const QString MyDialog::nothingToSave = QStringLiteral("The data has not been changed!");
 
 MyDialog::MyDialog(QWidget *parent)
     : QDialog(parent)

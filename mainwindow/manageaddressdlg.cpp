@@ -441,6 +441,12 @@ void ManageAddressDlg::pushButtonSave_clicked()
         emit signalsMessage(refusal, InfoFailure);
         return;
     }
+    // Every address typed back to what the device has: nothing to send.
+    if (changes.isEmpty()) {
+        listEdited = false;
+        emit signalsMessage(nothingToSave, InfoTip);
+        return;
+    }
     if (detectMode) {
         if (UserPrompt::warning(
                 this, tr("warning"),

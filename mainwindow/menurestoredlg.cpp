@@ -92,11 +92,11 @@ void MenuRestoreDlg::restore()
     if (fileType.state == Checked::Invalid)
         return fail(invalid(base, QStringLiteral("DeviceType"), fileType, 0xFFFF));
     const Checked total = file.readCheckedNumber(base, QStringLiteral("TotalQTY"), anyCount);
-    if (total.state == Checked::Invalid)
-        return fail(invalid(base, QStringLiteral("TotalQTY"), total, BackupFile::maxBlockCount));
-    const qint64 blockCount = total.number;
-    if (total.state == Checked::Missing || blockCount > BackupFile::maxBlockCount)
+    if (total.state == Checked::Missing)
         return fail(tr("Failed To Get TotalQTY!"));
+    const qint64 blockCount = total.number;
+    if (total.state == Checked::Invalid || blockCount > BackupFile::maxBlockCount)
+        return fail(invalid(base, QStringLiteral("TotalQTY"), total, BackupFile::maxBlockCount));
     QVector<Block> blocks;
     blocks.reserve(int(blockCount));
     for (int n = 1; n <= blockCount; ++n) {

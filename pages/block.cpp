@@ -393,8 +393,12 @@ void Block::untouch(const QVector<quint64> &serials)
 QString Block::missingChoice(const DeviceState &device) const
 {
     for (const Placed &placed : fields) {
-        if (placed.field.isRequired() && placed.field.isPresent(device) && !placed.editor->hasValue())
-            return placed.field.requiredMessage();
+        if (!placed.field.isRequired() || !placed.field.isPresent(device) || placed.editor->hasValue())
+            continue;
+        // A number left as held goes back as its bytes, whatever it shows.
+        if (placed.field.codec() == Field::Codec::BigEndianFloat && leftAsHeld(placed))
+            continue;
+        return placed.field.requiredMessage();
     }
     return QString();
 }

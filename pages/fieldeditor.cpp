@@ -1,5 +1,6 @@
 #include "fieldeditor.h"
 
+#include "allowemptyvalidators.h"
 #include "textcut.h"
 #include "threadwidgetcall.h"
 #include "usermark.h"
@@ -58,6 +59,10 @@ public:
             });
         } else if (field.codec() == Field::Codec::Hex) {
             edit->setReadOnly(true);
+        } else if (field.codec() == Field::Codec::BigEndianFloat) {
+            // Letters cannot be typed; what is left half-typed ("-", ".")
+            // or emptied holds no number (hasValue).
+            edit->setValidator(new AllowEmptyRegExpValidator(QStringLiteral("^[-+]?[0-9]*\\.?[0-9]*$"), edit));
         }
     }
     QWidget *widget() const override { return edit; }
@@ -73,13 +78,21 @@ public:
     {
         if (field.isNumber())
             return edit->text().isEmpty() ? field.emptyValue() : QVariant(edit->text().toInt());
-        // Text that is no number is 0. (Left untouched, the block sends
-        // the bytes read, not this rounding.)
+        // Text that is no number is 0 (a required field refuses the save
+        // first). Left untouched, the block sends the bytes read, not this
+        // rounding.
         if (field.codec() == Field::Codec::BigEndianFloat)
             return edit->text().toDouble();
         return edit->text();
     }
-    bool hasValue() const override { return !edit->text().isEmpty(); }
+    bool hasValue() const override
+    {
+        if (field.codec() != Field::Codec::BigEndianFloat)
+            return !edit->text().isEmpty();
+        bool number = false;
+        edit->text().toDouble(&number);
+        return number;
+    }
     void clear() override { edit->setText(QString()); }
     void adapt(const Field &encoding) override
     {

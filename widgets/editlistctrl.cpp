@@ -46,6 +46,7 @@ EditListCtrl::EditListCtrl(int columnCount)
 
 EditListCtrl::~EditListCtrl()
 {
+    going = true;
     closeEditors();
 }
 
@@ -152,8 +153,14 @@ void EditListCtrl::takeOutEditor(int column, bool writeBack)
     disconnect(editor, nullptr, this, nullptr);
     if (cell.isValid()) {
         if (writeBack && userChanged) {
-            setCellText(cell.row(), cell.column(), editor->text());
+            // A number still below the range when the editor goes (a "0"
+            // the validator left half-typed) is raised as leaving it does:
+            // the cell holds only what the column takes.
+            const QString raised = raisedText(columns[column], editor->text());
+            setCellText(cell.row(), cell.column(), raised.isEmpty() ? editor->text() : raised);
             EditedCells::mark(this, cell.row(), cell.column(), true);
+            if (!raised.isEmpty() && !going)
+                emit listCtrlDataChanged(raised, column);
         } else if (writeBack) {
             setCellText(cell.row(), cell.column(), openedText);
         }
@@ -334,26 +341,26 @@ void EditListCtrl::editingFinished()
     const int column = columnOfEditor(editor);
     // Only a number the user typed is raised to the range: leaving an
     // editor untouched changes nothing.
-    if (column >= 0 && columns[column].maxLength == 0 && columns[column].userChanged) {
-        const ColumnDescriptor &descriptor = columns[column];
-        const QString text = editor->text();
-        bool raise = false;
-        QString minText;
-        if (descriptor.hex) {
-            raise = text.isEmpty() || hexValue(text) < uint(descriptor.min);
-            minText = hexByteText(descriptor.min);
-        } else {
-            const quint64 value = TextNumbers::leadingUnsigned(text);
-            raise = text.isEmpty() || (value <= largest32 && value < uint(descriptor.min));
-            minText = unsignedText(descriptor.min);
-        }
-        if (raise) {
+    if (column >= 0 && columns[column].userChanged) {
+        const QString minText = raisedText(columns[column], editor->text());
+        if (!minText.isEmpty()) {
             editor->setText(minText);
             setCellText(editorRow(column), column, minText);
             emit listCtrlDataChanged(minText, column);
         }
     }
     closeTimer.start(10);
+}
+
+QString EditListCtrl::raisedText(const ColumnDescriptor &descriptor, const QString &text) const
+{
+    if (descriptor.maxLength != 0)
+        return QString();
+    if (descriptor.hex)
+        return text.isEmpty() || hexValue(text) < uint(descriptor.min) ? hexByteText(descriptor.min) : QString();
+    const quint64 value = TextNumbers::leadingUnsigned(text);
+    const bool below = text.isEmpty() || (value <= largest32 && value < uint(descriptor.min));
+    return below ? unsignedText(descriptor.min) : QString();
 }
 
 int EditListCtrl::columnOfEditor(const QObject *editor) const

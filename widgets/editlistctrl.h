@@ -105,11 +105,16 @@ private:
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString &text);
     QString correctedStartText(const ColumnDescriptor &descriptor, const QString &text) const;
+    // The minimum's text when a typed number (or an emptied edit) lies
+    // below the column's range, else an empty text.
+    QString raisedText(const ColumnDescriptor &descriptor, const QString &text) const;
 
     ColumnDescriptor columns[maxColumns];
     int columnTotal;
     int editedRow = -1;
     // Set while the control writes a cell itself.
     int writingCell = 0;
+    // Set once the control is going: it tells nothing more.
+    bool going = false;
     QTimer closeTimer;
 };

@@ -22,6 +22,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString pageCell(const QTableWidget *table, int row, int column)
@@ -267,11 +269,17 @@ void DigitalInputEditDlg::saveOwn(const QVector<QByteArray> &rows)
                 }
                 commandTableWidget->clearEdited();
             }, Qt::QueuedConnection);
+            finishSave();
+        } else {
+            nothingSent();
         }
-        finishSave();
         return;
     }
     const bool comment = kind == Kind::Comment;
+    if (std::all_of(rows.cbegin(), rows.cend(), [](const QByteArray &record) { return record.isEmpty(); })) {
+        nothingSent();
+        return;
+    }
     for (int row = 0; row < rows.size(); ++row) {
         const QByteArray &record = rows.at(row);
         if (record.isEmpty())
@@ -294,6 +302,14 @@ void DigitalInputEditDlg::saveOwn(const QVector<QByteArray> &rows)
         }, Qt::QueuedConnection);
     }
     finishSave();
+}
+
+// No row holds a change the user made (an edit Escaped, a value only opened):
+// nothing went out, and the dialog says so.
+void DigitalInputEditDlg::nothingSent()
+{
+    QMetaObject::invokeMethod(this, [this] { markUnchanged(); }, Qt::QueuedConnection);
+    emit signalsMessage(nothingToSave, InfoTip);
 }
 
 DigitalInputCommentDlg::DigitalInputCommentDlg(QWidget *parent)

@@ -37,6 +37,7 @@ protected:
     void timeEdited(int column, const QString &value) override;
     QByteArray rowContent(int row) override;
     void saveOwn(const QVector<QByteArray> &rows) override;
+    void nothingSent();
 
     Kind kind;
     QCheckBox *syncBox = nullptr;

@@ -45,10 +45,14 @@ enum At {
 enum Index { EnableField = 0, CommentField = 1, MethodField = 6 };
 constexpr int firstPrice = 8;   // eight summer prices, then the winter ones after the summer levels
 
-// A price as the panel meter shows it: three decimals.
-Field price(int offset)
+// A price as the panel meter shows it: three decimals. One typed holding no
+// number stops the save with its name, rather than going out as 0.
+Field price(int offset, const QString &name)
 {
-    return Field::f32be(offset).shownAs(EditorKind::LineEdit).format(QStringLiteral("%.3f"));
+    return Field::f32be(offset)
+        .shownAs(EditorKind::LineEdit)
+        .format(QStringLiteral("%.3f"))
+        .required(QObject::tr("Please input %1!").arg(name));
 }
 
 QString statusLine(const QByteArray &whole, int offset, const char *format, const char *unknown, bool wide = false)
@@ -267,13 +271,16 @@ EnergyMeterTemplate1::EnergyMeterTemplate1(QWidget *parent)
     const int levels[2] = {SummerLevelsAt, WinterLevelsAt};
     int row = 8;
     for (int season = 0; season < 2; ++season) {
-        declared.caption(row, 0, tr("%1 Time Price:").arg(tr(seasons[season])));
+        const QString seasonName = tr(seasons[season]);
+        declared.caption(row, 0, tr("%1 Time Price:").arg(seasonName));
         for (int i = 0; i < 4; ++i)
-            declared.cell(row, 1 + i, price(timePrices[season] + 4 * i));
-        declared.caption(++row, 0, tr("%1 Tier Price:").arg(tr(seasons[season])));
+            declared.cell(row, 1 + i,
+                          price(timePrices[season] + 4 * i, tr("%1 Time Price %2").arg(seasonName).arg(i + 1)));
+        declared.caption(++row, 0, tr("%1 Tier Price:").arg(seasonName));
         for (int i = 0; i < 4; ++i)
-            declared.cell(row, 1 + i, price(tierPrices[season] + 4 * i));
-        declared.caption(++row, 0, tr("%1 Tier Power Level(KWH) 2nd/3rd/4th>=").arg(tr(seasons[season])));
+            declared.cell(row, 1 + i,
+                          price(tierPrices[season] + 4 * i, tr("%1 Tier Price %2").arg(seasonName).arg(i + 1)));
+        declared.caption(++row, 0, tr("%1 Tier Power Level(KWH) 2nd/3rd/4th>=").arg(seasonName));
         for (int i = 0; i < 3; ++i)
             declared.cell(row, 1 + i, Field::u16be(levels[season] + 2 * i));
         ++row;

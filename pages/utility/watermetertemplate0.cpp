@@ -470,6 +470,12 @@ int WaterMeterTemplate0::jobDevId(int row) const
 
 void WaterMeterTemplate0::saveGeneral()
 {
+    // A DevID or comment the user entered goes out, also one entered as it
+    // showed; with none, nothing does.
+    if (!jobIdEdited.contains(true) && !jobCommentEdited.contains(true)) {
+        report(nothingToSave, InfoTip);
+        return;
+    }
     QByteArray content;
     bool idsChanged = false;
     // A DevID the user entered goes out, also one entered as it was.

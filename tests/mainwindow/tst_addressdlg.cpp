@@ -264,8 +264,9 @@ private slots:
                                     << false;
         QTest::newRow("MAC not read") << QString() << "1" << "9"
                                       << "The MAC Address Of Device 1-8 Has Not Been Read!" << false;
-        // Edited and put back: nothing to send, and the save counts as done.
-        QTest::newRow("set back") << macText(1) << "1" << "" << "Success!" << true;
+        // Edited and put back: nothing to send, and the Save says so (it used
+        // to say "Success!").
+        QTest::newRow("set back") << macText(1) << "1" << "" << "The data has not been changed!" << false;
     }
 
     void saveRefusals()
@@ -286,11 +287,12 @@ private slots:
         const int row = rowOf(list, "1", mac.isEmpty() ? "8" : "5", mac);
         QVERIFY(row >= 0);
         const QString old = cell(list, row, 2);
-        // The editors hold 1 to 254: 255 reaches a cell only past them, and
-        // the save still refuses it.
+        // The editors hold 1 to 254: 0 and 255 reach a cell only past them,
+        // and the save still refuses them.
         const auto put = [&](int column, const QString &text) {
-            edit(list, row, column, text == QLatin1String("255") ? QStringLiteral("77") : text);
-            if (text == QLatin1String("255"))
+            const bool past = text == QLatin1String("255") || text == QLatin1String("0");
+            edit(list, row, column, past ? QStringLiteral("77") : text);
+            if (past)
                 list->QTableWidget::item(row, column)->setText(text);
         };
         put(1, subnet);
@@ -375,20 +377,25 @@ private slots:
     }
 
     // A value typed into a freshly opened DeviceID editor replaces the one
-    // shown, and the editor holds the range a save accepts.
+    // shown, and the cell keeps the range a save accepts: a "0" the editor
+    // shows while open is kept as 1 (it used to be kept, shown and then
+    // refused by the Save).
     void typingReplacesTheShownValue_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("77 over 40") << "77" << "77";
-        QTest::newRow("above 254") << "300" << "254";
-        QTest::newRow("broadcast 255") << "255" << "254";
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("77 over 40") << "77" << "77" << "77";
+        QTest::newRow("above 254") << "300" << "254" << "254";
+        QTest::newRow("broadcast 255") << "255" << "254" << "254";
+        QTest::newRow("no address 0") << "0" << "0" << "1";
     }
 
     void typingReplacesTheShownValue()
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        QFETCH(QString, kept);
         Bus bus;
         bus.add(1, 40, mac(1));
         ManageAddressDlg dialog;
@@ -400,7 +407,7 @@ private slots:
         QTest::keyClicks(editor, typed);
         QCOMPARE(editor->text(), shown);
         list->commitCellEditor(0, 2);
-        QCOMPARE(cell(list, 0, 2), shown);
+        QCOMPARE(cell(list, 0, 2), kept);
     }
 
     void detectMode_data()

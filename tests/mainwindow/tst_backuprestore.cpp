@@ -393,7 +393,13 @@ private slots:
                                                 << "Get the [1] StartAddress Error!";
         QTest::newRow("key before any section") << QStringLiteral("DeviceType=%1\n[Base]\nTotalQTY=0\n").arg(deviceType)
                                                 << "Failed To Get Device Type!";
-        QTest::newRow("too many blocks") << base + "TotalQTY=65536\n" << "Failed To Get TotalQTY!";
+        // A count past what the wire carries names its line like any bad value.
+        for (const char *count : {"65536", "70000", "4294967296"})
+            QTest::newRow(qPrintable(QStringLiteral("too many blocks, %1").arg(count)))
+                << base + QStringLiteral("TotalQTY=%1\n").arg(count) + block1
+                << QStringLiteral("Line 3: the [Base] TotalQTY value \"%1\" is not a number from 0 to 65535!")
+                       .arg(count);
+        QTest::newRow("no count") << base + block1 << "Failed To Get TotalQTY!";
         QTest::newRow("other type") << QStringLiteral("[Base]\nDeviceType=%1\nTotalQTY=1\n").arg(deviceType + 1) + block1
                                     << "The Device Type Doesn't Match!";
     }

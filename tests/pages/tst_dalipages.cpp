@@ -659,6 +659,13 @@ private slots:
         QCOMPARE(sent(device, 0x2000), (QList<QByteArray>{hex("09 91"), hex("A3 05"), hex("09 2E"), hex("09 2E")}));
         QCOMPARE(line->slot[4].parameters[5], 5);
         line->slot[4].parameters[5] = 0;
+        // Nothing touched since: not even the presence query goes out, and
+        // the Save says so (it used to send 09 91 and say "Success!").
+        device->clearRequests();
+        spy.clear();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(messages(spy), QStringList{"The data has not been changed!"});
+        QCOMPARE(sent(device, 0x2000), QList<QByteArray>());
 
         device->setReply(0xEFFD, firmwareText(1.5f));
         ParameterProbe gatewayPage;

@@ -227,6 +227,41 @@ private slots:
         }
     }
 
+    // A comment typed and then Escaped is no change: the Save sends nothing
+    // and says so (it used to say "Success!"); typed again, it goes out.
+    void commentEscapedSendsNothing()
+    {
+        auto page = open(true, 118);
+        QVERIFY(page);
+        DigitalInputCommentDlg dialog;
+        dialog.setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
+        dialog.inputTable = page->digitalInputTableWidget;
+        dialog.initDevice();
+        dialog.commandTableWidgetItemClicked(dialog.table()->item(1, 0));
+        auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(1, 2));
+        QVERIFY(edit);
+        PageFixture::typeInto(edit, QStringLiteral("xyz"));
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QCOMPARE(dialog.table()->item(1, 2)->text(), QStringLiteral("abc"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"The data has not been changed!"});
+        QCOMPARE(sent(device, 0xD220), QStringList());
+        QVERIFY(!dialog.saved);
+        QTRY_VERIFY(!dialog.isChanged());
+
+        said.clear();
+        dialog.commandTableWidgetItemClicked(dialog.table()->item(1, 0));
+        edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(1, 2));
+        QVERIFY(edit);
+        PageFixture::typeInto(edit, QStringLiteral("xyz"));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xD220), QStringList{"00 00 78 79 7a" + QString(" 00").repeated(17)});
+    }
+
     // The command dialog with "Synchronously Modify Type" ticked: the type
     // picked in one row is copied onto every other row and written there,
     // also onto a row that showed its name already (command 3 holds type 99,

@@ -436,6 +436,51 @@ private slots:
         QCOMPARE(sent(device, 0x2010, 0xBD).value(0).mid(3 + 17, 8).toHex(' '), QByteArray("3d cc cc cd 3e 80 00 00"));
     }
 
+    // A price takes only a number: letters typed into winter tier price 3
+    // (bytes 73-76) never reach it, and one left holding no number stops
+    // the Save naming it, with nothing sent (letters used to go out as
+    // 00 00 00 00 under "Success!").
+    void gatewayPriceTakesOnlyANumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("bytes");   // sent at 73-76; empty: nothing sent
+        const QString refused = QStringLiteral("Please input Winter Tier Price 3!");
+        QTest::newRow("letters") << "ABCDEFGH" << "" << refused << QByteArray();
+        QTest::newRow("a sign alone") << "-" << "-" << refused << QByteArray();
+        QTest::newRow("a point alone") << "." << "." << refused << QByteArray();
+        QTest::newRow("digits among letters") << "AB1.5CD" << "1.5" << "Success!" << QByteArray("3f c0 00 00");
+        QTest::newRow("a number") << "12.5" << "12.5" << "Success!" << QByteArray("41 48 00 00");
+    }
+
+    void gatewayPriceTakesOnlyANumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, bytes);
+        gateway.parameters[0].replace(73, 4, hex("40 40 00 00"));
+        auto page = openRead();
+        Block *meter = page->parameters();
+        const int winterTierPrice3 = 25;
+        QLineEdit *edit = meter->widgetAs<QLineEdit>(winterTierPrice3);
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), QStringLiteral("3.000"));
+        QVERIFY(edit->isEnabled());
+        PageFixture::typeInto(edit, typed);
+        QCOMPARE(edit->text(), shown);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{message});
+        const QList<QByteArray> saved = sent(device, 0x2010, 0xBD);
+        QCOMPARE(saved.size(), bytes.isEmpty() ? 0 : 1);
+        if (!bytes.isEmpty())
+            QCOMPARE(saved.first().mid(3 + 73, 4).toHex(' '), bytes);
+    }
+
     // An alert or action target typed above 254 would reach every device:
     // refused; its flag number is no device and goes as typed.
     void gatewayTargetsAreNeverBroadcast()

@@ -764,8 +764,8 @@ private slots:
     // (outside what a cell takes) only opened, or a DevID the page's code
     // wrote, ask nothing, delete no readings and go back as read; a typed
     // DevID beside them asks for its own records only, and one typed as it
-    // shows goes out with them, asking nothing. A second save finds nothing
-    // changed.
+    // shows goes out with them, asking nothing. A save with no DevID entered
+    // (also the second) sends nothing and says so, not "Success!".
     void waterMeterUntouchedRows_data()
     {
         QTest::addColumn<QString>("typed");     // into SN 3's DevID, else nothing
@@ -825,7 +825,10 @@ private slots:
             device->clearRequests();
             QTest::mouseClick(page.saveButton, Qt::LeftButton);
             QVERIFY(waitIdle(&page));
-            QCOMPARE(messages(said), QStringList{"Success!"});
+            // With no DevID entered nothing goes out, and the Save says so.
+            const QString said0 = save == 0 && !saved.isEmpty() ? QStringLiteral("Success!")
+                                                                : QStringLiteral("The data has not been changed!");
+            QCOMPARE(messages(said), QStringList{said0});
             said.clear();
             QStringList asked;
             for (const UserPrompt::Request &request : UserPrompt::asked())

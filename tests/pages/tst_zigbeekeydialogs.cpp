@@ -472,7 +472,7 @@ private slots:
 
     // Left alone, the key record goes back as the converter holds it: a type
     // of 2 shown as "Hand", the comment's unused 0xFF bytes, a key NO of 40
-    // shown as 32; the bottom Save then has nothing of it to send.
+    // shown as 32; the bottom Save then has nothing of it to send, and says so.
     void remoteKeyUntouchedBytes_data()
     {
         QTest::addColumn<int>("keyNo");
@@ -503,8 +503,46 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(dialog.commentEdit->text(), QStringLiteral("Door"));
         QVERIFY(dialog.handButton->isChecked());
-        QCOMPARE(saveKey(dialog, bottom), QStringList{"Success!"});
+        const QString outcome = sent.isEmpty() ? QStringLiteral("The data has not been changed!")
+                                               : QStringLiteral("Success!");
+        QCOMPARE(saveKey(dialog, bottom), QStringList{outcome});
         QCOMPARE(BusRequests::sent(gateway, 0x2024), sent);
+    }
+
+    // A key held without a number (255, shown as 32) has no commands, so
+    // none were read: given 7, the bottom Save sends the key record alone
+    // (it used to say "Data have not been read yet…" and send nothing). A
+    // key whose list read went unanswered is still refused, edits or not.
+    void remoteKeyNumberGivenToAKeyWithout_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<bool>("readAnswered");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        const QByteArray key = hex("7c 01 23") + QByteArray("Door") + QByteArray(6, '\0') + hex("07 00 00");
+        QTest::newRow("no number, given 7") << 255 << true << QStringList{"Success!"} << QList<QByteArray>{key};
+        QTest::newRow("list read unanswered")
+            << 2 << false << QStringList{"Data have not been read yet,it can not be modified,Please read again!"}
+            << QList<QByteArray>();
+    }
+
+    void remoteKeyNumberGivenToAKeyWithout()
+    {
+        QFETCH(int, held);
+        QFETCH(bool, readAnswered);
+        QFETCH(QStringList, said);
+        QFETCH(QList<QByteArray>, sent);
+        keepKeyCommands(1, readAnswered ? 99 : 0);
+        auto dialog = openKey(held);
+        QVERIFY(dialog);
+        QCOMPARE(gateway->requestCount(0xDC2B) > 0, held != 255);
+        gateway->clearRequests();
+        PageFixture::typeInto(dialog->keyNoEdit, QStringLiteral("7"));
+        QVERIFY(dialog->pushButtonOk->isEnabled());
+        QCOMPARE(saveKey(*dialog, true), said);
+        QCOMPARE(BusRequests::sent(gateway, 0x2024), sent);
+        QCOMPARE(gateway->requestCount(0xDC2D), 0);
+        QCOMPARE(int(dialog->record.keyNo), sent.isEmpty() ? held : 7);
     }
 
     // What the user typed or clicked goes out as what it shows, also where it

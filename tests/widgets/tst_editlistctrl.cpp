@@ -411,6 +411,31 @@ private slots:
         QCOMPARE(t.text(0, 1), QStringLiteral("2"));
     }
 
+    // A number below the column's range is half-typed text: Enter keeps the
+    // editor, and when it goes the cell takes the minimum and reports it
+    // (a "0" used to stay in a 1-254 cell).
+    void belowRangeRaisedWhenTheEditorGoes()
+    {
+        Table t;
+        t.list.setColumnEditor(1, 1, 1, 254, 0, 0, 0);
+        QVERIFY(t.doubleClick(0, 1));
+        QLineEdit *editor = t.editor(0, 1);
+        QVERIFY(editor);
+        editor->clear();
+        QTest::keyClicks(editor, QStringLiteral("0"));
+        QCOMPARE(editor->text(), QStringLiteral("0"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::qWait(30);
+        QVERIFY(t.editor(0, 1));
+        QSignalSpy changes(&t.list, &EditListCtrl::listCtrlDataChanged);
+        QVERIFY(t.doubleClick(2, 0));
+        QVERIFY(!t.editor(0, 1));
+        QCOMPARE(t.text(0, 1), QStringLiteral("1"));
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.first().at(0).toString(), QStringLiteral("1"));
+        QVERIFY(t.list.cellEdited(0, 1));
+    }
+
     void doubleClickElsewhere()
     {
         Table t;

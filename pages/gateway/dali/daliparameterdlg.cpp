@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace {
 
 struct ParameterRow
@@ -306,6 +308,12 @@ void DaliParameterDlg::saveValues(int address)
             clearSavedMarks(true);
             report(QStringLiteral("Success!"), InfoSuccess);
         }
+        return;
+    }
+    // Frame by frame only the values the user touched go out: with none,
+    // not even the presence query does.
+    if (std::none_of(inputs.touched.cbegin(), inputs.touched.cend(), [](bool touched) { return touched; })) {
+        report(nothingToSave, InfoTip);
         return;
     }
     const BusOperation operation = Dali::Ops::frame(QStringLiteral("Save Parameter"));

@@ -223,6 +223,8 @@ void ZigbeeRemoteKeyDlg::refresh()
         return;
     commands->reload(nullptr);
     readTable->QTableWidget::setRowCount(0);
+    // No block is shown until a read tries one.
+    readBlock = 0;
     readWhole = false;
     startJob(ReadJob);
 }
@@ -334,10 +336,12 @@ void ZigbeeRemoteKeyDlg::pushButtonOk_clicked()
     pendingKey = takeKey();
     pendingCommands = commands->isChanged();
     pendingRecords = records;
-    if (!readWhole) {
+    if (!readWhole && (pendingCommands || readBlock != 0)) {
         // A list that failed or came short of its last page would drop the
         // commands never read: the Save is refused whole, the key record
-        // not sent alone, and never said done.
+        // not sent alone, and never said done. A key that had no list to
+        // read (one without a number, given one) goes alone while its
+        // commands are not edited.
         emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
         return;
     } else if (pendingCommands && records.size() > maxRows) {
@@ -359,6 +363,10 @@ void ZigbeeRemoteKeyDlg::run()
             emit signalsMessage(tr("Success!"), InfoSuccess);
         break;
     case SaveAllJob:
+        if (!pendingKey.changed && !pendingCommands) {
+            emit signalsMessage(nothingToSave, InfoTip);
+            break;
+        }
         if (pendingKey.changed && !saveRemoteKey())
             break;
         if (pendingCommands && !saveCommands())
