@@ -1,0 +1,263 @@
+// P2 short or over-counted replies: a failed read shows nothing of its
+// reply and lets no Save of it send.
+#include "conformancerunner.h"
+
+#include "heldout.h"
+#include "pagehands.h"
+#include "runnershared.h"
+#include "sentbytes.h"
+#include "runnerparts.h"
+
+#include "broadcastsocket.h"
+#include "editedcells.h"
+#include "devicepage.h"
+#include "editlistctrl.h"
+#include "multilistctrl.h"
+#include "busnetwork.h"
+#include "mydialog.h"
+#include "pagefixture.h"
+#include "pageregistry.h"
+#include "pagetabs.h"
+#include "referencetables.h"
+#include "tabsets.h"
+#include "testenv.h"
+#include "usermark.h"
+#include "userprompt.h"
+#include "workingschema.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QSet>
+#include <QSpinBox>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QValidator>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstring>
+#include <tuple>
+#include <cstdio>
+
+namespace Conformance {
+
+namespace {
+
+// Cut to nothing first: what the group then shows is what every other
+// failure of the read must show.
+const QVector<Spoil> shortSpoils{Spoil::CutToNothing, Spoil::CutByOne, Spoil::CutByHalf, Spoil::CountPlusOne,
+                                 Spoil::BelowShortest};
+
+} // namespace
+
+void Runner::shortReplies_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("read");
+    QTest::addColumn<int>("spoil");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (int i = 0; i < row.reads.size(); ++i) {
+            const Read &read = row.reads.at(i);
+            for (Spoil spoil : row.spoils(i) ? shortSpoils : QVector<Spoil>()) {
+                if (spoil == Spoil::CountPlusOne && read.countOffset < 0)
+                    continue;
+                // A read that may come short is also cut right below its
+                // shortest, where the other cuts leave it whole enough.
+                if (spoil == Spoil::BelowShortest
+                    && (read.shortest <= 1 || read.shortest - 1 == read.length / 2 || read.shortest > read.length))
+                    continue;
+                const int left = spoil == Spoil::CutByOne ? read.length - 1
+                                 : spoil == Spoil::CutByHalf ? read.length / 2
+                                 : spoil == Spoil::CutToNothing ? 0
+                                 : spoil == Spoil::BelowShortest ? read.shortest - 1
+                                                               : read.length;
+                if (spoil != Spoil::CountPlusOne && read.shortest >= 0 && left >= read.shortest)
+                    continue;
+                QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(readName(read)),
+                              qPrintable(spoilName(spoil)))
+                    << row.pageClass << i << int(spoil);
+            }
+            // A read that may come empty, which no cut fails: no reply of its
+            // own, and one byte of garbage in place of its status.
+            if (!row.spoils(i) || read.shortest != 0 || read.bySave)
+                continue;
+            // (No reply of its own is waited out: the row's first such read
+            // only, as the waits would add much time.)
+            bool first = true;
+            for (int j = 0; j < i; ++j)
+                first = first && !(row.spoils(j) && row.reads.at(j).shortest == 0 && !row.reads.at(j).bySave);
+            for (Spoil spoil : {Spoil::OnlyForeign, Spoil::Garbage}) {
+                if ((spoil == Spoil::Garbage && read.lead.isEmpty()) || (spoil == Spoil::OnlyForeign && !first))
+                    continue;
+                QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(readName(read)),
+                              qPrintable(spoilName(spoil)))
+                    << row.pageClass << i << int(spoil);
+            }
+        }
+    }
+}
+
+void Runner::shortReplies()
+{
+    // A suite may have no case of this property (no Save of a record).
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, read);
+    QFETCH(int, spoil);
+    const Row &row = rowNamed(page);
+    const Read &spoiled = row.reads.at(read);
+    // A read that may come empty failed by no reply or garbage: a case the
+    // rows gained late, held out where it finds what is not mended yet.
+    if ((Spoil(spoil) == Spoil::OnlyForeign || Spoil(spoil) == Spoil::Garbage)
+        && !checks(page, QStringLiteral("P2 may come empty"), readName(spoiled)))
+        return;
+    pendingClass = page;
+    pending = QStringLiteral("P2");
+    OpenPage shown = begin(row, Pattern::Odd, Opening::Unread);
+    if (spoiled.bySave) {
+        // The Save reads first: its read fails with its message and it writes nothing.
+        const Save *saving = saveMirroring(row, read);
+        QVERIFY2(saving && saving->edit, qPrintable(spoiled.group));
+        QVERIFY(readAll(shown.get(), row));
+        device->spoil(read, Spoil(spoil));
+        saving->edit(groupIn(shown.get(), saving->group), false);
+        QStringList result;
+        const QStringList sent = asText(press(shown.get(), *saving, &result));
+        QVERIFY2(saysFailed(spoiled, result), qPrintable(QStringLiteral("said: ") + result.join(" | ")));
+        QVERIFY2(sent.isEmpty(), qPrintable(saving->group + QStringLiteral(" sent ") + sent.join(", ")));
+        pendingRecords = 1;
+        return;
+    }
+    QWidget *box = groupIn(shown.get(), spoiled.group);
+    QVERIFY2(box, qPrintable(spoiled.group));
+    // What the group shows once emptied, before any read of the page (a read
+    // ahead of the frame's fails too).
+    if (spoiled.early)
+        device->spoil(read, Spoil::CutToNothing);
+    device->stopAtFrame(true);
+    shown->refresh();
+    QVERIFY(PageFixture::waitIdle(shown.get()));
+    const QStringList unread = shownIn(box);
+    const QStringList unreadOutside = paintedOutsideGroups(shown.get());
+    device->stopAtFrame(false);
+    // The first read of its group must leave it as never read.
+    bool firstOfGroup = true;
+    for (int i = 0; i < read; ++i)
+        firstOfGroup = firstOfGroup && row.reads.at(i).group != spoiled.group;
+    QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+    if (spoiled.button.isEmpty()) {
+        device->spoil(read, Spoil(spoil));
+        shown->refresh();
+        QVERIFY(PageFixture::waitIdle(shown.get()));
+    } else {
+        QVERIFY(readAll(shown.get(), row));
+        spy.clear();
+        device->spoil(read, Spoil(spoil));
+        QVERIFY(clickRead(shown.get(), spoiled));
+    }
+    const QStringList said = PageFixture::messages(spy);
+    // No reply of its own at all is said as the wait that ran out.
+    const bool waitedOut = Spoil(spoil) == Spoil::OnlyForeign
+                           && std::any_of(said.cbegin(), said.cend(), [](const QString &one) {
+                                  return one.endsWith(QLatin1String("(Time Out)!"));
+                              });
+    QVERIFY2(saysFailed(spoiled, said) || waitedOut, qPrintable(QStringLiteral("said: ") + said.join(" | ")));
+    if (firstOfGroup || spoiled.listPage)
+        QCOMPARE(shownIn(box), unread);
+    if (spoiled.paintedOutside)
+        QCOMPARE(paintedOutsideGroups(shown.get()), unreadOutside);
+    // However the read fails, the group shows what it shows when the reply
+    // brings nothing: nothing of the spoiled reply.
+    const QPair<QString, int> failure(page, read);
+    // (A read that may come empty: its first failure shows it.)
+    if (Spoil(spoil) == Spoil::CutToNothing || (spoiled.shortest == 0 && !nothingShown.contains(failure)))
+        nothingShown.insert(failure, shownIn(box));
+    else if (nothingShown.contains(failure))
+        QCOMPARE(shownIn(box), nothingShown.value(failure));
+    // Job 1 stops at the failure: what was read before still saves as read.
+    int count = 0;
+    for (const Save &save : row.saves) {
+        bool mirrorsSpoiled = false;
+        bool allBefore = true;
+        for (const Write &write : save.writes) {
+            mirrorsSpoiled = mirrorsSpoiled || write.mirrors == read;
+            allBefore = allBefore && write.mirrors >= 0 && write.mirrors < read
+                        && row.reads.at(write.mirrors).button.isEmpty() == spoiled.button.isEmpty();
+        }
+        if (mirrorsSpoiled) {
+            // Edited first, so that a Save of changed records has one to send.
+            QWidget *saveBox = groupIn(shown.get(), save.group);
+            Edited state;
+            if (saveBox)
+                markTicked(saveBox);
+            const bool ownEdit = saveBox && save.editsAfterFailure && save.edit;
+            if (ownEdit)
+                save.edit(saveBox, false);
+            const bool edited = saveBox && !ownEdit && editFirst(saveBox, state, 0);
+            QStringList result;
+            const QList<HarnessDevice::Sent> wrote = press(shown.get(), save, &result);
+            if (edited)
+                editBack(state);
+            // A Save missing from a group that is there sends nothing either:
+            // the row names a button the page lacks. (A group named by what
+            // it shows is not there after a failed read.)
+            QVERIFY2(!groupIn(shown.get(), save.group) || !result.value(0).startsWith(QLatin1String("no button ")),
+                     qPrintable(result.value(0)));
+            // A Save of changed records may send those of the reads that
+            // came whole; never the record whose read failed.
+            QList<HarnessDevice::Sent> refused = wrote;
+            if (save.onlyChanged || save.savesItemsRead) {
+                refused.clear();
+                for (const HarnessDevice::Sent &one : wrote) {
+                    bool other = false;
+                    for (const Write &write : save.writes)
+                        other = other || (write.operation == one.operation && !write.key.isEmpty()
+                                          && one.content.startsWith(write.key) && write.mirrors != read
+                                          && write.mirrors >= 0);
+                    if (!other)
+                        refused << one;
+                }
+            }
+            const QStringList sent = asText(refused);
+            QVERIFY2(sent.isEmpty(), qPrintable(save.group + QStringLiteral(" sent ") + sent.join(", ")));
+            QVERIFY2(save.savesItemsRead || wrote.size() > refused.size() || !result.contains(QStringLiteral("Success!")),
+                     qPrintable(save.group));
+            ++count;
+        } else if (allBefore && !save.command && !spoiled.goesOn && spoiled.guardsSaves) {
+            // The list the Save is guarded by was not read: it sends nothing.
+            QVERIFY2(asText(press(shown.get(), save)).isEmpty(), qPrintable(save.group));
+        } else if (allBefore && !save.command && !spoiled.goesOn) {
+            const QStringList sent = asText(press(shown.get(), save));
+            QCOMPARE(sent, save.onlyChanged ? QStringList() : expected(save));
+        }
+    }
+    pendingRecords = 1;
+}
+
+} // namespace Conformance

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "conformancerow.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// What the runner's steps share beside its hands and eyes: the patterns they
+// run and a read's name (conformancerunner.cpp has them).
+namespace Conformance {
+
+// The patterns every step runs (the sanitizer build: the odd one alone).
+extern const QVector<Pattern> patterns;
+
+QString readName(const Read &read);
+
+// Whether a page said what a failed read says (a dropped poll reply: at
+// least no "Success!").
+bool saysFailed(const Read &read, const QStringList &said);
+
+// The Save whose write mirrors read (its edit comes before the read).
+const Save *saveMirroring(const Row &row, int read);
+
+} // namespace Conformance

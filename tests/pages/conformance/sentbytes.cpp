@@ -1,0 +1,235 @@
+#include "sentbytes.h"
+
+
+#include "broadcastsocket.h"
+#include "editedcells.h"
+#include "devicepage.h"
+#include "editlistctrl.h"
+#include "multilistctrl.h"
+#include "busnetwork.h"
+#include "mydialog.h"
+#include "pagefixture.h"
+#include "pageregistry.h"
+#include "pagetabs.h"
+#include "referencetables.h"
+#include "tabsets.h"
+#include "testenv.h"
+#include "usermark.h"
+#include "userprompt.h"
+#include "workingschema.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QSet>
+#include <QSpinBox>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QValidator>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstring>
+#include <tuple>
+#include <cstdio>
+
+
+namespace Conformance {
+
+int bytesApart(const QStringList &a, const QStringList &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int span = 0;
+    int differing = 0;
+    for (int i = 0; i < a.size(); ++i) {
+        const QStringList x = a.at(i).split(QLatin1Char(' '));
+        const QStringList y = b.at(i).split(QLatin1Char(' '));
+        if (x.size() != y.size() || x.value(0) != y.value(0))
+            return -1;
+        int first = -1;
+        int last = -1;
+        for (int at = 1; at < x.size(); ++at) {
+            if (x.at(at) != y.at(at)) {
+                first = first < 0 ? at : first;
+                last = at;
+            }
+        }
+        if (first >= 0) {
+            ++differing;
+            span = last - first + 1;
+        }
+    }
+    return differing == 1 ? span : -1;
+}
+
+bool withinOneField(const QStringList &sent, const QStringList &read, int width)
+{
+    if (sent == read)
+        return true;
+    const int apart = bytesApart(sent, read);
+    return apart >= 1 && apart <= width;
+}
+
+QStringList carriedOnce(const Save &save, QStringList writes)
+{
+    if (save.carriedBytes.isEmpty() || writes.isEmpty())
+        return writes;
+    const QStringList first = writes.first().split(QLatin1Char(' '));
+    for (int i = 1; i < writes.size(); ++i) {
+        QStringList parts = writes.at(i).split(QLatin1Char(' '));
+        for (const int byte : save.carriedBytes) {
+            if (byte + 1 < parts.size() && parts.at(byte + 1) == first.value(byte + 1))
+                parts[byte + 1] = QStringLiteral("..");
+        }
+        writes[i] = parts.join(QLatin1Char(' '));
+    }
+    return writes;
+}
+
+bool textChanged(const QStringList &sent, const QStringList &read)
+{
+    bool printable = false;
+    for (const QString &one : sent) {
+        const QStringList x = one.split(QLatin1Char(' '));
+        for (const QString &other : read) {
+            const QStringList y = other.split(QLatin1Char(' '));
+            if (x.size() != y.size() || x.value(0) != y.value(0) || x.value(1) != y.value(1))
+                continue;
+            for (int at = 1; at < x.size(); ++at) {
+                if (x.at(at) == y.at(at))
+                    continue;
+                const int byte = x.at(at).toInt(nullptr, 16);
+                if (byte != 0 && (byte < 0x20 || byte > 0x7E))
+                    return false;
+                printable = printable || byte != 0;
+            }
+            break;
+        }
+    }
+    return printable;
+}
+
+QVector<QPair<int, int>> differingPlaces(const QStringList &a, const QStringList &b)
+{
+    QVector<QPair<int, int>> out;
+    if (a.size() != b.size())
+        return out;
+    for (int i = 0; i < a.size(); ++i) {
+        const QStringList x = a.at(i).split(QLatin1Char(' '));
+        const QStringList y = b.at(i).split(QLatin1Char(' '));
+        if (x.size() != y.size() || x.value(0) != y.value(0))
+            return {};
+        for (int at = 1; at < x.size(); ++at) {
+            if (x.at(at) != y.at(at))
+                out << qMakePair(i, at);
+        }
+    }
+    return out;
+}
+
+QVector<QPair<int, int>> changedPlaces(const QStringList &sent, const QStringList &read)
+{
+    QVector<QPair<int, int>> out;
+    for (int i = 0; i < sent.size(); ++i) {
+        QVector<QPair<int, int>> closest;
+        bool found = false;
+        for (const QString &other : read) {
+            const QVector<QPair<int, int>> here = differingPlaces({sent.at(i)}, {other});
+            if ((here.isEmpty() && sent.at(i) != other) || (found && here.size() >= closest.size()))
+                continue;
+            closest = here;
+            found = true;
+        }
+        if (!found)
+            return {};
+        for (const auto &place : qAsConst(closest))
+            out << qMakePair(i, place.second);
+    }
+    return out;
+}
+
+bool computedByte(const Row &row, const Save &save, const QString &sent, int place)
+{
+    const QStringList parts = sent.split(QLatin1Char(' '));
+    const QByteArray content = QByteArray::fromHex(parts.mid(1).join(QString()).toLatin1());
+    for (const Write &write : save.writes) {
+        if (write.asked || write.mirrors < 0 || write.operation != parts.value(0).toUShort(nullptr, 16)
+            || !content.startsWith(write.key) || !row.reads.at(write.mirrors).completed
+            || row.reads.at(write.mirrors).completedValues)
+            continue;
+        const Read &read = row.reads.at(write.mirrors);
+        // The bytes it computes are those it sets over two records.
+        const QByteArray zeros(read.length, '\0');
+        const QByteArray odd(read.length, char(0x5A));
+        QByteArray overZeros = zeros;
+        QByteArray overOdd = odd;
+        read.completed(overZeros);
+        read.completed(overOdd);
+        int at = write.key.size() + 1;
+        for (int i = write.from; i < (write.to < 0 ? read.length : write.to); ++i) {
+            if (write.omitted.contains(i))
+                continue;
+            if (at++ == place && (overZeros.at(i) != zeros.at(i) || overOdd.at(i) != odd.at(i)))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString byteAt(const QStringList &writes, const QPair<int, int> &place)
+{
+    return writes.value(place.first).split(QLatin1Char(' ')).value(place.second);
+}
+
+int fieldWidth(const Edited &state, const QStringList &sent, const QStringList &read)
+{
+    auto *typed = qobject_cast<QLineEdit *>(state.widget);
+    bool number = false;
+    if (typed)
+        state.text.toInt(&number);
+    return (typed && !number) || (!typed && textChanged(sent, read)) ? 64 : 2;
+}
+
+QVector<PlacedField> placedFields(const Row &row)
+{
+    QVector<PlacedField> out;
+    for (int i = 0; i < row.reads.size(); ++i) {
+        const Read &read = row.reads.at(i);
+        if (!read.fieldsDeclared)
+            continue;
+        const int items = read.fieldsPerItem ? (read.length - read.first) / read.itemSize : 1;
+        for (int item = 0; item < items; ++item) {
+            const int base = read.fieldsPerItem ? read.first + item * read.itemSize : 0;
+            for (const FieldAt &field : read.fields)
+                out << PlacedField{i, field, base + field.offset, item == 0 || item == items - 1};
+        }
+    }
+    return out;
+}
+
+} // namespace Conformance

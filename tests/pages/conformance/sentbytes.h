@@ -1,0 +1,66 @@
+#pragma once
+
+#include "conformancerow.h"
+#include "pagehands.h"
+
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// How the writes a Save sent stand to the records read: which bytes differ,
+// how far apart, and whether a run is one field's.
+namespace Conformance {
+
+// How far apart two lists of writes are: the span from the first byte that
+// differs to the last, when they differ in one write only; -1 when they are
+// not writes of the same records or differ in more than one.
+int bytesApart(const QStringList &a, const QStringList &b);
+
+// Whether the writes sent differ from those of the read only within one
+// run of at most width bytes of one write (equal: true).
+bool withinOneField(const QStringList &sent, const QStringList &read, int width);
+
+// The writes with each byte a Save carries in every write (Save::carriedBytes)
+// told once, by the first write: in the later ones a byte equal to the
+// first's is blanked.
+QStringList carriedOnce(const Save &save, QStringList writes);
+
+// Whether what a write changed from its read is a text: printable
+// characters and the zeros that pad them (a comment typed into a cell).
+bool textChanged(const QStringList &sent, const QStringList &read);
+
+// The bytes in which two lists of writes of the same records differ, as
+// (write, byte) places; empty when they are no writes of the same records.
+QVector<QPair<int, int>> differingPlaces(const QStringList &a, const QStringList &b);
+
+// For a Save that sends only the records changed: the bytes in which each
+// write sent differs from the read's write of its operation and length
+// closest to it (the record it rewrites), as (write, byte) places; empty
+// when a write has no such read.
+QVector<QPair<int, int>> changedPlaces(const QStringList &sent, const QStringList &read);
+
+// Whether byte place of a write sent (as byteAt counts it: the operation
+// first) is one the device computes over its record (a checksum its read
+// is completed by), not a value of a field.
+bool computedByte(const Row &row, const Save &save, const QString &sent, int place);
+
+QString byteAt(const QStringList &writes, const QPair<int, int> &place);
+
+// The bytes one edited field may span: a text its width, a number, choice
+// or tick two (a value of two bytes).
+int fieldWidth(const Edited &state, const QStringList &sent, const QStringList &read);
+
+struct PlacedField
+{
+    int read = 0;
+    FieldAt field;
+    int at = 0;
+    // Of a list: moved on the first and last items only (the bytes of every
+    // item are kept out of the bytes outside the fields).
+    bool moved = true;
+};
+
+QVector<PlacedField> placedFields(const Row &row);
+
+} // namespace Conformance
