@@ -242,13 +242,19 @@ class TestOutputGeneralPages : public QObject
     }
 
 
-    // The replies of every output page's reads: the black-out table or level
-    // record as given, one dimming channel, comments "Fan"; every save taken.
-    void answerOutputs(const QByteArray &table, const QByteArray &level, const QByteArray &modes = hex("0af80100"))
+    // Every channel's comment reads "Fan".
+    void answerFanComments()
     {
         device->setResponder(0xF00E, [](const QByteArray &request) {
             return QByteArray(1, request.at(25)) + QByteArray("Fan") + QByteArray(17, '\0');
         });
+    }
+
+    // The replies of every output page's reads: the black-out table or level
+    // record as given, one dimming channel, comments "Fan"; every save taken.
+    void answerOutputs(const QByteArray &table, const QByteArray &level, const QByteArray &modes = hex("0af80100"))
+    {
+        answerFanComments();
         device->setReply(0xA109, table);
         device->setReply(0xA10B, hex("f8"));
         device->setReply(0xE0E0, hex("f811142233"));
@@ -826,9 +832,7 @@ private slots:
     // changes the remark alone, a picked room the room alone.
     void channelCommentKeepsAppEditorRow()
     {
-        device->setResponder(0xF00E, [](const QByteArray &request) {
-            return QByteArray(1, request.at(25)) + QByteArray("Fan") + QByteArray(17, '\0');
-        });
+        answerFanComments();
         device->setReply(0xA109, hex("00"));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
@@ -879,9 +883,7 @@ private slots:
     // rolls back.
     void channelCommentLights()
     {
-        device->setResponder(0xF00E, [](const QByteArray &request) {
-            return QByteArray(1, request.at(25)) + QByteArray("Fan") + QByteArray(17, '\0');
-        });
+        answerFanComments();
         device->setReply(0xA109, hex("00"));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,rgb,room_id) "
@@ -942,9 +944,7 @@ private slots:
     // row and the mood stay column for column.
     void channelCommentKeepsUnshownLights()
     {
-        device->setResponder(0xF00E, [](const QByteArray &request) {
-            return QByteArray(1, request.at(25)) + QByteArray("Fan") + QByteArray(17, '\0');
-        });
+        answerFanComments();
         device->setReply(0xA109, hex("00"));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
