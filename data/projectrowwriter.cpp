@@ -3,6 +3,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 
+#include <QDebug>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -82,6 +83,18 @@ int countOf(const ProjectRow &row)
     return query.value(0).toInt();
 }
 
+// -1 when the statement failed or the key names more than one row: a key
+// that matches two things would set both to one page's values.
+int singleCountOf(const ProjectRow &row)
+{
+    const int count = countOf(row);
+    if (count > 1) {
+        qDebug() << "Error: the key names" << count << "rows of" << row.table << row.where() << row.whereValues();
+        return -1;
+    }
+    return count;
+}
+
 // The same row under the key value it held before it was renumbered.
 ProjectRow beforeMove(const ProjectRow &row)
 {
@@ -149,7 +162,7 @@ Outcome put(const ProjectRow &row)
     if (!row.movedColumn.isEmpty()) {
         const ProjectRow old = beforeMove(row);
         const bool renumbered = old.whereValues() != row.whereValues();
-        const int before = renumbered ? countOf(old) : 0;
+        const int before = renumbered ? singleCountOf(old) : 0;
         if (before < 0)
             return Outcome::Failed;
         if (before > 0) {
@@ -161,7 +174,7 @@ Outcome put(const ProjectRow &row)
             return setOwned(row) ? Outcome::Found : Outcome::Failed;
         }
     }
-    const int found = countOf(row);
+    const int found = singleCountOf(row);
     if (found < 0)
         return Outcome::Failed;
     if (found == 0)
@@ -171,7 +184,7 @@ Outcome put(const ProjectRow &row)
 
 bool update(const ProjectRow &row)
 {
-    return setOwned(row);
+    return singleCountOf(row) >= 0 && setOwned(row);
 }
 
 bool remove(const ProjectRow &row)

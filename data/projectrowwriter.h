@@ -9,7 +9,8 @@
 // The one writer of the app project's rows that device pages and dialogs
 // keep (a light, curtain, sensor, AC, switch, audio zone, meter, area ...).
 // A row is found by its key (subnet, device and the thing's number or
-// channel). A page owns a few of its columns (room, comment, number, type):
+// channel), which names one thing: a put or update whose key matches more
+// than one row fails and writes nothing. A page owns a few of its columns (room, comment, number, type):
 // those are set in place, only where they hold another value, so the row
 // keeps its id and every column the app editor owns (icons, brightness,
 // fade, sensor condition, remark), and a save with nothing changed leaves
@@ -69,7 +70,7 @@ enum class Outcome { Failed, Found, Inserted };
 // stood at the new number is another thing's that the device replaced, and
 // goes).
 Outcome put(const ProjectRow &row);
-// The key's rows take their owned columns in place, where they differ; a
+// The key's row takes its owned columns in place, where they differ; a
 // key that names no row is left so (a device's live status, which never
 // makes a row of its own).
 bool update(const ProjectRow &row);

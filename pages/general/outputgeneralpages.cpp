@@ -58,7 +58,13 @@ bool RoomLightPage::commentSaved(const QString &comment)
     } else if (!roomPicked) {
         return true;
     }
-    const QVector<int> channels = light.channel > 0 ? QVector<int>{light.channel} : QVector<int>();
+    // Only the rows of the light the page shows: a colour light is its four
+    // channels, whatever else the project holds of the device stays.
+    QVector<int> channels;
+    if (light.colour)
+        channels = {1, 2, 3, 4};
+    else if (light.channel > 0)
+        channels = {light.channel};
     if (ProjectRows::replaceLights(target().subnetId, target().deviceId, channels, lights))
         return true;
     reportProjectFailure();
@@ -142,7 +148,7 @@ GeneralTemplate64::GeneralTemplate64(QWidget *parent)
     : GeneralPage(parent, ManualProgramming::OneByte)
 {
     setObjectName(QStringLiteral("GeneralTemplate64"));
-    channelComments = new ChannelCommentTable(this, {4, 5, 0, 250, true, true});
+    channelComments = new ChannelCommentTable(this, {4, 5, 0, 250, true});
     addGroup(channelComments->group());
     blackOutBlock = new BlackOutBlock(
         this, {BlackOutBlock::Form::Table, 6, {{0, tr("Off")}, {30, tr("Low")}, {60, tr("Medium")}, {100, tr("High")}},
@@ -163,6 +169,6 @@ GeneralTemplate65::GeneralTemplate65(QWidget *parent)
     blackOutBlock->addTo([this](Block &&declared) -> Block & { return addBlock(std::move(declared)); });
     limitEdit(blackOutBlock->valueEdit(), 100);
     // Read after the black-out setting.
-    channelComments = new ChannelCommentTable(this, {1, 6, 1, 350, false, false});
+    channelComments = new ChannelCommentTable(this, {1, 6, 1, 350, false});
     addGroup(channelComments->group(), RightColumn);
 }

@@ -377,6 +377,19 @@ bool removeLight(int subnetId, int deviceId, int channel)
     return !ProjectRowWriter::exists(row) || ProjectRowWriter::remove(row);
 }
 
+// A channel's light as the pages show it: its first row. The app editor may
+// put one channel in a room and on the homepage too; the id names the one.
+ProjectRow shownLight(int subnetId, int deviceId, int channel)
+{
+    ProjectRow row = ProjectRows::lightRow(subnetId, deviceId, channel);
+    const QString sql = QStringLiteral(
+        "select id from tbl_project_light where subnet_id=? and device_id=? and channel=? order by id");
+    const QVariantList key{subnetId, deviceId, channel};
+    if (queryExists(sql, key))
+        row.key(QStringLiteral("id"), queryInt(sql, QStringLiteral("id"), key));
+    return row;
+}
+
 } // namespace
 
 ProjectRow ProjectRows::lightRow(int subnetId, int deviceId, int channel)
@@ -409,7 +422,7 @@ bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<int> &
                 return false;
         }
         for (const LightRow &light : lights) {
-            ProjectRow row = lightRow(subnetId, deviceId, light.channel);
+            ProjectRow row = shownLight(subnetId, deviceId, light.channel);
             setColumn(row, QStringLiteral("room_id"), light.roomId, light.roomEdited);
             setColumn(row, QStringLiteral("light_remark"), light.remark, light.remarkEdited);
             row.fresh(QStringLiteral("light_type"), light.lightType)
@@ -437,29 +450,22 @@ bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<int> &
                 for (int channel : parts) {
                     if (lightId == 0)
                         lightId = queryInt(QStringLiteral("select light_id from tbl_project_light where subnet_id=? "
-                                                          "and device_id=? and channel=?"),
+                                                          "and device_id=? and channel=? order by id"),
                                            QStringLiteral("light_id"), {subnetId, deviceId, channel});
                 }
             }
-            // A colour light that lacks a part is built whole: the parts
-            // that stand become parts of it too, not rows of another type.
-            bool building = false;
             for (int channel : parts) {
-                if (light.colour && !ProjectRowWriter::exists(lightRow(subnetId, deviceId, channel)))
-                    building = true;
-            }
-            const bool typeSet = light.typeChanged || building;
-            for (int channel : parts) {
-                ProjectRow row = lightRow(subnetId, deviceId, channel);
-                // What the user left alone stays as the row holds it; a new
-                // row takes it all.
-                setColumn(row, QStringLiteral("light_type"), light.lightType, typeSet);
-                setColumn(row, QStringLiteral("rgb"), light.colour ? channel : 0, typeSet);
+                ProjectRow row = shownLight(subnetId, deviceId, channel);
+                // What the user left alone stays as the row holds it (a part
+                // that stands keeps its type, rgb and light id when another
+                // part is added); a new row takes it all.
+                setColumn(row, QStringLiteral("light_type"), light.lightType, light.typeChanged);
+                setColumn(row, QStringLiteral("rgb"), light.colour ? channel : 0, light.typeChanged);
                 setColumn(row, QStringLiteral("light_remark"), light.remark, light.remarkEdited);
                 setColumn(row, QStringLiteral("room_id"), light.roomId, light.roomEdited);
                 row.fresh(QStringLiteral("us_id"), 0);
                 if (light.colour && lightId != 0)
-                    row.owned(QStringLiteral("light_id"), lightId);
+                    setColumn(row, QStringLiteral("light_id"), lightId, light.typeChanged);
                 else if (light.colour)
                     row.freshNumber(QStringLiteral("light_id"), [&lightId] { return lightId = nextFreeLightId(); });
                 else
@@ -490,8 +496,9 @@ bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<int> &
 int ProjectRows::lightRoom(int subnetId, int deviceId, int channel)
 {
     const QString sql = channel > 0
-        ? QStringLiteral("select room_id from tbl_project_light where subnet_id=? and device_id=? and channel=?")
-        : QStringLiteral("select room_id from tbl_project_light where subnet_id=? and device_id=?");
+        ? QStringLiteral("select room_id from tbl_project_light where subnet_id=? and device_id=? and channel=? "
+                         "order by id")
+        : QStringLiteral("select room_id from tbl_project_light where subnet_id=? and device_id=? order by id");
     const QVariantList values = channel > 0 ? QVariantList{subnetId, deviceId, channel} : QVariantList{subnetId, deviceId};
     return queryExists(sql, values) ? queryInt(sql, QStringLiteral("room_id"), values) : -1;
 }

@@ -462,10 +462,7 @@ void SerialGatewayPage::showPort(int which, const QByteArray &record)
             brand->setCurrentIndex(index);
         }
     } else if (tables.amplifierIndex >= 0 && mode == tables.amplifierIndex && room) {
-        const int roomId = ProjectRows::audioRoom(3, target().subnetId, target().deviceId, inputs.zone + 1);
-        const int found = room->findData(roomId);
-        if (found >= 0)
-            room->setCurrentIndex(found);
+        room->setCurrentIndex(zoneRoomIndex(inputs.zone));
         UserMark::clear(room);
     }
     // The mode last: its rule presets what it fixes over what the device said.
@@ -754,14 +751,17 @@ void SerialGatewayPage::applyConsoleRule()
         widget->setVisible(!paradox);
 }
 
+int SerialGatewayPage::zoneRoomIndex(int zoneIndex) const
+{
+    const int found = room->findData(ProjectRows::audioRoom(3, target().subnetId, target().deviceId, zoneIndex + 1));
+    return found >= 0 ? found : room->findData(-1);
+}
+
 void SerialGatewayPage::zoneChanged(int index)
 {
     if (index < 0 || !room)
         return;
-    const int roomId = ProjectRows::audioRoom(3, subnetId, deviceId, index + 1);
-    const int found = room->findData(roomId);
-    if (found >= 0)
-        room->QComboBox::setCurrentIndex(found);
+    room->QComboBox::setCurrentIndex(zoneRoomIndex(index));
     // The zone's room as the project holds it.
     UserMark::clear(room);
 }

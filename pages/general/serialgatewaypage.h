@@ -108,6 +108,9 @@ private:
         ThreadComboBox *combos[4] = {};   // mode, baud, parity, stop
     };
     Block &addPort(int which);
+    // The room combo's entry of the amplifier zone's room; "N/A" when the
+    // project holds none for it or holds a room it no longer has.
+    int zoneRoomIndex(int zoneIndex) const;
     void showPort(int which, const QByteArray &record);
     void capturePort(int which, QByteArray &record);
     bool checkPort(int which);

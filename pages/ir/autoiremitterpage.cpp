@@ -319,8 +319,10 @@ void AutoIREmitterPage::saveTable()
                 irCodeCommentList[row.kind] = row.comment;
         }
         // A kind the user left as it was keeps its project rows whole.
-        if (renamed || row.roomId != irCodeRooms.value(row.kind, -1))
+        if (renamed || row.roomId != irCodeRooms.value(row.kind, -1)) {
             done << row;
+            done.last().commentEdited = renamed;
+        }
     }
     // The rows the device took keep their project rows in step.
     const bool written = done.isEmpty() || IrReadyCodeProject(target().subnetId, target().deviceId).rewrite(done, codeInputs.rows);

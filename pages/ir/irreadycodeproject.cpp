@@ -78,19 +78,40 @@ ProjectRow IrReadyCodeProject::remoteRow(int kind) const
         .key(QStringLiteral("type"), kindAt(kind).remoteType);
 }
 
+ProjectRow IrReadyCodeProject::remoteRow(int kind, int roomId) const
+{
+    return remoteRow(kind).key(QStringLiteral("room_id"), roomId);
+}
+
+bool IrReadyCodeProject::remoteSharedIn(int kind, int roomId, const QVector<Row> &all) const
+{
+    for (const Row &other : all) {
+        if (other.kind != kind && kindAt(other.kind).remoteType == kindAt(kind).remoteType && other.tiedToRoom()
+            && other.roomId == roomId)
+            return true;
+    }
+    return false;
+}
+
 bool IrReadyCodeProject::removeRows(int kind, const QVector<Row> &all) const
 {
     if (isAc(kind))
         return ProjectRowWriter::remove(acRow());
+    const int held = roomOf(kind);
     if (!ProjectRowWriter::remove(switchRow(kind)))
         return false;
     const IrReadyKind &what = kindAt(kind);
+    bool shared = false;
     for (const Row &other : all) {
-        // Another kind in a room still owns the remote control of this type.
         if (other.kind != kind && kindAt(other.kind).remoteType == what.remoteType && other.tiedToRoom())
-            return true;
+            shared = true;
     }
-    return ProjectRowWriter::remove(remoteRow(kind));
+    // No other kind holds a remote of the type: every one of the device goes.
+    if (!shared)
+        return ProjectRowWriter::remove(remoteRow(kind));
+    // Another kind holds one: only the remote of this kind's own room goes,
+    // unless the other is in that room too.
+    return held <= 0 || remoteSharedIn(kind, held, all) || ProjectRowWriter::remove(remoteRow(kind, held));
 }
 
 bool IrReadyCodeProject::removeOthersInRoom(const QString &table, int type, int roomId) const
@@ -115,13 +136,20 @@ bool IrReadyCodeProject::removeOthersInRoom(const QString &table, int type, int 
     return true;
 }
 
-bool IrReadyCodeProject::putRows(const Row &row) const
+bool IrReadyCodeProject::putRows(const Row &row, const QVector<Row> &all) const
 {
     const QString room = QStringLiteral("room_id");
     const QString remark = QStringLiteral("remark");
-    const bool moved = roomOf(row.kind) != row.roomId;
+    // A row that stands keeps the app editor's remark unless the user
+    // edited the comment; a new row takes the comment.
+    const auto withRemark = [&](ProjectRow &project) -> ProjectRow & {
+        return row.commentEdited ? project.owned(remark, row.comment) : project.fresh(remark, row.comment);
+    };
+    const int held = roomOf(row.kind);
+    const bool moved = held != row.roomId;
     if (isAc(row.kind)) {
-        ProjectRow ac = acRow().owned(room, row.roomId).owned(remark, row.comment);
+        ProjectRow ac = acRow().owned(room, row.roomId);
+        withRemark(ac);
         // Its place stays while it stays in the room.
         if (moved)
             ac.owned(QStringLiteral("air_conditioner_no"), nextFreeAirConditionerNo(row.roomId));
@@ -142,26 +170,45 @@ bool IrReadyCodeProject::putRows(const Row &row) const
     if (!moved) {
         // Staying in its room: renamed there; a remote control another kind
         // of the device holds in another room stays as it is.
-        return ProjectRowWriter::put(switchRow(row.kind).owned(remark, row.comment))
-                   != ProjectRowWriter::Outcome::Failed
-            && (!ProjectRowWriter::exists(remoteRow(row.kind).key(room, row.roomId))
-                || ProjectRowWriter::put(remoteRow(row.kind).key(room, row.roomId).owned(remark, row.comment))
-                       != ProjectRowWriter::Outcome::Failed);
+        ProjectRow universalSwitch = switchRow(row.kind);
+        ProjectRow remote = remoteRow(row.kind, row.roomId);
+        return ProjectRowWriter::put(withRemark(universalSwitch)) != ProjectRowWriter::Outcome::Failed
+            && (!ProjectRowWriter::exists(remote)
+                || ProjectRowWriter::put(withRemark(remote)) != ProjectRowWriter::Outcome::Failed);
     }
-    // A room has one of each: whatever other device held it gives it up,
-    // and the room's TV entries of the remote control it had go with it.
-    ProjectRow universalSwitch = switchRow(row.kind).owned(room, row.roomId).owned(remark, row.comment);
-    universalSwitch.fresh(QStringLiteral("universal_switch_no"), 0)
+    // A room has one of each: whatever other device held it gives it up.
+    // The room's TV entries are the app editor's manual remote and stay.
+    ProjectRow universalSwitch = switchRow(row.kind).owned(room, row.roomId);
+    withRemark(universalSwitch)
+        .fresh(QStringLiteral("universal_switch_no"), 0)
         .freshNumber(QStringLiteral("universal_switch_id"), [] { return nextFreeUniversalSwitchId(); });
-    ProjectRow remote = remoteRow(row.kind).owned(room, row.roomId).owned(remark, row.comment);
-    remote.fresh(QStringLiteral("tv_version"), 1);
     return removeOthersInRoom(QStringLiteral("tbl_project_universal_switch"), what.switchType, row.roomId)
         && ProjectRowWriter::put(universalSwitch) != ProjectRowWriter::Outcome::Failed
         && removeOthersInRoom(QStringLiteral("tbl_project_remote_control"), what.remoteType, row.roomId)
-        && ProjectRowWriter::put(remote) != ProjectRowWriter::Outcome::Failed
-        && ProjectRowWriter::remove(ProjectRow(QStringLiteral("tbl_project_tv"))
-                                        .key(QStringLiteral("type"), what.tvType)
-                                        .key(room, row.roomId));
+        && moveRemote(row, held, all);
+}
+
+bool IrReadyCodeProject::moveRemote(const Row &row, int heldRoom, const QVector<Row> &all) const
+{
+    ProjectRow remote = remoteRow(row.kind, row.roomId);
+    if (row.commentEdited)
+        remote.owned(QStringLiteral("remark"), row.comment);
+    else
+        remote.fresh(QStringLiteral("remark"), row.comment);
+    remote.fresh(QStringLiteral("tv_version"), 1);
+    const ProjectRow left = remoteRow(row.kind, heldRoom);
+    // The remote of the room it left is its own unless another kind of the
+    // type stays there.
+    const bool own = heldRoom > 0 && !remoteSharedIn(row.kind, heldRoom, all) && ProjectRowWriter::exists(left);
+    if (!own)
+        return ProjectRowWriter::put(remote) != ProjectRowWriter::Outcome::Failed;
+    // Into a room where the device has one already (another kind's): that
+    // one serves both, and the one left behind has no kind any more.
+    if (ProjectRowWriter::exists(remote))
+        return ProjectRowWriter::remove(left) && ProjectRowWriter::put(remote) != ProjectRowWriter::Outcome::Failed;
+    // Else the same row goes with it, its id and the editor's columns kept.
+    return ProjectRowWriter::put(remote.movedFrom(QStringLiteral("room_id"), heldRoom))
+        != ProjectRowWriter::Outcome::Failed;
 }
 
 bool IrReadyCodeProject::removeDisabled(const QVector<Row> &rows) const
@@ -179,7 +226,7 @@ bool IrReadyCodeProject::rewrite(const QVector<Row> &done, const QVector<Row> &a
 {
     return ProjectRowWriter::write([&] {
         for (const Row &row : done) {
-            if (!(row.tiedToRoom() ? putRows(row) : removeRows(row.kind, all)))
+            if (!(row.tiedToRoom() ? putRows(row, all) : removeRows(row.kind, all)))
                 return false;
         }
         return true;

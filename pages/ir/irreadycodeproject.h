@@ -7,11 +7,12 @@
 
 // What the ready codes of one Auto IR emitter are in the app project: an
 // enabled AC code tied to a room is an air conditioner (channel 1), every
-// other enabled code tied to a room a universal switch, a remote control and
-// the room's TV entry. TVBOX and IPTV share the remote-control type 4: the
-// device's type-4 rows go only when no other kind that is enabled and tied
-// to a room holds that type. Every change runs in one transaction; false
-// means nothing changed (the statement that failed is logged).
+// other enabled code tied to a room a universal switch and a remote control.
+// TVBOX and IPTV share the remote-control type 4, so a remote row is found
+// by its room too: a kind's remote is the row of its type in the room its
+// switch lies in, and it stays while another kind of the type is in that
+// room. Every change runs in one transaction; false means nothing changed
+// (the statement that failed is logged).
 class IrReadyCodeProject
 {
 public:
@@ -22,6 +23,8 @@ public:
         bool enabled = false;
         int roomId = -1;
         QString comment;
+        // The user edited the comment: only then do the rows' remarks follow it.
+        bool commentEdited = false;
         bool tiedToRoom() const { return enabled && roomId > 0; }
     };
 
@@ -47,9 +50,15 @@ private:
     ProjectRow acRow() const;
     ProjectRow switchRow(int kind) const;
     ProjectRow remoteRow(int kind) const;
+    ProjectRow remoteRow(int kind, int roomId) const;
+    // Whether a kind other than kind, of its remote type, stays tied to roomId.
+    bool remoteSharedIn(int kind, int roomId, const QVector<Row> &all) const;
     bool removeRows(int kind, const QVector<Row> &all) const;
-    // The kind's rows set in place to its room and comment, added where missing.
-    bool putRows(const Row &row) const;
+    // The kind's rows set in place to its room (and an edited comment),
+    // added where missing.
+    bool putRows(const Row &row, const QVector<Row> &all) const;
+    // The remote control of a kind that moved from heldRoom to its room.
+    bool moveRemote(const Row &row, int heldRoom, const QVector<Row> &all) const;
     // The rows of type that other devices hold in the room.
     bool removeOthersInRoom(const QString &table, int type, int roomId) const;
 

@@ -73,6 +73,63 @@ private slots:
                                           "9|78|0|Porch|1|2|4|light_on_2|light_off_2|20|0|1|0|0||4"));
     }
 
+    // A row that stands keeps what only a new row takes: the starting icons,
+    // zeros and fresh number go nowhere, the owned column changes alone.
+    void newRowColumnsKeptOnUpdate()
+    {
+        seed();
+        ProjectRow edited = light(4).owned(QStringLiteral("light_remark"), "Porch lamp");
+        edited.fresh(QStringLiteral("icon_name_of_light_on"), "light_01_on")
+            .fresh(QStringLiteral("icon_name_of_light_off"), "light_01_off")
+            .fresh(QStringLiteral("brightness"), 0)
+            .fresh(QStringLiteral("fade"), 0)
+            .fresh(QStringLiteral("light_type"), 1)
+            .fresh(QStringLiteral("room_id"), 9)
+            .freshNumber(QStringLiteral("light_id"), [] { return 1; });
+        QVERIFY(ProjectRowWriter::write([&] { return ProjectRowWriter::put(edited) == ProjectRowWriter::Outcome::Found; }));
+        QCOMPARE(lights(), QStringLiteral("5|77|1|Hall|1|2|3|light_on_7|light_off_7|77|0|3|0|0||4\n"
+                                          "9|78|0|Porch lamp|1|2|4|light_on_2|light_off_2|20|0|1|0|0||4"));
+    }
+
+    // A key that matches two rows names no one thing: a put or update by it
+    // is refused and the write leaves every row as it was.
+    void keyOfTwoRowsRefused_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("put") << "put";
+        QTest::newRow("update") << "update";
+        QTest::newRow("put renumbered") << "moved";
+    }
+
+    void keyOfTwoRowsRefused()
+    {
+        QFETCH(QString, how);
+        seed();
+        // The same channel as a tile on the homepage (room 0) too.
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
+            "values(31,12,0,'Hall tile',1,2,3,'light_on_9','light_off_9',0,0,0,0,0,'',0)")));
+        const QString before = lights();
+        const ProjectRow row = how == QLatin1String("moved")
+            ? light(8).movedFrom(QStringLiteral("channel"), 3).owned(QStringLiteral("light_remark"), "Desk")
+            : light(3).owned(QStringLiteral("light_remark"), "Desk").owned(QStringLiteral("room_id"), 6);
+        const bool written = ProjectRowWriter::write([&] {
+            if (how == QLatin1String("update"))
+                return ProjectRowWriter::update(row);
+            return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
+        });
+        QVERIFY(!written);
+        QCOMPARE(lights(), before);
+        // With the room in the key it names one of them.
+        ProjectRow one = light(3).key(QStringLiteral("room_id"), 0).owned(QStringLiteral("light_remark"), "Desk");
+        QVERIFY(ProjectRowWriter::write([&] { return ProjectRowWriter::put(one) == ProjectRowWriter::Outcome::Found; }));
+        QCOMPARE(TestEnv::sqliteSays(databasePath(),
+                                     QStringLiteral("select id,light_remark,room_id from tbl_project_light "
+                                                    "where channel=3 order by id")),
+                 QStringLiteral("5|Hall|4\n31|Desk|0"));
+    }
+
     void missingRowInserted()
     {
         seed();

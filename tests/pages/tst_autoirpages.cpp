@@ -726,6 +726,99 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
     }
 
+    // Rows as the app editor leaves them: TVBOX and DVD in the Bedroom and
+    // IPTV in the Study, each with its remote (TVBOX and IPTV both type 4),
+    // the AC in the Bedroom, and the Hall's manual-remote buttons.
+    void rowsFoundByWholeKey()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values (601,41,'AppBox',1,2,0,1,5),(602,42,'AppIptv',1,2,0,2,3),"
+            "(603,43,'AppDVD',1,2,0,3,5)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_remote_control(id,remark,subnet_id,device_id,type,tv_version,room_id) values "
+            "(801,'AppBoxrc',1,2,4,0,5),(802,'AppIptvrc',1,2,4,0,3),(803,'AppDVDrc',1,2,6,0,5)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_tv(id,fav_icon_name,subnet_id,device_id,channel,channel_type,status,button_id,"
+            "type,room_id) values (1201,'fav_3',1,9,2,0,1,7,3,1),(1202,'fav_1',1,9,3,0,1,8,1,1)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_air_conditioner values "
+            "(901,0,2,'AppAC',1,2,1,1,3,2,24,23,22,21,20,0,'f','30','16',25,1,4,'v2',5),"
+            "(902,0,0,'Hall AC',1,8,1,1,0,0,0,0,0,0,0,0,'','','',0,0,0,'',1)")));
+        serveEmitter(device, hex("01 00 00 01 01 01 00"));
+        device->setResponder(0xD906, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            if (content.startsWith(char(0x07)))
+                return hex("f8 00 00 00 01 00 00 01 01 01 00");
+            if (!content.startsWith(char(0x05)))
+                return hex("f8");
+            const char *names[] = {"", "AC ready", "", "TV", "Box", "IPTV", "DVD", "PJT"};
+            return hex("f8 00 00 00") + QByteArray(names[uchar(content.at(1)) & 7]).leftJustified(20, '\0');
+        });
+        Probe<IREmitterTemplate1> page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(openAndRead(page));
+        QCOMPARE(PageFixture::rows(page.irCodeTableWidget),
+                 (QList<QStringList>{{"AC", "AC ready", "Enable", "Bedroom"}, {"TV", "TV", "Disable", "N/A"},
+                                     {"TVBOX", "Box", "Enable", "Bedroom"}, {"IPTV", "IPTV", "Enable", "Study"},
+                                     {"DVD", "DVD", "Enable", "Bedroom"}, {"PJT", "PJT", "Disable", "N/A"}}));
+        const auto pickRoom = [&page](int row, int roomId) {
+            page.irCodeTableWidgetItemClicked(page.irCodeTableWidget->QTableWidget::item(row, 0));
+            auto *rooms = qobject_cast<QComboBox *>(page.irCodeTableWidget->cellWidget(row, 3));
+            QVERIFY(rooms);
+            PageFixture::pick(rooms, rooms->findData(QString::number(roomId)));
+        };
+        const auto save = [&] {
+            page.pushButtonIRCodeComment_clicked();
+            QVERIFY(waitIdle(&page));
+            QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));
+        };
+        const auto switches = [] {
+            return sqlite(QStringLiteral("select id,universal_switch_id,remark,universal_switch_no,type,room_id from "
+                                         "tbl_project_universal_switch order by id"));
+        };
+        const auto remotes = [] {
+            return sqlite(QStringLiteral("select id,remark,subnet_id,device_id,type,tv_version,room_id from "
+                                         "tbl_project_remote_control order by id"));
+        };
+        const QString buttons = QStringLiteral("1201|fav_3|1|9|2|0|1|7|3|1\n1202|fav_1|1|9|3|0|1|8|1|1");
+
+        // TVBOX, DVD and the AC moved to the Hall by their rooms alone: their
+        // own rows move with their ids and remarks; IPTV's remote stays in
+        // the Study, and the Hall's buttons stay.
+        pickRoom(2, 1);
+        pickRoom(4, 1);
+        pickRoom(0, 1);
+        save();
+        QCOMPARE(switches(), QStringLiteral("601|41|AppBox|0|1|1\n602|42|AppIptv|0|2|3\n603|43|AppDVD|0|3|1"));
+        QCOMPARE(remotes(), QStringLiteral("801|AppBoxrc|1|2|4|0|1\n802|AppIptvrc|1|2|4|0|3\n803|AppDVDrc|1|2|6|0|1"));
+        QCOMPARE(sqlite(QStringLiteral("select * from tbl_project_tv order by id")), buttons);
+        QCOMPARE(sqlite(QStringLiteral("select * from tbl_project_air_conditioner order by id")),
+                 QStringLiteral("901|1|2|AppAC|1|2|1|1|3|2|24|23|22|21|20|0|f|30|16|25|1|4|v2|1\n"
+                                "902|0|0|Hall AC|1|8|1|1|0|0|0|0|0|0|0|0||||0|0|0||1"));
+
+        // A comment typed: the remarks of that kind's rows follow it.
+        page.irCodeTableWidget->QTableWidget::item(4, 1)->setText(QStringLiteral("Hall DVD"));
+        save();
+        QCOMPARE(switches(), QStringLiteral("601|41|AppBox|0|1|1\n602|42|AppIptv|0|2|3\n603|43|Hall DVD|0|3|1"));
+        QCOMPARE(remotes(), QStringLiteral("801|AppBoxrc|1|2|4|0|1\n802|AppIptvrc|1|2|4|0|3\n803|Hall DVD|1|2|6|0|1"));
+
+        // IPTV into the Hall, where TVBOX's remote serves it: the Study's
+        // remote has no kind left and goes.
+        pickRoom(3, 1);
+        save();
+        QCOMPARE(switches(), QStringLiteral("601|41|AppBox|0|1|1\n602|42|AppIptv|0|2|1\n603|43|Hall DVD|0|3|1"));
+        QCOMPARE(remotes(), QStringLiteral("801|AppBoxrc|1|2|4|0|1\n803|Hall DVD|1|2|6|0|1"));
+
+        // TVBOX back to the Bedroom: the Hall's remote stays for IPTV, the
+        // Bedroom gets a new one under the comment.
+        pickRoom(2, 5);
+        save();
+        QCOMPARE(switches(), QStringLiteral("601|41|AppBox|0|1|5\n602|42|AppIptv|0|2|1\n603|43|Hall DVD|0|3|1"));
+        QCOMPARE(remotes(), QStringLiteral("801|AppBoxrc|1|2|4|0|1\n803|Hall DVD|1|2|6|0|1\n804|Box|1|2|4|1|5"));
+        QCOMPARE(sqlite(QStringLiteral("select * from tbl_project_tv order by id")), buttons);
+    }
+
     void airConditionerRows()
     {
         workDatabase.execDML(QStringLiteral("insert into tbl_project_air_conditioner(air_conditioner_no,subnet_id,"

@@ -242,13 +242,19 @@ class TestOutputGeneralPages : public QObject
     }
 
 
-    // The replies of every output page's reads: the black-out table or level
-    // record as given, one dimming channel, comments "Fan"; every save taken.
-    void answerOutputs(const QByteArray &table, const QByteArray &level, const QByteArray &modes = hex("0af80100"))
+    // Every channel's comment reads "Fan".
+    void answerFanComments()
     {
         device->setResponder(0xF00E, [](const QByteArray &request) {
             return QByteArray(1, request.at(25)) + QByteArray("Fan") + QByteArray(17, '\0');
         });
+    }
+
+    // The replies of every output page's reads: the black-out table or level
+    // record as given, one dimming channel, comments "Fan"; every save taken.
+    void answerOutputs(const QByteArray &table, const QByteArray &level, const QByteArray &modes = hex("0af80100"))
+    {
+        answerFanComments();
         device->setReply(0xA109, table);
         device->setReply(0xA10B, hex("f8"));
         device->setReply(0xE0E0, hex("f811142233"));
@@ -797,7 +803,8 @@ private slots:
     }
 
     // The RGBW dimmer's light is one colour light: four rows of one id, rgb
-    // and channel 1 to 4, the id of the row it had; saved again, the same.
+    // and channel 1 to 4, the id of the row it had; a row that stands keeps
+    // its type and rgb; saved again, the same.
     void colourLight()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
@@ -808,7 +815,7 @@ private slots:
         QCOMPARE(saveComment(page.get(), QStringLiteral("Strip")), QStringList{"Success!"});
         const QString four = QStringLiteral("2|2|Strip|1|2|1|light_01_on|light_01_off|0|0|0|1|0||3\n"
                                             "2|2|Strip|1|2|2|light_01_on|light_01_off|0|0|0|2|0||3\n"
-                                            "2|2|Strip|1|2|3||||||3|||3\n"
+                                            "2|1|Strip|1|2|3||||||0|||3\n"
                                             "2|2|Strip|1|2|4|light_01_on|light_01_off|0|0|0|4|0||3\n"
                                             "1|0|Other|1|9|1||||||0|||5");
         QCOMPARE(PageFixture::sqliteRows(lights), four);
@@ -825,9 +832,7 @@ private slots:
     // changes the remark alone, a picked room the room alone.
     void channelCommentKeepsAppEditorRow()
     {
-        device->setResponder(0xF00E, [](const QByteArray &request) {
-            return QByteArray(1, request.at(25)) + QByteArray("Fan") + QByteArray(17, '\0');
-        });
+        answerFanComments();
         device->setReply(0xA109, hex("00"));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
@@ -872,15 +877,13 @@ private slots:
                  QString(typed).replace(QStringLiteral("1.1|3"), QStringLiteral("1.1|5")));
     }
 
-    // The fan controller's table: an unchanged comment is not sent, yet the
-    // device's lights are brought in step whole (also a light of a channel the
-    // table lacks); a room may be the homepage; a comment the device does
-    // not take leaves every row; a failing insert rolls back.
+    // The fan controller's table: an unchanged comment is not sent; a light
+    // of a channel the table lacks stays; a room may be the homepage; a
+    // comment the device does not take leaves every row; a failing insert
+    // rolls back.
     void channelCommentLights()
     {
-        device->setResponder(0xF00E, [](const QByteArray &request) {
-            return QByteArray(1, request.at(25)) + QByteArray("Fan") + QByteArray(17, '\0');
-        });
+        answerFanComments();
         device->setReply(0xA109, hex("00"));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,rgb,room_id) "
@@ -904,7 +907,8 @@ private slots:
                                            + QString(26, QLatin1Char('0'))});
         QCOMPARE(PageFixture::sqliteRows(lights),
                  QStringLiteral("1|0|Fan|1|2|2||||||0|||3\n"
-                                "2|0|Ceiling|1|2|4|light_01_on|light_01_off|0|0|0|0|0||0"));
+                                "2|0|Ceiling|1|2|4|light_01_on|light_01_off|0|0|0|0|0||0\n"
+                                "4|0|Seven|1|2|7||||||0|||3"));
         // A comment the device does not take: no row changes.
         device->setBehaviour(0xF010, SimDevice::Behaviour::Silent);
         page->comments()->channelCommentTableWidgetItemClicked(table->item(0, 1));
@@ -915,7 +919,8 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Save the 1th Comment (Time Out)!"});
         QCOMPARE(PageFixture::sqliteRows(lights),
                  QStringLiteral("1|0|Fan|1|2|2||||||0|||3\n"
-                                "2|0|Ceiling|1|2|4|light_01_on|light_01_off|0|0|0|0|0||0"));
+                                "2|0|Ceiling|1|2|4|light_01_on|light_01_off|0|0|0|0|0||0\n"
+                                "4|0|Seven|1|2|7||||||0|||3"));
         // The project refusing the rows: reported, and the old rows stay.
         device->setBehaviour(0xF010, SimDevice::Behaviour::Answer);
         QVERIFY(workDatabase.execDML(QStringLiteral(
@@ -928,7 +933,70 @@ private slots:
         QCOMPARE(messages(said), QStringList{"The comments were saved, but the project could not be updated!"});
         QCOMPARE(PageFixture::sqliteRows(lights),
                  QStringLiteral("1|0|Fan|1|2|2||||||0|||3\n"
-                                "2|0|Ceiling|1|2|4|light_01_on|light_01_off|0|0|0|0|0||0"));
+                                "2|0|Ceiling|1|2|4|light_01_on|light_01_off|0|0|0|0|0||0\n"
+                                "4|0|Seven|1|2|7||||||0|||3"));
+    }
+
+    // Lights as the app editor leaves them on the fan controller, whose table
+    // shows channels 1 to 4: channel 2 in the Kitchen and as a homepage tile,
+    // channel 6 with its own ids, icons and remark, a mood naming each. One
+    // comment typed: only the shown row of channel 2 takes it, every other
+    // row and the mood stay column for column.
+    void channelCommentKeepsUnshownLights()
+    {
+        answerFanComments();
+        device->setReply(0xA109, hex("00"));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
+            "values(502,52,0,'Fan light',1,2,2,'light_on_4','light_off_4',40,0,2,0,0,'1.0',3),"
+            "(512,61,0,'Home fan',1,2,2,'light_on_9','light_off_9',0,0,0,0,0,'',0),"
+            "(506,66,1,'Porch',1,2,6,'light_on_7','light_off_7',77,3,3,0,2,'1.1',5)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_mood_light_status(id,mood_id,light_id,subnet_id,device_id,channel,brightness,"
+            "room_id) values(901,4,66,1,2,6,77,5),(902,4,52,1,2,2,40,3)")));
+        auto page = readPage<GeneralTemplate64>(32953);
+        MultiListCtrl *table = page->comments()->table();
+        QCOMPARE(PageFixture::column(table, 2), (QStringList{"N/A", "Kitchen", "N/A", "N/A"}));
+        page->comments()->channelCommentTableWidgetItemClicked(table->item(1, 1));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(table->cellWidget(1, 1)), QStringLiteral("Ceiling fan"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        button(page.get(), "Channel Comment")->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral(
+                     "select id,light_id,light_type,light_remark,subnet_id,device_id,channel,icon_name_of_light_on,"
+                     "icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id "
+                     "from tbl_project_light order by id")),
+                 QStringLiteral("502|52|0|Ceiling fan|1|2|2|light_on_4|light_off_4|40|0|2|0|0|1.0|3\n"
+                                "506|66|1|Porch|1|2|6|light_on_7|light_off_7|77|3|3|0|2|1.1|5\n"
+                                "512|61|0|Home fan|1|2|2|light_on_9|light_off_9|0|0|0|0|0||0"));
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral(
+                     "select id,mood_id,light_id,subnet_id,device_id,channel,brightness,room_id "
+                     "from tbl_project_mood_light_status order by id")),
+                 QStringLiteral("901|4|66|1|2|6|77|5\n902|4|52|1|2|2|40|3"));
+    }
+
+    // A colour light the app editor left with two of its four rows (channel
+    // 3 a dimmer of its own id): a comment-only Save adds the missing parts
+    // under the light's id; the rows that stand keep type, rgb and id.
+    void colourLightPartsKept()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
+            "values(701,44,2,'Strip',1,2,1,'strip_on','strip_off',60,0,2,1,0,'2.0',3),"
+            "(703,45,1,'Spot',1,2,3,'light_on_3','light_off_3',30,0,1,0,0,'2.0',3)")));
+        auto page = readPage<GeneralTemplate74>(32846);
+        QCOMPARE(page->rooms()->currentText(), QStringLiteral("Kitchen"));
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Strip lights")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral(
+                     "select id,light_id,light_type,light_remark,channel,icon_name_of_light_on,brightness,fade,rgb,"
+                     "version,room_id from tbl_project_light order by id")),
+                 QStringLiteral("701|44|2|Strip lights|1|strip_on|60|2|1|2.0|3\n"
+                                "703|45|1|Strip lights|3|light_on_3|30|1|0|2.0|3\n"
+                                "704|44|2|Strip lights|2|light_01_on|0|0|2||3\n"
+                                "705|44|2|Strip lights|4|light_01_on|0|0|4||3"));
     }
 
     // The DALI line's supply: the reply must repeat both bytes sent.

@@ -522,6 +522,41 @@ private slots:
         QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select count(*) from tbl_project_audio")), QStringLiteral("0"));
     }
 
+    // Zone rows as the app editor leaves them, zone 2's room since deleted
+    // from the project: that zone shows "N/A", picked or read, never the
+    // room of the zone shown before, and a Save leaves both rows whole.
+    void amplifierZoneOfRoomGone()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_audio")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_audio(id,room_id,subnet_id,device_id,volume,version,music_type,zone_no,"
+            "zone_subnet_id,zone_device_id) values(4401,3,0,0,30,'v3',2,1,1,2),(4402,9,0,0,12,'v3',2,2,1,2)")));
+        const QString audio = QStringLiteral("select * from tbl_project_audio order by id");
+        const QString before = PageFixture::sqliteRows(audio);
+        rs232 = hex("00 09 09 00 01");
+        auto page = readPage("GeneralTemplate8", "Kez V2.05");
+        QCOMPARE(page->roomCombo()->currentText(), QStringLiteral("Kitchen"));
+        PageFixture::pick(page->zoneCombo(), 1);
+        QCOMPARE(page->roomCombo()->currentText(), QStringLiteral("N/A"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        button(page.get(), "RS232 Parameter")->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(audio), before);
+
+        // Read again on zone 2 while Kitchen shows.
+        PageFixture::pick(page->zoneCombo(), 0);
+        QCOMPARE(page->roomCombo()->currentText(), QStringLiteral("Kitchen"));
+        {
+            const QSignalBlocker quiet(page->zoneCombo());
+            page->zoneCombo()->QComboBox::setCurrentIndex(1);
+        }
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->roomCombo()->currentText(), QStringLiteral("N/A"));
+        QCOMPARE(PageFixture::sqliteRows(audio), before);
+    }
+
     // The COM-port gateway by firmware: which reads job 1 sends, in order,
     // and which groups show, just below and at each threshold.
     void gatewayGates_data()

@@ -199,8 +199,6 @@ void ChannelCommentTable::save()
         page->report(QStringLiteral("Success!"), InfoSuccess);
         return;
     }
-    if (layout.wholeDevice)
-        channels.clear();
     if (!ProjectRows::replaceLights(page->target().subnetId, page->target().deviceId, channels, lights)) {
         page->report(tr("The comments were saved, but the project could not be updated!"));
         return;

@@ -13,8 +13,9 @@ class QTableWidgetItem;
 // comment the device keeps (20 bytes of UTF-8) and the room the channel's
 // light has in the app project. Job 1 reads the channels one by one and
 // stops at the first that does not answer; the save sends the comments the
-// user edited, then rewrites the device's light rows in one transaction (none
-// is touched when a comment did not go through).
+// user edited, then rewrites the light rows of the listed channels in one
+// transaction (none is touched when a comment did not go through); a light
+// of a channel the table does not list is not the table's and stays.
 class ChannelCommentTable : public QObject
 {
     Q_OBJECT
@@ -28,9 +29,6 @@ public:
         int commentWidth = 350;
         // Room 0 (the homepage) may be chosen; the rooms then in id order.
         bool roomZero = false;
-        // The save rewrites every light of the device (also of channels the
-        // table lacks), not only those of the listed channels.
-        bool wholeDevice = false;
     };
 
     ChannelCommentTable(DevicePage *page, Layout layout);
