@@ -211,17 +211,6 @@ bool IrReadyCodeProject::moveRemote(const Row &row, int heldRoom, const QVector<
         != ProjectRowWriter::Outcome::Failed;
 }
 
-bool IrReadyCodeProject::removeDisabled(const QVector<Row> &rows) const
-{
-    return ProjectRowWriter::write([&] {
-        for (const Row &row : rows) {
-            if (!row.enabled && !removeRows(row.kind, rows))
-                return false;
-        }
-        return true;
-    });
-}
-
 bool IrReadyCodeProject::rewrite(const QVector<Row> &done, const QVector<Row> &all) const
 {
     return ProjectRowWriter::write([&] {
