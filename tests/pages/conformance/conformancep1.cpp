@@ -168,11 +168,12 @@ void Runner::roundTrip()
                                                         .arg(save.group, sent.join(", "), wanted.join(", "),
                                                              (said + result).join(" | "))));
         // Untouched, a Save of changed records sends nothing and says so
-        // (or nothing at all); only a Save that sent something succeeds.
+        // (a quiet one may say nothing); only a Save that sent something
+        // succeeds.
         const QString outcome = save.onlyChanged ? MyDialog::nothingToSave() : QStringLiteral("Success!");
         QVERIFY2(!save.onlyChanged || !result.contains(QStringLiteral("Success!")),
                  qPrintable(save.group + ": " + result.join(" | ")));
-        QVERIFY2(save.quietUntouched ? result.isEmpty() : result.contains(outcome),
+        QVERIFY2(save.quietUntouched ? result.isEmpty() || result == QStringList{outcome} : result.contains(outcome),
                  qPrintable(save.group + ": " + result.join(" | ")));
         count += save.writes.size();
     }
