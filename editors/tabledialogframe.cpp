@@ -495,6 +495,12 @@ void TableDialogFrame::finishSave()
     emit signalsMessage(QCoreApplication::translate(context, "Success!"), InfoSuccess);
 }
 
+void TableDialogFrame::finishNothingSent()
+{
+    QMetaObject::invokeMethod(this, [this] { changed = false; }, Qt::QueuedConnection);
+    emit signalsMessage(nothingToSave(), InfoTip);
+}
+
 void TableDialogFrame::run()
 {
     if (job != saveJob || !changed)
@@ -512,6 +518,10 @@ void TableDialogFrame::run()
 
 void TableDialogFrame::saveEachRow()
 {
+    if (pending.isEmpty()) {
+        finishNothingSent();
+        return;
+    }
     for (const PendingRow &row : qAsConst(pending)) {
         switch (sendWrite(rowWrite, row.content, rowWrite.replyHasStatus)) {
         case WriteResult::Cancelled:
@@ -532,6 +542,11 @@ void TableDialogFrame::saveEachRow()
 
 void TableDialogFrame::saveBlock()
 {
+    // A list goes out whole, even empty; a block only for a row to change.
+    if (strategy == Strategy::BlockReadModifyWrite && pending.isEmpty()) {
+        finishNothingSent();
+        return;
+    }
     QByteArray content = blockSave.writePrefix;
     QByteArray block;
     if (strategy == Strategy::BlockReadModifyWrite && !blockSave.knownBlock.isEmpty()) {

@@ -175,6 +175,9 @@ protected:
     void markChanged() { changed = true; }
     void markUnchanged() { changed = false; }
     void finishSave();
+    // A Save whose edits all came back to what the device holds: nothing
+    // went out, and the dialog no longer counts as changed.
+    void finishNothingSent();
     QString cellText(int row, int column) const;
     // Outside the opening of a row's editors the dialog writes a cell in
     // answer to the user's edit: a new text marks the cell changed, and so

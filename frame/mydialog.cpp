@@ -14,7 +14,11 @@
 #include <QTimer>
 
 const QString MyDialog::interruptedSave = QStringLiteral("The save was interrupted, please read the device again!");
-const QString MyDialog::nothingToSave = QStringLiteral("The data has not been changed!");
+
+QString MyDialog::nothingToSave()
+{
+    return tr("The data has not been changed!");
+}
 
 MyDialog::MyDialog(QWidget *parent)
     : QDialog(parent)

@@ -38,8 +38,9 @@ public:
     // part of it: only one job runs at a time, so another window's job or a
     // tab change can stop a save half-way.
     static const QString interruptedSave;
-    // What a Save says when the user changed nothing it would send.
-    static const QString nothingToSave;
+    // What a Save says when the user changed nothing it would send; in the
+    // language chosen when it is said.
+    static QString nothingToSave();
     // Worker thread, in the running job: a change went to the device (it may
     // have taken it, answered or not), and a call was cancelled. A cancel
     // after a change ends the job with interruptedSave; a cancel before any

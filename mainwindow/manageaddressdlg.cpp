@@ -444,7 +444,7 @@ void ManageAddressDlg::pushButtonSave_clicked()
     // Every address typed back to what the device has: nothing to send.
     if (changes.isEmpty()) {
         listEdited = false;
-        emit signalsMessage(nothingToSave, InfoTip);
+        emit signalsMessage(nothingToSave(), InfoTip);
         return;
     }
     if (detectMode) {

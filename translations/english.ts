@@ -4766,6 +4766,14 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Please input subnet id,device id and flagNO!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 Time Price %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Tier Price %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EnergyPage</name>
@@ -11413,6 +11421,13 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>MyDialog</name>
+    <message>
+        <source>The data has not been changed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Cancel</source>
@@ -14357,6 +14372,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
     <message>
         <source>Please input subnet id and device id!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input %1!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

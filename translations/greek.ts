@@ -4775,6 +4775,14 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Please input subnet id,device id and flagNO!</source>
         <translation>Εισαγάγετε ID υποδικτύου,ID συσκευής και αρ. σημαίας!</translation>
     </message>
+    <message>
+        <source>%1 Time Price %2</source>
+        <translation>%1 Χρονική τιμή %2</translation>
+    </message>
+    <message>
+        <source>%1 Tier Price %2</source>
+        <translation>%1 Κλιμακωτή τιμή %2</translation>
+    </message>
 </context>
 <context>
     <name>EnergyPage</name>
@@ -11430,6 +11438,13 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>MyDialog</name>
+    <message>
+        <source>The data has not been changed!</source>
+        <translation>Τα δεδομένα δεν έχουν αλλάξει!</translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Cancel</source>
@@ -14407,6 +14422,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     <message>
         <source>Please input subnet id and device id!</source>
         <translation>Εισαγάγετε ID υποδικτύου και ID συσκευής!</translation>
+    </message>
+    <message>
+        <source>Please input %1!</source>
+        <translation>Εισαγάγετε %1!</translation>
     </message>
 </context>
 <context>

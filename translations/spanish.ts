@@ -4775,6 +4775,14 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>Please input subnet id,device id and flagNO!</source>
         <translation>¡Introduzca el ID de subred, el ID de dispositivo y el n.º de indicador!</translation>
     </message>
+    <message>
+        <source>%1 Time Price %2</source>
+        <translation>Precio por franja horaria %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 Tier Price %2</source>
+        <translation>Precio por tramo %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>EnergyPage</name>
@@ -11430,6 +11438,13 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     </message>
 </context>
 <context>
+    <name>MyDialog</name>
+    <message>
+        <source>The data has not been changed!</source>
+        <translation>¡Los datos no han cambiado!</translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Cancel</source>
@@ -14407,6 +14422,10 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
     <message>
         <source>Please input subnet id and device id!</source>
         <translation>¡Introduzca el ID de subred y el ID de dispositivo!</translation>
+    </message>
+    <message>
+        <source>Please input %1!</source>
+        <translation>¡Introduzca %1!</translation>
     </message>
 </context>
 <context>

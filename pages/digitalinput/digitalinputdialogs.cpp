@@ -309,7 +309,7 @@ void DigitalInputEditDlg::saveOwn(const QVector<QByteArray> &rows)
 void DigitalInputEditDlg::nothingSent()
 {
     QMetaObject::invokeMethod(this, [this] { markUnchanged(); }, Qt::QueuedConnection);
-    emit signalsMessage(nothingToSave, InfoTip);
+    emit signalsMessage(nothingToSave(), InfoTip);
 }
 
 DigitalInputCommentDlg::DigitalInputCommentDlg(QWidget *parent)

@@ -315,6 +315,10 @@ void LogicTopoPinSetupDlg::run()
     if (job != 1 && job != 2)
         return;
     const int number = job;
+    if (number == 1 && !saving.pinChanged && !saving.commentChanged && !saving.tableChanged) {
+        emit signalsMessage(nothingToSave(), InfoTip);
+        return;
+    }
     if (!savePinParameters(saving))
         return;
     if (number == 1) {

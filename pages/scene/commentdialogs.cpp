@@ -113,8 +113,10 @@ void CommentDialog::saveOwn(const QVector<QByteArray> &rows)
     const bool dmx = spec.projectRows != ProjectRows::None && deviceType == SceneOps::dmxType;
     SceneProjectRows::Numbered reached;
     bool complete = true;
+    bool sent = false;
     for (const SaveRow &row : qAsConst(saveRows)) {
         if (row.changed) {
+            sent = true;
             const QByteArray key =
                 spec.keyedByArea ? byteList({char(areaNo), char(row.number)}) : QByteArray(1, char(row.number));
             const BusReply reply = callDevice(spec.write, subnetId, deviceId, key + row.field);
@@ -155,8 +157,10 @@ void CommentDialog::saveOwn(const QVector<QByteArray> &rows)
         emit signalsMessage(tr("The project could not be updated!"), InfoFailure);
     if (!complete)
         return;
-    if (spec.successMessage) {
+    if (spec.successMessage && sent) {
         finishSave();
+    } else if (spec.successMessage) {
+        finishNothingSent();
     } else {
         QMetaObject::invokeMethod(this, [this] { markUnchanged(); }, Qt::QueuedConnection);
     }

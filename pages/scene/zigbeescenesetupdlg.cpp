@@ -213,10 +213,12 @@ QByteArray ZigbeeSceneSetupDlg::rowContent(int row)
 
 void ZigbeeSceneSetupDlg::saveOwn(const QVector<QByteArray> &rows)
 {
+    bool sent = false;
     for (int row = 0; row < rows.size(); ++row) {
         const QByteArray &pending = rows.at(row);
         if (pending.isEmpty())
             continue;
+        sent = true;
         const QByteArray content = pending.left(10);
         const int channel = uchar(content.at(2));
         const BusOperation operation = SceneOps::saveChannelScene.numbered(channel);
@@ -267,5 +269,8 @@ void ZigbeeSceneSetupDlg::saveOwn(const QVector<QByteArray> &rows)
             },
             Qt::QueuedConnection);
     }
-    finishSave();
+    if (sent)
+        finishSave();
+    else
+        finishNothingSent();
 }

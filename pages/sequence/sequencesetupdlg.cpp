@@ -123,10 +123,12 @@ QByteArray SequenceSetupDlg::rowContent(int row)
 
 void SequenceSetupDlg::saveOwn(const QVector<QByteArray> &rows)
 {
+    bool sent = false;
     for (int row = 0; row < rows.size(); ++row) {
         const QByteArray &pending = rows.at(row);
         if (pending.isEmpty())
             continue;
+        sent = true;
         const int sequence = uchar(pending.at(1));
         const BusReply reply = callDevice(SequenceOps::writeSequence, subnetId, deviceId, pending.left(5));
         if (reply.state() == BusReply::Cancelled)
@@ -167,5 +169,8 @@ void SequenceSetupDlg::saveOwn(const QVector<QByteArray> &rows)
             },
             Qt::QueuedConnection);
     }
-    finishSave();
+    if (sent)
+        finishSave();
+    else
+        finishNothingSent();
 }

@@ -473,7 +473,7 @@ void WaterMeterTemplate0::saveGeneral()
     // A DevID or comment the user entered goes out, also one entered as it
     // showed; with none, nothing does.
     if (!jobIdEdited.contains(true) && !jobCommentEdited.contains(true)) {
-        report(nothingToSave, InfoTip);
+        report(nothingToSave(), InfoTip);
         return;
     }
     QByteArray content;

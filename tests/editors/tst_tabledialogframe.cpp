@@ -1,6 +1,6 @@
-// The table-dialog frame's whole-table saves, on a small table of one-byte
-// modes: the device's block read, changed in place and written back, and the
-// whole list in one packet.
+// The table-dialog frame's saves, on a small table of one-byte modes: the
+// device's block read, changed in place and written back, the whole list in
+// one packet, and each changed row on its own.
 #include "broadcastsocket.h"
 #include "globals.h"
 #include "multilistctrl.h"
@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -24,7 +25,14 @@ const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 class ModeTable : public TableDialogFrame
 {
 public:
+    enum Saving { WholeList, ReadModifyWrite, EachRow };
+
     explicit ModeTable(bool readModifyWrite)
+        : ModeTable(readModifyWrite ? ReadModifyWrite : WholeList)
+    {
+    }
+
+    explicit ModeTable(Saving saving)
         : TableDialogFrame("ModeTable", QStringLiteral("Mode"), {QStringLiteral("NO."), QStringLiteral("Mode")},
                            nullptr)
     {
@@ -39,7 +47,10 @@ public:
         save.readTimeoutText = QStringLiteral("Get Key Mode (Time Out)!");
         save.failedText = QStringLiteral("Failed To Get Key Mode!");
         setBlockSave(save);
-        setStrategy(readModifyWrite ? Strategy::BlockReadModifyWrite : Strategy::WholeList);
+        if (saving == EachRow)
+            setStrategy(Strategy::EachChangedRow, save.write);
+        else
+            setStrategy(saving == ReadModifyWrite ? Strategy::BlockReadModifyWrite : Strategy::WholeList);
         setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QString(), QString());
     }
 
@@ -65,6 +76,10 @@ public:
     }
 
     QByteArray rowContent(int row) override { return QByteArray(1, char(cellText(row, 1).toInt())); }
+    bool rowLeftAsRead(int row) const override { return keptAsRead.contains(row); }
+
+    // Rows whose edits the dialog takes back to what the device holds.
+    QSet<int> keptAsRead;
 
     void type(int row, const QString &text)
     {
@@ -182,6 +197,41 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(writes(device), (QStringList{"01 07 09 07 07", "01 07 07 07 05"}));
+    }
+
+    // Edits that all come back to what the device holds leave nothing to
+    // send: nothing is read or written, the Save says so and not "Success!",
+    // and the dialog no longer asks to save on closing.
+    void nothingPendingSendsNothing_data()
+    {
+        QTest::addColumn<int>("saving");
+        QTest::newRow("block") << int(ModeTable::ReadModifyWrite);
+        QTest::newRow("each row") << int(ModeTable::EachRow);
+    }
+
+    void nothingPendingSendsNothing()
+    {
+        QFETCH(int, saving);
+        device->setReply(0xE008, QByteArray::fromHex("01 07 07 07 07"));
+        ModeTable dialog{ModeTable::Saving(saving)};
+        dialog.srcTable = modes(&dialog, {"1", "2", "3", "4"});
+        dialog.load();
+        dialog.type(1, QStringLiteral("9"));
+        dialog.keptAsRead = {1};
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{"The data has not been changed!"});
+        QCOMPARE(device->requests().size(), 0);
+        QCOMPARE(dialog.srcTable->item(1, 1)->text(), QStringLiteral("2"));
+        QTRY_VERIFY(!dialog.isChanged());
+        // The same edit kept is sent, and then succeeds.
+        dialog.keptAsRead.clear();
+        dialog.type(1, QStringLiteral("9"));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said).last(), QStringLiteral("Success!"));
+        QCOMPARE(writes(device), QStringList{saving == ModeTable::EachRow ? "09" : "01 07 09 07 07"});
     }
 
     // Filled again, "General" shows the rows of this filling once: its

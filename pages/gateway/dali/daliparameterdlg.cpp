@@ -313,7 +313,7 @@ void DaliParameterDlg::saveValues(int address)
     // Frame by frame only the values the user touched go out: with none,
     // not even the presence query does.
     if (std::none_of(inputs.touched.cbegin(), inputs.touched.cend(), [](bool touched) { return touched; })) {
-        report(nothingToSave, InfoTip);
+        report(nothingToSave(), InfoTip);
         return;
     }
     const BusOperation operation = Dali::Ops::frame(QStringLiteral("Save Parameter"));

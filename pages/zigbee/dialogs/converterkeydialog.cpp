@@ -364,7 +364,7 @@ void ZigbeeRemoteKeyDlg::run()
         break;
     case SaveAllJob:
         if (!pendingKey.changed && !pendingCommands) {
-            emit signalsMessage(nothingToSave, InfoTip);
+            emit signalsMessage(nothingToSave(), InfoTip);
             break;
         }
         if (pendingKey.changed && !saveRemoteKey())
