@@ -846,11 +846,7 @@ void Runner::userHands()
             // A warning a cell's editor raises (a value out of its range) is
             // closed as the user closes it.
             QTimer warnings;
-            connect(&warnings, &QTimer::timeout, &warnings, [] {
-                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                    dialog->reject();
-            });
-            warnings.start(20);
+            closeWarnings(warnings);
             const QList<QTableWidget *> groupTables = group->findChildren<QTableWidget *>();
             for (QTableWidget *table : groupTables) {
                 if (!inPlace(table))
@@ -965,11 +961,7 @@ void Runner::userHands()
         QWidget *group = groupToEdit(again.get(), pressed);
         QVERIFY2(group, qPrintable(pressed.group));
         QTimer warnings;
-        connect(&warnings, &QTimer::timeout, &warnings, [] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                dialog->reject();
-        });
-        warnings.start(20);
+        closeWarnings(warnings);
         auto *table = group->findChildren<QTableWidget *>().value(one.cell.at);
         QWidget *editor = table && one.cell.row < table->rowCount()
                               ? openCell(table, one.cell.row, one.cell.column, again.get())
@@ -1225,6 +1217,9 @@ void Runner::userHands()
         if (QTest::currentTestFailed())
             return;
         picksOther(row, pressed);
+        if (QTest::currentTestFailed())
+            return;
+        syncedCopies(row, pressed);
         if (QTest::currentTestFailed())
             return;
     }
