@@ -119,6 +119,10 @@ private slots:
     void pageSelectors();
     void marksAfterSave_data();
     void marksAfterSave();
+    // P5: the combos, lists and spin boxes whose pick reads, registered or
+    // not, refused while a job runs.
+    void unregisteredSelectors_data();
+    void unregisteredSelectors();
 
     void everyClassIsARowOrExempt();
     void roundTrip_data();
