@@ -406,6 +406,26 @@ struct SharedValues
     }
 };
 
+// The longest run of one letter in any write sent: its bytes one after
+// another, or each followed by a zero (a two-byte text).
+int lettersSent(const QStringList &sent, char letter)
+{
+    const QString code = QString::asprintf("%02x", uchar(letter));
+    int longest = 0;
+    for (const QString &one : sent) {
+        const QStringList bytes = one.split(QLatin1Char(' '));
+        for (const int step : {1, 2}) {
+            int run = 0;
+            for (int at = 1; at < bytes.size(); at += run ? step : 1) {
+                const bool zeroAfter = step == 1 || bytes.value(at + 1) == QLatin1String("00");
+                run = bytes.at(at).compare(code, Qt::CaseInsensitive) == 0 && zeroAfter ? run + 1 : 0;
+                longest = qMax(longest, run);
+            }
+        }
+    }
+    return longest;
+}
+
 } // namespace
 
 void Runner::userHands_data()
@@ -806,6 +826,27 @@ void Runner::userHands()
                                     bytes ? QStringLiteral("a text field takes 40 letters")
                                           : QStringLiteral("a text field takes no letters"));
                         continue;
+                    }
+                    // What the field then shows goes out whole: its letters
+                    // fill its bytes in the Save's write.
+                    if (pattern == int(Pattern::Odd)) {
+                        QStringList said;
+                        const QStringList sent = asText(press(probe.get(), pressed, &said));
+                        const int sentLetters = lettersSent(sent, 'a');
+                        if (sent.isEmpty()) {
+                            notCompared(page, QStringLiteral("P5 typed past its bytes of ") + pressed.group,
+                                        QStringLiteral("the Save after the typing sends nothing"));
+                        } else {
+                            QVERIFY2(sentLetters >= bytes || !checks(page, QStringLiteral("P5 typed past its bytes"),
+                                                                     pressed.group),
+                                     qPrintable(QStringLiteral("%1, typed past its bytes: a field showing %2 letters "
+                                                               "sends %3 of them: %4")
+                                                    .arg(pressed.group)
+                                                    .arg(bytes)
+                                                    .arg(sentLetters)
+                                                    .arg(sent.join(QStringLiteral(" | ")).left(300))));
+                            steps[page][QStringLiteral("past-bytes-sent")] += 1;
+                        }
                     }
                     typeInto(edit, QString(40, QChar(0xE9)));
                     const QString typed = edit->text();
