@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
@@ -78,13 +79,17 @@ void Runner::syncedCopies(const Row &row, const Save &pressed)
     const QString &page = row.pageClass;
     const QString check = QStringLiteral("P5 synchronised copy");
     const QString step = check + QStringLiteral(" of ") + pressed.group;
-    if (pressed.command || !checks(page, check, pressed.group))
+    // Whether a class shows such a box, once its first page was opened (a
+    // page opened for each Save of every class costs more than the step).
+    static QHash<QString, bool> showsBoxes;
+    if (pressed.command || !checks(page, check, pressed.group) || !showsBoxes.value(page, true))
         return;
     OpenPage shown = beginHeld(row);
     QVERIFY(shown);
     QStringList boxTexts;
     for (QAbstractButton *box : syncBoxes(shown.get()))
         boxTexts << box->text();
+    showsBoxes.insert(page, !boxTexts.isEmpty());
     if (boxTexts.isEmpty())
         return;
     QWidget *group = groupToEdit(shown.get(), pressed);
