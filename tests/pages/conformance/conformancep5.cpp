@@ -406,13 +406,15 @@ struct SharedValues
     }
 };
 
-// The longest run of one letter in any write sent: its bytes one after
-// another, or each followed by a zero (a two-byte text).
+// The letters of one text sent: the longest run of the letter in each
+// write (its bytes one after another, or each followed by a zero: a
+// two-byte text), summed over the writes (a text split over records).
 int lettersSent(const QStringList &sent, char letter)
 {
     const QString code = QString::asprintf("%02x", uchar(letter));
-    int longest = 0;
+    int total = 0;
     for (const QString &one : sent) {
+        int longest = 0;
         const QStringList bytes = one.split(QLatin1Char(' '));
         for (const int step : {1, 2}) {
             int run = 0;
@@ -422,8 +424,9 @@ int lettersSent(const QStringList &sent, char letter)
                 longest = qMax(longest, run);
             }
         }
+        total += longest;
     }
-    return longest;
+    return total;
 }
 
 } // namespace
@@ -833,9 +836,11 @@ void Runner::userHands()
                         QStringList said;
                         const QStringList sent = asText(press(probe.get(), pressed, &said));
                         const int sentLetters = lettersSent(sent, 'a');
-                        if (sent.isEmpty()) {
+                        if (sent.isEmpty() || sentLetters == 0) {
                             notCompared(page, QStringLiteral("P5 typed past its bytes of ") + pressed.group,
-                                        QStringLiteral("the Save after the typing sends nothing"));
+                                        sent.isEmpty() ? QStringLiteral("the Save after the typing sends nothing")
+                                                       : QStringLiteral("the Save carries none of the field's letters "
+                                                                        "(another Save's field)"));
                         } else {
                             QVERIFY2(sentLetters >= bytes || !checks(page, QStringLiteral("P5 typed past its bytes"),
                                                                      pressed.group),

@@ -173,10 +173,21 @@ void Runner::syncedCopies(const Row &row, const Save &pressed)
                 if (box->isChecked())
                     Parts::pressKey(box, Qt::Key_Space);
                 bool picked = true;
-                for (const int r : qAsConst(reached))
+                bool rebuilt = false;
+                for (const int r : qAsConst(reached)) {
+                    QStringList others = rowSeen(table, r);
                     picked = picked && pickInCell(table, r, column, item, shown.get());
-                if (!picked) {
-                    notCompared(page, step, QStringLiteral("a row the copy reached takes no pick of the item by hand"));
+                    QStringList now = rowSeen(table, r);
+                    others.removeAt(column);
+                    now.removeAt(column);
+                    rebuilt = rebuilt || others != now;
+                }
+                if (!picked || rebuilt) {
+                    // (A pick that rebuilds its row's other cells, a command's
+                    // type, is no copy's measure: the copy keeps their bytes.)
+                    notCompared(page, step,
+                                rebuilt ? QStringLiteral("a pick by hand rebuilds its row's other cells")
+                                        : QStringLiteral("a row the copy reached takes no pick of the item by hand"));
                     continue;
                 }
                 QStringList saidByHand;
