@@ -406,6 +406,29 @@ struct SharedValues
     }
 };
 
+// The letters of one text sent: the longest run of the letter in each
+// write (its bytes one after another, or each followed by a zero: a
+// two-byte text), summed over the writes (a text split over records).
+int lettersSent(const QStringList &sent, char letter)
+{
+    const QString code = QString::asprintf("%02x", uchar(letter));
+    int total = 0;
+    for (const QString &one : sent) {
+        int longest = 0;
+        const QStringList bytes = one.split(QLatin1Char(' '));
+        for (const int step : {1, 2}) {
+            int run = 0;
+            for (int at = 1; at < bytes.size(); at += run ? step : 1) {
+                const bool zeroAfter = step == 1 || bytes.value(at + 1) == QLatin1String("00");
+                run = bytes.at(at).compare(code, Qt::CaseInsensitive) == 0 && zeroAfter ? run + 1 : 0;
+                longest = qMax(longest, run);
+            }
+        }
+        total += longest;
+    }
+    return total;
+}
+
 } // namespace
 
 void Runner::userHands_data()
@@ -807,6 +830,29 @@ void Runner::userHands()
                                           : QStringLiteral("a text field takes no letters"));
                         continue;
                     }
+                    // What the field then shows goes out whole: its letters
+                    // fill its bytes in the Save's write.
+                    if (pattern == int(Pattern::Odd)) {
+                        QStringList said;
+                        const QStringList sent = asText(press(probe.get(), pressed, &said));
+                        const int sentLetters = lettersSent(sent, 'a');
+                        if (sent.isEmpty() || sentLetters == 0) {
+                            notCompared(page, QStringLiteral("P5 typed past its bytes of ") + pressed.group,
+                                        sent.isEmpty() ? QStringLiteral("the Save after the typing sends nothing")
+                                                       : QStringLiteral("the Save carries none of the field's letters "
+                                                                        "(another Save's field)"));
+                        } else {
+                            QVERIFY2(sentLetters >= bytes || !checks(page, QStringLiteral("P5 typed past its bytes"),
+                                                                     pressed.group),
+                                     qPrintable(QStringLiteral("%1, typed past its bytes: a field showing %2 letters "
+                                                               "sends %3 of them: %4")
+                                                    .arg(pressed.group)
+                                                    .arg(bytes)
+                                                    .arg(sentLetters)
+                                                    .arg(sent.join(QStringLiteral(" | ")).left(300))));
+                            steps[page][QStringLiteral("past-bytes-sent")] += 1;
+                        }
+                    }
                     typeInto(edit, QString(40, QChar(0xE9)));
                     const QString typed = edit->text();
                     QVERIFY2(typed.toUtf8().size() <= bytes,
@@ -846,11 +892,7 @@ void Runner::userHands()
             // A warning a cell's editor raises (a value out of its range) is
             // closed as the user closes it.
             QTimer warnings;
-            connect(&warnings, &QTimer::timeout, &warnings, [] {
-                if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                    dialog->reject();
-            });
-            warnings.start(20);
+            closeWarnings(warnings);
             const QList<QTableWidget *> groupTables = group->findChildren<QTableWidget *>();
             for (QTableWidget *table : groupTables) {
                 if (!inPlace(table))
@@ -965,11 +1007,7 @@ void Runner::userHands()
         QWidget *group = groupToEdit(again.get(), pressed);
         QVERIFY2(group, qPrintable(pressed.group));
         QTimer warnings;
-        connect(&warnings, &QTimer::timeout, &warnings, [] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                dialog->reject();
-        });
-        warnings.start(20);
+        closeWarnings(warnings);
         auto *table = group->findChildren<QTableWidget *>().value(one.cell.at);
         QWidget *editor = table && one.cell.row < table->rowCount()
                               ? openCell(table, one.cell.row, one.cell.column, again.get())
@@ -1225,6 +1263,9 @@ void Runner::userHands()
         if (QTest::currentTestFailed())
             return;
         picksOther(row, pressed);
+        if (QTest::currentTestFailed())
+            return;
+        syncedCopies(row, pressed);
         if (QTest::currentTestFailed())
             return;
     }

@@ -3,6 +3,7 @@
 #include "conformancerunner.h"
 
 #include "heldout.h"
+#include "projectwrites.h"
 #include "pagehands.h"
 #include "runnershared.h"
 #include "sentbytes.h"
@@ -52,6 +53,7 @@
 #include <QTabWidget>
 #include <QSet>
 #include <QSpinBox>
+#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -467,8 +469,33 @@ QString placesSaid(const QStringList &sent, const QStringList &held, const QVect
     return out.join(QStringLiteral(", "));
 }
 
-} // namespace
+// The project's rooms seeded for one step where the table holds none, and
+// taken away after it.
+class RoomsSeeded
+{
+public:
+    explicit RoomsSeeded(bool wanted)
+        : seeded(wanted && roomCount() == 0 && seedRooms())
+    {
+    }
+    ~RoomsSeeded()
+    {
+        if (seeded)
+            workDatabase.execDML(QStringLiteral("delete from tbl_project_room"));
+    }
+    RoomsSeeded(const RoomsSeeded &) = delete;
+    RoomsSeeded &operator=(const RoomsSeeded &) = delete;
 
+private:
+    static int roomCount()
+    {
+        QSqlQuery query = workDatabase.execQuery(QStringLiteral("select count(*) from tbl_project_room"));
+        return query.next() ? query.value(0).toInt() : -1;
+    }
+    const bool seeded;
+};
+
+} // namespace
 
 // A pick of another item (a combo of the group, a combo cell of its tables'
 // first rows) over the odd record and the row's held bytes, then Save: the
@@ -486,6 +513,8 @@ void Runner::picksOther(const Row &row, const Save &pressed)
     const QString step = check + QStringLiteral(" of ") + pressed.group;
     if (pressed.command || !checks(page, check, pressed.group))
         return;
+    // Rooms to pick in a room combo, as the project holds them.
+    const RoomsSeeded rooms(suite.projectTables && !row.seedProject);
     OpenPage shown = beginHeld(row);
     QVERIFY(shown);
     QWidget *box = groupToEdit(shown.get(), pressed);
@@ -571,6 +600,12 @@ void Runner::picksOther(const Row &row, const Save &pressed)
         }
         int widest = 0;
         const int values = valuesChanged(row, *device, sent, places, &widest);
+        // A pick whose value reaches no byte (a project column beside the
+        // record) shows nothing of how the Save codes it.
+        if (values == 0) {
+            *notMade << QStringLiteral("the pick's value reaches no byte of the Save");
+            return QString();
+        }
         steps[page][QStringLiteral("picks-other")] += 1;
         // (A choice's own bytes: one or two; a sign coded into each byte of
         // its coordinate, or a unit into a value's: up to four.)
@@ -685,11 +720,7 @@ void Runner::picksOther(const Row &row, const Save &pressed)
     if (tableCount > 0)
         QVERIFY(reopen());
     QTimer warnings;
-    connect(&warnings, &QTimer::timeout, &warnings, [] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    warnings.start(20);
+    closeWarnings(warnings);
     for (int t = 0; t < tableCount; ++t) {
         auto *table = box->findChildren<MultiListCtrl *>().value(t);
         if (!table || !inPlace(table))

@@ -211,9 +211,11 @@ void Runner::cleanupTestCase()
         QStringList handsDone;
         bool handsCompared = false;
         for (const QString &step : {QStringLiteral("opened"), QStringLiteral("typed-as-shown"),
-                                    QStringLiteral("held-bytes"), QStringLiteral("past-bytes"), QStringLiteral("during-job"),
+                                    QStringLiteral("held-bytes"), QStringLiteral("past-bytes"), QStringLiteral("past-bytes-sent"),
+                                    QStringLiteral("during-job"),
                                     QStringLiteral("reported"), QStringLiteral("buttons"), QStringLiteral("picks-kept"),
-                                    QStringLiteral("picks-other"),
+                                    QStringLiteral("picks-other"), QStringLiteral("synced"),
+                                    QStringLiteral("unregistered-selectors"),
                                     QStringLiteral("refusals-told"), QStringLiteral("pairs")}) {
             if (steps.value(row.pageClass).contains(step)) {
                 handsDone << QStringLiteral("%1 %2").arg(step).arg(steps.value(row.pageClass).value(step));

@@ -119,6 +119,10 @@ private slots:
     void pageSelectors();
     void marksAfterSave_data();
     void marksAfterSave();
+    // P5: the combos, lists and spin boxes whose pick reads, registered or
+    // not, refused while a job runs.
+    void unregisteredSelectors_data();
+    void unregisteredSelectors();
 
     void everyClassIsARowOrExempt();
     void roundTrip_data();
@@ -162,6 +166,9 @@ private:
     void heldAsShown(const Row &row, const Save &pressed);
     // P5: a pick of another item re-codes nothing the user did not touch.
     void picksOther(const Row &row, const Save &pressed);
+    // P5: a synchronised box ticked, its copy of a pick sent as the same
+    // picks made by hand.
+    void syncedCopies(const Row &row, const Save &pressed);
     bool readAll(MyDialog *page, const Row &row, QStringList *said = nullptr);
     bool clickRead(MyDialog *page, const Read &read);
     // Presses a Save and returns what it wrote; said gets its messages;

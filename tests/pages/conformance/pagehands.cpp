@@ -621,6 +621,15 @@ QWidget *openCell(QTableWidget *table, int row, int column, MyDialog *page)
 }
 
 
+void closeWarnings(QTimer &timer)
+{
+    QObject::connect(&timer, &QTimer::timeout, &timer, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    timer.start(20);
+}
+
 // The runner's hands and eyes, for the steps kept in files of their own.
 namespace Parts {
 

@@ -14,6 +14,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 class QWidget;
 
 // The runner's hands and eyes: what a page shows, read widget by widget, and
@@ -173,5 +174,9 @@ bool inPlace(QTableWidget *table);
 // clicked (its row's editors open), an EditListCtrl cell double-clicked.
 // Null when the cell opens no editor that takes input.
 QWidget *openCell(QTableWidget *table, int row, int column, MyDialog *page);
+
+// While timer runs, each message a step's clicks open (a warning) is closed
+// as the user closes it.
+void closeWarnings(QTimer &timer);
 
 } // namespace Conformance
