@@ -261,12 +261,6 @@ const QHash<Key, QString> &table()
         for (const char *dialog : {"IPPortRSCommandDlg", "IPPortSBUSRSCommandDlg"})
             because(QStringLiteral("P5 picks other in the column Ending Symbols"), QString::fromLatin1(dialog),
                     endingPlaces, {QStringLiteral("Modify Command")});
-        // Found and not mended yet.
-        because(QStringLiteral("P5 synchronised copy"), QStringLiteral("SceneResumeDlg"),
-                QStringLiteral("a fault: \"Synchronously Modify Resume Mode\" ticked and \"Specify Scene\" picked "
-                               "sets every other area's scene to 0 (odd pattern: F057 00 00 00 00), also where the "
-                               "area already named a scene; the copy sets the mode and each area keeps its scene"),
-                {QStringLiteral("Modify Resume When Power On")});
         // Selectors the page does not register (found by their pick's read):
         // live while job 1 runs.
         const auto liveSelector = [&](const QString &name, const QStringList &classes, const QString &what) {
