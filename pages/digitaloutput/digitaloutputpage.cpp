@@ -1357,7 +1357,6 @@ bool DigitalOutputPage::readChannelComments()
         // Under a code the page cannot name, a channel is what the project
         // holds for it: its light's room, else that of the curtain it heads.
         const bool asHeld = !fan && !jobCodeNamed;
-        const QVariantList here{subnet, device, channel};
         QVariantList lightRoom;
         QVariantList curtainRoom;
         const auto roomName = [](int id) {
@@ -1367,12 +1366,10 @@ bool DigitalOutputPage::readChannelComments()
             return name;
         };
         if (part == Role::Light || asHeld) {
-            const QString sql = QStringLiteral(
-                "select room_id from tbl_project_light where subnet_id=? and device_id=? and channel=?");
-            if (queryExists(sql, here)) {
-                const int id = queryInt(sql, QStringLiteral("room_id"), here);
+            // The light its Save changes: the channel's first by id.
+            const int id = ProjectRows::lightRoom(subnet, device, channel);
+            if (id >= 0)
                 lightRoom = {id, roomName(id)};
-            }
         }
         if (part == Role::CurtainHead || (asHeld && isHeadPosition(row))) {
             const QString sql = QStringLiteral("select room_id,curtain_type from tbl_project_curtain where "
@@ -1648,13 +1645,14 @@ bool DigitalOutputPage::rewriteProject(const QVector<ProjectRow> &rows)
                 continue;
             // What the channel is no more goes, and all of it where its room
             // was taken; only this device's rows on the channel. What it
-            // still is keeps its row in place.
+            // still is keeps its row in place. Of its lights, the one the
+            // page shows (a homepage tile the app editor added stays).
             const bool roomless = row.roomId < 0;
             if (row.asHeld && roomless)
                 continue;
             const bool dropLight = row.role == Role::Light ? roomless : !row.keepsOthers;
             const bool dropCurtains = row.headPosition && (row.role == Role::CurtainHead ? roomless : !row.keepsOthers);
-            if (dropLight && !ProjectRowWriter::remove(ProjectRows::lightRow(subnet, device, row.channel)))
+            if (dropLight && !ProjectRowWriter::remove(ProjectRows::shownLight(subnet, device, row.channel)))
                 return false;
             if (dropCurtains && !removeCurtains(row.channel))
                 return false;
@@ -1664,7 +1662,7 @@ bool DigitalOutputPage::rewriteProject(const QVector<ProjectRow> &rows)
             const bool room = moved || row.roomEdited;
             const bool comment = moved || row.commentEdited;
             if (row.role == Role::Light) {
-                ::ProjectRow light = ProjectRows::lightRow(subnet, device, row.channel);
+                ::ProjectRow light = ProjectRows::shownLight(subnet, device, row.channel);
                 if (room)
                     light.owned(QStringLiteral("room_id"), row.roomId);
                 if (comment)

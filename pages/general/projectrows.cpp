@@ -377,9 +377,9 @@ bool removeLight(int subnetId, int deviceId, int channel)
     return !ProjectRowWriter::exists(row) || ProjectRowWriter::remove(row);
 }
 
-// A channel's light as the pages show it: its first row. The app editor may
-// put one channel in a room and on the homepage too; the id names the one.
-ProjectRow shownLight(int subnetId, int deviceId, int channel)
+} // namespace
+
+ProjectRow ProjectRows::shownLight(int subnetId, int deviceId, int channel)
 {
     ProjectRow row = ProjectRows::lightRow(subnetId, deviceId, channel);
     const QString sql = QStringLiteral(
@@ -389,8 +389,6 @@ ProjectRow shownLight(int subnetId, int deviceId, int channel)
         row.key(QStringLiteral("id"), queryInt(sql, QStringLiteral("id"), key));
     return row;
 }
-
-} // namespace
 
 ProjectRow ProjectRows::lightRow(int subnetId, int deviceId, int channel)
 {

@@ -134,6 +134,10 @@ int lightRoom(int subnetId, int deviceId, int channel);
 // A light's row on a device's channel, with the app editor's starting values
 // (icons, zeros) for a new one.
 ProjectRow lightRow(int subnetId, int deviceId, int channel);
+// A channel's light as the pages show it: its first row by id (the one
+// lightRoom names), keyed by that id; lightRow when the channel has none.
+// The app editor may put one channel in a room and on the homepage too.
+ProjectRow shownLight(int subnetId, int deviceId, int channel);
 // The app editor's starting values of a new curtain row (icon, zeros),
 // curtain_id among them.
 ProjectRow &withCurtainStart(ProjectRow &row);

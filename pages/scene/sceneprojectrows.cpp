@@ -60,7 +60,8 @@ bool SceneProjectRows::rewrite(int subnetId, int deviceId, const Numbered &areas
     });
 }
 
-bool SceneProjectRows::rewriteNamedAreas(int subnetId, int deviceId, const Numbered &areas, int sceneType)
+bool SceneProjectRows::rewriteNamedAreas(int subnetId, int deviceId, const Numbered &areas, int sceneType,
+                                         Empty empty)
 {
     if (areas.isEmpty())
         return true;
@@ -70,14 +71,15 @@ bool SceneProjectRows::rewriteNamedAreas(int subnetId, int deviceId, const Numbe
                                        .owned(QStringLiteral("area_remark"), area.second)
                                        .owned(QStringLiteral("scene_type"), sceneType)
                                        .freshNumber(QStringLiteral("area_id"), [] { return nextFreeAreaId(); });
-            if (!putOrRemove(row, !area.second.isEmpty(), Empty::Removes))
+            if (!putOrRemove(row, !area.second.isEmpty(), empty))
                 return false;
         }
         return true;
     });
 }
 
-bool SceneProjectRows::rewriteNamedScenes(int subnetId, int deviceId, int area, const Numbered &scenes, int sceneType)
+bool SceneProjectRows::rewriteNamedScenes(int subnetId, int deviceId, int area, const Numbered &scenes, int sceneType,
+                                          Empty empty)
 {
     if (scenes.isEmpty())
         return true;
@@ -87,7 +89,7 @@ bool SceneProjectRows::rewriteNamedScenes(int subnetId, int deviceId, int area, 
                                        .owned(QStringLiteral("area_no"), area)
                                        .owned(QStringLiteral("scene_remark"), scene.second)
                                        .freshNumber(QStringLiteral("scene_id"), [] { return nextFreeSceneId(); });
-            if (!putOrRemove(row, !scene.second.isEmpty(), Empty::Removes))
+            if (!putOrRemove(row, !scene.second.isEmpty(), empty))
                 return false;
         }
         return true;

@@ -24,13 +24,13 @@ enum class Empty { Keeps, Removes };
 bool rewrite(int subnetId, int deviceId, const Numbered &areas, int sceneArea, const Numbered &scenes, Empty empty);
 
 // Areas of sceneType that a gateway names: the row of each number (of any
-// scene type) takes the comment and sceneType in place, an empty comment
-// removes it. One transaction; false when it failed.
-bool rewriteNamedAreas(int subnetId, int deviceId, const Numbered &areas, int sceneType);
+// scene type) takes the comment and sceneType in place; an empty comment
+// does as empty says. One transaction; false when it failed.
+bool rewriteNamedAreas(int subnetId, int deviceId, const Numbered &areas, int sceneType, Empty empty);
 
 // Scenes of sceneType that a gateway names, in area area: the row of each
-// number of that scene type takes the area and comment in place, an empty
-// comment removes it. One transaction; false when it failed.
-bool rewriteNamedScenes(int subnetId, int deviceId, int area, const Numbered &scenes, int sceneType);
+// number of that scene type takes the area and comment in place; an empty
+// comment does as empty says. One transaction; false when it failed.
+bool rewriteNamedScenes(int subnetId, int deviceId, int area, const Numbered &scenes, int sceneType, Empty empty);
 
 } // namespace SceneProjectRows

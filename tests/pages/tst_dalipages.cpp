@@ -800,6 +800,49 @@ private slots:
                  QStringLiteral("1|Hall|1\n5|Kitchen|1"));
     }
 
+    // The app editor's area 'Upstairs' (area_id 501, group 2, which holds
+    // addresses 1 and 2) whose group name reads empty stays whole through
+    // the read and through Saves that leave its name alone; a name the user
+    // clears takes its area out.
+    void emptyGroupNameKeepsItsArea()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(1, 0, 1);
+        line->addDevice(2, 0, 2);
+        line->slot[0].groups = 0x0002;
+        line->slot[1].groups = 0x0002;
+        line->groupComment[0] = "Hall";
+        const QString all = QStringLiteral("select id,area_id,subnet_id,device_id,area_no,area_remark,scene_type "
+                                           "from tbl_project_area order by id");
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_area(id,area_id,subnet_id,device_id,area_no,area_remark,scene_type) values"
+            "(40,500,1,2,1,'Hall',1),(41,501,1,2,2,'Upstairs',1)")));
+        const QString seeded = QStringLiteral("40|500|1|2|1|Hall|1\n41|501|1|2|2|Upstairs|1");
+        device->setReply(0xEFFD, firmwareText(1.0f));
+        Group1Probe page;
+        QVERIFY(open(page, 7081));
+        QCOMPARE(page.lineEditComment[1]->text(), QString());
+        QCOMPARE(sqlite(all), seeded);
+
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xF00C), QList<QByteArray>());
+        QCOMPARE(sqlite(all), seeded);
+
+        PageFixture::typeInto(page.lineEditComment[0], QStringLiteral("Lobby"));
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sqlite(all), QStringLiteral("40|500|1|2|1|Lobby|1\n41|501|1|2|2|Upstairs|1"));
+
+        PageFixture::typeInto(page.lineEditComment[0], QString());
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0xF00C), QList<QByteArray>{char(1) + commentBytes("")});
+        QCOMPARE(sqlite(all), QStringLiteral("41|501|1|2|2|Upstairs|1"));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));
+    }
+
     // A group comment read tries ten times before it says it timed out.
     void groupCommentTries()
     {
@@ -1220,6 +1263,41 @@ private slots:
         QCOMPARE(messages(spy), QStringList{"Failed To Save Scene!"});
         QCOMPARE(sqlite(QStringLiteral("select scene_no,scene_remark from tbl_project_scene order by scene_no")),
                  QStringLiteral("1|Hall3"));
+    }
+
+    // The app editor's scene 'Preset' (scene_id 701, scene 5) whose comment
+    // reads empty stays whole through a Save that leaves that comment
+    // alone; a comment the user clears takes its scene out.
+    void emptySceneCommentKeepsItsScene()
+    {
+        commentedScenes({"Hall", "Bed"});
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_scene")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_scene(id,scene_id,subnet_id,device_id,area_no,scene_no,scene_remark,scene_type) "
+            "values(60,700,1,2,0,1,'Hall',1),(61,701,1,2,0,5,'Preset',1)")));
+        const QString seeded = QStringLiteral("select id,scene_id,subnet_id,device_id,area_no,scene_no,scene_remark,"
+                                              "scene_type from tbl_project_scene where id in (60,61) order by id");
+        const QString numbers = QStringLiteral("select scene_no,scene_remark from tbl_project_scene order by scene_no");
+        SceneProbe scenes;
+        QVERIFY(open(scenes, 7081));
+        QList<ThreadLineEdit *> edits = commentEdits(scenes.subPage(2));
+        QCOMPARE(edits.size(), 16);
+        QCOMPARE(edits.at(4)->text(), QString());
+        QCOMPARE(sqlite(seeded), QStringLiteral("60|700|1|2|0|1|Hall|1\n61|701|1|2|0|5|Preset|1"));
+
+        QSignalSpy said(&scenes, &MyDialog::signalsMessage);
+        PageFixture::typeInto(edits.at(1), QStringLiteral("Bed2"));
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(sqlite(seeded), QStringLiteral("60|700|1|2|0|1|Hall|1\n61|701|1|2|0|5|Preset|1"));
+        QCOMPARE(sqlite(numbers), QStringLiteral("1|Hall\n2|Bed2\n5|Preset"));
+
+        PageFixture::typeInto(edits.at(0), QString());
+        device->clearRequests();
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0xF026), QList<QByteArray>{char(1) + commentBytes("")});
+        QCOMPARE(sqlite(seeded), QStringLiteral("61|701|1|2|0|5|Preset|1"));
+        QCOMPARE(sqlite(numbers), QStringLiteral("2|Bed2\n5|Preset"));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
     }
 
     // A scene comment the user typed again as it shows is written (as the

@@ -1849,6 +1849,56 @@ private slots:
         QCOMPARE(sqliteRows(database, curtainRows), curtains);
     }
 
+    // Channel 1 has the app editor's light in Hall (id 5) and a tile of the
+    // same channel on the homepage (id 9, room 0). The page shows the room
+    // light; an edit of the channel changes that row in place, and a room
+    // taken away takes only it: the tile stays as the app editor left it.
+    void roomLightBesideHomepageTile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QStringList>("lights");
+        const QString tile = QStringLiteral("9|1077|0|DeskTile|1|2|1|tile_on|tile_off|30|0|1|0|0|2.1|0");
+        const QString other = QStringLiteral("6|78|1|Other|1|2|3|bulb_on|bulb_off|20|0|1|0|0|1.0|6");
+        QTest::newRow("comment typed")
+            << QStringLiteral("Lamp") << QString()
+            << QStringList{"5|77|0|Lamp|1|2|1|lamp_on|lamp_off|50|3|2|1|4|2.1|5", other, tile};
+        QTest::newRow("room picked")
+            << QString() << QStringLiteral("Kitchen")
+            << QStringList{"5|77|0|Desk|1|2|1|lamp_on|lamp_off|50|3|2|1|4|2.1|6", other, tile};
+        QTest::newRow("room taken") << QString() << QStringLiteral("N/A") << QStringList{other, tile};
+    }
+
+    void roomLightBesideHomepageTile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, room);
+        QFETCH(QStringList, lights);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light values(5,77,0,'Desk',1,2,1,'lamp_on','lamp_off',50,3,2,1,4,'2.1',5),"
+            "(6,78,1,'Other',1,2,3,'bulb_on','bulb_off',20,0,1,0,0,'1.0',6),"
+            "(9,1077,0,'DeskTile',1,2,1,'tile_on','tile_off',30,0,1,0,0,'2.1',0)")));
+        const QString all = QStringLiteral("select * from tbl_project_light order by id");
+        const QStringList before = sqliteRows(database, all);
+        startDevice(0x803B);
+        mode = 1;
+        open(QStringLiteral("DigitalOutputTemplate9"), 0x803B);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(read());
+        MultiListCtrl *table = channelTable(page.get());
+        QCOMPARE(column(table, 3).value(0), QStringLiteral("Hall"));
+        QCOMPARE(sqliteRows(database, all), before);
+        clickRow(table, 0);
+        if (!typed.isEmpty())
+            PageFixture::typeInto(editorAt<QLineEdit>(table, 0, 2), typed);
+        if (!room.isEmpty())
+            pickByKeys(editorAt<QComboBox>(table, 0, 3), room);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sqliteRows(database, all), lights);
+    }
+
     // A mode code the page cannot name shows as "None", yet its read leaves
     // the channels' rows as the app editor left them (light 77 and its
     // columns), and an untouched Save sends the code back; a code the page

@@ -188,15 +188,16 @@ bool DaliGroupPage::readGroupComments()
         groupComments << text;
         areas << qMakePair(group, text);
     }
-    // The groups read are rewritten, also when a later one failed.
-    if (!BroadcastSocket::stopRequested() && !rewriteAreas(areas))
+    // The groups read are rewritten, also when a later one failed; a group
+    // whose name reads empty leaves its area as it is.
+    if (!BroadcastSocket::stopRequested() && !rewriteAreas(areas, SceneProjectRows::Empty::Keeps))
         return false;
     return complete;
 }
 
-bool DaliGroupPage::rewriteAreas(const QVector<QPair<int, QString>> &areas)
+bool DaliGroupPage::rewriteAreas(const QVector<QPair<int, QString>> &areas, SceneProjectRows::Empty empty)
 {
-    if (SceneProjectRows::rewriteNamedAreas(target().subnetId, target().deviceId, areas, groupAreaSceneType))
+    if (SceneProjectRows::rewriteNamedAreas(target().subnetId, target().deviceId, areas, groupAreaSceneType, empty))
         return true;
     report(tr("The project could not be updated!"));
     return false;
@@ -262,9 +263,11 @@ bool DaliGroupPage::saveGroupComments()
                 Qt::QueuedConnection);
             groupComments[i] = text;
         }
-        areas << qMakePair(i + 1, text);
+        // A name left empty and not written is no area taken away.
+        if (!bytes.isEmpty() || !text.isEmpty())
+            areas << qMakePair(i + 1, text);
     }
-    if (!BroadcastSocket::stopRequested() && !rewriteAreas(areas))
+    if (!BroadcastSocket::stopRequested() && !rewriteAreas(areas, SceneProjectRows::Empty::Removes))
         return false;
     return complete;
 }

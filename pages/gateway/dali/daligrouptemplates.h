@@ -2,6 +2,7 @@
 
 #include "daliaddresspage.h"
 #include "heldvalue.h"
+#include "sceneprojectrows.h"
 
 #include <array>
 
@@ -51,7 +52,7 @@ private:
     bool saveMembership(int address);
     bool saveGroupComments();
     void showMask(int mask);
-    bool rewriteAreas(const QVector<QPair<int, QString>> &areas);
+    bool rewriteAreas(const QVector<QPair<int, QString>> &areas, SceneProjectRows::Empty empty);
 
     const DaliGroupVariant variant;
     // The comments as read, in group order (fewer when a read stopped

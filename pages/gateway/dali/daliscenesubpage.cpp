@@ -75,9 +75,12 @@ bool DaliSceneSubPage::saveSceneComments()
                 this, [this, i, bytes, serial] { commentHeld[size_t(i)].saved(bytes, serial); }, Qt::QueuedConnection);
             sceneComments[i] = text;
         }
-        rows << qMakePair(i + 1, text);
+        // A comment left empty and not written is no scene taken away.
+        if (!bytes.isEmpty() || !text.isEmpty())
+            rows << qMakePair(i + 1, text);
     }
     const bool written = BroadcastSocket::stopRequested()
-        || SceneProjectRows::rewriteNamedScenes(target().subnetId, target().deviceId, 0, rows, gatewaySceneType);
+        || SceneProjectRows::rewriteNamedScenes(target().subnetId, target().deviceId, 0, rows, gatewaySceneType,
+                                                SceneProjectRows::Empty::Removes);
     return complete && written;
 }

@@ -51,7 +51,8 @@ protected:
     // touched them (as the code of what the edit holds; only a text typed
     // back to exactly what the read showed goes as the bytes read); the
     // scenes handled become the gateway's scenes in the project, also when a
-    // later comment failed.
+    // later comment failed. Only a comment the user cleared takes its scene
+    // out.
     using CommentEdits = std::array<ThreadLineEdit *, Dali::scenes>;
     // Watches the edits for the user's marks (construction).
     void holdComments(const CommentEdits &edits);
