@@ -67,6 +67,8 @@ public:
     void setHoldWhen(std::function<bool(const QByteArray &request)> when) { holdWhen = std::move(when); }
     int heldCount() const { return int(heldRequests.size()); }
     void releaseHeld();
+    // The requests held so far are never answered; the hold stays.
+    void dropHeld() { heldRequests.clear(); }
     // Every reply datagram passes through filter, which returns the
     // datagrams to send in its place (foreign replies ahead of the true one).
     void setReplyFilter(std::function<QList<QByteArray>(const QByteArray &reply)> filter)
