@@ -7,7 +7,6 @@
 // page sends nothing more.
 #include "conformancerunner.h"
 
-#include "heldout.h"
 #include "runnerparts.h"
 
 #include "broadcastsocket.h"
