@@ -14,15 +14,6 @@ QString BusOperation::failedText() const
     return failedOverride.isEmpty() ? QStringLiteral("Failed To ") + name + QStringLiteral("!") : failedOverride;
 }
 
-bool BusOperation::changesDevice() const
-{
-    for (const char *read : {"Get ", "Refresh ", "Check ", "Verify "}) {
-        if (name.startsWith(QLatin1String(read)))
-            return false;
-    }
-    return true;
-}
-
 BusOperation BusOperation::numbered(int n) const
 {
     BusOperation item = *this;

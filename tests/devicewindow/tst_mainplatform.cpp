@@ -67,7 +67,7 @@ public:
         : PlaceholderPage(QStringLiteral("SavingProbe"), parent)
     {
         addJob(7, [this] {
-            const BusOperation save{QStringLiteral("Save Probe"), 0x3456, {}, 0, 0};
+            const BusOperation save{BusOperation::Writes, QStringLiteral("Save Probe"), 0x3456, {}, 0, 0};
             if (check(call(save, QByteArray(1, char(5))), save))
                 report(QStringLiteral("Success!"), InfoSuccess);
         });
