@@ -353,7 +353,7 @@ const struct
                          {BusOperation::Writes, 0x85, "Clear All Keys"},
                          {BusOperation::Writes, 0x86, "Freeze The Key"},
                          {BusOperation::Writes, 0x87, "Thaw The Key"},
-                         {BusOperation::Writes, 0x8A, "Read The Battery Level"}};
+                         {BusOperation::Reads, 0x8A, "Read The Battery Level"}};
 
 // Credential type codes, by the credential list's index.
 const int credentialCodes[] = {1, 7, 8, 3, 0};
