@@ -65,6 +65,13 @@ public:
     // Requests that match are left unanswered until releaseHeld() (a reply
     // kept on its way while the user acts); null: none is held.
     void setHoldWhen(std::function<bool(const QByteArray &request)> when) { holdWhen = std::move(when); }
+    // The same for every request of one operation.
+    void holdOperation(quint16 operation)
+    {
+        setHoldWhen([operation](const QByteArray &request) {
+            return request.size() > 22 && (uchar(request.at(21)) << 8 | uchar(request.at(22))) == operation;
+        });
+    }
     int heldCount() const { return int(heldRequests.size()); }
     void releaseHeld();
     // The requests held so far are never answered; the hold stays.
