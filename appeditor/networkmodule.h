@@ -10,12 +10,12 @@
 // connects through), exchanged with the multiplexed parameter operation.
 namespace NetworkModuleOps {
 
-const BusOperation readServer{QStringLiteral("Get Server Information"), 0x2024, QByteArray(1, char(0x08)), 1, 0};
-const BusOperation writeServer{QStringLiteral("Save Server Information"), 0x2024, QByteArray(1, char(0x09)), 1, 0};
-const BusOperation readDomain{QStringLiteral("Get Domain Name"), 0x2024, QByteArray::fromHex("bc01"), 2, -1};
+const BusOperation readServer{BusOperation::Reads, QStringLiteral("Get Server Information"), 0x2024, QByteArray(1, char(0x08)), 1, 0};
+const BusOperation writeServer{BusOperation::Writes, QStringLiteral("Save Server Information"), 0x2024, QByteArray(1, char(0x09)), 1, 0};
+const BusOperation readDomain{BusOperation::Reads, QStringLiteral("Get Domain Name"), 0x2024, QByteArray::fromHex("bc01"), 2, -1};
 // The module answers this one from an address of its own choosing; the
 // write takes long, so each try waits 8 s.
-const BusOperation writeDomain{QStringLiteral("Save Domain Name"), 0x2024, QByteArray::fromHex("bd01"), 2, 0, 3, 8000,
+const BusOperation writeDomain{BusOperation::Writes, QStringLiteral("Save Domain Name"), 0x2024, QByteArray::fromHex("bd01"), 2, 0, 3, 8000,
                                BroadcastSocket::CheckLength | BroadcastSocket::CheckOpcode
                                    | BroadcastSocket::CheckSource | BroadcastSocket::CheckCrc};
 

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSysInfo>
 #include <QTabBar>
@@ -248,11 +249,12 @@ void MainPlatform::closeEvent(QCloseEvent *event)
     if (MyDialog *saving = pageSaving()) {
         event->ignore();
         if (!closeAfterSave) {
-            closeAfterSave = connect(saving, &MyDialog::jobFinished, this, [this] {
+            QPointer<MyDialog> page = saving;
+            closeAfterSave = connect(saving, &MyDialog::jobFinished, this, [this, page] {
                 disconnect(closeAfterSave);
                 closeAfterSave = QMetaObject::Connection();
-                // Queued: the save's last updates of the page land first.
-                QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+                // Queued: the save's last updates and messages of the page land first.
+                QMetaObject::invokeMethod(this, [this, page] { closeAfterSaveEnded(page); }, Qt::QueuedConnection);
             });
         }
         return;
@@ -263,6 +265,24 @@ void MainPlatform::closeEvent(QCloseEvent *event)
     // A closed window is no longer the device's window, even before it is gone.
     if (event->isAccepted())
         openList().removeOne(this);
+}
+
+void MainPlatform::closeAfterSaveEnded(MyDialog *page)
+{
+    if (page && page->jobSaidFailure()) {
+        // What was not written is on the page: the window stays on it, and
+        // is again the device's window if a close had taken it off the list.
+        if (!openList().contains(this) && !windowFor(subnetId, deviceId))
+            openList().append(this);
+        raise();
+        activateWindow();
+        emit closeWaitEnded(false);
+        return;
+    }
+    const bool closed = close();
+    // Closed, or held again by another page's save (which says when it ends).
+    if (closed || !closeAfterSave)
+        emit closeWaitEnded(closed);
 }
 
 MyDialog *MainPlatform::pageSaving() const

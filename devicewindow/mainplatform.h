@@ -12,7 +12,8 @@ class QTabWidget;
 // the device type calls for, trimmed to the firmware each time a page reports
 // the version it read. Runs no job of its own; it cancels the one that runs by
 // the bus object's threadStop, except a page's save that has begun to write:
-// closed then, the window goes once that save has ended.
+// closed then, the window goes once that save has ended well, and stays on
+// the failure when it has not.
 class MainPlatform : public QMainWindow
 {
     Q_OBJECT
@@ -64,8 +65,14 @@ public:
     static bool updateAddress(int newSubnetId, int newDeviceId, int oldSubnetId, int oldDeviceId);
     static QList<MainPlatform *> openWindows();
 
+    // A page's save has begun to write: a close waits for it.
+    bool isSaving() const { return pageSaving() != nullptr; }
+
 signals:
     void signalsLeaveRadarConfig();
+    // A close that waited for a save has been made (closed) or given up on
+    // the save's failure, which the window shows.
+    void closeWaitEnded(bool closed);
 
 public slots:
     void currentChanged(int index);
@@ -83,6 +90,7 @@ private:
     void stopPageJobs();
     void claimDevice();
     MyDialog *pageSaving() const;
+    void closeAfterSaveEnded(MyDialog *page);
 
     bool tabChangeArmed = false;
     // A close asked while a page saved, made when its job has ended.

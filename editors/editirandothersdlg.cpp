@@ -249,6 +249,8 @@ void EditIRAndOthersDlg::saveStatus()
 
 void EditIRAndOthersDlg::closeEvent(QCloseEvent *event)
 {
+    if (closeWaitsForJob(event))
+        return;
     if (isModified() && TableDialogFrame::saveWantedOnClose(this, "EditIRAndOthersDlg")) {
         pushButtonOk_clicked();
         event->ignore();

@@ -457,6 +457,8 @@ bool EditRegistrationPlatformDlg::isModified() const
 
 void EditRegistrationPlatformDlg::closeEvent(QCloseEvent *event)
 {
+    if (closeWaitsForJob(event))
+        return;
     if (isModified() && TableDialogFrame::saveWantedOnClose(this, "EditRegistrationPlatformDlg")) {
         // The switch first; unsaved account input is asked about again at
         // the next close.

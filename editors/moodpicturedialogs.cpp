@@ -126,6 +126,8 @@ void MoodPictureDialog::run()
 
 void MoodPictureDialog::closeEvent(QCloseEvent *event)
 {
+    if (closeWaitsForJob(event))
+        return;
     if (changed && TableDialogFrame::saveWantedOnClose(this, metaObject()->className())) {
         pushButtonOk_clicked();
         event->ignore();

@@ -406,6 +406,8 @@ bool TableDialogFrame::saveWantedOnClose(QWidget *dialog, const char *context)
 
 void TableDialogFrame::closeEvent(QCloseEvent *event)
 {
+    if (closeWaitsForJob(event))
+        return;
     if (changed && saveWantedOnClose(this, context)) {
         pushButtonOk_clicked();
         event->ignore();

@@ -8,6 +8,7 @@
 #include "queryhelpers.h"
 #include "workerthread.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -88,6 +89,7 @@ void MyDialog::startThread(bool showBusy)
         return;
     jobChangedDevice = false;
     jobCutAfterChange = false;
+    failureSaid = false;
     if (!JobLifecycle::start(this, 0, threadRunning))
         return;
     if (showBusy)
@@ -121,6 +123,8 @@ void MyDialog::threadStop()
 
 void MyDialog::slotsMessage(QString msg, InfoAudioType type)
 {
+    if (type == InfoFailure)
+        failureSaid = true;
     // A half-written device must not look untouched when its tab comes back.
     if (msg == interruptedSave && !isVisible()) {
         heldMessage = msg;
@@ -148,6 +152,15 @@ void MyDialog::reject()
         return;
     }
     QDialog::reject();
+}
+
+bool MyDialog::closeWaitsForJob(QCloseEvent *event)
+{
+    if (!threadRunning)
+        return false;
+    reject();
+    event->ignore();
+    return true;
 }
 
 void MyDialog::done(int result)

@@ -8,6 +8,7 @@
 #include <atomic>
 
 class QComboBox;
+class QCloseEvent;
 class QContextMenuEvent;
 class QKeyEvent;
 class QtMaterialSnackbar;
@@ -54,6 +55,9 @@ public:
         if (jobChangedDevice)
             jobCutAfterChange = true;
     }
+    // The last job said a failure (GUI thread; its messages land before a
+    // call queued on jobFinished runs).
+    bool jobSaidFailure() const { return failureSaid; }
 
 public slots:
     virtual void run();
@@ -88,6 +92,10 @@ signals:
     void jobFinished();
 
 protected:
+    // For a closeEvent that asks about unsaved edits: while the job runs the
+    // close waits for it, as Escape does, and asks nothing over a running
+    // save. True when it waits (the event is ignored).
+    bool closeWaitsForJob(QCloseEvent *event);
     void contextMenuEvent(QContextMenuEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // Escape on a page inside another window is that window's key; Enter
@@ -98,6 +106,7 @@ private:
     bool threadRunning = false;
     mutable std::atomic<bool> jobChangedDevice{false};
     mutable std::atomic<bool> jobCutAfterChange{false};
+    bool failureSaid = false;
     // interruptedSave while the page was hidden (its tab left): shown when it is shown again.
     QString heldMessage;
     // A close asked while the job ran, made when it ends.

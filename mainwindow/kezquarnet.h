@@ -181,6 +181,13 @@ private:
     void setTotalDevices();
     static QString statusIcon(ushort type, bool online);
 
+    // Closing the program: a device window whose save has begun to write
+    // lets it end first. True while one does; the program closes once every
+    // such window has, and stays when a save failed (its window shows it).
+    bool waitForDeviceSaves();
+    void deviceSaveCloseEnded(bool closed);
+    bool closeAfterDeviceSaves = false;
+
     // Device jobs.
     bool takeSingleSelection(const char *question);
     void startJob(int number);

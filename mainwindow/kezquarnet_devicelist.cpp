@@ -318,6 +318,36 @@ void KezQuarnet::closeAllDeviceWindows()
     MainPlatform::closeAll();
 }
 
+bool KezQuarnet::waitForDeviceSaves()
+{
+    bool waiting = false;
+    const QList<MainPlatform *> windows = findChildren<MainPlatform *>(QString(), Qt::FindDirectChildrenOnly);
+    for (MainPlatform *window : windows) {
+        if (!window->isSaving())
+            continue;
+        waiting = true;
+        connect(window, &MainPlatform::closeWaitEnded, this, &KezQuarnet::deviceSaveCloseEnded, Qt::UniqueConnection);
+        window->close();
+    }
+    closeAfterDeviceSaves = waiting;
+    return waiting;
+}
+
+void KezQuarnet::deviceSaveCloseEnded(bool closed)
+{
+    if (!closed)
+        closeAfterDeviceSaves = false;
+    if (!closeAfterDeviceSaves)
+        return;
+    const QList<MainPlatform *> windows = findChildren<MainPlatform *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const MainPlatform *window : windows) {
+        if (window->isSaving())
+            return;
+    }
+    closeAfterDeviceSaves = false;
+    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+}
+
 void KezQuarnet::updateDeviceWindowAddress(int newSubnetId, int newDevId, int oldSubnetId, int oldDevId)
 {
     MainPlatform::updateAddress(newSubnetId, newDevId, oldSubnetId, oldDevId);

@@ -204,6 +204,10 @@ bool KezQuarnet::askToSaveUnsavedProject(bool newFollows)
 
 void KezQuarnet::closeEvent(QCloseEvent *event)
 {
+    if (waitForDeviceSaves()) {
+        event->ignore();
+        return;
+    }
     // The next start empties the unsaved project's folder only when the user
     // let its app projects go; so the user is asked here, as by New.
     if (currentProjectFile().isEmpty()) {

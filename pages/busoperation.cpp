@@ -14,15 +14,6 @@ QString BusOperation::failedText() const
     return failedOverride.isEmpty() ? QStringLiteral("Failed To ") + name + QStringLiteral("!") : failedOverride;
 }
 
-bool BusOperation::changesDevice() const
-{
-    for (const char *read : {"Get ", "Refresh ", "Check ", "Verify "}) {
-        if (name.startsWith(QLatin1String(read)))
-            return false;
-    }
-    return true;
-}
-
 BusOperation BusOperation::numbered(int n) const
 {
     BusOperation item = *this;
@@ -57,6 +48,12 @@ QString BusReply::message(const BusOperation &operation) const
 
 BusReply callDevice(const BusOperation &operation, int subnet, int device, const QByteArray &data)
 {
+    // Nobody said whether it writes: nothing goes out, and the page says it failed.
+    if (operation.access == BusOperation::Access::Undeclared) {
+        qWarning("Bus operation \"%s\" (0x%04X) declares neither read nor write: not sent",
+                 qUtf8Printable(operation.name), operation.code);
+        return BusReply(BusReply::Refused);
+    }
     const QByteArray content = operation.subCommand + data;
     const auto *bytes = reinterpret_cast<const uchar *>(content.constData());
     const bool echoInside = operation.echoAt > 0 && operation.echoLength > 0;

@@ -6,9 +6,17 @@
 // One request/reply operation of a device family, described once: its code,
 // the sub-command bytes that lead its content (and that the reply echoes), where
 // the status byte is, and how long to try. The user messages are built from its
-// name; an odd text is kept beside it.
+// name; an odd text is kept beside it. Whether it may change the device is
+// declared first, so a descriptor that does not say it does not compile.
 struct BusOperation
 {
+    enum class Access { Undeclared, Reads, Writes };
+    static constexpr Access Reads = Access::Reads;
+    static constexpr Access Writes = Access::Writes;
+
+    // Undeclared only when default-constructed: it counts as a write, and
+    // callDevice refuses to send it.
+    Access access = Access::Undeclared;
     QString name;                 // "Get Firmware Version", "Save Manual Programming", ...
     quint16 code = 0;
     QByteArray subCommand;        // sent first; the reply repeats echoLength of them
@@ -28,10 +36,8 @@ struct BusOperation
     QString failedText() const;   // "Failed To <name>!"
     // The operation of item n: "%1" in its texts becomes n ("Get 3th Command").
     BusOperation numbered(int n) const;
-    // Whether the device may take a change from it. Reads are named for
-    // their messages, "Get …" (or "Refresh …", "Check …", "Verify …"); every
-    // other operation saves, deletes, adds or runs something.
-    bool changesDevice() const;
+    // Whether the device may take a change from it: anything not declared a read.
+    bool changesDevice() const { return access != Access::Reads; }
 };
 
 // What came back: the state, and the content after the echo and status byte,

@@ -99,7 +99,7 @@ CommandList::Description description()
     CommandList::Description rf;
     // The reply repeats the command number in its second byte, not the list
     // before it: only the answer for the number asked counts.
-    rf.read = BusOperation{QStringLiteral("Get %1th Command"), 0xDC2B};
+    rf.read = BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B};
     rf.read.echoLength = 1;
     rf.read.echoAt = 1;
     rf.request = listRequest;
@@ -116,7 +116,7 @@ CommandList::Description description()
     CommandList::Description keys;
     // Both request bytes come back; a command that does not come is one
     // message for the whole list.
-    keys.read = BusOperation{QStringLiteral("Refresh Command"), 0xDC2B, {}, 2};
+    keys.read = BusOperation{BusOperation::Reads, QStringLiteral("Refresh Command"), 0xDC2B, {}, 2};
     keys.request = listRequest;
     // After the echo: type, subnet, device, parameters 1 to 4.
     constexpr int afterEcho = 7;
@@ -164,7 +164,7 @@ namespace MotionCommands {
 CommandList::Description description()
 {
     CommandList::Description motion;
-    motion.read = BusOperation{QStringLiteral("Get %1th Command"), 0xD814, QByteArray(1, '\0'), 3};
+    motion.read = BusOperation{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xD814, QByteArray(1, '\0'), 3};
     motion.count = 99;
     // The sensor counts its commands from 0; the page shows them from 1.
     motion.request = [](int action, int number) { return QByteArray(1, char(action)) + char(number - 1); };

@@ -15,7 +15,7 @@ constexpr int firstRecord = 4;
 BusOperation ZigbeeCommandRead::operation(const QString &name)
 {
     // The status leads the reply; the entry and page follow it.
-    return BusOperation{name, code, QByteArray(), 0, 0};
+    return BusOperation{BusOperation::Reads, name, code, QByteArray(), 0, 0};
 }
 
 bool ZigbeeCommandRead::read(DevicePage &page, const BusOperation &operation, int entry, QVector<QByteArray> &records)

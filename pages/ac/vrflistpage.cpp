@@ -30,8 +30,8 @@ Field commentWrite()
     return Field::text(1, commentBytes);
 }
 
-const BusOperation resetTableOperation{QStringLiteral("Reset Table"), 0x2024, QByteArray("\x8E\x01", 2), 2, 0};
-const BusOperation resetGatewayOperation{QStringLiteral("Reset VRF"), 0xA158,
+const BusOperation resetTableOperation{BusOperation::Writes, QStringLiteral("Reset Table"), 0x2024, QByteArray("\x8E\x01", 2), 2, 0};
+const BusOperation resetGatewayOperation{BusOperation::Writes, QStringLiteral("Reset VRF"), 0xA158,
                                          QByteArray(reinterpret_cast<const char *>(deviceResetGuardBytes), 3) + char(2),
                                          4, 0};
 
@@ -361,11 +361,11 @@ VrfListSpec AirConditionerTemplate7::spec()
     VrfListSpec spec;
     spec.className = "AirConditionerTemplate7";
     // [0x8E] -> [0x8E, unused, count, numbers...].
-    spec.readList = {QStringLiteral("Get Indoor AC Number"), 0x2024, QByteArray(1, char(0x8E)), 1};
+    spec.readList = {BusOperation::Reads, QStringLiteral("Get Indoor AC Number"), 0x2024, QByteArray(1, char(0x8E)), 1};
     spec.countOffset = 1;
     spec.recordSize = 1;
-    spec.readComment = {QStringLiteral("Get %1th Indoor AC Comment"), 0x2024, QByteArray(1, char(0x90)), 2};
-    spec.saveComment = {QStringLiteral("Save %1th Comment"), 0x2024, QByteArray(1, char(0x91)), 2, 0};
+    spec.readComment = {BusOperation::Reads, QStringLiteral("Get %1th Indoor AC Comment"), 0x2024, QByteArray(1, char(0x90)), 2};
+    spec.saveComment = {BusOperation::Writes, QStringLiteral("Save %1th Comment"), 0x2024, QByteArray(1, char(0x91)), 2, 0};
     spec.numberColumnWidth = 150;
     spec.saveText = tr("Save");
     return spec;
@@ -376,11 +376,11 @@ VrfListSpec AirConditionerTemplate10::spec()
     VrfListSpec spec;
     spec.className = "AirConditionerTemplate10";
     // [0x8E, 0x00] -> echoed, count, records of number, gateway, indoor, state.
-    spec.readList = {QStringLiteral("Get AC List Information"), 0x2024, QByteArray("\x8E\x00", 2), 2};
+    spec.readList = {BusOperation::Reads, QStringLiteral("Get AC List Information"), 0x2024, QByteArray("\x8E\x00", 2), 2};
     spec.countOffset = 0;
     spec.recordSize = 4;
-    spec.readComment = {QStringLiteral("Get %1th AC Comment"), 0x2024, QByteArray(1, char(0x90)), 2};
-    spec.saveComment = {QStringLiteral("Save %1th Comment"), 0x2024, QByteArray(1, char(0x91)), 2, 0};
+    spec.readComment = {BusOperation::Reads, QStringLiteral("Get %1th AC Comment"), 0x2024, QByteArray(1, char(0x90)), 2};
+    spec.saveComment = {BusOperation::Writes, QStringLiteral("Save %1th Comment"), 0x2024, QByteArray(1, char(0x91)), 2, 0};
     spec.gatewayColumns = true;
     spec.numberColumnWidth = 80;
     spec.saveText = tr("Save Comment");

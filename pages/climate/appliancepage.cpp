@@ -260,7 +260,7 @@ void AppliancePage::applyRecord(const QByteArray &record)
 
 bool AppliancePage::readStatus()
 {
-    const BusOperation read{spec.readName, 0x2024, statusSub, 1};
+    const BusOperation read{BusOperation::Reads, spec.readName, 0x2024, statusSub, 1};
     BusReply reply = call(read);
     reply.need(neededOf(spec));
     if (reply.ok() && kindField.decode(reply.content()).toInt() != spec.kind)
@@ -274,7 +274,7 @@ bool AppliancePage::readStatus()
 
 BusOperation AppliancePage::writeOperation(const ApplianceSpec::Setting &setting) const
 {
-    return BusOperation{QStringLiteral("Send ") + setting.name, 0x2024, settingSub + char(setting.function), 2, 0};
+    return BusOperation{BusOperation::Writes, QStringLiteral("Send ") + setting.name, 0x2024, settingSub + char(setting.function), 2, 0};
 }
 
 void AppliancePage::sendSetting(int index)

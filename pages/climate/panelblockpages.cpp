@@ -20,16 +20,16 @@ Field busId(int offset)
 // [0x14] / [0x15, subnet, device] of the weather station; [0x4C] / [0x4D,
 // enable, subnet, device] of the health sensor; the replies echo the
 // sub-command and then say whether they took it.
-const BusOperation readWeather{QStringLiteral("Get Weather Station Setting"), 0x2020, QByteArray(1, char(0x14)), 1, 0};
-const BusOperation saveWeather{QStringLiteral("Save Weather Station Setting"), 0x2020, QByteArray(1, char(0x15)), 1,
+const BusOperation readWeather{BusOperation::Reads, QStringLiteral("Get Weather Station Setting"), 0x2020, QByteArray(1, char(0x14)), 1, 0};
+const BusOperation saveWeather{BusOperation::Writes, QStringLiteral("Save Weather Station Setting"), 0x2020, QByteArray(1, char(0x15)), 1,
                                0};
-const BusOperation readHealth{QStringLiteral("Get Health Sensor Setting"), 0x2024, QByteArray(1, char(0x4C)), 1, 0};
-const BusOperation saveHealth{QStringLiteral("Save Health Sensor Setting"), 0x2024, QByteArray(1, char(0x4D)), 1, 0};
+const BusOperation readHealth{BusOperation::Reads, QStringLiteral("Get Health Sensor Setting"), 0x2024, QByteArray(1, char(0x4C)), 1, 0};
+const BusOperation saveHealth{BusOperation::Writes, QStringLiteral("Save Health Sensor Setting"), 0x2024, QByteArray(1, char(0x4D)), 1, 0};
 
 // [0x58] -> echoed, status, the number of fans, two fan blocks; [0x59, 2,
 // block 1, block 2] -> echoed, status.
-const BusOperation readFans{QStringLiteral("Get Ceiling Fan Setting"), 0x2024, QByteArray(1, char(0x58)), 1, 0};
-const BusOperation saveFans{QStringLiteral("Save Ceiling Fan Setting"), 0x2024, QByteArray(1, char(0x59)), 1, 0};
+const BusOperation readFans{BusOperation::Reads, QStringLiteral("Get Ceiling Fan Setting"), 0x2024, QByteArray(1, char(0x58)), 1, 0};
+const BusOperation saveFans{BusOperation::Writes, QStringLiteral("Save Ceiling Fan Setting"), 0x2024, QByteArray(1, char(0x59)), 1, 0};
 const Field fanCount = Field::u8(0);
 constexpr int fanBlock = 7;
 // Within a fan block: mode, subnet, device, channel NO, low, medium, high.

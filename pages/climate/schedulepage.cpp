@@ -541,7 +541,7 @@ bool SchedulePage::readUnit()
 bool SchedulePage::readSchedules()
 {
     const QByteArray lead = format.readLead.isEmpty() ? QByteArray(1, format.readSub) : format.readLead;
-    const BusOperation read{QStringLiteral("Get Schedule"), 0x2024, lead, format.readEcho, format.readStatusAt};
+    const BusOperation read{BusOperation::Reads, QStringLiteral("Get Schedule"), 0x2024, lead, format.readEcho, format.readStatusAt};
     const int size = format.fields.size;
     QVector<ScheduleRecord> list;
     int pages = 1;
@@ -663,7 +663,7 @@ BusOperation SchedulePage::writeOperation(Write kind) const
     QByteArray lead = format.writeLead;
     if (lead.isEmpty())
         lead = QByteArray(1, format.writeSub) + QByteArray::fromHex("000101");
-    return BusOperation{format.writeNames.value(kind), 0x2024, lead, 2, 0};
+    return BusOperation{BusOperation::Writes, format.writeNames.value(kind), 0x2024, lead, 2, 0};
 }
 
 void SchedulePage::write(Write kind)

@@ -5,40 +5,40 @@
 // The operations of devices with dry-contact inputs: the inputs, their
 // commands and checking time, and their security settings.
 namespace DigitalInputOps {
-const BusOperation readInputCount{"Get Digital Input Number", 0x012C, {}, 0, 0};
-const BusOperation readTypes{"Get Digital Input Type", 0xD205, {}, 0, 0};
-const BusOperation writeTypes{"Save Type", 0xD207, {}, 0, 0};
-const BusOperation readModes{"Get Digital Input Mode", 0xD230, {}, 0, 0};
-const BusOperation writeModes{"Save Mode", 0xD232, {}, 0, 0};
+const BusOperation readInputCount{BusOperation::Reads, "Get Digital Input Number", 0x012C, {}, 0, 0};
+const BusOperation readTypes{BusOperation::Reads, "Get Digital Input Type", 0xD205, {}, 0, 0};
+const BusOperation writeTypes{BusOperation::Writes, "Save Type", 0xD207, {}, 0, 0};
+const BusOperation readModes{BusOperation::Reads, "Get Digital Input Mode", 0xD230, {}, 0, 0};
+const BusOperation writeModes{BusOperation::Writes, "Save Mode", 0xD232, {}, 0, 0};
 // Per contact: [input index, contact flag]; the text reads "%dth".
 const quint16 readComment = 0xD210;
 const quint16 writeComment = 0xD220;
 const quint16 readDelay = 0xD218;
 const quint16 writeDelay = 0xD20C;
 const quint16 readCommand = 0xD21C;
-const BusOperation readCheckingTime{"Get Checking Time", 0x2024, QByteArray(1, char(0x86)), 1, 0};
-const BusOperation writeCheckingTime{"Save Checking Time", 0x2024, QByteArray(1, char(0x87)), 1, 0};
-const BusOperation readEnable{"Get Enable", 0x0128, {}, 0, -1};
-const BusOperation writeEnable{"Save Enable Status", 0x012A, {}, 0, 0, 3, 2000, -1, QString(),
+const BusOperation readCheckingTime{BusOperation::Reads, "Get Checking Time", 0x2024, QByteArray(1, char(0x86)), 1, 0};
+const BusOperation writeCheckingTime{BusOperation::Writes, "Save Checking Time", 0x2024, QByteArray(1, char(0x87)), 1, 0};
+const BusOperation readEnable{BusOperation::Reads, "Get Enable", 0x0128, {}, 0, -1};
+const BusOperation writeEnable{BusOperation::Writes, "Save Enable Status", 0x012A, {}, 0, 0, 3, 2000, -1, QString(),
                                QStringLiteral("Failed To Save Enable Status (Time Out)!")};
-const BusOperation confirmEnable{"Save Enable Status", 0x015A, {}, 0, 0, 3, 2000, -1, QString(),
+const BusOperation confirmEnable{BusOperation::Writes, "Save Enable Status", 0x015A, {}, 0, 0, 3, 2000, -1, QString(),
                                  QStringLiteral("Failed To Save Enable Status (Time Out)!")};
 const quint16 pollStatus = 0x012C;
 
 // Dry-contact security: a setting per contact addressed by k - 1, the
 // contact's comment by N + k - 1 (N contacts); "%1" is the contact number.
-const BusOperation readContactStatus{"Get Status Of Dry Contact", 0x012C, {}, 0, 0};
-const BusOperation readContactComment{"Get %1th Comment", 0xD210, {}, 0, 0};
-const BusOperation writeContactComment{"Save %1th Comment", 0xD220, {}, 0, 0};
-const BusOperation readSecurity{"Get %1th Security Setting", 0x0124, {}, 0, 0};
-const BusOperation writeSecurity{"Save %1th Security Setting", 0x0126, {}, 0, 0};
+const BusOperation readContactStatus{BusOperation::Reads, "Get Status Of Dry Contact", 0x012C, {}, 0, 0};
+const BusOperation readContactComment{BusOperation::Reads, "Get %1th Comment", 0xD210, {}, 0, 0};
+const BusOperation writeContactComment{BusOperation::Writes, "Save %1th Comment", 0xD220, {}, 0, 0};
+const BusOperation readSecurity{BusOperation::Reads, "Get %1th Security Setting", 0x0124, {}, 0, 0};
+const BusOperation writeSecurity{BusOperation::Writes, "Save %1th Security Setting", 0x0126, {}, 0, 0};
 } // namespace DigitalInputOps
 
 // Motion sensors' own inputs (two dry contacts and the sensor), addressed by
 // wire index; the comment read has no status byte, the settings echo the index.
 namespace MotionSensorSecurityOps {
-const BusOperation readComment{"Get %1th Comment", 0xDB0A, {}, 0, -1};
-const BusOperation writeComment{"Save %1th Comment", 0xDB08, {}, 0, 1};
-const BusOperation readSecurity{"Get %1th Security Setting", 0xDB06, {}, 1, -1};
-const BusOperation writeSecurity{"Save %1th Security Setting", 0xDB04, {}, 1, 0};
+const BusOperation readComment{BusOperation::Reads, "Get %1th Comment", 0xDB0A, {}, 0, -1};
+const BusOperation writeComment{BusOperation::Writes, "Save %1th Comment", 0xDB08, {}, 0, 1};
+const BusOperation readSecurity{BusOperation::Reads, "Get %1th Security Setting", 0xDB06, {}, 1, -1};
+const BusOperation writeSecurity{BusOperation::Writes, "Save %1th Security Setting", 0xDB04, {}, 1, 0};
 } // namespace MotionSensorSecurityOps

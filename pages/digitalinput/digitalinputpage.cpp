@@ -330,14 +330,14 @@ bool DigitalInputPage::readInputs()
         const bool mechanical = type == mechanicalSwitch;
         for (int contact = 0; contact < (mechanical ? 2 : 1); ++contact) {
             const QByteArray key{QByteArray(1, char(input)) + char(mechanical && contact == 1 ? 0 : 1)};
-            BusOperation comment{QString(), DigitalInputOps::readComment, {}, 0, 0};
+            BusOperation comment{BusOperation::Reads, QString(), DigitalInputOps::readComment, {}, 0, 0};
             comment.timeoutOverride = QString::asprintf("Get %dth Digital Input Comment (Time Out)!", input + 1);
             comment.failedOverride = QString::asprintf("Failed To Get %dth Digital Input Comment!", input + 1);
             BusReply text = call(comment, key);
             // The input and contact repeated, then all 20 bytes of the comment.
             if (!text.need(2 + 20))
                 return check(text, comment);
-            BusOperation delay{QString(), DigitalInputOps::readDelay, {}, 0, 0};
+            BusOperation delay{BusOperation::Reads, QString(), DigitalInputOps::readDelay, {}, 0, 0};
             delay.timeoutOverride = QString::asprintf("Get %dth Digital Input Delay (Time Out)!", input + 1);
             delay.failedOverride = QString::asprintf("Failed To Get %dth Digital Input Delay!", input + 1);
             BusReply time = call(delay, key);
@@ -396,7 +396,7 @@ bool DigitalInputPage::readCommands(int lastNo)
     }, Qt::QueuedConnection);
     const QByteArray key = QByteArray(1, char(jobNumber.toInt() - 1)) + char(jobStatus == tr("Off") ? 0 : 1);
     for (int index = from - 1; index < to; ++index) {
-        BusOperation read{QString(), DigitalInputOps::readCommand, {}, 0, 0};
+        BusOperation read{BusOperation::Reads, QString(), DigitalInputOps::readCommand, {}, 0, 0};
         read.timeoutOverride = QString::asprintf("Get %dth Command (Time Out)!", index + 1);
         read.failedOverride = QString::asprintf("Failed To Get %dth Command!", index + 1);
         BusReply reply = call(read, key + char(index));

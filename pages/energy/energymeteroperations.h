@@ -10,9 +10,9 @@ constexpr int meterTries = 4;
 constexpr int meterWaitMs = 1000;
 constexpr int meterCheckFlags = -3;
 
-inline BusOperation meter(const char *name, QByteArray sub, int echo = 2, int status = 0)
+inline BusOperation meter(BusOperation::Access access, const char *name, QByteArray sub, int echo = 2, int status = 0)
 {
-    BusOperation operation{QString::fromLatin1(name), 0x2010, std::move(sub), echo, status};
+    BusOperation operation{access, QString::fromLatin1(name), 0x2010, std::move(sub), echo, status};
     operation.tries = meterTries;
     operation.waitMs = meterWaitMs;
     operation.checkFlags = meterCheckFlags;
@@ -20,19 +20,19 @@ inline BusOperation meter(const char *name, QByteArray sub, int echo = 2, int st
 }
 
 // The meter index goes before each sub-command (the page's key).
-const BusOperation readParameters = meter("Get Energy Meter Parameters", QByteArray("\xBC", 1));
-const BusOperation saveParameters = meter("Save Energy Meter Parameters", QByteArray("\xBD\x00", 2));
+const BusOperation readParameters = meter(BusOperation::Reads, "Get Energy Meter Parameters", QByteArray("\xBC", 1));
+const BusOperation saveParameters = meter(BusOperation::Writes, "Save Energy Meter Parameters", QByteArray("\xBD\x00", 2));
 // The logic exchanges echo the meter, the sub-command and the index.
-const BusOperation readComment = meter("Get %1th Logic Comment", QByteArray("\xDE", 1), 3);
-const BusOperation readLogic = meter("Get %1th Logic Status", QByteArray("\xDA", 1), 3);
-const BusOperation readCondition = meter("Get Edit Condition", QByteArray("\xDA", 1), 3);
-const BusOperation readConditionStatus = meter("Get Condition Status", QByteArray("\xDA", 1), 3, -1);
+const BusOperation readComment = meter(BusOperation::Reads, "Get %1th Logic Comment", QByteArray("\xDE", 1), 3);
+const BusOperation readLogic = meter(BusOperation::Reads, "Get %1th Logic Status", QByteArray("\xDA", 1), 3);
+const BusOperation readCondition = meter(BusOperation::Reads, "Get Edit Condition", QByteArray("\xDA", 1), 3);
+const BusOperation readConditionStatus = meter(BusOperation::Reads, "Get Condition Status", QByteArray("\xDA", 1), 3, -1);
 // A save sends the whole record, which begins with the meter and 0xDB.
-const BusOperation saveLogic = meter("Save Logic", {}, 3);
-const BusOperation saveLogicAt = meter("Save %1th Logic", {}, 3);
-const BusOperation saveComment = meter("Save Logic Comment", QByteArray("\xDF", 1), 3);
+const BusOperation saveLogic = meter(BusOperation::Writes, "Save Logic", {}, 3);
+const BusOperation saveLogicAt = meter(BusOperation::Writes, "Save %1th Logic", {}, 3);
+const BusOperation saveComment = meter(BusOperation::Writes, "Save Logic Comment", QByteArray("\xDF", 1), 3);
 // The commands: [meter, index, command], three echoed, 3 x 2000 ms.
-const BusOperation readCommand{QStringLiteral("Get %1th Command"), 0xDC2B, {}, 3, -1};
+const BusOperation readCommand{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B, {}, 3, -1};
 constexpr quint16 writeCommand = 0xDC2D;
 } // namespace GatewayMeterOps
 
@@ -41,51 +41,51 @@ constexpr quint16 writeCommand = 0xDC2D;
 // then says whether it took the request.
 namespace PanelMeterOps {
 
-inline BusOperation panel(const char *name, QByteArray sub, int echo, int status = 0)
+inline BusOperation panel(BusOperation::Access access, const char *name, QByteArray sub, int echo, int status = 0)
 {
-    return BusOperation{QString::fromLatin1(name), 0x2010, std::move(sub), echo, status};
+    return BusOperation{access, QString::fromLatin1(name), 0x2010, std::move(sub), echo, status};
 }
 
-const BusOperation readAddress = panel("Get Address", QByteArray("\xD2", 1), 1);
-const BusOperation saveAddress = panel("Save Address", QByteArray("\xD3", 1), 1);
+const BusOperation readAddress = panel(BusOperation::Reads, "Get Address", QByteArray("\xD2", 1), 1);
+const BusOperation saveAddress = panel(BusOperation::Writes, "Save Address", QByteArray("\xD3", 1), 1);
 // The setting items: 0 summer period, 1 monthly fee, 2 calculation method.
-const BusOperation readSummer = panel("Get Summer Period", QByteArray("\xDC\x00", 2), 2);
-const BusOperation saveSummer = panel("Save Summer Period", QByteArray("\xDD\x00", 2), 2);
-const BusOperation readFee = panel("Get Basic Monthly Service Fee", QByteArray("\xDC\x01", 2), 2);
-const BusOperation saveFee = panel("Save Monthly Fee", QByteArray("\xDD\x01", 2), 2);
-const BusOperation readMethod = panel("Get Calculation Method", QByteArray("\xDC\x02", 2), 2);
-const BusOperation saveMethod = panel("Save Calculation Method", QByteArray("\xDD\x02", 2), 2);
-const BusOperation readAlert = panel("Get Alert/Action Setting", QByteArray("\xE0", 1), 1);
+const BusOperation readSummer = panel(BusOperation::Reads, "Get Summer Period", QByteArray("\xDC\x00", 2), 2);
+const BusOperation saveSummer = panel(BusOperation::Writes, "Save Summer Period", QByteArray("\xDD\x00", 2), 2);
+const BusOperation readFee = panel(BusOperation::Reads, "Get Basic Monthly Service Fee", QByteArray("\xDC\x01", 2), 2);
+const BusOperation saveFee = panel(BusOperation::Writes, "Save Monthly Fee", QByteArray("\xDD\x01", 2), 2);
+const BusOperation readMethod = panel(BusOperation::Reads, "Get Calculation Method", QByteArray("\xDC\x02", 2), 2);
+const BusOperation saveMethod = panel(BusOperation::Writes, "Save Calculation Method", QByteArray("\xDD\x02", 2), 2);
+const BusOperation readAlert = panel(BusOperation::Reads, "Get Alert/Action Setting", QByteArray("\xE0", 1), 1);
 // Its reply repeats nothing: the status is its second byte.
-const BusOperation saveAlert = panel("Save Alert/Action Setting", QByteArray("\xE1", 1), 0, 1);
+const BusOperation saveAlert = panel(BusOperation::Writes, "Save Alert/Action Setting", QByteArray("\xE1", 1), 0, 1);
 // Prices under [season, kind] (0 tier, 1 time, 2 unit), repeated with the sub-command.
-const BusOperation readTierPrice = panel("Get Tier Price", QByteArray("\xD4", 1), 3);
-const BusOperation saveTierPrice = panel("Save Tier Price", QByteArray("\xD5", 1), 3);
-const BusOperation readTimePrice = panel("Get Time Price", QByteArray("\xD4", 1), 3);
-const BusOperation saveTimePrice = panel("Save Time Price", QByteArray("\xD5", 1), 3);
+const BusOperation readTierPrice = panel(BusOperation::Reads, "Get Tier Price", QByteArray("\xD4", 1), 3);
+const BusOperation saveTierPrice = panel(BusOperation::Writes, "Save Tier Price", QByteArray("\xD5", 1), 3);
+const BusOperation readTimePrice = panel(BusOperation::Reads, "Get Time Price", QByteArray("\xD4", 1), 3);
+const BusOperation saveTimePrice = panel(BusOperation::Writes, "Save Time Price", QByteArray("\xD5", 1), 3);
 inline BusOperation unitRead()
 {
-    BusOperation operation = panel("Get Price Unit", QByteArray("\xD4", 1), 3);
+    BusOperation operation = panel(BusOperation::Reads, "Get Price Unit", QByteArray("\xD4", 1), 3);
     operation.failedOverride = QStringLiteral("Failed Get Price Unit!");
     return operation;
 }
 const BusOperation readPriceUnit = unitRead();
-const BusOperation savePriceUnit = panel("Save Price Unit", QByteArray("\xD5", 1), 3);
+const BusOperation savePriceUnit = panel(BusOperation::Writes, "Save Price Unit", QByteArray("\xD5", 1), 3);
 // Tier power levels under [season].
-const BusOperation readTierLevels = panel("Get Tier Power Level", QByteArray("\xD8", 1), 2);
-const BusOperation saveTierLevels = panel("Save Tier Power Level", QByteArray("\xD9", 1), 2);
+const BusOperation readTierLevels = panel(BusOperation::Reads, "Get Tier Power Level", QByteArray("\xD8", 1), 2);
+const BusOperation saveTierLevels = panel(BusOperation::Writes, "Save Tier Power Level", QByteArray("\xD9", 1), 2);
 // The season is worked out from the device clock and the summer period.
-const BusOperation readClock{QStringLiteral("Get Season"), 0xDA00, {}, 0, 0};
-const BusOperation readTemperatureUnit{QStringLiteral("Get Temperature Unit"), 0xE0F8, {}, 0, -1};
+const BusOperation readClock{BusOperation::Reads, QStringLiteral("Get Season"), 0xDA00, {}, 0, 0};
+const BusOperation readTemperatureUnit{BusOperation::Reads, QStringLiteral("Get Temperature Unit"), 0xE0F8, {}, 0, -1};
 
 // The ten logics, by their index 0 to 9; the condition status under index + 100.
-const BusOperation readComment = panel("Get %1th Logic Comment", QByteArray("\xDE", 1), 2);
-const BusOperation readLogic = panel("Get %1th Logic Status", QByteArray("\xDA", 1), 2);
-const BusOperation readCondition = panel("Get Edit Condition", QByteArray("\xDA", 1), 2);
-const BusOperation readConditionStatus = panel("Get Condition Status", QByteArray("\xDA", 1), 2, -1);
+const BusOperation readComment = panel(BusOperation::Reads, "Get %1th Logic Comment", QByteArray("\xDE", 1), 2);
+const BusOperation readLogic = panel(BusOperation::Reads, "Get %1th Logic Status", QByteArray("\xDA", 1), 2);
+const BusOperation readCondition = panel(BusOperation::Reads, "Get Edit Condition", QByteArray("\xDA", 1), 2);
+const BusOperation readConditionStatus = panel(BusOperation::Reads, "Get Condition Status", QByteArray("\xDA", 1), 2, -1);
 // A save sends the whole record, which begins with 0xDB and the index.
-const BusOperation saveLogic = panel("Save Logic", {}, 2);
-const BusOperation saveLogicAt = panel("Save %1th Logic", {}, 2);
-const BusOperation saveComment = panel("Save Logic Comment", QByteArray("\xDF", 1), 2);
+const BusOperation saveLogic = panel(BusOperation::Writes, "Save Logic", {}, 2);
+const BusOperation saveLogicAt = panel(BusOperation::Writes, "Save %1th Logic", {}, 2);
+const BusOperation saveComment = panel(BusOperation::Writes, "Save Logic Comment", QByteArray("\xDF", 1), 2);
 
 } // namespace PanelMeterOps

@@ -14,13 +14,13 @@
 // with the power and record sub-commands, which the reply repeats (with the
 // channel after the record ones). The device date is the clock's read.
 namespace EnergyOps {
-inline const BusOperation readMode{QStringLiteral("Get Mode"), 0xA10D, {}, 0, -1};
-inline const BusOperation readPower{QStringLiteral("Get Power"), 0x2024, QByteArray(1, char(0x34)), 1, 0};
-inline const BusOperation savePower{QStringLiteral("Save Power"), 0x2024, QByteArray(1, char(0x35)), 1, 0};
-inline const BusOperation readDays{QStringLiteral("Get Energy Consumption"), 0x2024, QByteArray(1, char(0x30)), 2, 0};
-inline const BusOperation readMonths{QStringLiteral("Get Energy Consumption"), 0x2024, QByteArray(1, char(0x32)), 2, 0};
-inline const BusOperation deleteDays{QStringLiteral("Delete Record"), 0x2024, QByteArray(1, char(0x31)), 2, 0};
-inline const BusOperation deleteMonths{QStringLiteral("Delete Record"), 0x2024, QByteArray(1, char(0x33)), 2, 0};
+inline const BusOperation readMode{BusOperation::Reads, QStringLiteral("Get Mode"), 0xA10D, {}, 0, -1};
+inline const BusOperation readPower{BusOperation::Reads, QStringLiteral("Get Power"), 0x2024, QByteArray(1, char(0x34)), 1, 0};
+inline const BusOperation savePower{BusOperation::Writes, QStringLiteral("Save Power"), 0x2024, QByteArray(1, char(0x35)), 1, 0};
+inline const BusOperation readDays{BusOperation::Reads, QStringLiteral("Get Energy Consumption"), 0x2024, QByteArray(1, char(0x30)), 2, 0};
+inline const BusOperation readMonths{BusOperation::Reads, QStringLiteral("Get Energy Consumption"), 0x2024, QByteArray(1, char(0x32)), 2, 0};
+inline const BusOperation deleteDays{BusOperation::Writes, QStringLiteral("Delete Record"), 0x2024, QByteArray(1, char(0x31)), 2, 0};
+inline const BusOperation deleteMonths{BusOperation::Writes, QStringLiteral("Delete Record"), 0x2024, QByteArray(1, char(0x33)), 2, 0};
 
 // The records of a view: day records for "Monthly", month records for "Annualy".
 inline const BusOperation &readRecords(bool annual)

@@ -24,15 +24,15 @@ class QPieSeries;
 // The operations of an energy meter on the bus, once: 0x2010 with a
 // sub-command that the reply repeats before its status.
 namespace MeterOps {
-inline const BusOperation readBasic{QStringLiteral("Get Meter Basic Information"), 0x2010, QByteArray(1, char(0x01)),
+inline const BusOperation readBasic{BusOperation::Reads, QStringLiteral("Get Meter Basic Information"), 0x2010, QByteArray(1, char(0x01)),
                                     1, 0};
-inline const BusOperation readCountersA{QStringLiteral("Get Energy Consumption"), 0x2010, QByteArray(1, char(0x03)), 1,
+inline const BusOperation readCountersA{BusOperation::Reads, QStringLiteral("Get Energy Consumption"), 0x2010, QByteArray(1, char(0x03)), 1,
                                         0, 3, 2000, -1, {}, QStringLiteral("Failed Get Energy Consumption!")};
-inline const BusOperation readCountersB{QStringLiteral("Get Energy Consumption"), 0x2010, QByteArray(1, char(0x04)), 1,
+inline const BusOperation readCountersB{BusOperation::Reads, QStringLiteral("Get Energy Consumption"), 0x2010, QByteArray(1, char(0x04)), 1,
                                         0, 3, 2000, -1, {}, QStringLiteral("Failed Get Energy Consumption!")};
-inline const BusOperation readTariff{QStringLiteral("Get Tariff"), 0x2010, QByteArray(1, char(0xC9)), 1, 0,
+inline const BusOperation readTariff{BusOperation::Reads, QStringLiteral("Get Tariff"), 0x2010, QByteArray(1, char(0xC9)), 1, 0,
                                      3, 2000, -1, {}, QStringLiteral("Failed Get Tariff!")};
-inline const BusOperation writeTariff{QStringLiteral("Save Tariff"), 0x2010, QByteArray(1, char(0xC8)), 1, 0};
+inline const BusOperation writeTariff{BusOperation::Writes, QStringLiteral("Save Tariff"), 0x2010, QByteArray(1, char(0xC8)), 1, 0};
 } // namespace MeterOps
 
 namespace MeterRecords {

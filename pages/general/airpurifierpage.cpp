@@ -27,7 +27,7 @@
 namespace {
 
 // Enter the boot loader and fetch the firmware; the reply's content is not read.
-const BusOperation enterBootLoaderOperation{QStringLiteral("Enter Boot Loader"), 0xA154};
+const BusOperation enterBootLoaderOperation{BusOperation::Writes, QStringLiteral("Enter Boot Loader"), 0xA154};
 // The length byte is 17 plus the URL.
 constexpr int maxUrlBytes = 255 - 17;
 

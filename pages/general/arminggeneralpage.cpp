@@ -269,7 +269,7 @@ namespace {
 
 constexpr int smsSecurityType = 32935;
 // The text fills the reply after the selectors and the status byte.
-const BusOperation readInformation{QStringLiteral("Get Information"), 0x2024, QByteArray("\x68\x06", 2), 2, 0};
+const BusOperation readInformation{BusOperation::Reads, QStringLiteral("Get Information"), 0x2024, QByteArray("\x68\x06", 2), 2, 0};
 
 } // namespace
 

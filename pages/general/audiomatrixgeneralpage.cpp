@@ -20,11 +20,11 @@ constexpr int zoneServer = 2;
 
 // 0x2024 with a sub-command; the reply echoes it, then gives the status.
 namespace Ops {
-const BusOperation readZones{QStringLiteral("Get Zone Setting"), 0x2024, QByteArray(1, char(0x84)), 1, 0};
-const BusOperation writeZones{QStringLiteral("Save Zone Setting"), 0x2024, QByteArray(1, char(0x85)), 1, 0, 3, 2000,
+const BusOperation readZones{BusOperation::Reads, QStringLiteral("Get Zone Setting"), 0x2024, QByteArray(1, char(0x84)), 1, 0};
+const BusOperation writeZones{BusOperation::Writes, QStringLiteral("Save Zone Setting"), 0x2024, QByteArray(1, char(0x85)), 1, 0, 3, 2000,
                               -1, QStringLiteral("Save Zone Setting(Time Out)!")};
-const BusOperation readVolume{QStringLiteral("Get Volume Setting"), 0x2024, QByteArray(1, char(0xA0)), 1, 0};
-const BusOperation writeVolume{QStringLiteral("Save Volume Setting"), 0x2024, QByteArray(1, char(0xA1)), 1, 0, 3,
+const BusOperation readVolume{BusOperation::Reads, QStringLiteral("Get Volume Setting"), 0x2024, QByteArray(1, char(0xA0)), 1, 0};
+const BusOperation writeVolume{BusOperation::Writes, QStringLiteral("Save Volume Setting"), 0x2024, QByteArray(1, char(0xA1)), 1, 0, 3,
                                2000, -1, QStringLiteral("Save Volume Setting(Time Out)!")};
 } // namespace Ops
 

@@ -11,7 +11,7 @@
 namespace {
 
 // 0x2024 with 0x68 0x02: the reply echoes both, then gives the status.
-const BusOperation readList{QStringLiteral("Get Whitelist Address Information"), 0x2024, QByteArray("\x68\x02", 2), 2,
+const BusOperation readList{BusOperation::Reads, QStringLiteral("Get Whitelist Address Information"), 0x2024, QByteArray("\x68\x02", 2), 2,
                             0};
 
 // The list after the status: 16 entries of enable flag, subnet and device,

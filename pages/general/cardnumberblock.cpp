@@ -21,13 +21,13 @@ namespace {
 // 0x2024 with 0x68 and a selector; gets echo both selector bytes, saves also
 // the count, then give the status.
 namespace Ops {
-const BusOperation readCurrent{QStringLiteral("Get Current Card NO"), 0x2024, QByteArray("\x68\x10", 2), 2, -1};
-const BusOperation readCards{QStringLiteral("Get Valid Card NO"), 0x2024, QByteArray("\x68\x12", 2), 2, -1};
-const BusOperation readRanges{QStringLiteral("Get Valid Card NO Range"), 0x2024, QByteArray("\x68\x14", 2), 2, -1,
+const BusOperation readCurrent{BusOperation::Reads, QStringLiteral("Get Current Card NO"), 0x2024, QByteArray("\x68\x10", 2), 2, -1};
+const BusOperation readCards{BusOperation::Reads, QStringLiteral("Get Valid Card NO"), 0x2024, QByteArray("\x68\x12", 2), 2, -1};
+const BusOperation readRanges{BusOperation::Reads, QStringLiteral("Get Valid Card NO Range"), 0x2024, QByteArray("\x68\x14", 2), 2, -1,
                               3, 2000, -1, QStringLiteral("Get Valid Card NO Range(Time Out)!")};
-const BusOperation writeCards{QStringLiteral("Save Valid Card NO."), 0x2024, QByteArray("\x68\x13", 2), 3, 0,
+const BusOperation writeCards{BusOperation::Writes, QStringLiteral("Save Valid Card NO."), 0x2024, QByteArray("\x68\x13", 2), 3, 0,
                               3, 2000, -1, QStringLiteral("Save Valid Card NO.(Time Out)!")};
-const BusOperation writeRanges{QStringLiteral("Save Valid Card NO.Range"), 0x2024, QByteArray("\x68\x15", 2), 3, 0,
+const BusOperation writeRanges{BusOperation::Writes, QStringLiteral("Save Valid Card NO.Range"), 0x2024, QByteArray("\x68\x15", 2), 3, 0,
                                3, 2000, -1, QStringLiteral("Save Valid Card NO.Range(Time Out)!")};
 } // namespace Ops
 

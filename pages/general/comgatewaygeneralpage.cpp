@@ -6,12 +6,12 @@ namespace {
 
 // Reads lead with the status byte; the mode save's reply has it second.
 namespace Ops {
-const BusOperation readMode{QStringLiteral("Get Mode"), 0xE42C, {}, 0, 0};
-const BusOperation writeMode{QStringLiteral("Save Mode"), 0xE42E, {}, 0, 1};
-const BusOperation readRs232{QStringLiteral("Get RS232 Parameter"), 0xE41C, {}, 0, 0};
-const BusOperation writeRs232{QStringLiteral("Save RS232 Parameter"), 0xE41E, {}, 0, 0};
-const BusOperation readRs485{QStringLiteral("Get RS485 Parameter"), 0xDA5D, {}, 0, 0};
-const BusOperation writeRs485{QStringLiteral("Save RS485 Parameter"), 0xDA5F, {}, 0, 0};
+const BusOperation readMode{BusOperation::Reads, QStringLiteral("Get Mode"), 0xE42C, {}, 0, 0};
+const BusOperation writeMode{BusOperation::Writes, QStringLiteral("Save Mode"), 0xE42E, {}, 0, 1};
+const BusOperation readRs232{BusOperation::Reads, QStringLiteral("Get RS232 Parameter"), 0xE41C, {}, 0, 0};
+const BusOperation writeRs232{BusOperation::Writes, QStringLiteral("Save RS232 Parameter"), 0xE41E, {}, 0, 0};
+const BusOperation readRs485{BusOperation::Reads, QStringLiteral("Get RS485 Parameter"), 0xDA5D, {}, 0, 0};
+const BusOperation writeRs485{BusOperation::Writes, QStringLiteral("Save RS485 Parameter"), 0xDA5F, {}, 0, 0};
 } // namespace Ops
 
 // The mode record: the mode's wire value.

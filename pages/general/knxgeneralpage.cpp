@@ -22,10 +22,10 @@ constexpr int feedbackOffset = 10;
 // records name their AC number after the sub-command, and a reply echoes
 // both: one for another AC is not this request's answer.
 namespace Ops {
-const BusOperation readRanges{QStringLiteral("Get Address Range Setting"), 0x2024, QByteArray(1, 0x3E), 1, -1};
-const BusOperation writeRanges{QStringLiteral("Save Address Range Setting"), 0x2024, QByteArray(1, 0x3F), 1, 0};
-const BusOperation readAc{QStringLiteral("Get AC Setting"), 0x2024, QByteArray(1, 0x44), 2, -1};
-const BusOperation writeAc{QStringLiteral("Save AC Setting"), 0x2024, QByteArray(1, 0x45), 2, 0, 3, 2000, -1,
+const BusOperation readRanges{BusOperation::Reads, QStringLiteral("Get Address Range Setting"), 0x2024, QByteArray(1, 0x3E), 1, -1};
+const BusOperation writeRanges{BusOperation::Writes, QStringLiteral("Save Address Range Setting"), 0x2024, QByteArray(1, 0x3F), 1, 0};
+const BusOperation readAc{BusOperation::Reads, QStringLiteral("Get AC Setting"), 0x2024, QByteArray(1, 0x44), 2, -1};
+const BusOperation writeAc{BusOperation::Writes, QStringLiteral("Save AC Setting"), 0x2024, QByteArray(1, 0x45), 2, 0, 3, 2000, -1,
                            QStringLiteral("Save AC Setting(Time Out)!")};
 } // namespace Ops
 

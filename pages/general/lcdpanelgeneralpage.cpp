@@ -20,13 +20,13 @@ constexpr int lowLimitCap = 50;
 // Reads lead with the status byte; the theme read's record follows the theme
 // it belongs to (the request's key).
 namespace Ops {
-const BusOperation readBack{QStringLiteral("Get Back Color Setting"), 0xA138, {}, 0, 0};
-const BusOperation writeBack{QStringLiteral("Save Back Color Setting"), 0xA136, {}, 0, 0};
-const BusOperation readLuminance{QStringLiteral("Get LED Luminance Setting"), 0xE010, {}, 0, 0, 3, 2000, -1, {},
+const BusOperation readBack{BusOperation::Reads, QStringLiteral("Get Back Color Setting"), 0xA138, {}, 0, 0};
+const BusOperation writeBack{BusOperation::Writes, QStringLiteral("Save Back Color Setting"), 0xA136, {}, 0, 0};
+const BusOperation readLuminance{BusOperation::Reads, QStringLiteral("Get LED Luminance Setting"), 0xE010, {}, 0, 0, 3, 2000, -1, {},
                                  QStringLiteral("Failed To LED Luminance Setting (Time Out)!")};
-const BusOperation writeLuminance{QStringLiteral("Save LED Luminance Setting"), 0xE012, {}, 0, 0};
-const BusOperation readIr{QStringLiteral("Get IR Emitter Type"), 0x2024, QByteArray(1, char(0x9E)), 1, -1};
-const BusOperation writeIr{QStringLiteral("Save IR Emitter Type"), 0x2024, QByteArray(1, char(0x9F)), 1, 0};
+const BusOperation writeLuminance{BusOperation::Writes, QStringLiteral("Save LED Luminance Setting"), 0xE012, {}, 0, 0};
+const BusOperation readIr{BusOperation::Reads, QStringLiteral("Get IR Emitter Type"), 0x2024, QByteArray(1, char(0x9E)), 1, -1};
+const BusOperation writeIr{BusOperation::Writes, QStringLiteral("Save IR Emitter Type"), 0x2024, QByteArray(1, char(0x9F)), 1, 0};
 } // namespace Ops
 
 Gate onlyFrom(float version)

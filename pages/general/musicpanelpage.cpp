@@ -15,8 +15,8 @@ namespace {
 
 constexpr int musicPanel = 6020;
 
-inline const BusOperation readMusicZone{QStringLiteral("Get Music Zone Address"), 0x1934};
-inline const BusOperation writeMusicZone{QStringLiteral("Save Music Zone Address"), 0x1936, {}, 0, 0};
+inline const BusOperation readMusicZone{BusOperation::Reads, QStringLiteral("Get Music Zone Address"), 0x1934};
+inline const BusOperation writeMusicZone{BusOperation::Writes, QStringLiteral("Save Music Zone Address"), 0x1936, {}, 0, 0};
 
 enum Index { PlayerSubnet, PlayerDevice, Kind, ZoneNo };
 

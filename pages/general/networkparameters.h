@@ -7,8 +7,8 @@
 // bytes), and on the DMX controller a DMX value and the DMX port (19 bytes).
 namespace NetworkParameters {
 
-inline const BusOperation read{QStringLiteral("Get Network Parameters"), 0xF037, {}, 0, -1};
-inline const BusOperation write{QStringLiteral("Save Network Parameters"), 0xF039, {}, 0, 0};
+inline const BusOperation read{BusOperation::Reads, QStringLiteral("Get Network Parameters"), 0xF037, {}, 0, -1};
+inline const BusOperation write{BusOperation::Writes, QStringLiteral("Save Network Parameters"), 0xF039, {}, 0, 0};
 
 // The declaration; the page adds it (addBlock) and then calls finish on
 // what it added.

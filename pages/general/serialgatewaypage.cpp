@@ -18,22 +18,22 @@
 // The serial gateways' operations. Replies echo the sub-command; only the
 // console's carry a status byte.
 namespace SerialOperations {
-const BusOperation readRS232{QStringLiteral("Get RS232 Parameter"), 0x201C, QByteArray(1, 0x00), 1, -1};
-const BusOperation writeRS232{QStringLiteral("Save RS232 Parameter"), 0x201C, QByteArray(1, 0x01), 1, -1};
-const BusOperation readRS485{QStringLiteral("Get RS485 Parameter"), 0x201C, QByteArray(1, 0x02), 1, -1};
-const BusOperation writeRS485{QStringLiteral("Save RS485 Parameter"), 0x201C, QByteArray(1, 0x03), 1, -1};
-const BusOperation readNetworkId{QStringLiteral("Get Network ID"), 0x201A, QByteArray(1, 0x64), 1, -1};
-const BusOperation writeNetworkId{QStringLiteral("Save Network ID"), 0x201A, QByteArray(1, 0x65), 1, -1};
-const BusOperation readConsole{QStringLiteral("Get Console Setting"), 0x2024, QByteArray(1, char(0x81)), 1, 0};
-const BusOperation writeConsole{QStringLiteral("Save Console Setting"), 0x2024, QByteArray(1, char(0x82)), 1, 0};
-const BusOperation writePassword{QStringLiteral("Save Password"), 0x2024, QByteArray(1, char(0x83)), 1, 0};
-const BusOperation readParadox{QStringLiteral("Get Paradox Univer Swtich Command Setting"), 0x2024,
+const BusOperation readRS232{BusOperation::Reads, QStringLiteral("Get RS232 Parameter"), 0x201C, QByteArray(1, 0x00), 1, -1};
+const BusOperation writeRS232{BusOperation::Writes, QStringLiteral("Save RS232 Parameter"), 0x201C, QByteArray(1, 0x01), 1, -1};
+const BusOperation readRS485{BusOperation::Reads, QStringLiteral("Get RS485 Parameter"), 0x201C, QByteArray(1, 0x02), 1, -1};
+const BusOperation writeRS485{BusOperation::Writes, QStringLiteral("Save RS485 Parameter"), 0x201C, QByteArray(1, 0x03), 1, -1};
+const BusOperation readNetworkId{BusOperation::Reads, QStringLiteral("Get Network ID"), 0x201A, QByteArray(1, 0x64), 1, -1};
+const BusOperation writeNetworkId{BusOperation::Writes, QStringLiteral("Save Network ID"), 0x201A, QByteArray(1, 0x65), 1, -1};
+const BusOperation readConsole{BusOperation::Reads, QStringLiteral("Get Console Setting"), 0x2024, QByteArray(1, char(0x81)), 1, 0};
+const BusOperation writeConsole{BusOperation::Writes, QStringLiteral("Save Console Setting"), 0x2024, QByteArray(1, char(0x82)), 1, 0};
+const BusOperation writePassword{BusOperation::Writes, QStringLiteral("Save Password"), 0x2024, QByteArray(1, char(0x83)), 1, 0};
+const BusOperation readParadox{BusOperation::Reads, QStringLiteral("Get Paradox Univer Swtich Command Setting"), 0x2024,
                                QByteArray(1, char(0xC8)), 1, 0};
-const BusOperation writeParadox{QStringLiteral("Save Paradox Univer Swtich Command Setting"), 0x2024,
+const BusOperation writeParadox{BusOperation::Writes, QStringLiteral("Save Paradox Univer Swtich Command Setting"), 0x2024,
                                 QByteArray(1, char(0xC9)), 1, 0, 3, 2000, -1, {},
                                 QStringLiteral("Failed To Paradox Univer Swtich Command Setting!")};
 // One try; a reply addressed to another tool is still taken.
-const BusOperation testLink{QStringLiteral("Get Link State"), 0x2024, QByteArray(1, char(0xC6)), 1, -1, 1, 2000, -3};
+const BusOperation testLink{BusOperation::Reads, QStringLiteral("Get Link State"), 0x2024, QByteArray(1, char(0xC6)), 1, -1, 1, 2000, -3};
 } // namespace SerialOperations
 
 namespace {

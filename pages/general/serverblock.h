@@ -22,35 +22,35 @@ class ThreadRadioButton;
 // dimmer, thermostats and the panels with a network port): 0x2024 with a
 // sub-command the reply repeats. The domain and DNS reads carry no status.
 namespace ServerOps {
-inline const BusOperation readCurrentAddress{QStringLiteral("Get Current Ip Address"), 0x2024, QByteArray(1, 0x04), 1,
+inline const BusOperation readCurrentAddress{BusOperation::Reads, QStringLiteral("Get Current Ip Address"), 0x2024, QByteArray(1, 0x04), 1,
                                              0};
 // The enable form names the server record after its address.
-inline const BusOperation readServerAddress{QStringLiteral("Get Server Ip Address"), 0x2024, QByteArray(1, 0x08), 1, 0};
-inline const BusOperation writeServerAddress{QStringLiteral("Save IP Address"), 0x2024, QByteArray(1, 0x09), 1, 0};
-inline const BusOperation readServerInformation{QStringLiteral("Get Server Information"), 0x2024, QByteArray(1, 0x08),
+inline const BusOperation readServerAddress{BusOperation::Reads, QStringLiteral("Get Server Ip Address"), 0x2024, QByteArray(1, 0x08), 1, 0};
+inline const BusOperation writeServerAddress{BusOperation::Writes, QStringLiteral("Save IP Address"), 0x2024, QByteArray(1, 0x09), 1, 0};
+inline const BusOperation readServerInformation{BusOperation::Reads, QStringLiteral("Get Server Information"), 0x2024, QByteArray(1, 0x08),
                                                 1, 0};
-inline const BusOperation writeServerInformation{QStringLiteral("Save Server Information"), 0x2024,
+inline const BusOperation writeServerInformation{BusOperation::Writes, QStringLiteral("Save Server Information"), 0x2024,
                                                  QByteArray(1, 0x09), 1, 0};
-inline const BusOperation readDomain{QStringLiteral("Get Domain Name"), 0x2024, QByteArray::fromHex("bc01"), 2, -1};
-inline const BusOperation writeDomain{QStringLiteral("Save Domain Name"), 0x2024, QByteArray::fromHex("bd01"), 2, 0};
+inline const BusOperation readDomain{BusOperation::Reads, QStringLiteral("Get Domain Name"), 0x2024, QByteArray::fromHex("bc01"), 2, -1};
+inline const BusOperation writeDomain{BusOperation::Writes, QStringLiteral("Save Domain Name"), 0x2024, QByteArray::fromHex("bd01"), 2, 0};
 // The Zigbee Wi-Fi gateways take their time over a new domain, and their
 // reply may be addressed to another tool.
-inline const BusOperation writeDomainSlowly{QStringLiteral("Save Domain Name"), 0x2024, QByteArray::fromHex("bd01"), 2,
+inline const BusOperation writeDomainSlowly{BusOperation::Writes, QStringLiteral("Save Domain Name"), 0x2024, QByteArray::fromHex("bd01"), 2,
                                             0, 3, 8000, -3};
-inline const BusOperation readDns{QStringLiteral("Get DNS Server"), 0x2024, QByteArray::fromHex("bc00"), 2, -1};
-inline const BusOperation writeDns{QStringLiteral("Save DNS Server"), 0x2024, QByteArray::fromHex("bd00"), 2, 0};
+inline const BusOperation readDns{BusOperation::Reads, QStringLiteral("Get DNS Server"), 0x2024, QByteArray::fromHex("bc00"), 2, -1};
+inline const BusOperation writeDns{BusOperation::Writes, QStringLiteral("Save DNS Server"), 0x2024, QByteArray::fromHex("bd00"), 2, 0};
 // The gateways' enable form: enable flag, address with port, password,
 // over 0x201C; the replies carry no status byte, the records a CRC.
-inline const BusOperation readServerEnable{QStringLiteral("Get Server Enable"), 0x201C, QByteArray(1, 0x0E), 1, -1};
-inline const BusOperation readServerAddressRecord{QStringLiteral("Get Server IP Address"), 0x201C, QByteArray(1, 0x04),
+inline const BusOperation readServerEnable{BusOperation::Reads, QStringLiteral("Get Server Enable"), 0x201C, QByteArray(1, 0x0E), 1, -1};
+inline const BusOperation readServerAddressRecord{BusOperation::Reads, QStringLiteral("Get Server IP Address"), 0x201C, QByteArray(1, 0x04),
                                                   1, -1};
-inline const BusOperation readServerPassword{QStringLiteral("Get Server Password"), 0x201C, QByteArray(1, 0x06), 1,
+inline const BusOperation readServerPassword{BusOperation::Reads, QStringLiteral("Get Server Password"), 0x201C, QByteArray(1, 0x06), 1,
                                              -1};
-inline const BusOperation writeServerAddressRecord{QStringLiteral("Save Server IP Address"), 0x201C,
+inline const BusOperation writeServerAddressRecord{BusOperation::Writes, QStringLiteral("Save Server IP Address"), 0x201C,
                                                    QByteArray(1, 0x05), 1, -1};
-inline const BusOperation writeServerPassword{QStringLiteral("Save Server Password"), 0x201C, QByteArray(1, 0x07), 1,
+inline const BusOperation writeServerPassword{BusOperation::Writes, QStringLiteral("Save Server Password"), 0x201C, QByteArray(1, 0x07), 1,
                                               -1};
-inline const BusOperation writeServerEnable{QStringLiteral("Save Server Enable"), 0x201C, QByteArray(1, 0x0F), 1, -1};
+inline const BusOperation writeServerEnable{BusOperation::Writes, QStringLiteral("Save Server Enable"), 0x201C, QByteArray(1, 0x0F), 1, -1};
 } // namespace ServerOps
 
 // The records behind the block, as the replies carry them after the echo

@@ -7,9 +7,9 @@ class QGroupBox;
 
 // The wall switches', thermostats' and OLED thermostats' own operations.
 namespace SwitchOps {
-inline const BusOperation readScreenDirection{QStringLiteral("Get Screen Direction Setting"), 0x2024,
+inline const BusOperation readScreenDirection{BusOperation::Reads, QStringLiteral("Get Screen Direction Setting"), 0x2024,
                                               QByteArray(1, char(0x96)), 1, 0};
-inline const BusOperation writeScreenDirection{QStringLiteral("Save Screen Direction Setting"), 0x2024,
+inline const BusOperation writeScreenDirection{BusOperation::Writes, QStringLiteral("Save Screen Direction Setting"), 0x2024,
                                                QByteArray(1, char(0x97)), 1, 0};
 } // namespace SwitchOps
 

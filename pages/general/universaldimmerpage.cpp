@@ -22,12 +22,12 @@ constexpr int universalDimmer = 32850;
 constexpr int lightChannel = 1;
 
 // The replies echo the sub-command, then the status.
-const BusOperation readPercentAndSpeed{QStringLiteral("Get Dimming Percent And Speed"), 0x2024, QByteArray(1, 0x06),
+const BusOperation readPercentAndSpeed{BusOperation::Reads, QStringLiteral("Get Dimming Percent And Speed"), 0x2024, QByteArray(1, 0x06),
                                        1, 0};
-const BusOperation writePercentAndSpeed{QStringLiteral("Save Dimming Percent And Speed"), 0x2024,
+const BusOperation writePercentAndSpeed{BusOperation::Writes, QStringLiteral("Save Dimming Percent And Speed"), 0x2024,
                                         QByteArray(1, 0x07), 1, 0};
-const BusOperation readModes{QStringLiteral("Get Dimming Mode"), 0x2024, QByteArray(1, 0x0A), 1, 0};
-const BusOperation writeModes{QStringLiteral("Save Dimming Mode"), 0x2024, QByteArray(1, 0x0B), 1, 0};
+const BusOperation readModes{BusOperation::Reads, QStringLiteral("Get Dimming Mode"), 0x2024, QByteArray(1, 0x0A), 1, 0};
+const BusOperation writeModes{BusOperation::Writes, QStringLiteral("Save Dimming Mode"), 0x2024, QByteArray(1, 0x0B), 1, 0};
 
 } // namespace
 

@@ -28,13 +28,13 @@ namespace {
 const DeviceStatusVariant template0{"DeviceStatusTemplate0", false, true};
 const DeviceStatusVariant template1{"DeviceStatusTemplate1", true, false};
 
-const BusOperation passwordByCrc{QStringLiteral("Get Password"), 0x201C, QByteArray(1, 0x06), 1, -1};
-const BusOperation passwordByStatus{QStringLiteral("Get Password"), 0x2024, QByteArray(1, 0x06), 1, 0};
-const BusOperation readLimitsOperation{QStringLiteral("Get Gateway Record Device Info Subnet ID Limit"), 0x2024,
+const BusOperation passwordByCrc{BusOperation::Reads, QStringLiteral("Get Password"), 0x201C, QByteArray(1, 0x06), 1, -1};
+const BusOperation passwordByStatus{BusOperation::Reads, QStringLiteral("Get Password"), 0x2024, QByteArray(1, 0x06), 1, 0};
+const BusOperation readLimitsOperation{BusOperation::Reads, QStringLiteral("Get Gateway Record Device Info Subnet ID Limit"), 0x2024,
                                        QByteArray(1, char(0x98)), 1, 0};
-const BusOperation saveLimitsOperation{QStringLiteral("Save Gateway Record Device Info Subnet ID Limit"), 0x2024,
+const BusOperation saveLimitsOperation{BusOperation::Writes, QStringLiteral("Save Gateway Record Device Info Subnet ID Limit"), 0x2024,
                                        QByteArray(1, char(0x99)), 1, 0};
-const BusOperation deleteAllOperation{QStringLiteral("Delete All Device Record Info"), 0x2024,
+const BusOperation deleteAllOperation{BusOperation::Writes, QStringLiteral("Delete All Device Record Info"), 0x2024,
                                       QByteArray(1, char(0x95)), 1, 0};
 
 struct SectionLayout

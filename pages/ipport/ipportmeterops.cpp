@@ -8,21 +8,22 @@ namespace {
 
 struct Named
 {
+    BusOperation::Access access;
     int sub;
     const char *name;
     const char *failed;
 };
 
 const Named names[] = {
-    {IpPortMeter::BasicInformation, "Get Meter Basic Information", nullptr},
-    {IpPortMeter::TotalsA, "Get Energy Consumption", "Failed Get Energy Consumption!"},
-    {IpPortMeter::TotalsB, "Get Energy Consumption", "Failed Get Energy Consumption!"},
-    {IpPortMeter::WriteSystemType, "Save System Type And Blackit Time", nullptr},
-    {IpPortMeter::ReadSystemType, "Get System Type And Blackit Time", nullptr},
-    {IpPortMeter::WriteClock, "Save Device Time", nullptr},
-    {IpPortMeter::ReadClock, "Get Device Time", nullptr},
-    {IpPortMeter::WriteTariff, "Save Tariff", nullptr},
-    {IpPortMeter::ReadTariff, "Get Tariff", "Failed Get Tariff!"},
+    {BusOperation::Reads, IpPortMeter::BasicInformation, "Get Meter Basic Information", nullptr},
+    {BusOperation::Reads, IpPortMeter::TotalsA, "Get Energy Consumption", "Failed Get Energy Consumption!"},
+    {BusOperation::Reads, IpPortMeter::TotalsB, "Get Energy Consumption", "Failed Get Energy Consumption!"},
+    {BusOperation::Writes, IpPortMeter::WriteSystemType, "Save System Type And Blackit Time", nullptr},
+    {BusOperation::Reads, IpPortMeter::ReadSystemType, "Get System Type And Blackit Time", nullptr},
+    {BusOperation::Writes, IpPortMeter::WriteClock, "Save Device Time", nullptr},
+    {BusOperation::Reads, IpPortMeter::ReadClock, "Get Device Time", nullptr},
+    {BusOperation::Writes, IpPortMeter::WriteTariff, "Save Tariff", nullptr},
+    {BusOperation::Reads, IpPortMeter::ReadTariff, "Get Tariff", "Failed Get Tariff!"},
 };
 
 } // namespace
@@ -49,7 +50,7 @@ BusOperation IpPortMeter::operation(int sub)
 {
     for (const Named &named : names) {
         if (named.sub == sub) {
-            BusOperation op{QString::fromLatin1(named.name), 0x2010, {}, 2, 0, 4, 1000, -3};
+            BusOperation op{named.access, QString::fromLatin1(named.name), 0x2010, {}, 2, 0, 4, 1000, -3};
             if (named.failed)
                 op.failedOverride = QString::fromLatin1(named.failed);
             return op;

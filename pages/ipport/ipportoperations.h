@@ -29,17 +29,17 @@ constexpr TableCodes busToRs485{0xDA61};
 // A read of the table, named "Get %1th <what>" for its messages.
 inline BusOperation tableRead(quint16 code, const QString &what)
 {
-    return BusOperation{QStringLiteral("Get %1th ") + what, code, {}, 0, 0};
+    return BusOperation{BusOperation::Reads, QStringLiteral("Get %1th ") + what, code, {}, 0, 0};
 }
 
 // The C-Bus group commands: 0x2024 with a sub-command; a read page echoes
 // [0xBE, page], a write [0xBF, 3 bytes] and then says whether it took it.
-inline const BusOperation readCBusPage{QStringLiteral("Get Command"), 0x2024, QByteArray(1, char(0xBE)), 2};
-inline const BusOperation saveCBusCommand{QStringLiteral("Save Command"), 0x2024,
+inline const BusOperation readCBusPage{BusOperation::Reads, QStringLiteral("Get Command"), 0x2024, QByteArray(1, char(0xBE)), 2};
+inline const BusOperation saveCBusCommand{BusOperation::Writes, QStringLiteral("Save Command"), 0x2024,
                                           QByteArray::fromHex("bf000101"), 4, 0};
-inline const BusOperation deleteCBusCommand{QStringLiteral("Save %1th Command"), 0x2024,
+inline const BusOperation deleteCBusCommand{BusOperation::Writes, QStringLiteral("Save %1th Command"), 0x2024,
                                             QByteArray::fromHex("bf000101"), 4, 0};
-inline const BusOperation deleteAllCBusCommands{QStringLiteral("Save Command"), 0x2024,
+inline const BusOperation deleteAllCBusCommands{BusOperation::Writes, QStringLiteral("Save Command"), 0x2024,
                                                 QByteArray::fromHex("bfffffff"), 4, 0};
 constexpr int cbusRecordWidth = 8;
 constexpr int cbusMaxCommands = 255;

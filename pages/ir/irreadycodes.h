@@ -29,24 +29,24 @@ int kindIndex(const QString &type);
 // The kind code of a Type text, 0 for none of the six.
 int kindCode(const QString &type);
 
-inline const BusOperation readStatus{QStringLiteral("Get IR Code Status"), 0xD906, QByteArray(1, 0x07), 0, 0, 3,
+inline const BusOperation readStatus{BusOperation::Reads, QStringLiteral("Get IR Code Status"), 0xD906, QByteArray(1, 0x07), 0, 0, 3,
                                      2000, -1, QStringLiteral("Get IR Code Status(Time Out)!")};
 // [kind]; the comment at commentField.
-inline const BusOperation readComment{QStringLiteral("Get IR Code Comment"), 0xD906, QByteArray(1, 0x05), 0, 0, 3,
+inline const BusOperation readComment{BusOperation::Reads, QStringLiteral("Get IR Code Comment"), 0xD906, QByteArray(1, 0x05), 0, 0, 3,
                                       2000, -1, QStringLiteral("Get IR Code Comment(Time Out)!")};
 // [kind, 0x00, 0x14 (the length), 0x01, 0x01, the 20 comment bytes].
-inline const BusOperation writeComment{QStringLiteral("Save IR Code Comment"), 0xD906, QByteArray(1, 0x06), 0, 0};
-inline const BusOperation deleteCode{QStringLiteral("Delete IR Code"), 0xD906, QByteArray(1, 0x04), 0, 0};
+inline const BusOperation writeComment{BusOperation::Writes, QStringLiteral("Save IR Code Comment"), 0xD906, QByteArray(1, 0x06), 0, 0};
+inline const BusOperation deleteCode{BusOperation::Writes, QStringLiteral("Delete IR Code"), 0xD906, QByteArray(1, 0x04), 0, 0};
 // Packets of a code set: [0xCB, 0x00, ...] plays it, [0x03, kind, ...] stores it.
-inline const BusOperation testPacket{QStringLiteral("Send IR Code"), 0xD906, {}, 0, 0};
-inline const BusOperation savePacket{QStringLiteral("Save IR Code"), 0xD906, {}, 0, 0};
+inline const BusOperation testPacket{BusOperation::Writes, QStringLiteral("Send IR Code"), 0xD906, {}, 0, 0};
+inline const BusOperation savePacket{BusOperation::Writes, QStringLiteral("Save IR Code"), 0xD906, {}, 0, 0};
 constexpr char testLead = char(0xCB);
 constexpr char saveLead = 0x03;
 
 // The AC target of the emitters that have one: [0x36] reads it (the reply
 // repeats 0x36, then the target), [0x37, target] writes it (0x37, status).
-inline const BusOperation readACTarget{QStringLiteral("Get AC Target"), 0x2024, QByteArray(1, 0x36), 1};
-inline const BusOperation writeACTarget{QStringLiteral("Save AC Target"), 0x2024, QByteArray(1, 0x37), 1, 0};
+inline const BusOperation readACTarget{BusOperation::Reads, QStringLiteral("Get AC Target"), 0x2024, QByteArray(1, 0x36), 1};
+inline const BusOperation writeACTarget{BusOperation::Writes, QStringLiteral("Save AC Target"), 0x2024, QByteArray(1, 0x37), 1, 0};
 
 // In the status reply after its status byte: the flag of kind code k.
 inline Field enabledFlag(int kindCode)

@@ -7,34 +7,34 @@
 namespace KeyOperations {
 
 // [0xA2]; status, then the key configuration code.
-inline const BusOperation readKeyNumber{QStringLiteral("Get Key Number"), 0x2024, QByteArray(1, char(0xA2)), 1, 0};
+inline const BusOperation readKeyNumber{BusOperation::Reads, QStringLiteral("Get Key Number"), 0x2024, QByteArray(1, char(0xA2)), 1, 0};
 // One mode byte per key, key 1 first; written back whole.
-inline const BusOperation readKeyModes{QStringLiteral("Get Key Mode"), 0xE008};
-inline const BusOperation saveKeyModes{QStringLiteral("Save Mode"), 0xE00A, {}, 0, 0};
+inline const BusOperation readKeyModes{BusOperation::Reads, QStringLiteral("Get Key Mode"), 0xE008};
+inline const BusOperation saveKeyModes{BusOperation::Writes, QStringLiteral("Save Mode"), 0xE00A, {}, 0, 0};
 // [key]; the key, then 20 bytes of comment. The key is echoed: a late reply
 // for another key would show its comment on this one.
-inline const BusOperation readKeyComment{QStringLiteral("Get %1th Key Comment"), 0xE004, {}, 1};
+inline const BusOperation readKeyComment{BusOperation::Reads, QStringLiteral("Get %1th Key Comment"), 0xE004, {}, 1};
 // [key, command number]; echoes both, then type, subnet, device, Prm1..Prm4.
-inline const BusOperation readKeyCommand{QStringLiteral("Get %1th Command"), 0xE000, {}, 2};
+inline const BusOperation readKeyCommand{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xE000, {}, 2};
 constexpr quint16 writeKeyCommandCode = 0xE002;
 constexpr int keyCommandRecordLength = 10;
 // [page]; the page, then the picture numbers, two bytes each, high byte first.
-inline const BusOperation readKeyPictures{QStringLiteral("Get Key Picture"), 0xA146, {}, 1};
+inline const BusOperation readKeyPictures{BusOperation::Reads, QStringLiteral("Get Key Picture"), 0xA146, {}, 1};
 
 // The IR receiver's commands: [key, command number], both echoed, then the
 // rest of the 9-byte record (type, subnet, device, Prm1..Prm4).
-inline const BusOperation readReceiverCommand{QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2};
+inline const BusOperation readReceiverCommand{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2};
 constexpr quint16 writeReceiverCommandCode = 0xDC2D;
 constexpr int receiverCommandRecordLength = 9;
 
 // The sensor receiver, keys and commands by index from 0. Comment [index]:
 // the index, then 20 bytes; mode [index]: the index, then the mode (the
 // index echoed, as above).
-inline const BusOperation readSensorComment{QStringLiteral("Get %1th Key Comment"), 0xD93A, {}, 1};
+inline const BusOperation readSensorComment{BusOperation::Reads, QStringLiteral("Get %1th Key Comment"), 0xD93A, {}, 1};
 constexpr quint16 writeSensorCommentCode = 0xD93C;
-inline const BusOperation readSensorMode{QStringLiteral("Get Key Mode"), 0xD940, {}, 1};
+inline const BusOperation readSensorMode{BusOperation::Reads, QStringLiteral("Get Key Mode"), 0xD940, {}, 1};
 // [0, key index, command index], all echoed, then subnet, device, Prm1..Prm4, type.
-inline const BusOperation readSensorCommand{QStringLiteral("Get %1th Command"), 0xD814, {}, 3};
+inline const BusOperation readSensorCommand{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xD814, {}, 3};
 constexpr quint16 writeSensorCommandCode = 0xD80A;
 constexpr int sensorCommandRecordLength = 10;
 

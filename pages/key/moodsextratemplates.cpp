@@ -15,7 +15,7 @@ namespace {
 constexpr int firstMoodKey = 13;
 constexpr int moodPictures = 18;
 // 0x2024 [0x9E]: status, then the key picture type.
-const BusOperation readKeyPictureType{QStringLiteral("Get Key Picture Type"), 0x2024, QByteArray(1, char(0x9E)), 1, 0};
+const BusOperation readKeyPictureType{BusOperation::Reads, QStringLiteral("Get Key Picture Type"), 0x2024, QByteArray(1, char(0x9E)), 1, 0};
 const Field pictureTypeField = Field::u8(0);
 // 0xA146 [0x02]: one picture number per mood key.
 constexpr int moodPicturePage = 2;

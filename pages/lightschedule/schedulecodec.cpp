@@ -16,7 +16,7 @@ QString translated(const char *text)
 
 BusOperation ScheduleOps::get(int selector)
 {
-    return BusOperation{QStringLiteral("Get Schedule"), 0x2024, QByteArray(1, char(0x22)) + char(selector), 2, 0};
+    return BusOperation{BusOperation::Reads, QStringLiteral("Get Schedule"), 0x2024, QByteArray(1, char(0x22)) + char(selector), 2, 0};
 }
 
 LightScheduleRecord ScheduleCodec::decode(const QByteArray &wire, const ScheduleLayout &layout)

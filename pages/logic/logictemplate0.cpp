@@ -19,17 +19,17 @@ QString tr(const char *text)
 
 // The station's own operation; each sub-command's reply repeats it (and the
 // block) ahead of the status byte.
-BusOperation station(const char *name, char sub, int echo)
+BusOperation station(BusOperation::Access access, const char *name, char sub, int echo)
 {
-    return BusOperation{QString::fromLatin1(name), 0x2020, QByteArray(1, sub), echo, 0};
+    return BusOperation{access, QString::fromLatin1(name), 0x2020, QByteArray(1, sub), echo, 0};
 }
 
-const BusOperation readUnit = station("Get Wind Speed Unit", 0x10, 1);
-const BusOperation readGeneral = station("Get Edit Condition", 0x06, 2);
-const BusOperation readSensors = station("Get Edit Condition", 0x07, 2);
-const BusOperation saveGeneral = station("Save Logic", 0x08, 2);
-const BusOperation saveSensors = station("Save Logic", 0x09, 2);
-const BusOperation readLiveStatus = station("Get Condition Status", 0x04, 2);
+const BusOperation readUnit = station(BusOperation::Reads, "Get Wind Speed Unit", 0x10, 1);
+const BusOperation readGeneral = station(BusOperation::Reads, "Get Edit Condition", 0x06, 2);
+const BusOperation readSensors = station(BusOperation::Reads, "Get Edit Condition", 0x07, 2);
+const BusOperation saveGeneral = station(BusOperation::Writes, "Save Logic", 0x08, 2);
+const BusOperation saveSensors = station(BusOperation::Writes, "Save Logic", 0x09, 2);
+const BusOperation readLiveStatus = station(BusOperation::Reads, "Get Condition Status", 0x04, 2);
 
 // Where the two records sit in the page's one record: the general record
 // from the mask on (so the family's mask, relation and delay offsets hold),
@@ -244,10 +244,10 @@ LogicPage::Declaration weatherStation(const std::shared_ptr<std::atomic<int>> &u
     d.blocks = [](const DeviceState &state) {
         return state.type == LogicTemplate0::stationType && state.version < 1.01f ? 8 : 32;
     };
-    d.ops.readStatus = station("Get Logic Status", 0x0C, 1);
-    d.ops.saveStatus = station("Save Logic Status", 0x0D, 1);
-    d.ops.readComment = station("Get Logic Comment", 0x0A, 2);
-    d.ops.saveComment = station("Save Logic Comment", 0x0B, 2);
+    d.ops.readStatus = station(BusOperation::Reads, "Get Logic Status", 0x0C, 1);
+    d.ops.saveStatus = station(BusOperation::Writes, "Save Logic Status", 0x0D, 1);
+    d.ops.readComment = station(BusOperation::Reads, "Get Logic Comment", 0x0A, 2);
+    d.ops.saveComment = station(BusOperation::Writes, "Save Logic Comment", 0x0B, 2);
     // Commands are keyed by the block number; the editor offers no broadcasts.
     d.commandKeyOffset = 0;
     d.editorOffersBroadcast = false;

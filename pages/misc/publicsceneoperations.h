@@ -7,10 +7,10 @@
 // byte after the echo.
 namespace PublicSceneOperations {
 
-inline const BusOperation readChannels{QStringLiteral("Get Channel Information"), 0x201C, QByteArray(1, char(0x16)), 1, 0};
+inline const BusOperation readChannels{BusOperation::Reads, QStringLiteral("Get Channel Information"), 0x201C, QByteArray(1, char(0x16)), 1, 0};
 // The comment of channel + 1, echoed; the name carries the number.
-inline const BusOperation readComment{QStringLiteral("Get %1th Channel Comment"), 0xF00E, {}, 1, -1};
-inline const BusOperation readScenes{QStringLiteral("Get Scene Information"), 0x201C, QByteArray(1, char(0x18)), 1, 0};
-inline const BusOperation saveScenes{QStringLiteral("Save Scene Information"), 0x201C, QByteArray(1, char(0x19)), 1, 0};
+inline const BusOperation readComment{BusOperation::Reads, QStringLiteral("Get %1th Channel Comment"), 0xF00E, {}, 1, -1};
+inline const BusOperation readScenes{BusOperation::Reads, QStringLiteral("Get Scene Information"), 0x201C, QByteArray(1, char(0x18)), 1, 0};
+inline const BusOperation saveScenes{BusOperation::Writes, QStringLiteral("Save Scene Information"), 0x201C, QByteArray(1, char(0x19)), 1, 0};
 
 } // namespace PublicSceneOperations

@@ -14,20 +14,20 @@ constexpr int messageWidth = 64;
 constexpr int slotRecordWidth = 3 + commentWidth;
 
 // One slot: [0x10, slot], both echoed; status, subnet, device, comment.
-inline const BusOperation readSlot{QStringLiteral("Get %1th App Address Information"), 0x201C,
+inline const BusOperation readSlot{BusOperation::Reads, QStringLiteral("Get %1th App Address Information"), 0x201C,
                                    QByteArray(1, char(0x10)), 2};
 // Every slot at once ([0x10, 0xFF]), with a status byte.
-inline const BusOperation readAllSlots{QStringLiteral("Get App Address Information"), 0x201C,
+inline const BusOperation readAllSlots{BusOperation::Reads, QStringLiteral("Get App Address Information"), 0x201C,
                                        QByteArray(1, char(0x10)), 2, 0};
 // A message text: [0x12, index], echoed; the checked form carries a status.
-inline const BusOperation readMessage{QStringLiteral("Get %1th Message Comment"), 0x201C, QByteArray(1, char(0x12)), 2};
-inline const BusOperation readMessageChecked{QStringLiteral("Get Message Comment"), 0x201C, QByteArray(1, char(0x12)),
+inline const BusOperation readMessage{BusOperation::Reads, QStringLiteral("Get %1th Message Comment"), 0x201C, QByteArray(1, char(0x12)), 2};
+inline const BusOperation readMessageChecked{BusOperation::Reads, QStringLiteral("Get Message Comment"), 0x201C, QByteArray(1, char(0x12)),
                                              2, 0};
 // [0x13, index, 64 text bytes]. Where no status is tested, an explicit
 // refusal still fails the message.
-inline const BusOperation writeMessage{QStringLiteral("Save %1th Message Content"), 0x201C, QByteArray(1, char(0x13)),
+inline const BusOperation writeMessage{BusOperation::Writes, QStringLiteral("Save %1th Message Content"), 0x201C, QByteArray(1, char(0x13)),
                                        2, -1, 3, 2000, -1, {}, {}, true};
-inline const BusOperation writeMessageChecked{QStringLiteral("Save %1th Message Content"), 0x201C,
+inline const BusOperation writeMessageChecked{BusOperation::Writes, QStringLiteral("Save %1th Message Content"), 0x201C,
                                               QByteArray(1, char(0x13)), 2, 0};
 
 // A slot of the dialog: [0x11, slot, status, subnet, device, comment], the

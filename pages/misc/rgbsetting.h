@@ -66,10 +66,10 @@ QString readComment(const QByteArray &content);
 // The bus operations of the RGB setting page, once.
 namespace RgbOperations {
 
-inline const BusOperation readSingle{QStringLiteral("Get RGB Setting"), 0xA160};
+inline const BusOperation readSingle{BusOperation::Reads, QStringLiteral("Get RGB Setting"), 0xA160};
 // [lamp, part], both echoed.
-inline const BusOperation read{QStringLiteral("Get RGB Setting"), 0xA160, {}, 2};
-inline const BusOperation saveSingle{QStringLiteral("Save RGB Setting"), 0xA162, {}, 0, 0};
-inline const BusOperation save{QStringLiteral("Save RGB Setting"), 0xA162, {}, 2, 0};
+inline const BusOperation read{BusOperation::Reads, QStringLiteral("Get RGB Setting"), 0xA160, {}, 2};
+inline const BusOperation saveSingle{BusOperation::Writes, QStringLiteral("Save RGB Setting"), 0xA162, {}, 0, 0};
+inline const BusOperation save{BusOperation::Writes, QStringLiteral("Save RGB Setting"), 0xA162, {}, 2, 0};
 
 } // namespace RgbOperations

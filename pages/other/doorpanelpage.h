@@ -14,11 +14,11 @@ class ThreadLabel;
 
 // The operations of the door panels, once.
 namespace DoorPanelOps {
-inline const BusOperation readBell{QStringLiteral("Get Bell Object ID"), 0xA15C, {}, 0, 0};
-inline const BusOperation writeBell{QStringLiteral("Save Bell Object ID"), 0xA15E, {}, 0, 0};
+inline const BusOperation readBell{BusOperation::Reads, QStringLiteral("Get Bell Object ID"), 0xA15C, {}, 0, 0};
+inline const BusOperation writeBell{BusOperation::Writes, QStringLiteral("Save Bell Object ID"), 0xA15E, {}, 0, 0};
 // The colour reply has no status; its first byte is not the page's.
-inline const BusOperation readLed{QStringLiteral("Get LED Color"), 0xA138, {}, 0, -1};
-inline const BusOperation writeLed{QStringLiteral("Save LED Color"), 0xA136, {}, 0, 0};
+inline const BusOperation readLed{BusOperation::Reads, QStringLiteral("Get LED Color"), 0xA138, {}, 0, -1};
+inline const BusOperation writeLed{BusOperation::Writes, QStringLiteral("Save LED Color"), 0xA136, {}, 0, 0};
 } // namespace DoorPanelOps
 
 // What differs between the door panels: the indicator rows, whether the

@@ -14,13 +14,13 @@ namespace HvacUnitOps {
 
 BusOperation readSwitch(int n)
 {
-    return BusOperation{QStringLiteral("Get AC Mode Switch%1").arg(n), 0xE3FC, QByteArray(1, char(0xF8)) + char(n), 0,
+    return BusOperation{BusOperation::Reads, QStringLiteral("Get AC Mode Switch%1").arg(n), 0xE3FC, QByteArray(1, char(0xF8)) + char(n), 0,
                         0};
 }
 
 BusOperation writeSwitch(int n)
 {
-    return BusOperation{QStringLiteral("Save AC Mode Switch%1").arg(n), 0xE3FE, QByteArray(1, char(0xF8)) + char(n),
+    return BusOperation{BusOperation::Writes, QStringLiteral("Save AC Mode Switch%1").arg(n), 0xE3FE, QByteArray(1, char(0xF8)) + char(n),
                         0, 0};
 }
 

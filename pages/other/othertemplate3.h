@@ -10,12 +10,12 @@ class QVBoxLayout;
 // opening voltages and the AC-mode switches by codes of their own, the CPH
 // time as 0x2024 with a sub-command the reply repeats.
 namespace HvacUnitOps {
-inline const BusOperation readUnitProtection{QStringLiteral("Get Unit Protection"), 0xE3F4, {}, 0, -1};
-inline const BusOperation writeUnitProtection{QStringLiteral("Save Unit Protection"), 0xE3F6, {}, 0, 0};
-inline const BusOperation readVav{QStringLiteral("Get VAV Opening Voltage Setting"), 0xE3F8, {}, 0, -1};
-inline const BusOperation writeVav{QStringLiteral("Save VAV Opening Voltage Setting"), 0xE3FA, {}, 0, 0};
-inline const BusOperation readCph{QStringLiteral("Get CPH Time"), 0x2024, QByteArray(1, char(0x24)), 1, 0};
-inline const BusOperation writeCph{QStringLiteral("Save CPH Time Setting"), 0x2024, QByteArray(1, char(0x25)), 1, 0};
+inline const BusOperation readUnitProtection{BusOperation::Reads, QStringLiteral("Get Unit Protection"), 0xE3F4, {}, 0, -1};
+inline const BusOperation writeUnitProtection{BusOperation::Writes, QStringLiteral("Save Unit Protection"), 0xE3F6, {}, 0, 0};
+inline const BusOperation readVav{BusOperation::Reads, QStringLiteral("Get VAV Opening Voltage Setting"), 0xE3F8, {}, 0, -1};
+inline const BusOperation writeVav{BusOperation::Writes, QStringLiteral("Save VAV Opening Voltage Setting"), 0xE3FA, {}, 0, 0};
+inline const BusOperation readCph{BusOperation::Reads, QStringLiteral("Get CPH Time"), 0x2024, QByteArray(1, char(0x24)), 1, 0};
+inline const BusOperation writeCph{BusOperation::Writes, QStringLiteral("Save CPH Time Setting"), 0x2024, QByteArray(1, char(0x25)), 1, 0};
 // Switch n (1 to 3): asked as [0xF8, n]; the reply's status comes first.
 BusOperation readSwitch(int n);
 BusOperation writeSwitch(int n);

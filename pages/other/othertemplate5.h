@@ -11,11 +11,11 @@ class ThreadComboBox;
 // The operations of the ceiling motion sensor, once. Each delay is saved
 // with a code of its own, lower than its read's.
 namespace MotionSensorOps {
-inline const BusOperation readReportDelay{QStringLiteral("Get Report Time Delay"), 0xD824, {}, 0, -1};
-inline const BusOperation writeReportDelay{QStringLiteral("Save Report Time Delay"), 0xD822, {}, 0, 0};
-inline const BusOperation readActionDelay{QStringLiteral("Get Action Time Delay"), 0xD818, {}, 0, -1};
+inline const BusOperation readReportDelay{BusOperation::Reads, QStringLiteral("Get Report Time Delay"), 0xD824, {}, 0, -1};
+inline const BusOperation writeReportDelay{BusOperation::Writes, QStringLiteral("Save Report Time Delay"), 0xD822, {}, 0, 0};
+inline const BusOperation readActionDelay{BusOperation::Reads, QStringLiteral("Get Action Time Delay"), 0xD818, {}, 0, -1};
 // Its reply carries no status; a lone 0xF5 is still a refusal.
-inline const BusOperation writeActionDelay{QStringLiteral("Save Action Time Delay"), 0xD80C, {}, 0, -1,
+inline const BusOperation writeActionDelay{BusOperation::Writes, QStringLiteral("Save Action Time Delay"), 0xD80C, {}, 0, -1,
                                            3, 2000, -1, {}, {}, true};
 } // namespace MotionSensorOps
 

@@ -14,12 +14,12 @@ constexpr int colourLcdPanel = 9010;
 
 BusOperation readOf(const PageFlagSpec &spec)
 {
-    return BusOperation{QStringLiteral("Get ") + QLatin1String(spec.title), 0xA146, QByteArray(1, spec.subCommand), 1};
+    return BusOperation{BusOperation::Reads, QStringLiteral("Get ") + QLatin1String(spec.title), 0xA146, QByteArray(1, spec.subCommand), 1};
 }
 
 BusOperation saveOf(const PageFlagSpec &spec)
 {
-    return BusOperation{QStringLiteral("Save ") + QLatin1String(spec.title), 0xA148, QByteArray(1, spec.subCommand), 0, 0};
+    return BusOperation{BusOperation::Writes, QStringLiteral("Save ") + QLatin1String(spec.title), 0xA148, QByteArray(1, spec.subCommand), 0, 0};
 }
 
 } // namespace

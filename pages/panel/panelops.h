@@ -8,13 +8,13 @@
 // The bus operations of the panel message and music pages, once.
 namespace MessageOps {
 // [messageNo], echoed; then the message's text fields.
-inline const BusOperation readMessage{QStringLiteral("Get %1th Message Content"), 0xA122, {}, 1};
+inline const BusOperation readMessage{BusOperation::Reads, QStringLiteral("Get %1th Message Content"), 0xA122, {}, 1};
 // The whole message record; status first.
-inline const BusOperation saveMessageContent{QStringLiteral("Save Message Content"), 0xA124, {}, 0, 0};
-inline const BusOperation saveMessage{QStringLiteral("Save Message"), 0xA124, {}, 0, 0};
+inline const BusOperation saveMessageContent{BusOperation::Writes, QStringLiteral("Save Message Content"), 0xA124, {}, 0, 0};
+inline const BusOperation saveMessage{BusOperation::Writes, QStringLiteral("Save Message"), 0xA124, {}, 0, 0};
 // The picture of each of the 16 messages, 16 bits each, high byte first.
-inline const BusOperation readPictures{QStringLiteral("Get Message Picture"), 0xA150};
-inline const BusOperation savePictures{QStringLiteral("Save Message Picture"), 0xA152, {}, 0, 0};
+inline const BusOperation readPictures{BusOperation::Reads, QStringLiteral("Get Message Picture"), 0xA150};
+inline const BusOperation savePictures{BusOperation::Writes, QStringLiteral("Save Message Picture"), 0xA152, {}, 0, 0};
 constexpr int messages = 16;
 constexpr int pictureTableBytes = 2 * messages;
 // Entry k of the picture table (message k + 1).
@@ -23,20 +23,20 @@ inline Field pictureEntry(int k) { return Field::u16be(2 * k); }
 
 namespace MusicOps {
 // One byte: music control by remote.
-inline const BusOperation readStatus{QStringLiteral("Get Music Status"), 0xA126};
+inline const BusOperation readStatus{BusOperation::Reads, QStringLiteral("Get Music Status"), 0xA126};
 // Any answer counts: the reply is not examined.
-inline const BusOperation saveStatus{QStringLiteral("Save Music Status"), 0xA128};
+inline const BusOperation saveStatus{BusOperation::Writes, QStringLiteral("Save Music Status"), 0xA128};
 // Player subnet, device, kind, zone.
-inline const BusOperation readZoneAddress{QStringLiteral("Get Music Zone Address Setting"), 0x1934};
-inline const BusOperation saveZoneAddress{QStringLiteral("Save Music Zone Address"), 0x1936, {}, 0, 0};
+inline const BusOperation readZoneAddress{BusOperation::Reads, QStringLiteral("Get Music Zone Address Setting"), 0x1934};
+inline const BusOperation saveZoneAddress{BusOperation::Writes, QStringLiteral("Save Music Zone Address"), 0x1936, {}, 0, 0};
 // [key, command number], both echoed; type, subnet, device, Prm1 to Prm4.
-inline const BusOperation readCommand{QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2};
+inline const BusOperation readCommand{BusOperation::Reads, QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2};
 constexpr quint16 writeCommandCode = 0xDC2D;
 constexpr int commandRecordLength = 9;
 constexpr int commandsPerKey = 8;
 // [6], echoed; one picture number per music key, 16 bits, high byte first.
 constexpr char musicKeyPictures = 0x06;
-inline const BusOperation readKeyPictures{QStringLiteral("Get Key Picture"), 0xA146, QByteArray(1, musicKeyPictures), 1};
+inline const BusOperation readKeyPictures{BusOperation::Reads, QStringLiteral("Get Key Picture"), 0xA146, QByteArray(1, musicKeyPictures), 1};
 
 const Field statusEnabled = Field::flag(0);
 const Field playerSubnet = Field::u8(0).range(1, 255);

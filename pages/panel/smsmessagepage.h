@@ -10,15 +10,15 @@ class ThreadTableWidget;
 // The GSM module's SMS records, all under 0x2024 with a sub-command. A read
 // echoes its sub-command (and a record's index); the status byte follows.
 namespace GsmSmsOps {
-inline const BusOperation readCentre{QStringLiteral("Get SMS Centre NO"), 0x2024, QByteArray(1, char(0xAE)), 1, 1};
-inline const BusOperation saveCentre{QStringLiteral("Save SMS Centre NO"), 0x2024, QByteArray("\xAF\x00", 2), 1, 1};
-inline const BusOperation readReply{QStringLiteral("Get SMS Reply Setting"), 0x2024, QByteArray(1, char(0xB0)), 1, 1};
-inline const BusOperation saveReply{QStringLiteral("Save SMS Reply Setting"), 0x2024, QByteArray("\xB1\x00", 2), 1, 1};
+inline const BusOperation readCentre{BusOperation::Reads, QStringLiteral("Get SMS Centre NO"), 0x2024, QByteArray(1, char(0xAE)), 1, 1};
+inline const BusOperation saveCentre{BusOperation::Writes, QStringLiteral("Save SMS Centre NO"), 0x2024, QByteArray("\xAF\x00", 2), 1, 1};
+inline const BusOperation readReply{BusOperation::Reads, QStringLiteral("Get SMS Reply Setting"), 0x2024, QByteArray(1, char(0xB0)), 1, 1};
+inline const BusOperation saveReply{BusOperation::Writes, QStringLiteral("Save SMS Reply Setting"), 0x2024, QByteArray("\xB1\x00", 2), 1, 1};
 // [index]: enabled, phone number (16 bytes), comment (20 bytes).
-inline const BusOperation readPhone{QStringLiteral("Get %1th SMS Phone NO Information"), 0x2024,
+inline const BusOperation readPhone{BusOperation::Reads, QStringLiteral("Get %1th SMS Phone NO Information"), 0x2024,
                                     QByteArray(1, char(0xA8)), 2, 0};
 // [index]: enabled, SMS text (32 bytes).
-inline const BusOperation readText{QStringLiteral("Get %1th SMS Content Information"), 0x2024,
+inline const BusOperation readText{BusOperation::Reads, QStringLiteral("Get %1th SMS Content Information"), 0x2024,
                                    QByteArray(1, char(0xAC)), 2, 0};
 constexpr int phoneRecords = 9;
 constexpr int textRecords = 20;

@@ -16,7 +16,7 @@
 namespace {
 
 // [area, sequence, 20-byte comment]
-const BusOperation writeSequenceComment{QStringLiteral("Save Sequence Comment"), 0xF030, {}, 2, -1, 3, 2000, -1,
+const BusOperation writeSequenceComment{BusOperation::Writes, QStringLiteral("Save Sequence Comment"), 0xF030, {}, 2, -1, 3, 2000, -1,
                                        QStringLiteral("Save the %1th Comment (Time Out)!")};
 
 } // namespace

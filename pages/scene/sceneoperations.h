@@ -8,37 +8,37 @@
 namespace SceneOps {
 
 // [area, scene] -> [area, scene, comment]
-inline const BusOperation readSceneComment{QStringLiteral("Get Scene Comment"), 0xF024, {}, 2};
+inline const BusOperation readSceneComment{BusOperation::Reads, QStringLiteral("Get Scene Comment"), 0xF024, {}, 2};
 // [area, scene, 20-byte comment]
-inline const BusOperation writeSceneComment{QStringLiteral("Save Scene Comment"), 0xF026, {}, 2, -1, 3, 2000, -1,
+inline const BusOperation writeSceneComment{BusOperation::Writes, QStringLiteral("Save Scene Comment"), 0xF026, {}, 2, -1, 3, 2000, -1,
                                             QStringLiteral("Save the %1th Comment (Time Out)!")};
 // [area, scene] -> [area, scene, running time (s, high first), one value per channel]
-inline const BusOperation readSceneStatus{QStringLiteral("Get Scene Channel Status"), 0x0000, {}, 2};
+inline const BusOperation readSceneStatus{BusOperation::Reads, QStringLiteral("Get Scene Channel Status"), 0x0000, {}, 2};
 // [area, scene, time high, time low, values] -> [0xF8]
-inline const BusOperation writeSceneSetup{QStringLiteral("Save Scene Setup"), 0x0008, {}, 0, 0};
-inline const BusOperation onSiteRun{QStringLiteral("On-Site Run Scene"), 0xF074, {}, 0, 0};
-inline const BusOperation onSiteRunEnd{QStringLiteral("On-Site Run Scene"), 0xF076, {}, 0, 0};
+inline const BusOperation writeSceneSetup{BusOperation::Writes, QStringLiteral("Save Scene Setup"), 0x0008, {}, 0, 0};
+inline const BusOperation onSiteRun{BusOperation::Writes, QStringLiteral("On-Site Run Scene"), 0xF074, {}, 0, 0};
+inline const BusOperation onSiteRunEnd{BusOperation::Writes, QStringLiteral("On-Site Run Scene"), 0xF076, {}, 0, 0};
 
 // One byte per area, area 1 first.
-inline const BusOperation readResumeMode{QStringLiteral("Get Resume Mode"), 0xF051};
-inline const BusOperation readResumeScene{QStringLiteral("Get Scene NO"), 0xF055};
-inline const BusOperation writeResumeMode{QStringLiteral("Save Resume Mode"), 0xF053};
-inline const BusOperation writeResumeScene{QStringLiteral("Save Scene NO"), 0xF057};
+inline const BusOperation readResumeMode{BusOperation::Reads, QStringLiteral("Get Resume Mode"), 0xF051};
+inline const BusOperation readResumeScene{BusOperation::Reads, QStringLiteral("Get Scene NO"), 0xF055};
+inline const BusOperation writeResumeMode{BusOperation::Writes, QStringLiteral("Save Resume Mode"), 0xF053};
+inline const BusOperation writeResumeScene{BusOperation::Writes, QStringLiteral("Save Scene NO"), 0xF057};
 
 // Zigbee gateways: sub-commands of 0x2024, echoed, with a status after them.
-inline const BusOperation readAreaConfig{QStringLiteral("Get Area Config"), 0x2024, QByteArray("\xF7\x01", 2), 2, 0};
-inline const BusOperation readAreaChannelConfig{QStringLiteral("Get Area Channel Config"), 0x2024,
+inline const BusOperation readAreaConfig{BusOperation::Reads, QStringLiteral("Get Area Config"), 0x2024, QByteArray("\xF7\x01", 2), 2, 0};
+inline const BusOperation readAreaChannelConfig{BusOperation::Reads, QStringLiteral("Get Area Channel Config"), 0x2024,
                                                 QByteArray("\xF7\x02", 2), 2, 0};
 // The gateway's channel numbers: [count, channels].
-inline const BusOperation readChannelConfig{QStringLiteral("Get Channel Config"), 0x2024, QByteArray("\xF7\x04", 2), 2,
+inline const BusOperation readChannelConfig{BusOperation::Reads, QStringLiteral("Get Channel Config"), 0x2024, QByteArray("\xF7\x04", 2), 2,
                                             0};
 // [areas, area, count, channels]: the channel list of one area.
-inline const BusOperation writeAreaChannelConfig{QStringLiteral("Save Area Setup"), 0x2024, QByteArray("\xF7\x03", 2),
+inline const BusOperation writeAreaChannelConfig{BusOperation::Writes, QStringLiteral("Save Area Setup"), 0x2024, QByteArray("\xF7\x03", 2),
                                                  2, 0};
-inline const BusOperation readChannelSceneConfig{QStringLiteral("Get %1th Channel Scene Config"), 0x2024,
+inline const BusOperation readChannelSceneConfig{BusOperation::Reads, QStringLiteral("Get %1th Channel Scene Config"), 0x2024,
                                                  QByteArray("\xF7\x05", 2), 2, 0};
 // The status is read by the dialog: 0xF9 means the channel is in all the scenes it can hold.
-inline const BusOperation saveChannelScene{QStringLiteral("Save %1th Channel Scene"), 0x2024,
+inline const BusOperation saveChannelScene{BusOperation::Writes, QStringLiteral("Save %1th Channel Scene"), 0x2024,
                                            QByteArray("\xF7\x06", 2), 2};
 
 // The highest scene number of a Zigbee gateway, and how many scenes one channel joins.

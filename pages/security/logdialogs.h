@@ -9,8 +9,8 @@ class QPushButton;
 // The operations on the Zigbee gateways' security log that take its password:
 // four bytes, as the user types them.
 namespace SecurityLogOps {
-const BusOperation clearLog{"Clear Log", 0x2024, QByteArray(1, char(0x75)), 1, 0, 1, 15000};
-const BusOperation changePassword{"Modify Password", 0x2024, QByteArray(1, char(0x80)), 1, 0};
+const BusOperation clearLog{BusOperation::Writes, "Clear Log", 0x2024, QByteArray(1, char(0x75)), 1, 0, 1, 15000};
+const BusOperation changePassword{BusOperation::Writes, "Modify Password", 0x2024, QByteArray(1, char(0x80)), 1, 0};
 constexpr int passwordLength = 4;
 // A password travels as its UTF-8 bytes: exactly four of them.
 bool isPassword(const QString &text);

@@ -189,7 +189,7 @@ bool SecurityTemplate0::readKeyCommands()
     commandTableWidget->setRowCount(0);
     const int key = jobKey;
     for (int number = 1; number <= 8; ++number) {
-        BusOperation read{QString(), PanelSecurityOps::readKeyCommand, {}, 2, -1};
+        BusOperation read{BusOperation::Reads, QString(), PanelSecurityOps::readKeyCommand, {}, 2, -1};
         read.timeoutOverride = QString::asprintf("Get %dth Command (Time Out)!", number);
         BusReply reply = call(read, QByteArray(1, char(key)) + char(number));
         if (!reply.need(7)) {

@@ -303,7 +303,7 @@ bool SecurityTabPage::readList()
         return readPagedList();
     for (int number = jobFrom; number <= jobTo; ++number) {
         const QByteArray request = prefix + char(number);
-        BusOperation read{QString(), list.readCode, {}, list.statusFirst ? 0 : request.size(),
+        BusOperation read{BusOperation::Reads, QString(), list.readCode, {}, list.statusFirst ? 0 : request.size(),
                           list.statusFirst ? 0 : -1};
         read.timeoutOverride = QString::asprintf("Get %dth Command (Time Out)!", number);
         read.failedOverride = QString::asprintf("Failed To Get %dth Command!", number);

@@ -454,7 +454,7 @@ bool SecurityVacationDlg::readPeriods()
     periodTableWidget->setRowCount(0);
     const int area = runningArea();
     for (int number = 1; number <= 8; ++number) {
-        BusOperation read{QString(), SecurityOps::readVacationPeriod, {}, 2, -1};
+        BusOperation read{BusOperation::Reads, QString(), SecurityOps::readVacationPeriod, {}, 2, -1};
         read.timeoutOverride = QString::asprintf("Get %dth Preview Command (Time Out)!", number);
         BusReply reply = call(read, QByteArray(1, char(area)) + char(number));
         if (!reply.need(7)) {

@@ -22,17 +22,17 @@
 namespace {
 
 // Sub-commands of 0x2024, echoed, with a status after them.
-const BusOperation readComment{QStringLiteral("Get Sequence Comment"), 0x2024, QByteArray("\x3A", 1), 2, 0};
-const BusOperation readCycles{QStringLiteral("Get Sequence Cycle"), 0x2024, QByteArray("\x40", 1), 1, 0};
-const BusOperation readStepList{QStringLiteral("Get Schedule"), 0x2024, QByteArray("\x2C\xFF", 2), 2, 0};
-const BusOperation writeComment{QStringLiteral("Save Comment"), 0x2024, QByteArray("\x3B\x00\x01\x01", 4), 2, 0};
-const BusOperation writeCycles{QStringLiteral("Save Sequence Cycle Counts"), 0x2024, QByteArray("\x41", 1), 1, 0};
-const BusOperation addSteps{QStringLiteral("Add Step"), 0x2024, QByteArray("\x2D\x00\x01", 3), 2, 0, 3, 2000, -1, {},
+const BusOperation readComment{BusOperation::Reads, QStringLiteral("Get Sequence Comment"), 0x2024, QByteArray("\x3A", 1), 2, 0};
+const BusOperation readCycles{BusOperation::Reads, QStringLiteral("Get Sequence Cycle"), 0x2024, QByteArray("\x40", 1), 1, 0};
+const BusOperation readStepList{BusOperation::Reads, QStringLiteral("Get Schedule"), 0x2024, QByteArray("\x2C\xFF", 2), 2, 0};
+const BusOperation writeComment{BusOperation::Writes, QStringLiteral("Save Comment"), 0x2024, QByteArray("\x3B\x00\x01\x01", 4), 2, 0};
+const BusOperation writeCycles{BusOperation::Writes, QStringLiteral("Save Sequence Cycle Counts"), 0x2024, QByteArray("\x41", 1), 1, 0};
+const BusOperation addSteps{BusOperation::Writes, QStringLiteral("Add Step"), 0x2024, QByteArray("\x2D\x00\x01", 3), 2, 0, 3, 2000, -1, {},
                             QStringLiteral("Failed To Add Step (Time Out)!")};
-const BusOperation deleteStep{QStringLiteral("Delete Step"), 0x2024, QByteArray("\x2D\x00\x01", 3), 2, 0};
-const BusOperation deleteAllSteps{QStringLiteral("Delete All Steps"), 0x2024, QByteArray("\x2D\x00\x01", 3), 2, 0};
+const BusOperation deleteStep{BusOperation::Writes, QStringLiteral("Delete Step"), 0x2024, QByteArray("\x2D\x00\x01", 3), 2, 0};
+const BusOperation deleteAllSteps{BusOperation::Writes, QStringLiteral("Delete All Steps"), 0x2024, QByteArray("\x2D\x00\x01", 3), 2, 0};
 // Any accepted reply is a success; it need not be addressed to the tool.
-const BusOperation runRgbwSequence{QStringLiteral("Run"), 0x001A, QByteArray("\x01", 1), 2, -1, 1, 2000, -3};
+const BusOperation runRgbwSequence{BusOperation::Writes, QStringLiteral("Run"), 0x001A, QByteArray("\x01", 1), 2, -1, 1, 2000, -3};
 
 constexpr int sequenceCount = 8;
 constexpr int recordSize = 11;

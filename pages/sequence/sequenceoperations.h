@@ -10,25 +10,25 @@
 namespace SequenceOps {
 
 // [area, sequence] -> [area, sequence, comment]
-inline const BusOperation readSequenceComment{QStringLiteral("Get Sequence Comment"), 0xF028, {}, 2};
+inline const BusOperation readSequenceComment{BusOperation::Reads, QStringLiteral("Get Sequence Comment"), 0xF028, {}, 2};
 // [area, sequence] -> [area, sequence, mode, step count, run count]
-inline const BusOperation readSequence{QStringLiteral("Get Sequence"), 0x0012, {}, 2};
+inline const BusOperation readSequence{BusOperation::Reads, QStringLiteral("Get Sequence"), 0x0012, {}, 2};
 // [area, sequence, mode, step count, run count] -> [0xF8]
-inline const BusOperation writeSequence{QStringLiteral("Save Sequence"), 0x0018, {}, 0, 0};
+inline const BusOperation writeSequence{BusOperation::Writes, QStringLiteral("Save Sequence"), 0x0018, {}, 0, 0};
 // [area, sequence, step] -> [area, sequence, step, scene, time (tenths, high first)]
-inline const BusOperation readStep{QStringLiteral("Get Step"), 0x0014, {}, 3};
+inline const BusOperation readStep{BusOperation::Reads, QStringLiteral("Get Step"), 0x0014, {}, 3};
 // [area, sequence, step, scene, time high, time low] -> [0xF8]
 constexpr quint16 writeStep = 0x0016;
 // [area, sequence]: the reply need not be addressed to the tool (all checks but 0x02).
-inline const BusOperation runSequence{QStringLiteral("Run Now"), 0x001A, {}, 0, -1, 3, 1000, -3};
+inline const BusOperation runSequence{BusOperation::Writes, QStringLiteral("Run Now"), 0x001A, {}, 0, -1, 3, 1000, -3};
 // [area] -> [area, slot count N, existence bitmap, slot 1 in bit 0]
-inline const BusOperation readSequenceCount{QStringLiteral("Get the number of sequence"), 0xF067, {}, 1};
+inline const BusOperation readSequenceCount{BusOperation::Reads, QStringLiteral("Get the number of sequence"), 0xF067, {}, 1};
 // [] -> [free sequence space]
-inline const BusOperation readSequenceSpace{QStringLiteral("Get surplus sequence space"), 0xF070};
+inline const BusOperation readSequenceSpace{BusOperation::Reads, QStringLiteral("Get surplus sequence space"), 0xF070};
 // [area, sequence] -> [0xF8]
-inline const BusOperation addSequence{QStringLiteral("Add Sequence"), 0xF069, {}, 0, 0};
-inline const BusOperation clearSequence{QStringLiteral("Clear Sequence"), 0xF06B, {}, 0, 0};
-inline const BusOperation deleteSequence{QStringLiteral("Delete Sequence"), 0xF072, {}, 0, 0};
+inline const BusOperation addSequence{BusOperation::Writes, QStringLiteral("Add Sequence"), 0xF069, {}, 0, 0};
+inline const BusOperation clearSequence{BusOperation::Writes, QStringLiteral("Clear Sequence"), 0xF06B, {}, 0, 0};
+inline const BusOperation deleteSequence{BusOperation::Writes, QStringLiteral("Delete Sequence"), 0xF072, {}, 0, 0};
 
 // Sequence numbers are one byte: the highest there is.
 constexpr int lastSequenceNumber = 255;

@@ -16,9 +16,9 @@ class ThreadTableWidget;
 // The solar inverter's operations, once: all under 0x201C with a sub-command
 // that the reply repeats.
 namespace SolarOps {
-inline const BusOperation readAddress{QStringLiteral("Get Solar Address"), 0x201C, QByteArray(1, char(0x1E)), 1};
-inline const BusOperation writeAddress{QStringLiteral("Save Solar Address"), 0x201C, QByteArray(1, char(0x1F)), 1, 0};
-inline const BusOperation readStatus{QStringLiteral("Get Solar Status"), 0x201C, QByteArray(1, char(0x1C)), 1};
+inline const BusOperation readAddress{BusOperation::Reads, QStringLiteral("Get Solar Address"), 0x201C, QByteArray(1, char(0x1E)), 1};
+inline const BusOperation writeAddress{BusOperation::Writes, QStringLiteral("Save Solar Address"), 0x201C, QByteArray(1, char(0x1F)), 1, 0};
+inline const BusOperation readStatus{BusOperation::Reads, QStringLiteral("Get Solar Status"), 0x201C, QByteArray(1, char(0x1C)), 1};
 } // namespace SolarOps
 
 namespace SolarStatus {

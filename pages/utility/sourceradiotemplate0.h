@@ -18,10 +18,10 @@ class ThreadSlider;
 // The audio player's operations, once. Its radio requests (0x2012) are
 // answered by a series of 0x2013 replies of several kinds.
 namespace AudioOps {
-inline const BusOperation readSources{QStringLiteral("Get Source"), 0x0222, {}, 0, 0, 3, 2000, -1, {},
+inline const BusOperation readSources{BusOperation::Reads, QStringLiteral("Get Source"), 0x0222, {}, 0, 0, 3, 2000, -1, {},
                                       QStringLiteral("Failed To Get Source (Time Out)!")};
-inline const BusOperation writeSources{QStringLiteral("Save Source"), 0x0224, {}, 0, 0};
-inline const BusOperation saveChannel{QStringLiteral("Save %1th Radio Channel"), 0xE142, {}, 0, 0};
+inline const BusOperation writeSources{BusOperation::Writes, QStringLiteral("Save Source"), 0x0224, {}, 0, 0};
+inline const BusOperation saveChannel{BusOperation::Writes, QStringLiteral("Save %1th Radio Channel"), 0xE142, {}, 0, 0};
 constexpr quint16 radio = 0x2012;
 constexpr quint16 afterSources = 0x0218;
 } // namespace AudioOps

@@ -17,17 +17,17 @@ class ThreadLabel;
 // The water-meter slots' operations, once: the date, and 0x2024 with a
 // sub-command that the reply repeats (with the slot or DevID after it).
 namespace WaterMeterOps {
-inline const BusOperation readDate{QStringLiteral("Get Device Time"), 0xDA00, {}, 0, 0};
-inline const BusOperation readIds{QStringLiteral("Get Water Meter Modbus DevID"), 0x2024, QByteArray(1, char(0x5C)), 1, 0};
-inline const BusOperation writeIds{QStringLiteral("Save Water Meter Modbus DevID"), 0x2024, QByteArray(1, char(0x5D)), 1, 0};
-inline const BusOperation readComment{QStringLiteral("Get %1th Comment"), 0x2024, QByteArray(1, char(0x5E)), 2, 0,
+inline const BusOperation readDate{BusOperation::Reads, QStringLiteral("Get Device Time"), 0xDA00, {}, 0, 0};
+inline const BusOperation readIds{BusOperation::Reads, QStringLiteral("Get Water Meter Modbus DevID"), 0x2024, QByteArray(1, char(0x5C)), 1, 0};
+inline const BusOperation writeIds{BusOperation::Writes, QStringLiteral("Save Water Meter Modbus DevID"), 0x2024, QByteArray(1, char(0x5D)), 1, 0};
+inline const BusOperation readComment{BusOperation::Reads, QStringLiteral("Get %1th Comment"), 0x2024, QByteArray(1, char(0x5E)), 2, 0,
                                       3, 2000, -1, {}, QStringLiteral("Failed To Get %1th Comment (Time Out)!")};
-inline const BusOperation writeComment{QStringLiteral("Save %1th Comment"), 0x2024, QByteArray(1, char(0x5F)), 2, 0};
+inline const BusOperation writeComment{BusOperation::Writes, QStringLiteral("Save %1th Comment"), 0x2024, QByteArray(1, char(0x5F)), 2, 0};
 // The status of a readings reply is the page's to interpret.
-inline const BusOperation readReadings{QStringLiteral("Get Water Meter Consumption"), 0x2024, QByteArray(1, char(0x60)), 2};
-inline const BusOperation deleteRecord{QStringLiteral("Delete Record"), 0x2024, QByteArray(1, char(0x66)), 2, 0};
-inline const BusOperation deleteAll{QStringLiteral("Delete All Records"), 0x2024, QByteArray(1, char(0x66)), 2, 0};
-inline const BusOperation deleteChanged{QStringLiteral("Delete Record"), 0x2024, QByteArray(1, char(0x66)), 2, 0, 3, 2000,
+inline const BusOperation readReadings{BusOperation::Reads, QStringLiteral("Get Water Meter Consumption"), 0x2024, QByteArray(1, char(0x60)), 2};
+inline const BusOperation deleteRecord{BusOperation::Writes, QStringLiteral("Delete Record"), 0x2024, QByteArray(1, char(0x66)), 2, 0};
+inline const BusOperation deleteAll{BusOperation::Writes, QStringLiteral("Delete All Records"), 0x2024, QByteArray(1, char(0x66)), 2, 0};
+inline const BusOperation deleteChanged{BusOperation::Writes, QStringLiteral("Delete Record"), 0x2024, QByteArray(1, char(0x66)), 2, 0, 3, 2000,
                                         -1, QStringLiteral("Modbus DevID %1:Delete Record (Time Out)!"),
                                         QStringLiteral("Modbus DevID %1:Failed To Delete Record!")};
 } // namespace WaterMeterOps

@@ -10,9 +10,9 @@ namespace ZigbeeGatewayOps {
 
 // The reply repeats the sub-command and the category; the page index follows
 // a byte that is passed over.
-const BusOperation recordNumbers{QStringLiteral("Get Record NO"), 0x2024, QByteArray(1, char(0x7A)), 2, -1};
+const BusOperation recordNumbers{BusOperation::Reads, QStringLiteral("Get Record NO"), 0x2024, QByteArray(1, char(0x7A)), 2, -1};
 // The reply repeats the sub-command; the status byte follows category and number.
-const BusOperation deviceDetail{QStringLiteral("Get Device Detail"), 0x2024, QByteArray(1, char(0x7B)), 1, 3};
+const BusOperation deviceDetail{BusOperation::Reads, QStringLiteral("Get Device Detail"), 0x2024, QByteArray(1, char(0x7B)), 1, 3};
 
 namespace {
 

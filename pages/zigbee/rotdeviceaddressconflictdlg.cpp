@@ -17,7 +17,7 @@
 namespace {
 
 // [F6, record NO, old subnet, old device, new subnet, new device] → [F6, record NO, status].
-const BusOperation saveAddress{QStringLiteral("Save Address"), 0x2024, QByteArray(1, char(0xF6)), 3, 0};
+const BusOperation saveAddress{BusOperation::Writes, QStringLiteral("Save Address"), 0x2024, QByteArray(1, char(0xF6)), 3, 0};
 
 } // namespace
 

@@ -38,14 +38,14 @@ const DeviceCategory categoryOrder[] = {
 };
 
 // The gateway's page operations: 0x2024 with a sub-command, the status after its echo.
-BusOperation gatewayOperation(const char *name, uchar sub)
+BusOperation gatewayOperation(BusOperation::Access access, const char *name, uchar sub)
 {
-    return BusOperation{QString::fromLatin1(name), 0x2024, QByteArray(1, char(sub)), 1, 0};
+    return BusOperation{access, QString::fromLatin1(name), 0x2024, QByteArray(1, char(sub)), 1, 0};
 }
-const BusOperation openJoinWindow = gatewayOperation("Open Join Window", 0x78);
-const BusOperation closeJoinWindow = gatewayOperation("Close Join Window", 0x77);
-const BusOperation deleteDevice = gatewayOperation("Delete Selected Device", 0x74);
-const BusOperation refreshBatteryInfo = gatewayOperation("Refresh Device Battery Info", 0x79);
+const BusOperation openJoinWindow = gatewayOperation(BusOperation::Writes, "Open Join Window", 0x78);
+const BusOperation closeJoinWindow = gatewayOperation(BusOperation::Writes, "Close Join Window", 0x77);
+const BusOperation deleteDevice = gatewayOperation(BusOperation::Writes, "Delete Selected Device", 0x74);
+const BusOperation refreshBatteryInfo = gatewayOperation(BusOperation::Reads, "Refresh Device Battery Info", 0x79);
 
 // The first 16 bytes of an address cell, zero-padded.
 QByteArray addressBytes(const QString &address)

@@ -5,6 +5,7 @@
 #include "mouseevents.h"
 #include "pageregistry.h"
 #include "placeholderpage.h"
+#include "savingprobe.h"
 #include "sorttablewidget.h"
 #include "windowfixture.h"
 
@@ -55,23 +56,6 @@ public:
 
 public slots:
     void slotsLeaveRadarConfig() { ++radarLeaves; }
-};
-
-// A page whose job 7 saves one record (operation 0x3456) and says how it went.
-class SavingProbe : public PlaceholderPage
-{
-    Q_OBJECT
-
-public:
-    explicit SavingProbe(QWidget *parent)
-        : PlaceholderPage(QStringLiteral("SavingProbe"), parent)
-    {
-        addJob(7, [this] {
-            const BusOperation save{QStringLiteral("Save Probe"), 0x3456, {}, 0, 0};
-            if (check(call(save, QByteArray(1, char(5))), save))
-                report(QStringLiteral("Success!"), InfoSuccess);
-        });
-    }
 };
 
 const QStringList probedClasses = {"GeneralTemplate56", "LogicTemplate20", "TimeTemplate0", "DryInputSecurityTemplate1",
@@ -434,9 +418,7 @@ private slots:
         QPointer<SavingProbe> page = new SavingProbe(window);
         window->addPageTab(page, QStringLiteral("Saving"));
         sim->setReply(0x3456, QByteArray(1, char(0xF8)));
-        sim->setHoldWhen([](const QByteArray &request) {
-            return request.size() > 22 && (uchar(request.at(21)) << 8 | uchar(request.at(22))) == 0x3456;
-        });
+        sim->holdOperation(0x3456);
         QSignalSpy said(page.data(), &MyDialog::signalsMessage);
         QVERIFY(page->startJob(7));
         QTRY_COMPARE(sim->requestCount(0x3456), 1);
@@ -452,6 +434,84 @@ private slots:
         QCOMPARE(said.size(), 1);
         QCOMPARE(said.at(0).at(0).toString(), QStringLiteral("Success!"));
         QVERIFY(MainPlatform::openWindows().isEmpty());
+    }
+
+    // A save that fails after its window was closed is shown: the window
+    // stays open on the failure (again the device's window when every window
+    // was closed), and a close after it goes at once.
+    void aFailedSaveKeepsTheWindowOpen_data()
+    {
+        QTest::addColumn<bool>("everyWindow");
+        QTest::newRow("its own close") << false;
+        QTest::newRow("every window closed") << true;
+    }
+
+    void aFailedSaveKeepsTheWindowOpen()
+    {
+        QFETCH(bool, everyWindow);
+        QPointer<MainPlatform> window = openLogged(32954);
+        QVERIFY(settle(window));
+        QPointer<SavingProbe> page = new SavingProbe(window);
+        window->addPageTab(page, QStringLiteral("Saving"));
+        sim->setReply(SavingProbe::code, QByteArray(1, char(0xF5)));
+        sim->holdOperation(SavingProbe::code);
+        QSignalSpy said(page.data(), &MyDialog::signalsMessage);
+        QSignalSpy ended(window.data(), &MainPlatform::closeWaitEnded);
+        QVERIFY(page->startJob(7));
+        QTRY_COMPARE(sim->requestCount(SavingProbe::code), 1);
+        if (everyWindow)
+            MainPlatform::closeAll();
+        else
+            window->close();
+        QCoreApplication::processEvents();
+        QVERIFY(window->isVisible());
+        sim->releaseHeld();
+        QTRY_COMPARE(ended.size(), 1);
+        QCOMPARE(ended.at(0).at(0).toBool(), false);
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.at(0).at(0).toString(), QStringLiteral("Failed To Save Probe!"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(MainPlatform::openWindows(), QList<MainPlatform *>{window.data()});
+        window->close();
+        QVERIFY(MainPlatform::openWindows().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+    }
+
+    // The security module's command lists are reads whose requests carry no
+    // name of their own: closing the window during one goes at once, and
+    // nothing more is asked.
+    void closingDuringACommandListRead()
+    {
+        sim->setResponder(0x0248, [](const QByteArray &request) {
+            return request.mid(25, 1) + QByteArray::fromHex("01") + QByteArray("Hall") + QByteArray(16, char(0xFF));
+        });
+        sim->setResponder(0x0250, [](const QByteArray &request) {
+            return request.mid(25, 1) + QByteArray::fromHex("013c1e280501");
+        });
+        sim->setResponder(0x024C, [](const QByteArray &request) {
+            return request.mid(25, 3) + QByteArray::fromHex("03012801050000");
+        });
+        QPointer<MainPlatform> window = openLogged(3049);
+        QVERIFY(settle(window));
+        QVERIFY(makeCurrent(window, QStringLiteral("Basic")));
+        QVERIFY(sim->requestCount(0x024C) >= 8);
+        sim->clearRequests();
+        sim->holdOperation(0x024C);
+        MyDialog *page = window->pageAt(window->tabWidget->currentIndex());
+        page->refresh();
+        QTRY_COMPARE(sim->requestCount(0x024C), 1);
+        QVERIFY(page->isThreadRunning());
+        window->close();
+        QVERIFY(!window->isVisible());
+        QVERIFY(MainPlatform::openWindows().isEmpty());
+        sim->releaseHeld();
+        QTest::qWait(100);
+        QCOMPARE(sim->requestCount(0x024C), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
     }
 
     // Destroying a window while a page's job runs ends that job first.

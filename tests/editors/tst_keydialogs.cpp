@@ -290,6 +290,33 @@ private slots:
         QCOMPARE(asked, 1);
     }
 
+    // Closed by its window while its save runs, the dialog waits for the
+    // save as after Escape, and asks nothing over it.
+    void closingDuringASaveWaits()
+    {
+        int asked = 0;
+        UserPrompt::setResponder([&asked](const UserPrompt::Request &) {
+            ++asked;
+            UserPrompt::Answer answer;
+            answer.button = QMessageBox::Yes;
+            return answer;
+        });
+        EditCommentDlg comment;
+        setUpComment(comment, 1, {"One"});
+        comment.show();
+        typeComment(comment, 0, QStringLiteral("New"));
+        device->holdOperation(0xE006);
+        comment.pushButtonOk_clicked();
+        QTRY_COMPARE(device->requestCount(0xE006), 1);
+        QVERIFY(!comment.close());
+        QCOMPARE(asked, 0);
+        QVERIFY(comment.isVisible());
+        device->releaseHeld();
+        QTRY_VERIFY(!comment.isVisible());
+        QCOMPARE(asked, 0);
+        QCOMPARE(device->requestCount(0xE006), 1);
+    }
+
     // The LED and dimming lists: a key's byte as it reads, and the lists as
     // written, the device's own bytes kept outside the shown keys.
     void dimmingAndLed()

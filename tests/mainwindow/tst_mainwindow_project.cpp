@@ -18,7 +18,9 @@
 #include "projectfolders.h"
 #include "projectstorage.h"
 #include "queryhelpers.h"
+#include "savingprobe.h"
 #include "settings.h"
+#include "simdevice.h"
 #include "sorttablewidget.h"
 #include "testenv.h"
 #include "userprompt.h"
@@ -320,6 +322,57 @@ private slots:
         QCOMPARE(window.openDeviceWindows().at(1)->deviceId, 2);
         QVERIFY(!first.isNull());
         MainPlatform::closeAll();
+    }
+
+    // Closing the program while a device window's save writes waits for it:
+    // a good save lets the program close after it; a failed one keeps both
+    // windows open, the device window on the failure.
+    void closingWaitsForADeviceSave_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("saved") << false;
+        QTest::newRow("refused") << true;
+    }
+
+    void closingWaitsForADeviceSave()
+    {
+        QFETCH(bool, refused);
+        Window window;
+        window.show();
+        QVERIFY(waitReady(window));
+        SimDevice sim(QHostAddress(QStringLiteral("127.0.0.2")), TestEnv::busPort(), 3, 1, 0);
+        sim.setReply(0xEFFD, QByteArray("Kez V1.00"));
+        sim.setFallback([](const QByteArray &request) {
+            return request.mid(25, qMax(0, uchar(request.at(16)) - 11)) + char(0xF8);
+        });
+        sim.setReply(SavingProbe::code, QByteArray(1, char(refused ? 0xF5 : 0xF8)));
+        sim.holdOperation(SavingProbe::code);
+        QPointer<MainPlatform> device =
+            MainPlatform::openFor(3, 1, 0, QStringLiteral("3-1-X"), QStringLiteral("X"), QString(), &window);
+        QTRY_VERIFY_WITH_TIMEOUT(!device->pageAt(0)->isThreadRunning(), 20000);
+        QPointer<SavingProbe> page = new SavingProbe(device);
+        device->addPageTab(page, QStringLiteral("Saving"));
+        QSignalSpy said(page.data(), &MyDialog::signalsMessage);
+        QVERIFY(page->startJob(7));
+        QTRY_COMPARE(sim.requestCount(SavingProbe::code), 1);
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        QVERIFY(device->isVisible());
+        sim.releaseHeld();
+        QTRY_COMPARE(said.size(), 1);
+        QCOMPARE(said.at(0).at(0).toString(),
+                 refused ? QStringLiteral("Failed To Save Probe!") : QStringLiteral("Success!"));
+        if (refused) {
+            QTest::qWait(50);
+            QVERIFY(window.isVisible());
+            QVERIFY(device && device->isVisible());
+            QCOMPARE(window.openDeviceWindows(), QList<MainPlatform *>{device.data()});
+            MainPlatform::closeAll();
+        } else {
+            QTRY_VERIFY(!window.isVisible());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(device.isNull());
+        }
     }
 
     // Double-clicks open one window per device, the second double-click of a

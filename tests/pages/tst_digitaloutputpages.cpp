@@ -252,8 +252,8 @@ public:
         : DigitalOutputPage(DigitalOutputTemplate17::declaration(), nullptr)
     {
         addBlock(Block(QStringLiteral("Relay On/Off Setting"),
-                       {QStringLiteral("Get Relay On/Off Setting"), 0x2024, QByteArray(1, 0x48), 1, 0},
-                       {QStringLiteral("Save Relay On/Off Setting"), 0x2024, QByteArray(1, 0x49), 1, 0}, 4)
+                       {BusOperation::Reads, QStringLiteral("Get Relay On/Off Setting"), 0x2024, QByteArray(1, 0x48), 1, 0},
+                       {BusOperation::Writes, QStringLiteral("Save Relay On/Off Setting"), 0x2024, QByteArray(1, 0x49), 1, 0}, 4)
                      .field(QStringLiteral("NC(Normal Close)"), Field::flag(0))
                      .guard([this] { return tablesRead(); }));
     }

@@ -33,13 +33,13 @@ public:
         channel = new ThreadComboBox(this);
         channel->QComboBox::addItems({QStringLiteral("1"), QStringLiteral("2")});
         addSelector(channel);
-        keyed = &addBlock(Block(QStringLiteral("Channel"), {QStringLiteral("Get Channel Level"), 0x1234},
-                                {QStringLiteral("Save Channel Level"), 0x1236, {}, 0, 0}, 5)
+        keyed = &addBlock(Block(QStringLiteral("Channel"), {BusOperation::Reads, QStringLiteral("Get Channel Level"), 0x1234},
+                                {BusOperation::Writes, QStringLiteral("Save Channel Level"), 0x1236, {}, 0, 0}, 5)
                               .keyedBy([this] { return QByteArray(1, char(channel->currentIndex() + 1)); })
                               .field(QStringLiteral("Level:"), Field::u8(0)));
         // Byte 0 and byte 3 are not edited here; the delay is seconds shown in minutes.
-        plain = &addBlock(Block(QStringLiteral("Delay"), {QStringLiteral("Get Delay"), 0x2000, QByteArray(1, 0x31), 1, 0},
-                                {QStringLiteral("Save Delay"), 0x2000, QByteArray(1, 0x32), 1, 0}, 6)
+        plain = &addBlock(Block(QStringLiteral("Delay"), {BusOperation::Reads, QStringLiteral("Get Delay"), 0x2000, QByteArray(1, 0x31), 1, 0},
+                                {BusOperation::Writes, QStringLiteral("Save Delay"), 0x2000, QByteArray(1, 0x32), 1, 0}, 6)
                               .length(4)
                               .field(QStringLiteral("Delay (min):"), Field::u16be(1).secondsAsMinutes()));
         setDeviceContext(1, 2, 600, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
@@ -52,6 +52,20 @@ public:
 
 
 
+// A page whose job 9 sends one operation and says how it went.
+class OperationPage : public DevicePage
+{
+public:
+    explicit OperationPage(const BusOperation &operation)
+    {
+        addJob(9, [this, operation] {
+            if (check(call(operation), operation))
+                report(QStringLiteral("Success!"), InfoSuccess);
+        });
+        setDeviceContext(1, 2, 600, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+    }
+};
+
 // A page with a record that ends in a text, and two records that one Save
 // writes in turn.
 class RecordPage : public DevicePage
@@ -59,13 +73,13 @@ class RecordPage : public DevicePage
 public:
     RecordPage()
     {
-        named = &addBlock(Block(QStringLiteral("Name"), {QStringLiteral("Get Name"), 0x3020},
-                                {QStringLiteral("Save Name"), 0x3022, {}, 0, 0}, 8)
+        named = &addBlock(Block(QStringLiteral("Name"), {BusOperation::Reads, QStringLiteral("Get Name"), 0x3020},
+                                {BusOperation::Writes, QStringLiteral("Save Name"), 0x3022, {}, 0, 0}, 8)
                               .field(QStringLiteral("Name:"), Field::text(1, 8))
                               .field(QStringLiteral("Enable"), Field::flag(0)));
         for (quint16 read : {quint16(0x3000), quint16(0x3010)})
-            addBlock(Block(QStringLiteral("Level"), {QStringLiteral("Get Level"), read},
-                           {QStringLiteral("Save Level"), quint16(read + 2), {}, 0, 0}, 7)
+            addBlock(Block(QStringLiteral("Level"), {BusOperation::Reads, QStringLiteral("Get Level"), read},
+                           {BusOperation::Writes, QStringLiteral("Save Level"), quint16(read + 2), {}, 0, 0}, 7)
                          .field(QStringLiteral("Level:"), Field::u8(0)));
         setDeviceContext(1, 2, 600, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
         show();
@@ -402,6 +416,46 @@ private slots:
         }
         if (interrupted)
             QTRY_COMPARE(page.messageBar()->currentMessage(), message);
+    }
+
+    // Whether an operation writes is what it declares, whatever its name;
+    // one built without a declaration counts as a write and is never sent:
+    // its page says it failed.
+    void anOperationWritesAsDeclared_data()
+    {
+        QTest::addColumn<int>("access");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("writes");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<int>("sent");
+        using A = BusOperation::Access;
+        QTest::newRow("read without a name") << int(A::Reads) << QString() << false << QStringList{"Success!"} << 1;
+        QTest::newRow("read named Read") << int(A::Reads) << "Read Probe" << false << QStringList{"Success!"} << 1;
+        QTest::newRow("write named Get") << int(A::Writes) << "Get Probe" << true << QStringList{"Success!"} << 1;
+        QTest::newRow("undeclared") << int(A::Undeclared) << "Get Probe" << true
+                                    << QStringList{"Failed To Get Probe!"} << 0;
+    }
+
+    void anOperationWritesAsDeclared()
+    {
+        QFETCH(int, access);
+        QFETCH(QString, name);
+        QFETCH(bool, writes);
+        QFETCH(QStringList, said);
+        QFETCH(int, sent);
+        BusOperation operation;
+        operation.access = BusOperation::Access(access);
+        operation.name = name;
+        operation.code = 0x3456;
+        QCOMPARE(operation.changesDevice(), writes);
+        QCOMPARE(operation.numbered(2).changesDevice(), writes);
+        device->setReply(0x3456, QByteArray(1, char(0xF8)));
+        OperationPage page(operation);
+        QSignalSpy spoken(&page, &MyDialog::signalsMessage);
+        QVERIFY(page.startJob(9));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spoken), said);
+        QCOMPARE(device->requestCount(0x3456), sent);
     }
 
     void readModifyWriteSendsUntouchedBytesAsRead()

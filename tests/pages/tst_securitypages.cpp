@@ -5,6 +5,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "pagefixture.h"
+#include "qtmaterialsnackbar.h"
 #include "referencetables.h"
 #include "multilistctrl.h"
 #include "securitydialogs.h"
@@ -677,6 +678,65 @@ private slots:
     }
     // The panels' tab: the key number by device type, the address read and
     // its guards, and the gate that hides the address on older firmware.
+    // The command and period lists are reads though their requests carry no
+    // name of their own: a tab left while one waits for its answer is cut off
+    // and says nothing of a save when it comes back, and nothing holds a
+    // close of its window.
+    void aListReadCutOffSaysNothing_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("operation");
+        QTest::newRow("Basic commands") << "Basic" << 0x024C;
+        QTest::newRow("Advanced commands") << "Advanced" << 0x0270;
+        QTest::newRow("Vacation periods") << "Vacation" << 0x0112;
+        QTest::newRow("panel key commands") << "Panel" << 0xDC2B;
+    }
+
+    void aListReadCutOffSaysNothing()
+    {
+        QFETCH(QString, tab);
+        QFETCH(int, operation);
+        echoing(device, 0x0248, 1, bytes("01") + "Hall" + QByteArray(16, char(0xFF)));
+        echoing(device, 0x0250, 1, bytes("01 3c 1e 28 05 01"));
+        device->setReply(0x0120, bytes("f8 99 01 05 05 00 00 01 1e f6 01 b4"));
+        echoing(device, 0x0112, 2, bytes("01 07 1e 00 11 05 09"));
+        commands(device, 0x024C, 3);
+        commands(device, 0x0270, 3);
+        echoing(device, 0xDC2B, 2, bytes("59 01 14 05 50 00 00"));
+        std::unique_ptr<MyDialog> page;
+        if (tab == QLatin1String("Panel")) {
+            device->setReply(0xEFFD, QByteArray("PNL V2.06"));
+            auto panel = std::make_unique<SecurityTemplate0>();
+            panel->setDeviceContext(1, 2, 0x802C, QStringLiteral("1-2-Panel"), QStringLiteral("PNL"), QString());
+            page = std::move(panel);
+        } else {
+            if (tab == QLatin1String("Basic"))
+                page = std::make_unique<SecurityBasicDlg>();
+            else if (tab == QLatin1String("Advanced"))
+                page = std::make_unique<SecurityAdvancedDlg>();
+            else
+                page = std::make_unique<SecurityVacationDlg>();
+            page->setDeviceContext(1, 2, 3049, QStringLiteral("1-2-Module"), QStringLiteral("SEC250K"), QString());
+            page->updateDeviceList();
+        }
+        page->show();
+        const quint16 held = quint16(operation);
+        device->holdOperation(held);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QTRY_COMPARE(device->requestCount(held), 1);
+        QVERIFY(page->isThreadRunning());
+        QVERIFY(!page->jobChangesDevice());
+        page->hide();
+        emit busSocket.threadStop();
+        QVERIFY(!page->isThreadRunning());
+        page->show();
+        QTest::qWait(20);
+        QCOMPARE(messages(said), QStringList());
+        QVERIFY(page->messageBar()->currentMessage().isEmpty());
+        device->releaseHeld();
+    }
+
     void panelSecurity_data()
     {
         QTest::addColumn<int>("type");

@@ -65,8 +65,17 @@ public:
     // Requests that match are left unanswered until releaseHeld() (a reply
     // kept on its way while the user acts); null: none is held.
     void setHoldWhen(std::function<bool(const QByteArray &request)> when) { holdWhen = std::move(when); }
+    // The same for every request of one operation.
+    void holdOperation(quint16 operation)
+    {
+        setHoldWhen([operation](const QByteArray &request) {
+            return request.size() > 22 && (uchar(request.at(21)) << 8 | uchar(request.at(22))) == operation;
+        });
+    }
     int heldCount() const { return int(heldRequests.size()); }
     void releaseHeld();
+    // The requests held so far are never answered; the hold stays.
+    void dropHeld() { heldRequests.clear(); }
     // Every reply datagram passes through filter, which returns the
     // datagrams to send in its place (foreign replies ahead of the true one).
     void setReplyFilter(std::function<QList<QByteArray>(const QByteArray &reply)> filter)

@@ -292,7 +292,7 @@ void DaliCommandDlg::captureInputs(int job)
 void DaliCommandDlg::send()
 {
     int answer = 0;
-    if (Dali::query(this, Dali::Ops::frame(QStringLiteral("Get Master Answer")), jobFrame.first, jobFrame.second,
+    if (Dali::query(this, Dali::Ops::frame(BusOperation::Reads, QStringLiteral("Get Master Answer")), jobFrame.first, jobFrame.second,
                     answer))
         lineEditResponse->setText(QString::asprintf("0x%02x", answer).toUpper());
 }

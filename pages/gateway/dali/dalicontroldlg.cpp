@@ -954,10 +954,10 @@ bool DaliControlDlg::readVersionAndType()
 {
     const int address = inputs.address + 1;
     int value = 0;
-    if (!Dali::query(this, Dali::Ops::frame(QStringLiteral("Get Version")), address, Dali::Command::queryVersion, value))
+    if (!Dali::query(this, Dali::Ops::frame(BusOperation::Reads, QStringLiteral("Get Version")), address, Dali::Command::queryVersion, value))
         return false;
     labelVersion->setText(byteText(value));
-    if (!Dali::query(this, Dali::Ops::frame(QStringLiteral("Get Device Type")), address,
+    if (!Dali::query(this, Dali::Ops::frame(BusOperation::Reads, QStringLiteral("Get Device Type")), address,
                      Dali::Command::queryDeviceType, value))
         return false;
     labelDeviceType->setText(byteText(value));
@@ -968,7 +968,7 @@ void DaliControlDlg::query()
 {
     int status = 0;
     if (!readVersionAndType()
-        || !Dali::query(this, Dali::Ops::frame(QStringLiteral("Get The Status Of Slave")), inputs.address + 1,
+        || !Dali::query(this, Dali::Ops::frame(BusOperation::Reads, QStringLiteral("Get The Status Of Slave")), inputs.address + 1,
                         Dali::Command::queryStatus, status))
         return;
     for (int bit = 0; bit < 8; ++bit)
@@ -977,7 +977,7 @@ void DaliControlDlg::query()
 
 void DaliControlDlg::sendControl()
 {
-    BusOperation operation = Dali::Ops::frame(QStringLiteral("Send Control"));
+    BusOperation operation = Dali::Ops::frame(BusOperation::Writes, QStringLiteral("Send Control"));
     operation.timeoutOverride = QStringLiteral("Time Out!");
     if (check(Dali::sendFrame(this, operation, inputs.frame.first, inputs.frame.second), operation))
         report(QStringLiteral("Success!"), InfoSuccess);

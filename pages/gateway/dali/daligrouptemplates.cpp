@@ -154,7 +154,7 @@ bool DaliGroupPage::readMembership(int address)
             },
             Qt::QueuedConnection);
     } else {
-        const BusOperation operation = Dali::Ops::frame(QStringLiteral("Get Group"));
+        const BusOperation operation = Dali::Ops::frame(BusOperation::Reads, QStringLiteral("Get Group"));
         int low = 0;
         int high = 0;
         const int dali = Dali::commandAddress(address);
@@ -228,7 +228,7 @@ bool DaliGroupPage::saveMembership(int address)
             },
             Qt::QueuedConnection);
     } else {
-        const BusOperation operation = Dali::Ops::frame(QStringLiteral("Save Group"));
+        const BusOperation operation = Dali::Ops::frame(BusOperation::Writes, QStringLiteral("Save Group"));
         const int dali = Dali::commandAddress(address);
         int present = 0;
         if (!Dali::query(this, operation, dali, Dali::Command::queryPresent, present))

@@ -393,8 +393,8 @@ void DaliHMLDlg::identify()
     shownShortAddresses[jobRow.index] = jobRow.shortText;
     savedFlag = true;
     const int address = Dali::commandAddress(jobRow.entry.shortAddress + 1);
-    const BusOperation max = Dali::Ops::frame(QStringLiteral("Send Max Value"));
-    const BusOperation off = Dali::Ops::frame(QStringLiteral("Send Off Value"));
+    const BusOperation max = Dali::Ops::frame(BusOperation::Writes, QStringLiteral("Send Max Value"));
+    const BusOperation off = Dali::Ops::frame(BusOperation::Writes, QStringLiteral("Send Off Value"));
     for (int blink = 0; blink < 5; ++blink) {
         if (!check(Dali::sendFrame(this, max, address, Dali::Command::recallMax), max))
             return;

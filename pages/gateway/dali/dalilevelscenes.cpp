@@ -143,7 +143,7 @@ bool DaliLevelScenes::readScenes(int channel)
 
 bool DaliLevelScenes::readByFrames(int channel)
 {
-    const BusOperation operation = Dali::Ops::frame(QStringLiteral("Get Scene"));
+    const BusOperation operation = Dali::Ops::frame(BusOperation::Reads, QStringLiteral("Get Scene"));
     const int address = Dali::commandAddress(channel);
     int value = 0;
     BusReply present = Dali::sendFrame(page, operation, address, Dali::Command::queryPresent);
@@ -194,7 +194,7 @@ bool DaliLevelScenes::saveScenes(int channel)
 
 bool DaliLevelScenes::saveByFrames(int channel, const QByteArray &levels)
 {
-    const BusOperation operation = Dali::Ops::frame(QStringLiteral("Save Scene"));
+    const BusOperation operation = Dali::Ops::frame(BusOperation::Writes, QStringLiteral("Save Scene"));
     const int address = Dali::commandAddress(channel);
     BusReply present = Dali::sendFrame(page, operation, address, Dali::Command::queryPresent);
     if (!present.ok() || Dali::Records::frameStatus.decode(present.content()).toInt() != 2)

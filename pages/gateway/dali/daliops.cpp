@@ -24,19 +24,19 @@ constexpr quint16 frameCode = 0x2000;
 constexpr quint16 lineCode = 0x2002;
 constexpr quint16 channelCode = 0x2004;
 
-BusOperation line(const QString &name, QByteArray sub, int tries = 3, int waitMs = 2000)
+BusOperation line(BusOperation::Access access, const QString &name, QByteArray sub, int tries = 3, int waitMs = 2000)
 {
-    return BusOperation{name, lineCode, std::move(sub), 1, 0, tries, waitMs};
+    return BusOperation{access, name, lineCode, std::move(sub), 1, 0, tries, waitMs};
 }
 
-BusOperation channelFunction(const QString &name, int sub, int tries, int waitMs, int echo = 2)
+BusOperation channelFunction(BusOperation::Access access, const QString &name, int sub, int tries, int waitMs, int echo = 2)
 {
-    return BusOperation{name, channelCode, QByteArray(1, char(sub)), echo, 0, tries, waitMs};
+    return BusOperation{access, name, channelCode, QByteArray(1, char(sub)), echo, 0, tries, waitMs};
 }
 
-BusOperation comment(const QString &name, quint16 code, int tries, int waitMs)
+BusOperation comment(BusOperation::Access access, const QString &name, quint16 code, int tries, int waitMs)
 {
-    return BusOperation{name, code, {}, 1, -1, tries, waitMs};
+    return BusOperation{access, name, code, {}, 1, -1, tries, waitMs};
 }
 
 } // namespace
@@ -158,48 +158,48 @@ QString Dali::decodeComment(const QByteArray &bytes)
 
 // ---------------------------------------------------------------------------
 
-BusOperation Dali::Ops::frame(const QString &name)
+BusOperation Dali::Ops::frame(BusOperation::Access access, const QString &name)
 {
-    return BusOperation{name, frameCode, {}, 0, -1, 3, 2000};
+    return BusOperation{access, name, frameCode, {}, 0, -1, 3, 2000};
 }
 
 BusOperation Dali::Ops::scanNewDevices(const Caps &caps)
 {
-    BusOperation op = caps.deferred ? line(QStringLiteral("Scan New Device"), QByteArray(1, 0x01))
-                                    : line(QStringLiteral("Scan New Device"), QByteArray(1, 0x01), 1, waits().scanMs);
+    BusOperation op = caps.deferred ? line(BusOperation::Writes, QStringLiteral("Scan New Device"), QByteArray(1, 0x01))
+                                    : line(BusOperation::Writes, QStringLiteral("Scan New Device"), QByteArray(1, 0x01), 1, waits().scanMs);
     return op;
 }
 
 BusOperation Dali::Ops::newProjectScan(const Caps &caps)
 {
     if (!caps.projectScanSubFunction)
-        return BusOperation{QStringLiteral("Scan New Project"), lineCode, {}, 0, 0, 1, waits().scanMs};
-    return caps.deferred ? line(QStringLiteral("Scan New Project"), QByteArray(1, 0x00))
-                         : line(QStringLiteral("Scan New Project"), QByteArray(1, 0x00), 1, waits().scanMs);
+        return BusOperation{BusOperation::Writes, QStringLiteral("Scan New Project"), lineCode, {}, 0, 0, 1, waits().scanMs};
+    return caps.deferred ? line(BusOperation::Writes, QStringLiteral("Scan New Project"), QByteArray(1, 0x00))
+                         : line(BusOperation::Writes, QStringLiteral("Scan New Project"), QByteArray(1, 0x00), 1, waits().scanMs);
 }
 
 BusOperation Dali::Ops::deleteAll()
 {
-    return line(QStringLiteral("Delte All Info"), QByteArray::fromHex("05ff"), 3, waits().longMs);
+    return line(BusOperation::Writes, QStringLiteral("Delte All Info"), QByteArray::fromHex("05ff"), 3, waits().longMs);
 }
 
 BusOperation Dali::Ops::assignAddresses(bool wholeList)
 {
-    return line(QStringLiteral("Save Short Address"), QByteArray(1, 0x06), 3, wholeList ? waits().assignMs : 2000);
+    return line(BusOperation::Writes, QStringLiteral("Save Short Address"), QByteArray(1, 0x06), 3, wholeList ? waits().assignMs : 2000);
 }
 
 BusOperation Dali::Ops::channelKinds(const Caps &caps, const QString &name)
 {
-    BusOperation op = caps.deferred ? channelFunction(name, 0x08, 3, 2000, 1)
-                                    : channelFunction(name, 0x08, 1, waits().longMs, 1);
+    BusOperation op = caps.deferred ? channelFunction(BusOperation::Reads, name, 0x08, 3, 2000, 1)
+                                    : channelFunction(BusOperation::Reads, name, 0x08, 1, waits().longMs, 1);
     op.statusOffset = -1;
     return op;
 }
 
 BusOperation Dali::Ops::readChannelComment(bool patient)
 {
-    return patient ? comment(QStringLiteral("Get %1th Channel Comment"), 0xF00E, 10, 600)
-                   : comment(QStringLiteral("Get %1th Channel Comment"), 0xF00E, 3, 2000);
+    return patient ? comment(BusOperation::Reads, QStringLiteral("Get %1th Channel Comment"), 0xF00E, 10, 600)
+                   : comment(BusOperation::Reads, QStringLiteral("Get %1th Channel Comment"), 0xF00E, 3, 2000);
 }
 
 // ---------------------------------------------------------------------------
@@ -330,7 +330,7 @@ bool Dali::readChannelKinds(DevicePage *page, const Caps &caps, const QString &n
 {
     kinds = QVector<int>(channels, -1);
     if (!caps.channelKindList) {
-        const BusOperation operation = Ops::frame(name);
+        const BusOperation operation = Ops::frame(BusOperation::Reads, name);
         for (int channel = 1; channel <= channels; ++channel) {
             const BusReply reply = sendFrame(page, operation, commandAddress(channel), Command::queryPresent);
             if (!page->check(reply, operation))

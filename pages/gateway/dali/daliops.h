@@ -192,13 +192,13 @@ const Field backwardFrame = Field::u8(1);
 
 // The operations. Numbered names take the channel, group or scene ("%1th").
 namespace Ops {
-BusOperation frame(const QString &name);
+BusOperation frame(BusOperation::Access access, const QString &name);
 // 0x2002 line functions: the sub-function is echoed, the status follows.
 // Device list pages, data [page].
-inline const BusOperation information{QStringLiteral("Get Dali Information"), 0x2002, QByteArray(1, 0x04), 1, 0};
-inline const BusOperation newDevicePage{QStringLiteral("Scan New Device"), 0x2002, QByteArray(1, 0x02), 1, 0};
+inline const BusOperation information{BusOperation::Reads, QStringLiteral("Get Dali Information"), 0x2002, QByteArray(1, 0x04), 1, 0};
+inline const BusOperation newDevicePage{BusOperation::Writes, QStringLiteral("Scan New Device"), 0x2002, QByteArray(1, 0x02), 1, 0};
 // Data [short, H, M, L].
-inline const BusOperation deleteDevice{QStringLiteral("Delete Short Address"), 0x2002, QByteArray(1, 0x05), 1, 0};
+inline const BusOperation deleteDevice{BusOperation::Writes, QStringLiteral("Delete Short Address"), 0x2002, QByteArray(1, 0x05), 1, 0};
 BusOperation scanNewDevices(const Caps &caps);
 BusOperation newProjectScan(const Caps &caps);
 BusOperation deleteAll();                    // 0x2002 [0x05, 0xFF]
@@ -206,32 +206,32 @@ BusOperation assignAddresses(bool wholeList); // 0x2002 0x06
 BusOperation channelKinds(const Caps &caps, const QString &name);
 // 0x2004 channel functions, data [channel]: sub-function and channel are
 // echoed, the status follows.
-inline const BusOperation readParameters{QStringLiteral("Get Parameter"), 0x2004, QByteArray(1, 0x02), 2, 0, 1, 8000};
-inline const BusOperation writeParameters{QStringLiteral("Save Parameter"), 0x2004, QByteArray(1, 0x03), 2, 0, 1, 8000};
-inline const BusOperation readGroups{QStringLiteral("Get Group"), 0x2004, QByteArray(1, 0x06), 2, 0, 1, 8000};
-inline const BusOperation writeGroups{QStringLiteral("Save Group"), 0x2004, QByteArray(1, 0x07), 2, 0, 1, 8000};
-inline const BusOperation readChannelState{QStringLiteral("Get Channel Scene"), 0x2004, QByteArray(1, 0x0A), 2, 0};
-inline const BusOperation writeChannelState{QStringLiteral("Save Channel Scene"), 0x2004, QByteArray(1, 0x0B), 2, 0,
+inline const BusOperation readParameters{BusOperation::Reads, QStringLiteral("Get Parameter"), 0x2004, QByteArray(1, 0x02), 2, 0, 1, 8000};
+inline const BusOperation writeParameters{BusOperation::Writes, QStringLiteral("Save Parameter"), 0x2004, QByteArray(1, 0x03), 2, 0, 1, 8000};
+inline const BusOperation readGroups{BusOperation::Reads, QStringLiteral("Get Group"), 0x2004, QByteArray(1, 0x06), 2, 0, 1, 8000};
+inline const BusOperation writeGroups{BusOperation::Writes, QStringLiteral("Save Group"), 0x2004, QByteArray(1, 0x07), 2, 0, 1, 8000};
+inline const BusOperation readChannelState{BusOperation::Reads, QStringLiteral("Get Channel Scene"), 0x2004, QByteArray(1, 0x0A), 2, 0};
+inline const BusOperation writeChannelState{BusOperation::Writes, QStringLiteral("Save Channel Scene"), 0x2004, QByteArray(1, 0x0B), 2, 0,
                                             1, 5000};
-inline const BusOperation readChannelInformation{QStringLiteral("Get Channel Scene"), 0x2004, QByteArray(1, 0x0E), 2,
+inline const BusOperation readChannelInformation{BusOperation::Reads, QStringLiteral("Get Channel Scene"), 0x2004, QByteArray(1, 0x0E), 2,
                                                  0, 1, 5000};
 // Scene levels of scenes 1 to 16 (0xFF: not in the scene).
-inline const BusOperation readSceneLevels{QStringLiteral("Get Scene"), 0x2004, QByteArray(1, 0x04), 2, 0, 1, 8000};
-inline const BusOperation writeSceneLevels{QStringLiteral("Save Scene"), 0x2004, QByteArray(1, 0x05), 2, 0, 1, 8000};
+inline const BusOperation readSceneLevels{BusOperation::Reads, QStringLiteral("Get Scene"), 0x2004, QByteArray(1, 0x04), 2, 0, 1, 8000};
+inline const BusOperation writeSceneLevels{BusOperation::Writes, QStringLiteral("Save Scene"), 0x2004, QByteArray(1, 0x05), 2, 0, 1, 8000};
 // Colour scenes in blocks b = 0 to 3 of four 10-byte records, data [channel, b]
 // (the block is echoed too); channel information written back.
-inline const BusOperation readColourScenes{QStringLiteral("Get Scene"), 0x2004, QByteArray(1, 0x0C), 3, 0};
-inline const BusOperation writeColourScenes{QStringLiteral("Save Scene"), 0x2004, QByteArray(1, 0x0D), 3, 0, 1, 5000};
-inline const BusOperation writeChannelInformation{QStringLiteral("Save Scene"), 0x2004, QByteArray(1, 0x0F), 2, 0, 1,
+inline const BusOperation readColourScenes{BusOperation::Reads, QStringLiteral("Get Scene"), 0x2004, QByteArray(1, 0x0C), 3, 0};
+inline const BusOperation writeColourScenes{BusOperation::Writes, QStringLiteral("Save Scene"), 0x2004, QByteArray(1, 0x0D), 3, 0, 1, 5000};
+inline const BusOperation writeChannelInformation{BusOperation::Writes, QStringLiteral("Save Scene"), 0x2004, QByteArray(1, 0x0F), 2, 0, 1,
                                                   5000};
-inline const BusOperation readSceneComment{QStringLiteral("Get %1th Scene Comment"), 0xF024, {}, 1, -1, 10, 600};
-inline const BusOperation writeSceneComment{QStringLiteral("Save %1th Scene Comment"), 0xF026, {}, 1, -1};
+inline const BusOperation readSceneComment{BusOperation::Reads, QStringLiteral("Get %1th Scene Comment"), 0xF024, {}, 1, -1, 10, 600};
+inline const BusOperation writeSceneComment{BusOperation::Writes, QStringLiteral("Save %1th Scene Comment"), 0xF026, {}, 1, -1};
 // Comments, data [number] (and the 20 bytes): the number is echoed; any reply
 // to a write will do.
 BusOperation readChannelComment(bool patient);
-inline const BusOperation writeChannelComment{QStringLiteral("Save %1th Channel Comment"), 0xF010, {}, 1, -1};
-inline const BusOperation readGroupComment{QStringLiteral("Get %1th Group Comment"), 0xF00A, {}, 1, -1, 10, 600};
-inline const BusOperation writeGroupComment{QStringLiteral("Save %1th Group Comment"), 0xF00C, {}, 1, -1};
+inline const BusOperation writeChannelComment{BusOperation::Writes, QStringLiteral("Save %1th Channel Comment"), 0xF010, {}, 1, -1};
+inline const BusOperation readGroupComment{BusOperation::Reads, QStringLiteral("Get %1th Group Comment"), 0xF00A, {}, 1, -1, 10, 600};
+inline const BusOperation writeGroupComment{BusOperation::Writes, QStringLiteral("Save %1th Group Comment"), 0xF00C, {}, 1, -1};
 } // namespace Ops
 
 // Exchanges of the pages' jobs (worker thread). Each reports its own failure

@@ -273,7 +273,7 @@ bool DaliParameterDlg::readByGateway(int address)
 
 bool DaliParameterDlg::readByFrames(int address)
 {
-    const BusOperation operation = Dali::Ops::frame(QStringLiteral("Get Parameter"));
+    const BusOperation operation = Dali::Ops::frame(BusOperation::Reads, QStringLiteral("Get Parameter"));
     const int dali = Dali::commandAddress(address);
     int value = 0;
     if (!Dali::query(this, operation, dali, Dali::Command::queryPresent, value))
@@ -316,7 +316,7 @@ void DaliParameterDlg::saveValues(int address)
         report(nothingToSave(), InfoTip);
         return;
     }
-    const BusOperation operation = Dali::Ops::frame(QStringLiteral("Save Parameter"));
+    const BusOperation operation = Dali::Ops::frame(BusOperation::Writes, QStringLiteral("Save Parameter"));
     const int dali = Dali::commandAddress(address);
     int present = 0;
     if (!Dali::query(this, operation, dali, Dali::Command::queryPresent, present))

@@ -240,9 +240,9 @@ void ChannelLinkingDialog::editingFinished()
     }
 }
 
-const BusOperation KezChannelLinkingDlg::readChannelLinking{QStringLiteral("Get Channel Linking"), 0x2024,
+const BusOperation KezChannelLinkingDlg::readChannelLinking{BusOperation::Reads, QStringLiteral("Get Channel Linking"), 0x2024,
                                                            byteList({0x8A}), 1, 0};
-const BusOperation KezChannelLinkingDlg::saveChannelLinking{QStringLiteral("Save Channel Linking"), 0x2024,
+const BusOperation KezChannelLinkingDlg::saveChannelLinking{BusOperation::Writes, QStringLiteral("Save Channel Linking"), 0x2024,
                                                            byteList({0x8B}), 1, 0};
 
 KezChannelLinkingDlg::KezChannelLinkingDlg(QWidget *parent)

@@ -21,9 +21,9 @@
 #include <cstring>
 
 namespace ConverterLightOps {
-const BusOperation modifyLight{QStringLiteral("Modify Commands"), 0x2034, {}, 0, 0};
-const BusOperation turnOnLight{QStringLiteral("Turn On Light"), 0x2034, {}, 0, 0};
-const BusOperation turnOffLight{QStringLiteral("Turn Off Light"), 0x2034, {}, 0, 0};
+const BusOperation modifyLight{BusOperation::Writes, QStringLiteral("Modify Commands"), 0x2034, {}, 0, 0};
+const BusOperation turnOnLight{BusOperation::Writes, QStringLiteral("Turn On Light"), 0x2034, {}, 0, 0};
+const BusOperation turnOffLight{BusOperation::Writes, QStringLiteral("Turn Off Light"), 0x2034, {}, 0, 0};
 } // namespace ConverterLightOps
 
 namespace {
@@ -340,11 +340,11 @@ void ConverterLightDialog::runControl(int number)
 
 // Curtain.
 
-const BusOperation ZigbeeCurtainDlg::motorReverse{QStringLiteral("Motor Reverse"), 0x2024, byteList({0x96}), 1, 0};
+const BusOperation ZigbeeCurtainDlg::motorReverse{BusOperation::Writes, QStringLiteral("Motor Reverse"), 0x2024, byteList({0x96}), 1, 0};
 // Tilt and lift open or close take any reply as done.
-const BusOperation ZigbeeCurtainDlg::tilt{QStringLiteral("Modify Commands"), 0xE3E0, {}, 2, -1};
-const BusOperation ZigbeeCurtainDlg::liftPercent{QStringLiteral("Modify Commands"), 0x0031, {}, 1, 0, 1, 1000, -3};
-const BusOperation ZigbeeCurtainDlg::lift{QStringLiteral("Modify Commands"), 0xE01C, {}, 1, -1};
+const BusOperation ZigbeeCurtainDlg::tilt{BusOperation::Writes, QStringLiteral("Modify Commands"), 0xE3E0, {}, 2, -1};
+const BusOperation ZigbeeCurtainDlg::liftPercent{BusOperation::Writes, QStringLiteral("Modify Commands"), 0x0031, {}, 1, 0, 1, 1000, -3};
+const BusOperation ZigbeeCurtainDlg::lift{BusOperation::Writes, QStringLiteral("Modify Commands"), 0xE01C, {}, 1, -1};
 
 ZigbeeCurtainDlg::ZigbeeCurtainDlg(QWidget *parent)
     : GatewayRecordDialog(GatewayDialogSpec{tr("Curtain"), tr("Curtain NO:"), 100, converterSaveLayout(plainSaveLength),

@@ -26,8 +26,8 @@
 
 namespace {
 
-const BusOperation saveKey{QStringLiteral("Save Remote Key"), 0x2024, QByteArray(1, char(0x7C)), 3, 0};
-const BusOperation saveKeyCommands{QStringLiteral("Save Current Command"), 0xDC2D, {}, 0, 0};
+const BusOperation saveKey{BusOperation::Writes, QStringLiteral("Save Remote Key"), 0x2024, QByteArray(1, char(0x7C)), 3, 0};
+const BusOperation saveKeyCommands{BusOperation::Writes, QStringLiteral("Save Current Command"), 0xDC2D, {}, 0, 0};
 constexpr int commentBytes = 10;
 constexpr int maxRows = (maxPacketContent - 4) / 8;
 

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-const BusOperation KezDisbindNetworkDlg::disbandNetwork{QStringLiteral("Disbind Zigbee Network"), 0x2024,
+const BusOperation KezDisbindNetworkDlg::disbandNetwork{BusOperation::Writes, QStringLiteral("Disbind Zigbee Network"), 0x2024,
                                                         byteList({0x76}), 1, 0};
 
 DisbandDialog::DisbandDialog(const BusOperation &disband, QWidget *parent)
@@ -91,9 +91,9 @@ KezDisbindNetworkDlg::KezDisbindNetworkDlg(QWidget *parent)
 {
 }
 
-const BusOperation ZigbeeDisbindNetworkDlg::disbandNetwork{QStringLiteral("Disbind Zigbee Network"), 0x2024,
+const BusOperation ZigbeeDisbindNetworkDlg::disbandNetwork{BusOperation::Writes, QStringLiteral("Disbind Zigbee Network"), 0x2024,
                                                            byteList({0x76}), 1, 0, 1, 20000};
-const BusOperation ZigbeeDisbindNetworkDlg::initializeModule{QStringLiteral("Initialize Zigbee Module"), 0x2024,
+const BusOperation ZigbeeDisbindNetworkDlg::initializeModule{BusOperation::Writes, QStringLiteral("Initialize Zigbee Module"), 0x2024,
                                                              byteList({0x77}), 1, 0};
 
 ZigbeeDisbindNetworkDlg::ZigbeeDisbindNetworkDlg(QWidget *parent)

@@ -53,18 +53,18 @@ uchar *limitBytes(AcStatus &s)
 
 } // namespace
 
-const BusOperation KezTemperatureAirConditionerDlg::readUnit{QStringLiteral("Get AC Temperature Type"), 0xE120};
-const BusOperation KezTemperatureAirConditionerDlg::saveUnit{QStringLiteral("Save Temperature Type"), 0xE122, {}, 0,
+const BusOperation KezTemperatureAirConditionerDlg::readUnit{BusOperation::Reads, QStringLiteral("Get AC Temperature Type"), 0xE120};
+const BusOperation KezTemperatureAirConditionerDlg::saveUnit{BusOperation::Writes, QStringLiteral("Save Temperature Type"), 0xE122, {}, 0,
                                                              0};
-const BusOperation KezTemperatureAirConditionerDlg::readControl{QStringLiteral("Get AirConditioner Control Setting"),
+const BusOperation KezTemperatureAirConditionerDlg::readControl{BusOperation::Reads, QStringLiteral("Get AirConditioner Control Setting"),
                                                                 0xE124, {}, 0, 0};
-const BusOperation KezTemperatureAirConditionerDlg::saveControl{QStringLiteral("Save AirConditioner Control Setting"),
+const BusOperation KezTemperatureAirConditionerDlg::saveControl{BusOperation::Writes, QStringLiteral("Save AirConditioner Control Setting"),
                                                                 0xE126, {}, 0, 0};
-const BusOperation KezTemperatureAirConditionerDlg::readRange{QStringLiteral("Get Temperature Range Value"), 0x1900,
+const BusOperation KezTemperatureAirConditionerDlg::readRange{BusOperation::Reads, QStringLiteral("Get Temperature Range Value"), 0x1900,
                                                               {}, 0, 0};
-const BusOperation KezTemperatureAirConditionerDlg::saveRange{QStringLiteral("Save Temperature Range Value"), 0x1902,
+const BusOperation KezTemperatureAirConditionerDlg::saveRange{BusOperation::Writes, QStringLiteral("Save Temperature Range Value"), 0x1902,
                                                               {}, 0, 0};
-const BusOperation KezTemperatureAirConditionerDlg::readStatus{QStringLiteral("Get AC Status"), 0xE0EC, {}, 0, 0};
+const BusOperation KezTemperatureAirConditionerDlg::readStatus{BusOperation::Reads, QStringLiteral("Get AC Status"), 0xE0EC, {}, 0, 0};
 
 
 namespace {

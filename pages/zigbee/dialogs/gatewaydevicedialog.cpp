@@ -15,7 +15,7 @@
 
 #include <cstring>
 
-const BusOperation GatewayDeviceDialog::deviceSave{QStringLiteral("Modify Commands"), 0x2024, {}, 4, 0};
+const BusOperation GatewayDeviceDialog::deviceSave{BusOperation::Writes, QStringLiteral("Modify Commands"), 0x2024, {}, 4, 0};
 
 BusOperation DeviceSaveLayout::operation() const
 {

@@ -123,9 +123,9 @@ void storeLightValues(PowerManagementRecord &record, const LightValues &values, 
 const Field GatewayLightDialog::powerOnField =
     Field::u8(0).choices({{0x00, tr("Restore To Off")}, {0x01, tr("Restore To On")}, {0x02, tr("Restore To Toggle")},
                           {0xFF, tr("Restore To Previous Value")}});
-const BusOperation GatewayLightDialog::readPowerOn{QStringLiteral("Get Power On Status"), 0x2024, byteList({0xF4}), 3,
+const BusOperation GatewayLightDialog::readPowerOn{BusOperation::Reads, QStringLiteral("Get Power On Status"), 0x2024, byteList({0xF4}), 3,
                                                    0};
-const BusOperation GatewayLightDialog::savePowerOn{QStringLiteral("Save Power On Status"), 0x2024, byteList({0xF5}),
+const BusOperation GatewayLightDialog::savePowerOn{BusOperation::Writes, QStringLiteral("Save Power On Status"), 0x2024, byteList({0xF5}),
                                                    3, 0};
 
 GatewayLightDialog::GatewayLightDialog(Load loadKind, QWidget *parent)

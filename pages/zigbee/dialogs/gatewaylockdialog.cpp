@@ -112,9 +112,9 @@ QByteArray GatewayLockDialog::command(int action, const QByteArray &parameters) 
     return byteList({record.zoneNo, action}) + parameters;
 }
 
-const BusOperation KezSecurityLockDlg::lockCommand{QStringLiteral("Send Test Commands"), 0x2024, byteList({0xF0}),
+const BusOperation KezSecurityLockDlg::lockCommand{BusOperation::Writes, QStringLiteral("Send Test Commands"), 0x2024, byteList({0xF0}),
                                                    3, 0, 3, 5000, -3};
-const BusOperation KezSecurityLockDlg::readState{QStringLiteral("Get Basic State"), 0x2024, byteList({0xF0}), 3, 0,
+const BusOperation KezSecurityLockDlg::readState{BusOperation::Reads, QStringLiteral("Get Basic State"), 0x2024, byteList({0xF0}), 3, 0,
                                                  3, 5000, -3};
 
 KezSecurityLockDlg::KezSecurityLockDlg(QWidget *parent)
@@ -335,18 +335,25 @@ void KezSecurityLockDlg::runAction()
 namespace {
 
 // Each action's operation: the lock command, its own words, 3 x 8000 ms.
-BusOperation secondKindOperation(const QString &name)
+BusOperation secondKindOperation(BusOperation::Access access, const QString &name)
 {
-    return BusOperation{name, 0x2024, byteList({0xF0}), 3, 0, 3, 8000, -3};
+    return BusOperation{access, name, 0x2024, byteList({0xF0}), 3, 0, 3, 8000, -3};
 }
 
 const struct
 {
+    BusOperation::Access access;
     int code;
     const char *name;
-} secondKindActions[] = {{0x80, "Get Lock State"}, {0x81, "Remote Unlocking"},  {0x82, "Remote Locking"},
-                         {0x83, "Add The Key"},    {0x84, "Remove The Key"},    {0x85, "Clear All Keys"},
-                         {0x86, "Freeze The Key"}, {0x87, "Thaw The Key"},      {0x8A, "Read The Battery Level"}};
+} secondKindActions[] = {{BusOperation::Reads, 0x80, "Get Lock State"},
+                         {BusOperation::Writes, 0x81, "Remote Unlocking"},
+                         {BusOperation::Writes, 0x82, "Remote Locking"},
+                         {BusOperation::Writes, 0x83, "Add The Key"},
+                         {BusOperation::Writes, 0x84, "Remove The Key"},
+                         {BusOperation::Writes, 0x85, "Clear All Keys"},
+                         {BusOperation::Writes, 0x86, "Freeze The Key"},
+                         {BusOperation::Writes, 0x87, "Thaw The Key"},
+                         {BusOperation::Reads, 0x8A, "Read The Battery Level"}};
 
 // Credential type codes, by the credential list's index.
 const int credentialCodes[] = {1, 7, 8, 3, 0};
@@ -535,7 +542,7 @@ bool KezSecurityLockHarvaneDlg::captureAction()
 bool KezSecurityLockHarvaneDlg::readLockState()
 {
     statusEdit->clear();
-    const BusOperation operation = secondKindOperation(QLatin1String(secondKindActions[ReadState].name));
+    const BusOperation operation = secondKindOperation(secondKindActions[ReadState].access, QLatin1String(secondKindActions[ReadState].name));
     BusReply reply = callDevice(operation, subnetId, deviceId, command(secondKindActions[ReadState].code));
     if (!reply.need(lockStateField.end())) {
         report(reply, operation);
@@ -554,7 +561,7 @@ void KezSecurityLockHarvaneDlg::runAction()
         return;
     }
     const int index = qBound(0, pendingAction, int(ReadBattery));
-    const BusOperation operation = secondKindOperation(QLatin1String(secondKindActions[index].name));
+    const BusOperation operation = secondKindOperation(secondKindActions[index].access, QLatin1String(secondKindActions[index].name));
     BusReply reply = callDevice(operation, subnetId, deviceId, command(secondKindActions[index].code, pendingParameters));
     const int needed = pendingAction == ReadBattery ? batteryField.end() : 0;
     if (!reply.need(needed)) {

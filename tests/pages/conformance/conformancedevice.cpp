@@ -5,6 +5,7 @@
 #include "testenv.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Conformance {
 
@@ -199,6 +200,19 @@ void HarnessDevice::holdWrites()
     });
 }
 
+void HarnessDevice::holdAfterRequests(int count)
+{
+    holdingAfter = -1;
+    passedHold = false;
+    auto seen = std::make_shared<int>(0);
+    device->setHoldWhen([seen, count](const QByteArray &) { return (*seen)++ >= count; });
+}
+
+void HarnessDevice::dropHeld()
+{
+    device->dropHeld();
+}
+
 void HarnessDevice::release()
 {
     holdAfter(-1);
@@ -341,6 +355,12 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
             index = write->mirrors;
         } else {
             written << Sent{operation, content, asked};
+            if (refusing) {
+                const QByteArray echo = write->echoBytes >= -1 ? content.left(write->echoBytes < 0 ? content.size()
+                                                                                                   : write->echoBytes)
+                                                               : write->key;
+                return echo + char(0xF5);
+            }
             hold(*write, content, asked);
             return write->answer(content);
         }

@@ -84,6 +84,15 @@ public:
     // Every write of the row from now on is held until release() (the
     // reads a Save makes first are answered).
     void holdWrites();
+    // The request after count more is held, and every one after it, until
+    // release() (the last request of a job whose requests were counted).
+    void holdAfterRequests(int count);
+    // Every write of the row from now on is refused (its key, then 0xF5),
+    // held ones as they are released; the device keeps what it held.
+    void refuseWrites(bool refuse) { refusing = refuse; }
+    // The requests held so far go unanswered, and so do those the hold
+    // still takes (a device that went silent): the page's wait runs out.
+    void dropHeld();
     // Each read's record of the next reset differs from every other read's
     // of its length (the pattern's bytes changed by the read's place), so a
     // page showing another item's record is seen.
@@ -152,6 +161,7 @@ private:
     Spoil noticeSpoil = Spoil::None;
     int noticeAnswers = 0;
     bool answeredNotice = false;
+    bool refusing = false;
 };
 
 } // namespace Conformance

@@ -548,13 +548,15 @@ void Runner::closingDuringSave_data()
     const QStringList pages = TabSets::pageClasses();
     for (const Row &row : qAsConst(suite.rows)) {
         // A dialog is a window of its own; a page stands in a tab. A dialog
-        // the device window shows as a tab is closed with that window.
-        if (pages.contains(row.pageClass) && !row.pageClass.endsWith(QLatin1String("Dlg")))
+        // the device window shows as a tab is closed with that window
+        // (closingDeviceWindow), here only by Escape.
+        const bool inTab = pages.contains(row.pageClass);
+        if (inTab && !row.pageClass.endsWith(QLatin1String("Dlg")))
             continue;
         for (int i = 0; i < row.saves.size(); ++i) {
             if (row.saves.at(i).command)
                 continue;
-            for (const bool escape : {true, false})
+            for (const bool escape : inTab ? QVector<bool>{true} : QVector<bool>{true, false})
                 QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(saveTag(row, i)),
                               escape ? "Escape" : "window closed")
                     << row.pageClass << i << escape;
@@ -571,8 +573,6 @@ void Runner::closingDuringSave()
     QFETCH(bool, escape);
     const Row &row = rowNamed(page);
     caseSave = qMakePair(saveTag(row, save), row.saves.at(save).group);
-    static const QStringList tabPages = TabSets::pageClasses();
-    const bool inTab = tabPages.contains(page);
     const QString step = QStringLiteral("P6 closed by %1 during a save").arg(escape ? "Escape" : "its window");
     // Held out by the way it was closed: Escape and the window's close are
     // taken by different paths.
@@ -672,15 +672,10 @@ void Runner::closingDuringSave()
         if (device->heldCount() == 0 || !shown->isThreadRunning()) {
             why = QStringLiteral("the save ended before its first write was held");
         } else {
-            if (escape) {
+            if (escape)
                 QTest::keyClick(shown.get(), Qt::Key_Escape);
-            } else if (inTab) {
-                // The device window stops its pages' jobs as it closes.
-                emit busSocket.threadStop();
-                window->close();
-            } else {
+            else
                 shown->close();
-            }
             // What the close did at once, and what it posted, lands.
             QApplication::processEvents();
             stayed = window->isVisible() && shown->isVisible() && shown->isThreadRunning();

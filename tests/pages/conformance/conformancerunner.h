@@ -107,6 +107,10 @@ private slots:
     void selectorsDuringJobs();
     void closingDuringSave_data();
     void closingDuringSave();
+    // The device window closed while a page in it saves or reads
+    // (conformanceclosing.cpp).
+    void closingDeviceWindow_data();
+    void closingDeviceWindow();
     void projectRows_data();
     void projectRows();
     // The rows of every Save that writes a project

@@ -1,9 +1,12 @@
 #include "heldout.h"
 
+#include "conformancedevice.h"
+
 #include <QHash>
 #include <QPair>
 #include <QStringList>
 #include <QtGlobal>
+#include <QtTest>
 
 namespace Conformance {
 
@@ -11,20 +14,45 @@ namespace {
 
 using Key = QPair<QString, QString>;
 
-const QHash<Key, QString> &table()
+// Why, and the patterns of the cases it fails in ("00", "FF", "odd"; none:
+// every case).
+struct Entry
 {
-    static const QHash<Key, QString> found = [] {
-        QHash<Key, QString> held;
+    QString why;
+    QStringList patterns;
+};
+
+// The pattern of the running case: the last word of its data tag, as every
+// step run over the patterns names its cases. None: a case run once, over
+// the one record its step takes.
+QString casePattern()
+{
+    const QString last = QString::fromUtf8(QTest::currentDataTag()).section(QLatin1Char(' '), -1);
+    for (Pattern pattern : {Pattern::Zeros, Pattern::Ones, Pattern::Odd}) {
+        if (last == patternName(pattern))
+            return last;
+    }
+    return QString();
+}
+
+const QHash<Key, Entry> &table()
+{
+    static const QHash<Key, Entry> found = [] {
+        QHash<Key, Entry> held;
         // Where the check's premise does not fit the page: what its
         // description asks makes one edit reach further, or the harness
         // cannot take the step. Not a fault of the page.
         // saves: the Saves it holds out, each by name (a check of the row
         // itself, not of a Save: ""). An entry never holds out a whole class.
+        // patterns: the cases it fails in, by their pattern; none: all.
         const auto because = [&held](const QString &check, const QString &pageClass, const QString &why,
-                                     const QStringList &saves) {
+                                     const QStringList &saves, const QVector<Pattern> &patterns = {}) {
             Q_ASSERT(!saves.isEmpty());
+            QStringList names;
+            for (Pattern pattern : patterns)
+                names << patternName(pattern);
             for (const QString &save : saves)
-                held.insert(Key(pageClass, check + QLatin1Char('\n') + save), why);
+                held.insert(Key(pageClass, check + QLatin1Char('\n') + save), Entry{why, names});
         };
         because(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate51"),
                 QStringLiteral("an edit of range 0 rewrites range 1's start, as its description asks"),
@@ -35,11 +63,11 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate57"),
                 QStringLiteral("a protocol change also sets the DHCP service byte thirteen bytes on, as its "
                                "description asks"),
-                {QStringLiteral("LAN Interface")});
+                {QStringLiteral("LAN Interface")}, {Pattern::Zeros});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate51"),
                 QStringLiteral("range 0 typed as shown mirrors itself into range 1 (ten main groups on), as its "
                                "description asks"),
-                {QStringLiteral("Address Range")});
+                {QStringLiteral("Address Range")}, {Pattern::Ones, Pattern::Odd});
         because(QStringLiteral("P3 set back"), QStringLiteral("GeneralTemplate57"),
                 QStringLiteral("the protocol saved as DHCP also saved the DHCP service byte as on, as its "
                                "description asks: set back, that byte stays as saved"),
@@ -48,46 +76,28 @@ const QHash<Key, QString> &table()
                 QStringLiteral("DHCP re-entered sets the DHCP service byte on, as its description asks; and the "
                                "harness device keeps that byte (write byte 13) over the current address's first "
                                "byte, so the Current IP label reads back changed"),
-                {QStringLiteral("LAN Interface")});
-        for (const char *pageClass : {"GeneralTemplate8"})
-            because(QStringLiteral("P5 typed as shown"), QString::fromLatin1(pageClass),
-                    QStringLiteral("the mode picked away and back passes a mode that presets baud rate, parity and "
-                                   "stop bit, and its own mode leaves them, as its description asks"),
-                    {QStringLiteral("RS232 Parameter")});
-        because(QStringLiteral("P5 typed during job 1"), QStringLiteral("OtherTemplate5"),
-                QStringLiteral("its delays take input only once \"Motionless\" is picked, a pick the page refuses "
-                               "while a job runs: no field of the group takes input during job 1"),
-                {QStringLiteral("Report Time Delay"), QStringLiteral("Action Time Delay")});
+                {QStringLiteral("LAN Interface")}, {Pattern::Ones, Pattern::Odd});
         because(QStringLiteral("P5 one edit"), QStringLiteral("LogicTemplate15"),
                 QStringLiteral("its block comment goes out as two ten-byte halves: one text edit changes two writes"),
                 {QStringLiteral("Logic #2")});
         because(QStringLiteral("P5 one edit"), QStringLiteral("IREmitterCommentDlg"),
                 QStringLiteral("the slot comment goes out as two ten-byte halves: one text edit changes two writes"),
-                {QStringLiteral("")});
+                {QStringLiteral("")}, {Pattern::Ones});
         because(QStringLiteral("P5 one edit"), QStringLiteral("SequenceTemplate1"),
                 QStringLiteral("the pattern's comment is no text: an edit sends the whole text as typed"),
-                {QStringLiteral("Select Devices")});
-        for (const char *pageClass : {"CombinationTemplate2", "CombinationTemplate4",
-                                      "CombinationTemplate5", "CombinationTemplate6"})
-            because(QStringLiteral("P5 typed as shown"), QString::fromLatin1(pageClass),
-                    QStringLiteral("a pair ticked again unticks the AC groups sharing its relays, as its description asks (the 0xFF and "
-                                   "odd records hold both ticked)"),
-                    {QStringLiteral("Combination")});
+                {QStringLiteral("Select Devices")}, {Pattern::Odd});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("CombinationTemplate6"),
+                QStringLiteral("a pair ticked again unticks the AC groups sharing its relays, as its description asks (the 0xFF and "
+                               "odd records hold both ticked)"),
+                {QStringLiteral("Combination")}, {Pattern::Ones, Pattern::Odd});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("DryInputSecurityTemplate0"),
                 QStringLiteral("the security box ticked again sends the trigger byte its state gives (2 while off), as its "
                                "description asks: a trigger read as 0 with security off reads back as Disconnect/NO"),
-                {QStringLiteral("Security Setting")});
+                {QStringLiteral("Security Setting")}, {Pattern::Zeros});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("DryInputSecurityTemplate1"),
                 QStringLiteral("the security box ticked again sends the trigger byte its state gives (the motion sensor's 2 while "
                                "on), as its description asks: a trigger read otherwise reads back as Connect/NC"),
-                {QStringLiteral("Security Setting")});
-        // The row's own edit first picks the mode that enables the group;
-        // the runner cannot tell that it found nothing to take input.
-        for (const char *pageClass : {"DigitalOutputTemplate13", "DigitalOutputTemplate14"})
-            because(QStringLiteral("P5 typed during job 1"), QString::fromLatin1(pageClass),
-                    QStringLiteral("the running times take input only in a curtain mode, and the mode buttons are disabled while job 1 "
-                                   "runs (the odd record's mode enables no field)"),
-                    {QStringLiteral("Curtain Running Time(Unit Second)")});
+                {QStringLiteral("Security Setting")}, {Pattern::Ones, Pattern::Odd});
         because(QStringLiteral("P3 set back"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
                 QStringLiteral("its system type is a four-byte float: the choice re-picked sends the float of its code, four bytes "
                                "where a choice is taken for two"),
@@ -95,7 +105,7 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("IPPortEnergyMeterParameterDlg"),
                 QStringLiteral("its system type is a four-byte float: the choice re-picked sends the float of its code, four bytes "
                                "where a choice is taken for two"),
-                {QStringLiteral("System Type And Blackit Time")});
+                {QStringLiteral("System Type And Blackit Time")}, {Pattern::Ones, Pattern::Odd});
         for (const char *pageClass : {"MessageTemplate0", "MessageTemplate1", "MessageTemplate2"})
             because(QStringLiteral("P5 editors opened"), QString::fromLatin1(pageClass),
                     QStringLiteral("the untitled group its Save names is the message list's, which selects the message shown and edits "
@@ -108,11 +118,11 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("EnergyMeterTemplate0"),
                 QStringLiteral("a price of the odd record just below zero shows -0.000; typed, that is -0, which every price editor "
                                "shows as 0.000"),
-                {QStringLiteral("Price")});
+                {QStringLiteral("Price")}, {Pattern::Odd});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("RadarConfigTemplate0"),
                 QStringLiteral("a slider at its partner's value takes no step toward it (the pair rule holds it back), so it is left "
                                "touched but not re-entered, and the next slider's Save sends its code too"),
-                {QStringLiteral("Basic Setting")});
+                {QStringLiteral("Basic Setting")}, {Pattern::Ones, Pattern::Odd});
         because(QStringLiteral("P5 one edit"), QStringLiteral("LightScheduleTemplate4"),
                 QStringLiteral("its Save writes the one schedule to all four channels, as its description asks"),
                 {QStringLiteral("Schedule 1")});
@@ -122,62 +132,26 @@ const QHash<Key, QString> &table()
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("LightScheduleTemplate4"),
                 QStringLiteral("its Save writes the one schedule to all four channels, as its description asks"),
                 {QStringLiteral("Schedule 1")});
-        because(QStringLiteral("P5 typed during job 1"), QStringLiteral("PublicSceneTemplate0"),
-                QStringLiteral("the table typed into fills only when job 1's last read lands: there is no field to "
-                               "type into while it runs"),
-                {QStringLiteral("Channel Scene Setting")});
         because(QStringLiteral("P5 one edit"), QStringLiteral("EditWhitelistDlg"),
                 QStringLiteral("the list's last byte is the sum of the others, as its description asks: one edit "
                                "changes it too"),
-                {QStringLiteral("Modify Whitelist Address Information")});
-        because(QStringLiteral("P1 shown values"), QStringLiteral("EditModeDlg"),
-                QStringLiteral("its Save reads the mode block right before it writes it back with the picked "
-                               "codes: nothing of the block is shown, the modes shown are the opener's table"),
-                {QStringLiteral("")});
-        because(QStringLiteral("P1 shown values"), QStringLiteral("DeviceStatusTemplate1"),
-                QStringLiteral("it reads only the gateway's password, which goes into the status query and is "
-                               "never shown; what it shows comes in the gateway's own reply frame"),
-                {QStringLiteral("")});
+                {QStringLiteral("Modify Whitelist Address Information")}, {Pattern::Zeros});
         because(QStringLiteral("P5 one edit"), QStringLiteral("ZigbeeAreaSetupDlg"),
                 QStringLiteral("two findings: over the odd record a channel moved into the area lengthens its list "
                                "and changes its count, as its description asks; over the zeros and FF records the "
                                "row's edit (a channel moved in) sends the read's list unchanged, so no edit reaches "
                                "the write (the gateway lists no channel waiting outside the area there)"),
                 {QStringLiteral("")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("SecurityBasicDlg"),
-                QStringLiteral("the delays show a held 0 as 0 and make a typed 0 their least (10 s, 1 min) when left, "
-                               "as its description asks: re-entered they stay so, and the boxes re-entered after them "
-                               "send them too"),
-                {QStringLiteral("Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further acconding to need. At any condition you can set 8 objectives at most.)")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("ZigbeeSecurityBasicDlg"),
-                QStringLiteral("the delays show a held 0 as 0 and make a typed 0 their least (10 s, 1 min) when left, "
-                               "as its description asks: re-entered they stay so, and the boxes re-entered after them "
-                               "send them too"),
-                {QStringLiteral("Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further acconding to need. At any condition you can set 8 objectives at most.)")});
         because(QStringLiteral("P5 typed during job 1"), QStringLiteral("StepSetupDlg"),
                 QStringLiteral("its steps take input only in the table's cells, and the table is disabled while a job "
                                "runs, as its description asks (job 1 reads the scene names its Scene NO. cell picks "
                                "from; a row clicked before they came is refused): during job 1 only the two "
                                "synchronise boxes beside the table take input, and they change no step"),
-                {QStringLiteral("Modify Step Information")});
+                {QStringLiteral("Modify Step Information")}, {Pattern::Odd});
         because(QStringLiteral("P5 typed as shown"), QStringLiteral("DaliControlDlg"),
                 QStringLiteral("a Channel Test box ticked again puts its slider to 0 (the colour temperature to its "
                                "range's start), as its description asks"),
-                {QStringLiteral("Channel Test")});
-        // The arming rows: what their
-        // descriptions ask makes a re-entry show another value.
-        const QString armingHalves =
-            QStringLiteral("the mode combo picks which half of the schedules the rows show: picked away and back, the "
-                           "disarming boxes (hidden under auto arming) keep the ticks the other half gave them, as its "
-                           "description asks");
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("GeneralTemplate55"),
-                armingHalves,
-                {QStringLiteral("Arming Setting")});
-        because(QStringLiteral("P5 typed as shown"), QStringLiteral("LogicTemplate15"),
-                QStringLiteral("its device takes the states of both inputs, the motion sensor and flag A and the "
-                               "block's validity as bits of one byte of condition part 0: a state picked over "
-                               "the zeros record sends the other bits of that byte as that record holds them"),
-                {QStringLiteral("Edit Condition")});
+                {QStringLiteral("Channel Test")}, {Pattern::Odd});
 
         for (const char *pageClass : {"TimeTemplate0", "TimeTemplate1"})
             because(QStringLiteral("P5 typed as shown"), QString::fromLatin1(pageClass),
@@ -185,7 +159,7 @@ const QHash<Key, QString> &table()
                                    "in the south), as its description asks: a number re-entered sends its code under "
                                    "the sign shown (\"-\" 1 is ff), and over the zeros record, whose zero latitude "
                                    "reads back as \"+\" whichever sign is picked, the same number is another byte"),
-                    {QStringLiteral("Geographic Location")});
+                    {QStringLiteral("Geographic Location")}, {Pattern::Ones});
         because(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeLightColorDimmerDlg"),
                 QStringLiteral("the untitled group the harness finds for its Save is the restore panel, shown only "
                                "once Light Restore is picked, a radio in no group"),
@@ -245,7 +219,7 @@ const QHash<Key, QString> &table()
                 QStringLiteral("its meter table is disabled while a job runs (every table of the page is, as the "
                                "page frame's busy state asks): the row's edit, a meter cell typed, takes no input "
                                "while job 1 runs"),
-                {QStringLiteral("Water Meter General Information")});
+                {QStringLiteral("Water Meter General Information")}, {Pattern::Odd});
         // The Save's write is declared from the first device found (the
         // scan's first entry); another row's re-entry rightly sends that
         // row's own device.
@@ -253,14 +227,14 @@ const QHash<Key, QString> &table()
                 QStringLiteral("its last row, another device, re-entered as shown sends that device's entry (its "
                                "shown short address and its own long address), as its description asks; the "
                                "harness holds every row's write to the first device's bytes"),
-                {QStringLiteral("Dali Device List")});
+                {QStringLiteral("Dali Device List")}, {Pattern::Odd});
         // A cell's pick whose item the record codes in two places.
         const QString endingPlaces = QStringLiteral(
             "an ending has no byte of its own: picked, its symbols go out after the string, in the data bytes, and "
             "the length at the record's end counts them, as the record's layout gives");
         for (const char *dialog : {"IPPortRSCommandDlg", "IPPortSBUSRSCommandDlg"})
             because(QStringLiteral("P5 picks other in the column Ending Symbols"), QString::fromLatin1(dialog),
-                    endingPlaces, {QStringLiteral("Modify Command")});
+                    endingPlaces, {QStringLiteral("Modify Command")}, {Pattern::Odd});
         // Selectors the page does not register (found by their pick's read):
         // live while job 1 runs.
         const auto liveSelector = [&](const QString &name, const QStringList &classes, const QString &what) {
@@ -305,7 +279,14 @@ QString heldOut(const QString &pageClass, const QString &check, const QString &s
     // Set while mending a class: every check runs, none is held out.
     if (!qEnvironmentVariableIsEmpty("KEZ_CONFORMANCE_ALL_CHECKS"))
         return QString();
-    return table().value(Key(pageClass, check + QLatin1Char('\n') + save));
+    const auto entry = table().constFind(Key(pageClass, check + QLatin1Char('\n') + save));
+    if (entry == table().constEnd())
+        return QString();
+    // A case run once is held whatever patterns the entry names.
+    const QString pattern = casePattern();
+    if (!pattern.isEmpty() && !entry->patterns.isEmpty() && !entry->patterns.contains(pattern))
+        return QString();
+    return entry->why;
 }
 
 } // namespace Conformance

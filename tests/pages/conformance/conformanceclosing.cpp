@@ -1,0 +1,310 @@
+// P6, the device window closed under a page's job: the window the program
+// opens for a device (MainPlatform), holding the page as its tab. Closed
+// while a Save's write is held, it stays until the Save has ended and then
+// goes; when that Save fails, the failure is said and the window stays on
+// it. Closed while a read runs (the last request of job 1 and of each read
+// button held, and one half-way through job 1), it goes at once and the
+// page sends nothing more.
+#include "conformancerunner.h"
+
+#include "runnerparts.h"
+
+#include "broadcastsocket.h"
+#include "globals.h"
+#include "mainplatform.h"
+#include "mydialog.h"
+#include "pagefixture.h"
+#include "tabsets.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace Conformance {
+
+namespace {
+
+// The check's name in the held-out list.
+const QString windowCloses = QStringLiteral("P6 closes the device window");
+
+// Until the job has sent a request the device holds, or has ended.
+bool heldOrEnded(HarnessDevice &device, MyDialog *page)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (page->isThreadRunning() && device.heldCount() == 0 && clock.elapsed() < 10000)
+        QTest::qWait(2);
+    return device.heldCount() > 0 && page->isThreadRunning();
+}
+
+// A Save of a record that the page's own job writes: a modal the Save opens
+// (a setting dialog, an unlock) writes in a job of its own, or holds the
+// press until it has ended.
+bool pagesOwn(const Save &save)
+{
+    return !save.command && !save.answer;
+}
+
+// What the window's queued close and the page's last updates do lands.
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
+}
+
+QStringList failuresIn(QStringList said)
+{
+    said.removeAll(QStringLiteral("Success!"));
+    return said;
+}
+
+// The device window of the page's device with the page, already shown in a
+// tab of the harness's own window, moved into it as its one tab.
+std::unique_ptr<MainPlatform> deviceWindowFor(MyDialog *page, const Row &row)
+{
+    auto window = std::make_unique<MainPlatform>();
+    window->subnetId = 1;
+    window->deviceId = 2;
+    window->deviceType = row.type;
+    window->info = QStringLiteral("1-2-X");
+    window->model = QStringLiteral("X");
+    QWidget *host = page->window();
+    for (QWidget *up = page->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(up)) {
+            area->takeWidget();
+            break;
+        }
+    }
+    window->addPageTab(page, row.pageClass);
+    delete host;
+    // The page's firmware read adds or removes no tab beside the one tried.
+    window->deviceType = 0;
+    window->show();
+    return window;
+}
+
+} // namespace
+
+void Runner::closingDeviceWindow_data()
+{
+    QTest::addColumn<QString>("page");
+    const QStringList pages = TabSets::pageClasses();
+    for (const Row &row : qAsConst(suite.rows)) {
+        if (!pages.contains(row.pageClass))
+            continue;
+        for (const Save &save : row.saves) {
+            if (pagesOwn(save)) {
+                QTest::addRow("%s", qPrintable(row.pageClass)) << row.pageClass;
+                break;
+            }
+        }
+    }
+}
+
+void Runner::closingDeviceWindow()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    const Row &row = rowNamed(page);
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    OpenPage opened = begin(row, Pattern::Odd, Opening::Read);
+    QVERIFY(opened);
+    QPointer<MyDialog> shown = opened.release();
+    const std::unique_ptr<MainPlatform> window = deviceWindowFor(shown, row);
+    const auto endPage = qScopeGuard([&] {
+        emit busSocket.threadStop();
+        if (shown)
+            PageFixture::waitIdle(shown);
+    });
+
+    // The requests of job 1 and of each read button, counted on a good read.
+    QVector<int> jobRequests;
+    QVector<int> jobReads;
+    const auto countedRead = [&] {
+        jobRequests.clear();
+        jobReads.clear();
+        int before = device->requestCount();
+        shown->refresh();
+        if (!PageFixture::waitIdle(shown))
+            return false;
+        jobRequests << device->requestCount() - before;
+        jobReads << -1;
+        for (int i = 0; i < row.reads.size(); ++i) {
+            if (row.reads.at(i).button.isEmpty())
+                continue;
+            before = device->requestCount();
+            if (!clickRead(shown, row.reads.at(i)))
+                return false;
+            jobRequests << device->requestCount() - before;
+            jobReads << i;
+        }
+        return true;
+    };
+
+    // A Save pressed after an edit of its group; during runs once its
+    // first write is held (false: the Save sent no write).
+    int pressedSave = -1;
+    const auto pressHeld = [&](int index, QStringList *said, const std::function<void()> &during) {
+        Save pressed = row.saves.at(index);
+        if (pressed.before) {
+            pressed.before(shown);
+            PageFixture::waitIdle(shown);
+        }
+        pressed.before = nullptr;
+        if (QWidget *box = Parts::groupNamed(shown, pressed.group)) {
+            if (pressed.edit)
+                pressed.edit(box, false);
+            else
+                Parts::editSomething(box);
+            QApplication::processEvents();
+        }
+        bool held = false;
+        device->holdWrites();
+        press(shown, pressed, said, [&] {
+            held = heldOrEnded(*device, shown);
+            if (held)
+                during();
+            device->release();
+        });
+        PageFixture::waitIdle(shown);
+        settle();
+        return held;
+    };
+
+    // Closed while the Save's write is held: the window stays until the
+    // Save ends, then goes.
+    QString group;
+    bool stayed = false;
+    QStringList said;
+    for (int i = 0; i < row.saves.size() && pressedSave < 0; ++i) {
+        if (!pagesOwn(row.saves.at(i)))
+            continue;
+        if (pressHeld(i, &said, [&] {
+                window->close();
+                QApplication::processEvents();
+                stayed = window->isVisible() && shown->isThreadRunning();
+            }))
+            pressedSave = i;
+    }
+    if (pressedSave < 0) {
+        held[page].insert(windowCloses, QStringLiteral("no Save the page's own job runs sends a write"));
+        return;
+    }
+    group = row.saves.at(pressedSave).group;
+    caseSave = qMakePair(saveTag(row, pressedSave), group);
+    QVERIFY2(stayed || !checks(page, windowCloses, group),
+             qPrintable(QStringLiteral("%1: the device window closed while the Save's write was held went at once, "
+                                       "the Save cut off")
+                            .arg(group)));
+    QVERIFY2(failuresIn(said).isEmpty(), qPrintable(QStringLiteral("%1: said %2").arg(group, said.join(" | "))));
+    QVERIFY2(!window->isVisible() || !checks(page, windowCloses, group),
+             qPrintable(QStringLiteral("%1: the Save ended with \"Success!\" and the device window closed during it "
+                                       "stays open")
+                            .arg(group)));
+
+    // Closed while the write is held, and the write then fails: the
+    // failure is said and the window stays on it. The device refuses it;
+    // where the page takes a refusal for an answer, it goes silent.
+    QStringList failures;
+    for (const bool silent : {false, true}) {
+        window->show();
+        QVERIFY(countedRead());
+        said.clear();
+        const bool heldAgain = pressHeld(pressedSave, &said, [&] {
+            window->close();
+            QApplication::processEvents();
+            if (!silent) {
+                device->refuseWrites(true);
+                return;
+            }
+            // Its retries go unanswered too, until the page gives up.
+            QElapsedTimer clock;
+            clock.start();
+            while (shown->isThreadRunning() && clock.elapsed() < 60000) {
+                device->dropHeld();
+                QTest::qWait(5);
+            }
+            device->dropHeld();
+        });
+        device->refuseWrites(false);
+        failures = failuresIn(said);
+        QVERIFY2(heldAgain, qPrintable(QStringLiteral("%1: pressed again, the Save sent no write").arg(group)));
+        if (!failures.isEmpty())
+            break;
+    }
+    QVERIFY2(!failures.isEmpty(),
+             qPrintable(QStringLiteral("%1: the write refused, then unanswered, and the Save said %2")
+                            .arg(group, said.join(" | "))));
+    QVERIFY2(window->isVisible() || !checks(page, windowCloses, group),
+             qPrintable(QStringLiteral("%1: the device window closed during the Save went when the Save failed (%2): "
+                                       "the failure is shown to no one")
+                            .arg(group, failures.join(" | "))));
+
+    // Closed while a read runs: the window goes at once, and the page
+    // sends nothing more. The read buttons first, while job 1's read stands.
+    window->show();
+    QVERIFY(countedRead());
+    const QVector<int> requests = jobRequests;
+    const QVector<int> reads = jobReads;
+    int closes = 0;
+    for (int job = requests.size() - 1; job >= 0; --job) {
+        const bool firstJob = reads.at(job) < 0;
+        QVector<int> heldAt{requests.at(job) - 1};
+        if (firstJob && requests.at(job) > 2)
+            heldAt.prepend(requests.at(job) / 2);
+        for (const int at : heldAt) {
+            if (at < 0)
+                continue;
+            const QString during =
+                firstJob ? QStringLiteral("job 1, request %1 of %2").arg(at + 1).arg(requests.at(job))
+                         : QStringLiteral("the read of %1").arg(row.reads.at(reads.at(job)).button);
+            window->show();
+            device->holdAfterRequests(at);
+            if (firstJob) {
+                shown->refresh();
+            } else {
+                const Read &read = row.reads.at(reads.at(job));
+                if (read.beforeClick)
+                    read.beforeClick(shown);
+                if (QPushButton *button = PageFixture::button(shown, read.group, read.button))
+                    button->click();
+            }
+            if (!heldOrEnded(*device, shown)) {
+                device->release();
+                PageFixture::waitIdle(shown);
+                notCompared(page, windowCloses, QStringLiteral("the read ended before its request was held"));
+                continue;
+            }
+            const int answered = device->requestCount();
+            const int heldThen = device->heldCount();
+            window->close();
+            QApplication::processEvents();
+            const bool gone = !window->isVisible();
+            device->release();
+            QVERIFY(PageFixture::waitIdle(shown));
+            settle();
+            const int more = device->requestCount() - answered - heldThen;
+            QVERIFY2(gone || !checks(page, windowCloses, group),
+                     qPrintable(QStringLiteral("%1: the device window closed during %2 stayed, as for a save")
+                                    .arg(page, during)));
+            QVERIFY2(more <= 0 || !checks(page, windowCloses, group),
+                     qPrintable(QStringLiteral("%1: after the device window closed during %2, %3 more requests went "
+                                               "out")
+                                    .arg(page, during)
+                                    .arg(more)));
+            ++closes;
+        }
+    }
+    steps[page][QStringLiteral("closes")] += 1 + closes;
+    pendingRecords = 1;
+}
+
+} // namespace Conformance

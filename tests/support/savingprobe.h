@@ -1,0 +1,21 @@
+#pragma once
+
+#include "placeholderpage.h"
+
+// A device-window page whose job 7 saves one record (operation 0x3456, a
+// status byte after no echo) and says how it went.
+class SavingProbe : public PlaceholderPage
+{
+public:
+    explicit SavingProbe(QWidget *parent)
+        : PlaceholderPage(QStringLiteral("SavingProbe"), parent)
+    {
+        addJob(7, [this] {
+            const BusOperation save{BusOperation::Writes, QStringLiteral("Save Probe"), code, {}, 0, 0};
+            if (check(call(save, QByteArray(1, char(5))), save))
+                report(QStringLiteral("Success!"), InfoSuccess);
+        });
+    }
+
+    static constexpr quint16 code = 0x3456;
+};
