@@ -96,6 +96,12 @@ void unstashCell(QTableWidget *table, int row, int column)
     item->setData(stashedRole, false);
 }
 
+// Under a mode code the page cannot name, the room of each row the project
+// holds for the channel: {room id, room text} of its light and of the curtain
+// it heads, on the Room cell.
+constexpr int heldLightRoomRole = Qt::UserRole + 0x44;
+constexpr int heldCurtainRoomRole = Qt::UserRole + 0x45;
+
 void dropStash(QTableWidget *table, int row, int column)
 {
     if (QTableWidgetItem *item = table->item(row, column))
@@ -623,6 +629,41 @@ int DigitalOutputPage::lightType(int channel) const
     return declared.lightTypeOneFrom > 0 && channel >= declared.lightTypeOneFrom ? 1 : 0;
 }
 
+QVector<DigitalOutputPage::Role> DigitalOutputPage::projectRoles(int channel, bool headPosition) const
+{
+    const int subnet = target().subnetId;
+    const int device = target().deviceId;
+    QVector<Role> roles;
+    if (queryExists(QStringLiteral("select id from tbl_project_light where subnet_id=? and device_id=? and channel=?"),
+                    {subnet, device, channel}))
+        roles << Role::Light;
+    if (headPosition && !curtainIds(subnet, device, channel).isEmpty())
+        roles << Role::CurtainHead;
+    return roles;
+}
+
+bool DigitalOutputPage::heldCodeUnnamed() const
+{
+    const Held &mode = held[ModeRecord];
+    return mode.read && !mode.record.isEmpty() && !namesCode(uchar(mode.record.at(0)), deviceState());
+}
+
+bool DigitalOutputPage::showsUnnamedCode() const
+{
+    return heldCodeUnnamed() && !modeButtons.isEmpty() && !UserMark::isMarked(modeButtons.first());
+}
+
+void DigitalOutputPage::showHeldRoom(int row, Role part)
+{
+    QTableWidgetItem *room = channelTable->item(row, RoomColumn);
+    if (!room || !heldCodeUnnamed() || EditedCells::isEdited(channelTable, row, RoomColumn))
+        return;
+    const int role = part == Role::Light ? heldLightRoomRole : part == Role::CurtainHead ? heldCurtainRoomRole : 0;
+    const QVariantList found = role ? room->data(role).toList() : QVariantList();
+    if (found.size() == 2)
+        setRoomCell(row, found.at(1).toString(), found.at(0).toInt());
+}
+
 bool DigitalOutputPage::namesCode(int code, const DeviceState &state) const
 {
     for (const ModeOption &option : declared.options) {
@@ -761,6 +802,7 @@ void DigitalOutputPage::radioButtonMode_clicked()
                 setRoomCell(row, na(), -1);
             } else {
                 unstashCell(channelTable, row, RoomColumn);
+                showHeldRoom(row, role(option, row));
             }
             if (role(option, row) != Role::CurtainHead) {
                 stashCell(channelTable, row, CurtainTypeColumn);
@@ -890,6 +932,10 @@ void DigitalOutputPage::channelCommentTableWidgetItemClicked(QTableWidgetItem *i
     channelTable->setColumnEditor(CommentColumn, 0, 0, 255, QString(), Records::commentWidth, QStringLiteral(":"),
                                   0, 59, 0, 59, 0, 9, 0);
     channelTable->createCellEditor(row, CommentColumn, MultiListCtrl::LineEditEditor);
+    // Under a code the page cannot name, the page cannot tell whose room the
+    // cell shows: it shows the project's, and only the comment is edited.
+    if (showsUnnamedCode())
+        return;
     const int option = checkedOption();
     if (!mayHoldRoom(option, row)) {
         setRoomCell(row, na(), -1);
@@ -1308,24 +1354,45 @@ bool DigitalOutputPage::readChannelComments()
         int roomId = -1;
         const int channel = channelNumber(row, state);
         const Role part = role(option, row);
+        // Under a code the page cannot name, a channel is what the project
+        // holds for it: its light's room, else that of the curtain it heads.
+        const bool asHeld = !fan && !jobCodeNamed;
         const QVariantList here{subnet, device, channel};
-        if (part == Role::Light) {
+        QVariantList lightRoom;
+        QVariantList curtainRoom;
+        const auto roomName = [](int id) {
+            QString name = na();
+            queryString(QStringLiteral("select room_name from tbl_project_room where room_id=?"),
+                        QStringLiteral("room_name"), name, {id});
+            return name;
+        };
+        if (part == Role::Light || asHeld) {
             const QString sql = QStringLiteral(
                 "select room_id from tbl_project_light where subnet_id=? and device_id=? and channel=?");
-            if (queryExists(sql, here))
-                roomId = queryInt(sql, QStringLiteral("room_id"), here);
-        } else if (part == Role::CurtainHead) {
+            if (queryExists(sql, here)) {
+                const int id = queryInt(sql, QStringLiteral("room_id"), here);
+                lightRoom = {id, roomName(id)};
+            }
+        }
+        if (part == Role::CurtainHead || (asHeld && isHeadPosition(row))) {
             const QString sql = QStringLiteral("select room_id,curtain_type from tbl_project_curtain where "
                                                "subnet_id=? and device_id=? and (switch_no=? or switch_no_2=?)");
             const QVariantList values{subnet, device, channel, channel};
             if (queryExists(sql, values)) {
-                roomId = queryInt(sql, QStringLiteral("room_id"), values);
+                const int id = queryInt(sql, QStringLiteral("room_id"), values);
+                curtainRoom = {id, roomName(id)};
                 const int type = queryInt(sql, QStringLiteral("curtain_type"), values);
                 curtainType = type == ProjectCurtainType::PositionFeedback ? motorsText()
                     : type == ProjectCurtainType::RelaysShutters                ? relaysText()
                                                                                 : na();
             }
-        } else if (!fan && jobCodeNamed && declared.options.value(option).kind == ModeOption::NoOutputs) {
+        }
+        const QVariantList &shownRoom = !lightRoom.isEmpty() ? lightRoom : curtainRoom;
+        if (!shownRoom.isEmpty()) {
+            roomId = shownRoom.at(0).toInt();
+            room = shownRoom.at(1).toString();
+        }
+        if (!fan && jobCodeNamed && declared.options.value(option).kind == ModeOption::NoOutputs) {
             // Only a mode the page names has no lights: a code it cannot
             // name, shown as "None", leaves the rows alone.
             ProjectRow gone;
@@ -1335,17 +1402,19 @@ bool DigitalOutputPage::readChannelComments()
             gone.before = Role::Light;
             leaving << gone;
         }
-        if (roomId >= 0)
-            queryString(QStringLiteral("select room_name from tbl_project_room where room_id=?"),
-                        QStringLiteral("room_name"), room, {roomId});
         const QStringList cells{fan ? QString::number(Ops::fanCommentCode) : QString::number(channel),
                                 names.at(row), comment, room, curtainType};
-        onGui([this, cells, roomId] {
+        if (!asHeld)
+            lightRoom = curtainRoom = QVariantList();
+        onGui([this, cells, roomId, lightRoom, curtainRoom] {
             const int at = channelTable->rowCount();
             channelTable->insertRow(at);
             for (int column = 0; column < channelTable->columnCount(); ++column)
                 channelTable->QTableWidget::setItem(at, column, cell(cells.at(column)));
-            channelTable->item(at, RoomColumn)->setData(Qt::UserRole, roomId);
+            QTableWidgetItem *roomCell = channelTable->item(at, RoomColumn);
+            roomCell->setData(Qt::UserRole, roomId);
+            roomCell->setData(heldLightRoomRole, lightRoom);
+            roomCell->setData(heldCurtainRoomRole, curtainRoom);
         });
         storedComments << comment;
     }
@@ -1492,6 +1561,10 @@ void DigitalOutputPage::saveMode()
     const Held &heldMode = inputs.held[ModeRecord];
     const int before = heldMode.record.isEmpty() ? inputs.option : optionOfCode(uchar(heldMode.record.at(0)), state);
     const int now = optionOfCode(uchar(modeRecord.at(0)), state);
+    // A code the page cannot name is no "None": what the channel was is what
+    // the project holds for it.
+    const bool beforeNamed = heldMode.record.isEmpty() || namesCode(uchar(heldMode.record.at(0)), state);
+    const bool nowNamed = namesCode(uchar(modeRecord.at(0)), state);
     QVector<ProjectRow> project;
     QVector<int> written;
     bool complete = true;
@@ -1516,6 +1589,23 @@ void DigitalOutputPage::saveMode()
         entry.headPosition = isHeadPosition(row);
         entry.role = role(now, row);
         entry.before = role(before, row);
+        if (!beforeNamed) {
+            const QVector<Role> holds = projectRoles(entry.channel, entry.headPosition);
+            if (!nowNamed) {
+                // Still that code: the channel stays what the project holds.
+                entry.role = holds.value(0, Role::Free);
+                entry.before = entry.role;
+                entry.asHeld = true;
+                entry.keepsOthers = true;
+            } else if (holds.contains(entry.role)) {
+                // What the pick makes it, it was: that row stays, and so do the others.
+                entry.before = entry.role;
+                entry.keepsOthers = true;
+            } else {
+                // Something it was not: what it was goes.
+                entry.before = holds.value(0, Role::Free);
+            }
+        }
         entry.roomId = channel.roomId;
         entry.comment = channel.comment;
         entry.relays = channel.relays;
@@ -1560,10 +1650,13 @@ bool DigitalOutputPage::rewriteProject(const QVector<ProjectRow> &rows)
             // was taken; only this device's rows on the channel. What it
             // still is keeps its row in place.
             const bool roomless = row.roomId < 0;
-            if ((roomless || row.role != Role::Light)
-                && !ProjectRowWriter::remove(ProjectRows::lightRow(subnet, device, row.channel)))
+            if (row.asHeld && roomless)
+                continue;
+            const bool dropLight = row.role == Role::Light ? roomless : !row.keepsOthers;
+            const bool dropCurtains = row.headPosition && (row.role == Role::CurtainHead ? roomless : !row.keepsOthers);
+            if (dropLight && !ProjectRowWriter::remove(ProjectRows::lightRow(subnet, device, row.channel)))
                 return false;
-            if (row.headPosition && (roomless || row.role != Role::CurtainHead) && !removeCurtains(row.channel))
+            if (dropCurtains && !removeCurtains(row.channel))
                 return false;
             if (roomless)
                 continue;

@@ -43,7 +43,9 @@ class ThreadSpinBox;
 // the channels' rooms (a row whose thing stays keeps its id and the app
 // editor's columns); a read in a mode the page names that drives no lights or
 // curtains removes them, once every comment has been read; a code it cannot
-// name removes nothing.
+// name removes nothing. Under such a code the channels are what the project
+// holds for them: their rooms are shown, and a Save leaves those rows alone
+// unless the user's pick makes the channel something it was not.
 class DigitalOutputPage : public DevicePage
 {
     Q_OBJECT
@@ -251,6 +253,11 @@ private:
         Role role = Role::Free;
         // The channel's part in the mode the device held before.
         Role before = Role::Free;
+        // The device held a code the page cannot name: the project's other
+        // rows for the channel stay, the page cannot tell they are wrong.
+        bool keepsOthers = false;
+        // The code is still unnamed: no row of the channel goes.
+        bool asHeld = false;
         bool commentEdited = false;
         bool roomEdited = false;
         bool typeEdited = false;
@@ -278,8 +285,17 @@ private:
     void setRoomCell(int row, const QString &text, int roomId);
     void setCellText(MultiListCtrl *table, int row, int column, const QString &text);
     bool isHeadPosition(int row) const;
+    // The device holds a mode code no option names (since the last read or save).
+    bool heldCodeUnnamed() const;
+    // ... and the user has picked no mode since: the checked "None" stands for it.
+    bool showsUnnamedCode() const;
+    // Under an unnamed code, the room of the project's row for what the channel
+    // becomes in the picked mode, where the user did not pick one.
+    void showHeldRoom(int row, Role part);
     bool hasCurtainSection(const DeviceState &device) const;
     int lightType(int channel) const;
+    // What the project holds for a channel: a light, a curtain it heads (worker thread).
+    QVector<Role> projectRoles(int channel, bool headPosition) const;
 
     // Job steps (worker thread).
     bool readMode();

@@ -1881,8 +1881,9 @@ private slots:
     }
 
     // From a code the page cannot name to On/Off with a room picked for
-    // channel 1: its light stays the app editor's light 77 (id, icons,
-    // brightness, fade), its room and the page's columns set in place.
+    // channel 1: its light stays the app editor's light 77 (id, type, icons,
+    // brightness, fade), its room and comment set in place: a light that
+    // stays a light is no new light.
     void lightThatStaysKeepsItsRow()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
@@ -1899,7 +1900,7 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(1))});
         QCOMPARE(sqliteRows(database, QStringLiteral("select * from tbl_project_light")),
-                 QStringList{"5|77|0|Lamp|1|2|1|light_on_7|light_off_7|77|3|3|0|4|2.1|6"});
+                 QStringList{"5|77|1|Lamp|1|2|1|light_on_7|light_off_7|77|3|3|0|4|2.1|6"});
     }
 
     // "None" picked and the mode read picked again, with no Save between:
