@@ -939,11 +939,11 @@ void Runner::projectRows()
             device->setByte(read, code.offset, code.code);
             QVERIFY(readAll(shown.get(), row));
             const auto before = projectRowsIn(row.projectTables);
-            const QStringList choicesBefore = choicesOn(shown.get());
             if (probe.before) {
                 probe.before(shown.get());
                 PageFixture::waitIdle(shown.get());
             }
+            const QStringList choicesBefore = choicesOn(shown.get());
             QWidget *group = Parts::groupNamed(shown.get(), probe.group);
             if (!group)
                 continue;
@@ -961,20 +961,13 @@ void Runner::projectRows()
             press(shown.get(), plain, &probeSaid);
             const auto after = projectRowsIn(row.projectTables);
             // A row of a thing that stays keeps its id and the app editor's
-            // columns: none goes, whatever the pick (the page cannot tell
-            // what the unnamed code made of the channel).
-            QStringList lost;
-            for (const QString &table : row.projectTables) {
-                for (auto it = before.value(table).cbegin(); it != before.value(table).cend(); ++it) {
-                    if (!after.value(table).contains(it.key()))
-                        lost << table + QStringLiteral(" gone: ") + it.value();
-                }
-            }
+            // columns. Over the named pick none goes (the page cannot tell
+            // what the unnamed code made of a channel, so every thing
+            // stays); an edit of the Save's own may remove what it moved.
             OneEdit probed;
-            probed.mayRemove = true;
+            probed.mayRemove = !probing.second && choicesOn(shown.get()) != choicesBefore;
             bool touched = false;
-            lost << beyondOneEdit(row.projectTables, before, after, probed, &touched);
-            lost.removeDuplicates();
+            const QStringList lost = beyondOneEdit(row.projectTables, before, after, probed, &touched);
             QVERIFY2(lost.isEmpty() || !checked,
                      qPrintable(QStringLiteral("after the read of %1 (choices %2), %3 Save with %4: project "
                                                "rows %5; said %6")

@@ -183,6 +183,9 @@ QString keepsNoProjectRow(const QString &pageClass, const QString &group)
          "a value of the device's own, kept in no project table"},
         {"GeneralTemplate5[39]", "RS232 Parameter",
          "its RS232 port has no amplifier mode, the only one that keeps a zone's audio row"},
+        {"DigitalOutputTemplate[0-9]+", "(?!Mode$).*",
+         "the lists and timings are the device's own; the channels' light and curtain rows are kept by the Mode "
+         "Save"},
         {"DaliGroupTemplate0", "Group Information",
          "this page has no group names, and an area row is kept only for a group's name"},
         {"KezTemperatureAirConditionerDlg", "Temperature Type|AirConditioner Control|Temperature Range",
