@@ -364,9 +364,12 @@ QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qi
         const QMap<qint64, QString> after = now.value(table);
         QStringList kept;
         if (const AppEditorColumns *own = appEditorColumns(table)) {
-            kept << own->number << own->integers << own->texts << own->swappedNumber;
+            kept << own->number << own->integers << own->texts;
+            // A place in the room is the page's to give in another room.
             if (edit.roomPicked)
                 kept << own->remark;
+            else
+                kept << own->swappedNumber;
         }
         kept.removeAll(QString());
         QStringList gone;
@@ -1075,22 +1078,47 @@ bool tickHomepage(QWidget *group)
     return ticked;
 }
 
+// The user's text typed into the group's longest free text field (a
+// comment or name, beside the numbers); false: none.
+bool typeIntoLongestText(QWidget *group)
+{
+    // A number's field holds a validator.
+    const auto textLike = [](QLineEdit *edit) { return (edit->validator() ? 0 : 1 << 20) + edit->maxLength(); };
+    QLineEdit *longest = nullptr;
+    for (QLineEdit *edit : group->findChildren<QLineEdit *>()) {
+        if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly()
+            || qobject_cast<QComboBox *>(edit->parentWidget()) || qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+            continue;
+        if (!longest || textLike(edit) > textLike(longest))
+            longest = edit;
+    }
+    if (!longest)
+        return false;
+    PageFixture::typeInto(longest, longest->text() == QLatin1String("Kez 1") ? QStringLiteral("Kez 2")
+                                                                              : QStringLiteral("Kez 1"));
+    emit longest->textEdited(longest->text());
+    return true;
+}
+
 // One owned value touched, by attempt: 0 a room picked, 1 the Save's own
-// edit (else the group's first editable field), 2 a text typed into the
-// group's first free text field (a comment or name). False: no such edit.
+// edit, 2 a text typed into the group's longest free text field (a comment
+// or name), 3 the group's first editable field (which may switch the rest
+// off, so it comes last). False: no such edit.
 bool editOwnedBy(QWidget *group, const Save &pressed, int attempt, bool *roomPicked)
 {
     *roomPicked = false;
-    if (attempt == 0)
+    switch (attempt) {
+    case 0:
         return *roomPicked = pickAnotherRoom(group, pressed);
-    if (attempt == 1) {
-        if (pressed.edit) {
+    case 1:
+        if (pressed.edit)
             pressed.edit(group, false);
-            return true;
-        }
-        return Parts::editSomething(group);
+        return bool(pressed.edit);
+    case 2:
+        return typeIntoLongestText(group);
+    default:
+        return !pressed.edit && Parts::editSomething(group);
     }
-    return typeIntoFreeText(group);
 }
 
 // A case (page, save) for each record Save of the rows taken, its tag the
@@ -1262,7 +1290,7 @@ void Runner::projectRowsKept()
     QVERIFY(box);
     bool reached = false;
     auto standing = afterSave;
-    for (int attempt = 0; attempt < 3 && !reached; ++attempt) {
+    for (int attempt = 0; attempt < 4 && !reached; ++attempt) {
         const QStringList choices = choicesOn(shown.get());
         OneEdit made;
         if (!editOwnedBy(box, pressed, attempt, &made.roomPicked))

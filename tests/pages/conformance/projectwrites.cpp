@@ -95,8 +95,9 @@ const QVector<AppEditorColumns> &columns()
         {area, QStringLiteral("area_id"), {}, {}, QString(), QStringLiteral("area_remark")},
         {scene, QStringLiteral("scene_id"), {}, {}, QString(), QStringLiteral("scene_remark")},
         {relayShutters, QString(), {}, {}, QString()},
-        // The homepage meter's prices and tiers.
-        {powerMeter, QString(), {}, {"degree", "ladder", "price_unit"}, QString(), QStringLiteral("power_meter_remark")},
+        // The homepage meter's prices and tiers (its remark is the page's:
+        // the comments of the meters it shows).
+        {powerMeter, QString(), {}, {"degree", "ladder", "price_unit"}, QString()},
         {remote, QString(), {"tv_version"}, {}, QString(), QStringLiteral("remark")},
         {tv, QString(), {"button_id"}, {"fav_icon_name"}, QString()},
     };
@@ -138,8 +139,8 @@ bool matches(const char *classes, const QString &pageClass)
     return QRegularExpression(QStringLiteral("^(%1)$").arg(QLatin1String(classes))).match(pageClass).hasMatch();
 }
 
-} // namespace
-
+// The user's text typed into the group's first free text field (a comment,
+// a name); false: none.
 bool typeIntoFreeText(QWidget *group)
 {
     for (QLineEdit *edit : group->findChildren<QLineEdit *>()) {
@@ -153,6 +154,8 @@ bool typeIntoFreeText(QWidget *group)
     }
     return false;
 }
+
+} // namespace
 
 Save projectOnlySave(const QString &group)
 {

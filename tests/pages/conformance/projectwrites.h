@@ -24,9 +24,6 @@ QString keepsNoProjectRow(const QString &pageClass, const QString &group);
 // and room, a comment and homepage entry beside the device combo): its edit
 // types into the group's first free text field.
 Save projectOnlySave(const QString &group);
-// The user's text typed into the group's first free text field (a comment,
-// a name); false: none.
-bool typeIntoFreeText(QWidget *group);
 
 // The rooms the app editor made, ids and numbers off the lowest free: what a
 // room choice lists.
