@@ -1060,6 +1060,33 @@ bool pickAnotherRoom(QWidget *group, const Save &pressed)
     return false;
 }
 
+// The user's pick of another of the project's rooms in the first row of the
+// group's table (a channel's room, a combo the row's click opens); false:
+// the group's tables show none.
+bool pickAnotherRoomInCells(QWidget *group)
+{
+    QStringList rooms;
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select room_name from tbl_project_room"));
+    while (query.next())
+        rooms << query.value(0).toString();
+    for (QTableWidget *table : group->findChildren<QTableWidget *>()) {
+        if (table->rowCount() == 0 || !table->isVisible() || !table->isEnabled())
+            continue;
+        PageFixture::clickCell(table, 0, 0);
+        QApplication::processEvents();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            auto *combo = qobject_cast<QComboBox *>(table->cellWidget(0, column));
+            if (!combo || !combo->isEnabled() || !rooms.contains(combo->currentText()))
+                continue;
+            for (int item = 0; item < combo->count(); ++item) {
+                if (item != combo->currentIndex() && rooms.contains(combo->itemText(item)))
+                    return pickItem(combo, item);
+            }
+        }
+    }
+    return false;
+}
+
 // The user's tick of "Add To Homepage" where it stands unticked on the page
 // (the flag that gives a sensor or a device its homepage row; it stands
 // beside the groups whose Saves send it); false: none.
@@ -1100,10 +1127,11 @@ bool typeIntoLongestText(QWidget *group)
     return true;
 }
 
-// One owned value touched, by attempt: 0 a room picked, 1 the Save's own
-// edit, 2 a text typed into the group's longest free text field (a comment
-// or name), 3 the group's first editable field (which may switch the rest
-// off, so it comes last). False: no such edit.
+// One owned value touched, by attempt: 0 a room picked, 1 a room picked in
+// the first row of the group's table, 2 the Save's own edit, 3 a text typed
+// into the group's longest free text field (a comment or name), 4 the
+// group's first editable field (which may switch the rest off, so it comes
+// last). False: no such edit.
 bool editOwnedBy(QWidget *group, const Save &pressed, int attempt, bool *roomPicked)
 {
     *roomPicked = false;
@@ -1111,10 +1139,12 @@ bool editOwnedBy(QWidget *group, const Save &pressed, int attempt, bool *roomPic
     case 0:
         return *roomPicked = pickAnotherRoom(group, pressed);
     case 1:
+        return *roomPicked = pickAnotherRoomInCells(group);
+    case 2:
         if (pressed.edit)
             pressed.edit(group, false);
         return bool(pressed.edit);
-    case 2:
+    case 3:
         return typeIntoLongestText(group);
     default:
         return !pressed.edit && Parts::editSomething(group);
@@ -1290,7 +1320,7 @@ void Runner::projectRowsKept()
     QVERIFY(box);
     bool reached = false;
     auto standing = afterSave;
-    for (int attempt = 0; attempt < 4 && !reached; ++attempt) {
+    for (int attempt = 0; attempt < 5 && !reached; ++attempt) {
         const QStringList choices = choicesOn(shown.get());
         OneEdit made;
         if (!editOwnedBy(box, pressed, attempt, &made.roomPicked))

@@ -195,7 +195,8 @@ Row outputPage(const Outputs &o)
 void seedOutputProject()
 {
     const QStringList rows{
-        "insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) values(4,3,2,'room_07','Hall')",
+        "insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) values(4,3,2,'room_07','Hall'),"
+        "(5,6,1,'room_02','Den')",
         "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
         "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
         "values(7,12,1,'Lamp',1,2,1,'light_09_on','light_09_off',40,6,3,1,9,'v7',3)",
