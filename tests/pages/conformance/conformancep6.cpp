@@ -810,6 +810,12 @@ void Runner::projectRows_data()
                         << row.pageClass << i << int(pattern);
             }
         }
+        // A page that only reads (its read keeps the rows): its read alone.
+        for (const Pattern pattern : {Pattern::Zeros, p6Pattern}) {
+            if (firstRecordSave(row) < 0)
+                QTest::addRow("%s read %s", qPrintable(row.pageClass), qPrintable(patternName(pattern)))
+                    << row.pageClass << -1 << int(pattern);
+        }
     }
 }
 
@@ -821,7 +827,8 @@ void Runner::projectRows()
     QFETCH(int, save);
     QFETCH(int, pattern);
     const Row &row = rowNamed(page);
-    const Save &pressed = row.saves.at(save);
+    // No Save: the read's case, its rows judged as read.
+    const Save pressed = save >= 0 ? row.saves.at(save) : Conformance::save(QStringLiteral("read"), {});
     pendingClass = page;
     pending = QStringLiteral("P6");
     const ProjectTablesKept restored;
@@ -859,6 +866,11 @@ void Runner::projectRows()
     if (rows == 0) {
         held[page].insert(QStringLiteral("P6 project rows of ") + pressed.group,
                           QStringLiteral("no project row stands once the page has read"));
+        return;
+    }
+    if (save < 0) {
+        steps[page][QStringLiteral("project-rows")] += rows;
+        pendingRecords = rows;
         return;
     }
     QStringList said;

@@ -125,7 +125,7 @@ const QVector<ReadsOf> &reads()
         // The comment is the page's own; a named area or scene the project
         // lacks gets a row.
         {"AreaCommentDlg", {{area, {"area_remark"}}}},
-        {"SceneCommentDlg",
+        {"SceneCommentDlg|SceneTemplate[01]",
          {{area, {"area_remark"}, {Pattern::Odd},
            QStringLiteral("the device names areas the project has no row of")},
           {scene, {"scene_remark"}, {Pattern::Odd},

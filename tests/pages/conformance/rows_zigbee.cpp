@@ -3,6 +3,7 @@
 // kind page by page, then each record by its number; a page cut short or
 // counting more numbers than it carries fails the whole list.
 #include "rows_zigbee.h"
+#include "familyrows.h"
 #include "pagefixture.h"
 #include "zigbeerowparts.h"
 #include "commandtypes.h"
@@ -403,6 +404,10 @@ QVector<Row> zigbeeSecurityRows()
         // Scene 2 of the scene list, area 2 of the area combo.
         row.selectors << Selector{scenes, QStringLiteral("scene list"), 0, 1, -1}
                       << Selector{areas, QStringLiteral("area combo"), 0, 1, -1};
+        // The app editor's areas and scenes of the gateway and another
+        // device, which its read leaves as they are.
+        row.projectTables = QStringList{QStringLiteral("tbl_project_area"), QStringLiteral("tbl_project_scene")};
+        row.seedProject = seedDmxSceneProject;
         row.opened = [](MyDialog *page) {
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});
