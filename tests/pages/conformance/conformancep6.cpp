@@ -1179,9 +1179,10 @@ void recordSaveCases(const QVector<Row> &rows, const char *suffix, const std::fu
                 QTest::addRow("%s %s%s", qPrintable(row.pageClass), qPrintable(row.saves.at(i).group), suffix)
                     << row.pageClass << i;
         }
-        for (int i = 0; projectSaves && i < row.projectSaves.size(); ++i)
-            QTest::addRow("%s %s %s%s", qPrintable(row.pageClass), qPrintable(row.projectSaves.at(i).group),
-                          qPrintable(row.projectSaves.at(i).button), suffix)
+        const QVector<Save> kept = projectSaves ? projectSavesOf(row) : QVector<Save>();
+        for (int i = 0; i < kept.size(); ++i)
+            QTest::addRow("%s %s %s%s", qPrintable(row.pageClass), qPrintable(kept.at(i).group),
+                          qPrintable(kept.at(i).button), suffix)
                 << row.pageClass << -1 - i;
     }
 }
@@ -1230,7 +1231,7 @@ void Runner::projectRowsKept()
     QFETCH(QString, page);
     QFETCH(int, save);
     const Row &row = projectRowOf(rowNamed(page));
-    const Save &pressed = save >= 0 ? row.saves.at(save) : row.projectSaves.at(-1 - save);
+    const Save pressed = save >= 0 ? row.saves.at(save) : projectSavesOf(row).at(-1 - save);
     const QString step = QStringLiteral("P6 project rows kept of ") + pressed.group;
     pendingClass = page;
     pending = QStringLiteral("P6");

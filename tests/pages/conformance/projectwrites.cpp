@@ -164,6 +164,18 @@ Save projectOnlySave(const QString &group)
     return out;
 }
 
+QVector<Save> projectSavesOf(const Row &row)
+{
+    QVector<Save> out = row.projectSaves;
+    bool named = false;
+    for (const Save &one : row.saves + row.projectSaves)
+        named = named || one.group == QLatin1String("Device Comment");
+    if (!named && matches("GeneralTemplate[0-9]+", row.pageClass)) {
+        out << projectOnlySave(QStringLiteral("Device Comment"));
+    }
+    return out;
+}
+
 QString keepsNoProjectRow(const QString &pageClass, const QString &group)
 {
     struct None
@@ -281,14 +293,23 @@ bool editAsTheAppEditor(const QStringList &tables)
             return at < 0 ? QVariant() : query.value(at);
         };
         while (query.next())
-            rows << QVariantList{column("id"), column("subnet_id"), column("device_id")};
+            rows << QVariantList{column("id"), column("subnet_id"), column("device_id"),
+                                 own->number.isEmpty() ? QVariant() : query.value(own->number)};
+        // Rows that share a number are one thing's (a colour light's four
+        // channels): they keep sharing the one the editor gives.
+        QVector<QVariant> numbers;
+        for (const QVariantList &one : qAsConst(rows)) {
+            if (!numbers.contains(one.at(3)))
+                numbers << one.at(3);
+        }
         for (int i = 0; i < rows.size(); ++i) {
             QStringList sets;
             QVariantList values;
             // A number no allocator gives first, a value of the editor's own.
+            const int number = 77 + int(numbers.indexOf(rows.at(i).at(3)));
             if (!own->number.isEmpty()) {
                 sets << own->number + QStringLiteral("=?");
-                values << 77 + i;
+                values << number;
             }
             for (const QString &column : own->integers) {
                 sets << column + QStringLiteral("=?");
@@ -313,7 +334,7 @@ bool editAsTheAppEditor(const QStringList &tables)
             if (!own->moodTable.isEmpty()
                 && !workDatabase.execDML(QStringLiteral("insert into %1(mood_id,%2,subnet_id,device_id) values(3,?,?,?)")
                                              .arg(own->moodTable, own->number),
-                                         {77 + i, rows.at(i).at(1), rows.at(i).at(2)}))
+                                         {number, rows.at(i).at(1), rows.at(i).at(2)}))
                 return false;
         }
     }

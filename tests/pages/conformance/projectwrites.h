@@ -25,6 +25,11 @@ QString keepsNoProjectRow(const QString &pageClass, const QString &group);
 // types into the group's first free text field.
 Save projectOnlySave(const QString &group);
 
+// The Saves beside a row's record Saves that keep project rows: its
+// projectSaves, and on a General page the frame's own comment Save (the
+// device's room and homepage rows).
+QVector<Save> projectSavesOf(const Row &row);
+
 // The rooms the app editor made, ids and numbers off the lowest free: what a
 // room choice lists.
 bool seedRooms();

@@ -221,12 +221,10 @@ void seedContactSensors()
 {
     const QString sensors = QStringLiteral("insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,"
                                            "channel,sensor_remark,sensor_type,condition,icon_name) ");
-    const QStringList rows{sensors + "values(31,3,61,1,2,1,'AppDoor',7,1,'sensor_09')",
-                           sensors + "values(32,3,62,1,2,2,'AppWindow',7,0,'sensor_08')",
-                           sensors + "values(33,3,63,1,2,9,'AppGarage',7,1,'sensor_07')",
-                           sensors + "values(34,3,64,1,9,1,'AppShed',7,1,'sensor_06')"};
-    for (const QString &sql : rows)
-        QVERIFY(workDatabase.execDML(sql));
+    seedStatements({sensors + "values(31,3,61,1,2,1,'AppDoor',7,1,'sensor_09')",
+                    sensors + "values(32,3,62,1,2,2,'AppWindow',7,0,'sensor_08')",
+                    sensors + "values(33,3,63,1,2,9,'AppGarage',7,1,'sensor_07')",
+                    sensors + "values(34,3,64,1,9,1,'AppShed',7,1,'sensor_06')"});
 }
 
 } // namespace
@@ -242,6 +240,12 @@ void seedChannelLights()
         lights + "values(8,13,1,'Other',1,9,1,'light_02_on','light_02_off',20,5,2,0,8,'v6',3)",
         lights + "values(10,15,2,'Desk',1,2,2,'light_04_on','light_04_off',70,8,1,0,7,'v5',3)"};
     for (const QString &sql : rows)
+        QVERIFY(workDatabase.execDML(sql));
+}
+
+void seedStatements(const QStringList &statements)
+{
+    for (const QString &sql : statements)
         QVERIFY(workDatabase.execDML(sql));
 }
 

@@ -4,8 +4,7 @@
 // counting more numbers than it carries fails the whole list.
 #include "rows_zigbee.h"
 #include "familyrows.h"
-#include "cppsqlite3db.h"
-#include "globals.h"
+#include "rows_outputs.h"
 #include "pagefixture.h"
 #include "zigbeerowparts.h"
 #include "commandtypes.h"
@@ -164,7 +163,7 @@ void seedZigbeeDeviceProject()
     const QString lights = QStringLiteral(
         "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
         "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) ");
-    const QStringList rows{
+    seedStatements({
         lights + "values(21,31,1,'AppLamp',1,2,1,'light_09_on','light_09_off',40,6,3,0,9,'v7',3)",
         lights + "values(22,32,1,'AppDesk',1,2,2,'light_08_on','light_08_off',30,5,2,0,9,'v7',3)",
         lights + "values(23,33,1,'AppBeyond',1,2,40,'light_07_on','light_07_off',20,4,1,0,9,'v7',3)",
@@ -173,9 +172,7 @@ void seedZigbeeDeviceProject()
         "switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
         "room_id) values(25,35,1,'AppBlind',1,2,1,0,0,'curtain_05',1,45,9,'v7','t1',1,3)",
         "insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,sensor_type,"
-        "condition,icon_name) values(26,3,36,1,2,1,'AppDoor',7,1,'sensor_09')"};
-    for (const QString &sql : rows)
-        QVERIFY(workDatabase.execDML(sql));
+        "condition,icon_name) values(26,3,36,1,2,1,'AppDoor',7,1,'sensor_09')"});
 }
 
 // The lists' project tables, seeded as the app editor leaves them.
