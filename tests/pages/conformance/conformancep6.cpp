@@ -416,7 +416,7 @@ QString p6Steps(const QMap<QString, int> &steps)
     for (const QString &step :
          {QStringLiteral("selectors"), QStringLiteral("page-selectors"), QStringLiteral("closes"),
           QStringLiteral("project-rows"), QStringLiteral("unnamed-codes"), QStringLiteral("unnamed-code-edits"),
-          QStringLiteral("rows-kept"),
+          QStringLiteral("rows-kept"), QStringLiteral("renumbered"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));
@@ -1210,6 +1210,58 @@ QString columnIn(const QString &row, const QString &column)
     return columnsOf(row).value(column);
 }
 
+// The ids of the page's device's rows of table whose column holds number.
+QVector<qint64> rowsNumbered(const Row::Renumber &renumber, int number)
+{
+    QVector<qint64> out;
+    QSqlQuery query = workDatabase.execQuery(
+        QStringLiteral("select id from %1 where subnet_id=1 and device_id=2 and %2=?").arg(renumber.table, renumber.column),
+        {number});
+    while (query.next())
+        out << query.value(0).toLongLong();
+    return out;
+}
+
+// The user's typing of the thing's new number and the Save (save): its row
+// moves with its id, none stays under the old number, none comes new under
+// the new one. What went otherwise (empty: nothing); why it was not tried
+// goes to untried.
+QString renumberedRows(MyDialog *shown, const Row::Renumber &renumber, const std::function<QString()> &save,
+                       QString *untried)
+{
+    const QVector<qint64> was = rowsNumbered(renumber, renumber.from);
+    QWidget *box = Parts::groupNamed(shown, renumber.group);
+    QLineEdit *field = nullptr;
+    for (QLineEdit *edit : box ? box->findChildren<QLineEdit *>() : QList<QLineEdit *>()) {
+        if (!field && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()
+            && edit->text() == QString::number(renumber.from))
+            field = edit;
+    }
+    if (was.isEmpty() || !field) {
+        *untried = was.isEmpty() ? QStringLiteral("no row stands under the number renumbered")
+                                 : QStringLiteral("no field shows the number renumbered");
+        return QString();
+    }
+    PageFixture::typeInto(field, QString::number(renumber.to));
+    emit field->textEdited(field->text());
+    const QString said = save();
+    const QVector<qint64> left = rowsNumbered(renumber, renumber.from);
+    const QVector<qint64> now = rowsNumbered(renumber, renumber.to);
+    if (left.isEmpty() && now == was)
+        return QString();
+    const auto ids = [](const QVector<qint64> &list) {
+        QStringList out;
+        for (qint64 id : list)
+            out << QString::number(id);
+        return QStringLiteral("[%1]").arg(out.join(QLatin1Char(' ')));
+    };
+    return QStringLiteral("%1 renumbered %2 -> %3: ids %4 under %2 before; %5 under %2 and %6 under %3 after; said %7")
+        .arg(renumber.column)
+        .arg(renumber.from)
+        .arg(renumber.to)
+        .arg(ids(was), ids(left), ids(now), said);
+}
+
 } // namespace
 
 void Runner::projectRowsKept_data()
@@ -1353,6 +1405,21 @@ void Runner::projectRowsKept()
         notCompared(page, step, QStringLiteral("no edit of the group changed a row"));
         pendingRecords = 0;
         return;
+    }
+    for (const Row::Renumber &number : row.renumbers) {
+        if (number.group != pressed.group)
+            continue;
+        QString untried;
+        const QString fault = renumberedRows(shown.get(), number, [&] {
+            QStringList saidNow;
+            press(shown.get(), untouched, &saidNow);
+            return saidNow.join(QStringLiteral(" | "));
+        }, &untried);
+        QVERIFY2(fault.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + fault));
+        if (!untried.isEmpty())
+            notCompared(page, step, untried);
+        else
+            steps[page][QStringLiteral("renumbered")] += 1;
     }
     steps[page][QStringLiteral("rows-kept")] += rows;
     pendingRecords = rows;

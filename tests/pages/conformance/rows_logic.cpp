@@ -304,6 +304,10 @@ Row blockListPage(const LogicShape &shape)
         logic.writes[0].masks(bits.first, bits.second);
     logic.button = QStringLiteral("Save Logic");
     r.saves << logic;
+    // Flag A renumbered: its universal switch's row moves with it.
+    if (shape.flagAt >= 0)
+        r.renumbers << Row::Renumber{condition, QStringLiteral("tbl_project_universal_switch"),
+                                     QStringLiteral("universal_switch_no"), flagNumbers[0], 205};
     // Block 2 picked in the block list.
     r.selectors << Selector{list, QStringLiteral("block list"), 0, 1, -1};
     // Set Function opens the function dialog, which reads the sensor status
