@@ -92,6 +92,7 @@ AcControlPage::AcControlPage(const AcPageSpec &declared, QWidget *parent)
     }
     for (ThreadRadioButton *button : qAsConst(typeButtons))
         UserMark::watch(button, typeMark);
+    UserMark::watch(roomCombo);
 }
 
 AcControlPage::~AcControlPage()
@@ -591,6 +592,10 @@ void AcControlPage::captureInputs(int job)
     else
         inputs.nameBytes = written.encode({{Item::Name, inputs.name}}, enableRead.extra);
     inputs.roomId = roomCombo->currentData().toInt();
+    // Out of the project only by the user's own untick or "N/A".
+    inputs.madeAbsent = (UserMark::isMarked(enableBox) && !inputs.enabled)
+                        || (UserMark::isMarked(roomCombo) && inputs.roomId <= 0);
+    inputs.roomMark = UserMark::serial(roomCombo);
     inputs.typeSetting = AcMarks::touchedOf(typeSettingOfWidgets(), typeEditors());
     inputs.broadcast = AcMarks::touchedOf(broadcastOfWidgets(), broadcastEditors());
     inputs.thermostat = AcMarks::touchedOf({{Item::Automatic, automaticBox->isChecked()}}, thermostatEditors());
@@ -1060,13 +1065,12 @@ bool AcControlPage::readCombinationEnable(int index, bool &enabled)
     return true;
 }
 
-bool AcControlPage::readEnableFlag(int index, QByteArray &record, bool &arrived, bool &enabled)
+bool AcControlPage::readEnableFlag(int index, QByteArray &record, bool &enabled)
 {
     if (spec.enableForm == AcPageSpec::EnableForm::Combination) {
         enableBox->setChecked(false);
         if (!readCombinationEnable(index, enabled))
             return false;
-        arrived = true;
         record.clear();
         enableBox->setChecked(enabled);
         return true;
@@ -1080,7 +1084,6 @@ bool AcControlPage::readEnableFlag(int index, QByteArray &record, bool &arrived,
     reply.need(layout.length());
     if (!check(reply, enableOperation))
         return false;
-    arrived = true;
     if (spec.enableForm == AcPageSpec::EnableForm::PerAc) {
         // Every AC's byte as read, whatever the combo offers now.
         record = reply.content().left(8);
@@ -1096,9 +1099,8 @@ bool AcControlPage::readEnableFlag(int index, QByteArray &record, bool &arrived,
 bool AcControlPage::readEnableOnly()
 {
     QByteArray record;
-    bool arrived = false;
     bool enabled = false;
-    if (!readEnableFlag(inputs.acIndex, record, arrived, enabled)) {
+    if (!readEnableFlag(inputs.acIndex, record, enabled)) {
         // The flags kept from before are no longer what the device holds.
         enableRead.clear();
         return false;
@@ -1114,9 +1116,8 @@ bool AcControlPage::readAcStatusAndName()
 {
     const int index = inputs.acIndex;
     ReadState read{true, index, QByteArray()};
-    bool arrived = false;
     bool enabled = false;
-    if (!readEnableFlag(index, read.record, arrived, enabled))
+    if (!readEnableFlag(index, read.record, enabled))
         return false;
 
     QByteArray nameBytes;
@@ -1131,10 +1132,9 @@ bool AcControlPage::readAcStatusAndName()
         nameBytes = name.content().mid(1, 8);
     }
 
-    int roomId = -1;
-    if (!projectRow(index).roomAfterRead(arrived, enabled, roomId))
-        report(AcProjectRecord::updateFailed);
+    const int roomId = projectRow(index).roomId();
     onGui([this, roomId] {
+        UserMark::clear(roomCombo);
         // A room the project got since the page opened is offered too.
         if (roomId >= 0 && roomCombo->findData(roomId) < 0) {
             roomCombo->QComboBox::clear();
@@ -1384,11 +1384,12 @@ void AcControlPage::saveNameAndRow(int index)
         enableRead.extra = name;
         clearSent({inputs.enableSerials.value(1)});
     }
-    if (!projectRow(index).rewrite(inputs.roomId, inputs.enabled, inputs.name, inputs.nameEdited, acWidget->status,
-                                   target().deviceType)) {
+    if (!projectRow(index).rewrite(inputs.roomId, inputs.enabled, inputs.madeAbsent, inputs.name, inputs.nameEdited,
+                                   acWidget->status, target().deviceType)) {
         report(AcProjectRecord::updateFailed);
         return;
     }
+    onGui([this, mark = inputs.roomMark] { UserMark::clearIf(roomCombo, mark); });
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 

@@ -130,6 +130,8 @@ private:
         AcOps::Values enable;
         QByteArray nameBytes;
         int roomId = -1;
+        bool madeAbsent = false;   // unticked or "N/A" by the user
+        quint64 roomMark = 0;
         // The values the user touched, each record's.
         AcOps::Values typeSetting;
         AcOps::Values broadcast;
@@ -190,9 +192,8 @@ private:
     void readChain(bool firstJob);
     bool runStep(Step step);
     bool readAcStatusAndName();
-    // The enable flag of the AC into read: arrived says the device definitely
-    // said what the flag is.
-    bool readEnableFlag(int index, QByteArray &record, bool &arrived, bool &enabled);
+    // The enable flag of the AC into read; false when the device did not say it.
+    bool readEnableFlag(int index, QByteArray &record, bool &enabled);
     bool readCombinationEnable(int index, bool &enabled);
     bool readEnableOnly();
     bool readTemperatureUnit();

@@ -16,18 +16,11 @@ const QString keyClause =
 
 } // namespace
 
-bool AcProjectRecord::roomAfterRead(bool flagArrived, bool enabled, int &roomId) const
+int AcProjectRecord::roomId() const
 {
-    roomId = -1;
     const QVariantList key = {subnetId, deviceId, channel};
-    if (!flagArrived)
-        return true;
-    if (!enabled)
-        return ProjectRowWriter::write([this] { return ProjectRowWriter::remove(row()); });
     const QString select = QStringLiteral("select room_id from tbl_project_air_conditioner") + keyClause;
-    if (queryExists(select, key))
-        roomId = queryInt(select, QStringLiteral("room_id"), key);
-    return true;
+    return queryExists(select, key) ? queryInt(select, QStringLiteral("room_id"), key) : -1;
 }
 
 QString AcProjectRecord::remark(int roomId) const
@@ -48,12 +41,12 @@ QString AcProjectRecord::refusal(int roomId, const QString &roomName, bool enabl
     return QString();
 }
 
-bool AcProjectRecord::rewrite(int roomId, bool enabled, const QString &name, bool nameEdited,
+bool AcProjectRecord::rewrite(int roomId, bool enabled, bool madeAbsent, const QString &name, bool nameEdited,
                               const AcStatus &status, int deviceType) const
 {
     return ProjectRowWriter::write([&] {
         if (roomId <= 0 || !enabled)
-            return ProjectRowWriter::remove(row());
+            return !madeAbsent || ProjectRowWriter::remove(row());
         ProjectRow ac = row().owned(QStringLiteral("room_id"), roomId);
         if (nameEdited)
             ac.owned(QStringLiteral("remark"), name);

@@ -15,11 +15,10 @@ struct AcProjectRecord
     int deviceId = 0;
     int channel = 1;
 
-    // The room the AC belongs to after a read of its page flag: its row's room
-    // when the device says the page is enabled, -1 otherwise. Only a device
-    // that definitely says disabled (the flag byte arrived and is 0) loses
-    // the row; a missing byte changes nothing. False when the delete failed.
-    bool roomAfterRead(bool flagArrived, bool enabled, int &roomId) const;
+    // The room of the AC's row, -1 without one. A read shows it whatever the
+    // device's flag says: a disabled AC (a panel straight from the factory
+    // reads all zeros) keeps the app editor's row.
+    int roomId() const;
     // The name kept in the row of the AC in roomId (the keypads keep it
     // nowhere else); empty without a row.
     QString remark(int roomId) const;
@@ -31,10 +30,12 @@ struct AcProjectRecord
     // in a real room keeps its row (its id and the app's own settings), set
     // in place to the room (a new room gives it the lowest free place there)
     // and to name only when the user edited it; a missing row is written
-    // from the widget's last status. A disabled AC or no room removes it.
-    // False (the old row kept) when a statement failed.
-    bool rewrite(int roomId, bool enabled, const QString &name, bool nameEdited, const AcStatus &status,
-                 int deviceType) const;
+    // from the widget's last status. A disabled AC or no room removes it
+    // only when madeAbsent (the user unticked it or picked no room), else
+    // its row stays as it is. False (the old row kept) when a statement
+    // failed.
+    bool rewrite(int roomId, bool enabled, bool madeAbsent, const QString &name, bool nameEdited,
+                 const AcStatus &status, int deviceType) const;
 
     static const QString updateFailed;
 

@@ -26,9 +26,10 @@ bool ModuleAreaSource::readAreas(AreaPage &page, AreaData &data)
         project.append(qMakePair(area.number, area.comment));
     }
     // The DMX controller's project areas follow the comments read, also those
-    // read before a failure.
+    // read before a failure; an empty one leaves its row alone.
     if (page.target().deviceType == SceneOps::dmxType
-        && !SceneProjectRows::rewrite(page.target().subnetId, page.target().deviceId, project, 0, {}))
+        && !SceneProjectRows::rewrite(page.target().subnetId, page.target().deviceId, project, 0, {},
+                                      SceneProjectRows::Empty::Keeps))
         page.report(QObject::tr("The project could not be updated!"));
     return ok;
 }

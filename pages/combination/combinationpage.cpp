@@ -540,7 +540,7 @@ void CombinationPage::captureInputs(int job)
         const PairRow &pair = pairRows.at(k);
         inputs.pairs << PairInput{pair.box->isChecked(), pair.name->text(),
                                   pair.room->currentData().isValid() ? pair.room->currentData().toInt() : -1,
-                                  UserMark::isMarked(pair.room)};
+                                  UserMark::isMarked(pair.room), UserMark::isMarked(pair.box)};
         put(inputs.motor, pairEnabled(wide, k), motorBlock, pair.box, pair.box->isChecked());
         put(inputs.motor, pairSeconds(wide, k), motorBlock, pair.seconds, pair.seconds->value());
     }
@@ -655,19 +655,16 @@ bool CombinationPage::readMotor()
     const bool project = projectRowsFor(state);
     const int subnet = target().subnetId;
     const int device = target().deviceId;
-    QVector<int> disabled;
     markShowingRead(true);
     for (int k = 0; k < pairs; ++k) {
         const PairRow &pair = pairRows.at(k);
         const bool enabled = pairEnabled(spec.wideMask, k).decode(motorBlock).toBool();
         pair.box->setChecked(enabled);
         pair.seconds->setValue(pairSeconds(spec.wideMask, k).decode(motorBlock).toInt());
-        if (!project)
+        // A pair the device reads disabled keeps its rows: only the user's
+        // untick and Save takes them out.
+        if (!project || !enabled)
             continue;
-        if (!enabled) {
-            disabled << k;
-            continue;
-        }
         QSqlQuery row = workDatabase.execQuery(
             QStringLiteral("select curtain_remark,room_id from tbl_project_curtain where subnet_id=? and device_id=? "
                            "and switch_no=? and curtain_type=?"),
@@ -680,21 +677,6 @@ bool CombinationPage::readMotor()
     }
     markShowingRead(false);
     holdShown(MotorKind);
-    if (!disabled.isEmpty()) {
-        // A pair the device reads disabled has no curtain any more.
-        const bool deleted = ProjectRowWriter::write([&] {
-            for (int k : qAsConst(disabled)) {
-                if (!ProjectRowWriter::remove(shutterRow(subnet, device, k))
-                    || !ProjectRowWriter::remove(curtainRow(subnet, device, k)))
-                    return false;
-            }
-            return true;
-        });
-        if (!deleted) {
-            report(tr("The project could not be updated!"));
-            return false;
-        }
-    }
     return true;
 }
 
@@ -784,8 +766,10 @@ bool CombinationPage::writeProjectRows(const Inputs &values)
         for (int k = 0; k < values.pairs.size(); ++k) {
             const PairInput &pair = values.pairs.at(k);
             if (!pair.enabled) {
-                if (!ProjectRowWriter::remove(shutterRow(subnet, device, k))
-                    || !ProjectRowWriter::remove(curtainRow(subnet, device, k)))
+                // Only the user's own untick takes the pair out of the project.
+                if (pair.boxTouched
+                    && (!ProjectRowWriter::remove(shutterRow(subnet, device, k))
+                        || !ProjectRowWriter::remove(curtainRow(subnet, device, k))))
                     return false;
                 continue;
             }

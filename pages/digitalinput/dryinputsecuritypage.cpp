@@ -212,6 +212,7 @@ DryInputSecurityPage::DryInputSecurityPage(const Variant &declared, QWidget *par
     connect(this, &MyDialog::dlgChanged, this, &DryInputSecurityPage::setDlgChanged);
     for (QWidget *editor : settingEditors())
         UserMark::watch(editor);
+    UserMark::watch(homepageCheckBox);
 }
 
 QVector<QWidget *> DryInputSecurityPage::partEditors(int part) const
@@ -410,6 +411,7 @@ void DryInputSecurityPage::captureInputs(int job)
     saveInput.comment = commentEdit->text();
     saveInput.shownComment = cell(currentRow, 2);
     saveInput.homepage = homepageCheckBox->isChecked();
+    saveInput.homepageMark = UserMark::serial(homepageCheckBox);
     saveInput.setting = formSetting();
     saveInput.held = heldRecord;
     saveInput.touched.clear();
@@ -472,17 +474,14 @@ bool DryInputSecurityPage::readSelectedSetting(int row, const Sensor &sensor)
     if (!readSetting(sensor, setting))
         return false;
     const QByteArray held = jobHeldRecord;
-    const ProjectRow homepage = homepageRow(target().subnetId, target().deviceId, homepageChannel(sensor));
-    bool onHomepage = false;
-    if (setting.enabled) {
-        onHomepage = ProjectRowWriter::exists(homepage);
-    } else if (!ProjectRowWriter::write([&] { return ProjectRowWriter::remove(homepage); })) {
-        // An input whose security is off is never on the homepage.
-        report(tr("The project could not be updated!"));
-    }
+    // The homepage row stays whatever the device says: only the user's
+    // Save of the input off or off the homepage takes it away.
+    const bool onHomepage =
+        ProjectRowWriter::exists(homepageRow(target().subnetId, target().deviceId, homepageChannel(sensor)));
     QMetaObject::invokeMethod(this, [this, row, setting, onHomepage, held] {
         showSetting(setting);
         homepageCheckBox->setChecked(onHomepage);
+        UserMark::clear(homepageCheckBox);
         settingRow = row;
         heldRecord = held;
         // What the form shows now is the device's, not the user's.
@@ -543,13 +542,20 @@ void DryInputSecurityPage::save()
         row.owned(QStringLiteral("sensor_remark"), input.comment);
     else
         row.fresh(QStringLiteral("sensor_remark"), input.comment);
+    // Off the homepage only by the user's own untick, or security turned off.
+    const bool removed = (input.homepageMark != 0 && !input.homepage)
+                         || (input.touched.value(EnablePart) && !input.setting.enabled);
     const bool written = ProjectRowWriter::write([&] {
-        if (!homepage)
-            return ProjectRowWriter::remove(row);
-        return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
+        if (homepage)
+            return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
+        return !removed || ProjectRowWriter::remove(row);
     });
-    if (!homepage)
-        homepageCheckBox->setChecked(false);
+    const quint64 mark = input.homepageMark;
+    QMetaObject::invokeMethod(this, [this, removed, mark, written] {
+        if (removed && written)
+            homepageCheckBox->setChecked(false);
+        UserMark::clearIf(homepageCheckBox, mark);
+    }, Qt::QueuedConnection);
     if (!written) {
         report(tr("The security setting was saved, but the project could not be updated!"));
         return;

@@ -151,6 +151,7 @@ private:
         QString comment;
         QString shownComment;
         bool homepage = false;
+        quint64 homepageMark = 0;   // the user's tick or untick of it, 0 while untouched
         Setting setting;
         // The setting as held, and whether the user touched each part's controls.
         QByteArray held;

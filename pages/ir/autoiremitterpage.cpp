@@ -271,7 +271,6 @@ bool AutoIREmitterPage::readReadyCodeTable()
     if (!ops.readStatus(enabled))
         return false;
     const IrReadyCodeProject project(target().subnetId, target().deviceId);
-    QVector<Row> rows;
     for (int kind = 0; kind < kinds().size(); ++kind) {
         Row row{kind, enabled.at(kind), -1, QString()};
         QByteArray raw;
@@ -289,13 +288,10 @@ bool AutoIREmitterPage::readReadyCodeTable()
         irCodeTableWidget->setItem(kind, RoomColumn, roomItem(name.isEmpty() ? tr("N/A") : name, row.roomId));
         irCodeCommentList << row.comment;
         irCodeRooms << row.roomId;
-        rows << row;
     }
-    // The kinds the device holds no code of leave the project.
-    const bool written = project.removeDisabled(rows);
-    reportProject(written);
+    // A read removes no project row, also of a kind the device holds no code of.
     readyCodesRead = true;
-    return written;
+    return true;
 }
 
 void AutoIREmitterPage::saveTable()
@@ -318,8 +314,9 @@ void AutoIREmitterPage::saveTable()
             if (row.kind < irCodeCommentList.size())
                 irCodeCommentList[row.kind] = row.comment;
         }
-        // A kind the user left as it was keeps its project rows whole.
-        if (renamed || row.roomId != irCodeRooms.value(row.kind, -1))
+        // A kind the user left as it was keeps its project rows whole, and so
+        // does a disabled one, whose room cannot be picked.
+        if (row.enabled && (renamed || row.roomId != irCodeRooms.value(row.kind, -1)))
             done << row;
     }
     // The rows the device took keep their project rows in step.

@@ -164,17 +164,6 @@ bool IrReadyCodeProject::putRows(const Row &row) const
                                         .key(room, row.roomId));
 }
 
-bool IrReadyCodeProject::removeDisabled(const QVector<Row> &rows) const
-{
-    return ProjectRowWriter::write([&] {
-        for (const Row &row : rows) {
-            if (!row.enabled && !removeRows(row.kind, rows))
-                return false;
-        }
-        return true;
-    });
-}
-
 bool IrReadyCodeProject::rewrite(const QVector<Row> &done, const QVector<Row> &all) const
 {
     return ProjectRowWriter::write([&] {

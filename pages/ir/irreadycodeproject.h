@@ -32,8 +32,6 @@ public:
     // The room's name; empty when the project has no such room.
     static QString roomName(int roomId);
 
-    // After a complete read: the rows of the kinds the device holds no code of.
-    bool removeDisabled(const QVector<Row> &rows) const;
     // After a save: the rows of every kind of done set in place (their ids
     // and the app editor's columns kept), added where missing, removed for a
     // kind no longer tied to a room; all is the whole table.

@@ -144,11 +144,14 @@ void CommentDialog::saveOwn(const QVector<QByteArray> &rows)
                 },
                 Qt::QueuedConnection);
         }
-        reached.append(qMakePair(row.number, row.text));
+        // A comment the user left empty is no area or scene taken away.
+        if (row.changed || !row.text.isEmpty())
+            reached.append(qMakePair(row.number, row.text));
     }
     const bool areas = spec.projectRows == ProjectRows::Areas;
     if (dmx && !SceneProjectRows::rewrite(subnetId, deviceId, areas ? reached : SceneProjectRows::Numbered(), areaNo,
-                                          areas ? SceneProjectRows::Numbered() : reached))
+                                          areas ? SceneProjectRows::Numbered() : reached,
+                                          SceneProjectRows::Empty::Removes))
         emit signalsMessage(tr("The project could not be updated!"), InfoFailure);
     if (!complete)
         return;

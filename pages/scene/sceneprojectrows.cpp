@@ -22,19 +22,20 @@ ProjectRow sceneRow(int subnetId, int deviceId, int number, int sceneType)
         .key(QStringLiteral("scene_type"), sceneType);
 }
 
-// A row as its comment now names it: one that stands is set in place, an
-// empty comment removes it, a missing one is inserted.
-bool putOrRemove(const ProjectRow &row, bool named)
+// A row as its comment now names it: one that stands is set in place, a
+// missing one is inserted. An empty comment removes the row only when the
+// user cleared it; else the row stays as it is.
+bool putOrRemove(const ProjectRow &row, bool named, SceneProjectRows::Empty empty)
 {
-    if (!named)
-        return ProjectRowWriter::remove(row);
-    return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
+    if (named)
+        return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
+    return empty == SceneProjectRows::Empty::Keeps || ProjectRowWriter::remove(row);
 }
 
 } // namespace
 
 bool SceneProjectRows::rewrite(int subnetId, int deviceId, const Numbered &areas, int sceneArea,
-                               const Numbered &scenes)
+                               const Numbered &scenes, Empty empty)
 {
     if (areas.isEmpty() && scenes.isEmpty())
         return true;
@@ -44,7 +45,7 @@ bool SceneProjectRows::rewrite(int subnetId, int deviceId, const Numbered &areas
                                        .key(QStringLiteral("scene_type"), moduleSceneType)
                                        .owned(QStringLiteral("area_remark"), area.second)
                                        .freshNumber(QStringLiteral("area_id"), [] { return nextFreeAreaId(); });
-            if (!putOrRemove(row, !area.second.isEmpty()))
+            if (!putOrRemove(row, !area.second.isEmpty(), empty))
                 return false;
         }
         for (const auto &scene : scenes) {
@@ -52,7 +53,7 @@ bool SceneProjectRows::rewrite(int subnetId, int deviceId, const Numbered &areas
                                        .key(QStringLiteral("area_no"), sceneArea)
                                        .owned(QStringLiteral("scene_remark"), scene.second)
                                        .freshNumber(QStringLiteral("scene_id"), [] { return nextFreeSceneId(); });
-            if (!putOrRemove(row, !scene.second.isEmpty()))
+            if (!putOrRemove(row, !scene.second.isEmpty(), empty))
                 return false;
         }
         return true;
@@ -69,7 +70,7 @@ bool SceneProjectRows::rewriteNamedAreas(int subnetId, int deviceId, const Numbe
                                        .owned(QStringLiteral("area_remark"), area.second)
                                        .owned(QStringLiteral("scene_type"), sceneType)
                                        .freshNumber(QStringLiteral("area_id"), [] { return nextFreeAreaId(); });
-            if (!putOrRemove(row, !area.second.isEmpty()))
+            if (!putOrRemove(row, !area.second.isEmpty(), Empty::Removes))
                 return false;
         }
         return true;
@@ -86,7 +87,7 @@ bool SceneProjectRows::rewriteNamedScenes(int subnetId, int deviceId, int area, 
                                        .owned(QStringLiteral("area_no"), area)
                                        .owned(QStringLiteral("scene_remark"), scene.second)
                                        .freshNumber(QStringLiteral("scene_id"), [] { return nextFreeSceneId(); });
-            if (!putOrRemove(row, !scene.second.isEmpty()))
+            if (!putOrRemove(row, !scene.second.isEmpty(), Empty::Removes))
                 return false;
         }
         return true;

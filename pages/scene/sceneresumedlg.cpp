@@ -149,11 +149,19 @@ void SceneResumeDlg::comboChanged(int column, int index)
         for (int other = 0; other < table->QTableWidget::rowCount(); ++other) {
             if (other == row)
                 continue;
+            // The user's choice, copied: the other rows' modes are changed too.
             setCellText(other, 1, mode);
-            setCellText(other, 2, index == 1 ? QStringLiteral("0") : sceneBeforePowerOff);
-            // The user's choice, copied: the other rows are changed too.
             table->setCellEdited(other, 1, true);
-            table->setCellEdited(other, 2, index == 1);
+            // Each keeps its scene: one it names stays as it is, one it kept
+            // while resuming before power off shows and stays as held.
+            if (index == 1 && cellText(other, 2) == sceneBeforePowerOff) {
+                const bool held = other < readScenes.size();
+                setCellText(other, 2, held ? QString::number(uchar(readScenes.at(other))) : QStringLiteral("0"));
+                table->setCellEdited(other, 2, !held);
+            } else if (index != 1) {
+                setCellText(other, 2, sceneBeforePowerOff);
+                table->setCellEdited(other, 2, false);
+            }
         }
     }
 }

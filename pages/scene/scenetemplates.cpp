@@ -94,10 +94,12 @@ void ModuleScenePage::run()
     ScenePage::run();
     const QStringList areas = jobAreas;
     gui([this, areas] { areaList = areas; });
-    // The DMX controller's areas and scenes follow what the job read, in one transaction.
+    // The DMX controller's areas and scenes follow what the job read, in one
+    // transaction; an empty comment leaves its row alone.
     if (!dimmer || target().deviceType != SceneOps::dmxType)
         return;
-    if (!SceneProjectRows::rewrite(target().subnetId, target().deviceId, projectAreas, in.area, projectScenes))
+    if (!SceneProjectRows::rewrite(target().subnetId, target().deviceId, projectAreas, in.area, projectScenes,
+                                   SceneProjectRows::Empty::Keeps))
         report(tr("The project could not be updated!"));
 }
 

@@ -33,6 +33,14 @@
 namespace {
 
 // A person's click on a box that does not show on yet (or shows it).
+// Every column of the AC rows but those the AC status writes live (unit,
+// functions, limits, original type).
+const QString ownColumns = QStringLiteral(
+    "select id,air_conditioner_no,air_conditioner_type,remark,subnet_id,device_id,channel,status,mode,speed,"
+    "current_temperature,current_cool_temperature,current_heat_temperature,current_auto_temperature,"
+    "current_dry_temperature,room_temperature,room_temperature_type,version,room_id "
+    "from tbl_project_air_conditioner");
+
 void tick(QAbstractButton *box, bool on)
 {
     if (box->isChecked() != on)
@@ -565,7 +573,7 @@ private slots:
 
     // The relay module counts an AC only when its combination records and
     // its AC configuration both say so; a reply that lacks the AC's bytes is
-    // no answer and leaves the project row alone.
+    // no answer. No read removes the project row.
     void relayModuleChecksItsCombination_data()
     {
         QTest::addColumn<int>("type");
@@ -573,30 +581,28 @@ private slots:
         QTest::addColumn<QString>("combination");   // the 0x2024 [56] reply
         QTest::addColumn<QString>("configuration"); // the 0xA103 reply
         QTest::addColumn<QStringList>("said");
-        QTest::addColumn<bool>("rowKept");
         QTest::addColumn<bool>("statusRead");
         const QString check = QStringLiteral("Please Check The Air-Condition And FCU Logic In The Page Named Combination!");
         const QString twoRecords = QStringLiteral("56 02 01 00 00 00 01 00 00 00");
-        QTest::newRow("426 combined") << 426 << 2 << twoRecords << "01 01" << QStringList() << true << true;
-        QTest::newRow("426 not configured") << 426 << 2 << twoRecords << "00 01" << QStringList{check} << false << false;
+        QTest::newRow("426 combined") << 426 << 2 << twoRecords << "01 01" << QStringList() << true;
+        QTest::newRow("426 not configured") << 426 << 2 << twoRecords << "00 01" << QStringList{check} << false;
         QTest::newRow("426 not combined")
-            << 426 << 2 << "56 02 00 00 00 00 01 00 00 00" << "01 01" << QStringList{check} << false << false;
+            << 426 << 2 << "56 02 00 00 00 00 01 00 00 00" << "01 01" << QStringList{check} << false;
         QTest::newRow("426 fewer records than ACs")
-            << 426 << 2 << "56 01 01 00 00 00" << "01 01" << QStringList{check} << false << false;
-        QTest::newRow("426 no records") << 426 << 2 << "56 00" << "01 01" << QStringList{check} << false << false;
+            << 426 << 2 << "56 01 01 00 00 00" << "01 01" << QStringList{check} << false;
+        QTest::newRow("426 no records") << 426 << 2 << "56 00" << "01 01" << QStringList{check} << false;
         QTest::newRow("426 records short of their count")
-            << 426 << 2 << "56 02 01 00 00 00 01" << "01 01" << QStringList{"Failed To Check AC Enable!"} << true
-            << false;
+            << 426 << 2 << "56 02 01 00 00 00 01" << "01 01" << QStringList{"Failed To Check AC Enable!"} << false;
         QTest::newRow("426 no count") << 426 << 2 << "56" << "01 01" << QStringList{"Failed To Check AC Enable!"}
-                                      << true << false;
+                                      << false;
         QTest::newRow("426 configuration without the AC")
-            << 426 << 2 << twoRecords << "" << QStringList{"Failed To Check AC Enable!"} << true << false;
+            << 426 << 2 << twoRecords << "" << QStringList{"Failed To Check AC Enable!"} << false;
         QTest::newRow("440 four ACs")
             << 440 << 4 << "56 04 01 00 00 00 01 00 00 00 01 00 00 00 01 00 00 00" << "01 01 01 01" << QStringList()
-            << true << true;
-        QTest::newRow("32811 eight ACs") << 32811 << 8 << "56 00" << "" << QStringList{check} << false << false;
-        QTest::newRow("32813 six ACs") << 32813 << 6 << "56 00" << "" << QStringList{check} << false << false;
-        QTest::newRow("another type one AC") << 430 << 1 << "56 01 01 00 00 00" << "01" << QStringList() << true << true;
+            << true;
+        QTest::newRow("32811 eight ACs") << 32811 << 8 << "56 00" << "" << QStringList{check} << false;
+        QTest::newRow("32813 six ACs") << 32813 << 6 << "56 00" << "" << QStringList{check} << false;
+        QTest::newRow("another type one AC") << 430 << 1 << "56 01 01 00 00 00" << "01" << QStringList() << true;
     }
 
     void relayModuleChecksItsCombination()
@@ -606,7 +612,6 @@ private slots:
         QFETCH(QString, combination);
         QFETCH(QString, configuration);
         QFETCH(QStringList, said);
-        QFETCH(bool, rowKept);
         QFETCH(bool, statusRead);
         auto page = open(0, type, "1.00");
         const QByteArray records = hex(qPrintable(combination));
@@ -615,12 +620,12 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_air_conditioner(air_conditioner_no,remark,subnet_id,device_id,channel,room_id) "
             "values(0,'Old',1,2,1,2)")));
+        const QString seeded = rows(ownColumns);
         QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
         read(page.get());
         QCOMPARE(page->acCombo->count(), acs);
         QCOMPARE(messages(spoken), said);
-        QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_air_conditioner")),
-                 rowKept ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(rows(ownColumns), seeded);
         QCOMPARE(asked(device).contains(QStringLiteral("E0EC")), statusRead);
         // The name is read whenever the check answered.
         QCOMPARE(asked(device).contains(QStringLiteral("A13C")), said.value(0) != QStringLiteral("Failed To Check AC Enable!"));
@@ -1243,7 +1248,7 @@ private slots:
                  QStringLiteral("Lounge|2"));
         workDatabase.execDML(QStringLiteral("drop trigger refuse"));
 
-        // Only a definite 0 removes the row: a reply without the AC's byte keeps it.
+        // No read removes the row: neither a reply without the AC's byte nor a flag of 0.
         device->setReply(0xA12E, hex("01"));
         page->acCombo->setCurrentIndex(0);
         read(page.get());
@@ -1259,7 +1264,51 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         page->acCombo->setCurrentIndex(4);
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(rows(QStringLiteral("select remark from tbl_project_air_conditioner where channel=5")), QString());
+        QCOMPARE(rows(QStringLiteral("select remark from tbl_project_air_conditioner where channel=5")),
+                 QStringLiteral("Five"));
+    }
+
+    // A panel straight from the factory reads every enable flag 0: the app
+    // editor's rows of its ACs stay whole through the read, the pick of
+    // another AC and an untouched Save; only the user's untick or "N/A"
+    // followed by a Save takes a row out.
+    void disabledAcKeepsItsRow()
+    {
+        auto page = open(1, 9010, "2.14");
+        device->setReply(0xA12E, QByteArray(8, '\0'));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_air_conditioner(id,air_conditioner_no,air_conditioner_type,remark,subnet_id,"
+            "device_id,channel,status,mode,function,version,room_id) values(9,1,3,'AppAC',1,2,1,1,4,'f','v7',2),"
+            "(10,0,3,'AppAC2',1,2,2,1,4,'g','v7',1)")));
+        const QString all = ownColumns + QStringLiteral(" order by id");
+        const QString seeded = rows(all);
+        QCOMPARE(seeded, QStringLiteral("9|1|3|AppAC|1|2|1|1|4|||||||||v7|2\n10|0|3|AppAC2|1|2|2|1|4|||||||||v7|1"));
+        read(page.get());
+        QVERIFY(!page->enableBox->isChecked());
+        QCOMPARE(page->roomCombo->currentText(), QStringLiteral("Hall"));
+        QCOMPARE(rows(all), seeded);
+        page->acCombo->setCurrentIndex(1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->roomCombo->currentText(), QStringLiteral("Kitchen"));
+        QCOMPARE(rows(all), seeded);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0xA130).value(0)), QStringLiteral("00 00 00 00 00 00 00 00"));
+        QCOMPARE(rows(all), seeded);
+
+        PageFixture::pick(page->roomCombo, 0);
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        page->acCombo->setCurrentIndex(0);
+        QVERIFY(waitIdle(page.get()));
+        tick(page->enableBox, true);
+        tick(page->enableBox, false);
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));
+        QCOMPARE(rows(all), QString());
     }
 
     // An AC keeps its row: untouched, every column (its id and place, the

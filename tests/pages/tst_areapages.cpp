@@ -282,7 +282,7 @@ private slots:
         module(32);
         auto page = readPage<AreaTemplate0>(1, 20, 32);
         QVERIFY(page);
-        QCOMPARE(projectAreas(), QStringLiteral("1|Zone|1\n1|Hall|2"));
+        QCOMPARE(projectAreas(), QStringLiteral("1|Zone|1\n1|Hall|2\n2|Old|2"));
         // A project that cannot take the rows is said so; the page still shows the areas.
         QVERIFY(workDatabase.execDML(QStringLiteral("drop table tbl_project_area")));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
@@ -291,6 +291,56 @@ private slots:
         QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
         QCOMPARE(page->areaTable->QTableWidget::rowCount(), 2);
         QVERIFY(workDatabase.execDML(createTableStatement(QStringLiteral("tbl_project_area"))));
+    }
+
+    // The app editor's area 'Upstairs' (area 2, channels 5 and 6), whose
+    // device comment is empty, stays whole through the read, a click on it
+    // and comment Saves that leave it alone; a comment the user clears
+    // takes its area out.
+    void dmxEmptyAreaKeepsItsRow()
+    {
+        const QString all = QStringLiteral("select id,area_id,subnet_id,device_id,area_no,area_remark,scene_type "
+                                           "from tbl_project_area order by id");
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_area")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_area(id,area_id,subnet_id,device_id,area_no,area_remark,scene_type) values"
+            "(40,500,1,20,1,'Hall',2),(41,501,1,20,2,'Upstairs',2)")));
+        const QString seeded = QStringLiteral("40|500|1|20|1|Hall|2\n41|501|1|20|2|Upstairs|2");
+        module(32);
+        device->setReply(0x0004, hex("00000000020101010102" "02"));
+        device->setResponder(0xF00C, [](const QByteArray &d) { return contentOf(d).left(1); });
+        auto page = readPage<AreaTemplate0>(1, 20, 32);
+        QVERIFY(page);
+        QCOMPARE(rows(page->areaTable), (QList<QStringList>{{"1", "Hall", "4"}, {"2", "", "2"}}));
+        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(), all), seeded);
+        click(page->areaTable, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rows(page->channelTable), (QList<QStringList>{{"5", "Ch5"}, {"6", "Ch6"}}));
+        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(), all), seeded);
+
+        AreaCommentDlg dialog;
+        dialog.setDeviceContext(1, 20, 32, QString(), QStringLiteral("MD"), QString());
+        dialog.srcTable = page->areaTable;
+        dialog.loadAreas();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(), all), seeded);
+        const auto type = [&dialog](int r, const QString &text) {
+            emit dialog.table()->itemClicked(dialog.table()->item(r, 0));
+            auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(r, 1));
+            QVERIFY(edit);
+            PageFixture::typeInto(edit, text);
+        };
+        type(0, QStringLiteral("Lobby"));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(), all),
+                 QStringLiteral("40|500|1|20|1|Lobby|2\n41|501|1|20|2|Upstairs|2"));
+        type(0, QString());
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF00C).size(), 2);
+        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(), all), QStringLiteral("41|501|1|20|2|Upstairs|2"));
     }
 
     // Only changed comments go out, as the area and 20 bytes; a refusal

@@ -643,10 +643,46 @@ private slots:
                                      {"TVBOX", "k4", "Disable", "N/A"}, {"IPTV", "k5", "Disable", "N/A"},
                                      {"DVD", "k6", "Disable", "N/A"}, {"PJT", "k7", "Disable", "N/A"}}));
         QCOMPARE(page.irCodeTableWidget->QTableWidget::item(0, 3)->data(Qt::UserRole).toInt(), 5);
-        QCOMPARE(sqlite(QStringLiteral("select device_id||':'||type from tbl_project_universal_switch")),
-                 QStringLiteral("3:0"));
-        QCOMPARE(sqlite(QStringLiteral("select count(*) from tbl_project_remote_control")), QStringLiteral("0"));
+        // The disabled kinds keep their rows.
+        QCOMPARE(sqlite(QStringLiteral("select device_id||':'||type from tbl_project_universal_switch order by id")),
+                 QStringLiteral("2:0\n2:1\n2:2\n2:3\n2:4\n3:0"));
+        QCOMPARE(sqlite(QStringLiteral("select count(*) from tbl_project_remote_control")), QStringLiteral("4"));
         QCOMPARE(sqlite(QStringLiteral("select room_id from tbl_project_air_conditioner")), QStringLiteral("5"));
+    }
+
+    // Every kind read disabled (an emitter holding no ready code) keeps the
+    // app editor's rows whole through the read, an untouched Save and a Save
+    // of a renamed disabled kind.
+    void disabledKindsKeepTheirRows()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_air_conditioner(id,air_conditioner_no,air_conditioner_type,remark,subnet_id,"
+            "device_id,channel,status,mode,function,version,room_id) values(9,1,3,'AppAC',1,2,1,1,4,'f','v7',5)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(31,801,'AppTV',1,2,5,0,2)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_remote_control(id,remark,subnet_id,device_id,type,tv_version,room_id) "
+            "values(41,'AppTVrc',1,2,3,0,2)")));
+        const QString project = QStringLiteral(".dump tbl_project%");
+        const QString seeded = sqlite(project);
+        serveEmitter(device, hex("00 00 00 00 00 00 00"));
+        Probe<IREmitterTemplate1> page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(openAndRead(page));
+        QCOMPARE(PageFixture::rows(page.irCodeTableWidget).value(1), (QStringList{"TV", "k3", "Disable", "N/A"}));
+        QCOMPARE(sqlite(project), seeded);
+        page.pushButtonIRCodeComment_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));
+        QCOMPARE(sqlite(project), seeded);
+        page.irCodeTableWidget->QTableWidget::item(1, 1)->setText(QStringLiteral("Den TV"));
+        page.irCodeTableWidget->QTableWidget::item(0, 1)->setText(QStringLiteral("Den AC"));
+        page.pushButtonIRCodeComment_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));
+        QCOMPARE(sent(device, 0xD906, hex("06")).size(), 2);
+        QCOMPARE(sqlite(project), seeded);
     }
 
     void saveRows()

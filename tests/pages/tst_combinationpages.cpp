@@ -139,6 +139,16 @@ class TestCombinationPages : public QObject
 
     QString rows(const char *sql) const { return TestEnv::sqliteSays(database, QString::fromLatin1(sql)); }
 
+    // Curtain rows as the app editor leaves them, every column given.
+    static bool seedCurtains(const char *values)
+    {
+        return workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,"
+                           "device_id,switch_no,switch_no_2,switch_no_3,icon_name,reverse_control,percentage,"
+                           "original_type,version,tuya_id,connect_stop,room_id) values")
+            + QLatin1String(values));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -550,7 +560,7 @@ private slots:
         QCOMPARE(multiplexed(), QStringList{QStringLiteral("57 02 01 ff 00 00 00 00 00 00")});
     }
 
-    // A read deletes the rows of disabled pairs and finds only rows of its own
+    // A read keeps the rows of disabled pairs and finds only rows of its own
     // type; a save puts every pair's rows in place by their numbers; old
     // firmware touches none.
     void projectRows()
@@ -585,9 +595,9 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QVERIFY(page->pairName(0)->isVisible());
         QCOMPARE(rows("select curtain_remark from tbl_project_curtain order by curtain_id"),
-                 QStringLiteral("Other type\nElsewhere"));
+                 QStringLiteral("Old\nOther type\nElsewhere"));
         QCOMPARE(rows("select subnet_id,device_id,close,open from tbl_project_relay_shutters"),
-                 QStringLiteral("1|9|3|4"));
+                 QStringLiteral("1|2|3|4\n1|9|3|4"));
         QCOMPARE(page->pairName(0)->text(), QString());
         QCOMPARE(page->pairRoom(0)->currentText(), QStringLiteral("N/A"));
 
@@ -607,10 +617,11 @@ private slots:
         QCOMPARE(BusPeer::contents(*device, 0xDC25), QList<QByteArray>{hex("010a00")});
         // The row standing at curtain 41 becomes the pair's, keeping its id.
         QCOMPARE(rows("select curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,switch_no_2,"
-                      "switch_no_3,icon_name,room_id from tbl_project_curtain where device_id=2"),
-                 QStringLiteral("2|2|Salon \"blind\"'; drop table x|1|2|41||||5"));
-        QCOMPARE(rows("select subnet_id,device_id,close,open from tbl_project_relay_shutters order by device_id"),
-                 QStringLiteral("1|2|1|2\n1|9|3|4"));
+                      "switch_no_3,icon_name,room_id from tbl_project_curtain where device_id=2 order by switch_no"),
+                 QStringLiteral("2|2|Salon \"blind\"'; drop table x|1|2|41||||5\n1|2|Old|1|2|42||||5"));
+        QCOMPARE(rows("select subnet_id,device_id,close,open from tbl_project_relay_shutters "
+                      "order by device_id,close"),
+                 QStringLiteral("1|2|1|2\n1|2|3|4\n1|9|3|4"));
 
         // Read back: the row gives name and room.
         page->refresh();
@@ -639,7 +650,7 @@ private slots:
         page->saveButton()->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{QStringLiteral("Failed To Save Motor Config!")});
-        QCOMPARE(rows("select count(*) from tbl_project_curtain where device_id=2"), QStringLiteral("1"));
+        QCOMPARE(rows("select count(*) from tbl_project_curtain where device_id=2"), QStringLiteral("2"));
     }
 
     // Rows as the app editor leaves them (ids and curtain numbers not the
@@ -668,10 +679,7 @@ private slots:
         QFETCH(QString, firmware);
         QFETCH(QByteArray, motor);
         QFETCH(QByteArray, ac);
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
-            "switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
-            "room_id) values(7,9,2,'Lounge',1,2,41,0,0,'curtain_05',1,40,3,'v2','t9',1,5)")));
+        QVERIFY(seedCurtains("(7,9,2,'Lounge',1,2,41,0,0,'curtain_05',1,40,3,'v2','t9',1,5)"));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_relay_shutters(id,subnet_id,device_id,close,open) values(6,1,2,1,2)")));
         QVERIFY(workDatabase.execDML(QStringLiteral(
@@ -722,6 +730,42 @@ private slots:
                       "switch_no_3,icon_name,reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
                       "room_id from tbl_project_curtain"),
                  QStringLiteral("1|2|Lounge west|1|2|41|0|0|curtain_01|0|0|0|||0|5"));
+    }
+
+    // A pair the device reads disabled keeps the app editor's rows through
+    // the read and an untouched Save; the user's untick of a pair, saved,
+    // takes that pair's rows out and leaves the other's.
+    void disabledPairKeepsItsRows()
+    {
+        QVERIFY(seedCurtains("(7,9,2,'Lounge',1,2,41,0,0,'curtain_05',1,40,3,'v2','t9',1,5),"
+                             "(8,900,2,'Bay',1,2,42,0,0,'curtain_07',0,60,3,'v2','t8',1,8)"));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_relay_shutters(id,subnet_id,device_id,close,open) values(6,1,2,1,2),(16,1,2,3,4)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_mood_curtain_status(id,mood_id,curtain_id,curtain_type,subnet_id,device_id,"
+            "switch_no,percentage,room_id) values(4,2,900,2,1,2,42,60,8)")));
+        const QString seeded = rows(".dump tbl_project%");
+        // Pair 1 enabled, 10 s; pair 2 disabled.
+        module(424, "Kez V4.10", hex("010a00"));
+        auto page = readPage(0, 424);
+        QVERIFY(page);
+        QVERIFY(!page->pairBox(1)->isChecked());
+        QCOMPARE(rows(".dump tbl_project%"), seeded);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+        QCOMPARE(BusPeer::contents(*device, 0xDC25), QList<QByteArray>{hex("010a00")});
+        QCOMPARE(rows(".dump tbl_project%"), seeded);
+
+        PageFixture::clickBox(page->pairBox(0));
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        QCOMPARE(BusPeer::contents(*device, 0xDC25).value(1), hex("000a00"));
+        QCOMPARE(rows("select id,curtain_id,switch_no,curtain_remark,icon_name from tbl_project_curtain"),
+                 QStringLiteral("8|900|42|Bay|curtain_07"));
+        QCOMPARE(rows("select id,close,open from tbl_project_relay_shutters"), QStringLiteral("16|3|4"));
     }
 
     // A room the list cannot show reads as "N/A": an untouched Save leaves

@@ -52,6 +52,12 @@ QString sensorRows()
                                               "channel"));
 }
 
+// The homepage rows whole, as sqlite3 dumps them.
+QString sensorDump()
+{
+    return TestEnv::sqliteSays(workDatabase.databaseName(), QStringLiteral(".dump tbl_project_sensor"));
+}
+
 Setting setting(bool enabled, bool normallyOpen, int subnet, int device, int area, int zone, int modes, int delay)
 {
     return Setting{enabled, normallyOpen, subnet, device, area, zone, modes, delay};
@@ -252,19 +258,16 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,"
             "sensor_type,condition,icon_name) values(12,6,4,1,2,1,'Front door',2,7,'sensor_09')")));
-        const auto dump = [] {
-            return TestEnv::sqliteSays(workDatabase.databaseName(), QStringLiteral(".dump tbl_project_sensor"));
-        };
-        const QString seeded = dump();
+        const QString seeded = sensorDump();
         auto page = open<DryInputSecurityTemplate0>(118);
         QVERIFY(page);
         QVERIFY(page->homepageCheckBox->isChecked());
-        QCOMPARE(dump(), seeded);
+        QCOMPARE(sensorDump(), seeded);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->pushButtonSecurity_clicked();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
-        QCOMPARE(dump(), seeded);
+        QCOMPARE(sensorDump(), seeded);
 
         PageFixture::typeInto(page->commentEdit, QStringLiteral("Front gate"));
         page->pushButtonSecurity_clicked();
@@ -274,6 +277,58 @@ private slots:
                                      QStringLiteral("select id,room_id,sensor_id,channel,sensor_remark,sensor_type,"
                                                     "condition,icon_name from tbl_project_sensor")),
                  QStringLiteral("12|6|4|1|Front gate|2|7|sensor_09"));
+    }
+
+    // A contact whose security the device holds off (F5) or as neither on
+    // nor off (FF, 00) keeps the app editor's homepage row through its read,
+    // whether by the page's read or a row click, and an untouched Save, which
+    // sends the enable byte as held; the user's untick then takes it away.
+    void homepageRowOfAnInputHeldOff_data()
+    {
+        QTest::addColumn<int>("contact");
+        QTest::addColumn<QString>("enable");
+        QTest::newRow("F5 read") << 1 << "f5";
+        QTest::newRow("FF clicked") << 2 << "ff";
+        QTest::newRow("00 clicked") << 2 << "00";
+    }
+
+    void homepageRowOfAnInputHeldOff()
+    {
+        QFETCH(int, contact);
+        QFETCH(QString, enable);
+        const QByteArray held = bytes(qPrintable(enable + " 02 01 64 03 02 00 00"));
+        device->setResponder(0x0124, [held](const QByteArray &request) { return bytes("f8") + request.at(25) + held; });
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,"
+                           "sensor_remark,sensor_type,condition,icon_name) values(12,6,4,1,2,?,'Front door',2,7,"
+                           "'sensor_09')"),
+            {contact}));
+        const QString seeded = sensorDump();
+        auto page = open<DryInputSecurityTemplate0>(118);
+        QVERIFY(page);
+        if (contact != 1) {
+            page->sensorTableWidgetItemClicked(page->sensorTableWidget->item(contact - 1, 0));
+            QVERIFY(waitIdle(page.get()));
+        }
+        QCOMPARE(sensorDump(), seeded);
+        QVERIFY(!page->checkBoxSecurity->isChecked());
+        QVERIFY(page->homepageCheckBox->isChecked());
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x0126), QStringList{QStringLiteral("%1 ").arg(contact - 1, 2, 10, QLatin1Char('0'))
+                                                   + hexOf(held)});
+        QCOMPARE(sensorDump(), seeded);
+        QVERIFY(page->homepageCheckBox->isChecked());
+
+        PageFixture::clickBox(page->homepageCheckBox);
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        QCOMPARE(sensorRows(), QString());
+        QVERIFY(!page->homepageCheckBox->isChecked());
     }
 
     // The save's checks, in their order, and what a failure leaves.

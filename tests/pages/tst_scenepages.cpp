@@ -189,6 +189,55 @@ class TestScenePages : public QObject
         return page;
     }
 
+    // Types text as a row's comment in the comment dialog, as the user does.
+    static void typeComment(SceneCommentDlg &dialog, int r, const QString &text)
+    {
+        click(dialog.table(), r);
+        auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(r, 1));
+        QVERIFY(edit);
+        PageFixture::typeInto(edit, text);
+    }
+
+    // The project's only area and scene rows: the values of each insert.
+    static bool seedAreasAndScenes(const char *areas, const char *scenes)
+    {
+        return workDatabase.execDML(QStringLiteral("delete from tbl_project_area"))
+            && workDatabase.execDML(QStringLiteral("delete from tbl_project_scene"))
+            && workDatabase.execDML(QStringLiteral("insert into tbl_project_area(id,area_id,subnet_id,device_id,"
+                                                   "area_no,area_remark,scene_type) values")
+                                    + QLatin1String(areas))
+            && workDatabase.execDML(QStringLiteral("insert into tbl_project_scene(id,scene_id,subnet_id,device_id,"
+                                                   "area_no,scene_no,scene_remark,scene_type) values")
+                                    + QLatin1String(scenes));
+    }
+
+    // The resume dialog of a dimmer with areas areas, read from the modes
+    // and scenes the device holds; its saves are taken.
+    bool openResume(SceneResumeDlg &dialog, const QByteArray &modes, const QByteArray &scenes, int areas,
+                    int sceneCount)
+    {
+        device->setReply(0xF051, modes);
+        device->setReply(0xF055, scenes);
+        device->setReply(0xF053, QByteArray());
+        device->setReply(0xF057, QByteArray());
+        dialog.setDeviceContext(1, 2, 600, QString(), QStringLiteral("MD"), QString());
+        dialog.totalAreasText = QString::number(areas);
+        dialog.sceneCount = sceneCount;
+        dialog.initDevice();
+        return waitIdle(&dialog);
+    }
+
+    // Saves the resume dialog: "Success!", and the modes and scenes it sent.
+    void saveResume(SceneResumeDlg &dialog, const QString &modes, const QString &scenes)
+    {
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF053), QStringList{modes});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF057), QStringList{scenes});
+    }
+
     // The comment dialog of area 1 opened on a scene table of three rows.
     static void openComments(SceneCommentDlg &dialog, ThreadTableWidget &scenes, int type, const QStringList &comments)
     {
@@ -373,7 +422,6 @@ private slots:
     void noChannelsInAnyArea()
     {
         device->setReply(0x0004, hex("00000000020000"));
-        QSignalSpy said(this, &QObject::destroyed);
         auto page = std::make_unique<SceneTemplate0>();
         page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Module"), QStringLiteral("MD"), QString());
         QSignalSpy messagesSaid(page.get(), &MyDialog::signalsMessage);
@@ -384,26 +432,67 @@ private slots:
         QCOMPARE(page->sceneTable->QTableWidget::rowCount(), 0);
     }
 
-    // The DMX controller's own rows follow the read; rows of other scene types stay.
+    // The DMX controller's own rows follow the read; rows of other scene
+    // types stay, and so do those whose area or scene reads empty.
     void dmxProjectRows()
     {
-        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_area")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_scene")));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_area(area_id,subnet_id,device_id,area_no,area_remark,scene_type) values"
-            "(1,1,2,1,'Zone',1),(2,1,2,2,'Old',2)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_scene(scene_id,subnet_id,device_id,area_no,scene_no,scene_remark,scene_type) "
-            "values(1,1,2,1,2,'Gone',2),(2,1,2,1,9,'Outside',2),(3,1,2,1,1,'Other',1)")));
+        QVERIFY(seedAreasAndScenes("(1,1,1,2,1,'Zone',1),(2,2,1,2,2,'Old',2)",
+                                   "(1,1,1,2,1,2,'Gone',2),(2,2,1,2,1,9,'Outside',2),(3,3,1,2,1,1,'Other',1)"));
         module(32);
         auto page = readPage<SceneTemplate1>(32);
         QVERIFY(page);
         QCOMPARE(sqlRows(QStringLiteral("select area_id,area_no,area_remark,scene_type from tbl_project_area "
                                         "order by area_no,scene_type")),
-                 (QStringList{"1|1|Zone|1", "3|1|Hall|2"}));
+                 (QStringList{"1|1|Zone|1", "3|1|Hall|2", "2|2|Old|2"}));
         QCOMPARE(sqlRows(QStringLiteral("select scene_no,scene_remark,scene_type from tbl_project_scene "
                                         "order by scene_no,scene_type")),
-                 (QStringList{"1|Other|1", "1|Scene1|2", "3|Scene3|2", "9|Outside|2"}));
+                 (QStringList{"1|Other|1", "1|Scene1|2", "2|Gone|2", "3|Scene3|2", "9|Outside|2"}));
+    }
+
+    // The app editor's area 'Upstairs' and scene 'Preset' of the DMX
+    // controller, whose device comments are empty, stay whole through the
+    // read and through comment Saves that leave them alone; a comment the
+    // user clears takes its scene out.
+    void dmxEmptyCommentsKeepTheirRows()
+    {
+        const QString areas = QStringLiteral("select id,area_id,subnet_id,device_id,area_no,area_remark,scene_type "
+                                             "from tbl_project_area order by id");
+        const QString scenes = QStringLiteral("select id,scene_id,subnet_id,device_id,area_no,scene_no,scene_remark,"
+                                              "scene_type from tbl_project_scene order by id");
+        QVERIFY(seedAreasAndScenes("(60,500,1,2,1,'Hall',2),(61,501,1,2,2,'Upstairs',2)",
+                                   "(71,701,1,2,1,2,'Preset',2),(72,702,1,2,1,1,'Scene1',2),"
+                                   "(73,703,1,2,1,3,'Scene3',2)"));
+        const QStringList seededAreas{"60|500|1|2|1|Hall|2", "61|501|1|2|2|Upstairs|2"};
+        const QStringList seededScenes{"71|701|1|2|1|2|Preset|2", "72|702|1|2|1|1|Scene1|2",
+                                       "73|703|1|2|1|3|Scene3|2"};
+        module(32);
+        device->setResponder(0xF026, [](const QByteArray &d) { return body(d).left(2); });
+        auto page = readPage<SceneTemplate1>(32);
+        QVERIFY(page);
+        QCOMPARE(sqlRows(areas), seededAreas);
+        QCOMPARE(sqlRows(scenes), seededScenes);
+
+        ThreadTableWidget shown(3, 3);
+        SceneCommentDlg dialog;
+        openComments(dialog, shown, 32, {"Scene1", "", "Scene3"});
+        QSignalSpy says(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sqlRows(scenes), seededScenes);
+        // Scene 1 renamed: scene 2 is left as it was.
+        typeComment(dialog, 0, QStringLiteral("Morning"));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sqlRows(scenes), (QStringList{"71|701|1|2|1|2|Preset|2", "72|702|1|2|1|1|Morning|2",
+                                               "73|703|1|2|1|3|Scene3|2"}));
+        // Scene 3 cleared by the user: its row goes.
+        typeComment(dialog, 2, QString());
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QVERIFY(!messages(says).contains(QStringLiteral("The project could not be updated!")));
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF026).size(), 2);
+        QCOMPARE(sqlRows(scenes), (QStringList{"71|701|1|2|1|2|Preset|2", "72|702|1|2|1|1|Morning|2"}));
+        QCOMPARE(sqlRows(areas), seededAreas);
     }
 
     // Setup saves: one channel edited in one scene sends that scene whole;
@@ -612,16 +701,8 @@ private slots:
     // the edited row sends its choice's codes.
     void resumeReadAndSave()
     {
-        device->setReply(0xF051, hex("000201000000"));
-        device->setReply(0xF055, hex("070309040000"));
-        device->setReply(0xF053, QByteArray());
-        device->setReply(0xF057, QByteArray());
         SceneResumeDlg dialog;
-        dialog.setDeviceContext(1, 2, 600, QString(), QStringLiteral("MD"), QString());
-        dialog.totalAreasText = QStringLiteral("4");
-        dialog.sceneCount = 12;
-        dialog.initDevice();
-        QVERIFY(waitIdle(&dialog));
+        QVERIFY(openResume(dialog, hex("000201000000"), hex("070309040000"), 4, 12));
         QCOMPARE(rows(dialog.table()),
                  (QList<QStringList>{{"1", "Resume the same scene as before power off", "Scene before power off"},
                                      {"2", "Specify Scene", "3"},
@@ -648,7 +729,7 @@ private slots:
         QTest::addColumn<QString>("scenes");
         QTest::newRow("opened, other row edited") << "open 0; mode 1 0" << "02 00 00" << "c8 05 06";
         QTest::newRow("scene typed beside") << "open 0; scene 1 7" << "02 01 00" << "c8 07 06";
-        QTest::newRow("mode synchronised") << "sync; mode 2 1" << "01 01 01" << "00 00 00";
+        QTest::newRow("mode synchronised") << "sync; mode 2 1" << "01 01 01" << "c8 05 00";
         QTest::newRow("mode picked, scene kept") << "mode 0 0" << "00 01 00" << "c8 05 06";
         // Away and back: the mode goes as its item's code, the scene as held.
         QTest::newRow("mode 2 picked back") << "mode 0 0; mode 0 1" << "01 01 00" << "c8 05 06";
@@ -660,16 +741,8 @@ private slots:
         QFETCH(QString, hands);
         QFETCH(QString, modes);
         QFETCH(QString, scenes);
-        device->setReply(0xF051, hex("020100"));
-        device->setReply(0xF055, hex("c80506"));
-        device->setReply(0xF053, QByteArray());
-        device->setReply(0xF057, QByteArray());
         SceneResumeDlg dialog;
-        dialog.setDeviceContext(1, 2, 600, QString(), QStringLiteral("MD"), QString());
-        dialog.totalAreasText = QStringLiteral("3");
-        dialog.sceneCount = 8;
-        dialog.initDevice();
-        QVERIFY(waitIdle(&dialog));
+        QVERIFY(openResume(dialog, hex("020100"), hex("c80506"), 3, 8));
         QCOMPARE(row(dialog.table(), 0).at(2), QStringLiteral("200"));
         for (const QString &step : hands.split(QStringLiteral("; "))) {
             const QStringList words = step.split(QLatin1Char(' '));
@@ -684,12 +757,52 @@ private slots:
             else if (words.at(0) == QLatin1String("scene"))
                 typeInto(dialog.table(), r, 2, words.at(2));
         }
-        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
-        dialog.pushButtonOk_clicked();
-        QVERIFY(waitIdle(&dialog));
-        QCOMPARE(messages(said), QStringList{"Success!"});
-        QCOMPARE(BusPeer::contentsHex(*device, 0xF053), QStringList{modes});
-        QCOMPARE(BusPeer::contentsHex(*device, 0xF057), QStringList{scenes});
+        saveResume(dialog, modes, scenes);
+    }
+
+    // "Synchronously Modify Resume Mode" copies the mode picked on one area to
+    // every other; each of them keeps and shows the scene it holds (the
+    // picked area's own scene is the one to name, 0 until typed).
+    void resumeSyncKeepsScenes_data()
+    {
+        QTest::addColumn<QString>("readModes");
+        QTest::addColumn<QString>("readScenes");
+        QTest::addColumn<int>("area");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("modes");
+        QTest::addColumn<QString>("scenes");
+        QTest::newRow("specify on area 2") << "050001" << "c80703" << 1 << 1 << QStringList{"200", "0", "3"}
+                                           << "01 01 01" << "c8 00 03";
+        QTest::newRow("specify from all off") << "000000" << "c80703" << 0 << 1 << QStringList{"0", "7", "3"}
+                                              << "01 01 01" << "00 07 03";
+        QTest::newRow("before power off") << "050001" << "c80703" << 2 << 0
+                                          << QStringList{"Scene before power off", "Scene before power off", "Scene before power off"} << "00 00 00"
+                                          << "c8 07 03";
+    }
+
+    void resumeSyncKeepsScenes()
+    {
+        QFETCH(QString, readModes);
+        QFETCH(QString, readScenes);
+        QFETCH(int, area);
+        QFETCH(int, mode);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, modes);
+        QFETCH(QString, scenes);
+        SceneResumeDlg dialog;
+        QVERIFY(openResume(dialog, QByteArray::fromHex(readModes.toLatin1()), QByteArray::fromHex(readScenes.toLatin1()), 3, 8));
+        dialog.findChildren<QCheckBox *>().first()->click();
+        click(dialog.table(), area);
+        choose(dialog.table(), area, 1, mode);
+        QStringList scenesShown;
+        for (int r = 0; r < 3; ++r) {
+            // The picked area's scene shows in its open editor.
+            const auto *editor = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(r, 2));
+            scenesShown << (editor ? editor->text() : cellOf(dialog.table(), r, 2));
+        }
+        QCOMPARE(scenesShown, shown);
+        saveResume(dialog, modes, scenes);
     }
 
     // A cell the user sets goes out as what it shows, also when set back to
@@ -711,16 +824,8 @@ private slots:
     {
         QFETCH(QStringList, first);
         QFETCH(QStringList, second);
-        device->setReply(0xF051, hex("020100"));
-        device->setReply(0xF055, hex("c80506"));
-        device->setReply(0xF053, QByteArray());
-        device->setReply(0xF057, QByteArray());
         SceneResumeDlg dialog;
-        dialog.setDeviceContext(1, 2, 600, QString(), QStringLiteral("MD"), QString());
-        dialog.totalAreasText = QStringLiteral("3");
-        dialog.sceneCount = 8;
-        dialog.initDevice();
-        QVERIFY(waitIdle(&dialog));
+        QVERIFY(openResume(dialog, hex("020100"), hex("c80506"), 3, 8));
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         for (const QStringList &step : {first, second}) {
             device->clearRequests();
@@ -811,10 +916,7 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(device->requestCount(0xF026), 0);
-        click(dialog.table(), 0);
-        auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(0, 1));
-        QVERIFY(edit);
-        PageFixture::typeInto(edit, QStringLiteral("Morning"));
+        typeComment(dialog, 0, QStringLiteral("Morning"));
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QVERIFY(messages(said).isEmpty());
@@ -838,10 +940,7 @@ private slots:
         ThreadTableWidget scenes(3, 3);
         SceneCommentDlg dialog;
         openComments(dialog, scenes, 32, {"Old", "", "Scene3"});
-        click(dialog.table(), 0);
-        auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(0, 1));
-        QVERIFY(edit);
-        PageFixture::typeInto(edit, QStringLiteral("Morning"));
+        typeComment(dialog, 0, QStringLiteral("Morning"));
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(sqlRows(QStringLiteral("select id,scene_id,scene_no,scene_remark from tbl_project_scene "
