@@ -1406,6 +1406,21 @@ void Runner::projectRowsKept()
         pendingRecords = 0;
         return;
     }
+    // The device then reads as from the factory (every thing off, blank,
+    // disabled): the read removes no row and rewrites no column but the
+    // device's own.
+    {
+        device->reset(Pattern::Zeros);
+        const auto standing = projectRowsIn(tables);
+        QVERIFY(readAll(shown.get(), row));
+        const QStringList byZeros = readBeyondDevice(page, Pattern::Zeros, tables, standing, projectRowsIn(tables));
+        QVERIFY2(byZeros.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, read over zeros: project rows %2")
+                                .arg(pressed.group, byZeros.join(QStringLiteral("; ")))));
+        device->reset(p6Pattern);
+        device->setBytes(row.projectBytes);
+        QVERIFY(readAll(shown.get(), row));
+    }
     for (const Row::Renumber &number : row.renumbers) {
         if (number.group != pressed.group)
             continue;
