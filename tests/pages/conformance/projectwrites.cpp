@@ -115,16 +115,19 @@ struct ReadsOf
 // the user's until a Save sends it absent.
 const QVector<ReadsOf> &reads()
 {
+    // An AC's live state, which its status read keeps.
+    const QStringList acState{"status", "mode", "speed", "current_temperature", "current_cool_temperature",
+                              "current_heat_temperature", "current_auto_temperature", "current_dry_temperature",
+                              "temperature_unit", "function", "high_limit", "low_limit", "room_temperature",
+                              "room_temperature_type", "original_type"};
     static const QVector<ReadsOf> list = {
-        // The AC status widget keeps the row's live state.
-        {"AirConditionerTemplate[1-6]|AirConditionerTemplate9",
-         {{ac,
-           {"status", "mode", "speed", "current_temperature", "current_cool_temperature", "current_heat_temperature",
-            "current_auto_temperature", "current_dry_temperature", "temperature_unit", "function", "high_limit",
-            "low_limit", "room_temperature", "room_temperature_type", "original_type"}}}},
+        // The AC status widget, the floor heaters and the Zigbee AC dialog
+        // keep the row's live state.
+        {"AirConditionerTemplate[1-6]|AirConditionerTemplate9|FloorHeatTemplate[0-9]+|KezTemperatureAirConditionerDlg",
+         {{ac, acState}}},
         // The comment is the page's own; a named area or scene the project
         // lacks gets a row.
-        {"AreaCommentDlg", {{area, {"area_remark"}}}},
+        {"AreaCommentDlg|DaliGroupTemplate[0-9]+", {{area, {"area_remark"}}}},
         {"SceneCommentDlg|SceneTemplate[01]",
          {{area, {"area_remark"}, {Pattern::Odd},
            QStringLiteral("the device names areas the project has no row of")},
