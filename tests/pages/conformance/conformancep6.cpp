@@ -284,13 +284,12 @@ private:
 
 // What a read did to the rows beyond what it may: a column changed that is
 // not one the page takes from the device (an id, an app editor's column are
-// never), a row gone that is not the page's device's over the pattern that
-// shows its thing absent, a row added but over the pattern that shows things
-// the project lacks, rows gone and added in one table. The rows it removed
-// as it may, with why, go to gone.
+// never), a row gone (a read removes nothing: the device showing a thing
+// blank or off leaves it the user's), a row added but over the pattern that
+// shows things the project lacks.
 QStringList readBeyondDevice(const QString &pageClass, Pattern pattern, const QStringList &tables,
                              const QMap<QString, QMap<qint64, QString>> &was,
-                             const QMap<QString, QMap<qint64, QString>> &now, QStringList *gone)
+                             const QMap<QString, QMap<qint64, QString>> &now)
 {
     const QVector<ReadFollows> follows = readFollows(pageClass);
     QStringList out;
@@ -302,23 +301,15 @@ QStringList readBeyondDevice(const QString &pageClass, Pattern pattern, const QS
         }
         QStringList never{QStringLiteral("id")};
         if (const AppEditorColumns *own = appEditorColumns(table))
-            never << own->number << own->integers << own->texts;
+            never << own->number << own->integers << own->texts << own->swappedNumber;
         const QMap<qint64, QString> before = was.value(table);
         const QMap<qint64, QString> after = now.value(table);
-        int removed = 0;
-        int added = 0;
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            const QMap<QString, QString> columns = columnsOf(it.value());
             if (!after.contains(it.key())) {
-                ++removed;
-                if (takes.goneOver.contains(pattern)
-                    && ofPagesDevice(columns.value(QStringLiteral("subnet_id")), columns.value(QStringLiteral("device_id"))))
-                    *gone << QStringLiteral("a %1 row removed by the read over %2: %3")
-                                 .arg(table, patternName(pattern), takes.goneBecause);
-                else
-                    out << table + QStringLiteral(" gone: ") + it.value();
+                out << table + QStringLiteral(" gone: ") + it.value();
                 continue;
             }
+            const QMap<QString, QString> columns = columnsOf(it.value());
             const QMap<QString, QString> read = columnsOf(after.value(it.key()));
             for (auto column = columns.cbegin(); column != columns.cend(); ++column) {
                 const QString value = read.value(column.key());
@@ -329,14 +320,90 @@ QStringList readBeyondDevice(const QString &pageClass, Pattern pattern, const QS
             }
         }
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
-            if (before.contains(it.key()))
-                continue;
-            ++added;
-            if (!takes.addedOver.contains(pattern))
+            if (!before.contains(it.key()) && !takes.addedOver.contains(pattern))
                 out << table + QStringLiteral(" new: ") + it.value();
         }
-        if (removed > 0 && added > 0)
-            out << QStringLiteral("%1: %2 rows deleted and %3 inserted again").arg(table).arg(removed).arg(added);
+    }
+    return out;
+}
+
+// The state of the page's choices (ticks, radios, combos): an edit that
+// moves one may be the user's removal of a thing (a channel unticked, a
+// light made a curtain); a typed value or a step never is.
+QStringList choicesOn(QWidget *page)
+{
+    QStringList out;
+    for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+        if (button->isCheckable())
+            out << QString::number(quintptr(button)) + (button->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
+    }
+    for (QComboBox *combo : page->findChildren<QComboBox *>())
+        out << QString::number(quintptr(combo)) + QStringLiteral(" ") + QString::number(combo->currentIndex());
+    return out;
+}
+
+// The user's one edit, as the rows are judged after it.
+struct OneEdit
+{
+    // A room picked: the row's remark is no edit of its.
+    bool roomPicked = false;
+    // A choice moved: a row may go with what it was for.
+    bool mayRemove = false;
+};
+
+// What a Save after one edit did to the rows beyond what the edit may: a row
+// deleted and inserted again, a row gone where the edit removed nothing, an
+// app editor's column (a remark, but after a text typed) changed. reached:
+// the edit changed a row.
+QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
+                          const QMap<QString, QMap<qint64, QString>> &now, const OneEdit &edit, bool *reached)
+{
+    QStringList out;
+    for (const QString &table : tables) {
+        const QMap<qint64, QString> before = was.value(table);
+        const QMap<qint64, QString> after = now.value(table);
+        QStringList kept;
+        if (const AppEditorColumns *own = appEditorColumns(table)) {
+            kept << own->number << own->integers << own->texts;
+            // A place in the room is the page's to give in another room.
+            if (edit.roomPicked)
+                kept << own->remark;
+            else
+                kept << own->swappedNumber;
+        }
+        kept.removeAll(QString());
+        QStringList gone;
+        int added = 0;
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (!after.contains(it.key())) {
+                gone << it.value();
+                continue;
+            }
+            if (after.value(it.key()) == it.value())
+                continue;
+            *reached = true;
+            const QMap<QString, QString> columns = columnsOf(it.value());
+            const QMap<QString, QString> columnsNow = columnsOf(after.value(it.key()));
+            for (const QString &column : qAsConst(kept)) {
+                if (columns.value(column) != columnsNow.value(column))
+                    out << QStringLiteral("%1 changed %2: %3 -> %4 in %5")
+                               .arg(table, column, columns.value(column), columnsNow.value(column), it.value());
+            }
+        }
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (!before.contains(it.key()))
+                ++added;
+        }
+        *reached = *reached || added > 0 || (!gone.isEmpty() && edit.mayRemove);
+        if (!gone.isEmpty() && added > 0)
+            out << QStringLiteral("%1: %2 rows deleted and %3 inserted again: gone %4")
+                       .arg(table)
+                       .arg(gone.size())
+                       .arg(added)
+                       .arg(gone.join(QStringLiteral("; ")));
+        else if (!gone.isEmpty() && !edit.mayRemove)
+            out << QStringLiteral("%1 gone, though the edit removed nothing: %2")
+                       .arg(table, gone.join(QStringLiteral("; ")));
     }
     return out;
 }
@@ -348,8 +415,8 @@ QString p6Steps(const QMap<QString, int> &steps)
     QStringList done;
     for (const QString &step :
          {QStringLiteral("selectors"), QStringLiteral("page-selectors"), QStringLiteral("closes"),
-          QStringLiteral("project-rows"), QStringLiteral("gone-by-read"), QStringLiteral("unnamed-codes"),
-          QStringLiteral("rows-kept"),
+          QStringLiteral("project-rows"), QStringLiteral("unnamed-codes"), QStringLiteral("unnamed-code-edits"),
+          QStringLiteral("rows-kept"), QStringLiteral("renumbered"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));
@@ -738,6 +805,12 @@ void Runner::projectRows_data()
                         << row.pageClass << i << int(pattern);
             }
         }
+        // A page that only reads (its read keeps the rows): its read alone.
+        for (const Pattern pattern : {Pattern::Zeros, p6Pattern}) {
+            if (firstRecordSave(row) < 0)
+                QTest::addRow("%s read %s", qPrintable(row.pageClass), qPrintable(patternName(pattern)))
+                    << row.pageClass << -1 << int(pattern);
+        }
     }
 }
 
@@ -749,7 +822,8 @@ void Runner::projectRows()
     QFETCH(int, save);
     QFETCH(int, pattern);
     const Row &row = rowNamed(page);
-    const Save &pressed = row.saves.at(save);
+    // No Save: the read's case, its rows judged as read.
+    const Save pressed = save >= 0 ? row.saves.at(save) : Conformance::save(QStringLiteral("read"), {});
     pendingClass = page;
     pending = QStringLiteral("P6");
     const ProjectTablesKept restored;
@@ -774,17 +848,12 @@ void Runner::projectRows()
     Save untouched = pressed;
     untouched.before = nullptr;
     const auto asRead = projectRowsIn(row.projectTables);
+    const bool checked = checks(page, QStringLiteral("P6 project rows"), pressed.group);
     if (row.seedProject) {
-        QStringList gone;
-        const QStringList byRead =
-            readBeyondDevice(page, Pattern(pattern), row.projectTables, seeded, asRead, &gone);
-        QVERIFY2(byRead.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
+        const QStringList byRead = readBeyondDevice(page, Pattern(pattern), row.projectTables, seeded, asRead);
+        QVERIFY2(byRead.isEmpty() || !checked,
                  qPrintable(QStringLiteral("%1, read: project rows %2")
                                 .arg(pressed.group, byRead.join(QStringLiteral("; ")))));
-        for (const QString &why : qAsConst(gone))
-            notCompared(page, QStringLiteral("P6 project rows of ") + pressed.group, why);
-        if (!gone.isEmpty())
-            steps[page][QStringLiteral("gone-by-read")] += gone.size();
     }
     int rows = 0;
     for (const auto &table : asRead)
@@ -792,6 +861,11 @@ void Runner::projectRows()
     if (rows == 0) {
         held[page].insert(QStringLiteral("P6 project rows of ") + pressed.group,
                           QStringLiteral("no project row stands once the page has read"));
+        return;
+    }
+    if (save < 0) {
+        steps[page][QStringLiteral("project-rows")] += rows;
+        pendingRecords = rows;
         return;
     }
     QStringList said;
@@ -802,12 +876,13 @@ void Runner::projectRows()
         for (const QString &one : rowsChanged(asRead.value(table), afterSave.value(table)))
             changed << table + QStringLiteral(" ") + one;
     }
-    QVERIFY2(changed.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
+    QVERIFY2(changed.isEmpty() || !checked,
              qPrintable(QStringLiteral("%1, saved untouched: project rows %2; said %3")
                             .arg(pressed.group, changed.join(QStringLiteral("; ")), said.join(" | "))));
-    // One edit: at most its own row of each table changes.
+    // One edit: at most its own row of each table changes, in place.
     QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
     QVERIFY(box);
+    const QStringList choices = choicesOn(shown.get());
     bool edited = true;
     if (pressed.edit)
         pressed.edit(box, false);
@@ -816,36 +891,105 @@ void Runner::projectRows()
     if (!edited)
         notCompared(page, QStringLiteral("P6 project rows of ") + pressed.group,
                     QStringLiteral("no field of the group takes an edit"));
+    OneEdit made;
+    made.mayRemove = choicesOn(shown.get()) != choices;
     press(shown.get(), untouched, &said);
     const auto afterEdit = projectRowsIn(row.projectTables);
     for (const QString &table : row.projectTables) {
         const QStringList one = rowsChanged(afterSave.value(table), afterEdit.value(table));
-        QVERIFY2(one.size() <= 1 || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
+        QVERIFY2(one.size() <= 1 || !checked,
                  qPrintable(QStringLiteral("%1, one edit: %2 rows of %3 changed: %4")
                                 .arg(pressed.group).arg(one.size()).arg(table, one.join(QStringLiteral("; ")))));
     }
-    // The device then holds a code the page cannot name: its read leaves
-    // every row that stands.
-    for (const UnnamedCode &code : unnamedCodes(page)) {
+    bool reached = false;
+    const QStringList byEdit = beyondOneEdit(row.projectTables, afterSave, afterEdit, made, &reached);
+    QVERIFY2(byEdit.isEmpty() || !checked,
+             qPrintable(QStringLiteral("%1, one edit: project rows %2; said %3")
+                            .arg(pressed.group, byEdit.join(QStringLiteral("; ")), said.join(" | "))));
+    // The device then holds a code the page cannot name (once a page, over
+    // the odd pattern): its read leaves every row that stands, and so does
+    // every Save made after it with one edit (the Save's own choice made
+    // first: a mode picked to a named one; a field or comment typed).
+    const QVector<UnnamedCode> codes =
+        Pattern(pattern) == p6Pattern && save == firstRecordSave(row) ? unnamedCodes(page) : QVector<UnnamedCode>();
+    for (const UnnamedCode &code : codes) {
         int read = 0;
         while (read < row.reads.size() && row.reads.at(read).operation != code.operation)
             ++read;
         QVERIFY2(read < row.reads.size(), "the unnamed code's read is none of the row's");
+        const QString at = QStringLiteral("code %1 at %2/%3")
+                               .arg(code.code)
+                               .arg(code.operation, 4, 16, QLatin1Char('0'))
+                               .arg(code.offset);
         device->setByte(read, code.offset, code.code);
         const auto standing = projectRowsIn(row.projectTables);
         QVERIFY(readAll(shown.get(), row));
-        QStringList gone;
-        QStringList byRead = readBeyondDevice(page, Pattern(pattern), row.projectTables, standing,
-                                              projectRowsIn(row.projectTables), &gone);
-        byRead << gone;
-        QVERIFY2(byRead.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
-                 qPrintable(QStringLiteral("%1, read of code %2 at %3/%4: project rows %5")
-                                .arg(pressed.group)
-                                .arg(code.code)
-                                .arg(code.operation, 4, 16, QLatin1Char('0'))
-                                .arg(code.offset)
-                                .arg(byRead.join(QStringLiteral("; ")))));
+        const QStringList byRead =
+            readBeyondDevice(page, Pattern(pattern), row.projectTables, standing, projectRowsIn(row.projectTables));
+        QVERIFY2(byRead.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("read of %1: project rows %2").arg(at, byRead.join(QStringLiteral("; ")))));
         steps[page][QStringLiteral("unnamed-codes")] += 1;
+        // Each Save with its own edit, then the pick of a named code saved.
+        QVector<QPair<Save, bool>> probes;
+        for (const Save &one : row.saves) {
+            if (!one.command)
+                probes << qMakePair(one, false);
+            if (!one.command && code.pick && one.group == code.pickSaved)
+                probes << qMakePair(one, true);
+        }
+        for (const auto &probing : qAsConst(probes)) {
+            const Save &probe = probing.first;
+            // The rows as seeded and the code back on the device (a Save
+            // before may have written others), read again.
+            if (row.seedProject) {
+                for (const QString &table : row.projectTables)
+                    QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
+                row.seedProject();
+            }
+            device->setByte(read, code.offset, code.code);
+            QVERIFY(readAll(shown.get(), row));
+            const auto before = projectRowsIn(row.projectTables);
+            if (probe.before) {
+                probe.before(shown.get());
+                PageFixture::waitIdle(shown.get());
+            }
+            const QStringList choicesBefore = choicesOn(shown.get());
+            QWidget *group = Parts::groupNamed(shown.get(), probe.group);
+            if (!group)
+                continue;
+            if (probing.second) {
+                code.pick(shown.get());
+                QApplication::processEvents();
+            } else if (probe.edit) {
+                probe.edit(group, false);
+            } else {
+                Parts::editSomething(group);
+            }
+            Save plain = probe;
+            plain.before = nullptr;
+            QStringList probeSaid;
+            press(shown.get(), plain, &probeSaid);
+            const auto after = projectRowsIn(row.projectTables);
+            // A row of a thing that stays keeps its id and the app editor's
+            // columns. Over the named pick none goes (the page cannot tell
+            // what the unnamed code made of a channel, so every thing
+            // stays); an edit of the Save's own may remove what it moved.
+            OneEdit probed;
+            probed.mayRemove = !probing.second && choicesOn(shown.get()) != choicesBefore;
+            bool touched = false;
+            const QStringList lost = beyondOneEdit(row.projectTables, before, after, probed, &touched);
+            QVERIFY2(lost.isEmpty() || !checked,
+                     qPrintable(QStringLiteral("after the read of %1 (choices %2), %3 Save with %4: project "
+                                               "rows %5; said %6")
+                                    .arg(at, choicesOn(shown.get()) != choicesBefore ? QStringLiteral("moved")
+                                                                                     : QStringLiteral("kept"),
+                                         probe.group,
+                                         probing.second ? QStringLiteral("a named code picked")
+                                                        : QStringLiteral("one edit"),
+                                         lost.join(QStringLiteral("; ")),
+                                         probeSaid.join(QStringLiteral(" | ")))));
+            steps[page][QStringLiteral("unnamed-code-edits")] += 1;
+        }
     }
     steps[page][QStringLiteral("project-rows")] += rows;
     pendingRecords = rows;
@@ -923,6 +1067,33 @@ bool pickAnotherRoom(QWidget *group, const Save &pressed)
     return false;
 }
 
+// The user's pick of another of the project's rooms in the first row of the
+// group's table (a channel's room, a combo the row's click opens); false:
+// the group's tables show none.
+bool pickAnotherRoomInCells(QWidget *group)
+{
+    QStringList rooms;
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select room_name from tbl_project_room"));
+    while (query.next())
+        rooms << query.value(0).toString();
+    for (QTableWidget *table : group->findChildren<QTableWidget *>()) {
+        if (table->rowCount() == 0 || !table->isVisible() || !table->isEnabled())
+            continue;
+        PageFixture::clickCell(table, 0, 0);
+        QApplication::processEvents();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            auto *combo = qobject_cast<QComboBox *>(table->cellWidget(0, column));
+            if (!combo || !combo->isEnabled() || !rooms.contains(combo->currentText()))
+                continue;
+            for (int item = 0; item < combo->count(); ++item) {
+                if (item != combo->currentIndex() && rooms.contains(combo->itemText(item)))
+                    return pickItem(combo, item);
+            }
+        }
+    }
+    return false;
+}
+
 // The user's tick of "Add To Homepage" where it stands unticked on the page
 // (the flag that gives a sensor or a device its homepage row; it stands
 // beside the groups whose Saves send it); false: none.
@@ -941,17 +1112,50 @@ bool tickHomepage(QWidget *group)
     return ticked;
 }
 
-// One owned value touched: a room picked, else the Save's own edit, else
-// the group's first editable field.
-bool editOwned(QWidget *group, const Save &pressed)
+// The user's text typed into the group's longest free text field (a
+// comment or name, beside the numbers); false: none.
+bool typeIntoLongestText(QWidget *group)
 {
-    if (pickAnotherRoom(group, pressed))
-        return true;
-    if (pressed.edit) {
-        pressed.edit(group, false);
-        return true;
+    // A number's field holds a validator.
+    const auto textLike = [](QLineEdit *edit) { return (edit->validator() ? 0 : 1 << 20) + edit->maxLength(); };
+    QLineEdit *longest = nullptr;
+    for (QLineEdit *edit : group->findChildren<QLineEdit *>()) {
+        if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly()
+            || qobject_cast<QComboBox *>(edit->parentWidget()) || qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+            continue;
+        if (!longest || textLike(edit) > textLike(longest))
+            longest = edit;
     }
-    return Parts::editSomething(group);
+    if (!longest)
+        return false;
+    PageFixture::typeInto(longest, longest->text() == QLatin1String("Kez 1") ? QStringLiteral("Kez 2")
+                                                                              : QStringLiteral("Kez 1"));
+    emit longest->textEdited(longest->text());
+    return true;
+}
+
+// One owned value touched, by attempt: 0 a room picked, 1 a room picked in
+// the first row of the group's table, 2 the Save's own edit, 3 a text typed
+// into the group's longest free text field (a comment or name), 4 the
+// group's first editable field (which may switch the rest off, so it comes
+// last). False: no such edit.
+bool editOwnedBy(QWidget *group, const Save &pressed, int attempt, bool *roomPicked)
+{
+    *roomPicked = false;
+    switch (attempt) {
+    case 0:
+        return *roomPicked = pickAnotherRoom(group, pressed);
+    case 1:
+        return *roomPicked = pickAnotherRoomInCells(group);
+    case 2:
+        if (pressed.edit)
+            pressed.edit(group, false);
+        return bool(pressed.edit);
+    case 3:
+        return typeIntoLongestText(group);
+    default:
+        return !pressed.edit && Parts::editSomething(group);
+    }
 }
 
 // A case (page, save) for each record Save of the rows taken, its tag the
@@ -970,9 +1174,10 @@ void recordSaveCases(const QVector<Row> &rows, const char *suffix, const std::fu
                 QTest::addRow("%s %s%s", qPrintable(row.pageClass), qPrintable(row.saves.at(i).group), suffix)
                     << row.pageClass << i;
         }
-        for (int i = 0; projectSaves && i < row.projectSaves.size(); ++i)
-            QTest::addRow("%s %s %s%s", qPrintable(row.pageClass), qPrintable(row.projectSaves.at(i).group),
-                          qPrintable(row.projectSaves.at(i).button), suffix)
+        const QVector<Save> kept = projectSaves ? projectSavesOf(row) : QVector<Save>();
+        for (int i = 0; i < kept.size(); ++i)
+            QTest::addRow("%s %s %s%s", qPrintable(row.pageClass), qPrintable(kept.at(i).group),
+                          qPrintable(kept.at(i).button), suffix)
                 << row.pageClass << -1 - i;
     }
 }
@@ -1000,6 +1205,58 @@ QString columnIn(const QString &row, const QString &column)
     return columnsOf(row).value(column);
 }
 
+// The ids of the page's device's rows of table whose column holds number.
+QVector<qint64> rowsNumbered(const Row::Renumber &renumber, int number)
+{
+    QVector<qint64> out;
+    QSqlQuery query = workDatabase.execQuery(
+        QStringLiteral("select id from %1 where subnet_id=1 and device_id=2 and %2=?").arg(renumber.table, renumber.column),
+        {number});
+    while (query.next())
+        out << query.value(0).toLongLong();
+    return out;
+}
+
+// The user's typing of the thing's new number and the Save (save): its row
+// moves with its id, none stays under the old number, none comes new under
+// the new one. What went otherwise (empty: nothing); why it was not tried
+// goes to untried.
+QString renumberedRows(MyDialog *shown, const Row::Renumber &renumber, const std::function<QString()> &save,
+                       QString *untried)
+{
+    const QVector<qint64> was = rowsNumbered(renumber, renumber.from);
+    QWidget *box = Parts::groupNamed(shown, renumber.group);
+    QLineEdit *field = nullptr;
+    for (QLineEdit *edit : box ? box->findChildren<QLineEdit *>() : QList<QLineEdit *>()) {
+        if (!field && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()
+            && edit->text() == QString::number(renumber.from))
+            field = edit;
+    }
+    if (was.isEmpty() || !field) {
+        *untried = was.isEmpty() ? QStringLiteral("no row stands under the number renumbered")
+                                 : QStringLiteral("no field shows the number renumbered");
+        return QString();
+    }
+    PageFixture::typeInto(field, QString::number(renumber.to));
+    emit field->textEdited(field->text());
+    const QString said = save();
+    const QVector<qint64> left = rowsNumbered(renumber, renumber.from);
+    const QVector<qint64> now = rowsNumbered(renumber, renumber.to);
+    if (left.isEmpty() && now == was)
+        return QString();
+    const auto ids = [](const QVector<qint64> &list) {
+        QStringList out;
+        for (qint64 id : list)
+            out << QString::number(id);
+        return QStringLiteral("[%1]").arg(out.join(QLatin1Char(' ')));
+    };
+    return QStringLiteral("%1 renumbered %2 -> %3: ids %4 under %2 before; %5 under %2 and %6 under %3 after; said %7")
+        .arg(renumber.column)
+        .arg(renumber.from)
+        .arg(renumber.to)
+        .arg(ids(was), ids(left), ids(now), said);
+}
+
 } // namespace
 
 void Runner::projectRowsKept_data()
@@ -1021,7 +1278,7 @@ void Runner::projectRowsKept()
     QFETCH(QString, page);
     QFETCH(int, save);
     const Row &row = projectRowOf(rowNamed(page));
-    const Save &pressed = save >= 0 ? row.saves.at(save) : row.projectSaves.at(-1 - save);
+    const Save pressed = save >= 0 ? row.saves.at(save) : projectSavesOf(row).at(-1 - save);
     const QString step = QStringLiteral("P6 project rows kept of ") + pressed.group;
     pendingClass = page;
     pending = QStringLiteral("P6");
@@ -1102,12 +1359,9 @@ void Runner::projectRowsKept()
     QVERIFY(readAll(shown.get(), row, &said));
     const bool checked = checks(page, QStringLiteral("P6 project rows"), pressed.group);
     const auto asRead = projectRowsIn(tables);
-    QStringList gone;
-    const QStringList byRead = readBeyondDevice(page, p6Pattern, tables, edited, asRead, &gone);
+    const QStringList byRead = readBeyondDevice(page, p6Pattern, tables, edited, asRead);
     QVERIFY2(byRead.isEmpty() || !checked,
              qPrintable(QStringLiteral("%1, read: project rows %2").arg(pressed.group, byRead.join(QStringLiteral("; ")))));
-    for (const QString &why : qAsConst(gone))
-        notCompared(page, step, why);
     if (pressed.before) {
         pressed.before(shown.get());
         PageFixture::waitIdle(shown.get());
@@ -1118,47 +1372,64 @@ void Runner::projectRowsKept()
     QVERIFY2(bySave.isEmpty() || !checked,
              qPrintable(QStringLiteral("%1, saved untouched: project rows %2; said %3")
                             .arg(pressed.group, bySave.join(QStringLiteral("; ")), said.join(" | "))));
-    // One value edited: a row goes only where the device no longer has its
-    // thing, none comes back under a new id, and a changed row keeps the
-    // app editor's columns.
+    // One owned value edited, until an edit reaches a row: the edited
+    // thing's row changes in place (its id and the app editor's columns
+    // kept), no row is deleted and inserted again, and a row goes only
+    // where the edit moved a choice (a removal the user made).
     QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
     QVERIFY(box);
-    if (!editOwned(box, pressed))
-        notCompared(page, step, QStringLiteral("no field of the group takes an edit"));
-    press(shown.get(), untouched, &said);
-    const auto afterEdit = projectRowsIn(tables);
-    for (const QString &table : tables) {
-        const QMap<qint64, QString> &was = afterSave.value(table);
-        const QMap<qint64, QString> &now = afterEdit.value(table);
-        QStringList gone;
-        QStringList added;
-        QStringList lost;
-        for (auto it = was.cbegin(); it != was.cend(); ++it) {
-            if (!now.contains(it.key())) {
-                gone << it.value();
-                continue;
-            }
-            const AppEditorColumns *own = appEditorColumns(table);
-            QStringList kept = own ? own->integers + own->texts : QStringList();
-            if (own && !own->number.isEmpty())
-                kept << own->number;
-            for (const QString &column : qAsConst(kept)) {
-                if (columnIn(it.value(), column) != columnIn(now.value(it.key()), column))
-                    lost << QStringLiteral("%1 %2 -> %3").arg(column, columnIn(it.value(), column),
-                                                                 columnIn(now.value(it.key()), column));
-            }
-        }
-        for (auto it = now.cbegin(); it != now.cend(); ++it) {
-            if (!was.contains(it.key()))
-                added << it.value();
-        }
-        QVERIFY2((gone.isEmpty() || added.isEmpty()) || !checked,
-                 qPrintable(QStringLiteral("%1, one edit: rows of %2 deleted and inserted again: gone %3; new %4")
-                                .arg(pressed.group, table, gone.join(QStringLiteral("; ")),
-                                     added.join(QStringLiteral("; ")))));
-        QVERIFY2(lost.isEmpty() || !checked,
-                 qPrintable(QStringLiteral("%1, one edit: the app editor's columns of %2 changed: %3")
-                                .arg(pressed.group, table, lost.join(QStringLiteral("; ")))));
+    bool reached = false;
+    auto standing = afterSave;
+    for (int attempt = 0; attempt < 5 && !reached; ++attempt) {
+        const QStringList choices = choicesOn(shown.get());
+        OneEdit made;
+        if (!editOwnedBy(box, pressed, attempt, &made.roomPicked))
+            continue;
+        made.mayRemove = !made.roomPicked && choicesOn(shown.get()) != choices;
+        press(shown.get(), untouched, &said);
+        const auto afterEdit = projectRowsIn(tables);
+        const QStringList byEdit = beyondOneEdit(tables, standing, afterEdit, made, &reached);
+        QVERIFY2(byEdit.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, one edit (%2): project rows %3; said %4")
+                                .arg(pressed.group, made.roomPicked ? QStringLiteral("a room picked")
+                                                                    : QStringLiteral("a field"),
+                                     byEdit.join(QStringLiteral("; ")), said.join(" | "))));
+        standing = afterEdit;
+    }
+    if (!reached) {
+        notCompared(page, step, QStringLiteral("no edit of the group changed a row"));
+        pendingRecords = 0;
+        return;
+    }
+    // The device then reads as from the factory (every thing off, blank,
+    // disabled): the read removes no row and rewrites no column but the
+    // device's own.
+    {
+        device->reset(Pattern::Zeros);
+        const auto standing = projectRowsIn(tables);
+        QVERIFY(readAll(shown.get(), row));
+        const QStringList byZeros = readBeyondDevice(page, Pattern::Zeros, tables, standing, projectRowsIn(tables));
+        QVERIFY2(byZeros.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, read over zeros: project rows %2")
+                                .arg(pressed.group, byZeros.join(QStringLiteral("; ")))));
+        device->reset(p6Pattern);
+        device->setBytes(row.projectBytes);
+        QVERIFY(readAll(shown.get(), row));
+    }
+    for (const Row::Renumber &number : row.renumbers) {
+        if (number.group != pressed.group)
+            continue;
+        QString untried;
+        const QString fault = renumberedRows(shown.get(), number, [&] {
+            QStringList saidNow;
+            press(shown.get(), untouched, &saidNow);
+            return saidNow.join(QStringLiteral(" | "));
+        }, &untried);
+        QVERIFY2(fault.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + fault));
+        if (!untried.isEmpty())
+            notCompared(page, step, untried);
+        else
+            steps[page][QStringLiteral("renumbered")] += 1;
     }
     steps[page][QStringLiteral("rows-kept")] += rows;
     pendingRecords = rows;

@@ -674,6 +674,19 @@ struct Row
     // the project-row steps, their writes answered by the device.
     QVector<Save> projectSaves;
     std::function<void()> seedProject;
+    // A number the user types anew over a thing the rows are for (a logic
+    // flag's): in the group of a Save, the field that shows from is typed
+    // to and saved; the thing's row in table moves from column = from to to
+    // with its id, and none stays under from.
+    struct Renumber
+    {
+        QString group;
+        QString table;
+        QString column;
+        int from = 0;
+        int to = 0;
+    };
+    QVector<Renumber> renumbers;
     // Done on the read page before the rows are seeded and it reads again
     // (the mode in which its channels have project rows picked and saved).
     std::function<void(MyDialog *page)> projectSetUp;

@@ -297,6 +297,17 @@ QVector<Row> gatewayGeneralRows()
     QVector<Row> rows;
     const QString manual = QStringLiteral("Manual Programming");
 
+    // The motor controller: no record of its own; the frame's comment Save
+    // keeps its curtain row (room, type, name).
+    {
+        Row row = made("GeneralTemplate10", 32784);
+        const QString test = QStringLiteral("Device Test");
+        for (const char *button : {"Open", "Stop", "Close"})
+            row.unread << Unread{test, QString::fromLatin1(button),
+                                 QStringLiteral("a test of the motor, sent without a reply")};
+        rows << row;
+    }
+
     // The dimmer with leading- or trailing-edge channels: manual programming,
     // the modes of its four channels, then its working status (no save).
     {
@@ -614,8 +625,6 @@ QVector<Exemption> gatewayGeneralExemptions()
 {
     return {
         {QStringLiteral("GeneralTemplate0"), QStringLiteral("no device record of its own: the frame's comment, MAC and address")},
-        {QStringLiteral("GeneralTemplate10"),
-         QStringLiteral("no device record of its own: the comment with its project room; the test buttons send without a reply")},
         {QStringLiteral("GeneralTemplate75"),
          QStringLiteral("no device record of its own: the room is a project row; the card reader's factory restore is a command behind a password")},
     };

@@ -5,11 +5,14 @@
 
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "mydialog.h"
 #include "pagefixture.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -71,24 +74,31 @@ const QVector<Writes> &writes()
 
 const QVector<AppEditorColumns> &columns()
 {
+    // The remark is the name the app shows: a page sets it only from a
+    // comment the user typed.
     static const QVector<AppEditorColumns> list = {
         {light, QStringLiteral("light_id"), {"brightness", "fade", "us_id", "rgb"},
-         {"icon_name_of_light_on", "icon_name_of_light_off"}, QStringLiteral("tbl_project_mood_light_status")},
+         {"icon_name_of_light_on", "icon_name_of_light_off"}, QStringLiteral("tbl_project_mood_light_status"),
+         QStringLiteral("light_remark")},
         {curtain, QStringLiteral("curtain_id"), {"reverse_control", "percentage", "connect_stop"},
-         {"icon_name", "tuya_id"}, QStringLiteral("tbl_project_mood_curtain_status")},
-        {sensor, QStringLiteral("sensor_id"), {"condition"}, {"icon_name"}, QString()},
-        {ac, QString(), {}, {}, QString()},
+         {"icon_name", "tuya_id"}, QStringLiteral("tbl_project_mood_curtain_status"), QStringLiteral("curtain_remark")},
+        {sensor, QStringLiteral("sensor_id"), {"condition"}, {"icon_name"}, QString(), QStringLiteral("sensor_remark")},
+        // The AC's number is its place in the room (0 or 1; a floor heater
+        // 2 or 3): the app editor swaps it within its kind.
+        {ac, QString(), {}, {"version"}, QString(), QStringLiteral("remark"), QStringLiteral("air_conditioner_no")},
         {room, QString(), {"display_type"}, {"icon_name"}, QString()},
         {security, QString(), {"unlock_pwd", "security_pwd"}, {}, QString()},
-        {securityCommand, QStringLiteral("security_id"), {}, {}, QString()},
-        {universalSwitch, QStringLiteral("universal_switch_id"), {}, {}, QString()},
-        {audio, QString(), {}, {}, QString()},
-        {healthSensor, QStringLiteral("health_sensor_id"), {}, {}, QString()},
-        {area, QStringLiteral("area_id"), {}, {}, QString()},
-        {scene, QStringLiteral("scene_id"), {}, {}, QString()},
+        {securityCommand, QStringLiteral("security_id"), {}, {}, QString(), QStringLiteral("remark")},
+        {universalSwitch, QStringLiteral("universal_switch_id"), {}, {}, QString(), QStringLiteral("remark")},
+        {audio, QString(), {"music_num", "file_num", "volume"}, {"nuvo_ip", "arylic_name", "arylic_ip"}, QString()},
+        {healthSensor, QStringLiteral("health_sensor_id"), {}, {}, QString(), QStringLiteral("health_sensor_remark")},
+        {area, QStringLiteral("area_id"), {}, {}, QString(), QStringLiteral("area_remark")},
+        {scene, QStringLiteral("scene_id"), {}, {}, QString(), QStringLiteral("scene_remark")},
         {relayShutters, QString(), {}, {}, QString()},
-        {powerMeter, QString(), {}, {}, QString()},
-        {remote, QString(), {"tv_version"}, {}, QString()},
+        // The homepage meter's prices and tiers (its remark is the page's:
+        // the comments of the meters it shows).
+        {powerMeter, QString(), {}, {"degree", "ladder", "price_unit"}, QString()},
+        {remote, QString(), {"tv_version"}, {}, QString(), QStringLiteral("remark")},
         {tv, QString(), {"button_id"}, {"fav_icon_name"}, QString()},
     };
     return list;
@@ -100,33 +110,29 @@ struct ReadsOf
     QVector<ReadFollows> tables;
 };
 
-// By the class's whole name: what its read takes from the device.
+// By the class's whole name: what its read takes from the device. A read
+// removes no row: a thing the device shows blank, off or disabled is still
+// the user's until a Save sends it absent.
 const QVector<ReadsOf> &reads()
 {
+    // An AC's live state, which its status read keeps.
+    const QStringList acState{"status", "mode", "speed", "current_temperature", "current_cool_temperature",
+                              "current_heat_temperature", "current_auto_temperature", "current_dry_temperature",
+                              "temperature_unit", "function", "high_limit", "low_limit", "room_temperature",
+                              "room_temperature_type", "original_type"};
     static const QVector<ReadsOf> list = {
-        // The AC status widget keeps the row's live state; an AC whose
-        // enable flag reads 0 is no longer the device's.
-        {"AirConditionerTemplate[1-6]|AirConditionerTemplate9",
-         {{ac,
-           {"status", "mode", "speed", "current_temperature", "current_cool_temperature", "current_heat_temperature",
-            "current_auto_temperature", "current_dry_temperature", "temperature_unit", "function", "high_limit",
-            "low_limit", "room_temperature", "room_temperature_type", "original_type"},
-           {Pattern::Zeros},
-           QStringLiteral("the AC's enable flag reads 0")}}},
-        // A ready code whose enable flag reads 0 is no longer the device's.
-        {"IREmitterTemplate[12]",
-         {{ac, {}, {Pattern::Zeros}, QStringLiteral("the AC code's enable flag reads 0")},
-          {universalSwitch, {}, {Pattern::Zeros}, QStringLiteral("the code's enable flag reads 0")},
-          {remote, {}, {Pattern::Zeros}, QStringLiteral("the code's enable flag reads 0")}}},
-        // The comment is the page's own; an empty one is no area or scene
-        // of the device's, a named one has a row.
-        {"AreaCommentDlg",
-         {{area, {"area_remark"}, {Pattern::Zeros}, QStringLiteral("the device's area has no name")}}},
-        {"SceneCommentDlg",
-         {{area, {"area_remark"}, {Pattern::Zeros}, QStringLiteral("the device's area has no name"), {Pattern::Odd},
+        // The AC status widget, the floor heaters and the Zigbee AC dialog
+        // keep the row's live state.
+        {"AirConditionerTemplate[1-6]|AirConditionerTemplate9|FloorHeatTemplate[0-9]+|KezTemperatureAirConditionerDlg",
+         {{ac, acState}}},
+        // The comment is the page's own; a named area or scene the project
+        // lacks gets a row.
+        {"AreaCommentDlg|DaliGroupTemplate[0-9]+", {{area, {"area_remark"}}}},
+        {"SceneCommentDlg|SceneTemplate[01]",
+         {{area, {"area_remark"}, {Pattern::Odd},
            QStringLiteral("the device names areas the project has no row of")},
-          {scene, {"scene_remark"}, {Pattern::Zeros}, QStringLiteral("the device's scene has no name"),
-           {Pattern::Odd}, QStringLiteral("the device names scenes the project has no row of")}}},
+          {scene, {"scene_remark"}, {Pattern::Odd},
+           QStringLiteral("the device names scenes the project has no row of")}}},
     };
     return list;
 }
@@ -136,22 +142,40 @@ bool matches(const char *classes, const QString &pageClass)
     return QRegularExpression(QStringLiteral("^(%1)$").arg(QLatin1String(classes))).match(pageClass).hasMatch();
 }
 
+// The user's text typed into the group's first free text field (a comment,
+// a name); false: none.
+bool typeIntoFreeText(QWidget *group)
+{
+    for (QLineEdit *edit : group->findChildren<QLineEdit *>()) {
+        if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly()
+            || qobject_cast<QComboBox *>(edit->parentWidget()) || qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+            continue;
+        PageFixture::typeInto(edit, edit->text() == QLatin1String("Kez 1") ? QStringLiteral("Kez 2")
+                                                                            : QStringLiteral("Kez 1"));
+        emit edit->textEdited(edit->text());
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Save projectOnlySave(const QString &group)
 {
     Save out = save(group, {});
-    out.edit = [](QWidget *box, bool) {
-        for (QLineEdit *edit : box->findChildren<QLineEdit *>()) {
-            if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly()
-                || qobject_cast<QComboBox *>(edit->parentWidget()) || qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
-                continue;
-            PageFixture::typeInto(edit, edit->text() == QLatin1String("Kez 1") ? QStringLiteral("Kez 2")
-                                                                                : QStringLiteral("Kez 1"));
-            emit edit->textEdited(edit->text());
-            return;
-        }
-    };
+    out.edit = [](QWidget *box, bool) { typeIntoFreeText(box); };
+    return out;
+}
+
+QVector<Save> projectSavesOf(const Row &row)
+{
+    QVector<Save> out = row.projectSaves;
+    bool named = false;
+    for (const Save &one : row.saves + row.projectSaves)
+        named = named || one.group == QLatin1String("Device Comment");
+    if (!named && matches("GeneralTemplate[0-9]+", row.pageClass)) {
+        out << projectOnlySave(QStringLiteral("Device Comment"));
+    }
     return out;
 }
 
@@ -177,6 +201,9 @@ QString keepsNoProjectRow(const QString &pageClass, const QString &group)
          "a value of the device's own, kept in no project table"},
         {"GeneralTemplate5[39]", "RS232 Parameter",
          "its RS232 port has no amplifier mode, the only one that keeps a zone's audio row"},
+        {"DigitalOutputTemplate[0-9]+", "(?!Mode$).*",
+         "the lists and timings are the device's own; the channels' light and curtain rows are kept by the Mode "
+         "Save"},
         {"DaliGroupTemplate0", "Group Information",
          "this page has no group names, and an area row is kept only for a group's name"},
         {"KezTemperatureAirConditionerDlg", "Temperature Type|AirConditioner Control|Temperature Range",
@@ -222,15 +249,25 @@ QVector<ReadFollows> readFollows(const QString &pageClass)
 
 QVector<UnnamedCode> unnamedCodes(const QString &pageClass)
 {
-    // Mode 7: no mode of the page's, shown "None".
-    if (matches("DigitalOutputTemplate9", pageClass))
-        return {{0xA10D, 0, 7}};
+    // A mode byte no member names (7, or FF where 7 may be a wiring's);
+    // "On/Off Channel" picked over it and saved.
+    const QString mode = QStringLiteral("Mode");
+    const auto onOff = [](MyDialog *page) {
+        for (QRadioButton *radio : page->findChildren<QRadioButton *>()) {
+            if (radio->text() == QLatin1String("On/Off Channel") && radio->isVisible() && !radio->isChecked()) {
+                radio->setFocus();
+                QTest::keyClick(radio, Qt::Key_Space);
+            }
+        }
+    };
+    if (matches("DigitalOutputTemplate(1|9|1[012])", pageClass))
+        return {{0xA10D, 0, 7, onOff, mode}};
+    if (matches("DigitalOutputTemplate[0-9]+", pageClass))
+        return {{0xA10D, 0, 0xFF, onOff, mode}};
+    // A contact's enable byte neither on (F8) nor off (F5).
+    if (matches("DryInputSecurityTemplate0", pageClass))
+        return {{0x0124, 0, 0x00}};
     return {};
-}
-
-bool ofPagesDevice(const QString &subnet, const QString &device)
-{
-    return subnet == QLatin1String("1") && device == QLatin1String("2");
 }
 
 const AppEditorColumns *appEditorColumns(const QString &table)
@@ -259,14 +296,23 @@ bool editAsTheAppEditor(const QStringList &tables)
             return at < 0 ? QVariant() : query.value(at);
         };
         while (query.next())
-            rows << QVariantList{column("id"), column("subnet_id"), column("device_id")};
+            rows << QVariantList{column("id"), column("subnet_id"), column("device_id"),
+                                 own->number.isEmpty() ? QVariant() : query.value(own->number)};
+        // Rows that share a number are one thing's (a colour light's four
+        // channels): they keep sharing the one the editor gives.
+        QVector<QVariant> numbers;
+        for (const QVariantList &one : qAsConst(rows)) {
+            if (!numbers.contains(one.at(3)))
+                numbers << one.at(3);
+        }
         for (int i = 0; i < rows.size(); ++i) {
             QStringList sets;
             QVariantList values;
             // A number no allocator gives first, a value of the editor's own.
+            const int number = 77 + int(numbers.indexOf(rows.at(i).at(3)));
             if (!own->number.isEmpty()) {
                 sets << own->number + QStringLiteral("=?");
-                values << 77 + i;
+                values << number;
             }
             for (const QString &column : own->integers) {
                 sets << column + QStringLiteral("=?");
@@ -276,6 +322,12 @@ bool editAsTheAppEditor(const QStringList &tables)
                 sets << column + QStringLiteral("=?");
                 values << QStringLiteral("%1_7%2").arg(column).arg(i);
             }
+            if (!own->remark.isEmpty()) {
+                sets << own->remark + QStringLiteral("=?");
+                values << QStringLiteral("App %1").arg(i);
+            }
+            if (!own->swappedNumber.isEmpty())
+                sets << QStringLiteral("%1 = case when %1 <= 1 then 1 - %1 else 5 - %1 end").arg(own->swappedNumber);
             if (sets.isEmpty())
                 continue;
             values << rows.at(i).at(0);
@@ -285,7 +337,7 @@ bool editAsTheAppEditor(const QStringList &tables)
             if (!own->moodTable.isEmpty()
                 && !workDatabase.execDML(QStringLiteral("insert into %1(mood_id,%2,subnet_id,device_id) values(3,?,?,?)")
                                              .arg(own->moodTable, own->number),
-                                         {77 + i, rows.at(i).at(1), rows.at(i).at(2)}))
+                                         {number, rows.at(i).at(1), rows.at(i).at(2)}))
                 return false;
         }
     }

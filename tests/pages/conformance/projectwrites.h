@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
+class MyDialog;
+
 namespace Conformance {
 
 // The project tables a page class's Saves write, beside those its row names
@@ -21,6 +25,11 @@ QString keepsNoProjectRow(const QString &pageClass, const QString &group);
 // types into the group's first free text field.
 Save projectOnlySave(const QString &group);
 
+// The Saves beside a row's record Saves that keep project rows: its
+// projectSaves, and on a General page the frame's own comment Save (the
+// device's room and homepage rows).
+QVector<Save> projectSavesOf(const Row &row);
+
 // The rooms the app editor made, ids and numbers off the lowest free: what a
 // room choice lists.
 bool seedRooms();
@@ -35,6 +44,11 @@ struct AppEditorColumns
     QStringList integers;
     QStringList texts;
     QString moodTable;
+    // The name the app shows, which a page sets only from a comment typed.
+    QString remark;
+    // A number that is also a kind (an AC's place in its room), moved by the
+    // app editor within that kind.
+    QString swappedNumber;
 };
 const AppEditorColumns *appEditorColumns(const QString &table);
 
@@ -44,16 +58,13 @@ const AppEditorColumns *appEditorColumns(const QString &table);
 bool editAsTheAppEditor(const QStringList &tables);
 
 // What a page's read may do to a table's rows, beside leaving them: set the
-// page's own columns to what the device holds, remove a row of the page's
-// device over the pattern that shows its thing absent there, add rows over
-// the pattern that shows things the project has none of. Ids and the app
-// editor's columns never change on a read.
+// page's own columns to what the device holds, add rows over the pattern
+// that shows things the project has none of. A read removes no row; ids and
+// the app editor's columns never change on a read.
 struct ReadFollows
 {
     QString table;
     QStringList deviceColumns;
-    QVector<Pattern> goneOver;
-    QString goneBecause;
     QVector<Pattern> addedOver;
     QString addedBecause;
 };
@@ -66,10 +77,11 @@ struct UnnamedCode
     quint16 operation;
     int offset;
     uchar code;
+    // The user's pick of a named code over it, and the group whose Save
+    // then sends it (none: only the Saves' own edits are made).
+    std::function<void(MyDialog *page)> pick;
+    QString pickSaved;
 };
 QVector<UnnamedCode> unnamedCodes(const QString &pageClass);
-
-// The page's device, whose rows alone a read may remove.
-bool ofPagesDevice(const QString &subnet, const QString &device);
 
 } // namespace Conformance

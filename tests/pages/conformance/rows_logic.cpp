@@ -304,6 +304,14 @@ Row blockListPage(const LogicShape &shape)
         logic.writes[0].masks(bits.first, bits.second);
     logic.button = QStringLiteral("Save Logic");
     r.saves << logic;
+    // Flag A renumbered: its universal switch's row moves with it.
+    if (shape.flagAt >= 0) {
+        r.renumbers << Row::Renumber{condition, QStringLiteral("tbl_project_universal_switch"),
+                                     QStringLiteral("universal_switch_no"), flagNumbers[0], 205};
+        // The new flag's comment, read and saved under its number.
+        r.answers << Row::Answer{0xDB36, QByteArray(1, char(205)), bytes("F8")}
+                  << Row::Answer{0xDB34, QByteArray(1, char(205)), bytes("F8") + QByteArray(20, '\0')};
+    }
     // Block 2 picked in the block list.
     r.selectors << Selector{list, QStringLiteral("block list"), 0, 1, -1};
     // Set Function opens the function dialog, which reads the sensor status

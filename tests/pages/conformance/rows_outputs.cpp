@@ -195,18 +195,36 @@ Row outputPage(const Outputs &o)
 void seedOutputProject()
 {
     const QStringList rows{
-        "insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) values(4,3,2,'room_07','Hall')",
+        "insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) values(4,3,2,'room_07','Hall'),"
+        "(5,6,1,'room_02','Den')",
         "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
         "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
         "values(7,12,1,'Lamp',1,2,1,'light_09_on','light_09_off',40,6,3,1,9,'v7',3)",
         "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
         "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
         "values(8,13,1,'Other',1,9,1,'light_02_on','light_02_off',20,5,2,0,8,'v6',3)",
+        // A channel beyond any member's count.
+        "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+        "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
+        "values(11,16,1,'Beyond',1,2,40,'light_03_on','light_03_off',30,4,1,0,9,'v7',3)",
         "insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
         "switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
         "room_id) values(9,14,1,'Blind',1,2,2,3,0,'curtain_05',1,45,9,'v7','t1',1,3)"};
     for (const QString &sql : rows)
         QVERIFY(workDatabase.execDML(sql));
+}
+
+// Homepage rows of the contacts (subnet 1, device 2) with the app editor's
+// room, condition, icon and remark; one of a contact the module does not
+// have and one of another module's contact beside them.
+void seedContactSensors()
+{
+    const QString sensors = QStringLiteral("insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,"
+                                           "channel,sensor_remark,sensor_type,condition,icon_name) ");
+    seedStatements({sensors + "values(31,3,61,1,2,1,'AppDoor',7,1,'sensor_09')",
+                    sensors + "values(32,3,62,1,2,2,'AppWindow',7,0,'sensor_08')",
+                    sensors + "values(33,3,63,1,2,9,'AppGarage',7,1,'sensor_07')",
+                    sensors + "values(34,3,64,1,9,1,'AppShed',7,1,'sensor_06')"});
 }
 
 } // namespace
@@ -222,6 +240,12 @@ void seedChannelLights()
         lights + "values(8,13,1,'Other',1,9,1,'light_02_on','light_02_off',20,5,2,0,8,'v6',3)",
         lights + "values(10,15,2,'Desk',1,2,2,'light_04_on','light_04_off',70,8,1,0,7,'v5',3)"};
     for (const QString &sql : rows)
+        QVERIFY(workDatabase.execDML(sql));
+}
+
+void seedStatements(const QStringList &statements)
+{
+    for (const QString &sql : statements)
         QVERIFY(workDatabase.execDML(sql));
 }
 
@@ -461,6 +485,9 @@ Row dryInputSecurityPage(const char *pageClass, int type, const char *firmware)
     // The security module's subnet and device IDs (setting bytes 2 and 3).
     r.shows << Shown{QStringLiteral("Trigger Condition"), QStringLiteral("edit 164")}
             << Shown{QStringLiteral("Trigger Condition"), QStringLiteral("edit 201")};
+    // The contacts' homepage rows as the app editor left them, with a
+    // contact beyond the module's two and another module's beside them.
+    keepsProject(r, {QStringLiteral("tbl_project_sensor")}, seedContactSensors);
     return r;
 }
 
@@ -488,6 +515,7 @@ Row motionSensorSecurityPage()
     // The security module's subnet and device IDs (setting bytes 1 and 2).
     r.shows << Shown{QStringLiteral("Trigger Condition"), QStringLiteral("edit 127")}
             << Shown{QStringLiteral("Trigger Condition"), QStringLiteral("edit 164")};
+    keepsProject(r, {QStringLiteral("tbl_project_sensor")}, seedContactSensors);
     return r;
 }
 

@@ -13,6 +13,8 @@ QVector<Exemption> digitalInputExemptions();
 // The project's room 3 and lights of a device's channels 1 and 2 (and of
 // another device), each with the app's own settings no page writes.
 void seedChannelLights();
+// The app editor's rows put in, statement by statement.
+void seedStatements(const QStringList &statements);
 // Empties the project tables a row seeds, so its rows reach no other case.
 std::function<void()> emptyingProject(const QStringList &tables);
 // The project tables of a row, seeded by seed; each page of the row opens on

@@ -2,6 +2,7 @@
 // module's areas (one byte per area, mode then scene), saved together once
 // a row was edited.
 #include "familyrows.h"
+#include "rows_outputs.h"
 
 #include "cppsqlite3db.h"
 #include "globals.h"
@@ -121,6 +122,8 @@ Row moduleScenePage(const char *pageClass, int type, int channels)
     // picked before it while another pick's read runs).
     r.selectors << Selector{scenes, QStringLiteral("scene list"), 0, 1, -1}
                 << Selector{QStringLiteral("Select Area"), QStringLiteral("area combo"), 0, 1, -1};
+    // Its read keeps the areas' and scenes' rows by their comments.
+    keepsProject(r, {QStringLiteral("tbl_project_area"), QStringLiteral("tbl_project_scene")}, seedDmxSceneProject);
     return r;
 }
 

@@ -3,6 +3,8 @@
 // kind page by page, then each record by its number; a page cut short or
 // counting more numbers than it carries fails the whole list.
 #include "rows_zigbee.h"
+#include "familyrows.h"
+#include "rows_outputs.h"
 #include "pagefixture.h"
 #include "zigbeerowparts.h"
 #include "commandtypes.h"
@@ -151,6 +153,38 @@ Read converterDetail(int number, int length, const char *kind)
                 QStringLiteral("Failed To Get Zigbee %1 Detail!").arg(QLatin1String(kind)), key({0xF8}));
 }
 
+namespace {
+
+// The app editor's lights, curtain and sensor of the device's records (and
+// of a channel it does not list, and of another device), which no read of
+// the lists changes.
+void seedZigbeeDeviceProject()
+{
+    const QString lights = QStringLiteral(
+        "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+        "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) ");
+    seedStatements({
+        lights + "values(21,31,1,'AppLamp',1,2,1,'light_09_on','light_09_off',40,6,3,0,9,'v7',3)",
+        lights + "values(22,32,1,'AppDesk',1,2,2,'light_08_on','light_08_off',30,5,2,0,9,'v7',3)",
+        lights + "values(23,33,1,'AppBeyond',1,2,40,'light_07_on','light_07_off',20,4,1,0,9,'v7',3)",
+        lights + "values(24,34,1,'AppOther',1,9,1,'light_06_on','light_06_off',10,3,1,0,9,'v7',3)",
+        "insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
+        "switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
+        "room_id) values(25,35,1,'AppBlind',1,2,1,0,0,'curtain_05',1,45,9,'v7','t1',1,3)",
+        "insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,sensor_type,"
+        "condition,icon_name) values(26,3,36,1,2,1,'AppDoor',7,1,'sensor_09')"});
+}
+
+// The lists' project tables, seeded as the app editor leaves them.
+void keepsZigbeeDevices(Row &row)
+{
+    row.projectTables = QStringList{QStringLiteral("tbl_project_light"), QStringLiteral("tbl_project_curtain"),
+                                    QStringLiteral("tbl_project_sensor")};
+    row.seedProject = seedZigbeeDeviceProject;
+}
+
+} // namespace
+
 QVector<Row> zigbeeListRows()
 {
     QVector<Row> rows;
@@ -193,6 +227,7 @@ QVector<Row> zigbeeListRows()
         row.shows << Shown{devicesGroup, QStringLiteral("90,127(0X5A7F)")} << Shown{devicesGroup, QStringLiteral("182")};
         row.opened = [](MyDialog *) { zigbeeConverterLists().clear(BusAddress{1, 2}); };
         row.beforeOpen = rereadingZigbeePages;
+        keepsZigbeeDevices(row);
         // The curtain table is filled once "Curtain" is picked; back on
         // "Lighting" the next read fills the light table again.
         row.openedToShow = [](MyDialog *page) {
@@ -241,6 +276,7 @@ QVector<Row> zigbeeListRows()
             zigbeeGatewayLists().clear(BusAddress{1, 2});
         };
         row.beforeOpen = rereadingZigbeePages;
+        keepsZigbeeDevices(row);
         rows << row;
     }
     return rows;
@@ -403,6 +439,10 @@ QVector<Row> zigbeeSecurityRows()
         // Scene 2 of the scene list, area 2 of the area combo.
         row.selectors << Selector{scenes, QStringLiteral("scene list"), 0, 1, -1}
                       << Selector{areas, QStringLiteral("area combo"), 0, 1, -1};
+        // The app editor's areas and scenes of the gateway and another
+        // device, which its read leaves as they are.
+        row.projectTables = QStringList{QStringLiteral("tbl_project_area"), QStringLiteral("tbl_project_scene")};
+        row.seedProject = seedDmxSceneProject;
         row.opened = [](MyDialog *page) {
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});
