@@ -3894,10 +3894,6 @@ When the System Failure Level is 255,it indicates that the current state remains
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The project could not be updated!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The security setting was saved, but the project could not be updated!</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3903,10 +3903,6 @@ When the System Failure Level is 255,it indicates that the current state remains
         <translation>0</translation>
     </message>
     <message>
-        <source>The project could not be updated!</source>
-        <translation>Δεν ήταν δυνατή η ενημέρωση του έργου!</translation>
-    </message>
-    <message>
         <source>The security setting was saved, but the project could not be updated!</source>
         <translation>Η ρύθμιση ασφαλείας αποθηκεύτηκε, αλλά δεν ήταν δυνατή η ενημέρωση του έργου!</translation>
     </message>

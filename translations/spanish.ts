@@ -3903,10 +3903,6 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <translation>0</translation>
     </message>
     <message>
-        <source>The project could not be updated!</source>
-        <translation>¡No se ha podido actualizar el proyecto!</translation>
-    </message>
-    <message>
         <source>The security setting was saved, but the project could not be updated!</source>
         <translation>El ajuste de seguridad se ha guardado, ¡pero no se ha podido actualizar el proyecto!</translation>
     </message>
