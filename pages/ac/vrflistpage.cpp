@@ -319,6 +319,7 @@ bool VrfListPage::readWidgetStatus()
 
 void VrfListPage::saveComments()
 {
+    int sent = 0;
     for (int row = 0; row < typedComments.size() && row < storedComments.size() && row < numbers.size(); ++row) {
         const QString &text = typedComments.at(row);
         if (text == storedComments.at(row))
@@ -335,8 +336,12 @@ void VrfListPage::saveComments()
         if (!check(call(operation, content), operation))
             return;
         storedComments[row] = text;
+        ++sent;
     }
-    report(QStringLiteral("Success!"), InfoSuccess);
+    if (sent == 0)
+        report(nothingToSave(), InfoTip);
+    else
+        report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 void VrfListPage::reset(const BusOperation &operation)

@@ -138,6 +138,22 @@ void AutoIREmitterPage::captureInputs(int job)
             codeInputs.selected = codeInputs.rows.size();
         codeInputs.rows << Row{kind, rowEnabled(row), roomId.isValid() ? roomId.toInt() : -1,
                                cellText(row, CommentColumn)};
+        codeInputs.rows.last().commentEdited = irCodeTableWidget->cellEdited(row, CommentColumn);
+        codeInputs.roomEdited << irCodeTableWidget->cellEdited(row, RoomColumn);
+    }
+}
+
+// GUI thread: what went out is what the device and the project hold now.
+void AutoIREmitterPage::unmarkSaved(int kind, bool comment, bool room)
+{
+    const QString type = kinds().at(kind).type;
+    for (int at = 0; at < irCodeTableWidget->QTableWidget::rowCount(); ++at) {
+        if (cellText(at, TypeColumn) != type)
+            continue;
+        if (comment)
+            irCodeTableWidget->setCellEdited(at, CommentColumn, false);
+        if (room)
+            irCodeTableWidget->setCellEdited(at, RoomColumn, false);
     }
 }
 
@@ -298,9 +314,16 @@ void AutoIREmitterPage::saveTable()
 {
     IrReadyCodeOps ops(IrSlotOps::forPage(this));
     QVector<Row> done;
+    QVector<bool> roomsPicked;
     bool complete = true;
-    for (const Row &row : qAsConst(codeInputs.rows)) {
-        const bool renamed = row.comment != irCodeCommentList.value(row.kind);
+    bool edited = false;
+    for (int i = 0; i < codeInputs.rows.size(); ++i) {
+        const Row &row = codeInputs.rows.at(i);
+        // Only what the user typed or picked goes out, also typed back to
+        // what it showed.
+        const bool renamed = row.commentEdited;
+        const bool roomPicked = codeInputs.roomEdited.value(i);
+        edited = edited || renamed || roomPicked;
         if (renamed) {
             // Set back to what the read showed (in the cell, or in its
             // editor, which holds 20 bytes of it): the bytes read.
@@ -313,19 +336,28 @@ void AutoIREmitterPage::saveTable()
             }
             if (row.kind < irCodeCommentList.size())
                 irCodeCommentList[row.kind] = row.comment;
+            const int kind = row.kind;
+            QMetaObject::invokeMethod(this, [this, kind] { unmarkSaved(kind, true, false); }, Qt::QueuedConnection);
         }
         // A kind the user left as it was keeps its project rows whole, and so
         // does a disabled one, whose room cannot be picked.
-        if (row.enabled && (renamed || row.roomId != irCodeRooms.value(row.kind, -1))) {
+        if (row.enabled && (renamed || roomPicked)) {
             done << row;
-            done.last().commentEdited = renamed;
+            roomsPicked << roomPicked;
         }
+    }
+    if (!edited) {
+        report(nothingToSave(), InfoTip);
+        return;
     }
     // The rows the device took keep their project rows in step.
     const bool written = done.isEmpty() || IrReadyCodeProject(target().subnetId, target().deviceId).rewrite(done, codeInputs.rows);
     for (int i = 0; written && i < done.size(); ++i) {
-        if (done.at(i).kind < irCodeRooms.size())
-            irCodeRooms[done.at(i).kind] = done.at(i).roomId;
+        const int kind = done.at(i).kind;
+        if (kind < irCodeRooms.size())
+            irCodeRooms[kind] = done.at(i).roomId;
+        if (roomsPicked.at(i))
+            QMetaObject::invokeMethod(this, [this, kind] { unmarkSaved(kind, false, true); }, Qt::QueuedConnection);
     }
     reportProject(written);
     if (complete && written)

@@ -63,6 +63,7 @@ private:
     int selectedCodeRow(const QString &noneText);
     QString cellText(int row, int column) const;
     void saveTable();
+    void unmarkSaved(int kind, bool comment, bool room);
     void deleteCode();
     void reportProject(bool written);
 
@@ -72,6 +73,8 @@ private:
     struct Inputs
     {
         QVector<IrReadyCodeProject::Row> rows;
+        // Per row: the user picked its room since the read or save.
+        QVector<bool> roomEdited;
         int selected = -1;   // the row of job 10
     } codeInputs;
 };

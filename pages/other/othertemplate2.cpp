@@ -220,6 +220,7 @@ bool OtherTemplate2::readAllTrvs()
 
 void OtherTemplate2::saveComments()
 {
+    int sent = 0;
     for (const auto &row : qAsConst(jobRows)) {
         const int number = row.first;
         if (number < 1 || number > channels || savedComments.value(number) == row.second)
@@ -231,8 +232,12 @@ void OtherTemplate2::saveComments()
         if (!check(call(write, QByteArray(1, char(number - 1)) + record), write))
             return;
         savedComments.insert(number, row.second);
+        ++sent;
     }
-    report(QStringLiteral("Success!"), InfoSuccess);
+    if (sent == 0)
+        report(nothingToSave(), InfoTip);
+    else
+        report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 void OtherTemplate2::deleteTrvs()

@@ -396,9 +396,16 @@ void MessagePage::pushButtonMessage_clicked()
         }
         messages << message;
     }
+    bool edited = false;
     for (Message &message : messages) {
         message.raw = records.value(message.row);
         message.first = firstRecords.value(message.row);
+        edited = edited || message.textEdited || message.roomEdited;
+    }
+    // Nothing typed or picked: nothing goes out and no project row changes.
+    if (!edited) {
+        emit signalsMessage(nothingToSave(), InfoTip);
+        return;
     }
     pending = messages;
     startJob(2);

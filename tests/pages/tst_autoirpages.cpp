@@ -98,6 +98,16 @@ void serveEmitter(SimDevice *device, const QByteArray &flags = hex("00 00 00 00 
     });
 }
 
+// A ready code's comment typed into its row's editor, as the user does.
+template<class Page>
+void typeComment(Page &page, int row, const QString &text)
+{
+    page.irCodeTableWidgetItemClicked(page.irCodeTableWidget->QTableWidget::item(row, 0));
+    auto *editor = qobject_cast<QLineEdit *>(page.irCodeTableWidget->cellWidget(row, 1));
+    QVERIFY(editor);
+    PageFixture::typeInto(editor, text);
+}
+
 void createTables()
 {
     for (const char *table : {"tbl_project_air_conditioner", "tbl_project_universal_switch",
@@ -672,12 +682,14 @@ private slots:
         QVERIFY(openAndRead(page));
         QCOMPARE(PageFixture::rows(page.irCodeTableWidget).value(1), (QStringList{"TV", "k3", "Disable", "N/A"}));
         QCOMPARE(sqlite(project), seeded);
+        device->clearRequests();
         page.pushButtonIRCodeComment_clicked();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));
+        QCOMPARE(messages(spy).last(), QStringLiteral("The data has not been changed!"));
+        QVERIFY(sent(device, 0xD906, hex("06")).isEmpty());
         QCOMPARE(sqlite(project), seeded);
-        page.irCodeTableWidget->QTableWidget::item(1, 1)->setText(QStringLiteral("Den TV"));
-        page.irCodeTableWidget->QTableWidget::item(0, 1)->setText(QStringLiteral("Den AC"));
+        typeComment(page, 1, QStringLiteral("Den TV"));
+        typeComment(page, 0, QStringLiteral("Den AC"));
         page.pushButtonIRCodeComment_clicked();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));
@@ -705,19 +717,22 @@ private slots:
         QCOMPARE(sqlite(QStringLiteral("select type||':'||room_id from tbl_project_remote_control where device_id=2")),
                  QStringLiteral("3:2\n4:3"));
 
-        // Saved untouched, every project row stays as it is, ids and all.
+        // Saved untouched, nothing goes out, every project row stays as it
+        // is, ids and all, and the Save says so.
         const QString project = QStringLiteral("select * from tbl_project_universal_switch; select * from "
                                                "tbl_project_remote_control; select * from tbl_project_tv");
         const QString asRead = sqlite(project);
+        device->clearRequests();
         page.pushButtonIRCodeComment_clicked();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));
+        QCOMPARE(messages(spy).last(), QStringLiteral("The data has not been changed!"));
+        QVERIFY(sent(device, 0xD906, hex("06")).isEmpty());
         QCOMPARE(sqlite(project), asRead);
 
         // A comment changed is written; the unchanged are not, and their
         // kinds keep their rows. The TV stays in its room: its rows there
         // are renamed in place, every other row stays.
-        page.irCodeTableWidget->QTableWidget::item(1, 1)->setText(QStringLiteral("Lounge TV"));
+        typeComment(page, 1, QStringLiteral("Lounge TV"));
         device->clearRequests();
         page.pushButtonIRCodeComment_clicked();
         QVERIFY(waitIdle(&page));
@@ -754,7 +769,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before update on tbl_project_remote_control "
                                                     "when new.type=4 begin select raise(abort,'no'); end")));
         const QString before = sqlite(QStringLiteral("select * from tbl_project_universal_switch"));
-        page.irCodeTableWidget->QTableWidget::item(2, 1)->setText(QStringLiteral("Study box"));
+        typeComment(page, 2, QStringLiteral("Study box"));
         page.pushButtonIRCodeComment_clicked();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(spy).last(), QStringLiteral("The project could not be updated!"));
@@ -834,7 +849,7 @@ private slots:
                                 "902|0|0|Hall AC|1|8|1|1|0|0|0|0|0|0|0|0||||0|0|0||1"));
 
         // A comment typed: the remarks of that kind's rows follow it.
-        page.irCodeTableWidget->QTableWidget::item(4, 1)->setText(QStringLiteral("Hall DVD"));
+        typeComment(page, 4, QStringLiteral("Hall DVD"));
         save();
         QCOMPARE(switches(), QStringLiteral("601|41|AppBox|0|1|1\n602|42|AppIptv|0|2|3\n603|43|Hall DVD|0|3|1"));
         QCOMPARE(remotes(), QStringLiteral("801|AppBoxrc|1|2|4|0|1\n802|AppIptvrc|1|2|4|0|3\n803|Hall DVD|1|2|6|0|1"));
@@ -886,7 +901,7 @@ private slots:
         QVERIFY(!page.isThreadRunning());
         QCOMPARE(device->requests().size(), 0);
 
-        page.irCodeTableWidget->QTableWidget::item(0, 1)->setText(QStringLiteral("Hall AC"));
+        typeComment(page, 0, QStringLiteral("Hall AC"));
         page.pushButtonIRCodeComment_clicked();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));

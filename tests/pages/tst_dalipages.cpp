@@ -937,6 +937,10 @@ private slots:
         QSignalSpy spy(&page, &MyDialog::signalsMessage);
         QVERIFY(open(page, 7080));
         QCOMPARE(page.table()->rowCount(), 64);
+        page.show();
+        QLineEdit *editor = PageFixture::typeIntoCell(page.table(), 0, 1, QStringLiteral("Desk"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
         spy.clear();
         QVERIFY(click(page, QStringLiteral("Save")));
         QCOMPARE(messages(spy), QStringList{"There are no devices associated with the channel no.2!"});
@@ -945,8 +949,9 @@ private slots:
     }
 
     // A Save keeps the lights the project has on the channels: untouched,
-    // every column stays (id, icons, the app's own settings, the remark the
-    // app editor gave); one comment edited changes that light's remark only.
+    // nothing goes out, every column stays (id, icons, the app's own
+    // settings, the remark the app editor gave) and the Save says so; one
+    // comment edited changes that light's remark only.
     void channelCommentSaveKeepsLights()
     {
         SimDaliGateway *line = gateway(false);
@@ -966,13 +971,40 @@ private slots:
         QCOMPARE(PageFixture::rows(page.table()).at(0), (QStringList{"1", "Desk", "Hall"}));
         const QString lights = QStringLiteral("select * from tbl_project_light order by id");
         const QString before = sqlite(lights);
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        device->clearRequests();
         QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(messages(spy), QStringList{"The data has not been changed!"});
+        QVERIFY(device->requests().isEmpty());
         QCOMPARE(sqlite(lights), before);
         QLineEdit *editor = PageFixture::typeIntoCell(page.table(), 1, 1, QStringLiteral("Door"));
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Return);
+        spy.clear();
         QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xF010).size(), 1);
         QCOMPARE(sqlite(lights), QString(before).replace(QStringLiteral("|Spot|"), QStringLiteral("|Door|")));
+        // Saved: the same Save again has nothing to send.
+        spy.clear();
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(messages(spy), QStringList{"The data has not been changed!"});
+        QVERIFY(device->requests().isEmpty());
+        // A room picked alone moves that light and sends no comment.
+        workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(4,'Den')"));
+        PageFixture::clickCell(page.table(), 0, 1);
+        auto *rooms = qobject_cast<QComboBox *>(page.table()->cellWidget(0, 2));
+        QVERIFY(rooms);
+        QCOMPARE(rooms->itemText(2), QStringLiteral("Den"));
+        PageFixture::pick(rooms, 2);
+        spy.clear();
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QVERIFY(sent(device, 0xF010).isEmpty());
+        QCOMPARE(sqlite(QStringLiteral("select light_id,room_id,light_remark from tbl_project_light order by id")),
+                 QStringLiteral("12|4|Lamp\n13|3|Door"));
     }
 
     // The control page's comment: cut to 20 bytes at a character boundary,

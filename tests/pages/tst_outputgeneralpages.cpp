@@ -848,11 +848,11 @@ private slots:
             waitIdle(page.get());
             return messages(said);
         };
-        QCOMPARE(save(), QStringList{"Success!"});
+        QCOMPARE(save(), QStringList{"The data has not been changed!"});
         QCOMPARE(PageFixture::sqliteRows(all), before);
         // An editor opened and left as it was is no edit either.
         page->comments()->channelCommentTableWidgetItemClicked(table->item(1, 1));
-        QCOMPARE(save(), QStringList{"Success!"});
+        QCOMPARE(save(), QStringList{"The data has not been changed!"});
         QCOMPARE(PageFixture::sqliteRows(all), before);
 
         page->comments()->channelCommentTableWidgetItemClicked(table->item(1, 1));

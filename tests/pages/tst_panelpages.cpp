@@ -655,8 +655,8 @@ private slots:
         QCOMPARE(sent(device, 0xA124), QList<QByteArray>{saved});
         QCOMPARE(lengthOfLast(device, 0xA124), length);
         QCOMPARE(page->storedTexts(2).first(), QStringLiteral("AB"));
-        // Unchanged now: nothing goes to the panel.
-        QCOMPARE(save(*page), QStringList{"Success!"});
+        // Unchanged now: nothing goes to the panel, and the Save says so.
+        QCOMPARE(save(*page), QStringList{"The data has not been changed!"});
         QCOMPARE(sent(device, 0xA124).size(), 1);
         QCOMPARE(rows(switches), QString());
     }
@@ -675,7 +675,7 @@ private slots:
         page.show();
         // Code setting a line is no edit: nothing goes.
         MessageMembers::lines(&page).at(1)->setText(QStringLiteral("Zwei"));
-        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(save(page), QStringList{"The data has not been changed!"});
         QVERIFY(sent(device, 0xA124).isEmpty());
         PageFixture::typeInto(MessageMembers::lines(&page).at(1), QStringLiteral("Zwei"));
         QCOMPARE(save(page), QStringList{"Success!"});
@@ -735,7 +735,7 @@ private slots:
         openAndRead(page, 32812);
         click(page, 1);
         QCOMPARE(MessageMembers::room(&page)->currentData().toInt(), 3);
-        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(save(page), QStringList{"The data has not been changed!"});
         QCOMPARE(rows(table), before);
         chooseRoom(page, 5);
         QCOMPARE(save(page), QStringList{"Success!"});
@@ -870,7 +870,8 @@ private slots:
         openAndRead(page, 7070);
         auto *cells = static_cast<MultiListCtrl *>(MessageMembers::table(&page));
         QCOMPARE(PageFixture::rows(cells).at(1), (QStringList{"2", "M2L1", "Kitchen"}));
-        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(save(page), QStringList{"The data has not been changed!"});
+        QVERIFY(sent(device, 0xA124).isEmpty());
         QCOMPARE(rows(table), before);
         PageFixture::typeIntoCell(cells, 1, 1, QStringLiteral("Stair"));
         QCOMPARE(save(page), QStringList{"Success!"});

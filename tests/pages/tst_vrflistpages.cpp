@@ -211,14 +211,16 @@ private slots:
                  QStringLiteral("91 00 48 61 6c 6c 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
         if (saves == 2)
             QCOMPARE(hexOf(written.at(1)), QStringLiteral("91 07") + QStringLiteral(" c3 a4").repeated(10));
-        // Saving again sends only what the gateway did not take.
+        // Saving again sends only what the gateway did not take; with all
+        // taken, nothing, and the Save says so.
         refusedUnit = -1;
         spoken.clear();
         PageFixture::button(page.get(), QStringLiteral("AC List Information"),
                             member == 7 ? QStringLiteral("Save") : QStringLiteral("Save Comment"))
             ->click();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(spoken), QStringList{"Success!"});
+        QCOMPARE(messages(spoken),
+                 QStringList{afterRetry > saves ? "Success!" : "The data has not been changed!"});
         QCOMPARE(sent(gateway, 0x2024, hex("91")).size(), afterRetry);
     }
 

@@ -171,9 +171,9 @@ private slots:
         busSocket.closeSockets();
     }
 
-    // 11 commands come in two packets (8 and 3); an unchanged table saves
-    // only the key; after an edit both packets follow the key, and a second
-    // Save sends only the key again.
+    // 11 commands come in two packets (8 and 3); untouched, Save sends
+    // nothing and says so; after an edit both packets follow the key, and a
+    // second Save has nothing to send again.
     void sceneSwitchReadAndSave()
     {
         keepCommands(11);
@@ -188,7 +188,7 @@ private slots:
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
-        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("7c")), QList<QByteArray>{keySave});
+        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("7c")), QList<QByteArray>());
         QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("f2")), QList<QByteArray>());
 
         typeDevice(dialog.get(), 2, QStringLiteral("23"));
@@ -199,6 +199,7 @@ private slots:
         for (int k = 0; k < 8; ++k)
             first += k == 2 ? hex("02 59 01 17 05 50 00 7d") : command(k);
         const QByteArray second = hex("f2 01 23 01 02 03") + command(8) + command(9) + command(10);
+        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("7c")), QList<QByteArray>{keySave});
         QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("f2")), (QList<QByteArray>{first, second}));
         // Packet lengths 81 and 41.
         QCOMPARE(11 + first.size(), 81);
@@ -207,32 +208,39 @@ private slots:
 
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
-        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("7c")).size(), 3);
+        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("7c")).size(), 1);
         QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("f2")).size(), 2);
-        QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));
+        QCOMPARE(messages(said),
+                 (QStringList{"The data has not been changed!", "Success!", "The data has not been changed!"}));
     }
 
     // A second packet that times out or carries fewer records than it
     // counts: the first 8 rows stay, and a save with changed commands is
     // refused before the key record goes out; unchanged commands let the key
-    // alone save.
+    // alone save (its flag ticked), and with nothing touched nothing goes.
     void sceneSwitchReadShort_data()
     {
         QTest::addColumn<bool>("silent");
         QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("reversed");
         QTest::addColumn<QString>("readMessage");
         QTest::addColumn<int>("keySaves");
         QTest::addColumn<QString>("saveMessage");
         const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
-        QTest::newRow("time-out, edited") << true << true << "Refresh Command (Time Out)!" << 0 << notRead;
-        QTest::newRow("short packet, edited") << false << true << "Failed To Refresh Commands!" << 0 << notRead;
-        QTest::newRow("time-out, key only") << true << false << "Refresh Command (Time Out)!" << 1 << "Success!";
+        QTest::newRow("time-out, edited") << true << true << false << "Refresh Command (Time Out)!" << 0 << notRead;
+        QTest::newRow("short packet, edited") << false << true << false << "Failed To Refresh Commands!" << 0
+                                              << notRead;
+        QTest::newRow("time-out, key only") << true << false << true << "Refresh Command (Time Out)!" << 1
+                                            << "Success!";
+        QTest::newRow("time-out, untouched") << true << false << false << "Refresh Command (Time Out)!" << 0
+                                             << "The data has not been changed!";
     }
 
     void sceneSwitchReadShort()
     {
         QFETCH(bool, silent);
         QFETCH(bool, edited);
+        QFETCH(bool, reversed);
         QFETCH(QString, readMessage);
         QFETCH(int, keySaves);
         QFETCH(QString, saveMessage);
@@ -266,6 +274,8 @@ private slots:
         said.clear();
         if (edited)
             typeDevice(dialog.get(), 0, QStringLiteral("23"));
+        if (reversed)
+            clickBox(dialog->reverseCheck);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
         QCOMPARE(messages(said), QStringList{saveMessage});
@@ -276,7 +286,8 @@ private slots:
 
     // No commands read: Save is refused before anything is sent.
     // "On/Off Status Reverse" left alone sends the record's flag as it is,
-    // also one that is neither 0 nor 1; clicked, the choice.
+    // also one that is neither 0 nor 1 (the key NO re-entered sends the
+    // record); clicked, the choice.
     void sceneSwitchReverseAsRead()
     {
         keepCommands(1);
@@ -289,6 +300,7 @@ private slots:
         QVERIFY(waitIdle(dialog.get()));
         QVERIFY(dialog->reverseCheck->isChecked());
         const QByteArray head = hex("7c 15 01 23 00") + QByteArray(20, '\0') + hex("04");
+        PageFixture::typeInto(dialog->numberEdit, QStringLiteral("4"));
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
         clickBox(dialog->reverseCheck);

@@ -171,12 +171,20 @@ void DaliChannelCommentPage::captureInputs(int job)
         rows << Row{table->QTableWidget::item(row, ChannelColumn)->text().toInt(),
                     table->QTableWidget::item(row, CommentColumn)->text(),
                     table->QTableWidget::item(row, RoomColumn)->data(Qt::UserRole).toInt(),
-                    EditedCells::isEdited(table, row, CommentColumn)};
+                    EditedCells::isEdited(table, row, CommentColumn), EditedCells::isEdited(table, row, RoomColumn)};
     }
 }
 
 void DaliChannelCommentPage::save()
 {
+    // Nothing typed or picked: nothing goes out and every light row stays.
+    bool edited = false;
+    for (const Row &row : qAsConst(rows))
+        edited = edited || row.edited || row.roomEdited;
+    if (!edited) {
+        report(nothingToSave(), InfoTip);
+        return;
+    }
     const Dali::Caps caps = Dali::caps(target().deviceType, target().firmwareVersion);
     QVector<int> kinds;
     if (!Dali::readChannelKinds(this, caps, QStringLiteral("Get Channel Type"), kinds))
@@ -195,7 +203,7 @@ void DaliChannelCommentPage::save()
         }
         const int type = Dali::lightTypeFor(target().deviceType, kind);
         lights << ProjectRows::LightRow{row.channel, type, row.comment, Dali::lightUsId(type, row.channel), row.room,
-                                         row.edited};
+                                         row.edited, row.roomEdited};
     }
     for (int i = 0; i < rows.size() && i < readComments.size(); ++i) {
         const Row &row = rows.at(i);
@@ -217,6 +225,13 @@ void DaliChannelCommentPage::save()
         report(tr("The comments were saved, but the project could not be updated!"));
         return;
     }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (int i = 0; i < channelCommentTableWidget->rowCount(); ++i)
+                EditedCells::mark(channelCommentTableWidget, i, RoomColumn, false);
+        },
+        Qt::QueuedConnection);
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 

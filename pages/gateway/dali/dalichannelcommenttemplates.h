@@ -50,6 +50,8 @@ private:
         int room = -1;
         // The user edited the comment cell since the read or save.
         bool edited = false;
+        // The user picked the room since the read or save.
+        bool roomEdited = false;
     };
 
     bool readChannelComments();

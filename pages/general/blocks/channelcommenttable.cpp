@@ -196,7 +196,7 @@ void ChannelCommentTable::save()
     const bool touched = std::any_of(pending.cbegin(), pending.cend(),
                                      [](const Row &row) { return row.edited || row.roomEdited; });
     if (!touched) {
-        page->report(QStringLiteral("Success!"), InfoSuccess);
+        page->report(MyDialog::nothingToSave(), InfoTip);
         return;
     }
     if (!ProjectRows::replaceLights(page->target().subnetId, page->target().deviceId, channels, lights)) {

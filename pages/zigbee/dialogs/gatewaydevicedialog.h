@@ -260,6 +260,8 @@ protected:
     // The comment as it goes out: the record's own bytes while the user left
     // it alone (or typed back exactly what it showed of them).
     QByteArray editedComment() const;
+    // The user typed into the comment or number edit since the load or save.
+    bool identityTouched() const { return commentHeld.isTouched() || numberHeld.isTouched(); }
 
     GatewayDialogSpec spec;
     GatewayNumberList numbers;

@@ -143,6 +143,12 @@ bool KezSceneSwitchDlg::acceptSave(int)
         emit signalsMessage(notRead, InfoFailure);
         return false;
     }
+    // Nothing typed, ticked or edited: the record and the commands stay as
+    // the gateway holds them.
+    if (!commands->isChanged() && !reverseHeld.isTouched() && !identityTouched()) {
+        emit signalsMessage(nothingToSave(), InfoTip);
+        return false;
+    }
     pendingRecords.clear();
     const QVector<QByteArray> records = commands->rowRecords();
     if (commands->isChanged())
