@@ -1394,10 +1394,15 @@ bool LogicPanel::registerFlagSwitches(bool valid)
                 continue;
             }
             ProjectRow row = rowOf(number)
-                                 .owned(QStringLiteral("remark"), in.flagComment[which])
                                  .owned(QStringLiteral("room_id"), in.room[which])
                                  .freshNumber(QStringLiteral("universal_switch_id"),
                                               [] { return nextFreeUniversalSwitchId(); });
+            // The remark is the app editor's name: it follows the comment
+            // only when the user edited it.
+            if (in.flagCommentSerial[which] != 0)
+                row.owned(QStringLiteral("remark"), in.flagComment[which]);
+            else
+                row.fresh(QStringLiteral("remark"), in.flagComment[which]);
             // A flag renumbered takes its row along.
             if (held != number && !traded)
                 row.movedFrom(QStringLiteral("universal_switch_no"), held);

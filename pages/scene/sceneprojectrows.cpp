@@ -78,17 +78,21 @@ bool SceneProjectRows::rewriteNamedAreas(int subnetId, int deviceId, const Numbe
     });
 }
 
-bool SceneProjectRows::rewriteNamedScenes(int subnetId, int deviceId, int area, const Numbered &scenes, int sceneType,
-                                          Empty empty)
+bool SceneProjectRows::rewriteNamedScenes(int subnetId, int deviceId, int area, const Numbered &scenes,
+                                          const QSet<int> &edited, int sceneType, Empty empty)
 {
     if (scenes.isEmpty())
         return true;
     return ProjectRowWriter::write([&] {
         for (const auto &scene : scenes) {
-            const ProjectRow row = sceneRow(subnetId, deviceId, scene.first, sceneType)
-                                       .owned(QStringLiteral("area_no"), area)
-                                       .owned(QStringLiteral("scene_remark"), scene.second)
-                                       .freshNumber(QStringLiteral("scene_id"), [] { return nextFreeSceneId(); });
+            ProjectRow row = sceneRow(subnetId, deviceId, scene.first, sceneType)
+                                 .owned(QStringLiteral("area_no"), area)
+                                 .freshNumber(QStringLiteral("scene_id"), [] { return nextFreeSceneId(); });
+            // The remark is the app editor's name of the scene.
+            if (edited.contains(scene.first))
+                row.owned(QStringLiteral("scene_remark"), scene.second);
+            else
+                row.fresh(QStringLiteral("scene_remark"), scene.second);
             if (!putOrRemove(row, !scene.second.isEmpty(), empty))
                 return false;
         }

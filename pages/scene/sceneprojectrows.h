@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -29,8 +30,11 @@ bool rewrite(int subnetId, int deviceId, const Numbered &areas, int sceneArea, c
 bool rewriteNamedAreas(int subnetId, int deviceId, const Numbered &areas, int sceneType, Empty empty);
 
 // Scenes of sceneType that a gateway names, in area area: the row of each
-// number of that scene type takes the area and comment in place; an empty
-// comment does as empty says. One transaction; false when it failed.
-bool rewriteNamedScenes(int subnetId, int deviceId, int area, const Numbered &scenes, int sceneType, Empty empty);
+// number of that scene type takes the area in place, and the comment where
+// its number is in edited (the user edited it; another's remark only a new
+// row takes); an empty comment does as empty says. One transaction; false
+// when it failed.
+bool rewriteNamedScenes(int subnetId, int deviceId, int area, const Numbered &scenes, const QSet<int> &edited,
+                        int sceneType, Empty empty);
 
 } // namespace SceneProjectRows

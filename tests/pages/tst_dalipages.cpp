@@ -194,6 +194,23 @@ class TestDaliPages : public QObject
         device->setReply(0xEFFD, firmwareText(1.0f));
     }
 
+    // The scene rows seeded as 60 and 61, and every scene's number and remark.
+    const QString seededScenes = QStringLiteral(
+        "select id,scene_id,subnet_id,device_id,area_no,scene_no,scene_remark,scene_type from tbl_project_scene "
+        "where id in (60,61) order by id");
+    const QString sceneNumbers = QStringLiteral("select scene_no,scene_remark from tbl_project_scene order by scene_no");
+
+    // Those comments, and the project's only scene rows the values of the
+    // insert (id, scene_id, subnet, device, area, number, remark, type).
+    void commentedScenesWithRows(const QList<QByteArray> &comments, const char *values)
+    {
+        commentedScenes(comments);
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_scene")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_scene(id,scene_id,subnet_id,device_id,area_no,scene_no,scene_remark,scene_type) "
+            "values") + QString::fromUtf8(values)));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1302,33 +1319,51 @@ private slots:
     // alone; a comment the user clears takes its scene out.
     void emptySceneCommentKeepsItsScene()
     {
-        commentedScenes({"Hall", "Bed"});
-        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_scene")));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_scene(id,scene_id,subnet_id,device_id,area_no,scene_no,scene_remark,scene_type) "
-            "values(60,700,1,2,0,1,'Hall',1),(61,701,1,2,0,5,'Preset',1)")));
-        const QString seeded = QStringLiteral("select id,scene_id,subnet_id,device_id,area_no,scene_no,scene_remark,"
-                                              "scene_type from tbl_project_scene where id in (60,61) order by id");
-        const QString numbers = QStringLiteral("select scene_no,scene_remark from tbl_project_scene order by scene_no");
+        commentedScenesWithRows({"Hall", "Bed"}, "(60,700,1,2,0,1,'Hall',1),(61,701,1,2,0,5,'Preset',1)");
         SceneProbe scenes;
         QVERIFY(open(scenes, 7081));
         QList<ThreadLineEdit *> edits = commentEdits(scenes.subPage(2));
         QCOMPARE(edits.size(), 16);
         QCOMPARE(edits.at(4)->text(), QString());
-        QCOMPARE(sqlite(seeded), QStringLiteral("60|700|1|2|0|1|Hall|1\n61|701|1|2|0|5|Preset|1"));
+        QCOMPARE(sqlite(seededScenes), QStringLiteral("60|700|1|2|0|1|Hall|1\n61|701|1|2|0|5|Preset|1"));
 
         QSignalSpy said(&scenes, &MyDialog::signalsMessage);
         PageFixture::typeInto(edits.at(1), QStringLiteral("Bed2"));
         QVERIFY(click(scenes, QStringLiteral("Save")));
-        QCOMPARE(sqlite(seeded), QStringLiteral("60|700|1|2|0|1|Hall|1\n61|701|1|2|0|5|Preset|1"));
-        QCOMPARE(sqlite(numbers), QStringLiteral("1|Hall\n2|Bed2\n5|Preset"));
+        QCOMPARE(sqlite(seededScenes), QStringLiteral("60|700|1|2|0|1|Hall|1\n61|701|1|2|0|5|Preset|1"));
+        QCOMPARE(sqlite(sceneNumbers), QStringLiteral("1|Hall\n2|Bed2\n5|Preset"));
 
         PageFixture::typeInto(edits.at(0), QString());
         device->clearRequests();
         QVERIFY(click(scenes, QStringLiteral("Save")));
         QCOMPARE(sent(device, 0xF026), QList<QByteArray>{char(1) + commentBytes("")});
-        QCOMPARE(sqlite(seeded), QStringLiteral("61|701|1|2|0|5|Preset|1"));
-        QCOMPARE(sqlite(numbers), QStringLiteral("2|Bed2\n5|Preset"));
+        QCOMPARE(sqlite(seededScenes), QStringLiteral("61|701|1|2|0|5|Preset|1"));
+        QCOMPARE(sqlite(sceneNumbers), QStringLiteral("2|Bed2\n5|Preset"));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+    }
+
+    // A scene's remark is the app editor's name of it: an untouched Save
+    // keeps it (id and all) where it differs from the gateway's comment, and
+    // gives a missing scene its comment; an edited comment becomes the remark.
+    void sceneRemarkFollowsOnlyAnEditedComment()
+    {
+        commentedScenesWithRows({"Hall", "Bed", "Desk"},
+                                "(60,700,1,2,0,1,'Entrance',1),(61,701,1,2,0,2,'Master bedroom',1)");
+        SceneProbe scenes;
+        QVERIFY(open(scenes, 7081));
+        QList<ThreadLineEdit *> edits = commentEdits(scenes.subPage(2));
+        QCOMPARE(edits.size(), 16);
+        QCOMPARE(edits.at(0)->text(), QStringLiteral("Hall"));
+        QSignalSpy said(&scenes, &MyDialog::signalsMessage);
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(sqlite(seededScenes),
+                 QStringLiteral("60|700|1|2|0|1|Entrance|1\n61|701|1|2|0|2|Master bedroom|1"));
+        QCOMPARE(sqlite(sceneNumbers), QStringLiteral("1|Entrance\n2|Master bedroom\n3|Desk"));
+
+        PageFixture::typeInto(edits.at(1), QStringLiteral("Bed2"));
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(sqlite(seededScenes), QStringLiteral("60|700|1|2|0|1|Entrance|1\n61|701|1|2|0|2|Bed2|1"));
+        QCOMPARE(sqlite(sceneNumbers), QStringLiteral("1|Entrance\n2|Bed2\n3|Desk"));
         QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
     }
 

@@ -56,6 +56,14 @@ QStringList projectRows(const QString &path)
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
+// The rows with their ids, as the app editor and the renumbering see them.
+QString flagRowsById(const QString &path)
+{
+    return TestEnv::sqliteSays(path, QStringLiteral(
+        "select id,universal_switch_id,remark,universal_switch_no,room_id from tbl_project_universal_switch "
+        "order by id"));
+}
+
 } // namespace
 
 class TestLogicPages : public QObject
@@ -612,11 +620,6 @@ private slots:
             "universal_switch_no,type,room_id) values(11,7,'Door',1,2,201,6,3),(12,8,'Porch',1,2,205,6,4)")));
         doorBlock();
         const QString seeded = TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%"));
-        const auto idRows = [this] {
-            return TestEnv::sqliteSays(databasePath, QStringLiteral(
-                "select id,universal_switch_id,remark,universal_switch_no,room_id from tbl_project_universal_switch "
-                "order by id"));
-        };
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
         QCOMPARE(t.flag(0)->room->currentData().toInt(), 3);
         QCOMPARE(TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%")), seeded);
@@ -631,12 +634,56 @@ private slots:
         LogicSim::enter(t.flag(0), renumbered);
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
-        QCOMPARE(idRows(), QStringLiteral("11|7|Door|205|3"));
+        QCOMPARE(flagRowsById(databasePath), QStringLiteral("11|7|Door|205|3"));
         PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(4));
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
-        QCOMPARE(idRows(), QStringLiteral("11|7|Door|205|4"));
+        QCOMPARE(flagRowsById(databasePath), QStringLiteral("11|7|Door|205|4"));
         QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));
+    }
+
+    // The remark is the app editor's name of the flag's row: a Save keeps it
+    // while the user has not edited the flag's comment, also when the flag is
+    // renumbered (its row moves along); an edited comment becomes the remark.
+    void flagRemarkFollowsOnlyAnEditedComment_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("untouched") << 201 << QString() << "11|7|Front door|201|3";
+        QTest::newRow("renumbered") << 205 << QString() << "11|7|Front door|205|3";
+        QTest::newRow("comment edited") << 201 << "Gate" << "11|7|Gate|201|3";
+        QTest::newRow("renumbered, comment edited") << 205 << "Gate" << "11|7|Gate|205|3";
+    }
+
+    void flagRemarkFollowsOnlyAnEditedComment()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, typed);
+        QFETCH(QString, rows);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(11,7,'Front door',1,2,201,6,3)")));
+        doorBlock();
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        QCOMPARE(t.flag(0)->comment->text(), QStringLiteral("Door"));
+        if (number != 201) {
+            const int renumbered[] = {1, number, 1};
+            LogicSim::enter(t.flag(0), renumbered);
+        }
+        if (!typed.isEmpty())
+            LogicSim::typeComment(t.flag(0), typed);
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(flagRowsById(databasePath), rows);
+        // A second untouched Save leaves the remark as it now stands.
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(TestEnv::sqliteSays(databasePath, QStringLiteral(
+                     "select remark from tbl_project_universal_switch")),
+                 rows.section(QLatin1Char('|'), 2, 2));
     }
 
     // Both flags renumbered: each row follows its flag with its id, also
@@ -671,10 +718,7 @@ private slots:
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
-        QCOMPARE(TestEnv::sqliteSays(databasePath, QStringLiteral(
-                     "select id,universal_switch_id,remark,universal_switch_no,room_id from "
-                     "tbl_project_universal_switch order by id")),
-                 rows);
+        QCOMPARE(flagRowsById(databasePath), rows);
     }
 
     // A room the list cannot show reads as "N/A": an untouched Save leaves

@@ -60,6 +60,7 @@ void DaliSceneSubPage::captureComments(const CommentEdits &edits)
 bool DaliSceneSubPage::saveSceneComments()
 {
     SceneProjectRows::Numbered rows;
+    QSet<int> edited;
     bool complete = true;
     const CommentSave saving = commentSave;
     for (int i = 0; i < sceneComments.size() && i < saving.texts.size(); ++i) {
@@ -78,9 +79,11 @@ bool DaliSceneSubPage::saveSceneComments()
         // A comment left empty and not written is no scene taken away.
         if (!bytes.isEmpty() || !text.isEmpty())
             rows << qMakePair(i + 1, text);
+        if (saving.serials.at(i) != 0)
+            edited.insert(i + 1);
     }
     const bool written = BroadcastSocket::stopRequested()
-        || SceneProjectRows::rewriteNamedScenes(target().subnetId, target().deviceId, 0, rows, gatewaySceneType,
-                                                SceneProjectRows::Empty::Removes);
+        || SceneProjectRows::rewriteNamedScenes(target().subnetId, target().deviceId, 0, rows, edited,
+                                                gatewaySceneType, SceneProjectRows::Empty::Removes);
     return complete && written;
 }
