@@ -31,6 +31,8 @@ class DevicePage : public MyDialog
     friend class LogicPanel;
     // A shared group that reads and saves in its own steps and jobs.
     friend class ChannelCommentTable;
+    // The LED colour group's state combo chooses the record it reads.
+    friend class LedColourBlock;
 
 public:
     // The device a job works on, taken when it starts; job 1 stores the

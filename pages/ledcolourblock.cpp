@@ -112,6 +112,8 @@ LedColourBlock::LedColourBlock(DevicePage *owner, LedColourLayout colours)
         state = new ThreadComboBox(owner);
         state->setEditable(false);
         state->addItems({tr("Off"), tr("On")});
+        // The rows show one state's read: the state cannot change under a job.
+        owner->addSelector(state);
     }
 }
 

@@ -110,6 +110,8 @@ ChannelTestDlg::ChannelTestDlg(QWidget *parent)
     lampView->setMovement(QListView::Static);
     lampView->setSpacing(10);
     lampLayout->addWidget(lampView);
+    // A lamp picked while the list is being read would be a lamp of the old list.
+    addSelector(lampView);
     outer->addWidget(lampBox, 2, 0);
     outer->setRowStretch(2, 1);
 

@@ -47,6 +47,8 @@ IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
     comboBoxEnergyMeter->addItems({tr("Energy Meter 1"), tr("Energy Meter 2")});
     selectGrid->addWidget(new QLabel(tr("Energy Meter CH NO:"), select), 0, 0);
     selectGrid->addWidget(comboBoxEnergyMeter, 0, 1);
+    // The page shows one meter's read: the meter cannot change under a job.
+    addSelector(comboBoxEnergyMeter);
     selectGrid->setColumnStretch(2, 1);
 
     auto *scroll = new QScrollArea(this);

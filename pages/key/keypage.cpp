@@ -85,6 +85,8 @@ KeyPage::KeyPage(const KeyPageSpec &declared, QWidget *parent)
         groupCombo->setEditable(false);
         groupCombo->QComboBox::addItems(spec.groups);
         left->addWidget(groupCombo, 1, 0);
+        // The keys shown are one group's read: the group cannot change under a job.
+        addSelector(groupCombo);
         left->addWidget(radioButtonSwitch, 1, 1);
         left->addWidget(radioButtonDoubleClick, 1, 2);
     }
@@ -561,7 +563,8 @@ bool KeyPage::readCommand(int keyNumber, int n, int offset)
 
 void KeyPage::comboBoxChange(int index)
 {
-    // A change during a job is read when the job ends (setBusy).
+    // The user cannot pick under a job; a change made then (a tab removed)
+    // is read when the job ends (setBusy).
     if (sender() != groupCombo || index < 0 || isThreadRunning())
         return;
     clearFields();

@@ -37,6 +37,8 @@ LogicTemplate18::LogicTemplate18(QWidget *parent)
     logicCombo->setMinimumWidth(200);
     logicGrid->addWidget(new QLabel(tr("Logic NO:"), logicGroup), 0, 0);
     logicGrid->addWidget(logicCombo, 0, 1);
+    // The canvas shows one logic's read: the logic cannot change under a job.
+    addSelector(logicCombo);
     logicGrid->setColumnStretch(2, 1);
     logicGrid->setRowStretch(1, 1);
 

@@ -660,6 +660,28 @@ private slots:
         QCOMPARE(messages(spy), QStringList{"Please select the item you want to copy!"});
     }
 
+    // The keys shown are one group's read: the group combo is disabled while
+    // a job runs and the group stays the one read.
+    void groupComboDuringJob()
+    {
+        Probe<LightTemplate0> page;
+        page.setDeviceContext(1, 2, 0x80B0, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(page.isThreadRunning());
+        QVERIFY(!page.groupCombo->isEnabled());
+        QVERIFY(waitIdle(&page));
+        QVERIFY(page.groupCombo->isEnabled());
+        QCOMPARE(page.groupCombo->currentIndex(), 0);
+        device->clearRequests();
+        page.groupCombo->QComboBox::setCurrentIndex(1);
+        QVERIFY(!page.groupCombo->isEnabled());
+        QVERIFY(waitIdle(&page));
+        QVERIFY(page.groupCombo->isEnabled());
+        QCOMPARE(page.groupCombo->currentIndex(), 1);
+        QVERIFY(!sent(device, 0xE000).isEmpty());
+    }
+
     // Copy on one group, paste on another: the copy went with the group change.
     void groupChangeDropsTheCopy()
     {

@@ -476,12 +476,15 @@ private slots:
         device->clearRequests();
         device->setBehaviour(0xE010, SimDevice::Behaviour::Silent);
         page->refresh();
+        // The user cannot pick a state under the job.
+        QVERIFY(!colours->stateCombo()->isEnabled());
         colours->syncBox()->setChecked(true);
         colours->stateCombo()->setCurrentIndex(0);
         QVERIFY(!colours->syncBox()->isChecked());
         QCOMPARE(colours->stateCombo()->currentIndex(), 1);
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(0xA138).size(), 1);
+        QVERIFY(colours->stateCombo()->isEnabled());
     }
 
     // The push-button panels: as many rows as buttons, all eight sent; a

@@ -235,38 +235,6 @@ const QHash<Key, Entry> &table()
         for (const char *dialog : {"IPPortRSCommandDlg", "IPPortSBUSRSCommandDlg"})
             because(QStringLiteral("P5 picks other in the column Ending Symbols"), QString::fromLatin1(dialog),
                     endingPlaces, {QStringLiteral("Modify Command")}, {Pattern::Odd});
-        // Selectors the page does not register (found by their pick's read):
-        // live while job 1 runs.
-        const auto liveSelector = [&](const QString &name, const QStringList &classes, const QString &what) {
-            for (const QString &pageClass : classes)
-                because(QStringLiteral("P6 selectors"), pageClass,
-                        QStringLiteral("a fault: ") + what + QStringLiteral(" reads on a pick but is not registered as "
-                                                                              "a selector: picked while job 1 runs, it "
-                                                                              "takes the pick"),
-                        {name});
-        };
-        liveSelector(QStringLiteral("unregistered ThreadComboBox 0 in \"LED Color\""),
-                     {QStringLiteral("GeneralTemplate13"), QStringLiteral("GeneralTemplate14"),
-                      QStringLiteral("GeneralTemplate20"), QStringLiteral("GeneralTemplate21"),
-                      QStringLiteral("GeneralTemplate22"), QStringLiteral("GeneralTemplate23"),
-                      QStringLiteral("GeneralTemplate24"), QStringLiteral("GeneralTemplate29"),
-                      QStringLiteral("GeneralTemplate30"), QStringLiteral("GeneralTemplate35"),
-                      QStringLiteral("GeneralTemplate36"), QStringLiteral("GeneralTemplate37"),
-                      QStringLiteral("GeneralTemplate60"), QStringLiteral("GeneralTemplate62"),
-                      QStringLiteral("GeneralTemplate66"), QStringLiteral("GeneralTemplate76"),
-                      QStringLiteral("OtherTemplate1"), QStringLiteral("OtherTemplate4"), QStringLiteral("OtherTemplate6")},
-                     QStringLiteral("the LED colour block's combo (the page ends showing another read than the pick at "
-                                    "rest)"));
-        liveSelector(QStringLiteral("unregistered ThreadComboBox 1 in \"\""),
-                     {QStringLiteral("LightTemplate0"), QStringLiteral("LightTemplate1"), QStringLiteral("LightTemplate6"),
-                      QStringLiteral("MoodsExtraTemplate0"), QStringLiteral("MoodsExtraTemplate1")},
-                     QStringLiteral("the second combo of the untitled group"));
-        liveSelector(QStringLiteral("unregistered QListWidget 0 in \"Lamp List\""), {QStringLiteral("ChannelTestDlg")},
-                     QStringLiteral("the lamp list (the page ends showing another lamp's read)"));
-        liveSelector(QStringLiteral("unregistered ThreadComboBox 0 in \"Select Devices\""),
-                     {QStringLiteral("IPPortEnergyMeterParameterDlg")}, QStringLiteral("the device combo"));
-        liveSelector(QStringLiteral("unregistered ThreadComboBox 0 in \"Select Logic\""),
-                     {QStringLiteral("LogicTemplate18")}, QStringLiteral("the logic combo"));
         return held;
     }();
     return found;
