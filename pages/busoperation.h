@@ -37,7 +37,8 @@ struct BusOperation
     // The operation of item n: "%1" in its texts becomes n ("Get 3th Command").
     BusOperation numbered(int n) const;
     // Whether the device may take a change from it: anything not declared a read.
-    bool changesDevice() const { return access != Access::Reads; }
+    bool changesDevice() const { return changesDevice(access); }
+    static constexpr bool changesDevice(Access access) { return access != Access::Reads; }
 };
 
 // What came back: the state, and the content after the echo and status byte,

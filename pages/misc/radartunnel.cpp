@@ -12,16 +12,16 @@
 namespace RadarTunnel {
 
 namespace Commands {
-const Command readVersion{0xF0, 8, 4, 2000, QStringLiteral("Get Firmware Version NO (Time Out)!")};
-const Command readBasic{0xF4, 8, 4, 2000, QStringLiteral("Get Basic Setting (Time Out)!")};
-const Command readMotion{0xF1, 14, 4, 2000, QStringLiteral("Get Motion Sensitivity (Time Out)!")};
-const Command readStationary{0xF2, 14, 4, 2000, QStringLiteral("Get Stationary Sensitivity (Time Out)!")};
-const Command readCoefficient{0xF3, 14, 4, 2000, QStringLiteral("Get Stationary Energy Coefficient (Time Out)!")};
-const Command writeBasic{0x04, 8, 4, 1000, QStringLiteral("Save Basic Setting (Time Out)!")};
-const Command writeMotion{0x01, 14, 4, 1000, QStringLiteral("Save Motion Sensitivity (Time Out)!")};
-const Command writeStationary{0x02, 14, 4, 1000, QStringLiteral("Save Stationary Sensitivity (Time Out)!")};
-const Command writeCoefficient{0x03, 14, 4, 1000, QStringLiteral("Save Stationary Energy Coefficient (Time Out)!")};
-const Command factoryReset{0x00, 1, 4, 1000, QStringLiteral("Factory Reset (Time Out)!")};
+const Command readVersion{BusOperation::Reads, 0xF0, 8, 4, 2000, QStringLiteral("Get Firmware Version NO (Time Out)!")};
+const Command readBasic{BusOperation::Reads, 0xF4, 8, 4, 2000, QStringLiteral("Get Basic Setting (Time Out)!")};
+const Command readMotion{BusOperation::Reads, 0xF1, 14, 4, 2000, QStringLiteral("Get Motion Sensitivity (Time Out)!")};
+const Command readStationary{BusOperation::Reads, 0xF2, 14, 4, 2000, QStringLiteral("Get Stationary Sensitivity (Time Out)!")};
+const Command readCoefficient{BusOperation::Reads, 0xF3, 14, 4, 2000, QStringLiteral("Get Stationary Energy Coefficient (Time Out)!")};
+const Command writeBasic{BusOperation::Writes, 0x04, 8, 4, 1000, QStringLiteral("Save Basic Setting (Time Out)!")};
+const Command writeMotion{BusOperation::Writes, 0x01, 14, 4, 1000, QStringLiteral("Save Motion Sensitivity (Time Out)!")};
+const Command writeStationary{BusOperation::Writes, 0x02, 14, 4, 1000, QStringLiteral("Save Stationary Sensitivity (Time Out)!")};
+const Command writeCoefficient{BusOperation::Writes, 0x03, 14, 4, 1000, QStringLiteral("Save Stationary Energy Coefficient (Time Out)!")};
+const Command factoryReset{BusOperation::Writes, 0x00, 1, 4, 1000, QStringLiteral("Factory Reset (Time Out)!")};
 } // namespace Commands
 
 namespace {
@@ -60,6 +60,11 @@ bool isAnswer(const QByteArray &content, int answerL, int command)
 
 bool sendFrameAndWait(int subnet, int device, const Command &command, const QByteArray &data)
 {
+    // As callDevice: nobody said whether it writes, so nothing goes out.
+    if (command.access == BusOperation::Access::Undeclared) {
+        qWarning("Radar command 0x%02X declares neither read nor write: not sent", command.code);
+        return false;
+    }
     const QByteArray content = requestContent(command.code, data);
     // Built once into the job's own buffer; a keep-alive sent from the GUI
     // thread meanwhile is built apart, so every try repeats this request.

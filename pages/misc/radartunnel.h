@@ -21,9 +21,12 @@ constexpr double metresPerGate = 0.75;
 // Answer data start at this byte of the bus content.
 constexpr int answerDataOffset = 6;
 
-// One module command: its byte, the L its answer carries, tries and wait.
+// One module command: whether it may change the module (first, so a command
+// that does not say it does not compile), its byte, the L its answer
+// carries, tries and wait.
 struct Command
 {
+    BusOperation::Access access = BusOperation::Access::Undeclared;
     uchar code;
     int answerL;
     int tries;
@@ -45,7 +48,8 @@ bool isAnswer(const QByteArray &content, int answerL, int command);
 // Sends the request and waits for its answer (worker thread), up to tries
 // times; a datagram that is not the answer (a live report, another command's
 // answer) is passed over without using up a try. True leaves the answer in
-// the bus object's reply buffer; false after the last try or a stop.
+// the bus object's reply buffer; false after the last try or a stop, and
+// at once, sending nothing, for a command that declares no access.
 bool sendFrameAndWait(int subnet, int device, const Command &command, const QByteArray &data = QByteArray());
 // The answer's data bytes after a true sendFrameAndWait.
 QByteArray answerData(int length);

@@ -801,7 +801,7 @@ private slots:
             busSocket.sendPacket(12, 0x2024, 1, 2, &f3, 1);
         });
         alive.start(150);
-        const RadarTunnel::Command quick{0xF4, 8, 3, 400, QString()};
+        const RadarTunnel::Command quick{BusOperation::Reads, 0xF4, 8, 3, 400, QString()};
         QVERIFY(!TestEnv::runJob([&quick] { return RadarTunnel::sendFrameAndWait(1, 2, quick); }));
         alive.stop();
         QCOMPARE(sent(device, 0x2024, hex("c3")), (QList<QByteArray>{RadarTunnel::requestContent(0xF4), RadarTunnel::requestContent(0xF4), RadarTunnel::requestContent(0xF4)}));
