@@ -1337,7 +1337,6 @@ bool DigitalOutputPage::readChannelComments()
     const QStringList names = channelNames(option, state);
     const int subnet = target().subnetId;
     const int device = target().deviceId;
-    QVector<ProjectRow> leaving;
     for (int row = 0; row < names.size(); ++row) {
         const bool fan = row >= declared.channels;
         const int code = fan ? Ops::fanCommentCode : Ops::commentCode(row);
@@ -1389,16 +1388,6 @@ bool DigitalOutputPage::readChannelComments()
             roomId = shownRoom.at(0).toInt();
             room = shownRoom.at(1).toString();
         }
-        if (!fan && jobCodeNamed && declared.options.value(option).kind == ModeOption::NoOutputs) {
-            // Only a mode the page names has no lights: a code it cannot
-            // name, shown as "None", leaves the rows alone.
-            ProjectRow gone;
-            gone.channel = channel;
-            gone.headPosition = isHeadPosition(row);
-            // Whatever it was, it is none now.
-            gone.before = Role::Light;
-            leaving << gone;
-        }
         const QStringList cells{fan ? QString::number(Ops::fanCommentCode) : QString::number(channel),
                                 names.at(row), comment, room, curtainType};
         if (!asHeld)
@@ -1415,8 +1404,9 @@ bool DigitalOutputPage::readChannelComments()
         });
         storedComments << comment;
     }
-    // In a mode without lights or curtains the device has none in the project.
-    return leaving.isEmpty() || rewriteProject(leaving);
+    // A read shows the device and removes no row: a channel's rows go only
+    // on the Mode Save that sends it without a light or curtain.
+    return true;
 }
 
 bool DigitalOutputPage::readLightTable()

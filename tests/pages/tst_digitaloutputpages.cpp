@@ -760,9 +760,17 @@ private slots:
         QCOMPARE(sqliteRows(database, curtainRows), curtains);
     }
 
-    // A read in a mode without lights or curtains takes them out of the
-    // project, but only once every comment was read; other devices keep theirs.
-    void readWithoutOutputsRemovesRows()
+    // The project's lights, then its curtains, every column, by id.
+    QStringList outputRows()
+    {
+        return sqliteRows(database, QStringLiteral("select * from tbl_project_light order by id"))
+            + sqliteRows(database, QStringLiteral("select * from tbl_project_curtain order by id"));
+    }
+
+    // A read in a mode without lights or curtains shows the device and
+    // leaves the project's lights and curtains as they stand, whether the
+    // comments all came back or not.
+    void readWithoutOutputsKeepsRows()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light(light_id,subnet_id,device_id,channel,rgb,room_id) "
@@ -781,60 +789,73 @@ private slots:
         QVERIFY(read());
         QCOMPARE(messages(said), QStringList{"Get 6th Comment (Time Out)!"});
         QCOMPARE(channelTable(page.get())->rowCount(), 5);
-        QCOMPARE(sqliteRows(database, QStringLiteral("select count(*) from tbl_project_light")), QStringList{"3"});
-        QCOMPARE(sqliteRows(database, QStringLiteral("select count(*) from tbl_project_curtain")), QStringList{"3"});
+        const QStringList before = outputRows();
+        QCOMPARE(before.size(), 6);
         device->setResponder(0xE004, [](const QByteArray &request) {
             return QByteArray(1, request.at(25)) + comment("x");
         });
         said.clear();
         QVERIFY(read());
         QCOMPARE(messages(said), QStringList());
-        QCOMPARE(sqliteRows(database, QStringLiteral("select light_id from tbl_project_light")), QStringList{"3"});
-        // Curtains are found by the head channels 1, 3 and 5: the one on 6/5
-        // goes; one that names channel 4 alone is no curtain of this mode's pairs.
-        QCOMPARE(sqliteRows(database, QStringLiteral("select curtain_id from tbl_project_curtain order by 1")),
-                 (QStringList{"2", "3"}));
+        QCOMPARE(outputRows(), before);
     }
 
-    // The same on the other members: a read in a mode without lights or
-    // curtains removes this device's rows of its channels and head channels.
-    void readRemovesRowsOfItsChannels_data()
+    // Read over a mode without outputs, every row of the device's channels
+    // and head channels keeps its id and the app editor's columns, and so
+    // does a read of On/Off after it; "None" then picked and saved sends the
+    // channels as absent and removes channel 1's light and curtain. Other
+    // devices' rows stay throughout.
+    void readOverNoneKeepsRowsUntilNoneSaved_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("code");
-        QTest::addColumn<QStringList>("lights");
-        QTest::addColumn<QStringList>("curtains");
-        QTest::newRow("2: none") << "DigitalOutputTemplate2" << 0x8017 << 0 << QStringList{"3", "4", "5"}
-                                 << QStringList{"2", "3"};
-        QTest::newRow("4: none, both curtains") << "DigitalOutputTemplate4" << 0x8019 << 0 << QStringList{"5"}
-                                                << QStringList{"3"};
-        QTest::newRow("9: a thermostat") << "DigitalOutputTemplate9" << 0x803B << 15 << QStringList{"4", "5"}
-                                         << QStringList{"2", "3"};
-        QTest::newRow("9: on/off keeps them") << "DigitalOutputTemplate9" << 0x803B << 1
-                                              << QStringList{"1", "2", "3", "4", "5"} << QStringList{"1", "2", "3"};
+        QTest::newRow("1: none") << "DigitalOutputTemplate1" << 0x1770 << 0;
+        QTest::newRow("2: none") << "DigitalOutputTemplate2" << 0x8017 << 0;
+        QTest::newRow("4: none, both curtains") << "DigitalOutputTemplate4" << 0x8019 << 0;
+        QTest::newRow("9: none") << "DigitalOutputTemplate9" << 0x803B << 0;
+        QTest::newRow("9: a thermostat") << "DigitalOutputTemplate9" << 0x803B << 15;
+        QTest::newRow("9: on/off") << "DigitalOutputTemplate9" << 0x803B << 1;
+        QTest::newRow("10: none") << "DigitalOutputTemplate10" << 0x801A << 0;
     }
 
-    void readRemovesRowsOfItsChannels()
+    void readOverNoneKeepsRowsUntilNoneSaved()
     {
         QFETCH(QString, name);
         QFETCH(int, type);
         QFETCH(int, code);
-        QFETCH(QStringList, lights);
-        QFETCH(QStringList, curtains);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light values(1005,77,1,'Desk',1,2,1,'light_on_7','light_off_7',77,3,3,0,4,'2.1',5),"
+            "(6,78,1,'Other',1,9,1,'bulb_on','bulb_off',20,0,1,0,0,'1.0',6)")));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light(light_id,subnet_id,device_id,channel,rgb,room_id) "
-            "values(1,1,2,1,0,5),(2,1,2,2,0,5),(3,1,2,3,0,5),(4,1,2,4,0,5),(5,1,3,1,0,5)")));
+            "values(2,1,2,2,0,5),(3,1,2,3,0,5),(4,1,2,4,0,5),(5,1,3,1,0,5)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_curtain values(1020,900,2,'Drape',1,2,1,0,0,'curtain_05',0,40,0,'2.1','',0,7)")));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_curtain(curtain_id,curtain_type,subnet_id,device_id,switch_no,switch_no_2) "
-            "values(1,2,1,2,1,0),(2,3,1,2,4,3),(3,2,1,3,1,0)")));
+            "values(2,3,1,2,4,3),(3,2,1,3,1,0)")));
+        const QStringList before = outputRows();
+        QCOMPARE(before.size(), 9);
         startDevice(type);
         mode = code;
         open(name, type);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         QVERIFY(read());
-        QCOMPARE(sqliteRows(database, QStringLiteral("select light_id from tbl_project_light order by 1")), lights);
-        QCOMPARE(sqliteRows(database, QStringLiteral("select curtain_id from tbl_project_curtain order by 1")),
-                 curtains);
+        QCOMPARE(outputRows(), before);
+        mode = 1;
+        QVERIFY(read());
+        QVERIFY(option(page.get(), QStringLiteral("On/Off Channel"))->isChecked());
+        QCOMPARE(outputRows(), before);
+        option(page.get(), QStringLiteral("None"))->click();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(0))});
+        const QString kept = QStringLiteral(
+            "select 'light',light_id from tbl_project_light where light_id in (77,78,5) union all "
+            "select 'curtain',curtain_id from tbl_project_curtain where curtain_id in (900,3) order by 1,2");
+        QCOMPARE(sqliteRows(database, kept), (QStringList{"curtain|3", "light|5", "light|78"}));
     }
 
     // A rewrite the database refuses leaves the rows as they were and is
@@ -1901,21 +1922,19 @@ private slots:
 
     // A mode code the page cannot name shows as "None", yet its read leaves
     // the channels' rows as the app editor left them (light 77 and its
-    // columns), and an untouched Save sends the code back; a code the page
-    // names as a mode without lights removes them.
+    // columns), and an untouched Save sends the code back; so does a code
+    // the page names as a mode without lights.
     void unnamedModeLeavesRows_data()
     {
         QTest::addColumn<int>("code");
-        QTest::addColumn<bool>("kept");
-        QTest::newRow("code 7") << 7 << true;
-        QTest::newRow("code 3") << 3 << true;
-        QTest::newRow("code 0, None") << 0 << false;
+        QTest::newRow("code 7") << 7;
+        QTest::newRow("code 3") << 3;
+        QTest::newRow("code 0, None") << 0;
     }
 
     void unnamedModeLeavesRows()
     {
         QFETCH(int, code);
-        QFETCH(bool, kept);
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light values(5,77,0,'Desk',1,2,1,'light_on_7','light_off_7',77,3,3,0,4,'2.1',5),"
             "(6,78,1,'Other',1,2,3,'bulb_on','bulb_off',20,0,1,0,0,'1.0',6)")));
@@ -1926,12 +1945,12 @@ private slots:
         open(QStringLiteral("DigitalOutputTemplate9"), 0x803B);
         QVERIFY(read());
         QVERIFY(option(page.get(), QStringLiteral("None"))->isChecked());
-        QCOMPARE(sqliteRows(database, lights), kept ? before : QStringList());
+        QCOMPARE(sqliteRows(database, lights), before);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(code))});
-        QCOMPARE(sqliteRows(database, lights), kept ? before : QStringList());
+        QCOMPARE(sqliteRows(database, lights), before);
     }
 
     // From a code the page cannot name to On/Off with a room picked for
