@@ -68,10 +68,26 @@ void PageFixture::stopDevice(SimDevice *&device)
     busSocket.closeSockets();
 }
 
+namespace {
+
+std::function<bool()> quietDevices;
+
+} // namespace
+
+void PageFixture::endQuietWaits(std::function<bool()> quiet)
+{
+    quietDevices = std::move(quiet);
+}
+
 bool PageFixture::waitIdle(MyDialog *page)
 {
+    // A wait is ended only after it stayed quiet over several rounds of
+    // events, so a request still queued or a reply on its way gets through.
+    constexpr qint64 quietMs = 25;
     QElapsedTimer clock;
     clock.start();
+    int quietWait = 0;
+    qint64 quietSince = 0;
     // A job that ends may leave a queued follow-up (a change made while it
     // ran), which starts when events are processed: idle is when none does.
     while (clock.elapsed() < 60000) {
@@ -79,6 +95,18 @@ bool PageFixture::waitIdle(MyDialog *page)
             QCoreApplication::processEvents();
             if (!page->isThreadRunning())
                 return true;
+        }
+        if (quietDevices) {
+            const int wait = busSocket.replyWaitRunning();
+            if (wait == 0 || !quietDevices()) {
+                quietWait = 0;
+            } else if (wait != quietWait) {
+                quietWait = wait;
+                quietSince = clock.elapsed();
+            } else if (clock.elapsed() - quietSince >= quietMs) {
+                busSocket.endReplyWait(wait);
+                quietWait = 0;
+            }
         }
         QTest::qWait(5);
     }

@@ -66,6 +66,9 @@ public:
     // kept on its way while the user acts); null: none is held.
     void setHoldWhen(std::function<bool(const QByteArray &request)> when) { holdWhen = std::move(when); }
     int heldCount() const { return int(heldRequests.size()); }
+    // Nothing held, no late answer on its way, no request unread: every
+    // reply it will give to what it was sent is out.
+    bool quiet() const;
     void releaseHeld();
     // Every reply datagram passes through filter, which returns the
     // datagrams to send in its place (foreign replies ahead of the true one).
@@ -126,6 +129,8 @@ private:
     QHostAddress lastAsker;
     quint16 lastAskerPort = 0;
     int delayMs = 0;
+    // Late answers not sent yet.
+    int delayed = 0;
     std::function<bool(const QByteArray &)> holdWhen;
     struct Held
     {
