@@ -32,6 +32,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -74,7 +75,7 @@ std::function<bool()> quietDevices;
 
 } // namespace
 
-void PageFixture::endQuietWaits(std::function<bool()> quiet)
+void PageFixture::waitOnEvents(std::function<bool()> quiet)
 {
     quietDevices = std::move(quiet);
 }
@@ -88,6 +89,10 @@ bool PageFixture::waitIdle(MyDialog *page)
     clock.start();
     int quietWait = 0;
     qint64 quietSince = 0;
+    // Waiting on events, a look is taken at least this often.
+    QTimer tick;
+    if (quietDevices)
+        tick.start(5);
     // A job that ends may leave a queued follow-up (a change made while it
     // ran), which starts when events are processed: idle is when none does.
     while (clock.elapsed() < 60000) {
@@ -107,6 +112,10 @@ bool PageFixture::waitIdle(MyDialog *page)
                 busSocket.endReplyWait(wait);
                 quietWait = 0;
             }
+            // As QTest::qWait does, less its sleep.
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            continue;
         }
         QTest::qWait(5);
     }

@@ -131,9 +131,9 @@ void Runner::initTestCase()
     if (suite.prepareDatabase)
         suite.prepareDatabase();
     registerKnownPages();
-    // The device answers at once: a reply wait it left quiet gets nothing
-    // more, and ends without sitting through its time-out.
-    PageFixture::endQuietWaits([this] { return device && device->quiet(); });
+    // The device answers at once, from this thread: a job is waited for on
+    // events, and a reply wait the device left quiet gets nothing more.
+    PageFixture::waitOnEvents([this] { return device && device->quiet(); });
     UserPrompt::setResponder([](const UserPrompt::Request &) {
         UserPrompt::Answer reply;
         reply.button = QMessageBox::Yes;
@@ -259,7 +259,7 @@ void Runner::cleanupTestCase()
                     records.value(property), cases.value(property));
     }
     std::fflush(stdout);
-    PageFixture::endQuietWaits(nullptr);
+    PageFixture::waitOnEvents(nullptr);
 }
 
 const Row &Runner::rowNamed(const QString &name) const
