@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScroller>
@@ -73,6 +74,35 @@ namespace {
 
 std::function<bool()> quietDevices;
 
+// While waitIdle waits on events for a job, the windows' repaints wait too:
+// each change the job makes would repaint a whole table again. They are
+// asked again, once, when it has ended, so what is shown is painted.
+class PaintsDeferred : public QObject
+{
+public:
+    PaintsDeferred() { qApp->installEventFilter(this); }
+    ~PaintsDeferred() override
+    {
+        qApp->removeEventFilter(this);
+        for (const QPointer<QWidget> &window : qAsConst(windows)) {
+            if (window)
+                QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        }
+    }
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() != QEvent::UpdateRequest || !object->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(object);
+        if (!windows.contains(window))
+            windows << window;
+        return true;
+    }
+
+private:
+    QVector<QPointer<QWidget>> windows;
+};
+
 } // namespace
 
 void PageFixture::waitOnEvents(std::function<bool()> quiet)
@@ -93,10 +123,14 @@ bool PageFixture::waitIdle(MyDialog *page)
     QTimer tick;
     if (quietDevices)
         tick.start(5);
+    std::unique_ptr<PaintsDeferred> deferred;
+    if (quietDevices)
+        deferred = std::make_unique<PaintsDeferred>();
     // A job that ends may leave a queued follow-up (a change made while it
     // ran), which starts when events are processed: idle is when none does.
     while (clock.elapsed() < 60000) {
         if (!page->isThreadRunning()) {
+            deferred.reset();
             QCoreApplication::processEvents();
             if (!page->isThreadRunning())
                 return true;

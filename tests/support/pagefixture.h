@@ -36,7 +36,8 @@ bool waitIdle(MyDialog *page);
 // this thread and answers at once: woken by each event (a request to send,
 // a reply, a call from the job) instead of sleeping between looks, and a
 // job's wait for a reply ended, as its time-out would end it, once it has
-// lasted a little with quiet() true throughout. quiet says every device has
+// lasted a little with quiet() true throughout; the windows are repainted
+// once the job has ended rather than at each change it makes. quiet says every device has
 // sent all it will (none holds, delays or has unread requests), so nothing
 // more can come. Null: the plain waits, each running its time.
 void waitOnEvents(std::function<bool()> quiet);
