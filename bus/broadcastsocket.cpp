@@ -13,6 +13,7 @@
 #include <QUdpSocket>
 #include <QtDebug>
 
+#include <climits>
 #include <cstring>
 
 BroadcastSocket::BroadcastSocket(QObject *parent)
@@ -574,9 +575,43 @@ void BroadcastSocket::wakeWaiters()
     dataArrived.wakeAll();
 }
 
+bool BroadcastSocket::waitForReply(int ms)
+{
+    QMutexLocker lock(&mutex);
+    if (!pending.isEmpty() || stopRequested() || ms <= 0)
+        return true;
+    replyWaits = replyWaits == INT_MAX ? 1 : replyWaits + 1;
+    replyWaiting = replyWaits;
+    dataArrived.wait(&mutex, ulong(ms));
+    replyWaiting = 0;
+    const bool ended = replyWaitEnded;
+    replyWaitEnded = false;
+    return !ended;
+}
+
+int BroadcastSocket::replyWaitRunning() const
+{
+    QMutexLocker lock(&mutex);
+    return replyWaiting;
+}
+
+bool BroadcastSocket::endReplyWait(int wait)
+{
+    // Unread datagrams are read first: one of them may be the reply.
+    if (udpSocket && udpSocket->hasPendingDatagrams())
+        return false;
+    QMutexLocker lock(&mutex);
+    if (wait == 0 || replyWaiting != wait || !pending.isEmpty())
+        return false;
+    replyWaitEnded = true;
+    dataArrived.wakeAll();
+    return true;
+}
+
 bool BroadcastSocket::waitReply(int timeoutMs, int checkFlags)
 {
     const QDeadlineTimer deadline(qMax(0, timeoutMs), Qt::PreciseTimer);
+    bool ended = false;
     for (;;) {
         if (stopRequested())
             return false;
@@ -587,9 +622,9 @@ bool BroadcastSocket::waitReply(int timeoutMs, int checkFlags)
                 return true;
         }
         const qint64 remaining = deadline.remainingTime();
-        if (remaining <= 0)
+        if (ended || remaining <= 0)
             return false;
-        waitForData(int(remaining));
+        ended = !waitForReply(int(remaining));
     }
 }
 

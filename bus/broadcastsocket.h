@@ -94,6 +94,12 @@ public:
     bool hasReceived() const { return received.loadAcquire() != 0; }
     void waitForData(int ms);
     void wakeWaiters();
+    // For tests whose simulated device answers at once (GUI thread): the
+    // number of the reply wait a job is in (0: none), and that wait ended
+    // now, as its time-out would end it, while no datagram is queued or
+    // unread for it. False when the wait is gone or something came.
+    int replyWaitRunning() const;
+    bool endReplyWait(int wait);
 
     // The reply a job took: exactly the bytes that arrived, zeros after them.
     const uchar *reply() const { return replyBuffer; }
@@ -157,6 +163,8 @@ private:
     static QByteArray withCrc(const uchar *packet, qint64 length);
     QByteArray finishedRequest() const;
     bool echoMatches(const uchar *data, int length, int position) const;
+    // waitForData of a reply wait; false when endReplyWait ended it.
+    bool waitForReply(int ms);
 
     QHostAddress peerAddress;
     QUdpSocket *udpSocket = nullptr;
@@ -177,6 +185,9 @@ private:
     mutable QMutex mutex;
     QWaitCondition dataArrived;
     QQueue<QByteArray> pending;   // guarded by mutex
+    int replyWaits = 0;           // guarded by mutex, as the two below
+    int replyWaiting = 0;
+    bool replyWaitEnded = false;
     QByteArray prefix;            // guarded by mutex
     QAtomicInt received;
     StreamFramer tcpFramer;        // GUI thread only

@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScroller>
@@ -32,6 +33,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -68,17 +70,86 @@ void PageFixture::stopDevice(SimDevice *&device)
     busSocket.closeSockets();
 }
 
+namespace {
+
+std::function<bool()> quietDevices;
+
+// While waitIdle waits on events for a job, the windows' repaints wait too:
+// each change the job makes would repaint a whole table again. They are
+// asked again, once, when it has ended, so what is shown is painted.
+class PaintsDeferred : public QObject
+{
+public:
+    PaintsDeferred() { qApp->installEventFilter(this); }
+    ~PaintsDeferred() override
+    {
+        qApp->removeEventFilter(this);
+        for (const QPointer<QWidget> &window : qAsConst(windows)) {
+            if (window)
+                QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        }
+    }
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() != QEvent::UpdateRequest || !object->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(object);
+        if (!windows.contains(window))
+            windows << window;
+        return true;
+    }
+
+private:
+    QVector<QPointer<QWidget>> windows;
+};
+
+} // namespace
+
+void PageFixture::waitOnEvents(std::function<bool()> quiet)
+{
+    quietDevices = std::move(quiet);
+}
+
 bool PageFixture::waitIdle(MyDialog *page)
 {
+    // A wait is ended only after it stayed quiet over several rounds of
+    // events, so a request still queued or a reply on its way gets through.
+    constexpr qint64 quietMs = 25;
     QElapsedTimer clock;
     clock.start();
+    int quietWait = 0;
+    qint64 quietSince = 0;
+    // Waiting on events, a look is taken at least this often.
+    QTimer tick;
+    if (quietDevices)
+        tick.start(5);
+    std::unique_ptr<PaintsDeferred> deferred;
+    if (quietDevices)
+        deferred = std::make_unique<PaintsDeferred>();
     // A job that ends may leave a queued follow-up (a change made while it
     // ran), which starts when events are processed: idle is when none does.
     while (clock.elapsed() < 60000) {
         if (!page->isThreadRunning()) {
+            deferred.reset();
             QCoreApplication::processEvents();
             if (!page->isThreadRunning())
                 return true;
+        }
+        if (quietDevices) {
+            const int wait = busSocket.replyWaitRunning();
+            if (wait == 0 || !quietDevices()) {
+                quietWait = 0;
+            } else if (wait != quietWait) {
+                quietWait = wait;
+                quietSince = clock.elapsed();
+            } else if (clock.elapsed() - quietSince >= quietMs) {
+                busSocket.endReplyWait(wait);
+                quietWait = 0;
+            }
+            // As QTest::qWait does, less its sleep.
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            continue;
         }
         QTest::qWait(5);
     }

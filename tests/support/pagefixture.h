@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class MyDialog;
@@ -31,6 +32,15 @@ QString prepare();
 void fillCommandReferenceTables();
 // Waits until the page's job has ended and its queued calls have run.
 bool waitIdle(MyDialog *page);
+// How waitIdle waits where every device the page talks to is simulated in
+// this thread and answers at once: woken by each event (a request to send,
+// a reply, a call from the job) instead of sleeping between looks, and a
+// job's wait for a reply ended, as its time-out would end it, once it has
+// lasted a little with quiet() true throughout; the windows are repainted
+// once the job has ended rather than at each change it makes. quiet says every device has
+// sent all it will (none holds, delays or has unread requests), so nothing
+// more can come. Null: the plain waits, each running its time.
+void waitOnEvents(std::function<bool()> quiet);
 
 // The simulated device the General page tests read: subnet 1, device 2 of
 // type at 127.0.0.2 on the test's own loopback bus (owned by owner), answering

@@ -63,6 +63,12 @@ void SimDevice::setSilentWhen(quint16 operation, std::function<bool(const QByteA
         silences.remove(operation);
 }
 
+bool SimDevice::quiet() const
+{
+    return heldRequests.isEmpty() && delayed == 0 && !socket->hasPendingDatagrams()
+           && !(otherSocket && otherSocket->hasPendingDatagrams());
+}
+
 int SimDevice::requestCount(quint16 operation) const
 {
     int count = 0;
@@ -106,9 +112,13 @@ void SimDevice::readPending()
                            || alsoAs.contains(qMakePair(toSubnet, toDevice));
         if (!forUs)
             continue;
-        if (delayMs > 0)
-            QTimer::singleShot(delayMs, this, [this, datagram, from, port]() { answer(datagram, from, port); });
-        else
+        if (delayMs > 0) {
+            ++delayed;
+            QTimer::singleShot(delayMs, this, [this, datagram, from, port]() {
+                --delayed;
+                answer(datagram, from, port);
+            });
+        } else
             answer(datagram, from, port);
     }
 }

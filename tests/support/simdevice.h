@@ -73,6 +73,9 @@ public:
         });
     }
     int heldCount() const { return int(heldRequests.size()); }
+    // Nothing held, no late answer on its way, no request unread: every
+    // reply it will give to what it was sent is out.
+    bool quiet() const;
     void releaseHeld();
     // The requests held so far are never answered; the hold stays.
     void dropHeld() { heldRequests.clear(); }
@@ -135,6 +138,8 @@ private:
     QHostAddress lastAsker;
     quint16 lastAskerPort = 0;
     int delayMs = 0;
+    // Late answers not sent yet.
+    int delayed = 0;
     std::function<bool(const QByteArray &)> holdWhen;
     struct Held
     {

@@ -183,6 +183,11 @@ int HarnessDevice::heldCount() const
     return device->heldCount();
 }
 
+bool HarnessDevice::quiet() const
+{
+    return device->quiet();
+}
+
 void HarnessDevice::holdFromNow()
 {
     holdingAfter = -1;

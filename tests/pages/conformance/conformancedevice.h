@@ -78,6 +78,8 @@ public:
     // until release() (job 1 kept running while the user types); -1: none.
     void holdAfter(int read);
     int heldCount() const;
+    // Every answer to what it was sent is out (nothing held or late).
+    bool quiet() const;
     void release();
     // Every request from now on is held until release().
     void holdFromNow();

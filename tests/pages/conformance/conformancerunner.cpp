@@ -131,6 +131,9 @@ void Runner::initTestCase()
     if (suite.prepareDatabase)
         suite.prepareDatabase();
     registerKnownPages();
+    // The device answers at once, from this thread: a job is waited for on
+    // events, and a reply wait the device left quiet gets nothing more.
+    PageFixture::waitOnEvents([this] { return device && device->quiet(); });
     UserPrompt::setResponder([](const UserPrompt::Request &) {
         UserPrompt::Answer reply;
         reply.button = QMessageBox::Yes;
@@ -258,6 +261,7 @@ void Runner::cleanupTestCase()
                     records.value(property), cases.value(property));
     }
     std::fflush(stdout);
+    PageFixture::waitOnEvents(nullptr);
 }
 
 const Row &Runner::rowNamed(const QString &name) const
