@@ -971,13 +971,26 @@ void Runner::projectRows()
             press(shown.get(), plain, &probeSaid);
             const auto after = projectRowsIn(row.projectTables);
             // A row of a thing that stays keeps its id and the app editor's
-            // columns. Over the named pick none goes (the page cannot tell
-            // what the unnamed code made of a channel, so every thing
-            // stays); an edit of the Save's own may remove what it moved.
+            // columns. Over the named pick only what the pick makes into
+            // something else may go (a light stays a light); an edit of the
+            // Save's own may remove what it moved.
             OneEdit probed;
             probed.mayRemove = !probing.second && choicesOn(shown.get()) != choicesBefore;
             bool touched = false;
-            const QStringList lost = beyondOneEdit(row.projectTables, before, after, probed, &touched);
+            QStringList staying = row.projectTables;
+            QStringList turned;
+            if (probing.second) {
+                for (const QString &table : code.pickTurns) {
+                    if (staying.removeAll(table) > 0)
+                        turned << table;
+                }
+            }
+            QStringList lost = beyondOneEdit(staying, before, after, probed, &touched);
+            if (!turned.isEmpty()) {
+                OneEdit turning;
+                turning.mayRemove = true;
+                lost << beyondOneEdit(turned, before, after, turning, &touched);
+            }
             QVERIFY2(lost.isEmpty() || !checked,
                      qPrintable(QStringLiteral("after the read of %1 (choices %2), %3 Save with %4: project "
                                                "rows %5; said %6")

@@ -260,10 +260,11 @@ QVector<UnnamedCode> unnamedCodes(const QString &pageClass)
             }
         }
     };
+    const QStringList curtains{QStringLiteral("tbl_project_curtain")};
     if (matches("DigitalOutputTemplate(1|9|1[012])", pageClass))
-        return {{0xA10D, 0, 7, onOff, mode}};
+        return {{0xA10D, 0, 7, onOff, mode, curtains}};
     if (matches("DigitalOutputTemplate[0-9]+", pageClass))
-        return {{0xA10D, 0, 0xFF, onOff, mode}};
+        return {{0xA10D, 0, 0xFF, onOff, mode, curtains}};
     // A contact's enable byte neither on (F8) nor off (F5).
     if (matches("DryInputSecurityTemplate0", pageClass))
         return {{0x0124, 0, 0x00}};

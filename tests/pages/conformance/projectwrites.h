@@ -81,6 +81,10 @@ struct UnnamedCode
     // then sends it (none: only the Saves' own edits are made).
     std::function<void(MyDialog *page)> pick;
     QString pickSaved;
+    // Tables of the things the pick makes into something else (every channel
+    // a light under "On/Off Channel": a curtain is no thing that stays), whose
+    // rows the picked Save may remove; every other row stays.
+    QStringList pickTurns;
 };
 QVector<UnnamedCode> unnamedCodes(const QString &pageClass);
 
