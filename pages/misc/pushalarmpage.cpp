@@ -214,10 +214,12 @@ void PushAlarmPage::saveMessages()
 {
     const BusOperation &write = variant.statusTested ? writeMessageChecked : writeMessage;
     const Field text = Field::text(1, messageWidth);
+    bool sent = false;
     for (int i = 0; i < savingTexts.size() && i < storedTexts.size(); ++i) {
         // Only a message the user edited since the last good read or save goes out.
         if (!savingEdited.value(i))
             continue;
+        sent = true;
         QByteArray content(1, char(i));
         // Set back to what the read showed (as much of it as the editor
         // holds), the message goes back as the bytes read.
@@ -235,7 +237,10 @@ void PushAlarmPage::saveMessages()
         QMetaObject::invokeMethod(this, [this, i] { EditedCells::mark(messageTable, i, 1, false); },
                                   Qt::QueuedConnection);
     }
-    report(QStringLiteral("Success!"), InfoSuccess);
+    if (sent)
+        report(QStringLiteral("Success!"), InfoSuccess);
+    else
+        report(nothingToSave(), InfoTip);
 }
 
 // ---------------------------------------------------------------- the dialog and the help

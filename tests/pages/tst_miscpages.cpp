@@ -447,7 +447,8 @@ private slots:
         QCOMPARE(untouched->text(), QStringLiteral("Text 4"));
         QTest::mouseClick(page.saveButton, Qt::LeftButton);
         QVERIFY(waitIdle(&page));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        // An editor opened and left sends nothing, and says so.
+        QCOMPARE(messages(said), QStringList{"The data has not been changed!"});
         QCOMPARE(sent(device, 0x201C, hex("13")), QList<QByteArray>());
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Text 0"));
         QCOMPARE(table->item(4, 1)->text(), QStringLiteral("Text 4"));

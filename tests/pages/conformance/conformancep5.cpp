@@ -518,6 +518,7 @@ void Runner::userHands()
             // fixed, whatever it was sent).
             const QStringList saved = lastSaved;
             const QStringList before = showing();
+            const QPointer<QWidget> alive(field);
             if (!act())
                 return false;
             PageFixture::waitIdle(onPage);
@@ -525,6 +526,13 @@ void Runner::userHands()
             // once re-entered; the Save may show either.
             const QStringList shownReentered = showing();
             const QStringList one = asText(press(onPage, pressed, &said));
+            // A page that builds its editors anew after a save leaves the
+            // re-entered one behind: what it held is no more to be asked.
+            if (!alive) {
+                notCompared(page, check + QStringLiteral(" of ") + pressed.group,
+                            QStringLiteral("the Save built the re-entered editor anew"));
+                return false;
+            }
             // Refused with a word: right only where the values on the
             // screen break the rule it names. The fields as they show are
             // entered over the zeros record once the re-entries are done
@@ -673,10 +681,14 @@ void Runner::userHands()
             return true;
         };
         {
-            QList<QWidget *> widgets = box->findChildren<QWidget *>();
+            QList<QPointer<QWidget>> widgets;
+            for (QWidget *one : box->findChildren<QWidget *>())
+                widgets << one;
             const QString fieldsStep = QStringLiteral("P5 typed as shown of ") + pressed.group;
             for (int place = 0; place < widgets.size(); ++place) {
                 QWidget *field = widgets.at(place);
+                if (!field)
+                    continue;
                 const QString what = QString::fromLatin1(field->metaObject()->className());
                 if (qobject_cast<QCheckBox *>(field) && !pressed.boxSetsField.isEmpty()) {
                     notCompared(page, fieldsStep, pressed.boxSetsField);
@@ -695,6 +707,8 @@ void Runner::userHands()
                     ++typedAsShown;
                 if (QTest::currentTestFailed())
                     return;
+                if (!widgets.at(place))
+                    continue;
                 // A radio not ticked shows no value of its own, nor a combo
                 // showing no item; any other field takes back what it shows.
                 auto *radio = qobject_cast<QAbstractButton *>(field);
@@ -711,7 +725,9 @@ void Runner::userHands()
                     QVERIFY(readAll(shown.get(), row));
                     box = groupToEdit(shown.get(), pressed);
                     QVERIFY2(box, qPrintable(pressed.group));
-                    widgets = box->findChildren<QWidget *>();
+                    widgets.clear();
+                    for (QWidget *one : box->findChildren<QWidget *>())
+                        widgets << one;
                 }
             }
             // A group none of whose fields was re-entered says why.

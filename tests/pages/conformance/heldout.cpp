@@ -136,6 +136,16 @@ const QHash<Key, Entry> &table()
                 QStringLiteral("the list's last byte is the sum of the others, as its description asks: one edit "
                                "changes it too"),
                 {QStringLiteral("Modify Whitelist Address Information")}, {Pattern::Zeros});
+        // Pages that show nothing of the records they read (the values shown
+        // are compared over the odd record only).
+        because(QStringLiteral("P1 shown values"), QStringLiteral("EditModeDlg"),
+                QStringLiteral("its Save reads the mode block right before it writes it back with the picked "
+                               "codes: nothing of the block is shown, the modes shown are the opener's table"),
+                {QStringLiteral("")}, {Pattern::Odd});
+        because(QStringLiteral("P1 shown values"), QStringLiteral("DeviceStatusTemplate1"),
+                QStringLiteral("it reads only the gateway's password, which goes into the status query and is "
+                               "never shown; what it shows comes in the gateway's own reply frame"),
+                {QStringLiteral("")}, {Pattern::Odd});
         because(QStringLiteral("P5 one edit"), QStringLiteral("ZigbeeAreaSetupDlg"),
                 QStringLiteral("two findings: over the odd record a channel moved into the area lengthens its list "
                                "and changes its count, as its description asks; over the zeros and FF records the "
