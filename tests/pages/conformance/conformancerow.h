@@ -443,6 +443,10 @@ struct Save
     // failed read (a group whose records stand in a table, where no field
     // of the group can be edited).
     bool editsAfterFailure = false;
+    // A room picked for a thing that shares part of its key with another of
+    // the device (a second kind with a remote of the same type), which the
+    // pick in the first row does not move; false: none could be picked.
+    std::function<bool(QWidget *group)> sharedKeyRoom;
     // A choice the Save needs on its page (an action type, a table row to
     // pick), made before the button is pressed; the runner waits for the job
     // the choice starts. It touches no value the Save sends.
