@@ -678,6 +678,9 @@ struct Row
     // the project-row steps, their writes answered by the device.
     QVector<Save> projectSaves;
     std::function<void()> seedProject;
+    // The seed is the project-row steps' alone: the user's hands (P5) get
+    // the project's rooms to pick, as on a row without a seed.
+    bool roomsForHands = false;
     // A number the user types anew over a thing the rows are for (a logic
     // flag's): in the group of a Save, the field that shows from is typed
     // to and saved; the thing's row in table moves from column = from to to
