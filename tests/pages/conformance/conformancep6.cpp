@@ -416,7 +416,7 @@ QString p6Steps(const QMap<QString, int> &steps)
     for (const QString &step :
          {QStringLiteral("selectors"), QStringLiteral("page-selectors"), QStringLiteral("closes"),
           QStringLiteral("project-rows"), QStringLiteral("unnamed-codes"), QStringLiteral("unnamed-code-edits"),
-          QStringLiteral("rows-kept"), QStringLiteral("renumbered"),
+          QStringLiteral("rows-kept"), QStringLiteral("shared-key-rooms"), QStringLiteral("renumbered"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));
@@ -1413,6 +1413,32 @@ void Runner::projectRowsKept()
         notCompared(page, step, QStringLiteral("no edit of the group changed a row"));
         pendingRecords = 0;
         return;
+    }
+    // Then the room of a thing sharing part of its key with another: its
+    // own rows move, one of each table at most; the other's stay.
+    if (pressed.sharedKeyRoom) {
+        OneEdit made;
+        made.roomPicked = true;
+        QVERIFY2(pressed.sharedKeyRoom(box), "no room could be picked for the thing sharing a key");
+        press(shown.get(), untouched, &said);
+        const auto afterEdit = projectRowsIn(tables);
+        int changedRows = 0;
+        for (const QString &table : tables) {
+            const QStringList one = rowsChanged(standing.value(table), afterEdit.value(table));
+            changedRows += one.size();
+            QVERIFY2(one.size() <= 1 || !checked,
+                     qPrintable(QStringLiteral("%1, a shared key's room picked: %2 rows of %3 changed: %4; said %5")
+                                    .arg(pressed.group)
+                                    .arg(one.size())
+                                    .arg(table, one.join(QStringLiteral("; ")), said.join(" | "))));
+        }
+        bool moved = false;
+        const QStringList byEdit = beyondOneEdit(tables, standing, afterEdit, made, &moved);
+        QVERIFY2(byEdit.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, a shared key's room picked: project rows %2; said %3")
+                                .arg(pressed.group, byEdit.join(QStringLiteral("; ")), said.join(" | "))));
+        QVERIFY2(moved || !checked, qPrintable(pressed.group + QStringLiteral(", a shared key's room picked: no row moved")));
+        steps[page][QStringLiteral("shared-key-rooms")] += changedRows;
     }
     // The device then reads as from the factory (every thing off, blank,
     // disabled): the read removes no row and rewrites no column but the

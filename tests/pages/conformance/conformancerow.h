@@ -443,6 +443,10 @@ struct Save
     // failed read (a group whose records stand in a table, where no field
     // of the group can be edited).
     bool editsAfterFailure = false;
+    // A room picked for a thing that shares part of its key with another of
+    // the device (a second kind with a remote of the same type), which the
+    // pick in the first row does not move; false: none could be picked.
+    std::function<bool(QWidget *group)> sharedKeyRoom;
     // A choice the Save needs on its page (an action type, a table row to
     // pick), made before the button is pressed; the runner waits for the job
     // the choice starts. It touches no value the Save sends.
@@ -674,6 +678,9 @@ struct Row
     // the project-row steps, their writes answered by the device.
     QVector<Save> projectSaves;
     std::function<void()> seedProject;
+    // The seed is the project-row steps' alone: the user's hands (P5) get
+    // the project's rooms to pick, as on a row without a seed.
+    bool roomsForHands = false;
     // A number the user types anew over a thing the rows are for (a logic
     // flag's): in the group of a Save, the field that shows from is typed
     // to and saved; the thing's row in table moves from column = from to to

@@ -1,8 +1,13 @@
 // The General pages of the output modules: dimmers, sockets, fan and valve
 // controllers, with the black-out, dimming, channel-comment and server blocks.
 #include "generalrows.h"
+#include "projectwrites.h"
+
+#include "cppsqlite3db.h"
+#include "globals.h"
 
 #include <QStringList>
+#include <QtTest>
 
 namespace Conformance {
 
@@ -39,6 +44,24 @@ Read channelComment(const QString &group, int channel)
 {
     return read(0xF00E, key(uchar(channel)), 20, group, QStringLiteral("Failed To Get %1th Comment!").arg(channel))
         .showing({textAt(0, 20)});
+}
+
+// The fan controller's lights as the app editor leaves them: channel 1 in
+// Hall, channel 6 (beyond the four the table shows) in Kitchen, and another
+// device's channel 1.
+void seedFanLights()
+{
+    QVERIFY(seedRooms());
+    const QString lights = QStringLiteral(
+        "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+        "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) ");
+    for (const QString &values : {QStringLiteral("values(9701,9801,1,'Ceiling fan',1,2,1,'light_09_on','light_09_off',"
+                                                 "40,6,3,0,9,'v7',5)"),
+                                  QStringLiteral("values(9706,9806,1,'Porch fan',1,2,6,'light_05_on','light_05_off',"
+                                                 "55,7,2,0,9,'v7',3)"),
+                                  QStringLiteral("values(9709,9809,1,'Other fan',1,9,1,'light_02_on','light_02_off',"
+                                                 "20,5,2,0,8,'v6',5)")})
+        QVERIFY(workDatabase.execDML(lights + values));
 }
 
 } // namespace
@@ -188,6 +211,11 @@ QVector<Row> outputGeneralRows()
         named.edit = firstRowCellEdit(1, {QStringLiteral("Lamp"), QStringLiteral("Hall")});
         named.onlyChanged = true;
         row.saves << save(QStringLiteral("Manual Programming"), {write(0x0282, QByteArray(), 0)}) << table << named;
+        // The comment Save keeps the lights of the four channels listed; the
+        // device's channel 6 and another device's light stay as they are.
+        row.projectTables = QStringList{QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light")};
+        row.seedProject = seedFanLights;
+        row.roomsForHands = true;
         rows << row;
     }
 

@@ -18,6 +18,8 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -41,11 +43,18 @@ struct EmitterPage
 };
 
 // A room holding the emitter's AC and TV (its switch, remote and a channel
-// of the app's own), and another device's TV.
+// of the app's own), and another device's TV. TVBOX (switch type 1) and
+// IPTV (type 2) share the remote type 4, each with its remote in its own
+// room (Bed, Den), named by the app editor; Loft is empty.
 void seedReadyCodeRows()
 {
     const QStringList rows{
-        "insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) values(4,3,2,'room_07','Hall')",
+        "insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) values(4,3,2,'room_07','Hall'),"
+        "(9405,5,1,'room_02','Bed'),(9406,6,3,'room_05','Den'),(9407,7,2,'room_09','Loft')",
+        "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+        "universal_switch_no,type,room_id) values(9501,9601,'Sky box',1,2,2,1,5),(9502,9602,'Stream',1,2,3,2,6)",
+        "insert into tbl_project_remote_control(id,remark,subnet_id,device_id,type,tv_version,room_id) "
+        "values(9511,'Sky box',1,2,4,3,5),(9512,'Stream',1,2,4,2,6)",
         "insert into tbl_project_air_conditioner(id,air_conditioner_no,air_conditioner_type,remark,subnet_id,"
         "device_id,channel,status,mode,function,version,room_id) values(7,0,2,'Cool',1,2,1,1,2,'f1','v7',3)",
         "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
@@ -121,6 +130,8 @@ Row emitterPage(const EmitterPage &page)
                    .withFixed(0, 0xF8)
                    .keyNotEchoed()
                    .showing({choiceAt(4), choiceAt(6), choiceAt(7), choiceAt(8), choiceAt(9), choiceAt(10)});
+    // TVBOX and IPTV enabled, so that their rows are theirs.
+    r.projectBytes << Row::HeldBytes{int(r.reads.size()) - 1, 7, bytes("0101")};
     // "Save" writes the comments that changed (0xD906 [06, kind, 00, 14, 01,
     // 01, 20 bytes]: status) and keeps the project's rows in step.
     Save comments = save(readyCodes, {});
@@ -148,6 +159,27 @@ Row emitterPage(const EmitterPage &page)
         if (!back)
             *was = edit->text();
         PageFixture::typeInto(edit, back ? *was : (*was == QLatin1String("A") ? QStringLiteral("B") : QStringLiteral("A")));
+    };
+    // TVBOX moved from Bed to Loft: IPTV's remote of the same type in Den
+    // stays.
+    comments.sharedKeyRoom = [](QWidget *group) {
+        auto *table = group->findChild<QTableWidget *>();
+        for (int row = 0; table && row < table->rowCount(); ++row) {
+            if (!table->item(row, 0) || table->item(row, 0)->text() != QLatin1String("TVBOX"))
+                continue;
+            PageFixture::clickCell(table, row, 0);
+            QApplication::processEvents();
+            auto *rooms = qobject_cast<QComboBox *>(table->cellWidget(row, 3));
+            if (!rooms || rooms->currentText() != QLatin1String("Bed"))
+                return false;
+            const int loft = rooms->findText(QStringLiteral("Loft"));
+            if (loft < 0)
+                return false;
+            PageFixture::pick(rooms, loft);
+            QApplication::processEvents();
+            return rooms->currentIndex() == loft;
+        }
+        return false;
     };
     r.saves << comments;
     // The Save keeps each kind's rows of the project (the AC, the TV's
