@@ -681,9 +681,14 @@ void Runner::userHands()
             return true;
         };
         {
-            QList<QPointer<QWidget>> widgets;
-            for (QWidget *one : box->findChildren<QWidget *>())
-                widgets << one;
+            // Guarded: a Save may build the group's editors anew.
+            const auto fieldsOf = [](QWidget *group) {
+                QList<QPointer<QWidget>> out;
+                for (QWidget *one : group->findChildren<QWidget *>())
+                    out << one;
+                return out;
+            };
+            QList<QPointer<QWidget>> widgets = fieldsOf(box);
             const QString fieldsStep = QStringLiteral("P5 typed as shown of ") + pressed.group;
             for (int place = 0; place < widgets.size(); ++place) {
                 QWidget *field = widgets.at(place);
@@ -725,9 +730,7 @@ void Runner::userHands()
                     QVERIFY(readAll(shown.get(), row));
                     box = groupToEdit(shown.get(), pressed);
                     QVERIFY2(box, qPrintable(pressed.group));
-                    widgets.clear();
-                    for (QWidget *one : box->findChildren<QWidget *>())
-                        widgets << one;
+                    widgets = fieldsOf(box);
                 }
             }
             // A group none of whose fields was re-entered says why.
