@@ -788,6 +788,10 @@ void AcControlPage::fillSectionItems()
     else if (typeButtons.at(LearnIr)->isChecked())
         // The patches-only list is on the wire from 1; 0 is no section.
         fill(learnIrSections(patches), learnIrSection, patches ? heldSection - 1 : heldSection);
+    else if (Vav < typeButtons.size() && typeButtons.at(Vav)->isChecked() && channelEdit
+             && !UserMark::isMarked(channelEdit) && heldSection >= 0)
+        // Likewise a VAV channel left alone: the byte held is the one shown.
+        channelEdit->setText(QString::number(heldSection));
     filling = false;
 }
 

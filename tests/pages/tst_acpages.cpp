@@ -902,6 +902,23 @@ private slots:
         QCOMPARE(hexOf(BusRequests::sent(device, 0xE0E6).value(0)), sent);
     }
 
+    // A VAV channel is the section byte: picked VAV, the field shows the
+    // byte the Save sends for it.
+    void vavChannelAfterTypePick()
+    {
+        auto page = open(6, 32815, "1.07");
+        device->setResponder(0xE0E4, perAc(hex("10 20 03 01 00 31 42")));
+        read(page.get());
+        QVERIFY(page->typeButtons.size() > 4);
+        PageFixture::clickBox(page->typeButtons.at(4));
+        QCOMPARE(page->channelEdit->text(), QStringLiteral("3"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        save(page.get(), QStringLiteral("AC Type Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(BusRequests::sent(device, 0xE0E6).value(0)), QStringLiteral("00 10 20 03 04 31 42"));
+    }
+
     void multiAcCommandsOfTheThirdAc_data()
     {
         QTest::addColumn<int>("type");

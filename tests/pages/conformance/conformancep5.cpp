@@ -1287,6 +1287,9 @@ void Runner::userHands()
         syncedCopies(row, pressed);
         if (QTest::currentTestFailed())
             return;
+        readsBackAsShown(row, pressed);
+        if (QTest::currentTestFailed())
+            return;
     }
     // Typed while job 1 runs: once the group shows its read, job 1's next
     // reply is held until the typing has landed; the field typed into is

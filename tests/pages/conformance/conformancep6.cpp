@@ -126,6 +126,20 @@ bool pickInPopup(QComboBox *combo, int item)
 // next item, its popup for one further off; a click on a table's or list's
 // row; the keys stepping a spin box to its minimum + item. False when it
 // holds no such item.
+// The item a selector shows picked, as pickItem counts them; -1: none.
+int selectedItem(QWidget *widget)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return combo->currentIndex();
+    if (auto *spin = qobject_cast<QSpinBox *>(widget))
+        return spin->value() - spin->minimum();
+    if (auto *table = qobject_cast<QTableWidget *>(widget))
+        return table->currentRow();
+    if (auto *list = qobject_cast<QListWidget *>(widget))
+        return list->currentRow();
+    return -1;
+}
+
 bool pickItem(QWidget *widget, int item)
 {
     if (auto *combo = qobject_cast<QComboBox *>(widget)) {
@@ -417,7 +431,7 @@ QString p6Steps(const QMap<QString, int> &steps)
          {QStringLiteral("selectors"), QStringLiteral("page-selectors"), QStringLiteral("closes"),
           QStringLiteral("project-rows"), QStringLiteral("unnamed-codes"), QStringLiteral("unnamed-code-edits"),
           QStringLiteral("rows-kept"), QStringLiteral("shared-key-rooms"), QStringLiteral("renumbered"),
-          QStringLiteral("marks-after-save"), QStringLiteral("saved-again")}) {
+          QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));
     }
@@ -1622,27 +1636,43 @@ void Runner::marksAfterSave()
     QStringList said;
     QStringList savedFirst;
     Pattern savedOver = Pattern::Zeros;
-    for (const Pattern pattern : {Pattern::Zeros, Pattern::Ones}) {
-        shown.reset();
-        shown = begin(row, pattern, Opening::Read);
-        QVERIFY(shown);
-        savedOver = pattern;
-        QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
-        if (box && pressed.before) {
-            pressed.before(shown.get());
-            PageFixture::waitIdle(shown.get());
+    int savedSkip = 0;
+    // The edit is the first that reaches the Save's write (a field of
+    // another record of the group changes nothing it sends); failing that,
+    // the group's first edit that saves.
+    for (const bool reaching : {true, false}) {
+        for (const Pattern pattern : {Pattern::Zeros, Pattern::Ones}) {
+            for (int skip = 0; skip < (reaching ? 6 : 1) && savedFirst.isEmpty(); ++skip) {
+                shown.reset();
+                shown = begin(row, pattern, Opening::Read);
+                QVERIFY(shown);
+                savedOver = pattern;
+                QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
+                if (box && pressed.before) {
+                    pressed.before(shown.get());
+                    PageFixture::waitIdle(shown.get());
+                }
+                const QStringList asRead = pressed.onlyChanged ? QStringList() : expected(pressed);
+                bool edited = box != nullptr;
+                if (box && pressed.edit)
+                    edited = skip == 0 && (pressed.edit(box, false), true);
+                else if (box)
+                    edited = Parts::editSkipping(box, skip);
+                if (!edited)
+                    break;
+                const QStringList first = asText(press(shown.get(), untouched, &said));
+                if (!first.isEmpty() && (!reaching || first != asRead)
+                    && (said.contains(QStringLiteral("Success!")) || pressed.silentSuccess)) {
+                    savedFirst = first;
+                    savedSkip = skip;
+                }
+            }
+            if (!savedFirst.isEmpty())
+                break;
+            shown.reset();
         }
-        bool edited = box != nullptr;
-        if (box && pressed.edit)
-            pressed.edit(box, false);
-        else if (box)
-            edited = Parts::editSomething(box);
-        const QStringList first = asText(press(shown.get(), untouched, &said));
-        if (edited && !first.isEmpty() && (said.contains(QStringLiteral("Success!")) || pressed.silentSuccess)) {
-            savedFirst = first;
+        if (!savedFirst.isEmpty())
             break;
-        }
-        shown.reset();
     }
     if (!shown) {
         notCompared(page, step, QStringLiteral("no edit of the group made a good save"));
@@ -1665,6 +1695,46 @@ void Runner::marksAfterSave()
                                 .arg(step, patternName(savedOver), saved.join(", "), wanted.join(", "),
                                      againSaid.join(QStringLiteral(" | ")))));
         steps[page][QStringLiteral("saved-again")] += 1;
+    }
+    // The same edit saved over the odd record (texts shown), then the
+    // selection moved away and back (another block shown, then the saved one
+    // again): what the page shows and keeps is still the saved record, not
+    // the one read before it.
+    for (const Selector &selector : row.selectors) {
+        OpenPage moving = begin(row, p6Pattern, Opening::Read);
+        QVERIFY(moving);
+        QWidget *box = Parts::groupNamed(moving.get(), pressed.group);
+        if (box && pressed.before) {
+            pressed.before(moving.get());
+            PageFixture::waitIdle(moving.get());
+        }
+        const bool edited = box && (pressed.edit ? (pressed.edit(box, false), true) : Parts::editSkipping(box, savedSkip));
+        QStringList savedSaid;
+        const QStringList saved = edited ? onceEach(asText(press(moving.get(), untouched, &savedSaid))) : QStringList();
+        if (saved.isEmpty() || !(savedSaid.contains(QStringLiteral("Success!")) || pressed.silentSuccess))
+            continue;
+        QWidget *widget = Parts::selectorOf(moving.get(), selector);
+        const int at = widget ? selectedItem(widget) : -1;
+        if (at < 0 || !widget->isEnabled() || !widget->isVisible())
+            continue;
+        const int away = at == selector.item ? (at > 0 ? at - 1 : at + 1) : selector.item;
+        if (!pickItem(widget, away) || !PageFixture::waitIdle(moving.get()) || !pickItem(widget, at)
+            || !PageFixture::waitIdle(moving.get()))
+            continue;
+        if (pressed.before) {
+            pressed.before(moving.get());
+            PageFixture::waitIdle(moving.get());
+        }
+        QStringList movedSaid;
+        const QStringList moved = onceEach(asText(press(moving.get(), untouched, &movedSaid)));
+        const QStringList wanted = pressed.onlyChanged ? QStringList() : saved;
+        QVERIFY2(moved == wanted || !checks(page, QStringLiteral("P6 marks after a move"), pressed.group),
+                 qPrintable(QStringLiteral("%1: saved over odd, %2 moved to item %3 and back, pressed again "
+                                           "untouched it sends [%4] (said %5), wanted [%6]")
+                                .arg(step, selector.name)
+                                .arg(away)
+                                .arg(moved.join(", "), movedSaid.join(QStringLiteral(" | ")), wanted.join(", "))));
+        steps[page][QStringLiteral("saved-moved")] += 1;
     }
     toOtherBytes();
     QVERIFY(readAll(shown.get(), row));

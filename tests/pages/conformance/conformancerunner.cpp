@@ -217,7 +217,7 @@ void Runner::cleanupTestCase()
                                     QStringLiteral("held-bytes"), QStringLiteral("past-bytes"), QStringLiteral("past-bytes-sent"),
                                     QStringLiteral("during-job"),
                                     QStringLiteral("reported"), QStringLiteral("buttons"), QStringLiteral("picks-kept"),
-                                    QStringLiteral("picks-other"), QStringLiteral("synced"),
+                                    QStringLiteral("picks-other"), QStringLiteral("synced"), QStringLiteral("reads-back"),
                                     QStringLiteral("unregistered-selectors"),
                                     QStringLiteral("refusals-told"), QStringLiteral("pairs")}) {
             if (steps.value(row.pageClass).contains(step)) {
@@ -302,8 +302,11 @@ void showAsTheProgramDoes(MyDialog *page, const QString &pageClass)
 
 void ClosePage::operator()(MyDialog *page) const
 {
-    emit busSocket.threadStop();
+    // Hidden first, as a closed window is before it goes: a field that
+    // held the focus finishes its editing while the page is still whole.
     QWidget *host = page->window();
+    host->hide();
+    emit busSocket.threadStop();
     delete page;
     if (host != page && host->objectName() == QLatin1String(tabHostName))
         delete host;

@@ -173,6 +173,8 @@ private:
     // P5: a synchronised box ticked, its copy of a pick sent as the same
     // picks made by hand.
     void syncedCopies(const Row &row, const Save &pressed);
+    // P5: each edit saved reads back as the group showed it at the Save.
+    void readsBackAsShown(const Row &row, const Save &pressed);
     bool readAll(MyDialog *page, const Row &row, QStringList *said = nullptr);
     bool clickRead(MyDialog *page, const Read &read);
     // Presses a Save and returns what it wrote; said gets its messages;

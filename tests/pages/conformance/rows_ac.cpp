@@ -135,7 +135,10 @@ Row acPage(const char *pageClass, int deviceType, Member member)
     r.reads << read(0xA12E, QByteArray(), member.enableBytes, select, QStringLiteral("Failed To Get AC Status!"))
                    .showing({ticksAt(0)})
             << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!")).showing({textAt(1, 8)})
+            // Section D, one of the lists' own beside their first: a type
+            // picked refills the list, which must show the one held.
             << keyed(0xE0E4, 0, 7, type, QStringLiteral("Failed To Get AC Type Setting!"))
+                   .withFixed(2, 0x03)
                    .showing({numberAt(0), numberAt(1), choiceAt(2), choiceAt(3), numberAt(5), numberAt(6)});
     // The sensor's byte, signed °C, behind the echoed 0.
     if (member.temperature)

@@ -312,8 +312,8 @@ Row blockListPage(const LogicShape &shape)
         r.answers << Row::Answer{0xDB36, QByteArray(1, char(205)), bytes("F8")}
                   << Row::Answer{0xDB34, QByteArray(1, char(205)), bytes("F8") + QByteArray(20, '\0')};
     }
-    // Block 2 picked in the block list.
-    r.selectors << Selector{list, QStringLiteral("block list"), 0, 1, -1};
+    // Block 2 picked in the block list (the group's status combo comes first).
+    r.selectors << Selector{list, QStringLiteral("block list"), 1, 1, -1};
     // Set Function opens the function dialog, which reads the sensor status
     // (0xD994) and writes nothing of the page's records.
     r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),
@@ -396,8 +396,8 @@ Row weatherStationPage()
                                   write(0x2020, bytes("0900"), general + 3)});
     logic.button = QStringLiteral("Save Logic");
     r.saves << logic;
-    // Block 2 picked in the block list.
-    r.selectors << Selector{list, QStringLiteral("block list"), 0, 1, -1};
+    // Block 2 picked in the block list (the group's status combo comes first).
+    r.selectors << Selector{list, QStringLiteral("block list"), 1, 1, -1};
     // Set Function opens the function dialog, which reads the sensor status
     // (0xD994) and writes nothing of the page's records.
     r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),
@@ -495,8 +495,8 @@ Row sensorOperationsPage()
                        write(0xD98E, bytes("00"), parts + 6).range(1)});
     logic.button = QStringLiteral("Save Logic");
     r.saves << logic;
-    // Block 2 picked in the block list.
-    r.selectors << Selector{list, QStringLiteral("block list"), 0, 1, -1};
+    // Block 2 picked in the block list (the group's status combo comes first).
+    r.selectors << Selector{list, QStringLiteral("block list"), 1, 1, -1};
     // Set Function opens the function dialog, which reads the sensor status
     // (0xD994) and writes nothing of the page's records.
     r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),

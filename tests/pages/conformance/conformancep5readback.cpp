@@ -1,0 +1,96 @@
+// P5 what a Save sends is what the page showed: each pick of the group
+// (a combo's item, a radio) made alone over the odd record, and each set
+// back, saved; the device then holds what went out, and the page read again
+// shows the group's choices as they showed when Save was pressed (a list
+// refilled by a pick that shows one entry while the held byte of another
+// goes out reads back as that other). Texts and numbers are left to the
+// re-entries, which compare their bytes.
+#include "conformancerunner.h"
+
+#include "pagehands.h"
+
+#include "mydialog.h"
+#include "pagefixture.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace Conformance {
+
+void Runner::readsBackAsShown(const Row &row, const Save &pressed)
+{
+    const QString &page = row.pageClass;
+    const QString check = QStringLiteral("P5 reads back as shown");
+    const QString step = check + QStringLiteral(" of ") + pressed.group;
+    if (pressed.command || pressed.onlyChanged)
+        return;
+    // What the group shows of its choices.
+    const auto choices = [](QWidget *group) {
+        QStringList out;
+        for (const QString &one : shownIn(group)) {
+            if (one.startsWith(QLatin1String("combo ")) || one.startsWith(QLatin1String("picked ")))
+                out << one;
+        }
+        return out;
+    };
+    if (pressed.edit)
+        return;
+    bool lastPicked = false;
+    // Each edit alone, and each edit set back (a type picked away and back
+    // refills its lists: the one shown then goes out).
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const int skip = attempt / 2;
+        const bool setBack = attempt % 2 == 1;
+        if (setBack && !lastPicked)
+            continue;
+        OpenPage shown = begin(row, Pattern::Odd, Opening::Read);
+        QVERIFY(shown);
+        QWidget *box = groupToEdit(shown.get(), pressed);
+        if (!box)
+            return;
+        Edited state;
+        markTicked(box);
+        const int requests = device->requestCount();
+        if (!editFirst(box, state, skip))
+            return;
+        lastPicked = qobject_cast<QComboBox *>(state.widget) || qobject_cast<QRadioButton *>(state.widget);
+        if (!lastPicked)
+            continue;
+        const QString what = QString::fromLatin1(state.widget->metaObject()->className());
+        if (setBack)
+            editBack(state);
+        PageFixture::waitIdle(shown.get());
+        // A pick that reads (a selector) shows another item's record, which
+        // the page's read does not bring back.
+        if (device->requestCount() != requests) {
+            notCompared(page, step, QStringLiteral("a pick that reads another record"));
+            continue;
+        }
+        const QStringList atSave = choices(box);
+        QStringList said;
+        const QStringList sent = asText(press(shown.get(), pressed, &said));
+        if (sent.isEmpty() || !(said.contains(QStringLiteral("Success!")) || pressed.silentSuccess)) {
+            notCompared(page, step, QStringLiteral("a pick's Save is not a good one"));
+            continue;
+        }
+        QVERIFY(readAll(shown.get(), row));
+        if (QWidget *again = groupIn(shown.get(), pressed.group))
+            box = again;
+        const QStringList readBack = choices(box);
+        QStringList differ;
+        for (int i = 0; i < qMax(atSave.size(), readBack.size()); ++i) {
+            if (atSave.value(i) != readBack.value(i))
+                differ << atSave.value(i) + QStringLiteral(" -> ") + readBack.value(i);
+        }
+        steps[page][QStringLiteral("reads-back")] += 1;
+        QVERIFY2(differ.isEmpty() || !checks(page, check, pressed.group),
+                 qPrintable(QStringLiteral("%1, pick %2%3 (%4): saved [%5], read again the group shows otherwise: %6")
+                                .arg(pressed.group)
+                                .arg(skip)
+                                .arg(setBack ? QStringLiteral(" set back") : QString(), what, sent.join(", "),
+                                     differ.join(", "))));
+    }
+}
+
+} // namespace Conformance
