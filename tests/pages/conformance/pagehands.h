@@ -160,8 +160,8 @@ QVariant enteredValue(QWidget *widget);
 
 // Enters value into a field that shows another one, as the user does (a
 // number typed, an item picked, a tick, a slider stepped). False when it
-// already shows it or cannot take it; a text that is no number is left out
-// (a text typed back goes out as its read's bytes).
+// already shows it or cannot take it (a read-only text, or one a combo or
+// spin box owns).
 bool enterValue(QWidget *widget, const QVariant &value);
 
 // Why enterValue took no value into widget.
