@@ -1146,7 +1146,9 @@ void Runner::userHands()
     const auto overRecord = [&](bool cells, Pattern over, const QSet<int> &only, QHash<int, QString> *toldNothing) {
         const QString overName = over == Pattern::Zeros ? QStringLiteral("zeros") : patternName(over);
         // The reasons name the record entered over.
-        const auto there = [&overName](QString reason) {
+        const auto there = [over, &overName](QString reason) {
+            if (over != Pattern::Zeros && !reason.contains(QStringLiteral("over zeros")))
+                return QStringLiteral("over %1: %2").arg(overName, reason);
             return reason.replace(QStringLiteral("over zeros"), QStringLiteral("over ") + overName);
         };
         OpenPage shown = begin(row, over, Opening::Read);
