@@ -503,6 +503,8 @@ void Runner::userHands()
         bool cellPicked = false;
         // The record of the last good save of a re-entry (none yet: empty).
         QStringList lastSaved;
+        // Of a Save of changed records: the writes of its good saves.
+        QStringList changedSaved;
         // One re-entry (act; false: the field takes no input), then the
         // Save: the record changes in that field only, and the group
         // shows what it showed. A cell is told by its table (its editor
@@ -517,6 +519,7 @@ void Runner::userHands()
             // differs from the device's where the device answers a byte
             // fixed, whatever it was sent).
             const QStringList saved = lastSaved;
+            const QStringList savedChanges = changedSaved;
             const QStringList before = showing();
             const QPointer<QWidget> alive(field);
             if (!act())
@@ -600,6 +603,8 @@ void Runner::userHands()
             }
             if (!pressed.onlyChanged && !one.isEmpty() && said.contains(QStringLiteral("Success!")))
                 lastSaved = one;
+            if (pressed.onlyChanged && !one.isEmpty() && said.contains(QStringLiteral("Success!")))
+                changedSaved << one;
             if (pattern != int(Pattern::Zeros)) {
                 reentered << (cell ? Reentered{cellPlace.at, cellPlace.value, one, cellPlace.row, cellPlace.column}
                                    : Reentered{at, enteredValue(field), one, -1, -1, keyOf(box, field)});
@@ -616,18 +621,39 @@ void Runner::userHands()
             if (auto *typed = qobject_cast<QLineEdit *>(field))
                 state.text = typed->text();
             // A Save of changed records may rewrite records beside the
-            // field's (a count of those it sends): it is not held to the
-            // field's bytes.
-            if (pressed.onlyChanged)
-                notCompared(page, check + QStringLiteral(" of ") + pressed.group,
-                            QStringLiteral("a Save of changed records is not held to the re-entered field's bytes"));
-            const bool inField = pressed.onlyChanged
-                                 || withinOneField(carriedOnce(pressed, one), carriedOnce(pressed, held),
-                                                   fieldWidth(state, one, held))
-                                 || (!saved.isEmpty()
-                                     && withinOneField(carriedOnce(pressed, one), carriedOnce(pressed, saved),
-                                                       fieldWidth(state, one, saved)))
-                                 || typedFloat(one, held, state) || !checks(page, check, pressed.group);
+            // field's (a count of those it sends): each write is held to the
+            // record it rewrites, and only the field's bytes may differ (its
+            // own check, held out apart). A checksum the device computes
+            // moves with any field; a cell showing a text that is no number
+            // spans a text's bytes, its padding too.
+            const QString fieldCheck =
+                pressed.onlyChanged ? QStringLiteral("P5 changed records typed as shown") : check;
+            const QStringList base = pressed.onlyChanged ? pairedHeld(one, held) : held;
+            bool number = false;
+            cellPlace.value.toString().toDouble(&number);
+            const int cellText = cell && cellPlace.value.type() == QVariant::String && !number ? 64 : 0;
+            const auto within = [&](const QStringList &other) {
+                QStringList sentBytes = carriedOnce(pressed, one);
+                QStringList otherBytes = carriedOnce(pressed, other);
+                if (sentBytes.size() == otherBytes.size()) {
+                    for (int i = 0; i < sentBytes.size(); ++i) {
+                        QStringList x = sentBytes.at(i).split(QLatin1Char(' '));
+                        QStringList y = otherBytes.at(i).split(QLatin1Char(' '));
+                        for (int at = 1; at < x.size() && at < y.size(); ++at) {
+                            if (computedByte(row, pressed, one.at(i), at))
+                                x[at] = y[at] = QStringLiteral("..");
+                        }
+                        sentBytes[i] = x.join(QLatin1Char(' '));
+                        otherBytes[i] = y.join(QLatin1Char(' '));
+                    }
+                }
+                return withinOneField(sentBytes, otherBytes, qMax(cellText, fieldWidth(state, one, other)));
+            };
+            // (A write of changed records is also held to the last one its
+            // record's Save sent, the page's baseline then.)
+            const bool inField = within(base) || (!saved.isEmpty() && within(saved))
+                                 || (!savedChanges.isEmpty() && within(pairedHeld(one, held + savedChanges)))
+                                 || typedFloat(one, base, state) || !checks(page, fieldCheck, pressed.group);
             // A pick (an item picked away and back) may rebuild the cells
             // beside it: those the user did not touch go out as read, in
             // a Save of changed records too.
@@ -665,6 +691,9 @@ void Runner::userHands()
                                                     said.join(" | "))),
                                 __FILE__, __LINE__))
                 return false;
+            // (A Save of changed records' bytes outside the field, told here.)
+            if (pressed.onlyChanged && checks(page, fieldCheck, pressed.group))
+                steps[page][QStringLiteral("changed-in-field")] += 1;
             const QStringList after = showing();
             QStringList moved;
             for (int i = 0; i < qMax(after.size(), before.size()); ++i) {
@@ -898,6 +927,7 @@ void Runner::userHands()
             OpenPage cells = begin(row, Pattern(pattern), Opening::Read);
             QVERIFY(cells);
             lastSaved.clear();
+            changedSaved.clear();
             QWidget *group = groupToEdit(cells.get(), pressed);
             QVERIFY2(group, qPrintable(pressed.group));
             // (Read without the editors over cells, which come and go.)
@@ -1105,9 +1135,23 @@ void Runner::userHands()
     // from: the same value entered over the zeros record sends, in the
     // bytes it changes there, what it sent when re-entered as shown (a Save
     // of changed records: in each write, beside the record it rewrites).
-    // The group's fields on one page, its cells on another.
-    const auto overZeros = [&](bool cells) {
-        OpenPage shown = begin(row, Pattern::Zeros, Opening::Read);
+    // The group's fields on one page, its cells on another. An entry that
+    // tells nothing there (the field shows the value already, or its entry
+    // changes no byte: the value is the zeros' own code) is tried over FF,
+    // then over odd (not over the record it was shown from).
+    // over: the record entered over; only: the entries judged (none: all;
+    // the others are entered too, as a value shared with them hangs on what
+    // they show). The entries judged that told nothing there go to
+    // toldNothing, with why.
+    const auto overRecord = [&](bool cells, Pattern over, const QSet<int> &only, QHash<int, QString> *toldNothing) {
+        const QString overName = over == Pattern::Zeros ? QStringLiteral("zeros") : patternName(over);
+        // The reasons name the record entered over.
+        const auto there = [over, &overName](QString reason) {
+            if (over != Pattern::Zeros && !reason.contains(QStringLiteral("over zeros")))
+                return QStringLiteral("over %1: %2").arg(overName, reason);
+            return reason.replace(QStringLiteral("over zeros"), QStringLiteral("over ") + overName);
+        };
+        OpenPage shown = begin(row, over, Opening::Read);
         QVERIFY(shown);
         QWidget *box = groupToEdit(shown.get(), pressed);
         QVERIFY2(box, qPrintable(pressed.group));
@@ -1140,6 +1184,7 @@ void Runner::userHands()
             const Reentered &one = reentered.at(entry);
             if ((one.row >= 0) != cells)
                 continue;
+            const bool judged = only.isEmpty() || only.contains(entry);
             const QStringList held = expected(pressed);
             QWidget *field = cells ? tables.value(one.at) : fieldAt(box, one.key);
             auto *table = qobject_cast<QTableWidget *>(field);
@@ -1148,7 +1193,11 @@ void Runner::userHands()
                                              && cellEntered(table, one.row, one.column, shown.get(), one.value, &why)
                                        : field && enterValue(field, one.value);
             if (!entered) {
-                notCompared(page, step, cells ? why : notEntered(field, one.value));
+                const QString reason = cells ? why : notEntered(field, one.value);
+                if (judged && reason == QStringLiteral("over zeros the field already shows the value"))
+                    toldNothing->insert(entry, QStringLiteral("the field already shows the value"));
+                else if (judged)
+                    notCompared(page, step, there(reason));
                 continue;
             }
             QStringList said;
@@ -1157,52 +1206,64 @@ void Runner::userHands()
             // fields (a lowest limit over a highest one of zero) may say
             // so rightly; its words are told.
             if (refusal(sent, said)) {
-                notCompared(page, step,
-                            refusedOnPage || one.sent.isEmpty()
-                                ? QStringLiteral("over zeros the Save is refused before the entry")
-                                : QStringLiteral("sent as shown, refused over zeros: \"%1\"")
-                                      .arg(said.join(QStringLiteral(" | "))));
+                if (judged)
+                    notCompared(page, step,
+                                there(refusedOnPage || one.sent.isEmpty()
+                                          ? QStringLiteral("over zeros the Save is refused before the entry")
+                                          : QStringLiteral("sent as shown, refused over zeros: \"%1\"")
+                                                .arg(said.join(QStringLiteral(" | ")))));
                 refusedOnPage = true;
                 continue;
             }
             // Nothing sent and a success said is a failure said as one.
-            QVERIFY2(!sent.isEmpty() || pressed.onlyChanged || !said.contains(QStringLiteral("Success!"))
+            QVERIFY2(!judged || !sent.isEmpty() || pressed.onlyChanged || !said.contains(QStringLiteral("Success!"))
                          || !checks(page, check, pressed.group),
-                     qPrintable(QStringLiteral("%1, typed as shown (%2): entered over zeros the Save sent nothing "
-                                               "and said %3")
-                                    .arg(pressed.group, one.value.toString(), said.join(" | "))));
+                     qPrintable(QStringLiteral("%1, typed as shown (%2): entered over %3 the Save sent nothing "
+                                               "and said %4")
+                                    .arg(pressed.group, one.value.toString(), overName, said.join(" | "))));
             QVector<QPair<int, int>> places = pressed.onlyChanged
                                                   ? changedPlaces(sent, held)
                                                   : differingPlaces(carriedOnce(pressed, sent), carriedOnce(pressed, held));
+            // A text that is no number is told by its letters: the zeros
+            // that end or pad it are no code of what it shows.
+            bool number = false;
+            one.value.toString().toDouble(&number);
+            const bool text = one.value.type() == QVariant::String && !number;
             // A checksum the device computes moves with any field.
             places.erase(std::remove_if(places.begin(), places.end(),
                                         [&](const QPair<int, int> &place) {
                                             return place.first >= sent.size()
-                                                   || computedByte(row, pressed, sent.at(place.first), place.second);
+                                                   || computedByte(row, pressed, sent.at(place.first), place.second)
+                                                   || (text && byteAt(sent, place) == QLatin1String("00"));
                                         }),
                          places.end());
             if (!cells)
                 shared.entered(entry, places);
+            if (!judged)
+                continue;
             // Only where the entry changed its own bytes there: one byte for a
             // tick (its bits only: ticks share bytes), two neighbours at most
             // for a number or choice. (An entry that also moved other values
             // there tells nothing of this field's code.)
+            // A text: the bytes of its letters (two each at most), one
+            // after another in one write.
             const bool tick =
                 cells ? pressed.cellsShareBytes : qobject_cast<QAbstractButton *>(field) != nullptr;
             const bool nibble = !cells && places.size() == 1
                                 && pressed.nibbleBytes.contains(places.first().second - 1);
+            const int span = text ? qMax(2, 2 * int(one.value.toString().toUtf8().size())) : tick ? 1 : 2;
             QString notMade;
             if (one.sent.size() != sent.size())
                 notMade = QStringLiteral("over zeros the Save sends another number of writes than as shown");
             else if (places.isEmpty())
-                notMade = QStringLiteral("over zeros the entry changes no byte of the record");
-            else if (places.size() > (tick ? 1 : 2) || places.first().first != places.last().first
-                     || places.last().second - places.first().second > 1)
+                toldNothing->insert(entry, QStringLiteral("the entry changes no byte of the record"));
+            else if ((!text && places.size() > span) || places.first().first != places.last().first
+                     || places.last().second - places.first().second >= span)
                 notMade = QStringLiteral("over zeros the entry changes bytes of other values too");
-            if (!notMade.isEmpty()) {
-                notCompared(page, step, notMade);
+            if (!notMade.isEmpty())
+                notCompared(page, step, there(notMade));
+            if (!notMade.isEmpty() || places.isEmpty())
                 continue;
-            }
             // The write as shown is one of the same operation and length.
             const QStringList shownWrite = one.sent.at(places.first().first).split(QLatin1Char(' '));
             const QStringList enteredWrite = sent.at(places.first().first).split(QLatin1Char(' '));
@@ -1210,19 +1271,21 @@ void Runner::userHands()
                 notCompared(page, step, QStringLiteral("as shown the write is of another operation or length"));
                 continue;
             }
+            // (A Save of changed records: each write beside the record it rewrites.)
+            const QStringList base = pressed.onlyChanged ? pairedHeld(sent, held) : held;
             QStringList wrong;
             for (const auto &place : places) {
                 const int shownByte = byteAt(one.sent, place).toInt(nullptr, 16);
                 const int enteredByte = byteAt(sent, place).toInt(nullptr, 16);
-                const int changed = enteredByte ^ byteAt(held, place).toInt(nullptr, 16);
+                const int changed = enteredByte ^ byteAt(base, place).toInt(nullptr, 16);
                 const int bits = tick     ? changed
                                  : nibble ? ((changed & 0xF0) ? 0xF0 : 0) | ((changed & 0x0F) ? 0x0F : 0)
                                           : 0xFF;
                 if ((shownByte ^ enteredByte) & bits)
-                    wrong << QStringLiteral("byte %1 of write %2: %3 as shown, %4 entered over zeros")
+                    wrong << QStringLiteral("byte %1 of write %2: %3 as shown, %4 entered over %5")
                                  .arg(place.second - 1)
                                  .arg(place.first + 1)
-                                 .arg(byteAt(one.sent, place), byteAt(sent, place));
+                                 .arg(byteAt(one.sent, place), byteAt(sent, place), overName);
             }
             const QString what = cells ? QStringLiteral("%1 cell %2,%3")
                                              .arg(QString::fromLatin1(field->metaObject()->className()))
@@ -1232,9 +1295,9 @@ void Runner::userHands()
             const QString failure =
                 wrong.isEmpty() ? QString()
                                 : QStringLiteral("%1, typed as shown (%2 showing %3): not the code of what it "
-                                                 "shows: %4; as shown [%5], over zeros [%6]")
+                                                 "shows: %4; as shown [%5], over %6 [%7]")
                                       .arg(pressed.group, what, one.value.toString(), wrong.join(", "),
-                                           one.sent.join(", "), sent.join(", "));
+                                           one.sent.join(", "), overName, sent.join(", "));
             if (cells) {
                 steps[page][QStringLiteral("typed-as-shown")] += 1;
                 QVERIFY2(failure.isEmpty() || !checks(page, check, pressed.group), qPrintable(failure));
@@ -1252,8 +1315,8 @@ void Runner::userHands()
             }
             if (!shared.fair(one, reentered)) {
                 notCompared(page, step,
-                            QStringLiteral("its bytes carry a value shown with other fields, which showed "
-                                           "otherwise over zeros at its Save"));
+                            there(QStringLiteral("its bytes carry a value shown with other fields, which showed "
+                                                 "otherwise over zeros at its Save")));
                 continue;
             }
             steps[page][QStringLiteral("typed-as-shown")] += 1;
@@ -1264,16 +1327,36 @@ void Runner::userHands()
         return std::any_of(reentered.cbegin(), reentered.cend(),
                            [cells](const Reentered &one) { return (one.row >= 0) == cells; });
     };
-    if (anyReentered(false) && pressed.onlyChanged)
-        notCompared(page, QStringLiteral("P5 typed as shown of ") + pressed.group,
-                    QStringLiteral("a Save of changed records: its fields are not entered over zeros"));
-    if (anyReentered(false) && !pressed.onlyChanged) {
-        overZeros(false);
+    // Over zeros, then what told nothing there over FF and odd; what told
+    // nothing over every one says so.
+    const auto entered = [&](bool cells) {
+        QHash<int, QString> nothing;
+        overRecord(cells, Pattern::Zeros, {}, &nothing);
+        QStringList over{QStringLiteral("zeros")};
+        for (const Pattern other : {Pattern::Ones, Pattern::Odd}) {
+            if (QTest::currentTestFailed() || nothing.isEmpty() || other == Pattern(pattern))
+                continue;
+            const QList<int> tried = nothing.keys();
+            nothing.clear();
+            overRecord(cells, other, QSet<int>(tried.cbegin(), tried.cend()), &nothing);
+            over << patternName(other);
+        }
+        const QString records = over.size() > 1 ? over.mid(0, over.size() - 1).join(QStringLiteral(", "))
+                                                      + QStringLiteral(" and ") + over.last()
+                                                : over.first();
+        const QString step =
+            (cells ? QStringLiteral("P5 cells typed as shown of ") : QStringLiteral("P5 typed as shown of "))
+            + pressed.group;
+        for (const QString &why : qAsConst(nothing))
+            notCompared(page, step, QStringLiteral("over %1 %2").arg(records, why));
+    };
+    if (anyReentered(false)) {
+        entered(false);
         if (QTest::currentTestFailed())
             return;
     }
     if (anyReentered(true)) {
-        overZeros(true);
+        entered(true);
         if (QTest::currentTestFailed())
             return;
     }

@@ -428,27 +428,6 @@ int valuesChanged(const Row &row, const HarnessDevice &device, const QStringList
     return qMin(int(alike.size()), byFields);
 }
 
-// For each write sent, the held write of its operation and length closest
-// to it (the record it rewrites), as changedPlaces pairs them; itself where
-// none is.
-QStringList pairedHeld(const QStringList &sent, const QStringList &held)
-{
-    QStringList out;
-    for (const QString &one : sent) {
-        QString best = one;
-        int fewest = -1;
-        for (const QString &other : held) {
-            const QVector<QPair<int, int>> here = differingPlaces({one}, {other});
-            if ((here.isEmpty() && one != other) || (fewest >= 0 && here.size() >= fewest))
-                continue;
-            best = other;
-            fewest = int(here.size());
-        }
-        out << best;
-    }
-    return out;
-}
-
 // The bytes in which two lists of writes differ, a few of them, as a
 // message says them.
 QString placesSaid(const QStringList &sent, const QStringList &held, const QVector<QPair<int, int>> &places)

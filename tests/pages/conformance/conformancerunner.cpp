@@ -214,6 +214,7 @@ void Runner::cleanupTestCase()
         QStringList handsDone;
         bool handsCompared = false;
         for (const QString &step : {QStringLiteral("opened"), QStringLiteral("typed-as-shown"),
+                                    QStringLiteral("changed-in-field"),
                                     QStringLiteral("held-bytes"), QStringLiteral("past-bytes"), QStringLiteral("past-bytes-sent"),
                                     QStringLiteral("during-job"),
                                     QStringLiteral("reported"), QStringLiteral("buttons"), QStringLiteral("picks-kept"),

@@ -538,14 +538,26 @@ QVariant enteredValue(QWidget *widget)
     return valueOf(widget);
 }
 
+namespace {
+
+// Whether a text shown, typed, is what the user re-enters: an empty one
+// takes no keystroke (its field stays untouched), and one showing bytes no
+// letter codes (a stand-in or a control character) types other bytes.
+bool typedAsItShows(const QString &text)
+{
+    return !text.isEmpty() && std::none_of(text.cbegin(), text.cend(), [](QChar letter) {
+        return letter == QChar::ReplacementCharacter || letter.category() == QChar::Other_Control;
+    });
+}
+
+} // namespace
+
 bool enterValue(QWidget *widget, const QVariant &value)
 {
     if (!widget->isVisible() || !widget->isEnabled() || enteredValue(widget) == value)
         return false;
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-        bool number = false;
-        value.toString().toDouble(&number);
-        if (!number || edit->isReadOnly() || ownedText(edit))
+        if (edit->isReadOnly() || ownedText(edit) || !typedAsItShows(value.toString()))
             return false;
         typeInto(edit, value.toString());
         return edit->text() == value.toString();
@@ -591,10 +603,14 @@ QString notEntered(QWidget *widget, const QVariant &value)
         return QStringLiteral("the field is hidden or disabled over zeros");
     if (enteredValue(widget) == value)
         return QStringLiteral("over zeros the field already shows the value");
-    bool number = false;
-    value.toString().toDouble(&number);
-    if (qobject_cast<QLineEdit *>(widget) && !number)
-        return QStringLiteral("a text that is no number is not typed over zeros");
+    if (qobject_cast<QLineEdit *>(widget) && value.toString().isEmpty())
+        return QStringLiteral("an empty text typed back takes no keystroke");
+    if (qobject_cast<QLineEdit *>(widget) && !typedAsItShows(value.toString()))
+        return QStringLiteral("the text shows bytes no letter codes (typed, its letters are no code of the read)");
+    if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && edit->isReadOnly())
+        return QStringLiteral("over zeros the text is read-only");
+    if (qobject_cast<QLineEdit *>(widget) && ownedText(widget))
+        return QStringLiteral("the text is a combo's or spin box's own (its owner takes the entry)");
     return QStringLiteral("over zeros the field does not take the value");
 }
 

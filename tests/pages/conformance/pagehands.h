@@ -159,9 +159,9 @@ QWidget *fieldAt(QWidget *group, const FieldKey &key);
 QVariant enteredValue(QWidget *widget);
 
 // Enters value into a field that shows another one, as the user does (a
-// number typed, an item picked, a tick, a slider stepped). False when it
-// already shows it or cannot take it; a text that is no number is left out
-// (a text typed back goes out as its read's bytes).
+// text or number typed, an item picked, a tick, a slider stepped). False
+// when it already shows it or cannot take it (a read-only text, one a combo
+// or spin box owns, an empty one, one showing bytes no letter codes).
 bool enterValue(QWidget *widget, const QVariant &value);
 
 // Why enterValue took no value into widget.

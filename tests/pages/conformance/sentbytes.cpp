@@ -173,6 +173,24 @@ QVector<QPair<int, int>> changedPlaces(const QStringList &sent, const QStringLis
     return out;
 }
 
+QStringList pairedHeld(const QStringList &sent, const QStringList &held)
+{
+    QStringList out;
+    for (const QString &one : sent) {
+        QString best = one;
+        int fewest = -1;
+        for (const QString &other : held) {
+            const QVector<QPair<int, int>> here = differingPlaces({one}, {other});
+            if ((here.isEmpty() && one != other) || (fewest >= 0 && here.size() >= fewest))
+                continue;
+            best = other;
+            fewest = int(here.size());
+        }
+        out << best;
+    }
+    return out;
+}
+
 bool computedByte(const Row &row, const Save &save, const QString &sent, int place)
 {
     const QStringList parts = sent.split(QLatin1Char(' '));

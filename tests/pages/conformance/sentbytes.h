@@ -40,6 +40,11 @@ QVector<QPair<int, int>> differingPlaces(const QStringList &a, const QStringList
 // when a write has no such read.
 QVector<QPair<int, int>> changedPlaces(const QStringList &sent, const QStringList &read);
 
+// For each write sent, the held write of its operation and length closest
+// to it (the record it rewrites), as changedPlaces pairs them; itself where
+// none is.
+QStringList pairedHeld(const QStringList &sent, const QStringList &held);
+
 // Whether byte place of a write sent (as byteAt counts it: the operation
 // first) is one the device computes over its record (a checksum its read
 // is completed by), not a value of a field.
