@@ -521,6 +521,9 @@ struct Selector
     // Disabled while a job runs, or its pick put back: a pick taken while
     // one runs fails, whatever the page then shows.
     bool refusedWhileBusy = false;
+    // Why the page never takes a pick of another item here (it keeps one
+    // slave): the step is held out with this reason.
+    QString noPick;
 };
 
 // A low and a high limit a Save keeps in order (a temperature range): bytes

@@ -10,6 +10,8 @@
 #include "airconditionerinfopages.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "referencetables.h"
+#include "workingschema.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -273,7 +275,23 @@ Row rangeDialog()
     return r;
 }
 
+// A selector the page fills with one item only: no other is ever picked.
+Selector onlyItem(const QString &group, const QString &name, int index, const QString &why)
+{
+    Selector out{group, name, index};
+    out.noPick = why;
+    return out;
+}
+
 } // namespace
+
+void acControlTables()
+{
+    for (const char *table : {"tbl_airconditioner_control", "tbl_airconditioner_control_prm1_item"})
+        workDatabase.execDML(createTableStatement(QString::fromLatin1(table)));
+    fillAirConditionerControlTable();
+    fillAirConditionerControlPrm1ItemTable();
+}
 
 QVector<Row> acRows()
 {
@@ -305,6 +323,16 @@ QVector<Row> acRows()
         if (r.pageClass == QLatin1String("AirConditionerTemplate1"))
             r.selectors << Selector{select, QStringLiteral("AC combo"), 1, 1, -1}
                         << Selector{slave, QStringLiteral("slave combo"), 0, 1, 0};
+        // The one-AC members list their AC and their slave alone.
+        const bool oneAc = r.pageClass == QLatin1String("AirConditionerTemplate3")
+                           || r.pageClass == QLatin1String("AirConditionerTemplate4")
+                           || r.pageClass == QLatin1String("AirConditionerTemplate9");
+        if (oneAc)
+            r.selectors << onlyItem(select, QStringLiteral("AC combo"), 1,
+                                    QStringLiteral("the page drives one AC: its combo lists AC 1 alone"));
+        if (oneAc || r.pageClass == QLatin1String("AirConditionerTemplate2"))
+            r.selectors << onlyItem(slave, QStringLiteral("slave combo"), 0,
+                                    QStringLiteral("the page keeps one slave: its combo lists A alone"));
     }
     rows << rangeDialog();
     return rows;

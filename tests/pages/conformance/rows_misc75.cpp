@@ -255,6 +255,9 @@ QVector<Row> remoteControlRows()
         musicZone(row, false);
         climateTargets(row);
         climateShown(row);
+        Selector key{QStringLiteral("Select Devices"), QStringLiteral("key combo"), 1};
+        key.noPick = QStringLiteral("the remote has one key, PANIC: its combo lists it alone");
+        row.selectors << key;
         rows << row;
     }
     return rows;
