@@ -178,10 +178,12 @@ bool pickItem(QWidget *widget, int item)
     return true;
 }
 
-// Why a selector at rest took no pick of an item: disabled, or holding
-// fewer items.
-QString whyNoPick(QWidget *widget, int item)
+// Why a selector at rest took no pick of an item: hidden, disabled, or
+// holding fewer items.
+QString whyNoPick(QWidget *page, QWidget *widget, int item)
 {
+    if (!widget->isVisibleTo(page))
+        return QStringLiteral("the page does not show it: its group or itself hidden for this device");
     if (!widget->isEnabled())
         return QStringLiteral("disabled");
     int count = -1;
@@ -513,17 +515,11 @@ void Runner::selectorDuring(const Row &row, const Selector &picked, int during, 
             held[page].insert(step, picked.noPick);
             return;
         }
-        // A selector the page hides for this device is none of the user's.
-        if (!widget->isVisibleTo(shown.get())) {
-            held[page].insert(step, QStringLiteral("the page does not show the selector (its group or itself hidden "
-                                                   "for this device)"));
-            return;
-        }
         const QStringList before = Parts::pageShows(shown.get());
         if (!widget->isEnabled() || !pickItem(widget, picked.item)) {
             held[page].insert(step, QStringLiteral("the selector takes no pick of item %1 on the page at rest (%2)")
                                         .arg(picked.item)
-                                        .arg(whyNoPick(widget, picked.item)));
+                                        .arg(whyNoPick(shown.get(), widget, picked.item)));
             return;
         }
         QVERIFY(PageFixture::waitIdle(shown.get()));
