@@ -195,8 +195,10 @@ QString whyNoPick(QWidget *page, QWidget *widget, int item)
         count = list->count();
     else if (auto *spin = qobject_cast<QSpinBox *>(widget))
         count = spin->maximum() - spin->minimum() + 1;
+    if (count == 1 && item >= count)
+        return QStringLiteral("it holds one item");
     if (count >= 0 && item >= count)
-        return QStringLiteral("%1 items").arg(count);
+        return QStringLiteral("it holds %1 items").arg(count);
     return QStringLiteral("the pick did not take");
 }
 

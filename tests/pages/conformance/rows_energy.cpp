@@ -29,8 +29,8 @@ namespace {
 const QByteArray f8(1, char(0xF8));
 
 // A module's area page: the areas, then the comments of the channels of
-// area 1. With two areas the last channel sits in area 2, whose comment is
-// read once that area is picked; the others sit in area 1.
+// area 1. With two areas the last channel sits in area 2 (its comment is
+// read once that area is picked), the others in area 1.
 Row moduleAreaPage(int type, int channels, int areas)
 {
     Row r{QStringLiteral("AreaTemplate0"), type, {}, {}};
