@@ -772,7 +772,7 @@ void Runner::userHands()
             if (typedAsShown > 0) {
                 const QStringList reenteredShown = shownIn(box);
                 QVERIFY(readAll(shown.get(), row));
-                if (QWidget *again = groupIn(shown.get(), pressed.group))
+                if (QWidget *again = groupOfSave(shown.get(), pressed))
                     box = again;
                 const QStringList readBack = shownIn(box);
                 QStringList differ;
@@ -994,7 +994,7 @@ void Runner::userHands()
             } else if (cellsAsShown > 0) {
                 const QStringList reenteredShown = shownBesideRow(group, nullptr, -1);
                 QVERIFY(readAll(cells.get(), row));
-                if (QWidget *again = groupIn(cells.get(), pressed.group))
+                if (QWidget *again = groupOfSave(cells.get(), pressed))
                     group = again;
                 const QStringList readBack = shownBesideRow(group, nullptr, -1);
                 QStringList differ;
@@ -1409,7 +1409,7 @@ void Runner::userHands()
         // What the read's reply posted to the group lands first.
         QApplication::processEvents();
         QTest::qWait(5);
-        QWidget *box = groupIn(shown.get(), pressed.group);
+        QWidget *box = groupOfSave(shown.get(), pressed);
         const bool running = shown->isThreadRunning() && device->heldCount() > 0;
         QString why;
         // Whether the job had asked its next request when it ended is a race

@@ -187,7 +187,7 @@ void Runner::heldAsShown(const Row &row, const Save &pressed)
             QWidget *again = fieldOn(saved.get(), at);
             QVERIFY2(again, qPrintable(pressed.group));
             Edited state;
-            markTicked(groupIn(saved.get(), pressed.group));
+            markTicked(groupOfSave(saved.get(), pressed));
             const QString setBack = QStringLiteral("P3 set back over held bytes of ") + pressed.group;
             if (!plainOther(again, state))
                 notCompared(page, setBack, QStringLiteral("a %1 takes no other value").arg(what));

@@ -192,6 +192,30 @@ bool pickItem(QWidget *widget, int item)
     return true;
 }
 
+// Why a selector at rest took no pick of an item: hidden, disabled, or
+// holding fewer items.
+QString whyNoPick(QWidget *page, QWidget *widget, int item)
+{
+    if (!widget->isVisibleTo(page))
+        return QStringLiteral("the page does not show it: its group or itself hidden for this device");
+    if (!widget->isEnabled())
+        return QStringLiteral("disabled");
+    int count = -1;
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        count = combo->count();
+    else if (auto *table = qobject_cast<QTableWidget *>(widget))
+        count = table->rowCount();
+    else if (auto *list = qobject_cast<QListWidget *>(widget))
+        count = list->count();
+    else if (auto *spin = qobject_cast<QSpinBox *>(widget))
+        count = spin->maximum() - spin->minimum() + 1;
+    if (count == 1 && item >= count)
+        return QStringLiteral("it holds one item");
+    if (count >= 0 && item >= count)
+        return QStringLiteral("it holds %1 items").arg(count);
+    return QStringLiteral("the pick did not take");
+}
+
 // The reads job 1 sends (not those of a button or a Save).
 bool inJobOne(const Read &read)
 {
@@ -503,10 +527,15 @@ void Runner::selectorDuring(const Row &row, const Selector &picked, int during, 
             press(shown.get(), row.saves.at(saving));
         QWidget *widget = selectorIn(shown.get(), picked);
         QVERIFY2(widget, qPrintable(QStringLiteral("no selector %1 in %2").arg(picked.name, picked.group)));
+        if (!picked.noPick.isEmpty()) {
+            held[page].insert(step, picked.noPick);
+            return;
+        }
         const QStringList before = Parts::pageShows(shown.get());
         if (!widget->isEnabled() || !pickItem(widget, picked.item)) {
-            held[page].insert(step, QStringLiteral("the selector takes no pick of item %1 on the page at rest")
-                                        .arg(picked.item));
+            held[page].insert(step, QStringLiteral("the selector takes no pick of item %1 on the page at rest (%2)")
+                                        .arg(picked.item)
+                                        .arg(whyNoPick(shown.get(), widget, picked.item)));
             return;
         }
         QVERIFY(PageFixture::waitIdle(shown.get()));

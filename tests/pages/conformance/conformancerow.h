@@ -447,6 +447,11 @@ struct Save
     // the device (a second kind with a remote of the same type), which the
     // pick in the first row does not move; false: none could be picked.
     std::function<bool(QWidget *group)> sharedKeyRoom;
+    // Where its values are edited, when the group its title finds holds
+    // none of them (an untitled panel of something else): the widget on the
+    // page that holds them, shown as the user shows it (the radio that
+    // shows a panel of them picked). Null: the group of its title.
+    std::function<QWidget *(QWidget *page)> editedIn;
     // A choice the Save needs on its page (an action type, a table row to
     // pick), made before the button is pressed; the runner waits for the job
     // the choice starts. It touches no value the Save sends.
@@ -521,6 +526,9 @@ struct Selector
     // Disabled while a job runs, or its pick put back: a pick taken while
     // one runs fails, whatever the page then shows.
     bool refusedWhileBusy = false;
+    // Why the page never takes a pick of another item here (it keeps one
+    // slave): the step is held out with this reason.
+    QString noPick;
 };
 
 // A low and a high limit a Save keeps in order (a temperature range): bytes

@@ -106,11 +106,6 @@ const QHash<Key, Entry> &table()
                 QStringLiteral("its system type is a four-byte float: the choice re-picked sends the float of its code, four bytes "
                                "where a choice is taken for two"),
                 {QStringLiteral("System Type And Blackit Time")}, {Pattern::Ones, Pattern::Odd});
-        for (const char *pageClass : {"MessageTemplate0", "MessageTemplate1", "MessageTemplate2"})
-            because(QStringLiteral("P5 editors opened"), QString::fromLatin1(pageClass),
-                    QStringLiteral("the untitled group its Save names is the message list's, which selects the message shown and edits "
-                                   "nothing; the lines stand in another untitled group"),
-                    {QStringLiteral("")});
         for (const char *pageClass : {"ImageSettingTemplate0", "ImageSettingTemplate1"})
             because(QStringLiteral("P5 editors opened"), QString::fromLatin1(pageClass),
                     QStringLiteral("its icons are chosen in the gallery a cell opens; the table itself opens no editor in place"),
@@ -170,18 +165,6 @@ const QHash<Key, Entry> &table()
                                    "the sign shown (\"-\" 1 is ff), and over the zeros record, whose zero latitude "
                                    "reads back as \"+\" whichever sign is picked, the same number is another byte"),
                     {QStringLiteral("Geographic Location")}, {Pattern::Ones});
-        because(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeLightColorDimmerDlg"),
-                QStringLiteral("the untitled group the harness finds for its Save is the restore panel, shown only "
-                               "once Light Restore is picked, a radio in no group"),
-                {QStringLiteral("")});
-        because(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeLightDimmerDlg"),
-                QStringLiteral("the untitled group the harness finds for its Save is the restore panel, shown only "
-                               "once Light Restore is picked, a radio in no group"),
-                {QStringLiteral("")});
-        because(QStringLiteral("P5 editors opened"), QStringLiteral("ZigbeeLightTemperatureDlg"),
-                QStringLiteral("the untitled group the harness finds for its Save is the restore panel, shown only "
-                               "once Light Restore is picked, a radio in no group"),
-                {QStringLiteral("")});
         // Found by pressing every button after a cut read, by the named
         // buttons after a good read that a cut one follows, and by the reads
         // that may come empty failed by no reply of their own.

@@ -189,9 +189,14 @@ QWidget *groupIn(QWidget *page, const QString &title)
     return title.isEmpty() ? page : nullptr;
 }
 
+QWidget *groupOfSave(QWidget *page, const Save &pressed)
+{
+    return pressed.editedIn ? pressed.editedIn(page) : groupIn(page, pressed.group);
+}
+
 QWidget *groupToEdit(MyDialog *page, const Save &pressed)
 {
-    QWidget *box = groupIn(page, pressed.group);
+    QWidget *box = groupOfSave(page, pressed);
     if (box && pressed.before) {
         pressed.before(page);
         PageFixture::waitIdle(page);

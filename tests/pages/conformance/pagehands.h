@@ -50,6 +50,10 @@ QStringList shownOnPage(QWidget *page);
 // dialog itself (a dialog whose record stands in no group of its own).
 QWidget *groupIn(QWidget *page, const QString &title);
 
+// Where a Save's values are edited on its page: its editedIn, else the
+// group of its title.
+QWidget *groupOfSave(QWidget *page, const Save &pressed);
+
 // A Save's group on its page, in the mode its before picks there (the one in
 // which the group's editors can be edited); null: no such group.
 QWidget *groupToEdit(MyDialog *page, const Save &pressed);

@@ -10,6 +10,8 @@
 #include "airconditionerinfopages.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "referencetables.h"
+#include "workingschema.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -276,7 +278,23 @@ Row rangeDialog()
     return r;
 }
 
+// A selector the page never lets the user pick another item of.
+Selector neverPicked(const QString &group, const QString &name, int index, const QString &why)
+{
+    Selector out{group, name, index};
+    out.noPick = why;
+    return out;
+}
+
 } // namespace
+
+void acControlTables()
+{
+    for (const char *table : {"tbl_airconditioner_control", "tbl_airconditioner_control_prm1_item"})
+        workDatabase.execDML(createTableStatement(QString::fromLatin1(table)));
+    fillAirConditionerControlTable();
+    fillAirConditionerControlPrm1ItemTable();
+}
 
 QVector<Row> acRows()
 {
@@ -308,6 +326,32 @@ QVector<Row> acRows()
         if (r.pageClass == QLatin1String("AirConditionerTemplate1"))
             r.selectors << Selector{select, QStringLiteral("AC combo"), 1, 1, -1}
                         << Selector{slave, QStringLiteral("slave combo"), 0, 1, 0};
+        // The one-AC members list their AC and their slave alone.
+        const bool oneAc = r.pageClass == QLatin1String("AirConditionerTemplate3")
+                           || r.pageClass == QLatin1String("AirConditionerTemplate4")
+                           || r.pageClass == QLatin1String("AirConditionerTemplate9");
+        if (oneAc)
+            r.selectors << neverPicked(select, QStringLiteral("AC combo"), 1,
+                                    QStringLiteral("the page drives one AC: its combo lists AC 1 alone"));
+        // Its control commands are none of the page's: the group stays hidden.
+        if (r.pageClass == QLatin1String("AirConditionerTemplate9"))
+            r.selectors << neverPicked(QStringLiteral("AC Control Setting"), QStringLiteral("control combo"), 0,
+                                    QStringLiteral("the page keeps no AC control commands: their group is hidden"));
+        if (oneAc || r.pageClass == QLatin1String("AirConditionerTemplate2"))
+            r.selectors << neverPicked(slave, QStringLiteral("slave combo"), 0,
+                                    QStringLiteral("the page keeps one slave: its combo lists A alone"));
+        // "Power" picked in the infrared controls (the set points are refused
+        // under the odd pattern's °F): its commands, one per parameter, are
+        // read; "Mode" is the other pick whose read is held.
+        if (r.pageClass != QLatin1String("AirConditionerTemplate9")) {
+            Selector control{QStringLiteral("AC Control Setting"), QStringLiteral("control combo"), 0, 6, 0};
+            control.refusedWhileBusy = true;
+            r.selectors << control;
+            // [AC index (none on the keypad), kind, then the command row:
+            // its number, type, subnet, device and four parameters].
+            const QByteArray index = r.pageClass == QLatin1String("AirConditionerTemplate5") ? QByteArray() : bytes("00");
+            r.answers << Row::Answer{0xE0F4, index, bytes("07 01 59 01 02 03 04 05 06")};
+        }
     }
     rows << rangeDialog();
     return rows;

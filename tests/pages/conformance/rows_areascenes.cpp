@@ -156,7 +156,7 @@ void takeGatewayAreas(const ZigbeeAreaSetupDlg &opened, ZigbeeAreaSetupDlg &self
 Row moduleAreaSetup()
 {
     const QString current = QStringLiteral("Channels In Current Area");
-    Row r = dialogReads(pageRow(areaRows(), QStringLiteral("AreaTemplate0")), QStringLiteral("AreaSetupDlg"), current);
+    Row r = dialogReads(oneAreaModulePage(), QStringLiteral("AreaSetupDlg"), current);
     // The area count (the selector's items) and each channel's area (the
     // list it stands in), after four bytes not used; the area's comment in
     // its selector item. The channels' comments show nothing here.
@@ -354,7 +354,7 @@ QVector<Row> areasceneRows()
     {
         // Opened by the DMX controller's area page (the module area page on
         // device type 32), where its Save keeps the project's areas in step.
-        Row page = pageRow(areaRows(), QStringLiteral("AreaTemplate0"));
+        Row page = oneAreaModulePage();
         page.type = 32;
         Row r = commentDialog<AreaCommentDlg>("AreaCommentDlg", page, QStringLiteral("Modify Area Comment"), 0xF00A,
                                               0xF00C, [](AreaCommentDlg &self) { self.loadAreas(); },

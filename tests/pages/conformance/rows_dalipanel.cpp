@@ -15,6 +15,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -411,6 +412,16 @@ Row messagePage(const char *pageClass, int type, int lines, int width, bool pict
     content.savesItemsRead = inPlace;
     content.buttonOutside = !inPlace;
     content.edit = inPlace ? editFirstRowText() : editFirstLine();
+    // The lines stand in an untitled group of their own, beside the
+    // message list's, which only picks the message shown.
+    if (!inPlace)
+        content.editedIn = [](QWidget *page) -> QWidget * {
+            for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+                if (box->title().isEmpty() && !box->findChildren<QLineEdit *>().isEmpty())
+                    return box;
+            }
+            return page;
+        };
     r.saves << content;
     // The touch screen's Apply writes the picture table back with the shown
     // message's picture changed: a picture other than the shown one is

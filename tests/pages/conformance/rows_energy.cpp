@@ -28,31 +28,43 @@ namespace {
 
 const QByteArray f8(1, char(0xF8));
 
-// A module whose channels all sit in area 1: the areas, then the comments
-// of the channels of area 1.
-Row moduleAreaPage(int type, int channels)
+// A module's area page: the areas, then the comments of the channels of
+// area 1. With two areas the last channel sits in area 2 (its comment is
+// read once that area is picked), the others in area 1.
+Row moduleAreaPage(int type, int channels, int areas)
 {
     Row r{QStringLiteral("AreaTemplate0"), type, {}, {}};
+    const int inFirst = areas > 1 ? channels - 1 : channels;
     // The system configuration: four bytes not used, the area count, then
-    // each channel's area; the area's comment.
-    QVector<FieldAt> areas{numberAt(4)};
+    // each channel's area; each area's comment.
+    QVector<FieldAt> areaFields{numberAt(4)};
     for (int c = 0; c < channels; ++c)
-        areas << numberAt(5 + c);
-    const QVector<QVector<FieldAt>> shown{areas, {textAt(0, 20)}};
-    for (Read area : areaTabReads(channels)) {
+        areaFields << numberAt(5 + c);
+    for (Read area : areaTabReads(channels, areas)) {
         area.group = QStringLiteral("Area");
-        area.showing(shown.value(r.reads.size()));
+        if (r.reads.isEmpty()) {
+            for (ByteAt &fixed : area.fixed) {
+                if (inFirst < channels && fixed.first == 5 + channels - 1)
+                    fixed.second = 2;
+            }
+            area.showing(areaFields);
+        } else {
+            area.showing({textAt(0, 20)});
+        }
         r.reads << area;
     }
-    for (int c = 1; c <= channels; ++c)
+    for (int c = 1; c <= inFirst; ++c)
         r.reads << read(0xF00E, QByteArray(1, char(c)), 20, QStringLiteral("Channels Of Current Area"),
                         QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
                        .mayBeShort(0)
                        .showing({textAt(0, 20)});
+    // Area 2's channel, read when its row is picked.
+    for (int c = inFirst + 1; c <= channels; ++c)
+        r.answers << Row::Answer{0xF00E, QByteArray(1, char(c)), QByteArray("Stair").leftJustified(20, '\0')};
     // The odd pattern's comments (5A 7F A4 ... 19) as UTF-8, in the area
-    // table and the channel table; area 1 holds all four channels.
+    // table and the channel table; area 1 holds its channels.
     const QString comment = QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"));
-    r.shows << Shown{QStringLiteral("Area"), comment} << Shown{QStringLiteral("Area"), QStringLiteral("4")}
+    r.shows << Shown{QStringLiteral("Area"), comment} << Shown{QStringLiteral("Area"), QString::number(inFirst)}
             << Shown{QStringLiteral("Channels Of Current Area"), comment};
     return r;
 }
@@ -211,7 +223,20 @@ void pickFirstTariff(MyDialog *page)
 
 QVector<Row> areaRows()
 {
-    return {moduleAreaPage(424, 4)};
+    // Two areas, so that the area table has another row to pick: area 2
+    // picked, and area 1 picked back while area 2's channel is read.
+    Row r = moduleAreaPage(424, 4, 2);
+    const QString areas = QStringLiteral("Area");
+    r.selectors << Selector{areas, QStringLiteral("area 2 row"), 0, 1}
+                << Selector{areas, QStringLiteral("area 1 row"), 0, 0};
+    for (Selector &picked : r.selectors)
+        picked.refusedWhileBusy = true;
+    return {r};
+}
+
+Row oneAreaModulePage()
+{
+    return moduleAreaPage(424, 4, 1);
 }
 
 QVector<Row> energyRows()

@@ -8,6 +8,8 @@ class MyDialog;
 namespace Conformance {
 
 QVector<Row> areaRows();
+// The module area page with its four channels in its one area.
+Row oneAreaModulePage();
 QVector<Row> energyRows();
 // The parameter page of an energy meter on the bus.
 QVector<Row> meterParameterRows();

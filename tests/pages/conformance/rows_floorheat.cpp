@@ -87,6 +87,14 @@ Save slaveSave(int read)
     return save(slave, {write(0xE0EA, bytes("65"), read).answeredWith(bytes("f865"))});
 }
 
+// The slave combo of a member that keeps one slave.
+Selector oneSlave()
+{
+    Selector out{slave, QStringLiteral("slave combo"), 0};
+    out.noPick = QStringLiteral("the page keeps one slave: its combo lists A alone");
+    return out;
+}
+
 } // namespace
 
 QVector<Row> floorHeatRows()
@@ -119,6 +127,7 @@ QVector<Row> floorHeatRows()
         r.saves << save(range, {write(0xA140, QByteArray(), 1).answeredWith(f8)})
                 << save(parameters, {write(0x2024, bytes("27"), 2), write(0x1942, QByteArray(), 3).answeredWith(f8)})
                 << slaveSave(4);
+        r.selectors << oneSlave();
         rows << r;
     }
     // One heater, short forms; the tolerance is a list of one value,
@@ -132,6 +141,7 @@ QVector<Row> floorHeatRows()
         r.saves << save(range, {write(0xA140, QByteArray(), 1).answeredWith(f8)})
                 << save(parameters, {write(0x2024, bytes("27"), 2), write(0x1942, QByteArray(), 3).answeredWith(f8)})
                 << slaveSave(4);
+        r.selectors << oneSlave();
         rows << r;
     }
     // The keypad: the page enable record [AC page, floor-heat page] and the

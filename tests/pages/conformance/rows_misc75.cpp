@@ -255,6 +255,9 @@ QVector<Row> remoteControlRows()
         musicZone(row, false);
         climateTargets(row);
         climateShown(row);
+        Selector key{QStringLiteral("Select Devices"), QStringLiteral("key combo"), 1};
+        key.noPick = QStringLiteral("the remote has one key, PANIC: its combo lists it alone");
+        row.selectors << key;
         rows << row;
     }
     return rows;
@@ -492,8 +495,11 @@ QVector<Row> publicSceneRows()
 
 void publicSceneTables()
 {
+    // Two scenes, so that the scene combo has another to pick.
     workDatabase.execDML(QStringLiteral("insert into tbl_project_scene(scene_id,scene_no,scene_type,scene_remark) "
                                         "values(1,1,0,'Evening')"));
+    workDatabase.execDML(QStringLiteral("insert into tbl_project_scene(scene_id,scene_no,scene_type,scene_remark) "
+                                        "values(2,2,0,'Night')"));
 }
 
 // The radar page speaks to its module in frames inside 0x2024: a request

@@ -17,6 +17,9 @@
 #include "zigbeerowparts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
 #include <QLineEdit>
 
 #include <memory>
@@ -182,6 +185,20 @@ Row lightRow(const char *name, int type)
                                         takeRecord<Dialog>, loadRecord<Dialog>);
     };
     r.saves << frameSave({recordSave(recordNo, 1, 54, 59)});
+    // The record's values stand on the dialog itself and, once "Light
+    // Restore" is picked, in its restore group; the control panel beside
+    // them drives the light now.
+    r.saves.last().editedIn = [](QWidget *page) -> QWidget * {
+        auto *dialog = qobject_cast<ConverterLightDialog *>(page);
+        if (!dialog)
+            return page;
+        QRadioButton *restore = dialog->lightRestoreRadio;
+        if (restore->isVisibleTo(dialog) && !restore->isChecked()) {
+            QApplication::setActiveWindow(dialog->window());
+            QTest::mouseClick(restore, Qt::LeftButton);
+        }
+        return dialog;
+    };
     r.shows = frameShows();
     // The switches act on the light now: commands of its number.
     for (const char *text : {"Turn On", "Turn Off"})

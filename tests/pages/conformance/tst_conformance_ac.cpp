@@ -10,6 +10,7 @@ Conformance::Suite suite()
     out.rows = Conformance::withDeviceCombos(Conformance::acRows(),
                                              {"AirConditionerInfoPage1"});
     out.projectTables = true;
+    out.prepareDatabase = Conformance::acControlTables;
     return out;
 }
 
