@@ -281,7 +281,25 @@ QStringList unshownChanged(const QStringList &was, const QStringList &tables)
     const QStringList now = unshownRowsIn(tables);
     QStringList out;
     for (const QString &one : was) {
-        if (!now.contains(one))
+        if (now.contains(one))
+            continue;
+        // Gone from a place the page's own thing now holds alone.
+        const QString table = one.section(QStringLiteral(": "), 0, 0);
+        const QMap<QString, QString> columns = columnsOf(one.section(QStringLiteral(": "), 1));
+        const QStringList place = roomHeldBy(table).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QStringList held{QStringLiteral("not (%1)").arg(unshownWhere(table))};
+        QVariantList values;
+        for (const QString &column : place) {
+            held << column + QStringLiteral("=?");
+            values << columns.value(column);
+        }
+        QSqlQuery gone = workDatabase.execQuery(QStringLiteral("select count(*) from %1 where id=?").arg(table),
+                                                {columns.value(QStringLiteral("id"))});
+        QSqlQuery own = workDatabase.execQuery(
+            QStringLiteral("select count(*) from %1 where %2").arg(table, held.join(QStringLiteral(" and "))), values);
+        const bool takenByOwn = !place.isEmpty() && gone.next() && gone.value(0).toInt() == 0 && own.next()
+                                && own.value(0).toInt() > 0;
+        if (!takenByOwn)
             out << QStringLiteral("was ") + one;
     }
     for (const QString &one : now) {
@@ -907,7 +925,7 @@ void Runner::projectRows()
     if (row.seedProject)
         row.seedProject();
     QVERIFY(seedUnshown(row.projectTables));
-    const QStringList unshown = unshownRowsIn(row.projectTables);
+    QStringList unshown = unshownRowsIn(row.projectTables);
     // Taken before the read: a read that rewrites a row is seen.
     const auto seeded = projectRowsIn(row.projectTables);
     QVERIFY(readAll(shown.get(), row));
@@ -925,8 +943,10 @@ void Runner::projectRows()
                  qPrintable(QStringLiteral("%1, read: project rows %2")
                                 .arg(pressed.group, byRead.join(QStringLiteral("; ")))));
     }
+    // Each step judged from where the step before left them.
     const auto unshownKept = [&](const QString &after) {
         const QStringList changed = unshownChanged(unshown, row.projectTables);
+        unshown = unshownRowsIn(row.projectTables);
         return changed.isEmpty() ? QString()
                                  : QStringLiteral("%1, %2: rows the page does not show changed: %3")
                                        .arg(pressed.group, after, changed.join(QStringLiteral("; ")));
@@ -1058,6 +1078,7 @@ void Runner::projectRows()
                     QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
                 row.seedProject();
                 QVERIFY(seedUnshown(row.projectTables));
+                unshown = unshownRowsIn(row.projectTables);
             }
             device->setByte(read, code.offset, code.code);
             QVERIFY(readAll(shown.get(), row));
@@ -1388,6 +1409,30 @@ QString renumberedRows(MyDialog *shown, const Row::Renumber &renumber, const std
         .arg(ids(was), ids(left), ids(now), said);
 }
 
+// The first choice a read shows whose byte the device may set (no fixed
+// byte, no count, none of the project's own bytes): its offset, -1 none. A
+// choice is a one-byte field moved to a code (a number moves to 'A', ticks
+// to FF).
+int unnamedChoiceOf(const Read &read, const QVector<Row::HeldBytes> &kept, int index)
+{
+    if (read.fieldsPerItem)
+        return -1;
+    for (const FieldAt &field : read.fields) {
+        if (field.text || field.width != 1 || field.floating != FieldAt::Float::None || field.other == 'A'
+            || field.other == 0xFF || field.offset == read.countOffset)
+            continue;
+        bool free = true;
+        for (const ByteAt &fixed : read.fixed)
+            free = free && fixed.first != field.offset;
+        for (const Row::HeldBytes &held : kept)
+            free = free && !(held.read == index && field.offset >= held.offset
+                             && field.offset < held.offset + held.bytes.size());
+        if (free)
+            return field.offset;
+    }
+    return -1;
+}
+
 } // namespace
 
 void Runner::projectRowsKept_data()
@@ -1431,6 +1476,7 @@ void Runner::projectRowsKept()
     untouched.before = nullptr;
     int unshownSeeded = 0;
     QStringList firstUnshown;
+    QStringList firstChanged;
     {
         OpenPage first = begin(row, p6Pattern, Opening::Unread);
         QVERIFY(first);
@@ -1456,6 +1502,8 @@ void Runner::projectRowsKept()
         // with one edit.
         firstUnshown = unshownRowsIn(tables);
         press(first.get(), pressed);
+        firstChanged << unshownChanged(firstUnshown, tables);
+        firstUnshown = unshownRowsIn(tables);
         // Then a room picked and the homepage ticked, as the user makes the
         // rows the app editor then edits (the edit left out, which may
         // untick what gives the row: a security enable); where that adds no
@@ -1473,18 +1521,20 @@ void Runner::projectRowsKept()
                 Parts::editSomething(box);
             const bool picked = pickAnotherRoom(box, pressed);
             const bool ticked = tickHomepage(box);
-            if (typed || picked || ticked)
+            if (typed || picked || ticked) {
                 press(first.get(), untouched);
+                firstChanged << unshownChanged(firstUnshown, tables);
+                firstUnshown = unshownRowsIn(tables);
+            }
             if (rowCount(projectRowsIn(tables)) > before)
                 break;
             tookNoRow = picked || ticked;
         }
     }
     {
-        const QStringList changed = unshownChanged(firstUnshown, tables);
-        QVERIFY2(changed.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
+        QVERIFY2(firstChanged.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
                  qPrintable(QStringLiteral("%1, its rows written: rows the page does not show changed: %2")
-                                .arg(pressed.group, changed.join(QStringLiteral("; ")))));
+                                .arg(pressed.group, firstChanged.join(QStringLiteral("; ")))));
     }
     const int rows = rowCount(projectRowsIn(tables)) - seeded - unshownSeeded;
     if (rows <= 0) {
@@ -1495,9 +1545,11 @@ void Runner::projectRowsKept()
     QVERIFY(editAsTheAppEditor(tables));
     // Taken before the page opens again: its read is compared too.
     const auto edited = projectRowsIn(tables);
-    const QStringList unshown = unshownRowsIn(tables);
+    QStringList unshown = unshownRowsIn(tables);
+    // Each step judged from where the step before left them.
     const auto unshownKept = [&](const QString &after) {
         const QStringList changed = unshownChanged(unshown, tables);
+        unshown = unshownRowsIn(tables);
         return changed.isEmpty() ? QString()
                                  : QStringLiteral("%1, %2: rows the page does not show changed: %3")
                                        .arg(pressed.group, after, changed.join(QStringLiteral("; ")));
@@ -1539,6 +1591,7 @@ void Runner::projectRowsKept()
     QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
     QVERIFY(box);
     bool reached = false;
+    int reachedBy = -1;
     auto standing = afterSave;
     for (int attempt = 0; attempt < 5 && !reached; ++attempt) {
         const QStringList choices = choicesOn(shown.get());
@@ -1558,6 +1611,8 @@ void Runner::projectRowsKept()
                                                          : QStringLiteral("one edit (a field)"));
         QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
         standing = afterEdit;
+        if (reached)
+            reachedBy = attempt;
     }
     if (!reached) {
         notCompared(page, step, QStringLiteral("no edit of the group changed a row"));
@@ -1594,6 +1649,48 @@ void Runner::projectRowsKept()
                                 .arg(pressed.group, byZeros.join(QStringLiteral("; ")))));
         const QString lost = unshownKept(QStringLiteral("read over zeros"));
         QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        device->reset(p6Pattern);
+        device->setBytes(row.projectBytes);
+        QVERIFY(readAll(shown.get(), row));
+    }
+    // A code no list names in each choice the page's reads show (its first
+    // of each read, the project's own bytes kept): the read leaves every
+    // row, and the Save after the edit that reached a row keeps the rows of
+    // what stays, ids and the app editor's columns.
+    for (int at = 0; at < row.reads.size(); ++at) {
+        const int offset = unnamedChoiceOf(row.reads.at(at), row.projectBytes, at);
+        if (offset < 0 || !inJobOne(row.reads.at(at)))
+            continue;
+        const QString where = QStringLiteral("code 7E at %1/%2").arg(row.reads.at(at).operation, 4, 16, QLatin1Char('0')).arg(offset);
+        device->setByte(at, offset, 0x7E);
+        const auto before = projectRowsIn(tables);
+        QVERIFY(readAll(shown.get(), row));
+        const auto asReadNow = projectRowsIn(tables);
+        const QStringList byRead = readBeyondDevice(page, p6Pattern, tables, before, asReadNow);
+        QVERIFY2(byRead.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, read of %2: project rows %3").arg(pressed.group, where, byRead.join(QStringLiteral("; ")))));
+        if (pressed.before) {
+            pressed.before(shown.get());
+            PageFixture::waitIdle(shown.get());
+        }
+        QWidget *group = Parts::groupNamed(shown.get(), pressed.group);
+        const QStringList choices = choicesOn(shown.get());
+        OneEdit made;
+        if (group && editOwnedBy(group, pressed, reachedBy, &made.roomPicked)) {
+            made.mayRemove = !made.roomPicked && choicesOn(shown.get()) != choices;
+            QStringList saidNow;
+            press(shown.get(), untouched, &saidNow);
+            bool touched = false;
+            const QStringList byEdit = beyondOneEdit(tables, asReadNow, projectRowsIn(tables), made, &touched);
+            QVERIFY2(byEdit.isEmpty() || !checked,
+                     qPrintable(QStringLiteral("%1, after the read of %2, one edit: project rows %3; said %4")
+                                    .arg(pressed.group, where, byEdit.join(QStringLiteral("; ")),
+                                         saidNow.join(QStringLiteral(" | ")))));
+            steps[page][QStringLiteral("unnamed-code-edits")] += 1;
+        }
+        const QString lost = unshownKept(QStringLiteral("after the read of ") + where);
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        steps[page][QStringLiteral("unnamed-codes")] += 1;
         device->reset(p6Pattern);
         device->setBytes(row.projectBytes);
         QVERIFY(readAll(shown.get(), row));

@@ -317,7 +317,7 @@ bool hasColumn(const QVector<QPair<QString, QString>> &columns, const char *name
 
 // The numbers a thing of a device is found by: one of 40 is past every
 // device's count.
-const char *const thingNumbers[] = {"channel", "switch_no", "area_no"};
+const char *const thingNumbers[] = {"channel", "switch_no", "area_no", "scene_no"};
 
 bool addressed(const QVector<QPair<QString, QString>> &columns)
 {
@@ -386,12 +386,30 @@ QString unshownWhere(const QString &table)
     const auto columns = columnsOfTable(table);
     if (!addressed(columns))
         return QString();
-    QStringList where{QStringLiteral("not (subnet_id=1 and device_id=2)")};
+    // Devices 9 and 10 are the seeds' others (a page may write rows of a
+    // device it names, such as an audio player).
+    QStringList numbers;
     for (const char *number : thingNumbers) {
         if (hasColumn(columns, number))
-            where << QStringLiteral("%1=40").arg(QLatin1String(number));
+            numbers << QStringLiteral("%1=40").arg(QLatin1String(number));
     }
-    return where.join(QStringLiteral(" or "));
+    QString where = QStringLiteral("(subnet_id=1 and device_id in (9,10))");
+    if (!numbers.isEmpty())
+        where += QStringLiteral(" or (subnet_id=1 and device_id=2 and (%1))").arg(numbers.join(QStringLiteral(" or ")));
+    return where;
+}
+
+QString roomHeldBy(const QString &table)
+{
+    // A room holds one audio player, and one universal switch of a type: a
+    // player or switch the user puts in a room takes it from another's row
+    // (the app's room shows one, and a command to the room's player names
+    // the first row there).
+    if (table == QLatin1String("tbl_project_audio"))
+        return QStringLiteral("room_id");
+    if (table == QLatin1String("tbl_project_universal_switch"))
+        return QStringLiteral("room_id,type");
+    return QString();
 }
 
 const AppEditorColumns *appEditorColumns(const QString &table)
