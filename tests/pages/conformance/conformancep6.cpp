@@ -233,12 +233,19 @@ int firstRecordSave(const Row &row)
 
 // Every row of the project tables, by table, each with its id and every
 // column, in the order of their ids.
-QMap<QString, QMap<qint64, QString>> projectRowsIn(const QStringList &tables)
+// where: the condition a table's rows are taken by (none: every row).
+QMap<QString, QMap<qint64, QString>> projectRowsIn(const QStringList &tables,
+                                                   const std::function<QString(const QString &)> &where = {})
 {
     QMap<QString, QMap<qint64, QString>> out;
     for (const QString &table : tables) {
         QMap<qint64, QString> &rows = out[table];
-        QSqlQuery query = workDatabase.execQuery(QStringLiteral("select rowid as kez_rowid, * from %1").arg(table));
+        const QString condition = where ? where(table) : QString();
+        if (where && condition.isEmpty())
+            continue;
+        QSqlQuery query = workDatabase.execQuery(QStringLiteral("select rowid as kez_rowid, * from %1%2")
+                                                     .arg(table, condition.isEmpty() ? QString()
+                                                                                     : QStringLiteral(" where ") + condition));
         while (query.next()) {
             QStringList columns;
             const QSqlRecord record = query.record();
@@ -288,6 +295,54 @@ QMap<QString, QString> columnsOf(const QString &row)
     for (const QString &one : row.split(QRegularExpression(QStringLiteral(",(?=[a-z_0-9]+=)")))) {
         const int at = one.indexOf(QLatin1Char('='));
         out.insert(one.left(at), one.mid(at + 1));
+    }
+    return out;
+}
+
+// The rows of things the page does not show, each as "table: row" with its
+// id and every column.
+QStringList unshownRowsIn(const QStringList &tables)
+{
+    QStringList out;
+    const auto rows = projectRowsIn(tables, unshownWhere);
+    for (auto table = rows.cbegin(); table != rows.cend(); ++table) {
+        for (const QString &row : table.value())
+            out << table.key() + QStringLiteral(": ") + row;
+    }
+    return out;
+}
+
+// The rows of things the page does not show that differ from how they
+// stood: each as it was and as it is now.
+QStringList unshownChanged(const QStringList &was, const QStringList &tables)
+{
+    const QStringList now = unshownRowsIn(tables);
+    QStringList out;
+    for (const QString &one : was) {
+        if (now.contains(one))
+            continue;
+        // Gone from a place the page's own thing now holds alone.
+        const QString table = one.section(QStringLiteral(": "), 0, 0);
+        const QMap<QString, QString> columns = columnsOf(one.section(QStringLiteral(": "), 1));
+        const QStringList place = roomHeldBy(table).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QStringList held{QStringLiteral("not (%1)").arg(unshownWhere(table))};
+        QVariantList values;
+        for (const QString &column : place) {
+            held << column + QStringLiteral("=?");
+            values << columns.value(column);
+        }
+        QSqlQuery gone = workDatabase.execQuery(QStringLiteral("select count(*) from %1 where id=?").arg(table),
+                                                {columns.value(QStringLiteral("id"))});
+        QSqlQuery own = workDatabase.execQuery(
+            QStringLiteral("select count(*) from %1 where %2").arg(table, held.join(QStringLiteral(" and "))), values);
+        const bool takenByOwn = !place.isEmpty() && gone.next() && gone.value(0).toInt() == 0 && own.next()
+                                && own.value(0).toInt() > 0;
+        if (!takenByOwn)
+            out << QStringLiteral("was ") + one;
+    }
+    for (const QString &one : now) {
+        if (!was.contains(one))
+            out << QStringLiteral("now ") + one;
     }
     return out;
 }
@@ -444,6 +499,37 @@ QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qi
                        .arg(table, gone.join(QStringLiteral("; ")));
     }
     return out;
+}
+
+// The room of a thing sharing part of its key with another (a second kind
+// with a remote of the same type) picked and saved by save: its own rows
+// move, one of each table at most; the other's stay. What went otherwise
+// (empty: nothing); picked: a room could be picked; moved: rows changed.
+QString sharedKeyRoomMoved(QWidget *box, const Save &pressed, const QStringList &tables,
+                           QMap<QString, QMap<qint64, QString>> *standing, const std::function<QString()> &save,
+                           bool *picked, int *moved)
+{
+    *moved = 0;
+    *picked = pressed.sharedKeyRoom(box);
+    if (!*picked)
+        return QString();
+    const QString said = save();
+    const auto afterEdit = projectRowsIn(tables);
+    QStringList faults;
+    for (const QString &table : tables) {
+        const QStringList one = rowsChanged(standing->value(table), afterEdit.value(table));
+        *moved += one.size();
+        if (one.size() > 1)
+            faults << QStringLiteral("%1 rows of %2 changed: %3").arg(one.size()).arg(table, one.join(QStringLiteral("; ")));
+    }
+    OneEdit made;
+    made.roomPicked = true;
+    bool reached = false;
+    faults << beyondOneEdit(tables, *standing, afterEdit, made, &reached);
+    if (!reached)
+        faults << QStringLiteral("no row moved");
+    *standing = afterEdit;
+    return faults.isEmpty() ? QString() : faults.join(QStringLiteral("; ")) + QStringLiteral("; said ") + said;
 }
 
 } // namespace
@@ -881,6 +967,8 @@ void Runner::projectRows()
     // The rows the app editor keeps beside the page's, then the page's read.
     if (row.seedProject)
         row.seedProject();
+    QVERIFY(seedUnshown(row.projectTables));
+    QStringList unshown = unshownRowsIn(row.projectTables);
     // Taken before the read: a read that rewrites a row is seen.
     const auto seeded = projectRowsIn(row.projectTables);
     QVERIFY(readAll(shown.get(), row));
@@ -898,6 +986,18 @@ void Runner::projectRows()
                  qPrintable(QStringLiteral("%1, read: project rows %2")
                                 .arg(pressed.group, byRead.join(QStringLiteral("; ")))));
     }
+    // Each step judged from where the step before left them.
+    const auto unshownKept = [&](const QString &after) {
+        const QStringList changed = unshownChanged(unshown, row.projectTables);
+        unshown = unshownRowsIn(row.projectTables);
+        return changed.isEmpty() ? QString()
+                                 : QStringLiteral("%1, %2: rows the page does not show changed: %3")
+                                       .arg(pressed.group, after, changed.join(QStringLiteral("; ")));
+    };
+    {
+        const QString lost = unshownKept(QStringLiteral("read"));
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+    }
     int rows = 0;
     for (const auto &table : asRead)
         rows += table.size();
@@ -906,49 +1006,76 @@ void Runner::projectRows()
                           QStringLiteral("no project row stands once the page has read"));
         return;
     }
-    if (save < 0) {
-        steps[page][QStringLiteral("project-rows")] += rows;
-        pendingRecords = rows;
-        return;
+    // A page that only reads: its read alone, then the code it cannot name.
+    if (save >= 0) {
+        QStringList said;
+        press(shown.get(), untouched, &said);
+        const auto afterSave = projectRowsIn(row.projectTables);
+        QStringList changed;
+        for (const QString &table : row.projectTables) {
+            for (const QString &one : rowsChanged(asRead.value(table), afterSave.value(table)))
+                changed << table + QStringLiteral(" ") + one;
+        }
+        QVERIFY2(changed.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, saved untouched: project rows %2; said %3")
+                                .arg(pressed.group, changed.join(QStringLiteral("; ")), said.join(" | "))));
+        {
+            const QString lost = unshownKept(QStringLiteral("saved untouched"));
+            QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        }
+        // One edit: at most its own row of each table changes, in place.
+        QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
+        QVERIFY(box);
+        const QStringList choices = choicesOn(shown.get());
+        bool edited = true;
+        if (pressed.edit)
+            pressed.edit(box, false);
+        else
+            edited = Parts::editSomething(box);
+        if (!edited)
+            notCompared(page, QStringLiteral("P6 project rows of ") + pressed.group,
+                        QStringLiteral("no field of the group takes an edit"));
+        OneEdit made;
+        made.mayRemove = choicesOn(shown.get()) != choices;
+        press(shown.get(), untouched, &said);
+        const auto afterEdit = projectRowsIn(row.projectTables);
+        for (const QString &table : row.projectTables) {
+            const QStringList one = rowsChanged(afterSave.value(table), afterEdit.value(table));
+            QVERIFY2(one.size() <= 1 || !checked,
+                     qPrintable(QStringLiteral("%1, one edit: %2 rows of %3 changed: %4")
+                                    .arg(pressed.group).arg(one.size()).arg(table, one.join(QStringLiteral("; ")))));
+        }
+        bool reached = false;
+        const QStringList byEdit = beyondOneEdit(row.projectTables, afterSave, afterEdit, made, &reached);
+        QVERIFY2(byEdit.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, one edit: project rows %2; said %3")
+                                .arg(pressed.group, byEdit.join(QStringLiteral("; ")), said.join(" | "))));
+        {
+            const QString lost = unshownKept(QStringLiteral("one edit"));
+            QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        }
+        // Then the room of a thing sharing part of its key with another: its
+        // own rows move, one of each table at most; the other's stay.
+        if (pressed.sharedKeyRoom) {
+            auto standing = afterEdit;
+            bool picked = false;
+            int moved = 0;
+            const QString fault = sharedKeyRoomMoved(box, pressed, row.projectTables, &standing, [&] {
+                QStringList saidNow;
+                press(shown.get(), untouched, &saidNow);
+                return saidNow.join(QStringLiteral(" | "));
+            }, &picked, &moved);
+            // Over zeros the kinds read disabled, their rooms not shown.
+            if (!picked)
+                notCompared(page, QStringLiteral("P6 project rows of ") + pressed.group,
+                            QStringLiteral("no room of the thing sharing a key shows over ") + patternName(Pattern(pattern)));
+            QVERIFY2(fault.isEmpty() || !checked,
+                     qPrintable(pressed.group + QStringLiteral(", a shared key's room picked: ") + fault));
+            const QString lost = unshownKept(QStringLiteral("a shared key's room picked"));
+            QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+            steps[page][QStringLiteral("shared-key-rooms")] += moved;
+        }
     }
-    QStringList said;
-    press(shown.get(), untouched, &said);
-    const auto afterSave = projectRowsIn(row.projectTables);
-    QStringList changed;
-    for (const QString &table : row.projectTables) {
-        for (const QString &one : rowsChanged(asRead.value(table), afterSave.value(table)))
-            changed << table + QStringLiteral(" ") + one;
-    }
-    QVERIFY2(changed.isEmpty() || !checked,
-             qPrintable(QStringLiteral("%1, saved untouched: project rows %2; said %3")
-                            .arg(pressed.group, changed.join(QStringLiteral("; ")), said.join(" | "))));
-    // One edit: at most its own row of each table changes, in place.
-    QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
-    QVERIFY(box);
-    const QStringList choices = choicesOn(shown.get());
-    bool edited = true;
-    if (pressed.edit)
-        pressed.edit(box, false);
-    else
-        edited = Parts::editSomething(box);
-    if (!edited)
-        notCompared(page, QStringLiteral("P6 project rows of ") + pressed.group,
-                    QStringLiteral("no field of the group takes an edit"));
-    OneEdit made;
-    made.mayRemove = choicesOn(shown.get()) != choices;
-    press(shown.get(), untouched, &said);
-    const auto afterEdit = projectRowsIn(row.projectTables);
-    for (const QString &table : row.projectTables) {
-        const QStringList one = rowsChanged(afterSave.value(table), afterEdit.value(table));
-        QVERIFY2(one.size() <= 1 || !checked,
-                 qPrintable(QStringLiteral("%1, one edit: %2 rows of %3 changed: %4")
-                                .arg(pressed.group).arg(one.size()).arg(table, one.join(QStringLiteral("; ")))));
-    }
-    bool reached = false;
-    const QStringList byEdit = beyondOneEdit(row.projectTables, afterSave, afterEdit, made, &reached);
-    QVERIFY2(byEdit.isEmpty() || !checked,
-             qPrintable(QStringLiteral("%1, one edit: project rows %2; said %3")
-                            .arg(pressed.group, byEdit.join(QStringLiteral("; ")), said.join(" | "))));
     // The device then holds a code the page cannot name (once a page, over
     // the odd pattern): its read leaves every row that stands, and so does
     // every Save made after it with one edit (the Save's own choice made
@@ -957,7 +1084,8 @@ void Runner::projectRows()
         Pattern(pattern) == p6Pattern && save == firstRecordSave(row) ? unnamedCodes(page) : QVector<UnnamedCode>();
     for (const UnnamedCode &code : codes) {
         int read = 0;
-        while (read < row.reads.size() && row.reads.at(read).operation != code.operation)
+        while (read < row.reads.size()
+               && (row.reads.at(read).operation != code.operation || !row.reads.at(read).key.startsWith(code.key)))
             ++read;
         QVERIFY2(read < row.reads.size(), "the unnamed code's read is none of the row's");
         const QString at = QStringLiteral("code %1 at %2/%3")
@@ -971,6 +1099,10 @@ void Runner::projectRows()
             readBeyondDevice(page, Pattern(pattern), row.projectTables, standing, projectRowsIn(row.projectTables));
         QVERIFY2(byRead.isEmpty() || !checked,
                  qPrintable(QStringLiteral("read of %1: project rows %2").arg(at, byRead.join(QStringLiteral("; ")))));
+        {
+            const QString lost = unshownKept(QStringLiteral("read of ") + at);
+            QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        }
         steps[page][QStringLiteral("unnamed-codes")] += 1;
         // Each Save with its own edit, then the pick of a named code saved.
         QVector<QPair<Save, bool>> probes;
@@ -988,6 +1120,8 @@ void Runner::projectRows()
                 for (const QString &table : row.projectTables)
                     QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
                 row.seedProject();
+                QVERIFY(seedUnshown(row.projectTables));
+                unshown = unshownRowsIn(row.projectTables);
             }
             device->setByte(read, code.offset, code.code);
             QVERIFY(readAll(shown.get(), row));
@@ -1044,6 +1178,11 @@ void Runner::projectRows()
                                                         : QStringLiteral("one edit"),
                                          lost.join(QStringLiteral("; ")),
                                          probeSaid.join(QStringLiteral(" | ")))));
+            const QString unshownLost = unshownKept(QStringLiteral("after the read of %1, %2 Save with %3")
+                                                        .arg(at, probe.group,
+                                                             probing.second ? QStringLiteral("a named code picked")
+                                                                            : QStringLiteral("one edit")));
+            QVERIFY2(unshownLost.isEmpty() || !checked, qPrintable(unshownLost));
             steps[page][QStringLiteral("unnamed-code-edits")] += 1;
         }
     }
@@ -1313,6 +1452,30 @@ QString renumberedRows(MyDialog *shown, const Row::Renumber &renumber, const std
         .arg(ids(was), ids(left), ids(now), said);
 }
 
+// The first choice a read shows whose byte the device may set (no fixed
+// byte, no count, none of the project's own bytes): its offset, -1 none. A
+// choice is a one-byte field moved to a code (a number moves to 'A', ticks
+// to FF).
+int unnamedChoiceOf(const Read &read, const QVector<Row::HeldBytes> &kept, int index)
+{
+    if (read.fieldsPerItem)
+        return -1;
+    for (const FieldAt &field : read.fields) {
+        if (field.text || field.width != 1 || field.floating != FieldAt::Float::None || field.other == 'A'
+            || field.other == 0xFF || field.offset == read.countOffset)
+            continue;
+        bool free = true;
+        for (const ByteAt &fixed : read.fixed)
+            free = free && fixed.first != field.offset;
+        for (const Row::HeldBytes &held : kept)
+            free = free && !(held.read == index && field.offset >= held.offset
+                             && field.offset < held.offset + held.bytes.size());
+        if (free)
+            return field.offset;
+    }
+    return -1;
+}
+
 } // namespace
 
 void Runner::projectRowsKept_data()
@@ -1354,9 +1517,17 @@ void Runner::projectRowsKept()
     const int seeded = rowCount(projectRowsIn(tables));
     Save untouched = pressed;
     untouched.before = nullptr;
+    int unshownSeeded = 0;
+    QStringList firstUnshown;
+    QStringList firstChanged;
     {
         OpenPage first = begin(row, p6Pattern, Opening::Unread);
         QVERIFY(first);
+        // Beside the page's rows, those of things it does not show (put once
+        // the page opened: its opening may empty the tables).
+        const int beforeUnshown = rowCount(projectRowsIn(tables));
+        QVERIFY(seedUnshown(tables));
+        unshownSeeded = rowCount(projectRowsIn(tables)) - beforeUnshown;
         // The device holds the thing the rows are for (kept for the second
         // opening: no reset comes between).
         device->setBytes(row.projectBytes);
@@ -1372,7 +1543,10 @@ void Runner::projectRowsKept()
         }
         // The page's own rows: what its Save writes, untouched and then
         // with one edit.
+        firstUnshown = unshownRowsIn(tables);
         press(first.get(), pressed);
+        firstChanged << unshownChanged(firstUnshown, tables);
+        firstUnshown = unshownRowsIn(tables);
         // Then a room picked and the homepage ticked, as the user makes the
         // rows the app editor then edits (the edit left out, which may
         // untick what gives the row: a security enable); where that adds no
@@ -1390,14 +1564,22 @@ void Runner::projectRowsKept()
                 Parts::editSomething(box);
             const bool picked = pickAnotherRoom(box, pressed);
             const bool ticked = tickHomepage(box);
-            if (typed || picked || ticked)
+            if (typed || picked || ticked) {
                 press(first.get(), untouched);
+                firstChanged << unshownChanged(firstUnshown, tables);
+                firstUnshown = unshownRowsIn(tables);
+            }
             if (rowCount(projectRowsIn(tables)) > before)
                 break;
             tookNoRow = picked || ticked;
         }
     }
-    const int rows = rowCount(projectRowsIn(tables)) - seeded;
+    {
+        QVERIFY2(firstChanged.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
+                 qPrintable(QStringLiteral("%1, its rows written: rows the page does not show changed: %2")
+                                .arg(pressed.group, firstChanged.join(QStringLiteral("; ")))));
+    }
+    const int rows = rowCount(projectRowsIn(tables)) - seeded - unshownSeeded;
     if (rows <= 0) {
         notCompared(page, step, QStringLiteral("the Save writes no row of %1").arg(tables.join(QLatin1Char(' '))));
         pendingRecords = 0;
@@ -1406,6 +1588,15 @@ void Runner::projectRowsKept()
     QVERIFY(editAsTheAppEditor(tables));
     // Taken before the page opens again: its read is compared too.
     const auto edited = projectRowsIn(tables);
+    QStringList unshown = unshownRowsIn(tables);
+    // Each step judged from where the step before left them.
+    const auto unshownKept = [&](const QString &after) {
+        const QStringList changed = unshownChanged(unshown, tables);
+        unshown = unshownRowsIn(tables);
+        return changed.isEmpty() ? QString()
+                                 : QStringLiteral("%1, %2: rows the page does not show changed: %3")
+                                       .arg(pressed.group, after, changed.join(QStringLiteral("; ")));
+    };
     // Opened again as the program opens it, but for what empties the
     // project before a case starts.
     Row again = row;
@@ -1418,6 +1609,10 @@ void Runner::projectRowsKept()
     const QStringList byRead = readBeyondDevice(page, p6Pattern, tables, edited, asRead);
     QVERIFY2(byRead.isEmpty() || !checked,
              qPrintable(QStringLiteral("%1, read: project rows %2").arg(pressed.group, byRead.join(QStringLiteral("; ")))));
+    {
+        const QString lost = unshownKept(QStringLiteral("read"));
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+    }
     if (pressed.before) {
         pressed.before(shown.get());
         PageFixture::waitIdle(shown.get());
@@ -1428,6 +1623,10 @@ void Runner::projectRowsKept()
     QVERIFY2(bySave.isEmpty() || !checked,
              qPrintable(QStringLiteral("%1, saved untouched: project rows %2; said %3")
                             .arg(pressed.group, bySave.join(QStringLiteral("; ")), said.join(" | "))));
+    {
+        const QString lost = unshownKept(QStringLiteral("saved untouched"));
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+    }
     // One owned value edited, until an edit reaches a row: the edited
     // thing's row changes in place (its id and the app editor's columns
     // kept), no row is deleted and inserted again, and a row goes only
@@ -1435,6 +1634,7 @@ void Runner::projectRowsKept()
     QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
     QVERIFY(box);
     bool reached = false;
+    int reachedBy = -1;
     auto standing = afterSave;
     for (int attempt = 0; attempt < 5 && !reached; ++attempt) {
         const QStringList choices = choicesOn(shown.get());
@@ -1450,7 +1650,12 @@ void Runner::projectRowsKept()
                                 .arg(pressed.group, made.roomPicked ? QStringLiteral("a room picked")
                                                                     : QStringLiteral("a field"),
                                      byEdit.join(QStringLiteral("; ")), said.join(" | "))));
+        const QString lost = unshownKept(made.roomPicked ? QStringLiteral("one edit (a room picked)")
+                                                         : QStringLiteral("one edit (a field)"));
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
         standing = afterEdit;
+        if (reached)
+            reachedBy = attempt;
     }
     if (!reached) {
         notCompared(page, step, QStringLiteral("no edit of the group changed a row"));
@@ -1460,28 +1665,19 @@ void Runner::projectRowsKept()
     // Then the room of a thing sharing part of its key with another: its
     // own rows move, one of each table at most; the other's stay.
     if (pressed.sharedKeyRoom) {
-        OneEdit made;
-        made.roomPicked = true;
-        QVERIFY2(pressed.sharedKeyRoom(box), "no room could be picked for the thing sharing a key");
-        press(shown.get(), untouched, &said);
-        const auto afterEdit = projectRowsIn(tables);
-        int changedRows = 0;
-        for (const QString &table : tables) {
-            const QStringList one = rowsChanged(standing.value(table), afterEdit.value(table));
-            changedRows += one.size();
-            QVERIFY2(one.size() <= 1 || !checked,
-                     qPrintable(QStringLiteral("%1, a shared key's room picked: %2 rows of %3 changed: %4; said %5")
-                                    .arg(pressed.group)
-                                    .arg(one.size())
-                                    .arg(table, one.join(QStringLiteral("; ")), said.join(" | "))));
-        }
-        bool moved = false;
-        const QStringList byEdit = beyondOneEdit(tables, standing, afterEdit, made, &moved);
-        QVERIFY2(byEdit.isEmpty() || !checked,
-                 qPrintable(QStringLiteral("%1, a shared key's room picked: project rows %2; said %3")
-                                .arg(pressed.group, byEdit.join(QStringLiteral("; ")), said.join(" | "))));
-        QVERIFY2(moved || !checked, qPrintable(pressed.group + QStringLiteral(", a shared key's room picked: no row moved")));
-        steps[page][QStringLiteral("shared-key-rooms")] += changedRows;
+        bool picked = false;
+        int moved = 0;
+        const QString fault = sharedKeyRoomMoved(box, pressed, tables, &standing, [&] {
+            QStringList saidNow;
+            press(shown.get(), untouched, &saidNow);
+            return saidNow.join(QStringLiteral(" | "));
+        }, &picked, &moved);
+        QVERIFY2(picked, qPrintable(pressed.group + QStringLiteral(": no room could be picked for the thing sharing a key")));
+        QVERIFY2(fault.isEmpty() || !checked,
+                 qPrintable(pressed.group + QStringLiteral(", a shared key's room picked: ") + fault));
+        const QString lost = unshownKept(QStringLiteral("a shared key's room picked"));
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        steps[page][QStringLiteral("shared-key-rooms")] += moved;
     }
     // The device then reads as from the factory (every thing off, blank,
     // disabled): the read removes no row and rewrites no column but the
@@ -1494,6 +1690,50 @@ void Runner::projectRowsKept()
         QVERIFY2(byZeros.isEmpty() || !checked,
                  qPrintable(QStringLiteral("%1, read over zeros: project rows %2")
                                 .arg(pressed.group, byZeros.join(QStringLiteral("; ")))));
+        const QString lost = unshownKept(QStringLiteral("read over zeros"));
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        device->reset(p6Pattern);
+        device->setBytes(row.projectBytes);
+        QVERIFY(readAll(shown.get(), row));
+    }
+    // A code no list names in each choice the page's reads show (its first
+    // of each read, the project's own bytes kept): the read leaves every
+    // row, and the Save after the edit that reached a row keeps the rows of
+    // what stays, ids and the app editor's columns.
+    for (int at = 0; at < row.reads.size(); ++at) {
+        const int offset = unnamedChoiceOf(row.reads.at(at), row.projectBytes, at);
+        if (offset < 0 || !inJobOne(row.reads.at(at)))
+            continue;
+        const QString where = QStringLiteral("code 7E at %1/%2").arg(row.reads.at(at).operation, 4, 16, QLatin1Char('0')).arg(offset);
+        device->setByte(at, offset, 0x7E);
+        const auto before = projectRowsIn(tables);
+        QVERIFY(readAll(shown.get(), row));
+        const auto asReadNow = projectRowsIn(tables);
+        const QStringList byRead = readBeyondDevice(page, p6Pattern, tables, before, asReadNow);
+        QVERIFY2(byRead.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, read of %2: project rows %3").arg(pressed.group, where, byRead.join(QStringLiteral("; ")))));
+        if (pressed.before) {
+            pressed.before(shown.get());
+            PageFixture::waitIdle(shown.get());
+        }
+        QWidget *group = Parts::groupNamed(shown.get(), pressed.group);
+        const QStringList choices = choicesOn(shown.get());
+        OneEdit made;
+        if (group && editOwnedBy(group, pressed, reachedBy, &made.roomPicked)) {
+            made.mayRemove = !made.roomPicked && choicesOn(shown.get()) != choices;
+            QStringList saidNow;
+            press(shown.get(), untouched, &saidNow);
+            bool touched = false;
+            const QStringList byEdit = beyondOneEdit(tables, asReadNow, projectRowsIn(tables), made, &touched);
+            QVERIFY2(byEdit.isEmpty() || !checked,
+                     qPrintable(QStringLiteral("%1, after the read of %2, one edit: project rows %3; said %4")
+                                    .arg(pressed.group, where, byEdit.join(QStringLiteral("; ")),
+                                         saidNow.join(QStringLiteral(" | ")))));
+            steps[page][QStringLiteral("unnamed-code-edits")] += 1;
+        }
+        const QString lost = unshownKept(QStringLiteral("after the read of ") + where);
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        steps[page][QStringLiteral("unnamed-codes")] += 1;
         device->reset(p6Pattern);
         device->setBytes(row.projectBytes);
         QVERIFY(readAll(shown.get(), row));
@@ -1508,6 +1748,8 @@ void Runner::projectRowsKept()
             return saidNow.join(QStringLiteral(" | "));
         }, &untried);
         QVERIFY2(fault.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + fault));
+        const QString lost = unshownKept(QStringLiteral("renumbered"));
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
         if (!untried.isEmpty())
             notCompared(page, step, untried);
         else

@@ -19,6 +19,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace Conformance {
 
 namespace {
@@ -265,10 +267,149 @@ QVector<UnnamedCode> unnamedCodes(const QString &pageClass)
         return {{0xA10D, 0, 7, onOff, mode, curtains}};
     if (matches("DigitalOutputTemplate[0-9]+", pageClass))
         return {{0xA10D, 0, 0xFF, onOff, mode, curtains}};
-    // A contact's enable byte neither on (F8) nor off (F5).
+    // A contact's enable byte neither on (F8) nor off (F5); its trigger
+    // condition and zone type named by none of their lists.
     if (matches("DryInputSecurityTemplate0", pageClass))
-        return {{0x0124, 0, 0x00}};
+        return {{0x0124, 0, 0x00}, {0x0124, 1, 0x7E}, {0x0124, 5, 0x7E}};
+    // The motion sensor's trigger condition and zone type.
+    if (matches("DryInputSecurityTemplate1", pageClass))
+        return {{0xDB06, 0, 0x7E}, {0xDB06, 4, 0x7E}};
+    // An AC's enable flag neither off (0) nor on (1).
+    if (matches("AirConditionerTemplate[0-9]+", pageClass))
+        return {{0xA12E, 0, 0x05}};
+    // The AC's and TVBOX's ready-code flags neither disabled (0) nor enabled
+    // (1).
+    if (matches("IREmitterTemplate[12]", pageClass))
+        return {{0xD906, 4, 0x07}, {0xD906, 7, 0x07}};
+    // The first channel's kind in the list the comment Save reads, named by
+    // no kind (its light row's type is the app's).
+    if (matches("DaliChannelCommentTemplate[01]", pageClass))
+        return {{0x2004, 2, 0x7E}};
+    // A curtain's device type, and a power management device's type code,
+    // named by no Zigbee kind.
+    if (matches("ZigbeeDeviceTemplate0", pageClass))
+        return {{0x2024, 45, 0x7E, nullptr, QString(), {}, QByteArray("\x7b\x02\x01", 3)}};
+    if (matches("ZigbeeDeviceTemplate1", pageClass))
+        return {{0x2024, 91, 0x7E, nullptr, QString(), {}, QByteArray("\x7b\x01\x01", 3)}};
     return {};
+}
+
+namespace {
+
+// A table's columns by name, with their declared types.
+QVector<QPair<QString, QString>> columnsOfTable(const QString &table)
+{
+    QVector<QPair<QString, QString>> out;
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("pragma table_info(%1)").arg(table));
+    while (query.next())
+        out << qMakePair(query.value(1).toString(), query.value(2).toString().toLower());
+    return out;
+}
+
+bool hasColumn(const QVector<QPair<QString, QString>> &columns, const char *name)
+{
+    for (const auto &one : columns) {
+        if (one.first == QLatin1String(name))
+            return true;
+    }
+    return false;
+}
+
+// The numbers a thing of a device is found by: one of 40 is past every
+// device's count.
+const char *const thingNumbers[] = {"channel", "switch_no", "area_no", "scene_no"};
+
+bool addressed(const QVector<QPair<QString, QString>> &columns)
+{
+    return hasColumn(columns, "subnet_id") && hasColumn(columns, "device_id");
+}
+
+} // namespace
+
+bool seedUnshown(const QStringList &tables)
+{
+    int id = 8801;
+    for (const QString &table : tables) {
+        const auto columns = columnsOfTable(table);
+        if (table.startsWith(QLatin1String("tbl_project_mood")) || !addressed(columns))
+            continue;
+        bool numbered = false;
+        for (const char *number : thingNumbers)
+            numbered = numbered || hasColumn(columns, number);
+        // Devices 9 and 10 in rooms 3 and 5, then the device's own thing 40.
+        struct Unshown
+        {
+            int device;
+            int room;
+            int number;
+        };
+        QVector<Unshown> rows{{9, 3, 1}, {10, 5, 1}};
+        if (numbered)
+            rows << Unshown{2, 3, 40};
+        for (const Unshown &one : rows) {
+            QStringList names;
+            QVariantList values;
+            for (const auto &column : columns) {
+                const QString &name = column.first;
+                names << name;
+                if (name == QLatin1String("id"))
+                    values << id++;
+                else if (name == QLatin1String("subnet_id"))
+                    values << 1;
+                else if (name == QLatin1String("device_id"))
+                    values << one.device;
+                else if (name == QLatin1String("room_id"))
+                    values << one.room;
+                else if (std::find_if(std::begin(thingNumbers), std::end(thingNumbers),
+                                      [&name](const char *n) { return name == QLatin1String(n); })
+                         != std::end(thingNumbers))
+                    values << one.number;
+                else if (column.second.contains(QLatin1String("int")))
+                    values << 7 + id % 5;
+                else
+                    values << QStringLiteral("Unshown %1").arg(id);
+            }
+            QStringList marks;
+            for (int i = 0; i < names.size(); ++i)
+                marks << QStringLiteral("?");
+            if (!workDatabase.execDML(QStringLiteral("insert into %1(%2) values(%3)")
+                                          .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                                      values))
+                return false;
+        }
+    }
+    return true;
+}
+
+QString unshownWhere(const QString &table)
+{
+    const auto columns = columnsOfTable(table);
+    if (!addressed(columns))
+        return QString();
+    // Devices 9 and 10 are the seeds' others (a page may write rows of a
+    // device it names, such as an audio player).
+    QStringList numbers;
+    for (const char *number : thingNumbers) {
+        if (hasColumn(columns, number))
+            numbers << QStringLiteral("%1=40").arg(QLatin1String(number));
+    }
+    QString where = QStringLiteral("(subnet_id=1 and device_id in (9,10))");
+    if (!numbers.isEmpty())
+        where += QStringLiteral(" or (subnet_id=1 and device_id=2 and (%1))").arg(numbers.join(QStringLiteral(" or ")));
+    return where;
+}
+
+QString roomHeldBy(const QString &table)
+{
+    // A room holds one audio player, and one universal switch of a type: a
+    // player or switch the user puts in a room takes it from another's row
+    // (the app's room shows one, and a command to the room's player names
+    // the first row there).
+    if (table == QLatin1String("tbl_project_audio"))
+        return QStringLiteral("room_id");
+    if (table == QLatin1String("tbl_project_universal_switch"))
+        return QStringLiteral("room_id,type");
+    return QString();
 }
 
 const AppEditorColumns *appEditorColumns(const QString &table)

@@ -52,6 +52,22 @@ struct AppEditorColumns
 };
 const AppEditorColumns *appEditorColumns(const QString &table);
 
+// Rows of things no page of the device (subnet 1, device 2) shows, made by
+// the app editor beside the page's in each table that has an address:
+// another device's in each room the rows are put in, and the device's own
+// of a channel, switch, area or scene past any device's count (40).
+bool seedUnshown(const QStringList &tables);
+
+// The condition that finds those rows in a table, and a family seed's of
+// the same kind (empty: the table has no address): no read or Save of the
+// page may change one.
+QString unshownWhere(const QString &table);
+
+// The columns whose values one thing of a table holds alone (empty: none):
+// a row of another thing there goes when the user puts the page's thing in
+// its place.
+QString roomHeldBy(const QString &table);
+
 // Every row of the tables made as the app editor leaves it: its id moved off
 // the lowest free, its number above any page's allocator, its own columns
 // set, and a mood step naming it. False when a statement failed.
@@ -85,6 +101,9 @@ struct UnnamedCode
     // a light under "On/Off Channel": a curtain is no thing that stays), whose
     // rows the picked Save may remove; every other row stays.
     QStringList pickTurns;
+    // The read's key, where reads of the operation differ by it (empty: the
+    // operation's first read).
+    QByteArray key;
 };
 QVector<UnnamedCode> unnamedCodes(const QString &pageClass);
 
