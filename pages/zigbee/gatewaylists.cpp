@@ -1,6 +1,7 @@
 #include "gatewaylists.h"
 
 #include <type_traits>
+#include <utility>
 
 ZigbeeGatewayLists &zigbeeGatewayLists()
 {
@@ -28,6 +29,29 @@ ListStanding ZigbeeGatewayLists::standing(const BusAddress &gateway, DeviceCateg
     return standing;
 }
 
+namespace {
+
+// The device's own number, -1 for kinds without one (panels, unknown devices).
+template <class Record, class = void>
+struct HasDeviceNumber : std::false_type
+{
+};
+template <class Record>
+struct HasDeviceNumber<Record, std::void_t<decltype(std::declval<const Record &>().number())>> : std::true_type
+{
+};
+
+template <class Record>
+int deviceNumberOf(const Record &record)
+{
+    if constexpr (HasDeviceNumber<Record>::value)
+        return record.number();
+    else
+        return -1;
+}
+
+} // namespace
+
 GatewayReportOutcome applyGatewayReport(const GatewayInfo &gateway, const QByteArray &content)
 {
     GatewayReportOutcome outcome;
@@ -52,6 +76,8 @@ GatewayReportOutcome applyGatewayReport(const GatewayInfo &gateway, const QByteA
         outcome.recordNo = reported.recordNo;
         const auto listed = store.find(address, [&reported](const Record &r) { return r.sameDevice(reported); });
         outcome.listedNo = listed ? listed->recordNo : reported.recordNo;
+        outcome.listedNumber = listed ? deviceNumberOf(*listed) : -1;
+        outcome.reportedNumber = deviceNumberOf(reported);
         // The same device is the same address and endpoint; its first record
         // takes every reported field, the record number included.
         const auto overwrite = [reported](List &list) {

@@ -282,6 +282,7 @@ void ZigbeeDeviceTemplate1::takeReply(const ZigbeeReply &reply)
         const GatewayReportOutcome outcome = applyGatewayReport(gateway(), reply.content);
         if (!outcome.taken)
             return;
+        moveRenumberedRow(outcome);
         if (outcome.rowInCurrentList)
             rowUpdated(outcome.category, outcome.listedNo, outcome.recordNo, outcome.changing);
         if (!outcome.changing)
@@ -292,6 +293,25 @@ void ZigbeeDeviceTemplate1::takeReply(const ZigbeeReply &reply)
     const int sub = reply.subCommand();
     if (reply.targetSubnet == 0xFF && reply.targetDevice == 0xFF && (sub == 0x78 || sub == 0x77) && reply.status() == 0xF8)
         emit signalsOpenCloseJoinWindow(sub == 0x78);
+}
+
+void ZigbeeDeviceTemplate1::moveRenumberedRow(const GatewayReportOutcome &outcome)
+{
+    if (outcome.listedNumber < 0 || outcome.listedNumber == outcome.reportedNumber)
+        return;
+    using ZigbeeProjectRows::RowKind;
+    RowKind kind;
+    switch (outcome.category) {
+    case DeviceCategory::powerManagement:
+    case DeviceCategory::lighting: kind = RowKind::Light; break;
+    case DeviceCategory::security: kind = RowKind::Sensor; break;
+    case DeviceCategory::curtain: kind = RowKind::Curtain; break;
+    case DeviceCategory::fanTemperature: kind = RowKind::AirConditioner; break;
+    default: return;
+    }
+    // The device took another number: its project row names it by that one.
+    if (!ZigbeeProjectRows::renumbered(busAddressOf(gateway()), kind, outcome.listedNumber, outcome.reportedNumber))
+        report(tr("The device took a new number, but its project row could not be moved!"), InfoFailure);
 }
 
 void ZigbeeDeviceTemplate1::rowUpdated(DeviceCategory category, int listedNo, int recordNo, bool changing)

@@ -7,6 +7,8 @@
 // The "Zigbee Device" tab of the Zigbee gateways: the end devices of the
 // gateway in nine category tables, kept current from the gateway's reports,
 // its join window, deletes, battery refreshes and the device dialogs.
+struct GatewayReportOutcome;
+
 class ZigbeeDeviceTemplate1 : public ZigbeeDevicePage
 {
     Q_OBJECT
@@ -65,6 +67,8 @@ private:
     void showTableMenu(int index);
     // The row of the device listed as listedNo now shows its record recordNo.
     void rowUpdated(DeviceCategory category, int listedNo, int recordNo, bool changing);
+    // A report gave a listed device another number: its project row follows.
+    void moveRenumberedRow(const GatewayReportOutcome &outcome);
     void refreshRotStates();
     template <class Record>
     void openRecordDialog(int index, int recordNo);

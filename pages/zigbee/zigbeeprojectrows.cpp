@@ -247,6 +247,30 @@ bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatu
     });
 }
 
+bool renumbered(const BusAddress &owner, RowKind kind, int oldNumber, int newNumber)
+{
+    const bool ac = kind == RowKind::AirConditioner;
+    const QString table = kind == RowKind::Light     ? lightTable
+                          : kind == RowKind::Sensor  ? sensorTable
+                          : kind == RowKind::Curtain ? curtainTable
+                                                     : airConditionerTable;
+    const QString numberColumn = kind == RowKind::Curtain ? switchNoColumn : channelColumn;
+    const auto at = [&](int number) {
+        ProjectRow row(table);
+        row.key(QStringLiteral("subnet_id"), owner.subnetId)
+            .key(QStringLiteral("device_id"), owner.deviceId)
+            .key(numberColumn, number);
+        if (ac)
+            row.keyClause(acPlaces);
+        return row;
+    };
+    ProjectRow moved = at(newNumber);
+    moved.movedFrom(numberColumn, oldNumber);
+    return ProjectRowWriter::write([&] {
+        return !ProjectRowWriter::exists(at(oldNumber)) || ProjectRowWriter::put(moved) != ProjectRowWriter::Outcome::Failed;
+    });
+}
+
 QString zoneIconName(int modelCode, const QString &modelId)
 {
     switch (modelCode) {

@@ -77,6 +77,13 @@ enum AirConditionerColumns : unsigned { AcUnit = 1, AcFunction = 2, AcLimits = 4
 bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatus &status, int deviceType,
                           unsigned columns);
 
+// The device's own number changed as its gateway or converter reported it:
+// its row (light, homepage sensor, curtain or AC) moves from the old number
+// to the new one with its id and every other column; without a row under
+// the old number nothing is written. False: nothing changed.
+enum class RowKind { Light, Sensor, Curtain, AirConditioner };
+bool renumbered(const BusAddress &owner, RowKind kind, int oldNumber, int newNumber);
+
 // The model identifiers of code 1206 that have icons of their own.
 extern const char *const sensor04ModelId;
 extern const char *const sensor07ModelId;

@@ -728,6 +728,38 @@ private slots:
         QCOMPARE(opened, 2);
     }
 
+    // A state report gives the listed plug channel 7 in place of 3 (under a
+    // new record NO. too): its light row moves with its id and the app
+    // editor's columns, none stays under 3, and the rows of another channel
+    // and another device stay. A report of the number it holds, or of a
+    // device no list holds, moves nothing.
+    void reportedNumberMovesItsRow()
+    {
+        const QString columns = QStringLiteral("id,light_id,subnet_id,device_id,channel,room_id,light_remark,brightness");
+        QVERIFY(workDatabase.execDML(QStringLiteral("drop table if exists tbl_project_light")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_project_light(id integer primary key,light_id integer,"
+                                                    "subnet_id integer,device_id integer,channel integer,room_id integer,"
+                                                    "light_remark nvarchar,brightness integer)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(%1) values(5,77,1,2,3,4,'Desk',40),"
+                                                    "(6,78,1,2,4,4,'Lamp',30),(7,79,1,9,3,4,'Other',20)")
+                                         .arg(columns)));
+        const QString seeded = QStringLiteral("5|77|1|2|3|4|Desk|40\n6|78|1|2|4|4|Lamp|30\n7|79|1|9|3|4|Other|20");
+        const QString query = QStringLiteral("select %1 from tbl_project_light order by id").arg(columns);
+        served.wires[0x10] = {powerDevice(0x0101, "00AA", 1, 3)};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0101, "00AA", 1, 3)))));
+        QVERIFY(deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0107, "00CC", 1, 4)))));
+        QCOMPARE(sqlite(query), seeded);
+        QVERIFY(deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0105, "00AA", 1, 7)))));
+        QCOMPARE(sqlite(query), QStringLiteral("5|77|1|2|7|4|Desk|40\n6|78|1|2|4|4|Lamp|30\n7|79|1|9|3|4|Other|20"));
+        QCOMPARE(messages(said), QStringList());
+        QVERIFY(workDatabase.execDML(QStringLiteral("drop table tbl_project_light")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_project_light(light_id integer,subnet_id integer,"
+                                                    "device_id integer,channel integer)")));
+    }
+
     // The gateway's device window, opened, reported to, deleted from and
     // closed, again and again: every window is freed once, also one closed
     // while its delete question or a device's dialog is open, or while its
