@@ -757,6 +757,37 @@ private slots:
             QCOMPARE(content.mid(1, 3), hex("130009"));
     }
 
+    // While the dialog is open a report gives its light channel 7 in place
+    // of 3, and the page moves the light's row with it. The Save, its
+    // number untouched, sends 3 again: the row comes back to 3 with its id
+    // and the app editor's columns, and none stays under 7.
+    void saveAfterAReportMovedTheRow()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,"
+                                                    "channel,room_id,brightness,light_remark) values(5,77,1,2,3,9,77,'App')")));
+        LightingRecord light = lightRecord(3);
+        light.endpointId = 1;
+        std::memcpy(light.address, "00AA", 4);
+        const BusAddress owner{gatewaySubnet, gatewayDevice};
+        DeviceListStore<LightingRecord> &store = zigbeeGatewayLists().lighting;
+        QVERIFY(store.publish(owner, store.beginRead(owner), {light}, false));
+        auto dialog = open<KezLightDimmerDlg>(light);
+        QVERIFY(store.updateWhere(
+            owner, [&light](const LightingRecord &listed) { return listed.sameDevice(light); },
+            [](LightingRecord &listed) { listed.channelNo = 7; }));
+        QVERIFY(ZigbeeProjectRows::renumbered(owner, ZigbeeProjectRows::RowKind::Light, 3, 7));
+        PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Desk"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contentsOf(0x7C).value(0).mid(25, 1), hex("03"));
+        QCOMPARE(sql("select id||'|'||light_id||'|'||channel||'|'||room_id||'|'||brightness||'|'||light_remark "
+                     "from tbl_project_light"),
+                 QStringLiteral("5|77|3|9|77|Desk"));
+        store.clear(owner);
+    }
+
     // Curtain sends by kind: what each stores.
     void curtainKinds()
     {
