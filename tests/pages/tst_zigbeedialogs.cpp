@@ -84,6 +84,27 @@ LightingRecord lightRecord(quint8 number, const char *typeCode = "1105")
     return light;
 }
 
+// The device of record (given address 00AA, end point 1) listed alone in
+// store, the gateway's list of its kind.
+template <class R>
+bool listAlone(DeviceListStore<R> &store, R &record)
+{
+    record.endpointId = 1;
+    std::memcpy(record.address, "00AA", 4);
+    const BusAddress owner{gatewaySubnet, gatewayDevice};
+    return store.publish(owner, store.beginRead(owner), {record}, false);
+}
+
+// What a report of the device of record does to its listed record.
+template <class R, class Change>
+bool reportChange(DeviceListStore<R> &store, const R &record, Change change)
+{
+    return store
+        .updateWhere(BusAddress{gatewaySubnet, gatewayDevice},
+                     [&record](const R &listed) { return listed.sameDevice(record); }, change)
+        .has_value();
+}
+
 QString sql(const QString &statement)
 {
     return TestEnv::sqliteSays(workDatabase.databaseName(), statement);
@@ -736,15 +757,10 @@ private slots:
     {
         CurtainRecord curtain = deviceRecord<CurtainRecord>(3);
         curtain.recordNo = 4;
-        curtain.endpointId = 1;
-        std::memcpy(curtain.address, "00AA", 4);
-        const BusAddress owner{gatewaySubnet, gatewayDevice};
         DeviceListStore<CurtainRecord> &store = zigbeeGatewayLists().curtain;
-        QVERIFY(store.publish(owner, store.beginRead(owner), {curtain}, false));
+        QVERIFY(listAlone(store, curtain));
         auto dialog = open<KezCurtainDlg>(curtain);
-        QVERIFY(store.updateWhere(
-            owner, [&curtain](const CurtainRecord &listed) { return listed.sameDevice(curtain); },
-            [](CurtainRecord &listed) { listed.recordNo = 9; }));
+        QVERIFY(reportChange(store, curtain, [](CurtainRecord &listed) { listed.recordNo = 9; }));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
@@ -766,15 +782,11 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,"
                                                     "channel,room_id,brightness,light_remark) values(5,77,1,2,3,9,77,'App')")));
         LightingRecord light = lightRecord(3);
-        light.endpointId = 1;
-        std::memcpy(light.address, "00AA", 4);
         const BusAddress owner{gatewaySubnet, gatewayDevice};
         DeviceListStore<LightingRecord> &store = zigbeeGatewayLists().lighting;
-        QVERIFY(store.publish(owner, store.beginRead(owner), {light}, false));
+        QVERIFY(listAlone(store, light));
         auto dialog = open<KezLightDimmerDlg>(light);
-        QVERIFY(store.updateWhere(
-            owner, [&light](const LightingRecord &listed) { return listed.sameDevice(light); },
-            [](LightingRecord &listed) { listed.channelNo = 7; }));
+        QVERIFY(reportChange(store, light, [](LightingRecord &listed) { listed.channelNo = 7; }));
         QVERIFY(ZigbeeProjectRows::renumbered(owner, ZigbeeProjectRows::RowKind::Light, 3, 7));
         PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Desk"));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
