@@ -417,6 +417,7 @@ QString p6Steps(const QMap<QString, int> &steps)
          {QStringLiteral("selectors"), QStringLiteral("page-selectors"), QStringLiteral("closes"),
           QStringLiteral("project-rows"), QStringLiteral("unnamed-codes"), QStringLiteral("unnamed-code-edits"),
           QStringLiteral("rows-kept"), QStringLiteral("shared-key-rooms"), QStringLiteral("renumbered"),
+          QStringLiteral("renumbered-by-report"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));
@@ -1230,6 +1231,26 @@ QVector<qint64> rowsNumbered(const Row::Renumber &renumber, int number)
     return out;
 }
 
+// Row ids as a step prints them: "[21 22]".
+QString ids(const QVector<qint64> &list)
+{
+    QStringList out;
+    for (qint64 id : list)
+        out << QString::number(id);
+    return QStringLiteral("[%1]").arg(out.join(QLatin1Char(' ')));
+}
+
+// The tables emptied before a case seeds them, with the rooms to pick
+// unless the row seeds its own.
+bool emptiedForCase(const Row &row, const QStringList &tables)
+{
+    for (const QString &table : tables + QStringList{QStringLiteral("tbl_project_room")}) {
+        if (!workDatabase.execDML(QStringLiteral("delete from %1").arg(table)))
+            return false;
+    }
+    return row.seedProject || seedRooms();
+}
+
 // The user's typing of the thing's new number and the Save (save): its row
 // moves with its id, none stays under the old number, none comes new under
 // the new one. What went otherwise (empty: nothing); why it was not tried
@@ -1257,12 +1278,6 @@ QString renumberedRows(MyDialog *shown, const Row::Renumber &renumber, const std
     const QVector<qint64> now = rowsNumbered(renumber, renumber.to);
     if (left.isEmpty() && now == was)
         return QString();
-    const auto ids = [](const QVector<qint64> &list) {
-        QStringList out;
-        for (qint64 id : list)
-            out << QString::number(id);
-        return QStringLiteral("[%1]").arg(out.join(QLatin1Char(' ')));
-    };
     return QStringLiteral("%1 renumbered %2 -> %3: ids %4 under %2 before; %5 under %2 and %6 under %3 after; said %7")
         .arg(renumber.column)
         .arg(renumber.from)
@@ -1303,11 +1318,7 @@ void Runner::projectRowsKept()
     }
     const QStringList tables = keptTables(row);
     const ProjectTablesKept restored;
-    for (const QString &table : tables + QStringList{QStringLiteral("tbl_project_room")})
-        QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
-    // Rooms to pick, unless the row seeds its own.
-    if (!row.seedProject)
-        QVERIFY(seedRooms());
+    QVERIFY(emptiedForCase(row, tables));
     const int seeded = rowCount(projectRowsIn(tables));
     Save untouched = pressed;
     untouched.before = nullptr;
@@ -1456,7 +1467,7 @@ void Runner::projectRowsKept()
         QVERIFY(readAll(shown.get(), row));
     }
     for (const Row::Renumber &number : row.renumbers) {
-        if (number.group != pressed.group)
+        if (number.group != pressed.group || number.report.operation)
             continue;
         QString untried;
         const QString fault = renumberedRows(shown.get(), number, [&] {
@@ -1472,6 +1483,111 @@ void Runner::projectRowsKept()
     }
     steps[page][QStringLiteral("rows-kept")] += rows;
     pendingRecords = rows;
+}
+
+void Runner::reportRenumbered_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("renumber");
+    for (const Row &row : suite.rows) {
+        for (int i = 0; suite.projectTables && i < row.renumbers.size(); ++i) {
+            const Row::Renumber &number = row.renumbers.at(i);
+            if (number.report.operation)
+                QTest::addRow("%s %s %d->%d", qPrintable(row.pageClass), qPrintable(number.column), number.from,
+                              number.to)
+                    << row.pageClass << i;
+        }
+    }
+}
+
+// The rows as the app editor leaves them, the page read with the thing
+// under its number, then the device's report of it under another (and the
+// Save, where one writes the row): the thing's row stands under the new
+// number with its id and every other column, none under the old one, and no
+// other row changed.
+void Runner::reportRenumbered()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, renumber);
+    const Row &row = projectRowOf(rowNamed(page));
+    const Row::Renumber &number = row.renumbers.at(renumber);
+    const QString step = QStringLiteral("P6 renumbered by a report");
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    const QStringList tables = keptTables(row);
+    const ProjectTablesKept restored;
+    QVERIFY(emptiedForCase(row, tables));
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+    QVERIFY(shown);
+    device->setBytes(row.projectBytes);
+    device->setByte(number.report.record, number.offset, uchar(number.from));
+    if (row.seedProject)
+        row.seedProject();
+    QVERIFY(readAll(shown.get(), row));
+    const auto before = projectRowsIn(tables);
+    const QVector<qint64> was = rowsNumbered(number, number.from);
+    if (was.isEmpty()) {
+        notCompared(page, step, QStringLiteral("no row stands under the number renumbered"));
+        pendingRecords = 0;
+        return;
+    }
+    QStringList said;
+    device->setByte(number.report.record, number.offset, uchar(number.to));
+    device->sendReport(number.report);
+    // The report is taken as it comes: no job runs for it.
+    QTest::qWaitFor([&] { return !rowsNumbered(number, number.to).isEmpty(); }, 1000);
+    if (!number.group.isEmpty()) {
+        for (const Save &one : row.saves + projectSavesOf(row)) {
+            if (one.group != number.group || one.command)
+                continue;
+            if (one.edit)
+                one.edit(Parts::groupNamed(shown.get(), one.group), false);
+            press(shown.get(), one, &said);
+            break;
+        }
+    }
+    const bool checked = checks(page, QStringLiteral("P6 project rows"), number.group);
+    const QVector<qint64> left = rowsNumbered(number, number.from);
+    const QVector<qint64> now = rowsNumbered(number, number.to);
+    QStringList faults;
+    if (!left.isEmpty() || now != was) {
+        faults << QStringLiteral("ids %1 under %2 before; %3 under %2 and %4 under %5 after")
+                      .arg(ids(was))
+                      .arg(number.from)
+                      .arg(ids(left), ids(now))
+                      .arg(number.to);
+    }
+    // Beside the number, the moved row and every other keep each column.
+    const auto after = projectRowsIn(tables);
+    for (const QString &table : tables) {
+        const QMap<qint64, QString> wasRows = before.value(table);
+        const QMap<qint64, QString> nowRows = after.value(table);
+        for (auto it = wasRows.cbegin(); it != wasRows.cend(); ++it) {
+            QMap<QString, QString> wasColumns = columnsOf(it.value());
+            QMap<QString, QString> nowColumns = columnsOf(nowRows.value(it.key()));
+            const bool moved = table == number.table && was.contains(it.key());
+            if (moved) {
+                wasColumns.remove(number.column);
+                nowColumns.remove(number.column);
+            }
+            if (!nowRows.contains(it.key()) || wasColumns != nowColumns)
+                faults << QStringLiteral("%1 was %2, now %3").arg(table, it.value(), nowRows.value(it.key()));
+        }
+        for (auto it = nowRows.cbegin(); it != nowRows.cend(); ++it) {
+            if (!wasRows.contains(it.key()))
+                faults << QStringLiteral("%1 new: %2").arg(table, it.value());
+        }
+    }
+    QVERIFY2(faults.isEmpty() || !checked,
+             qPrintable(QStringLiteral("%1 renumbered %2 -> %3 by a report: %4; said %5")
+                            .arg(number.column)
+                            .arg(number.from)
+                            .arg(number.to)
+                            .arg(faults.join(QStringLiteral("; ")), said.join(QStringLiteral(" | ")))));
+    steps[page][QStringLiteral("renumbered-by-report")] += 1;
+    pendingRecords = 1;
 }
 
 } // namespace Conformance

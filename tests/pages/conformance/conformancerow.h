@@ -685,6 +685,11 @@ struct Row
     // flag's): in the group of a Save, the field that shows from is typed
     // to and saved; the thing's row in table moves from column = from to to
     // with its id, and none stays under from.
+    // Renumbered by the device instead (report named): byte offset of the
+    // report's record holds the thing's number; the page reads it as from,
+    // then the device holds to there and sends that report. The row moves
+    // as the page takes the report, or on the Save of group (empty: none)
+    // with its own edit.
     struct Renumber
     {
         QString group;
@@ -692,6 +697,8 @@ struct Row
         QString column;
         int from = 0;
         int to = 0;
+        Report report;
+        int offset = 0;
     };
     QVector<Renumber> renumbers;
     // Done on the read page before the rows are seeded and it reads again
