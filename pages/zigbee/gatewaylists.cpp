@@ -1,7 +1,6 @@
 #include "gatewaylists.h"
 
 #include <type_traits>
-#include <utility>
 
 ZigbeeGatewayLists &zigbeeGatewayLists()
 {
@@ -28,29 +27,6 @@ ListStanding ZigbeeGatewayLists::standing(const BusAddress &gateway, DeviceCateg
     visitNumberRange(category, [&](const auto &store) { standing += store.standing(gateway); });
     return standing;
 }
-
-namespace {
-
-// The device's own number, -1 for kinds without one (panels, unknown devices).
-template <class Record, class = void>
-struct HasDeviceNumber : std::false_type
-{
-};
-template <class Record>
-struct HasDeviceNumber<Record, std::void_t<decltype(std::declval<const Record &>().number())>> : std::true_type
-{
-};
-
-template <class Record>
-int deviceNumberOf(const Record &record)
-{
-    if constexpr (HasDeviceNumber<Record>::value)
-        return record.number();
-    else
-        return -1;
-}
-
-} // namespace
 
 GatewayReportOutcome applyGatewayReport(const GatewayInfo &gateway, const QByteArray &content)
 {

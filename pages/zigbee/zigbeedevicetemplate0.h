@@ -10,6 +10,8 @@ class QLabel;
 // security sensors, remote keys and other devices in five tables, kept
 // current from the converter's reports, its join window, deletes and the
 // device dialogs.
+struct ConverterReportOutcome;
+
 class ZigbeeDeviceTemplate0 : public ZigbeeDevicePage
 {
     Q_OBJECT
@@ -61,6 +63,8 @@ private:
     void deleteSelected();
     void showTableMenu(int index);
     void updateDeviceRow(ConverterKind kind, int recordNo, bool changed);
+    // A report gave a listed device another number: its project row follows.
+    void moveRenumberedRow(const ConverterReportOutcome &outcome);
     ConverterInfo jobConverter() const;
     ZigbeeDialogContext dialogContext() const;
     template <class Record>

@@ -297,8 +297,6 @@ void ZigbeeDeviceTemplate1::takeReply(const ZigbeeReply &reply)
 
 void ZigbeeDeviceTemplate1::moveRenumberedRow(const GatewayReportOutcome &outcome)
 {
-    if (outcome.listedNumber < 0 || outcome.listedNumber == outcome.reportedNumber)
-        return;
     using ZigbeeProjectRows::RowKind;
     RowKind kind;
     switch (outcome.category) {
@@ -309,9 +307,7 @@ void ZigbeeDeviceTemplate1::moveRenumberedRow(const GatewayReportOutcome &outcom
     case DeviceCategory::fanTemperature: kind = RowKind::AirConditioner; break;
     default: return;
     }
-    // The device took another number: its project row names it by that one.
-    if (!ZigbeeProjectRows::renumbered(busAddressOf(gateway()), kind, outcome.listedNumber, outcome.reportedNumber))
-        report(tr("The device took a new number, but its project row could not be moved!"), InfoFailure);
+    moveProjectRow(busAddressOf(gateway()), kind, outcome.listedNumber, outcome.reportedNumber);
 }
 
 void ZigbeeDeviceTemplate1::rowUpdated(DeviceCategory category, int listedNo, int recordNo, bool changing)

@@ -228,6 +228,10 @@ QVector<Row> zigbeeListRows()
         row.opened = [](MyDialog *) { zigbeeConverterLists().clear(BusAddress{1, 2}); };
         row.beforeOpen = rereadingZigbeePages;
         keepsZigbeeDevices(row);
+        // The converter's detail report of the first light, [0x7B, number,
+        // 0xF8] and its record, gives it another channel (record byte 46).
+        row.renumbers << Row::Renumber{QString(), QStringLiteral("tbl_project_light"), QStringLiteral("channel"), 1, 5,
+                                       Row::Report{0x2025, key({0x7B, 0x01, 0x01, 0xF8}), 2}, 46};
         // The curtain table is filled once "Curtain" is picked; back on
         // "Lighting" the next read fills the light table again.
         row.openedToShow = [](MyDialog *page) {
