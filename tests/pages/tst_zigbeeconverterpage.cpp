@@ -20,6 +20,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "zigbeedevicetemplate0.h"
+#include "zigbeelightrows.h"
 #include "zigbeewires.h"
 
 #include <QApplication>
@@ -364,15 +365,8 @@ private slots:
     // moves nothing.
     void reportedNumberMovesItsRow()
     {
-        const QString columns = QStringLiteral("id,light_id,subnet_id,device_id,channel,room_id,light_remark,brightness");
-        QVERIFY(workDatabase.execDML(QStringLiteral("drop table tbl_project_light")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_project_light(id integer primary key,light_id integer,"
-                                                    "subnet_id integer,device_id integer,channel integer,room_id integer,"
-                                                    "light_remark nvarchar,brightness integer)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(%1) values(5,77,1,2,5,4,'Desk',40),"
-                                                    "(6,78,1,2,3,4,'Lamp',30),(7,79,1,3,5,4,'Other',20)")
-                                         .arg(columns)));
-        const QString query = QStringLiteral("select %1 from tbl_project_light order by id").arg(columns);
+        const AppEditorLights lights(QStringLiteral("(5,77,1,2,5,4,'Desk',40),(6,78,1,2,3,4,'Lamp',30),(7,79,1,3,5,4,'Other',20)"));
+        QVERIFY(lights.ready());
         const auto rowsWith = [](int channel) {
             return QStringLiteral("5|77|1|2|%1|4|Desk|40\n6|78|1|2|3|4|Lamp|30\n7|79|1|3|5|4|Other|20").arg(channel);
         };
@@ -380,15 +374,12 @@ private slots:
         QVERIFY(page);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         QVERIFY(deliver(datagram(detailContent(0x0010, detail("0A1F", "Desk", colourLight)))));
-        QCOMPARE(sqlite(query), rowsWith(5));
+        QCOMPARE(lights.rows(), rowsWith(5));
         QVERIFY(deliver(datagram(detailContent(0x0010, detail("0A1F", "Desk", "13 07 01 01 50 1E 78 01 5A 02 01 50 78 C8")))));
-        QCOMPARE(sqlite(query), rowsWith(7));
+        QCOMPARE(lights.rows(), rowsWith(7));
         QVERIFY(deliver(datagram(hex("73 10 FF FF 00 01 01 0010 0A1F 13 09 01 00 10 1E 78 02 01 50 78 C8"))));
-        QCOMPARE(sqlite(query), rowsWith(9));
+        QCOMPARE(lights.rows(), rowsWith(9));
         QCOMPARE(messages(said), QStringList());
-        QVERIFY(workDatabase.execDML(QStringLiteral("drop table tbl_project_light")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_project_light(light_id integer,subnet_id integer,"
-                                                    "device_id integer,channel integer)")));
     }
 
     // The join button: open with [78], close with [77]; a refusal says so and keeps the state.

@@ -20,6 +20,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "zigbeedevicetemplate1.h"
+#include "zigbeelightrows.h"
 #include "zigbeepeers.h"
 
 #include <QApplication>
@@ -735,29 +736,19 @@ private slots:
     // device no list holds, moves nothing.
     void reportedNumberMovesItsRow()
     {
-        const QString columns = QStringLiteral("id,light_id,subnet_id,device_id,channel,room_id,light_remark,brightness");
-        QVERIFY(workDatabase.execDML(QStringLiteral("drop table if exists tbl_project_light")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_project_light(id integer primary key,light_id integer,"
-                                                    "subnet_id integer,device_id integer,channel integer,room_id integer,"
-                                                    "light_remark nvarchar,brightness integer)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(%1) values(5,77,1,2,3,4,'Desk',40),"
-                                                    "(6,78,1,2,4,4,'Lamp',30),(7,79,1,9,3,4,'Other',20)")
-                                         .arg(columns)));
+        const AppEditorLights lights(QStringLiteral("(5,77,1,2,3,4,'Desk',40),(6,78,1,2,4,4,'Lamp',30),(7,79,1,9,3,4,'Other',20)"));
+        QVERIFY(lights.ready());
         const QString seeded = QStringLiteral("5|77|1|2|3|4|Desk|40\n6|78|1|2|4|4|Lamp|30\n7|79|1|9|3|4|Other|20");
-        const QString query = QStringLiteral("select %1 from tbl_project_light order by id").arg(columns);
         served.wires[0x10] = {powerDevice(0x0101, "00AA", 1, 3)};
         auto page = openPage(0x80B5);
         QVERIFY(page);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         QVERIFY(deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0101, "00AA", 1, 3)))));
         QVERIFY(deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0107, "00CC", 1, 4)))));
-        QCOMPARE(sqlite(query), seeded);
+        QCOMPARE(lights.rows(), seeded);
         QVERIFY(deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0105, "00AA", 1, 7)))));
-        QCOMPARE(sqlite(query), QStringLiteral("5|77|1|2|7|4|Desk|40\n6|78|1|2|4|4|Lamp|30\n7|79|1|9|3|4|Other|20"));
+        QCOMPARE(lights.rows(), QStringLiteral("5|77|1|2|7|4|Desk|40\n6|78|1|2|4|4|Lamp|30\n7|79|1|9|3|4|Other|20"));
         QCOMPARE(messages(said), QStringList());
-        QVERIFY(workDatabase.execDML(QStringLiteral("drop table tbl_project_light")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_project_light(light_id integer,subnet_id integer,"
-                                                    "device_id integer,channel integer)")));
     }
 
     // The gateway's device window, opened, reported to, deleted from and
