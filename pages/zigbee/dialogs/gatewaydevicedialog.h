@@ -1,6 +1,7 @@
 #pragma once
 
 #include "busoperation.h"
+#include "converterlists.h"
 #include "field.h"
 #include "gatewaylists.h"
 #include "gatewayrecords.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
 #include <type_traits>
 #include <typeinfo>
 
@@ -37,20 +39,39 @@ struct RowChoice
     void saved(QObject *context);
 };
 
-// Calls seen with the record the gateway's list holds now for the device
-// of copy (none: the records do not know their device, or the list no
-// longer holds it).
+// A converter's record (of a kind of the converter's lists).
+template <class R, class = void>
+struct ListedByConverter : std::false_type
+{
+};
+template <class R>
+struct ListedByConverter<R, std::enable_if_t<std::is_same<std::decay_t<decltype(R::kind)>, ConverterKind>::value>>
+    : std::true_type
+{
+};
+
+// Calls seen with the record the owner's list holds now for the device of
+// copy: a gateway's by the device, a converter's by its record NO. (which
+// its reports keep). None: the list no longer holds it, or the records are
+// a gateway's that do not know their device.
 template <class R, class Seen>
 void visitListed(const R &copy, const BusAddress &owner, Seen seen)
 {
-    if constexpr (KnowsItsDevice<R>::value) {
-        zigbeeGatewayLists().visit(R::category, [&](auto &store) {
-            if constexpr (std::is_same<std::decay_t<decltype(store)>, DeviceListStore<R>>::value) {
-                if (const auto listed = store.find(owner, [&copy](const R &r) { return r.sameDevice(copy); }))
-                    seen(*listed);
-            }
-        });
-    }
+    const auto visitStore = [&](auto &store) {
+        if constexpr (std::is_same<std::decay_t<decltype(store)>, DeviceListStore<R>>::value) {
+            std::optional<R> listed;
+            if constexpr (KnowsItsDevice<R>::value)
+                listed = store.find(owner, [&copy](const R &r) { return r.sameDevice(copy); });
+            else
+                listed = store.byNumber(owner, copy.recordNumber());
+            if (listed)
+                seen(*listed);
+        }
+    };
+    if constexpr (ListedByConverter<R>::value)
+        zigbeeConverterLists().visit(R::kind, visitStore);
+    else if constexpr (KnowsItsDevice<R>::value)
+        zigbeeGatewayLists().visit(R::category, visitStore);
 }
 
 // The record NO. the device of copy is listed under now (a report may have

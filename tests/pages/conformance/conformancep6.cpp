@@ -1523,7 +1523,9 @@ void Runner::reportRenumbered()
     QVERIFY(shown);
     device->setBytes(row.projectBytes);
     device->setByte(number.report.record, number.offset, uchar(number.from));
-    if (row.seedProject)
+    if (number.seed)
+        number.seed();
+    else if (row.seedProject)
         row.seedProject();
     QVERIFY(readAll(shown.get(), row));
     const auto before = projectRowsIn(tables);
@@ -1534,11 +1536,24 @@ void Runner::reportRenumbered()
         return;
     }
     QStringList said;
+    QStringList faults;
+    // Where the row must stand, and stands: none under the other number.
+    const auto standsUnder = [&](int at, int other, const QString &when) {
+        const QVector<qint64> left = rowsNumbered(number, other);
+        const QVector<qint64> now = rowsNumbered(number, at);
+        if (!left.isEmpty() || now != was)
+            faults << QStringLiteral("%1: ids %2 under %3 before; %4 under %3 and %5 under %6")
+                          .arg(when, ids(was))
+                          .arg(number.from)
+                          .arg(ids(rowsNumbered(number, number.from)), ids(rowsNumbered(number, number.to)))
+                          .arg(number.to);
+    };
     device->setByte(number.report.record, number.offset, uchar(number.to));
     device->sendReport(number.report);
     // The report is taken as it comes: no job runs for it.
     QTest::qWaitFor([&] { return !rowsNumbered(number, number.to).isEmpty(); }, 1000);
-    if (!number.group.isEmpty()) {
+    standsUnder(number.to, number.from, QStringLiteral("after the report"));
+    if (number.saved) {
         for (const Save &one : row.saves + projectSavesOf(row)) {
             if (one.group != number.group || one.command)
                 continue;
@@ -1547,18 +1562,9 @@ void Runner::reportRenumbered()
             press(shown.get(), one, &said);
             break;
         }
+        standsUnder(number.from, number.to, QStringLiteral("after the Save"));
     }
     const bool checked = checks(page, QStringLiteral("P6 project rows"), number.group);
-    const QVector<qint64> left = rowsNumbered(number, number.from);
-    const QVector<qint64> now = rowsNumbered(number, number.to);
-    QStringList faults;
-    if (!left.isEmpty() || now != was) {
-        faults << QStringLiteral("ids %1 under %2 before; %3 under %2 and %4 under %5 after")
-                      .arg(ids(was))
-                      .arg(number.from)
-                      .arg(ids(left), ids(now))
-                      .arg(number.to);
-    }
     // Beside the number, the moved row and every other keep each column.
     const auto after = projectRowsIn(tables);
     for (const QString &table : tables) {
@@ -1571,6 +1577,12 @@ void Runner::reportRenumbered()
             if (moved) {
                 wasColumns.remove(number.column);
                 nowColumns.remove(number.column);
+            }
+            // The Save's edit is a comment typed, which the remark follows.
+            const AppEditorColumns *own = appEditorColumns(table);
+            if (moved && number.saved && own && !own->remark.isEmpty()) {
+                wasColumns.remove(own->remark);
+                nowColumns.remove(own->remark);
             }
             if (!nowRows.contains(it.key()) || wasColumns != nowColumns)
                 faults << QStringLiteral("%1 was %2, now %3").arg(table, it.value(), nowRows.value(it.key()));
