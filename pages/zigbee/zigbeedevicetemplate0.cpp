@@ -185,11 +185,11 @@ void ZigbeeDeviceTemplate0::deleteSelected()
                 this, store, converterAddress, [recordNo](const Record &r) { return r.recordNumber() == recordNo; },
                 true, [&projectRows](const Record &record) {
                     if constexpr (std::is_same<Record, ConverterLightRecord>::value)
-                        projectRows.add(ZigbeeProjectRows::Deletes::Light, record.channelNo);
+                        projectRows.add(ZigbeeProjectRows::RowKind::Light, record.channelNo);
                     else if constexpr (std::is_same<Record, ConverterCurtainRecord>::value)
-                        projectRows.add(ZigbeeProjectRows::Deletes::Curtain, record.curtainNo);
+                        projectRows.add(ZigbeeProjectRows::RowKind::Curtain, record.curtainNo);
                     else if constexpr (std::is_same<Record, ConverterSensorRecord>::value)
-                        projectRows.add(ZigbeeProjectRows::Deletes::Sensor, record.zoneNo);
+                        projectRows.add(ZigbeeProjectRows::RowKind::Sensor, record.zoneNo);
                     else
                         Q_UNUSED(record)
                 });

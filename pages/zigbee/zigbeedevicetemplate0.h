@@ -5,13 +5,12 @@
 #include "zigbeepageframe.h"
 
 class QLabel;
+struct ConverterReportOutcome;
 
 // The "Zigbee Device" tab of the Zigbee converter: its lights, curtains,
 // security sensors, remote keys and other devices in five tables, kept
 // current from the converter's reports, its join window, deletes and the
 // device dialogs.
-struct ConverterReportOutcome;
-
 class ZigbeeDeviceTemplate0 : public ZigbeeDevicePage
 {
     Q_OBJECT

@@ -242,13 +242,13 @@ void ZigbeeDeviceTemplate1::deleteSelected(bool byAddress)
             };
             takeOutDeleted(this, store, gatewayAddress, matches, !byAddress, [&](const Record &record) {
                 if constexpr (std::is_same<Record, PowerManagementRecord>::value || std::is_same<Record, LightingRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::Deletes::Light, record.number());
+                    projectRows.add(ZigbeeProjectRows::RowKind::Light, record.number());
                 else if constexpr (std::is_same<Record, SecurityRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::Deletes::Sensor, record.number());
+                    projectRows.add(ZigbeeProjectRows::RowKind::Sensor, record.number());
                 else if constexpr (std::is_same<Record, CurtainRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::Deletes::Curtain, record.number());
+                    projectRows.add(ZigbeeProjectRows::RowKind::Curtain, record.number());
                 else if constexpr (std::is_same<Record, FanTemperatureRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::Deletes::AirConditioner, record.number());
+                    projectRows.add(ZigbeeProjectRows::RowKind::AirConditioner, record.number());
                 else if constexpr (std::is_same<Record, RotRecord>::value) {
                     // The panel leaves the main window's list too, but only when deleted by address.
                     if (byAddress)

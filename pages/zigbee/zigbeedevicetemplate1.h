@@ -4,11 +4,11 @@
 #include "zigbeedialogs.h"
 #include "zigbeepageframe.h"
 
+struct GatewayReportOutcome;
+
 // The "Zigbee Device" tab of the Zigbee gateways: the end devices of the
 // gateway in nine category tables, kept current from the gateway's reports,
 // its join window, deletes, battery refreshes and the device dialogs.
-struct GatewayReportOutcome;
-
 class ZigbeeDeviceTemplate1 : public ZigbeeDevicePage
 {
     Q_OBJECT

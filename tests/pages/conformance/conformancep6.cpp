@@ -1548,6 +1548,15 @@ void Runner::reportRenumbered()
                           .arg(ids(rowsNumbered(number, number.from)), ids(rowsNumbered(number, number.to)))
                           .arg(number.to);
     };
+    // A case before this one that went through the domain leaves the
+    // device's address known as the domain's, and the local bus each case
+    // opens refuses what comes from it unasked: the report then goes
+    // through the domain, as those cases' pages hear theirs.
+    if (netStyle == 0 && busSocket.domainAddress() == QLatin1String("127.0.0.2")) {
+        netStyle = 2;
+        QVERIFY(busSocket.openNetwork());
+        QVERIFY(QTest::qWaitFor([] { return busSocket.isNetworkOpen(); }, 5000));
+    }
     device->setByte(number.report.record, number.offset, uchar(number.to));
     device->sendReport(number.report);
     // The report is taken as it comes: no job runs for it.
