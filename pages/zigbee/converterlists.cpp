@@ -38,11 +38,17 @@ ConverterReportOutcome applyConverterStatusReport(const ConverterInfo &converter
     zigbeeConverterLists().visit(kind, [&](auto &store) {
         using Record = typename std::decay_t<decltype(store)>::RecordType;
         using List = typename std::decay_t<decltype(store)>::List;
-        const auto changed = store.change(busAddressOf(converter), recordNo, [entry, recordNo, restoreCapable](List &list) {
+        const auto changed = store.change(busAddressOf(converter), recordNo, [&](List &list) {
             const int index = DeviceListStore<Record>::indexOf(list, recordNo);
             if (index < 0)
                 return false;
+            const int listedNumber = deviceNumberOf(list[index]);
             applyStatusEntry(list[index], reinterpret_cast<const uchar *>(entry.constData()), restoreCapable);
+            // The first listed record of the number is the device's.
+            if (outcome.listedNumber < 0) {
+                outcome.listedNumber = listedNumber;
+                outcome.reportedNumber = deviceNumberOf(list[index]);
+            }
             return true;
         });
         outcome.taken = changed.known();
@@ -67,12 +73,17 @@ ConverterReportOutcome applyConverterDetailReport(const ConverterInfo &converter
         Record reported;
         if (!decodeConverterDetail(content, reported, converter.restoreCapable()))
             return;
-        const auto added = store.announce(busAddressOf(converter), [reported](List &list) {
+        const auto added = store.announce(busAddressOf(converter), [&](List &list) {
             const int index = DeviceListStore<Record>::indexOf(list, reported.recordNumber());
-            if (index < 0)
+            if (index < 0) {
                 list.append(reported);
-            else
-                list[index] = reported;
+                return true;
+            }
+            if (outcome.listedNumber < 0) {
+                outcome.listedNumber = deviceNumberOf(list[index]);
+                outcome.reportedNumber = deviceNumberOf(reported);
+            }
+            list[index] = reported;
             return true;
         });
         outcome.taken = true;

@@ -56,6 +56,10 @@ struct ConverterReportOutcome
     int recordNo = 0;
     bool changing = false;        // a status report
     int newCount = 0;             // records in the kind's new list (detail report)
+    // The device's own number (channel, curtain or zone NO.) as it was
+    // listed and as reported (-1: not listed): the project's rows name it.
+    int listedNumber = -1;
+    int reportedNumber = -1;
 };
 
 // A status report's content ([0x73, kind, -, -, -, -, count, first entry]):

@@ -385,6 +385,25 @@ struct KnowsItsDevice<Record, std::void_t<decltype(std::declval<const Record &>(
 {
 };
 
+// The device's own number (channel, zone, curtain, AC or key NO.), which
+// the project's rows name it by; -1 for kinds without one.
+template <class Record, class = void>
+struct HasDeviceNumber : std::false_type
+{
+};
+template <class Record>
+struct HasDeviceNumber<Record, std::void_t<decltype(std::declval<const Record &>().number())>> : std::true_type
+{
+};
+template <class Record>
+int deviceNumberOf(const Record &record)
+{
+    if constexpr (HasDeviceNumber<Record>::value)
+        return record.number();
+    else
+        return -1;
+}
+
 // Whether listed is the record copy was taken from: the same end device
 // where records know theirs, else the same record NO.
 template <class Record>

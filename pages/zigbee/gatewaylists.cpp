@@ -52,6 +52,8 @@ GatewayReportOutcome applyGatewayReport(const GatewayInfo &gateway, const QByteA
         outcome.recordNo = reported.recordNo;
         const auto listed = store.find(address, [&reported](const Record &r) { return r.sameDevice(reported); });
         outcome.listedNo = listed ? listed->recordNo : reported.recordNo;
+        outcome.listedNumber = listed ? deviceNumberOf(*listed) : -1;
+        outcome.reportedNumber = deviceNumberOf(reported);
         // The same device is the same address and endpoint; its first record
         // takes every reported field, the record number included.
         const auto overwrite = [reported](List &list) {

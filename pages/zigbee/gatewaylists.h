@@ -65,6 +65,10 @@ struct GatewayReportOutcome
     // it); recordNo when it was not listed.
     int listedNo = 0;
     bool changing = false;        // a state report
+    // The device's own number (channel, zone, curtain or AC NO.) as it was
+    // listed and as reported (-1: not listed): the project's rows name it.
+    int listedNumber = -1;
+    int reportedNumber = -1;
     bool rowInCurrentList = false;   // the device's row is to be refreshed
     int newCount = 0;             // records in the category's new list (detail report)
 };

@@ -185,11 +185,11 @@ void ZigbeeDeviceTemplate0::deleteSelected()
                 this, store, converterAddress, [recordNo](const Record &r) { return r.recordNumber() == recordNo; },
                 true, [&projectRows](const Record &record) {
                     if constexpr (std::is_same<Record, ConverterLightRecord>::value)
-                        projectRows.add(ZigbeeProjectRows::Deletes::Light, record.channelNo);
+                        projectRows.add(ZigbeeProjectRows::RowKind::Light, record.channelNo);
                     else if constexpr (std::is_same<Record, ConverterCurtainRecord>::value)
-                        projectRows.add(ZigbeeProjectRows::Deletes::Curtain, record.curtainNo);
+                        projectRows.add(ZigbeeProjectRows::RowKind::Curtain, record.curtainNo);
                     else if constexpr (std::is_same<Record, ConverterSensorRecord>::value)
-                        projectRows.add(ZigbeeProjectRows::Deletes::Sensor, record.zoneNo);
+                        projectRows.add(ZigbeeProjectRows::RowKind::Sensor, record.zoneNo);
                     else
                         Q_UNUSED(record)
                 });
@@ -208,6 +208,7 @@ void ZigbeeDeviceTemplate0::takeReply(const ZigbeeReply &reply)
             outcome = applyConverterDetailReport(converter(), reply.content);
         if (!outcome.taken)
             return;
+        moveRenumberedRow(outcome);
         updateDeviceRow(outcome.kind, outcome.recordNo, outcome.changing);
         if (!outcome.changing)
             tables->showNewCount(indexOf(outcome.kind), outcome.newCount);
@@ -216,6 +217,19 @@ void ZigbeeDeviceTemplate0::takeReply(const ZigbeeReply &reply)
     // The join-window state comes to the tool's own address.
     if (reply.targetSubnet == uchar(subId.trimmed().toInt()) && reply.targetDevice == uchar(devId.trimmed().toInt()))
         takeJoinState(reply);
+}
+
+void ZigbeeDeviceTemplate0::moveRenumberedRow(const ConverterReportOutcome &outcome)
+{
+    using ZigbeeProjectRows::RowKind;
+    RowKind kind;
+    switch (outcome.kind) {
+    case ConverterKind::light: kind = RowKind::Light; break;
+    case ConverterKind::sensor: kind = RowKind::Sensor; break;
+    case ConverterKind::curtain: kind = RowKind::Curtain; break;
+    default: return;
+    }
+    moveProjectRow(busAddressOf(converter()), kind, outcome.listedNumber, outcome.reportedNumber);
 }
 
 void ZigbeeDeviceTemplate0::updateDeviceRow(ConverterKind kind, int recordNo, bool changed)

@@ -5,6 +5,7 @@
 #include "zigbeepageframe.h"
 
 class QLabel;
+struct ConverterReportOutcome;
 
 // The "Zigbee Device" tab of the Zigbee converter: its lights, curtains,
 // security sensors, remote keys and other devices in five tables, kept
@@ -61,6 +62,8 @@ private:
     void deleteSelected();
     void showTableMenu(int index);
     void updateDeviceRow(ConverterKind kind, int recordNo, bool changed);
+    // A report gave a listed device another number: its project row follows.
+    void moveRenumberedRow(const ConverterReportOutcome &outcome);
     ConverterInfo jobConverter() const;
     ZigbeeDialogContext dialogContext() const;
     template <class Record>

@@ -242,13 +242,13 @@ void ZigbeeDeviceTemplate1::deleteSelected(bool byAddress)
             };
             takeOutDeleted(this, store, gatewayAddress, matches, !byAddress, [&](const Record &record) {
                 if constexpr (std::is_same<Record, PowerManagementRecord>::value || std::is_same<Record, LightingRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::Deletes::Light, record.number());
+                    projectRows.add(ZigbeeProjectRows::RowKind::Light, record.number());
                 else if constexpr (std::is_same<Record, SecurityRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::Deletes::Sensor, record.number());
+                    projectRows.add(ZigbeeProjectRows::RowKind::Sensor, record.number());
                 else if constexpr (std::is_same<Record, CurtainRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::Deletes::Curtain, record.number());
+                    projectRows.add(ZigbeeProjectRows::RowKind::Curtain, record.number());
                 else if constexpr (std::is_same<Record, FanTemperatureRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::Deletes::AirConditioner, record.number());
+                    projectRows.add(ZigbeeProjectRows::RowKind::AirConditioner, record.number());
                 else if constexpr (std::is_same<Record, RotRecord>::value) {
                     // The panel leaves the main window's list too, but only when deleted by address.
                     if (byAddress)
@@ -282,6 +282,7 @@ void ZigbeeDeviceTemplate1::takeReply(const ZigbeeReply &reply)
         const GatewayReportOutcome outcome = applyGatewayReport(gateway(), reply.content);
         if (!outcome.taken)
             return;
+        moveRenumberedRow(outcome);
         if (outcome.rowInCurrentList)
             rowUpdated(outcome.category, outcome.listedNo, outcome.recordNo, outcome.changing);
         if (!outcome.changing)
@@ -292,6 +293,21 @@ void ZigbeeDeviceTemplate1::takeReply(const ZigbeeReply &reply)
     const int sub = reply.subCommand();
     if (reply.targetSubnet == 0xFF && reply.targetDevice == 0xFF && (sub == 0x78 || sub == 0x77) && reply.status() == 0xF8)
         emit signalsOpenCloseJoinWindow(sub == 0x78);
+}
+
+void ZigbeeDeviceTemplate1::moveRenumberedRow(const GatewayReportOutcome &outcome)
+{
+    using ZigbeeProjectRows::RowKind;
+    RowKind kind;
+    switch (outcome.category) {
+    case DeviceCategory::powerManagement:
+    case DeviceCategory::lighting: kind = RowKind::Light; break;
+    case DeviceCategory::security: kind = RowKind::Sensor; break;
+    case DeviceCategory::curtain: kind = RowKind::Curtain; break;
+    case DeviceCategory::fanTemperature: kind = RowKind::AirConditioner; break;
+    default: return;
+    }
+    moveProjectRow(busAddressOf(gateway()), kind, outcome.listedNumber, outcome.reportedNumber);
 }
 
 void ZigbeeDeviceTemplate1::rowUpdated(DeviceCategory category, int listedNo, int recordNo, bool changing)

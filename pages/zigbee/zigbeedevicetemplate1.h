@@ -4,6 +4,8 @@
 #include "zigbeedialogs.h"
 #include "zigbeepageframe.h"
 
+struct GatewayReportOutcome;
+
 // The "Zigbee Device" tab of the Zigbee gateways: the end devices of the
 // gateway in nine category tables, kept current from the gateway's reports,
 // its join window, deletes, battery refreshes and the device dialogs.
@@ -65,6 +67,8 @@ private:
     void showTableMenu(int index);
     // The row of the device listed as listedNo now shows its record recordNo.
     void rowUpdated(DeviceCategory category, int listedNo, int recordNo, bool changing);
+    // A report gave a listed device another number: its project row follows.
+    void moveRenumberedRow(const GatewayReportOutcome &outcome);
     void refreshRotStates();
     template <class Record>
     void openRecordDialog(int index, int recordNo);

@@ -5,6 +5,7 @@
 #include "field.h"
 #include "globals.h"
 #include "joinwindowblock.h"
+#include "zigbeeprojectrows.h"
 
 #include <QCursor>
 #include <QGridLayout>
@@ -197,4 +198,14 @@ void showZigbeeTableMenu(QWidget *table, const ZigbeeMenuItems &items)
         QObject::connect(menu->addAction(item.first), &QAction::triggered, table, item.second);
     menu->move(QCursor::pos());
     menu->show();
+}
+
+void ZigbeeDevicePage::moveProjectRow(const BusAddress &owner, ZigbeeProjectRows::RowKind kind, int listedNumber,
+                                      int reportedNumber)
+{
+    if (listedNumber < 0 || listedNumber == reportedNumber)
+        return;
+    // The device took another number: its project row names it by that one.
+    if (!ZigbeeProjectRows::renumbered(owner, kind, listedNumber, reportedNumber))
+        report(tr("The device took a new number, but its project row could not be moved!"), InfoFailure);
 }

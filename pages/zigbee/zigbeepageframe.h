@@ -20,6 +20,10 @@
 
 class QPushButton;
 
+namespace ZigbeeProjectRows {
+enum class RowKind;
+}
+
 // What the Zigbee device pages share: the device selector and the join
 // window (with the disband button) above, the devices group with the radio
 // row, the four buttons and the category tables below; the read flags of the
@@ -68,6 +72,9 @@ protected:
     void captureInputs(int job) override;
     // One of the page's 0x2025 datagrams.
     virtual void takeReply(const ZigbeeReply &reply) = 0;
+    // A report gave the owner's listed device another number (-1: it was
+    // not listed): its project row of kind follows it, or the page says so.
+    void moveProjectRow(const BusAddress &owner, ZigbeeProjectRows::RowKind kind, int listedNumber, int reportedNumber);
     // The checked category's new (or changing) marks go.
     virtual void clearMarks(bool changing) = 0;
 

@@ -247,6 +247,42 @@ bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatu
     });
 }
 
+namespace {
+
+// The column a row of kind names its device's number in.
+QString numberColumnOf(RowKind kind)
+{
+    return kind == RowKind::Curtain ? switchNoColumn : channelColumn;
+}
+
+// The row of kind of the owner's device under number.
+ProjectRow rowAt(const BusAddress &owner, RowKind kind, int number)
+{
+    const QString table = kind == RowKind::Light     ? lightTable
+                          : kind == RowKind::Sensor  ? sensorTable
+                          : kind == RowKind::Curtain ? curtainTable
+                                                     : airConditionerTable;
+    ProjectRow row(table);
+    row.key(QStringLiteral("subnet_id"), owner.subnetId)
+        .key(QStringLiteral("device_id"), owner.deviceId)
+        .key(numberColumnOf(kind), number);
+    if (kind == RowKind::AirConditioner)
+        row.keyClause(acPlaces);
+    return row;
+}
+
+} // namespace
+
+bool renumbered(const BusAddress &owner, RowKind kind, int oldNumber, int newNumber)
+{
+    ProjectRow moved = rowAt(owner, kind, newNumber);
+    moved.movedFrom(numberColumnOf(kind), oldNumber);
+    return ProjectRowWriter::write([&] {
+        return !ProjectRowWriter::exists(rowAt(owner, kind, oldNumber))
+               || ProjectRowWriter::put(moved) != ProjectRowWriter::Outcome::Failed;
+    });
+}
+
 QString zoneIconName(int modelCode, const QString &modelId)
 {
     switch (modelCode) {
@@ -273,19 +309,8 @@ bool Deletes::remove(const BusAddress &gateway) const
         return true;
     return ProjectRowWriter::write([&] {
         for (const Row &row : rows) {
-            const auto at = [&](const QString &table, const QString &numberColumn) {
-                return ProjectRow(table)
-                    .key(QStringLiteral("subnet_id"), gateway.subnetId)
-                    .key(QStringLiteral("device_id"), gateway.deviceId)
-                    .key(numberColumn, row.number);
-            };
-            bool done = true;
-            switch (row.kind) {
-            case Light: done = removeLights(at(lightTable, channelColumn)); break;
-            case Sensor: done = removeRows(at(sensorTable, channelColumn)); break;
-            case Curtain: done = removeRows(at(curtainTable, switchNoColumn)); break;
-            case AirConditioner: done = removeRows(at(airConditionerTable, channelColumn).keyClause(acPlaces)); break;
-            }
+            const ProjectRow at = rowAt(gateway, row.kind, row.number);
+            const bool done = row.kind == RowKind::Light ? removeLights(at) : removeRows(at);
             if (!done)
                 return false;
         }

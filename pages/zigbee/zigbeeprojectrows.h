@@ -19,6 +19,10 @@
 // no room. False says nothing changed.
 namespace ZigbeeProjectRows {
 
+// The kinds of a device's row: a light (by channel), a homepage sensor (by
+// zone), a curtain (by curtain NO.), an AC (by AC NO.).
+enum class RowKind { Light, Sensor, Curtain, AirConditioner };
+
 // The rooms a device can be put in, headed by "N/A" with -1; withHomepage
 // also offers room 0 (and orders by room id, else by row order).
 void roomChoices(const QString &noneText, bool withHomepage, QStringList &names, QList<int> &ids);
@@ -77,6 +81,12 @@ enum AirConditionerColumns : unsigned { AcUnit = 1, AcFunction = 2, AcLimits = 4
 bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatus &status, int deviceType,
                           unsigned columns);
 
+// The device's own number changed as its gateway or converter reported it:
+// its row of kind moves from the old number to the new one with its id and
+// every other column; without a row under the old number nothing is
+// written. False: nothing changed.
+bool renumbered(const BusAddress &owner, RowKind kind, int oldNumber, int newNumber);
+
 // The model identifiers of code 1206 that have icons of their own.
 extern const char *const sensor04ModelId;
 extern const char *const sensor07ModelId;
@@ -92,14 +102,13 @@ QString sensorIconName(int modelCode);
 class Deletes
 {
 public:
-    enum Kind { Light, Sensor, Curtain, AirConditioner };
     struct Row
     {
-        Kind kind;
+        RowKind kind;
         int number;
     };
 
-    void add(Kind kind, int number) { rows << Row{kind, number}; }
+    void add(RowKind kind, int number) { rows << Row{kind, number}; }
     bool isEmpty() const { return rows.isEmpty(); }
 
     // Deletes every row of the gateway's listed numbers (worker or GUI

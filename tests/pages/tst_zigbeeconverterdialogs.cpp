@@ -9,6 +9,7 @@
 #include "converterdialogtable.h"
 #include "converterlists.h"
 #include "cppsqlite3db.h"
+#include "zigbeeprojectrows.h"
 #include "devicepage.h"
 #include "disbanddialog.h"
 #include "globals.h"
@@ -261,6 +262,30 @@ private slots:
             QCOMPARE(int(r->channelNo), 7);
             QCOMPARE(converterText(r->comment), QStringLiteral("Lamp"));
         }
+    }
+
+    // While the dialog is open the converter reports its light on channel 7
+    // in place of 3, and the page moves the light's row with it. The Save,
+    // its number untouched, sends 3 again: the row comes back to 3 with its
+    // id and the app editor's columns, and none stays under 7.
+    void saveAfterAReportMovedTheRow()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,"
+                                                    "channel,room_id,brightness,light_remark) values(5,77,%1,%2,3,1,77,'App')")
+                                         .arg(converterSubnet)
+                                         .arg(converterDevice)));
+        list(zigbeeConverterLists().lights, {light(0x12)});
+        auto dialog = open<ZigbeeLightDimmerDlg>(light(0x12));
+        QVERIFY(zigbeeConverterLists().lights.update(converterBus, recordNo, [](ConverterLightRecord &r) { r.channelNo = 7; }));
+        QVERIFY(ZigbeeProjectRows::renumbered(converterBus, ZigbeeProjectRows::RowKind::Light, 3, 7));
+        PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Desk"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(dialog.get()));
+        QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select id,light_id,channel,room_id,brightness,light_remark "
+                                                        "from tbl_project_light")),
+                 QStringLiteral("5|77|3|1|77|Desk"));
     }
 
     // The app editor's columns of a converter dialog's row outlive the

@@ -20,6 +20,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "zigbeedevicetemplate0.h"
+#include "zigbeelightrows.h"
 #include "zigbeewires.h"
 
 #include <QApplication>
@@ -355,6 +356,30 @@ private slots:
         QCOMPARE(table->item(0, 0)->background().color(), page->palette().color(QPalette::Base));
         QCOMPARE(page->categoryTables()->radio(0)->text(), QStringLiteral("Lighting"));
         QCOMPARE(table->rowCount(), 1);
+    }
+
+    // A light listed on channel 5 is reported on channel 7 (a detail
+    // report), then on 9 (a status entry): its row follows with its id and
+    // the app editor's columns each time, and another device's row and
+    // another channel's stay. The first report, of a light not yet listed,
+    // moves nothing.
+    void reportedNumberMovesItsRow()
+    {
+        const AppEditorLights lights(QStringLiteral("(5,77,1,2,5,4,'Desk',40),(6,78,1,2,3,4,'Lamp',30),(7,79,1,3,5,4,'Other',20)"));
+        QVERIFY(lights.ready());
+        const auto rowsWith = [](int channel) {
+            return QStringLiteral("5|77|1|2|%1|4|Desk|40\n6|78|1|2|3|4|Lamp|30\n7|79|1|3|5|4|Other|20").arg(channel);
+        };
+        auto page = openPage();
+        QVERIFY(page);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(deliver(datagram(detailContent(0x0010, detail("0A1F", "Desk", colourLight)))));
+        QCOMPARE(lights.rows(), rowsWith(5));
+        QVERIFY(deliver(datagram(detailContent(0x0010, detail("0A1F", "Desk", "13 07 01 01 50 1E 78 01 5A 02 01 50 78 C8")))));
+        QCOMPARE(lights.rows(), rowsWith(7));
+        QVERIFY(deliver(datagram(hex("73 10 FF FF 00 01 01 0010 0A1F 13 09 01 00 10 1E 78 02 01 50 78 C8"))));
+        QCOMPARE(lights.rows(), rowsWith(9));
+        QCOMPARE(messages(said), QStringList());
     }
 
     // The join button: open with [78], close with [77]; a refusal says so and keeps the state.

@@ -84,6 +84,27 @@ LightingRecord lightRecord(quint8 number, const char *typeCode = "1105")
     return light;
 }
 
+// The device of record (given address 00AA, end point 1) listed alone in
+// store, the gateway's list of its kind.
+template <class R>
+bool listAlone(DeviceListStore<R> &store, R &record)
+{
+    record.endpointId = 1;
+    std::memcpy(record.address, "00AA", 4);
+    const BusAddress owner{gatewaySubnet, gatewayDevice};
+    return store.publish(owner, store.beginRead(owner), {record}, false);
+}
+
+// What a report of the device of record does to its listed record.
+template <class R, class Change>
+bool reportChange(DeviceListStore<R> &store, const R &record, Change change)
+{
+    return store
+        .updateWhere(BusAddress{gatewaySubnet, gatewayDevice},
+                     [&record](const R &listed) { return listed.sameDevice(record); }, change)
+        .has_value();
+}
+
 QString sql(const QString &statement)
 {
     return TestEnv::sqliteSays(workDatabase.databaseName(), statement);
@@ -736,15 +757,10 @@ private slots:
     {
         CurtainRecord curtain = deviceRecord<CurtainRecord>(3);
         curtain.recordNo = 4;
-        curtain.endpointId = 1;
-        std::memcpy(curtain.address, "00AA", 4);
-        const BusAddress owner{gatewaySubnet, gatewayDevice};
         DeviceListStore<CurtainRecord> &store = zigbeeGatewayLists().curtain;
-        QVERIFY(store.publish(owner, store.beginRead(owner), {curtain}, false));
+        QVERIFY(listAlone(store, curtain));
         auto dialog = open<KezCurtainDlg>(curtain);
-        QVERIFY(store.updateWhere(
-            owner, [&curtain](const CurtainRecord &listed) { return listed.sameDevice(curtain); },
-            [](CurtainRecord &listed) { listed.recordNo = 9; }));
+        QVERIFY(reportChange(store, curtain, [](CurtainRecord &listed) { listed.recordNo = 9; }));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
@@ -755,6 +771,33 @@ private slots:
         QCOMPARE(sent.size(), 2);
         for (const QByteArray &content : sent)
             QCOMPARE(content.mid(1, 3), hex("130009"));
+    }
+
+    // While the dialog is open a report gives its light channel 7 in place
+    // of 3, and the page moves the light's row with it. The Save, its
+    // number untouched, sends 3 again: the row comes back to 3 with its id
+    // and the app editor's columns, and none stays under 7.
+    void saveAfterAReportMovedTheRow()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,"
+                                                    "channel,room_id,brightness,light_remark) values(5,77,1,2,3,9,77,'App')")));
+        LightingRecord light = lightRecord(3);
+        const BusAddress owner{gatewaySubnet, gatewayDevice};
+        DeviceListStore<LightingRecord> &store = zigbeeGatewayLists().lighting;
+        QVERIFY(listAlone(store, light));
+        auto dialog = open<KezLightDimmerDlg>(light);
+        QVERIFY(reportChange(store, light, [](LightingRecord &listed) { listed.channelNo = 7; }));
+        QVERIFY(ZigbeeProjectRows::renumbered(owner, ZigbeeProjectRows::RowKind::Light, 3, 7));
+        PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Desk"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contentsOf(0x7C).value(0).mid(25, 1), hex("03"));
+        QCOMPARE(sql("select id||'|'||light_id||'|'||channel||'|'||room_id||'|'||brightness||'|'||light_remark "
+                     "from tbl_project_light"),
+                 QStringLiteral("5|77|3|9|77|Desk"));
+        store.clear(owner);
     }
 
     // Curtain sends by kind: what each stores.

@@ -20,6 +20,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "zigbeedevicetemplate1.h"
+#include "zigbeelightrows.h"
 #include "zigbeepeers.h"
 
 #include <QApplication>
@@ -726,6 +727,28 @@ private slots:
         QCOMPARE(opened, 1);
         page->openRow(0, 0x0105);
         QCOMPARE(opened, 2);
+    }
+
+    // A state report gives the listed plug channel 7 in place of 3 (under a
+    // new record NO. too): its light row moves with its id and the app
+    // editor's columns, none stays under 3, and the rows of another channel
+    // and another device stay. A report of the number it holds, or of a
+    // device no list holds, moves nothing.
+    void reportedNumberMovesItsRow()
+    {
+        const AppEditorLights lights(QStringLiteral("(5,77,1,2,3,4,'Desk',40),(6,78,1,2,4,4,'Lamp',30),(7,79,1,9,3,4,'Other',20)"));
+        QVERIFY(lights.ready());
+        const QString seeded = QStringLiteral("5|77|1|2|3|4|Desk|40\n6|78|1|2|4|4|Lamp|30\n7|79|1|9|3|4|Other|20");
+        served.wires[0x10] = {powerDevice(0x0101, "00AA", 1, 3)};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0101, "00AA", 1, 3)))));
+        QVERIFY(deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0107, "00CC", 1, 4)))));
+        QCOMPARE(lights.rows(), seeded);
+        QVERIFY(deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0105, "00AA", 1, 7)))));
+        QCOMPARE(lights.rows(), QStringLiteral("5|77|1|2|7|4|Desk|40\n6|78|1|2|4|4|Lamp|30\n7|79|1|9|3|4|Other|20"));
+        QCOMPARE(messages(said), QStringList());
     }
 
     // The gateway's device window, opened, reported to, deleted from and

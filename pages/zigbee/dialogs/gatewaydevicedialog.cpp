@@ -293,7 +293,9 @@ void GatewayDeviceDialog::runSave()
     }
     noteDeviceChanged();
     // The device took it: the record follows it whatever the project rows do.
-    pending.oldNumber = recordNumberRef();
+    // The project row stands under the number the device held (a report may
+    // have moved both since the dialog took its copy).
+    pending.oldNumber = numberNow();
     storeSentComment(pending.comment, pending.commentText);
     recordNumberRef() = pending.number;
     noteNumberInList(pending.number);

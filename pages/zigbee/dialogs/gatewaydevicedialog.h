@@ -1,6 +1,7 @@
 #pragma once
 
 #include "busoperation.h"
+#include "converterlists.h"
 #include "field.h"
 #include "gatewaylists.h"
 #include "gatewayrecords.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
 #include <type_traits>
 #include <typeinfo>
 
@@ -37,6 +39,41 @@ struct RowChoice
     void saved(QObject *context);
 };
 
+// A converter's record (of a kind of the converter's lists).
+template <class R, class = void>
+struct ListedByConverter : std::false_type
+{
+};
+template <class R>
+struct ListedByConverter<R, std::enable_if_t<std::is_same<std::decay_t<decltype(R::kind)>, ConverterKind>::value>>
+    : std::true_type
+{
+};
+
+// Calls seen with the record the owner's list holds now for the device of
+// copy: a gateway's by the device, a converter's by its record NO. (which
+// its reports keep). None: the list no longer holds it, or the records are
+// a gateway's that do not know their device.
+template <class R, class Seen>
+void visitListed(const R &copy, const BusAddress &owner, Seen seen)
+{
+    const auto visitStore = [&](auto &store) {
+        if constexpr (std::is_same<std::decay_t<decltype(store)>, DeviceListStore<R>>::value) {
+            std::optional<R> listed;
+            if constexpr (KnowsItsDevice<R>::value)
+                listed = store.find(owner, [&copy](const R &r) { return r.sameDevice(copy); });
+            else
+                listed = store.byNumber(owner, copy.recordNumber());
+            if (listed)
+                seen(*listed);
+        }
+    };
+    if constexpr (ListedByConverter<R>::value)
+        zigbeeConverterLists().visit(R::kind, visitStore);
+    else if constexpr (KnowsItsDevice<R>::value)
+        zigbeeGatewayLists().visit(R::category, visitStore);
+}
+
 // The record NO. the device of copy is listed under now (a report may have
 // renumbered it since a dialog took its copy); the copy's own where records
 // do not know their device, or the list no longer holds it.
@@ -44,14 +81,18 @@ template <class R>
 int listedRecordNo(const R &copy, const BusAddress &owner)
 {
     int number = copy.recordNumber();
-    if constexpr (KnowsItsDevice<R>::value) {
-        zigbeeGatewayLists().visit(R::category, [&](auto &store) {
-            if constexpr (std::is_same<std::decay_t<decltype(store)>, DeviceListStore<R>>::value) {
-                if (const auto listed = store.find(owner, [&copy](const R &r) { return r.sameDevice(copy); }))
-                    number = listed->recordNumber();
-            }
-        });
-    }
+    visitListed(copy, owner, [&number](const R &listed) { number = listed.recordNumber(); });
+    return number;
+}
+
+// The device's own number (channel, zone ...) as it is listed now (a report
+// may have given it another, and its project row with it); the copy's own
+// where the list does not hold it.
+template <class R>
+quint8 listedDeviceNumber(const R &copy, const BusAddress &owner)
+{
+    quint8 number = copy.number();
+    visitListed(copy, owner, [&number](const R &listed) { number = listed.number(); });
     return number;
 }
 
@@ -166,6 +207,9 @@ protected:
     // The key the device is listed under now: what a send goes under and a
     // report names it by.
     virtual quint16 keyNow() { return recordKey(); }
+    // The number the device holds now, as its list has it: what its project
+    // row stands under before a save.
+    virtual quint8 numberNow() { return recordNumberRef(); }
     virtual QString recordCommentText() = 0;
     // The record's comment as it went out, commentWidth bytes.
     virtual QByteArray recordCommentBytes() = 0;
@@ -315,6 +359,10 @@ protected:
     quint16 keyNow() override
     {
         return quint16(listedRecordNo(this->record, BusAddress{this->subnetId, this->deviceId}));
+    }
+    quint8 numberNow() override
+    {
+        return listedDeviceNumber(this->record, BusAddress{this->subnetId, this->deviceId});
     }
     QString recordCommentText() override { return commentTextOf(this->record); }
     QByteArray recordCommentBytes() override { return commentBytesOf(this->record, this->spec.save.commentWidth); }

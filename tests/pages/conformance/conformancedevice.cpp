@@ -396,7 +396,11 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
 
 void HarnessDevice::sendReport()
 {
-    const Row::Report &report = row.report;
+    sendReport(row.report);
+}
+
+void HarnessDevice::sendReport(const Row::Report &report)
+{
     device->sendUnasked(report.operation, report.lead + record(report.record), device->subnet(), 0xFF);
 }
 

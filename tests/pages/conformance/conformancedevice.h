@@ -101,6 +101,8 @@ public:
     void distinguish(bool apart) { distinct = apart; }
     // The row's report, sent unasked to the tool, with the record as held.
     void sendReport();
+    // That report, or another of the device's (of another record).
+    void sendReport(const Row::Report &report);
     // Also answers as these devices of subnet 1 (the page's device is 1-2),
     // each with records of its own: device d's bytes are the pattern's
     // shifted by d - 2 places, so a page showing or saving another

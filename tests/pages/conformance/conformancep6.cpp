@@ -541,6 +541,7 @@ QString p6Steps(const QMap<QString, int> &steps)
          {QStringLiteral("selectors"), QStringLiteral("page-selectors"), QStringLiteral("closes"),
           QStringLiteral("project-rows"), QStringLiteral("unnamed-codes"), QStringLiteral("unnamed-code-edits"),
           QStringLiteral("rows-kept"), QStringLiteral("shared-key-rooms"), QStringLiteral("renumbered"),
+          QStringLiteral("renumbered-by-report"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));
@@ -1412,6 +1413,26 @@ QVector<qint64> rowsNumbered(const Row::Renumber &renumber, int number)
     return out;
 }
 
+// Row ids as a step prints them: "[21 22]".
+QString ids(const QVector<qint64> &list)
+{
+    QStringList out;
+    for (qint64 id : list)
+        out << QString::number(id);
+    return QStringLiteral("[%1]").arg(out.join(QLatin1Char(' ')));
+}
+
+// The tables emptied before a case seeds them, with the rooms to pick
+// unless the row seeds its own.
+bool emptiedForCase(const Row &row, const QStringList &tables)
+{
+    for (const QString &table : tables + QStringList{QStringLiteral("tbl_project_room")}) {
+        if (!workDatabase.execDML(QStringLiteral("delete from %1").arg(table)))
+            return false;
+    }
+    return row.seedProject || seedRooms();
+}
+
 // The user's typing of the thing's new number and the Save (save): its row
 // moves with its id, none stays under the old number, none comes new under
 // the new one. What went otherwise (empty: nothing); why it was not tried
@@ -1439,12 +1460,6 @@ QString renumberedRows(MyDialog *shown, const Row::Renumber &renumber, const std
     const QVector<qint64> now = rowsNumbered(renumber, renumber.to);
     if (left.isEmpty() && now == was)
         return QString();
-    const auto ids = [](const QVector<qint64> &list) {
-        QStringList out;
-        for (qint64 id : list)
-            out << QString::number(id);
-        return QStringLiteral("[%1]").arg(out.join(QLatin1Char(' ')));
-    };
     return QStringLiteral("%1 renumbered %2 -> %3: ids %4 under %2 before; %5 under %2 and %6 under %3 after; said %7")
         .arg(renumber.column)
         .arg(renumber.from)
@@ -1509,11 +1524,7 @@ void Runner::projectRowsKept()
     }
     const QStringList tables = keptTables(row);
     const ProjectTablesKept restored;
-    for (const QString &table : tables + QStringList{QStringLiteral("tbl_project_room")})
-        QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
-    // Rooms to pick, unless the row seeds its own.
-    if (!row.seedProject)
-        QVERIFY(seedRooms());
+    QVERIFY(emptiedForCase(row, tables));
     const int seeded = rowCount(projectRowsIn(tables));
     Save untouched = pressed;
     untouched.before = nullptr;
@@ -1739,7 +1750,7 @@ void Runner::projectRowsKept()
         QVERIFY(readAll(shown.get(), row));
     }
     for (const Row::Renumber &number : row.renumbers) {
-        if (number.group != pressed.group)
+        if (number.group != pressed.group || number.report.operation)
             continue;
         QString untried;
         const QString fault = renumberedRows(shown.get(), number, [&] {
@@ -1757,6 +1768,132 @@ void Runner::projectRowsKept()
     }
     steps[page][QStringLiteral("rows-kept")] += rows;
     pendingRecords = rows;
+}
+
+void Runner::reportRenumbered_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("renumber");
+    for (const Row &row : suite.rows) {
+        for (int i = 0; suite.projectTables && i < row.renumbers.size(); ++i) {
+            const Row::Renumber &number = row.renumbers.at(i);
+            if (number.report.operation)
+                QTest::addRow("%s %s %d->%d", qPrintable(row.pageClass), qPrintable(number.column), number.from,
+                              number.to)
+                    << row.pageClass << i;
+        }
+    }
+}
+
+// The rows as the app editor leaves them, the page read with the thing
+// under its number, then the device's report of it under another (and the
+// Save, where one writes the row): the thing's row stands under the new
+// number with its id and every other column, none under the old one, and no
+// other row changed.
+void Runner::reportRenumbered()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, renumber);
+    const Row &row = projectRowOf(rowNamed(page));
+    const Row::Renumber &number = row.renumbers.at(renumber);
+    const QString step = QStringLiteral("P6 renumbered by a report");
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    const QStringList tables = keptTables(row);
+    const ProjectTablesKept restored;
+    QVERIFY(emptiedForCase(row, tables));
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+    QVERIFY(shown);
+    device->setBytes(row.projectBytes);
+    device->setByte(number.report.record, number.offset, uchar(number.from));
+    if (number.seed)
+        number.seed();
+    else if (row.seedProject)
+        row.seedProject();
+    QVERIFY(readAll(shown.get(), row));
+    const auto before = projectRowsIn(tables);
+    const QVector<qint64> was = rowsNumbered(number, number.from);
+    if (was.isEmpty()) {
+        notCompared(page, step, QStringLiteral("no row stands under the number renumbered"));
+        pendingRecords = 0;
+        return;
+    }
+    QStringList said;
+    QStringList faults;
+    // Where the row must stand, and stands: none under the other number.
+    const auto standsUnder = [&](int at, int other, const QString &when) {
+        const QVector<qint64> left = rowsNumbered(number, other);
+        const QVector<qint64> now = rowsNumbered(number, at);
+        if (!left.isEmpty() || now != was)
+            faults << QStringLiteral("%1: ids %2 under %3 before; %4 under %3 and %5 under %6")
+                          .arg(when, ids(was))
+                          .arg(number.from)
+                          .arg(ids(rowsNumbered(number, number.from)), ids(rowsNumbered(number, number.to)))
+                          .arg(number.to);
+    };
+    // A case before this one that went through the domain leaves the
+    // device's address known as the domain's, and the local bus each case
+    // opens refuses what comes from it unasked: the report then goes
+    // through the domain, as those cases' pages hear theirs.
+    if (netStyle == 0 && busSocket.domainAddress() == QLatin1String("127.0.0.2")) {
+        netStyle = 2;
+        QVERIFY(busSocket.openNetwork());
+        QVERIFY(QTest::qWaitFor([] { return busSocket.isNetworkOpen(); }, 5000));
+    }
+    device->setByte(number.report.record, number.offset, uchar(number.to));
+    device->sendReport(number.report);
+    // The report is taken as it comes: no job runs for it.
+    QTest::qWaitFor([&] { return !rowsNumbered(number, number.to).isEmpty(); }, 1000);
+    standsUnder(number.to, number.from, QStringLiteral("after the report"));
+    if (number.saved) {
+        for (const Save &one : row.saves + projectSavesOf(row)) {
+            if (one.group != number.group || one.command)
+                continue;
+            if (one.edit)
+                one.edit(Parts::groupNamed(shown.get(), one.group), false);
+            press(shown.get(), one, &said);
+            break;
+        }
+        standsUnder(number.from, number.to, QStringLiteral("after the Save"));
+    }
+    const bool checked = checks(page, QStringLiteral("P6 project rows"), number.group);
+    // Beside the number, the moved row and every other keep each column.
+    const auto after = projectRowsIn(tables);
+    for (const QString &table : tables) {
+        const QMap<qint64, QString> wasRows = before.value(table);
+        const QMap<qint64, QString> nowRows = after.value(table);
+        for (auto it = wasRows.cbegin(); it != wasRows.cend(); ++it) {
+            QMap<QString, QString> wasColumns = columnsOf(it.value());
+            QMap<QString, QString> nowColumns = columnsOf(nowRows.value(it.key()));
+            const bool moved = table == number.table && was.contains(it.key());
+            if (moved) {
+                wasColumns.remove(number.column);
+                nowColumns.remove(number.column);
+            }
+            // The Save's edit is a comment typed, which the remark follows.
+            const AppEditorColumns *own = appEditorColumns(table);
+            if (moved && number.saved && own && !own->remark.isEmpty()) {
+                wasColumns.remove(own->remark);
+                nowColumns.remove(own->remark);
+            }
+            if (!nowRows.contains(it.key()) || wasColumns != nowColumns)
+                faults << QStringLiteral("%1 was %2, now %3").arg(table, it.value(), nowRows.value(it.key()));
+        }
+        for (auto it = nowRows.cbegin(); it != nowRows.cend(); ++it) {
+            if (!wasRows.contains(it.key()))
+                faults << QStringLiteral("%1 new: %2").arg(table, it.value());
+        }
+    }
+    QVERIFY2(faults.isEmpty() || !checked,
+             qPrintable(QStringLiteral("%1 renumbered %2 -> %3 by a report: %4; said %5")
+                            .arg(number.column)
+                            .arg(number.from)
+                            .arg(number.to)
+                            .arg(faults.join(QStringLiteral("; ")), said.join(QStringLiteral(" | ")))));
+    steps[page][QStringLiteral("renumbered-by-report")] += 1;
+    pendingRecords = 1;
 }
 
 } // namespace Conformance

@@ -693,6 +693,14 @@ struct Row
     // flag's): in the group of a Save, the field that shows from is typed
     // to and saved; the thing's row in table moves from column = from to to
     // with its id, and none stays under from.
+    // Renumbered by the device instead (report named): byte offset of the
+    // report's record holds the thing's number; the page reads it as from,
+    // then the device holds to there and sends that report, and the row
+    // moves to to as the page takes it. Where saved, the Save of group then
+    // follows with its own edit, the number untouched: it sends from again,
+    // and the row comes back to from. seed: the thing's row under from, put
+    // there as the app editor leaves it before the page reads (none: the
+    // row's own seed).
     struct Renumber
     {
         QString group;
@@ -700,6 +708,10 @@ struct Row
         QString column;
         int from = 0;
         int to = 0;
+        Report report;
+        int offset = 0;
+        bool saved = false;
+        std::function<void()> seed;
     };
     QVector<Renumber> renumbers;
     // Done on the read page before the rows are seeded and it reads again

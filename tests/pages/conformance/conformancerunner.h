@@ -119,6 +119,10 @@ private slots:
     // tool changed the device sends what the device then holds.
     void projectRowsKept_data();
     void projectRowsKept();
+    // A thing the device renumbered and reported: its row moves with its
+    // id and the app editor's columns, none stays under the old number.
+    void reportRenumbered_data();
+    void reportRenumbered();
     void pageSelectors_data();
     void pageSelectors();
     void marksAfterSave_data();

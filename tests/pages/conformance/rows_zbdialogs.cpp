@@ -11,6 +11,7 @@
 #include "converterlists.h"
 #include "openedbypage.h"
 #include "pagefixture.h"
+#include "rows_outputs.h"
 #include "rows_zigbee.h"
 #include "securitydialogs.h"
 #include "threadwidgets.h"
@@ -351,6 +352,34 @@ Row remoteKeyFromItsList()
 
 } // namespace
 
+namespace {
+
+// The converter's detail report of record NO number (read `read`'s record
+// after [0x7B, number, 0xF8]) gives the device number 5 in place of the 1
+// the page read; the dialog's Save then sends 1 again. The device's row
+// under 1 is the app editor's.
+Row::Renumber renumberedByReport(const QString &table, const QString &column, int number, int read,
+                                 const QString &seed)
+{
+    Row::Renumber out{QString(), table, column, 1, 5,
+                      Row::Report{0x2025, QByteArray(1, char(0x7B)) + char(number >> 8) + char(number) + char(0xF8), read},
+                      numberOffset};
+    out.saved = true;
+    out.seed = [seed] { seedStatements({seed}); };
+    return out;
+}
+
+const char *const appEditorLight =
+    "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+    "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
+    "values(41,51,1,'AppLamp',1,2,1,'light_09_on','light_09_off',40,6,3,0,9,'v7',3)";
+const char *const appEditorCurtain =
+    "insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
+    "switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
+    "room_id) values(45,55,1,'AppBlind',1,2,1,0,0,'curtain_05',1,45,9,'v7','t1',1,3)";
+
+} // namespace
+
 QVector<Row> zigbeeConverterDialogRows()
 {
     QVector<Row> rows;
@@ -359,8 +388,11 @@ QVector<Row> zigbeeConverterDialogRows()
     for (Row r : {lightRow<ZigbeeLightOnOffDlg>("ZigbeeLightOnOffDlg", 0x11),
                   lightRow<ZigbeeLightDimmerDlg>("ZigbeeLightDimmerDlg", 0x12),
                   lightRow<ZigbeeLightColorDimmerDlg>("ZigbeeLightColorDimmerDlg", 0x13),
-                  lightRow<ZigbeeLightTemperatureDlg>("ZigbeeLightTemperatureDlg", 0x14)})
+                  lightRow<ZigbeeLightTemperatureDlg>("ZigbeeLightTemperatureDlg", 0x14)}) {
+        r.renumbers << renumberedByReport(QStringLiteral("tbl_project_light"), QStringLiteral("channel"), recordNo, 1,
+                                          QString::fromLatin1(appEditorLight));
         rows << r;
+    }
     {
         // A curtain: comment and curtain NO, no bytes after them.
         Row r{QStringLiteral("ZigbeeCurtainDlg"), 32890, lightsAndCurtains(0x11, 7), {}};
@@ -373,6 +405,8 @@ QVector<Row> zigbeeConverterDialogRows()
         };
         r.saves << frameSave({recordSave(0x0201, 3, -1, -1)});
         r.shows = frameShows();
+        r.renumbers << renumberedByReport(QStringLiteral("tbl_project_curtain"), QStringLiteral("switch_no"), 0x0201, 3,
+                                          QString::fromLatin1(appEditorCurtain));
         rows << r;
     }
     {

@@ -228,6 +228,10 @@ QVector<Row> zigbeeListRows()
         row.opened = [](MyDialog *) { zigbeeConverterLists().clear(BusAddress{1, 2}); };
         row.beforeOpen = rereadingZigbeePages;
         keepsZigbeeDevices(row);
+        // The converter's detail report of the first light, [0x7B, number,
+        // 0xF8] and its record, gives it another channel (record byte 46).
+        row.renumbers << Row::Renumber{QString(), QStringLiteral("tbl_project_light"), QStringLiteral("channel"), 1, 5,
+                                       Row::Report{0x2025, key({0x7B, 0x01, 0x01, 0xF8}), 2}, 46};
         // The curtain table is filled once "Curtain" is picked; back on
         // "Lighting" the next read fills the light table again.
         row.openedToShow = [](MyDialog *page) {
@@ -277,6 +281,19 @@ QVector<Row> zigbeeListRows()
         };
         row.beforeOpen = rereadingZigbeePages;
         keepsZigbeeDevices(row);
+        // The gateway's state report of a listed device, [0x73, category,
+        // number, 0xF8] and the record from its address on, renumbers it
+        // (its number at record byte 73): the plug and the light take
+        // another channel, the curtain another curtain NO.
+        const auto stateReport = [](int category, int number, int read) {
+            return Row::Report{0x2025, key({0x73, category, number >> 8, number & 0xFF, 0xF8}), read};
+        };
+        const QString light = QStringLiteral("tbl_project_light");
+        const QString channel = QStringLiteral("channel");
+        row.renumbers << Row::Renumber{QString(), light, channel, 1, 5, stateReport(0x10, 0x0101, 2), 73}
+                      << Row::Renumber{QString(), light, channel, 2, 6, stateReport(0x11, 0x0201, 5), 73}
+                      << Row::Renumber{QString(), QStringLiteral("tbl_project_curtain"), QStringLiteral("switch_no"), 1,
+                                       5, stateReport(0x13, 0x0301, 7), 73};
         rows << row;
     }
     return rows;
