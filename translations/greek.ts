@@ -18415,6 +18415,13 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
     </message>
 </context>
 <context>
+    <name>ZigbeeDevicePage</name>
+    <message>
+        <source>The device took a new number, but its project row could not be moved!</source>
+        <translation>Η συσκευή πήρε νέο αριθμό, αλλά η γραμμή της στο έργο δεν μπόρεσε να μετακινηθεί!</translation>
+    </message>
+</context>
+<context>
     <name>ZigbeeDeviceTemplate0</name>
     <message>
         <source>Lighting</source>

@@ -18415,6 +18415,13 @@ La hora de oración incorpora las cinco horas diarias de oración a la lógica d
     </message>
 </context>
 <context>
+    <name>ZigbeeDevicePage</name>
+    <message>
+        <source>The device took a new number, but its project row could not be moved!</source>
+        <translation>¡El dispositivo tomó un número nuevo, pero no se pudo mover su fila del proyecto!</translation>
+    </message>
+</context>
+<context>
     <name>ZigbeeDeviceTemplate0</name>
     <message>
         <source>Lighting</source>
