@@ -300,10 +300,10 @@ public:
 };
 
 // The remote key dialog opened as the user opens it, by a double click on a
-// key of the converter's "Remote Key" list: the record is the page's read of
-// that key (0x0501: after the type its key NO at 46, battery, update time
-// 48-51, wall or hand at 52, power source, combination at 54), saved by the
-// key's own Save with 0x2024 [0x7C, record NO, comment 10, key NO, type,
+// key of the converter's "Remote Key" list (0x0501 and 0x0502): the record
+// is the page's read of the first (0x0501: after the type its key NO at 46,
+// battery, update time 48-51, wall or hand at 52, power source, combination
+// at 54), saved by the key's own Save with 0x2024 [0x7C, record NO, comment 10, key NO, type,
 // combination]. The key NO is past 16 in every pattern, so no command block
 // is read: 255 where the pattern brings bytes, which its edit shows as 32
 // (its cap), and 20 over zeros, where 32 typed has a code of its own.
@@ -331,14 +331,20 @@ Row remoteKeyFromItsList()
     // the address, model, end point, battery, update time and power source
     // stand in the converter's table only.
     detail.showing({textAt(commentAt, 10), numberResting(keyNoAt, 20), choiceAt(52), choiceAt(54)});
+    // Another key of the converter holds 32, the number the edit shows for
+    // a held 255: the untouched Save of 255 stands beside it, as 255 is no
+    // number. The dialog shows nothing of it; a failed read of it leaves
+    // the list the number is judged by unread, and the key's Save refused.
+    Read other = converterDetail(0x0502, 55, "Remote Key").withFixed(typeAt, 0x51).withFixed(keyNoAt, 32);
+    other.showingNothing().guardingSaves();
     // The lights and curtains read before the key show nothing here.
     r.reads[1].showingNothing();
     r.reads[3].showingNothing();
-    for (Read one : {numbersPage(0x50, 0, 1, {0x0501}), detail}) {
+    for (Read one : {numbersPage(0x50, 0, 1, {0x0501, 0x0502}), detail, other}) {
         one.group = key;
         r.reads << one;
     }
-    r.spoiledReads = {4, 5};
+    r.spoiledReads = {4, 5, 6};
     r.notices << zigbeeOperation;
     r.make = [] { return new KeyOpenedFromItsList; };
     r.saves << save(key, {recordSave(0x0501, 5, 52, 55).leavesOut(53)});
