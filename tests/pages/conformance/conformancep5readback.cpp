@@ -69,7 +69,8 @@ void Runner::readsBackAsShown(const Row &row, const Save &pressed)
         }
         const QStringList atSave = choices(box);
         QStringList said;
-        const QStringList sent = asText(press(shown.get(), pressed, &said));
+        const QList<HarnessDevice::Sent> wrote = press(shown.get(), pressed, &said);
+        const QStringList sent = asText(wrote);
         if (sent.isEmpty() || !(said.contains(QStringLiteral("Success!")) || pressed.silentSuccess)) {
             notCompared(page, step, QStringLiteral("a pick's Save is not a good one"));
             continue;
@@ -83,6 +84,13 @@ void Runner::readsBackAsShown(const Row &row, const Save &pressed)
             if (atSave.value(i) != readBack.value(i))
                 differ << atSave.value(i) + QStringLiteral(" -> ") + readBack.value(i);
         }
+        // A pick that went into a byte the device holds fixed (a schedule
+        // number that keys another record, a kind code the row keeps) is
+        // not what the device gives back.
+        if (!differ.isEmpty() && asText(asHeld(row, wrote)) != sent) {
+            notCompared(page, step, QStringLiteral("a pick into a byte the device holds fixed"));
+            continue;
+        }
         steps[page][QStringLiteral("reads-back")] += 1;
         QVERIFY2(differ.isEmpty() || !checks(page, check, pressed.group),
                  qPrintable(QStringLiteral("%1, pick %2%3 (%4): saved [%5], read again the group shows otherwise: %6")
@@ -91,6 +99,31 @@ void Runner::readsBackAsShown(const Row &row, const Save &pressed)
                                 .arg(setBack ? QStringLiteral(" set back") : QString(), what, sent.join(", "),
                                      differ.join(", "))));
     }
+}
+
+QList<HarnessDevice::Sent> Runner::asHeld(const Row &row, QList<HarnessDevice::Sent> sent) const
+{
+    for (HarnessDevice::Sent &one : sent) {
+        const Write *write = device->writeNamed(one.operation, one.content);
+        if (!write || write->mirrors < 0)
+            continue;
+        const Read &read = write->mirrors < row.reads.size() ? row.reads.at(write->mirrors)
+                                                             : row.pickReads.at(write->mirrors - row.reads.size());
+        // The write's bytes in their places of the record, as the device
+        // keeps them.
+        const int end = write->to < 0 ? read.length : write->to;
+        int at = write->key.size();
+        for (int i = write->from; i < end && at < one.content.size(); ++i) {
+            if (write->omitted.contains(i))
+                continue;
+            for (const ByteAt &fixed : read.fixed) {
+                if (fixed.first == i)
+                    one.content[at] = char(fixed.second);
+            }
+            ++at;
+        }
+    }
+    return sent;
 }
 
 } // namespace Conformance

@@ -2109,39 +2109,89 @@ void Runner::marksAfterSave()
     // again): what the page shows and keeps is still the saved record, not
     // the one read before it.
     for (const Selector &selector : row.selectors) {
-        OpenPage moving = begin(row, p6Pattern, Opening::Read);
-        QVERIFY(moving);
-        QWidget *box = Parts::groupNamed(moving.get(), pressed.group);
-        if (box && pressed.before) {
-            pressed.before(moving.get());
-            PageFixture::waitIdle(moving.get());
+        // One edit saved, the selector moved away and back: what went out,
+        // what an untouched Save then sends, and what the device holds of
+        // the saved record (the bytes it holds fixed, as held).
+        struct Moved
+        {
+            bool edited = false;
+            bool judged = false;
+            QList<HarnessDevice::Sent> wrote;
+            QStringList saved, held, moved, said;
+            int away = -1;
+        };
+        const auto moveAfter = [&](bool ownEdit, int skip, Moved &out) {
+            OpenPage moving = begin(row, p6Pattern, Opening::Read);
+            QVERIFY(moving);
+            QWidget *box = Parts::groupNamed(moving.get(), pressed.group);
+            if (box && pressed.before) {
+                pressed.before(moving.get());
+                PageFixture::waitIdle(moving.get());
+            }
+            out.edited = box && (ownEdit ? (pressed.edit(box, false), true) : Parts::editSkipping(box, skip));
+            QStringList savedSaid;
+            if (out.edited)
+                out.wrote = press(moving.get(), untouched, &savedSaid);
+            out.saved = onceEach(asText(out.wrote));
+            if (out.saved.isEmpty() || !(savedSaid.contains(QStringLiteral("Success!")) || pressed.silentSuccess))
+                return;
+            out.held = pressed.onlyChanged ? QStringList() : onceEach(asText(asHeld(row, out.wrote)));
+            QWidget *widget = Parts::selectorOf(moving.get(), selector);
+            const int at = widget ? selectedItem(widget) : -1;
+            if (at < 0 || !widget->isEnabled() || !widget->isVisible())
+                return;
+            out.away = at == selector.item ? (at > 0 ? at - 1 : at + 1) : selector.item;
+            if (!pickItem(widget, out.away) || !PageFixture::waitIdle(moving.get()) || !pickItem(widget, at)
+                || !PageFixture::waitIdle(moving.get()))
+                return;
+            if (pressed.before) {
+                pressed.before(moving.get());
+                PageFixture::waitIdle(moving.get());
+            }
+            out.moved = onceEach(asText(press(moving.get(), untouched, &out.said)));
+            out.judged = true;
+        };
+        const auto wantedOf = [&pressed](const Moved &one) { return pressed.onlyChanged ? QStringList() : one.saved; };
+        Moved tried;
+        moveAfter(bool(pressed.edit), savedSkip, tried);
+        if (QTest::currentTestFailed())
+            return;
+        if (!tried.judged)
+            continue;
+        // The device keeps no byte it holds fixed: a page that shows the
+        // record again from the device (a lamp read again), or whose edit
+        // there keyed another record (a schedule's channel), shows it as
+        // held. The group's next edit that the device keeps whole is judged
+        // in its place.
+        if (tried.moved != wantedOf(tried) && tried.moved == tried.held) {
+            bool found = false;
+            for (int skip = savedSkip + 1; !pressed.edit && !found && skip < savedSkip + 6; ++skip) {
+                Moved next;
+                moveAfter(false, skip, next);
+                if (QTest::currentTestFailed())
+                    return;
+                if (!next.edited)
+                    break;
+                bool whole = next.judged && next.held == next.saved;
+                for (const HarnessDevice::Sent &one : next.wrote)
+                    whole = whole && device->writeNamed(one.operation, one.content);
+                if (whole) {
+                    tried = next;
+                    found = true;
+                }
+            }
+            if (!found) {
+                notCompared(page, step, QStringLiteral("an edit the device keeps whole, saved before the move"));
+                continue;
+            }
         }
-        const bool edited = box && (pressed.edit ? (pressed.edit(box, false), true) : Parts::editSkipping(box, savedSkip));
-        QStringList savedSaid;
-        const QStringList saved = edited ? onceEach(asText(press(moving.get(), untouched, &savedSaid))) : QStringList();
-        if (saved.isEmpty() || !(savedSaid.contains(QStringLiteral("Success!")) || pressed.silentSuccess))
-            continue;
-        QWidget *widget = Parts::selectorOf(moving.get(), selector);
-        const int at = widget ? selectedItem(widget) : -1;
-        if (at < 0 || !widget->isEnabled() || !widget->isVisible())
-            continue;
-        const int away = at == selector.item ? (at > 0 ? at - 1 : at + 1) : selector.item;
-        if (!pickItem(widget, away) || !PageFixture::waitIdle(moving.get()) || !pickItem(widget, at)
-            || !PageFixture::waitIdle(moving.get()))
-            continue;
-        if (pressed.before) {
-            pressed.before(moving.get());
-            PageFixture::waitIdle(moving.get());
-        }
-        QStringList movedSaid;
-        const QStringList moved = onceEach(asText(press(moving.get(), untouched, &movedSaid)));
-        const QStringList wanted = pressed.onlyChanged ? QStringList() : saved;
-        QVERIFY2(moved == wanted || !checks(page, QStringLiteral("P6 marks after a move"), pressed.group),
+        const QStringList wanted = wantedOf(tried);
+        QVERIFY2(tried.moved == wanted || !checks(page, QStringLiteral("P6 marks after a move"), pressed.group),
                  qPrintable(QStringLiteral("%1: saved over odd, %2 moved to item %3 and back, pressed again "
                                            "untouched it sends [%4] (said %5), wanted [%6]")
                                 .arg(step, selector.name)
-                                .arg(away)
-                                .arg(moved.join(", "), movedSaid.join(QStringLiteral(" | ")), wanted.join(", "))));
+                                .arg(tried.away)
+                                .arg(tried.moved.join(", "), tried.said.join(QStringLiteral(" | ")), wanted.join(", "))));
         steps[page][QStringLiteral("saved-moved")] += 1;
     }
     toOtherBytes();

@@ -179,6 +179,10 @@ private:
     void syncedCopies(const Row &row, const Save &pressed);
     // P5: each edit saved reads back as the group showed it at the Save.
     void readsBackAsShown(const Row &row, const Save &pressed);
+    // Writes as the device reads them back once it kept them: the bytes of
+    // their records it holds fixed (a record's key, a code the row keeps)
+    // as it holds them, whatever went out there.
+    QList<HarnessDevice::Sent> asHeld(const Row &row, QList<HarnessDevice::Sent> sent) const;
     bool readAll(MyDialog *page, const Row &row, QStringList *said = nullptr);
     bool clickRead(MyDialog *page, const Read &read);
     // Presses a Save and returns what it wrote; said gets its messages;

@@ -243,17 +243,6 @@ const QHash<Key, Entry> &table()
                 {QStringLiteral("Security Setting")}, {Pattern::Odd});
         because(QStringLiteral("P5 reads back as shown"), QStringLiteral("ZigbeeSecuritySensorDlg"), pickReadBack,
                 {QStringLiteral("")}, {Pattern::Odd});
-        because(QStringLiteral("P5 reads back as shown"), QStringLiteral("LightScheduleTemplate2"), pickReadBack,
-                {QStringLiteral("Schedule Configuration")}, {Pattern::Odd});
-        because(QStringLiteral("P5 reads back as shown"), QStringLiteral("RgbSettingTemplate0"), pickReadBack,
-                {QStringLiteral("RGB Setting")}, {Pattern::Odd});
-        const QString moveBack = QStringLiteral(
-            "not looked into yet: after a good save, the selection moved away and back, an untouched Save sends "
-            "other bytes than the saved record");
-        because(QStringLiteral("P6 marks after a move"), QStringLiteral("LightScheduleTemplate2"), moveBack,
-                {QStringLiteral("Schedule Configuration")});
-        because(QStringLiteral("P6 marks after a move"), QStringLiteral("RgbSettingTemplate0"), moveBack,
-                {QStringLiteral("RGB Setting")});
         return held;
     }();
     return found;
