@@ -3,8 +3,9 @@
 // back, saved; the device then holds what went out, and the page read again
 // shows the group's choices as they showed when Save was pressed (a list
 // refilled by a pick that shows one entry while the held byte of another
-// goes out reads back as that other). Texts and numbers are left to the
-// re-entries, which compare their bytes.
+// goes out reads back as that other; a pick that sent a byte the harness
+// device's reply fixes is not compared where it reads back otherwise).
+// Texts and numbers are left to the re-entries, which compare their bytes.
 #include "conformancerunner.h"
 
 #include "pagehands.h"
@@ -17,6 +18,40 @@
 #include <QtTest>
 
 namespace Conformance {
+
+namespace {
+
+// Whether a Save sent a record byte that the harness device's reply fixes
+// to another value: the reply always carries its fixed bytes (set so that
+// every box of the group takes input), so read again that byte shows the
+// fixed value, not the one that went out.
+bool sendsOverFixed(const Row &row, const HarnessDevice &device, const QList<HarnessDevice::Sent> &sent)
+{
+    for (const HarnessDevice::Sent &one : sent) {
+        const Write *write = device.writeNamed(one.operation, one.content);
+        if (!write || write->mirrors < 0)
+            continue;
+        const int reads = row.reads.size();
+        const Read &read =
+            write->mirrors < reads ? row.reads.at(write->mirrors) : row.pickReads.at(write->mirrors - reads);
+        // As the device keeps a write: its bytes after the key in the
+        // record's places, those it leaves out skipped.
+        int at = write->key.size();
+        const int end = write->to < 0 ? read.length : qMin(write->to, read.length);
+        for (int i = write->from; i < end && at < one.content.size(); ++i) {
+            if (write->omitted.contains(i))
+                continue;
+            const char went = one.content.at(at++);
+            for (const ByteAt &fixed : read.fixed) {
+                if (fixed.first == i && char(fixed.second) != went)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 void Runner::readsBackAsShown(const Row &row, const Save &pressed)
 {
@@ -69,7 +104,8 @@ void Runner::readsBackAsShown(const Row &row, const Save &pressed)
         }
         const QStringList atSave = choices(box);
         QStringList said;
-        const QStringList sent = asText(press(shown.get(), pressed, &said));
+        const QList<HarnessDevice::Sent> out = press(shown.get(), pressed, &said);
+        const QStringList sent = asText(out);
         if (sent.isEmpty() || !(said.contains(QStringLiteral("Success!")) || pressed.silentSuccess)) {
             notCompared(page, step, QStringLiteral("a pick's Save is not a good one"));
             continue;
@@ -82,6 +118,10 @@ void Runner::readsBackAsShown(const Row &row, const Save &pressed)
         for (int i = 0; i < qMax(atSave.size(), readBack.size()); ++i) {
             if (atSave.value(i) != readBack.value(i))
                 differ << atSave.value(i) + QStringLiteral(" -> ") + readBack.value(i);
+        }
+        if (!differ.isEmpty() && sendsOverFixed(row, *device, out)) {
+            notCompared(page, step, QStringLiteral("a pick's byte the device's reply fixes reads back fixed"));
+            continue;
         }
         steps[page][QStringLiteral("reads-back")] += 1;
         QVERIFY2(differ.isEmpty() || !checks(page, check, pressed.group),
