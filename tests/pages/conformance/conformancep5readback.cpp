@@ -3,8 +3,9 @@
 // back, saved; the device then holds what went out, and the page read again
 // shows the group's choices as they showed when Save was pressed (a list
 // refilled by a pick that shows one entry while the held byte of another
-// goes out reads back as that other). Texts and numbers are left to the
-// re-entries, which compare their bytes.
+// goes out reads back as that other; a pick that sent a byte the harness
+// device's reply fixes is not compared where it reads back otherwise).
+// Texts and numbers are left to the re-entries, which compare their bytes.
 #include "conformancerunner.h"
 
 #include "pagehands.h"

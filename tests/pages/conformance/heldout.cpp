@@ -228,21 +228,12 @@ const QHash<Key, Entry> &table()
         for (const char *dialog : {"IPPortRSCommandDlg", "IPPortSBUSRSCommandDlg"})
             because(QStringLiteral("P5 picks other in the column Ending Symbols"), QString::fromLatin1(dialog),
                     endingPlaces, {QStringLiteral("Modify Command")}, {Pattern::Odd});
-        // Found by the pick read back again and by the selection moved away
-        // and back after a save, and not looked into yet: each may be a
-        // fault of the page. Held out so that they stay listed.
-        const QString pickReadBack = QStringLiteral(
-            "not looked into yet: a pick saved reads back as another item (found by the pick read back)");
-        because(QStringLiteral("P5 reads back as shown"), QStringLiteral("DryInputSecurityTemplate1"), pickReadBack,
+        because(QStringLiteral("P5 reads back as shown"), QStringLiteral("DryInputSecurityTemplate1"),
+                QStringLiteral("\"Security Mode\" picked over the odd record's 24-hour zone, with no arming mode "
+                               "ticked, goes out as zone type 0 and no mode bits, and a zone type 0 without a mode "
+                               "bit reads as \"24 Hours Active Zone\" (the zone radios left as they are), as its "
+                               "description asks"),
                 {QStringLiteral("Security Setting")}, {Pattern::Odd});
-        because(QStringLiteral("P5 reads back as shown"), QStringLiteral("GeneralTemplate57"), pickReadBack,
-                {QStringLiteral("LAN Interface"), QStringLiteral("WAN Interface")}, {Pattern::Odd});
-        because(QStringLiteral("P5 reads back as shown"), QStringLiteral("GeneralTemplate80"), pickReadBack,
-                {QStringLiteral("WAN Interface")}, {Pattern::Odd});
-        because(QStringLiteral("P5 reads back as shown"), QStringLiteral("KezSecuritySensorDlg"), pickReadBack,
-                {QStringLiteral("Security Setting")}, {Pattern::Odd});
-        because(QStringLiteral("P5 reads back as shown"), QStringLiteral("ZigbeeSecuritySensorDlg"), pickReadBack,
-                {QStringLiteral("")}, {Pattern::Odd});
         return held;
     }();
     return found;
