@@ -1106,15 +1106,20 @@ void Runner::projectRows()
         }
         steps[page][QStringLiteral("unnamed-codes")] += 1;
         // Each Save with its own edit, then the pick of a named code saved.
-        QVector<QPair<Save, bool>> probes;
+        // (0: the Save's own edit; 1: the named code picked; 2: a comment
+        // typed, the code left as read.)
+        QVector<QPair<Save, int>> probes;
         for (const Save &one : row.saves) {
             if (!one.command)
-                probes << qMakePair(one, false);
+                probes << qMakePair(one, 0);
             if (!one.command && code.pick && one.group == code.pickSaved)
-                probes << qMakePair(one, true);
+                probes << qMakePair(one, 1);
+            if (!one.command && code.typed && one.group == code.pickSaved)
+                probes << qMakePair(one, 2);
         }
         for (const auto &probing : qAsConst(probes)) {
             const Save &probe = probing.first;
+            const bool picking = probing.second == 1;
             // The rows as seeded and the code back on the device (a Save
             // before may have written others), read again.
             if (row.seedProject) {
@@ -1135,8 +1140,11 @@ void Runner::projectRows()
             QWidget *group = Parts::groupNamed(shown.get(), probe.group);
             if (!group)
                 continue;
-            if (probing.second) {
+            if (picking) {
                 code.pick(shown.get());
+                QApplication::processEvents();
+            } else if (probing.second == 2) {
+                code.typed(shown.get());
                 QApplication::processEvents();
             } else if (probe.edit) {
                 probe.edit(group, false);
@@ -1153,11 +1161,11 @@ void Runner::projectRows()
             // something else may go (a light stays a light); an edit of the
             // Save's own may remove what it moved.
             OneEdit probed;
-            probed.mayRemove = !probing.second && choicesOn(shown.get()) != choicesBefore;
+            probed.mayRemove = !picking && choicesOn(shown.get()) != choicesBefore;
             bool touched = false;
             QStringList staying = row.projectTables;
             QStringList turned;
-            if (probing.second) {
+            if (picking) {
                 for (const QString &table : code.pickTurns) {
                     if (staying.removeAll(table) > 0)
                         turned << table;
@@ -1175,14 +1183,14 @@ void Runner::projectRows()
                                     .arg(at, choicesOn(shown.get()) != choicesBefore ? QStringLiteral("moved")
                                                                                      : QStringLiteral("kept"),
                                          probe.group,
-                                         probing.second ? QStringLiteral("a named code picked")
-                                                        : QStringLiteral("one edit"),
+                                         picking ? QStringLiteral("a named code picked")
+                                                        : probing.second == 2 ? QStringLiteral("a comment typed") : QStringLiteral("one edit"),
                                          lost.join(QStringLiteral("; ")),
                                          probeSaid.join(QStringLiteral(" | ")))));
             const QString unshownLost = unshownKept(QStringLiteral("after the read of %1, %2 Save with %3")
                                                         .arg(at, probe.group,
-                                                             probing.second ? QStringLiteral("a named code picked")
-                                                                            : QStringLiteral("one edit")));
+                                                             picking ? QStringLiteral("a named code picked")
+                                                                            : probing.second == 2 ? QStringLiteral("a comment typed") : QStringLiteral("one edit")));
             QVERIFY2(unshownLost.isEmpty() || !checked, qPrintable(unshownLost));
             steps[page][QStringLiteral("unnamed-code-edits")] += 1;
         }

@@ -5,13 +5,16 @@
 
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "multilistctrl.h"
 #include "mydialog.h"
+#include "pagehands.h"
 #include "pagefixture.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <QRegularExpression>
@@ -262,11 +265,25 @@ QVector<UnnamedCode> unnamedCodes(const QString &pageClass)
             }
         }
     };
+    // The first channel's comment typed in the channel table (the channel
+    // the seeded light stands on).
+    const auto commentTyped = [](MyDialog *page) {
+        for (MultiListCtrl *table : page->findChildren<MultiListCtrl *>()) {
+            const QTableWidgetItem *header = table->horizontalHeaderItem(2);
+            if (!table->isVisible() || table->rowCount() < 1 || !header
+                || !header->text().contains(QLatin1String("Comment")))
+                continue;
+            if (auto *edit = qobject_cast<QLineEdit *>(openCell(table, 0, 2, page))) {
+                PageFixture::typeInto(edit, QStringLiteral("Porch"));
+                return;
+            }
+        }
+    };
     const QStringList curtains{QStringLiteral("tbl_project_curtain")};
     if (matches("DigitalOutputTemplate(1|9|1[012])", pageClass))
-        return {{0xA10D, 0, 7, onOff, mode, curtains}};
+        return {{0xA10D, 0, 7, onOff, mode, curtains, {}, commentTyped}};
     if (matches("DigitalOutputTemplate[0-9]+", pageClass))
-        return {{0xA10D, 0, 0xFF, onOff, mode, curtains}};
+        return {{0xA10D, 0, 0xFF, onOff, mode, curtains, {}, commentTyped}};
     // A contact's enable byte neither on (F8) nor off (F5); its trigger
     // condition and zone type named by none of their lists.
     if (matches("DryInputSecurityTemplate0", pageClass))

@@ -104,6 +104,9 @@ struct UnnamedCode
     // The read's key, where reads of the operation differ by it (empty: the
     // operation's first read).
     QByteArray key;
+    // A comment typed over it, the code left as read, and saved by the
+    // pick's Save: every row stays.
+    std::function<void(MyDialog *page)> typed;
 };
 QVector<UnnamedCode> unnamedCodes(const QString &pageClass);
 
