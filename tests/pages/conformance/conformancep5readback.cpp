@@ -24,7 +24,9 @@ void Runner::readsBackAsShown(const Row &row, const Save &pressed)
     const QString &page = row.pageClass;
     const QString check = QStringLiteral("P5 reads back as shown");
     const QString step = check + QStringLiteral(" of ") + pressed.group;
-    if (pressed.command || pressed.onlyChanged)
+    // (A Save whose row declares its own edit is left to the steps that
+    // make that edit.)
+    if (pressed.command || pressed.onlyChanged || pressed.edit)
         return;
     // What the group shows of its choices.
     const auto choices = [](QWidget *group) {
@@ -35,8 +37,6 @@ void Runner::readsBackAsShown(const Row &row, const Save &pressed)
         }
         return out;
     };
-    if (pressed.edit)
-        return;
     bool lastPicked = false;
     // Each edit alone, and each edit set back (a type picked away and back
     // refills its lists: the one shown then goes out).
