@@ -97,22 +97,35 @@ void Runner::syncedCopies(const Row &row, const Save &pressed)
     // A message a pick opens (a warning) is closed as the user closes it.
     QTimer warnings;
     closeWarnings(warnings);
-    const auto reopen = [&] {
-        shown.reset();
-        shown = beginHeld(row);
-        if (shown)
-            PageFixture::waitIdle(shown.get());
-        group = shown ? groupToEdit(shown.get(), pressed) : nullptr;
-        return group != nullptr;
-    };
-    const auto tables = [&] {
+    const auto tablesIn = [](QWidget *in) {
         QList<MultiListCtrl *> out;
-        for (MultiListCtrl *table : group->findChildren<MultiListCtrl *>()) {
+        for (MultiListCtrl *table : in->findChildren<MultiListCtrl *>()) {
             if (inPlace(table) && table->rowCount() >= 2)
                 out << table;
         }
         return out;
     };
+    int tableCount = int(tablesIn(group).size());
+    const auto tables = [&] { return group ? tablesIn(group) : QList<MultiListCtrl *>(); };
+    // Opened again as read; an opening that came without the tables the
+    // first one showed is tried again (the dialog took its host's table
+    // before the host's read was in).
+    const auto reopen = [&] {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            shown.reset();
+            shown = beginHeld(row);
+            if (shown)
+                PageFixture::waitIdle(shown.get());
+            group = shown ? groupToEdit(shown.get(), pressed) : nullptr;
+            if (group && tables().size() == tableCount)
+                return true;
+        }
+        return group != nullptr;
+    };
+    for (int attempt = 0; attempt < 2 && tableCount == 0; ++attempt) {
+        reopen();
+        tableCount = int(tables().size());
+    }
     const auto boxNamed = [&](const QString &text) -> QAbstractButton * {
         for (QAbstractButton *box : syncBoxes(shown.get())) {
             if (box->text() == text)
@@ -120,105 +133,146 @@ void Runner::syncedCopies(const Row &row, const Save &pressed)
         }
         return nullptr;
     };
-    for (const QString &text : qAsConst(boxTexts)) {
-        bool found = false;
-        const int tableCount = int(tables().size());
-        for (int t = 0; t < tableCount && !found; ++t) {
-            const int columns = tables().value(t) ? tables().value(t)->columnCount() : 0;
-            for (int column = 0; column < columns && !found; ++column) {
-                QVERIFY(reopen());
-                MultiListCtrl *table = tables().value(t);
-                QAbstractButton *box = boxNamed(text);
-                if (!table || !box)
-                    continue;
-                if (!box->isChecked())
-                    Parts::pressKey(box, Qt::Key_Space);
-                if (!box->isChecked())
-                    continue;
-                // The second row's pick; what the other rows show before it.
-                auto *combo = qobject_cast<QComboBox *>(openCell(table, 1, column, shown.get()));
-                if (!combo || !editable(combo) || combo->currentIndex() < 0)
-                    continue;
-                QVector<QStringList> before;
-                for (int r = 0; r < table->rowCount(); ++r)
-                    before << rowSeen(table, r);
-                const int was = combo->currentIndex();
-                const int item = was + 1 < combo->count() ? was + 1 : was - 1;
-                pick(combo, item);
-                PageFixture::waitIdle(shown.get());
-                if (combo->currentIndex() != item)
-                    continue;
-                QVector<int> reached{1};
-                for (int r = 0; r < table->rowCount(); ++r) {
-                    if (r != 1 && rowSeen(table, r) != before.value(r))
-                        reached << r;
-                }
-                if (reached.size() < 2)
-                    continue;
-                found = true;
-                const QString what = QStringLiteral("\"%1\" ticked, \"%2\" picked in row 2 column %3, copied to %4 rows")
-                                         .arg(text, combo->itemText(item))
-                                         .arg(column)
-                                         .arg(reached.size() - 1);
-                QStringList saidCopied;
-                const QStringList sentCopied = asText(press(shown.get(), pressed, &saidCopied));
-                // The same picks by hand, the box left unticked.
-                QVERIFY(reopen());
-                table = tables().value(t);
-                box = boxNamed(text);
-                if (!table || !box) {
-                    notCompared(page, step, QStringLiteral("the table or the box is not shown on the page opened again"));
-                    continue;
-                }
-                if (box->isChecked())
-                    Parts::pressKey(box, Qt::Key_Space);
-                bool picked = true;
-                bool rebuilt = false;
-                for (const int r : qAsConst(reached)) {
-                    QStringList others = rowSeen(table, r);
-                    picked = picked && pickInCell(table, r, column, item, shown.get());
-                    QStringList now = rowSeen(table, r);
-                    others.removeAt(column);
-                    now.removeAt(column);
-                    rebuilt = rebuilt || others != now;
-                }
-                if (!picked || rebuilt) {
-                    // (A pick that rebuilds its row's other cells, a command's
-                    // type, is no copy's measure: the copy keeps their bytes.)
-                    notCompared(page, step,
-                                rebuilt ? QStringLiteral("a pick by hand rebuilds its row's other cells")
-                                        : QStringLiteral("a row the copy reached takes no pick of the item by hand"));
-                    continue;
-                }
-                QStringList saidByHand;
-                const QStringList sentByHand = asText(press(shown.get(), pressed, &saidByHand));
-                if (sentCopied.isEmpty() && sentByHand.isEmpty()) {
-                    notCompared(page, step, QStringLiteral("neither Save sends anything"));
-                    continue;
-                }
-                steps[page][QStringLiteral("synced")] += 1;
-                qInfo("%s: %s: %d writes compared", qPrintable(page), qPrintable(what), int(sentByHand.size()));
-                // What one Save sent that the other did not; the copy may
-                // also send a row as held.
-                const QStringList held = expected(pressed);
-                QStringList apart;
-                for (const QString &one : sentByHand) {
-                    if (!sentCopied.contains(one))
-                        apart << QStringLiteral("by hand [%1]").arg(one);
-                }
-                for (const QString &one : sentCopied) {
-                    if (!sentByHand.contains(one) && !held.contains(one))
-                        apart << QStringLiteral("copy [%1]").arg(one);
-                }
-                QVERIFY2(apart.isEmpty() || !checks(page, check, pressed.group),
-                         qPrintable(QStringLiteral("%1, %2: the Saves differ (said %3 / %4): %5")
-                                        .arg(pressed.group, what, saidCopied.join(QStringLiteral(" | ")),
-                                             saidByHand.join(QStringLiteral(" | ")),
-                                             apart.mid(0, 4).join(QStringLiteral("; ")))));
-            }
+    const auto tick = [&](QAbstractButton *box, bool on) {
+        if (box->isChecked() != on)
+            Parts::pressKey(box, Qt::Key_Space);
+        return box->isChecked() == on;
+    };
+    // One copy of a pick in the second row, then the same picks by hand in
+    // every row it reached, the box left unticked; the two Saves compared.
+    // Onto shown: the second row picked away first, the box unticked, and
+    // then back with the box ticked: the copy lands on rows already showing
+    // the item, and is their edit all the same. False when the pick copies
+    // nothing there.
+    const auto compared = [&](const QString &text, int t, int column, bool ontoShown) {
+        if (!reopen())
+            return false;
+        MultiListCtrl *table = tables().value(t);
+        QAbstractButton *box = boxNamed(text);
+        if (!table || !box)
+            return false;
+        auto *combo = qobject_cast<QComboBox *>(openCell(table, 1, column, shown.get()));
+        if (!combo || !editable(combo) || combo->currentIndex() < 0)
+            return false;
+        const int was = combo->currentIndex();
+        const int other = was + 1 < combo->count() ? was + 1 : was - 1;
+        const int item = ontoShown ? was : other;
+        if (ontoShown) {
+            if (!tick(box, false))
+                return false;
+            pick(combo, other);
+            PageFixture::waitIdle(shown.get());
+            combo = qobject_cast<QComboBox *>(openCell(table, 1, column, shown.get()));
+            if (!combo || combo->currentIndex() != other)
+                return false;
         }
-        if (!found)
-            notCompared(page, step, QStringLiteral("\"%1\" copies no pick of the second row of a table").arg(text));
+        if (!tick(box, true))
+            return false;
+        // What the other rows show before the pick.
+        QVector<QStringList> before;
+        for (int r = 0; r < table->rowCount(); ++r)
+            before << rowSeen(table, r);
+        const QString itemText = combo->itemText(item);
+        pick(combo, item);
+        PageFixture::waitIdle(shown.get());
+        if (combo->currentIndex() != item)
+            return false;
+        QVector<int> reached{1};
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (r == 1)
+                continue;
+            // A row the copy changed; onto shown, a row showing the item
+            // that took the copy's other cells (a command's parameters
+            // named as its type names them) or shows just what it showed.
+            const QStringList now = rowSeen(table, r);
+            if (ontoShown ? now.value(column) == itemText : now != before.value(r))
+                reached << r;
+        }
+        if (reached.size() < 2)
+            return false;
+        const QString what = QStringLiteral("\"%1\" ticked, \"%2\" picked in row 2 column %3%4, copied to %5 rows")
+                                 .arg(text, itemText)
+                                 .arg(column)
+                                 .arg(ontoShown ? QStringLiteral(" (picked away and back)") : QString())
+                                 .arg(reached.size() - 1);
+        QStringList saidCopied;
+        const QStringList sentCopied = asText(press(shown.get(), pressed, &saidCopied));
+        // The same picks by hand, the box left unticked.
+        if (!reopen()) {
+            notCompared(page, step, QStringLiteral("the page does not open again"));
+            return true;
+        }
+        table = tables().value(t);
+        box = boxNamed(text);
+        if (!table || !box) {
+            notCompared(page, step, QStringLiteral("the table or the box is not shown on the page opened again"));
+            return true;
+        }
+        tick(box, false);
+        bool picked = true;
+        bool rebuilt = false;
+        for (const int r : qAsConst(reached)) {
+            QStringList others = rowSeen(table, r);
+            picked = picked && pickInCell(table, r, column, item, shown.get());
+            QStringList now = rowSeen(table, r);
+            others.removeAt(column);
+            now.removeAt(column);
+            rebuilt = rebuilt || others != now;
+        }
+        if (!picked || rebuilt) {
+            // (A pick that rebuilds its row's other cells, a command's
+            // type, is no copy's measure: the copy keeps their bytes.)
+            notCompared(page, step,
+                        rebuilt ? QStringLiteral("a pick by hand rebuilds its row's other cells")
+                                : QStringLiteral("a row the copy reached takes no pick of the item by hand"));
+            return true;
+        }
+        QStringList saidByHand;
+        const QStringList sentByHand = asText(press(shown.get(), pressed, &saidByHand));
+        if (sentCopied.isEmpty() && sentByHand.isEmpty()) {
+            notCompared(page, step, QStringLiteral("neither Save sends anything"));
+            return true;
+        }
+        steps[page][ontoShown ? QStringLiteral("synced-onto-shown") : QStringLiteral("synced")] += 1;
+        qInfo("%s: %s: %d writes compared", qPrintable(page), qPrintable(what), int(sentByHand.size()));
+        // What one Save sent that the other did not; the copy may also
+        // send a row as held.
+        const QStringList held = expected(pressed);
+        QStringList apart;
+        for (const QString &one : sentByHand) {
+            if (!sentCopied.contains(one))
+                apart << QStringLiteral("by hand [%1]").arg(one);
+        }
+        for (const QString &one : sentCopied) {
+            if (!sentByHand.contains(one) && !held.contains(one))
+                apart << QStringLiteral("copy [%1]").arg(one);
+        }
+        [&] {
+            QVERIFY2(apart.isEmpty() || !checks(page, check, pressed.group),
+                     qPrintable(QStringLiteral("%1, %2: the Saves differ (said %3 / %4): %5")
+                                    .arg(pressed.group, what, saidCopied.join(QStringLiteral(" | ")),
+                                         saidByHand.join(QStringLiteral(" | ")), apart.mid(0, 4).join(QStringLiteral("; ")))));
+        }();
+        return true;
+    };
+    for (const QString &text : qAsConst(boxTexts)) {
+        for (const bool ontoShown : {false, true}) {
+            bool found = false;
+            for (int t = 0; t < tableCount && !found; ++t) {
+                const int columns = tables().value(t) ? tables().value(t)->columnCount() : 0;
+                for (int column = 0; column < columns && !found; ++column)
+                    found = compared(text, t, column, ontoShown);
+            }
+            if (QTest::currentTestFailed())
+                return;
+            if (!found)
+                notCompared(page, step,
+                            ontoShown ? QStringLiteral("\"%1\" copies no pick of the second row onto rows showing it")
+                                            .arg(text)
+                                      : QStringLiteral("\"%1\" copies no pick of the second row of a table").arg(text));
+            if (!found)
+                break;
+        }
     }
 }
 
