@@ -1172,6 +1172,19 @@ void Runner::projectRows()
                 }
             }
             QStringList lost = beyondOneEdit(staying, before, after, probed, &touched);
+            // What the pick makes a thing the project holds it as, it was:
+            // its row stays as it stood, the page's own columns too.
+            if (picking) {
+                for (const QString &table : qAsConst(staying)) {
+                    const QMap<qint64, QString> was = before.value(table);
+                    const QMap<qint64, QString> now = after.value(table);
+                    for (auto it = was.cbegin(); it != was.cend(); ++it) {
+                        if (now.contains(it.key()) && now.value(it.key()) != it.value())
+                            lost << QStringLiteral("%1 row the pick left what it was changed: %2 -> %3")
+                                        .arg(table, it.value(), now.value(it.key()));
+                    }
+                }
+            }
             if (!turned.isEmpty()) {
                 OneEdit turning;
                 turning.mayRemove = true;
