@@ -105,27 +105,35 @@ void Runner::syncedCopies(const Row &row, const Save &pressed)
         }
         return out;
     };
-    int tableCount = int(tablesIn(group).size());
+    // The rows of each table, as the first opening showed them.
+    const auto shapeOf = [&] {
+        QVector<int> out;
+        for (MultiListCtrl *table : group ? tablesIn(group) : QList<MultiListCtrl *>())
+            out << table->rowCount();
+        return out;
+    };
+    QVector<int> shape = shapeOf();
     const auto tables = [&] { return group ? tablesIn(group) : QList<MultiListCtrl *>(); };
     // Opened again as read; an opening that came without the tables the
-    // first one showed is tried again (the dialog took its host's table
-    // before the host's read was in).
+    // first one showed, or with other rows, is tried again (under load a
+    // dialog's host sometimes hands it a table its read has not filled).
     const auto reopen = [&] {
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
             shown.reset();
             shown = beginHeld(row);
             if (shown)
                 PageFixture::waitIdle(shown.get());
             group = shown ? groupToEdit(shown.get(), pressed) : nullptr;
-            if (group && tables().size() == tableCount)
+            if (group && shapeOf() == shape)
                 return true;
         }
         return group != nullptr;
     };
-    for (int attempt = 0; attempt < 2 && tableCount == 0; ++attempt) {
+    for (int attempt = 0; attempt < 2 && shape.isEmpty(); ++attempt) {
         reopen();
-        tableCount = int(tables().size());
+        shape = shapeOf();
     }
+    const int tableCount = int(shape.size());
     const auto boxNamed = [&](const QString &text) -> QAbstractButton * {
         for (QAbstractButton *box : syncBoxes(shown.get())) {
             if (box->text() == text)
@@ -181,11 +189,10 @@ void Runner::syncedCopies(const Row &row, const Save &pressed)
         for (int r = 0; r < table->rowCount(); ++r) {
             if (r == 1)
                 continue;
-            // A row the copy changed; onto shown, a row showing the item
-            // that took the copy's other cells (a command's parameters
-            // named as its type names them) or shows just what it showed.
-            const QStringList now = rowSeen(table, r);
-            if (ontoShown ? now.value(column) == itemText : now != before.value(r))
+            // A row the copy changed; onto shown, every row showing the
+            // item after it, those that showed it already too.
+            const QTableWidgetItem *cell = table->QTableWidget::item(r, column);
+            if (ontoShown ? cell && cell->text() == itemText : rowSeen(table, r) != before.value(r))
                 reached << r;
         }
         if (reached.size() < 2)

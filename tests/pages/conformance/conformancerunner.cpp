@@ -218,7 +218,8 @@ void Runner::cleanupTestCase()
                                     QStringLiteral("held-bytes"), QStringLiteral("past-bytes"), QStringLiteral("past-bytes-sent"),
                                     QStringLiteral("during-job"),
                                     QStringLiteral("reported"), QStringLiteral("buttons"), QStringLiteral("picks-kept"),
-                                    QStringLiteral("picks-other"), QStringLiteral("synced"), QStringLiteral("reads-back"),
+                                    QStringLiteral("picks-other"), QStringLiteral("synced"), QStringLiteral("synced-onto-shown"),
+                                    QStringLiteral("reads-back"),
                                     QStringLiteral("unregistered-selectors"),
                                     QStringLiteral("refusals-told"), QStringLiteral("pairs")}) {
             if (steps.value(row.pageClass).contains(step)) {
