@@ -122,10 +122,6 @@ bool pickInPopup(QComboBox *combo, int item)
     return combo->currentIndex() == item;
 }
 
-// The user's pick of the selector's item: a key stepping a combo to the
-// next item, its popup for one further off; a click on a table's or list's
-// row; the keys stepping a spin box to its minimum + item. False when it
-// holds no such item.
 // The item a selector shows picked, as pickItem counts them; -1: none.
 int selectedItem(QWidget *widget)
 {
@@ -140,6 +136,10 @@ int selectedItem(QWidget *widget)
     return -1;
 }
 
+// The user's pick of the selector's item: a key stepping a combo to the
+// next item, its popup for one further off; a click on a table's or list's
+// row; the keys stepping a spin box to its minimum + item. False when it
+// holds no such item.
 bool pickItem(QWidget *widget, int item)
 {
     if (auto *combo = qobject_cast<QComboBox *>(widget)) {
@@ -346,6 +346,39 @@ QStringList unshownChanged(const QStringList &was, const QStringList &tables)
     }
     return out;
 }
+
+// The rows of things the page does not show, each step judged from where
+// the step before left them.
+class UnshownRows
+{
+public:
+    explicit UnshownRows(const QStringList &tables)
+        : tables(tables)
+    {
+        restart();
+    }
+    // Judged from how they stand now (seeded again).
+    void restart() { standing = unshownRowsIn(tables); }
+    // What changed since the last step, each as it was and as it is now.
+    QStringList changed()
+    {
+        const QStringList out = unshownChanged(standing, tables);
+        restart();
+        return out;
+    }
+    // The same as a fault of group's step after (empty: none).
+    QString changedBy(const QString &group, const QString &after)
+    {
+        const QStringList out = changed();
+        return out.isEmpty() ? QString()
+                             : QStringLiteral("%1, %2: rows the page does not show changed: %3")
+                                   .arg(group, after, out.join(QStringLiteral("; ")));
+    }
+
+private:
+    QStringList tables;
+    QStringList standing;
+};
 
 // Project tables as a case found them, put back however it ends, so no
 // other case opens a page over its rows.
@@ -969,7 +1002,7 @@ void Runner::projectRows()
     if (row.seedProject)
         row.seedProject();
     QVERIFY(seedUnshown(row.projectTables));
-    QStringList unshown = unshownRowsIn(row.projectTables);
+    UnshownRows unshown(row.projectTables);
     // Taken before the read: a read that rewrites a row is seen.
     const auto seeded = projectRowsIn(row.projectTables);
     QVERIFY(readAll(shown.get(), row));
@@ -987,14 +1020,7 @@ void Runner::projectRows()
                  qPrintable(QStringLiteral("%1, read: project rows %2")
                                 .arg(pressed.group, byRead.join(QStringLiteral("; ")))));
     }
-    // Each step judged from where the step before left them.
-    const auto unshownKept = [&](const QString &after) {
-        const QStringList changed = unshownChanged(unshown, row.projectTables);
-        unshown = unshownRowsIn(row.projectTables);
-        return changed.isEmpty() ? QString()
-                                 : QStringLiteral("%1, %2: rows the page does not show changed: %3")
-                                       .arg(pressed.group, after, changed.join(QStringLiteral("; ")));
-    };
+    const auto unshownKept = [&](const QString &after) { return unshown.changedBy(pressed.group, after); };
     {
         const QString lost = unshownKept(QStringLiteral("read"));
         QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
@@ -1012,11 +1038,7 @@ void Runner::projectRows()
         QStringList said;
         press(shown.get(), untouched, &said);
         const auto afterSave = projectRowsIn(row.projectTables);
-        QStringList changed;
-        for (const QString &table : row.projectTables) {
-            for (const QString &one : rowsChanged(asRead.value(table), afterSave.value(table)))
-                changed << table + QStringLiteral(" ") + one;
-        }
+        const QStringList changed = tablesChanged(row.projectTables, asRead, afterSave);
         QVERIFY2(changed.isEmpty() || !checked,
                  qPrintable(QStringLiteral("%1, saved untouched: project rows %2; said %3")
                                 .arg(pressed.group, changed.join(QStringLiteral("; ")), said.join(" | "))));
@@ -1120,6 +1142,9 @@ void Runner::projectRows()
         for (const auto &probing : qAsConst(probes)) {
             const Save &probe = probing.first;
             const bool picking = probing.second == 1;
+            const QString gesture = picking                  ? QStringLiteral("a named code picked")
+                                    : probing.second == 2 ? QStringLiteral("a comment typed")
+                                                          : QStringLiteral("one edit");
             // The rows as seeded and the code back on the device (a Save
             // before may have written others), read again.
             if (row.seedProject) {
@@ -1127,7 +1152,7 @@ void Runner::projectRows()
                     QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
                 row.seedProject();
                 QVERIFY(seedUnshown(row.projectTables));
-                unshown = unshownRowsIn(row.projectTables);
+                unshown.restart();
             }
             device->setByte(read, code.offset, code.code);
             QVERIFY(readAll(shown.get(), row));
@@ -1195,15 +1220,10 @@ void Runner::projectRows()
                                                "rows %5; said %6")
                                     .arg(at, choicesOn(shown.get()) != choicesBefore ? QStringLiteral("moved")
                                                                                      : QStringLiteral("kept"),
-                                         probe.group,
-                                         picking ? QStringLiteral("a named code picked")
-                                                        : probing.second == 2 ? QStringLiteral("a comment typed") : QStringLiteral("one edit"),
-                                         lost.join(QStringLiteral("; ")),
+                                         probe.group, gesture, lost.join(QStringLiteral("; ")),
                                          probeSaid.join(QStringLiteral(" | ")))));
-            const QString unshownLost = unshownKept(QStringLiteral("after the read of %1, %2 Save with %3")
-                                                        .arg(at, probe.group,
-                                                             picking ? QStringLiteral("a named code picked")
-                                                                            : probing.second == 2 ? QStringLiteral("a comment typed") : QStringLiteral("one edit")));
+            const QString unshownLost =
+                unshownKept(QStringLiteral("after the read of %1, %2 Save with %3").arg(at, probe.group, gesture));
             QVERIFY2(unshownLost.isEmpty() || !checked, qPrintable(unshownLost));
             steps[page][QStringLiteral("unnamed-code-edits")] += 1;
         }
@@ -1550,7 +1570,6 @@ void Runner::projectRowsKept()
     Save untouched = pressed;
     untouched.before = nullptr;
     int unshownSeeded = 0;
-    QStringList firstUnshown;
     QStringList firstChanged;
     {
         OpenPage first = begin(row, p6Pattern, Opening::Unread);
@@ -1575,10 +1594,9 @@ void Runner::projectRowsKept()
         }
         // The page's own rows: what its Save writes, untouched and then
         // with one edit.
-        firstUnshown = unshownRowsIn(tables);
+        UnshownRows firstUnshown(tables);
         press(first.get(), pressed);
-        firstChanged << unshownChanged(firstUnshown, tables);
-        firstUnshown = unshownRowsIn(tables);
+        firstChanged << firstUnshown.changed();
         // Then a room picked and the homepage ticked, as the user makes the
         // rows the app editor then edits (the edit left out, which may
         // untick what gives the row: a security enable); where that adds no
@@ -1598,19 +1616,16 @@ void Runner::projectRowsKept()
             const bool ticked = tickHomepage(box);
             if (typed || picked || ticked) {
                 press(first.get(), untouched);
-                firstChanged << unshownChanged(firstUnshown, tables);
-                firstUnshown = unshownRowsIn(tables);
+                firstChanged << firstUnshown.changed();
             }
             if (rowCount(projectRowsIn(tables)) > before)
                 break;
             tookNoRow = picked || ticked;
         }
     }
-    {
-        QVERIFY2(firstChanged.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
-                 qPrintable(QStringLiteral("%1, its rows written: rows the page does not show changed: %2")
-                                .arg(pressed.group, firstChanged.join(QStringLiteral("; ")))));
-    }
+    QVERIFY2(firstChanged.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
+             qPrintable(QStringLiteral("%1, its rows written: rows the page does not show changed: %2")
+                            .arg(pressed.group, firstChanged.join(QStringLiteral("; ")))));
     const int rows = rowCount(projectRowsIn(tables)) - seeded - unshownSeeded;
     if (rows <= 0) {
         notCompared(page, step, QStringLiteral("the Save writes no row of %1").arg(tables.join(QLatin1Char(' '))));
@@ -1620,15 +1635,8 @@ void Runner::projectRowsKept()
     QVERIFY(editAsTheAppEditor(tables));
     // Taken before the page opens again: its read is compared too.
     const auto edited = projectRowsIn(tables);
-    QStringList unshown = unshownRowsIn(tables);
-    // Each step judged from where the step before left them.
-    const auto unshownKept = [&](const QString &after) {
-        const QStringList changed = unshownChanged(unshown, tables);
-        unshown = unshownRowsIn(tables);
-        return changed.isEmpty() ? QString()
-                                 : QStringLiteral("%1, %2: rows the page does not show changed: %3")
-                                       .arg(pressed.group, after, changed.join(QStringLiteral("; ")));
-    };
+    UnshownRows unshown(tables);
+    const auto unshownKept = [&](const QString &after) { return unshown.changedBy(pressed.group, after); };
     // Opened again as the program opens it, but for what empties the
     // project before a case starts.
     Row again = row;
@@ -1866,7 +1874,7 @@ void Runner::reportRenumbered()
     device->setByte(number.report.record, number.offset, uchar(number.to));
     device->sendReport(number.report);
     // The report is taken as it comes: no job runs for it.
-    QTest::qWaitFor([&] { return !rowsNumbered(number, number.to).isEmpty(); }, 1000);
+    (void)QTest::qWaitFor([&] { return !rowsNumbered(number, number.to).isEmpty(); }, 1000);
     standsUnder(number.to, number.from, QStringLiteral("after the report"));
     if (number.saved) {
         for (const Save &one : row.saves + projectSavesOf(row)) {
