@@ -629,9 +629,7 @@ void Runner::userHands()
             const QString fieldCheck =
                 pressed.onlyChanged ? QStringLiteral("P5 changed records typed as shown") : check;
             const QStringList base = pressed.onlyChanged ? pairedHeld(one, held) : held;
-            bool number = false;
-            cellPlace.value.toString().toDouble(&number);
-            const int cellText = cell && cellPlace.value.type() == QVariant::String && !number ? 64 : 0;
+            const int cellText = cell && wordsNoNumber(cellPlace.value) ? 64 : 0;
             const auto within = [&](const QStringList &other) {
                 QStringList sentBytes = carriedOnce(pressed, one);
                 QStringList otherBytes = carriedOnce(pressed, other);
@@ -1226,9 +1224,7 @@ void Runner::userHands()
                                                   : differingPlaces(carriedOnce(pressed, sent), carriedOnce(pressed, held));
             // A text that is no number is told by its letters: the zeros
             // that end or pad it are no code of what it shows.
-            bool number = false;
-            one.value.toString().toDouble(&number);
-            const bool text = one.value.type() == QVariant::String && !number;
+            const bool text = wordsNoNumber(one.value);
             // A checksum the device computes moves with any field.
             places.erase(std::remove_if(places.begin(), places.end(),
                                         [&](const QPair<int, int> &place) {

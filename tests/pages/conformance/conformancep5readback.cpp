@@ -77,7 +77,7 @@ void Runner::readsBackAsShown(const Row &row, const Save &pressed)
             continue;
         }
         QVERIFY(readAll(shown.get(), row));
-        if (QWidget *again = groupIn(shown.get(), pressed.group))
+        if (QWidget *again = groupOfSave(shown.get(), pressed))
             box = again;
         const QStringList readBack = choices(box);
         QStringList differ;

@@ -194,6 +194,13 @@ QWidget *groupOfSave(QWidget *page, const Save &pressed)
     return pressed.editedIn ? pressed.editedIn(page) : groupIn(page, pressed.group);
 }
 
+bool wordsNoNumber(const QVariant &value)
+{
+    bool number = false;
+    value.toString().toDouble(&number);
+    return value.type() == QVariant::String && !number;
+}
+
 QWidget *groupToEdit(MyDialog *page, const Save &pressed)
 {
     QWidget *box = groupOfSave(page, pressed);

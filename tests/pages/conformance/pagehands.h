@@ -53,6 +53,8 @@ QWidget *groupIn(QWidget *page, const QString &title);
 // Where a Save's values are edited on its page: its editedIn, else the
 // group of its title.
 QWidget *groupOfSave(QWidget *page, const Save &pressed);
+// Whether a value entered is a text of letters, not a number.
+bool wordsNoNumber(const QVariant &value);
 
 // A Save's group on its page, in the mode its before picks there (the one in
 // which the group's editors can be edited); null: no such group.
