@@ -17,6 +17,13 @@
 // the table byte for byte. A row is inserted only when missing, and deleted
 // only when the device no longer has the thing; never deleted and inserted
 // again, since the app editor's moods name rows by their numbers.
+//
+// The writer holds the rule itself: every write runs under its cause. A
+// read of the device or a report it sends unasked may insert a missing row,
+// set live status columns and move the row of a record the device itself
+// renumbered; a Save may remove or change owned columns only of the things
+// the user changed on it. Anything else is refused: nothing of that write is
+// written, and refusal() says which road was refused.
 class ProjectRow
 {
 public:
@@ -29,6 +36,9 @@ public:
     // A column this page owns: set in place where it differs, and given to a
     // new row.
     ProjectRow &owned(const QString &column, const QVariant &value);
+    // A live status column (power, mode, set points the device reports): a
+    // read may set it in place; a new row takes it too.
+    ProjectRow &live(const QString &column, const QVariant &value);
     // A column only a new row takes (the app editor's starting icons, zeros).
     ProjectRow &fresh(const QString &column, const QVariant &value);
     // A number only a new row takes, asked of its allocator when the row is
@@ -44,6 +54,7 @@ public:
     const QString table;
     QVector<Column> keys;
     QVector<Column> ownedColumns;
+    QVector<Column> liveColumns;
     QVector<Column> freshColumns;
     QVector<QPair<QString, std::function<QVariant()>>> freshNumbers;
     QString movedColumn;
@@ -54,6 +65,54 @@ public:
     QString where() const;
     QVariantList whereValues() const;
     QVariant keyValue(const QString &column) const;
+};
+
+// One thing the user changed on a Save (a channel whose room was picked, an
+// area whose comment was typed): the project rows whose columns hold all of
+// these values, and what the edit may do to them. A thing with a table
+// names rows of that table alone; one without names the rows of every table
+// that has its columns.
+class ProjectThing
+{
+public:
+    explicit ProjectThing(const QString &table = QString()) : table(table) {}
+    // The thing a row's key names (its extra clause aside; a renumbered
+    // row's under the old number and the new alike).
+    static ProjectThing of(const ProjectRow &row);
+
+    ProjectThing &column(const QString &column, const QVariant &value);
+    // The edit may set this owned column (a typed comment its remark). A
+    // thing naming none may set every owned column.
+    ProjectThing &changes(const QString &column);
+    // The edit may take the thing's rows away (its room taken, the thing
+    // made absent, the user's Delete).
+    ProjectThing &removable();
+
+    QString table;
+    QVector<ProjectRow::Column> columns;
+    QStringList changedColumns;
+    bool removes = false;
+};
+
+// Why a write happens. A read (also a report) is the default; a Save names
+// the things the user changed; a deletion is the user's Delete or the device
+// deleted, and may remove the rows of the things it names.
+class WriteCause
+{
+public:
+    enum class Kind { Read, Save, Deletion };
+
+    static WriteCause read() { return WriteCause(Kind::Read); }
+    static WriteCause save() { return WriteCause(Kind::Save); }
+    static WriteCause deletion() { return WriteCause(Kind::Deletion); }
+
+    WriteCause &changed(const ProjectThing &thing);
+
+    Kind kind;
+    QVector<ProjectThing> things;
+
+private:
+    explicit WriteCause(Kind kind) : kind(kind) {}
 };
 
 namespace ProjectRowWriter {
@@ -79,8 +138,22 @@ bool remove(const ProjectRow &row);
 // Whether the key names a row.
 bool exists(const ProjectRow &row);
 
-// Runs steps in one transaction: true only when every step and the commit
-// succeeded; otherwise nothing of it is written.
+// Runs steps in one transaction under cause: true only when every step and
+// the commit succeeded; otherwise nothing of it is written. Without a cause
+// the write is a read's. A put, update or remove outside write() is refused.
+bool write(const WriteCause &cause, const std::function<bool()> &steps);
 bool write(const std::function<bool()> &steps);
+
+// Why the calling thread's last write failed, when the writer refused it
+// (which row, under which cause); empty after a write that went through or
+// failed in SQL.
+QString refusal();
+// What a page says when its write failed: "The project could not be
+// updated: ..." naming the refused road, else the page's own words.
+QString failureText(const QString &pageWords);
+
+// Told of every refusal, from whichever thread made it (tests fail on it).
+// Empty: none is told.
+void setRefusalWatcher(const std::function<void(const QString &)> &watcher);
 
 } // namespace ProjectRowWriter

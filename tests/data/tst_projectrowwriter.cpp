@@ -2,7 +2,9 @@
 // back with sqlite3: a row is kept byte for byte when nothing it owns
 // changed, updated in place (same id, the editor's columns kept) when it
 // did, inserted only when missing, moved with its id when renumbered, and a
-// failing statement rolls the whole write back.
+// failing statement rolls the whole write back. Each write runs under its
+// cause: a read removes and overwrites nothing, a Save changes only the
+// things the user changed, and what the writer refuses it says.
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "pagefixture.h"
@@ -48,6 +50,21 @@ ProjectRow light(int channel)
         .key(QStringLiteral("channel"), channel);
 }
 
+// A Save on which the user changed everything of the row's thing.
+WriteCause savingAll(const ProjectRow &row)
+{
+    return WriteCause::save().changed(ProjectThing::of(row).removable());
+}
+
+// What the writer refused since the last look, without the test function's name.
+QStringList refused()
+{
+    QStringList texts;
+    for (const QString &text : TestEnv::takeRefusals())
+        texts << text.section(QStringLiteral(": "), 1);
+    return texts;
+}
+
 } // namespace
 
 class TestProjectRowWriter : public QObject
@@ -63,12 +80,12 @@ private slots:
         const QString before = lights();
         ProjectRow same = light(3).owned(QStringLiteral("room_id"), 4).owned(QStringLiteral("light_remark"), "Hall");
         same.freshNumber(QStringLiteral("light_id"), [] { return nextFreeLightId(); });
-        QCOMPARE(ProjectRowWriter::write([&] { return ProjectRowWriter::put(same) == ProjectRowWriter::Outcome::Found; }),
+        QCOMPARE(ProjectRowWriter::write(savingAll(same), [&] { return ProjectRowWriter::put(same) == ProjectRowWriter::Outcome::Found; }),
                  true);
         QCOMPARE(lights(), before);
 
         ProjectRow moved = light(3).owned(QStringLiteral("room_id"), 6);
-        QVERIFY(ProjectRowWriter::write([&] { return ProjectRowWriter::put(moved) == ProjectRowWriter::Outcome::Found; }));
+        QVERIFY(ProjectRowWriter::write(savingAll(moved), [&] { return ProjectRowWriter::put(moved) == ProjectRowWriter::Outcome::Found; }));
         QCOMPARE(lights(), QStringLiteral("5|77|1|Hall|1|2|3|light_on_7|light_off_7|77|0|3|0|0||6\n"
                                           "9|78|0|Porch|1|2|4|light_on_2|light_off_2|20|0|1|0|0||4"));
     }
@@ -86,7 +103,7 @@ private slots:
             .fresh(QStringLiteral("light_type"), 1)
             .fresh(QStringLiteral("room_id"), 9)
             .freshNumber(QStringLiteral("light_id"), [] { return 1; });
-        QVERIFY(ProjectRowWriter::write([&] { return ProjectRowWriter::put(edited) == ProjectRowWriter::Outcome::Found; }));
+        QVERIFY(ProjectRowWriter::write(savingAll(edited), [&] { return ProjectRowWriter::put(edited) == ProjectRowWriter::Outcome::Found; }));
         QCOMPARE(lights(), QStringLiteral("5|77|1|Hall|1|2|3|light_on_7|light_off_7|77|0|3|0|0||4\n"
                                           "9|78|0|Porch lamp|1|2|4|light_on_2|light_off_2|20|0|1|0|0||4"));
     }
@@ -114,16 +131,17 @@ private slots:
         const ProjectRow row = how == QLatin1String("moved")
             ? light(8).movedFrom(QStringLiteral("channel"), 3).owned(QStringLiteral("light_remark"), "Desk")
             : light(3).owned(QStringLiteral("light_remark"), "Desk").owned(QStringLiteral("room_id"), 6);
-        const bool written = ProjectRowWriter::write([&] {
+        const bool written = ProjectRowWriter::write(savingAll(row), [&] {
             if (how == QLatin1String("update"))
                 return ProjectRowWriter::update(row);
             return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
         });
         QVERIFY(!written);
         QCOMPARE(lights(), before);
+        QCOMPARE(refused(), QStringList() << "the key names tbl_project_light rows 5, 31 of one thing");
         // With the room in the key it names one of them.
         ProjectRow one = light(3).key(QStringLiteral("room_id"), 0).owned(QStringLiteral("light_remark"), "Desk");
-        QVERIFY(ProjectRowWriter::write([&] { return ProjectRowWriter::put(one) == ProjectRowWriter::Outcome::Found; }));
+        QVERIFY(ProjectRowWriter::write(savingAll(one), [&] { return ProjectRowWriter::put(one) == ProjectRowWriter::Outcome::Found; }));
         QCOMPARE(TestEnv::sqliteSays(databasePath(),
                                      QStringLiteral("select id,light_remark,room_id from tbl_project_light "
                                                     "where channel=3 order by id")),
@@ -138,6 +156,7 @@ private slots:
         added.freshNumber(QStringLiteral("light_id"), [] { return nextFreeLightId(); });
         QVERIFY(ProjectRowWriter::write(
             [&] { return ProjectRowWriter::put(added) == ProjectRowWriter::Outcome::Inserted; }));
+        QVERIFY(ProjectRowWriter::refusal().isEmpty());
         QCOMPARE(TestEnv::sqliteSays(databasePath(),
                                      QStringLiteral("select id,light_id,light_remark,channel,icon_name_of_light_on,"
                                                     "brightness,room_id from tbl_project_light where channel=5")),
@@ -149,10 +168,10 @@ private slots:
         seed();
         // Light 3 becomes number 4: the row that stood at 4 goes, 3's row moves.
         ProjectRow renumbered = light(4).movedFrom(QStringLiteral("channel"), 3).owned(QStringLiteral("room_id"), 4);
-        QVERIFY(ProjectRowWriter::write([&] { return ProjectRowWriter::put(renumbered) == ProjectRowWriter::Outcome::Found; }));
+        QVERIFY(ProjectRowWriter::write(savingAll(renumbered), [&] { return ProjectRowWriter::put(renumbered) == ProjectRowWriter::Outcome::Found; }));
         QCOMPARE(lights(), QStringLiteral("5|77|1|Hall|1|2|4|light_on_7|light_off_7|77|0|3|0|0||4"));
         // Renumbered to where it stands already: nothing moves or goes.
-        QVERIFY(ProjectRowWriter::write([&] { return ProjectRowWriter::put(renumbered) == ProjectRowWriter::Outcome::Found; }));
+        QVERIFY(ProjectRowWriter::write(savingAll(renumbered), [&] { return ProjectRowWriter::put(renumbered) == ProjectRowWriter::Outcome::Found; }));
         QCOMPARE(lights(), QStringLiteral("5|77|1|Hall|1|2|4|light_on_7|light_off_7|77|0|3|0|0||4"));
     }
 
@@ -164,13 +183,113 @@ private slots:
             "create trigger refuse before insert on tbl_project_light begin select raise(abort,'refused'); end")));
         ProjectRow moved = light(3).owned(QStringLiteral("room_id"), 8);
         ProjectRow added = light(6).owned(QStringLiteral("room_id"), 8);
-        QVERIFY(!ProjectRowWriter::write([&] {
+        const WriteCause both = WriteCause::save().changed(ProjectThing::of(moved)).changed(ProjectThing::of(added));
+        QVERIFY(!ProjectRowWriter::write(both, [&] {
             return ProjectRowWriter::put(moved) != ProjectRowWriter::Outcome::Failed
                 && ProjectRowWriter::put(added) != ProjectRowWriter::Outcome::Failed;
         }));
         QCOMPARE(lights(), before);
-        QVERIFY(ProjectRowWriter::write([&] { return ProjectRowWriter::remove(light(4)); }));
+        QVERIFY(ProjectRowWriter::refusal().isEmpty());
+        QVERIFY(ProjectRowWriter::write(savingAll(light(4)), [&] { return ProjectRowWriter::remove(light(4)); }));
         QCOMPARE(lights(), QStringLiteral("5|77|1|Hall|1|2|3|light_on_7|light_off_7|77|0|3|0|0||4"));
+    }
+
+    // A read (or a report) shows the device: it may add a row the project
+    // lacks and set live status, never remove a row or change what the user
+    // owns; a refusal writes nothing of its write and says which row.
+    void readRemovesAndOverwritesNothing()
+    {
+        seed();
+        const QString before = lights();
+        QVERIFY(!ProjectRowWriter::write([&] {
+            return ProjectRowWriter::put(light(6).owned(QStringLiteral("room_id"), 2)) == ProjectRowWriter::Outcome::Inserted
+                && ProjectRowWriter::remove(light(4));
+        }));
+        QCOMPARE(ProjectRowWriter::refusal(), QStringLiteral("a read may not remove tbl_project_light row 9"));
+        QCOMPARE(ProjectRowWriter::failureText(QStringLiteral("The project could not be updated!")),
+                 QStringLiteral("The project could not be updated: a read may not remove tbl_project_light row 9"));
+        QVERIFY(!ProjectRowWriter::write(
+            [&] { return ProjectRowWriter::update(light(3).owned(QStringLiteral("light_remark"), "Zone A")); }));
+        // A report renumbering light 3 to 4 moves its own row, never the
+        // other record's that stands at 4.
+        QVERIFY(!ProjectRowWriter::write([&] {
+            return ProjectRowWriter::put(light(4).movedFrom(QStringLiteral("channel"), 3)) != ProjectRowWriter::Outcome::Failed;
+        }));
+        QCOMPARE(refused(), QStringList() << "a read may not remove tbl_project_light row 9"
+                                          << "a read may not change light_remark of tbl_project_light row 5"
+                                          << "a read may not remove tbl_project_light row 9");
+        QCOMPARE(lights(), before);
+
+        // What a read may do: a missing row added, a live column set, the
+        // renumbered record's own row moved with its id.
+        QVERIFY(ProjectRowWriter::write([&] {
+            return ProjectRowWriter::put(light(6).owned(QStringLiteral("room_id"), 2)) == ProjectRowWriter::Outcome::Inserted
+                && ProjectRowWriter::update(light(3).live(QStringLiteral("original_type"), 9)
+                                                .owned(QStringLiteral("light_remark"), "Hall"))
+                && ProjectRowWriter::put(light(8).movedFrom(QStringLiteral("channel"), 4)) == ProjectRowWriter::Outcome::Found;
+        }));
+        QVERIFY(refused().isEmpty());
+        QCOMPARE(TestEnv::sqliteSays(databasePath(), QStringLiteral("select id,light_remark,channel,original_type,room_id "
+                                                                    "from tbl_project_light order by id")),
+                 QStringLiteral("5|Hall|3|9|4\n9|Porch|8|0|4\n10||6||2"));
+        // A room is no live status, whoever says it is.
+        QVERIFY(!ProjectRowWriter::write([&] { return ProjectRowWriter::update(light(3).live(QStringLiteral("room_id"), 1)); }));
+        QCOMPARE(refused(), QStringList() << "room_id of tbl_project_light is no live status");
+    }
+
+    // A Save changes the things the user changed on it, and of each only
+    // what the edit was: a typed comment sets the remark, a room taken away
+    // removes that room's row; a homepage tile of the same channel is
+    // another thing, and so is the next channel.
+    void saveChangesOnlyWhatTheUserChanged()
+    {
+        seed();
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
+            "values(31,12,0,'Hall tile',1,2,3,'light_on_9','light_off_9',0,0,0,0,0,'',0)")));
+        const QString before = lights();
+        const ProjectRow hall = light(3).key(QStringLiteral("room_id"), 4);
+        const WriteCause commentTyped = WriteCause::save().changed(ProjectThing::of(hall).changes(QStringLiteral("light_remark")));
+        struct Try { const char *what; std::function<bool()> step; const char *refusal; };
+        const QVector<Try> tries = {
+            {"the next channel's remark",
+             [] { return ProjectRowWriter::put(light(4).owned(QStringLiteral("light_remark"), "Hall")) != ProjectRowWriter::Outcome::Failed; },
+             "a Save may not change light_remark of tbl_project_light row 9: the user did not change that there"},
+            {"the typed channel's room",
+             [&] { ProjectRow row = hall; return ProjectRowWriter::update(row.owned(QStringLiteral("room_id"), 6)); },
+             "a Save may not change room_id of tbl_project_light row 5: the user did not change that there"},
+            {"the typed channel's row removed",
+             [&] { return ProjectRowWriter::remove(hall); },
+             "a Save may not remove tbl_project_light row 5: the user did not change that there"},
+            {"the channel's homepage tile removed",
+             [] { return ProjectRowWriter::remove(light(3).key(QStringLiteral("room_id"), 0)); },
+             "a Save may not remove tbl_project_light row 31: the user did not change that there"},
+        };
+        for (const Try &attempt : tries) {
+            QVERIFY2(!ProjectRowWriter::write(commentTyped, attempt.step), attempt.what);
+            QCOMPARE(refused().join(QStringLiteral(" / ")), QString::fromLatin1(attempt.refusal));
+            QCOMPARE(lights(), before);
+        }
+        ProjectRow typed = hall;
+        QVERIFY(ProjectRowWriter::write(commentTyped, [&] { return ProjectRowWriter::update(typed.owned(QStringLiteral("light_remark"), "Hallway")); }));
+        const WriteCause roomTaken = WriteCause::save().changed(ProjectThing::of(hall).removable());
+        QVERIFY(ProjectRowWriter::write(roomTaken, [&] { return ProjectRowWriter::remove(hall); }));
+        QVERIFY(refused().isEmpty());
+        QCOMPARE(TestEnv::sqliteSays(databasePath(), QStringLiteral("select id,light_remark,room_id from tbl_project_light order by id")),
+                 QStringLiteral("9|Porch|4\n31|Hall tile|0"));
+    }
+
+    // Every write says its cause: a step outside write() is refused.
+    void writeOutsideItsCauseRefused()
+    {
+        seed();
+        const QString before = lights();
+        QVERIFY(ProjectRowWriter::put(light(6)) == ProjectRowWriter::Outcome::Failed);
+        QVERIFY(!ProjectRowWriter::remove(light(4)));
+        QCOMPARE(refused(), QStringList() << "an insert into tbl_project_light without its cause"
+                                          << "remove tbl_project_light without its cause");
+        QCOMPARE(lights(), before);
     }
 };
 

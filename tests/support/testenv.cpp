@@ -2,22 +2,70 @@
 
 #include "broadcastsocket.h"
 #include "globals.h"
+#include "projectrowwriter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMutex>
 #include <QProcess>
 #include <QThread>
 #include <QtTest>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace TestEnv {
 
+namespace {
+
+QMutex refusalMutex;
+QStringList refusals;
+
+// A refusal nobody took is a broken rule on a road some test drove.
+void failOnRefusalsLeft()
+{
+    const QStringList left = takeRefusals();
+    if (left.isEmpty())
+        return;
+    std::fprintf(stderr, "FAIL! the project-row writer refused %d write(s):\n", int(left.size()));
+    for (const QString &refusal : left)
+        std::fprintf(stderr, "  %s\n", qPrintable(refusal));
+    std::fflush(stderr);
+    _exit(1);
+}
+
+void watchRefusals()
+{
+    static bool watching = false;
+    if (watching)
+        return;
+    watching = true;
+    ProjectRowWriter::setRefusalWatcher([](const QString &why) {
+        const char *function = QTest::currentTestFunction();
+        QMutexLocker lock(&refusalMutex);
+        refusals << QStringLiteral("%1: %2").arg(QString::fromLatin1(function ? function : "(no test)"), why);
+    });
+    std::atexit(failOnRefusalsLeft);
+}
+
+} // namespace
+
+QStringList takeRefusals()
+{
+    QMutexLocker lock(&refusalMutex);
+    QStringList taken;
+    taken.swap(refusals);
+    return taken;
+}
+
 QString isolate()
 {
+    watchRefusals();
     static QTemporaryDir home;
     static QTemporaryDir config;
     qputenv("KEZ_HOME", home.path().toUtf8());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -11,8 +12,15 @@
 namespace TestEnv {
 
 // Points KEZ_HOME and XDG_CONFIG_HOME at fresh temporary folders (kept for the
-// life of the test program) and returns the working folder.
+// life of the test program) and returns the working folder. From then on
+// every write the project-row writer refuses is kept: one that no test takes
+// (takeRefusals) fails the program at its exit, naming the test function and
+// the road refused.
 QString isolate();
+
+// The refusals of the project-row writer since the last call, each behind
+// the test function it happened in; a test that means to be refused takes them.
+QStringList takeRefusals();
 
 // The bus port the test was given (KEZ_BUS_PORT).
 quint16 busPort();

@@ -152,6 +152,11 @@ void Runner::init()
 
 void Runner::cleanup()
 {
+    // A write the project-row writer refused is a broken rule on this case's road.
+    const QStringList refused = TestEnv::takeRefusals();
+    if (!refused.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("the project-row writer refused: ") + refused.join(QStringLiteral("; "))),
+                     __FILE__, __LINE__);
     if (!pendingClass.isEmpty()) {
         if (QTest::currentTestFailed())
             failedIn(pendingClass, pending);
