@@ -333,8 +333,8 @@ void TableDialogFrame::pushButtonOk_clicked()
     if (isThreadRunning())
         return;
     // The item already shown picked again is a choice too, though no index
-    // changed (a dialog that saves its own way keeps its own flag).
-    for (int row = 0; strategy != Strategy::Own && row < commandTableWidget->rowCount() && !changed; ++row)
+    // changed: also in a dialog that saves its own way.
+    for (int row = 0; row < commandTableWidget->rowCount() && !changed; ++row)
         changed = rowTouched(row);
     // Everything the job sends is taken here, on the GUI thread: the job
     // never reads a widget or the database.
