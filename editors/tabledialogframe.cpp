@@ -76,6 +76,10 @@ TableDialogFrame::TableDialogFrame(const char *context, const QString &title, co
     connect(commandTableWidget, &QTableWidget::itemClicked, this, &TableDialogFrame::commandTableWidgetItemClicked);
     connect(commandTableWidget, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
             &TableDialogFrame::cellWidgetComboBoxCurrentIndexChanged);
+    connect(commandTableWidget, &MultiListCtrl::cellWidgetComboBoxPicked, this, [this](int column, int index) {
+        QScopedValueRollback<bool> answering(answeringEdit, true);
+        comboPicked(column, index);
+    });
     connect(commandTableWidget, &MultiListCtrl::cellWidgetTextChanged, this,
             &TableDialogFrame::cellWidgetTextChanged);
     connect(commandTableWidget, &MultiListCtrl::cellWidgetScrollBarValueChanged, this,

@@ -144,6 +144,9 @@ protected:
     virtual void rowSelected(int row) { Q_UNUSED(row) }
     virtual void openRowEditors(int row) = 0;
     virtual void comboChanged(int column, int index) { Q_UNUSED(column) Q_UNUSED(index) }
+    // The user's pick in a combo editor, the item it showed included; the
+    // cell is marked edited by then.
+    virtual void comboPicked(int column, int index) { Q_UNUSED(column) Q_UNUSED(index) }
     virtual void textEdited(int column, const QString &value) { Q_UNUSED(column) Q_UNUSED(value) }
     virtual void sliderMoved(int column, int value) { Q_UNUSED(column) Q_UNUSED(value) }
     virtual void timeEdited(int column, const QString &value) { Q_UNUSED(column) Q_UNUSED(value) }
