@@ -340,6 +340,11 @@ void TableDialogFrame::pushButtonOk_clicked()
     // changed: also in a dialog that saves its own way.
     for (int row = 0; row < commandTableWidget->rowCount() && !changed; ++row)
         changed = rowTouched(row);
+    // Nothing the user changed: nothing goes out, and the Save says so.
+    if (!changed) {
+        emit signalsMessage(nothingToSave(), InfoTip);
+        return;
+    }
     // Everything the job sends is taken here, on the GUI thread: the job
     // never reads a widget or the database.
     pending.clear();

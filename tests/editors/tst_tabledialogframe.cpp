@@ -260,6 +260,31 @@ private slots:
         QCOMPARE(writes(device), QStringList{saving == ModeTable::EachRow ? "09" : "01 07 09 07 07"});
     }
 
+    // A Save with nothing changed sends nothing and says so, whichever way
+    // the dialog saves.
+    void untouchedSaveSaysSo_data()
+    {
+        QTest::addColumn<int>("saving");
+        QTest::newRow("whole list") << int(ModeTable::WholeList);
+        QTest::newRow("block") << int(ModeTable::ReadModifyWrite);
+        QTest::newRow("each row") << int(ModeTable::EachRow);
+        QTest::newRow("own way") << int(ModeTable::Own);
+    }
+
+    void untouchedSaveSaysSo()
+    {
+        QFETCH(int, saving);
+        ModeTable dialog{ModeTable::Saving(saving)};
+        dialog.srcTable = modes(&dialog, {"1", "2", "3", "4"});
+        dialog.load();
+        dialog.click(1);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{"The data has not been changed!"});
+        QCOMPARE(device->requests().size(), 0);
+    }
+
     // The value a row shows, typed or picked again, is the user's choice:
     // every way of saving sends it, the dialog's own way too.
     void valueTypedAsShownIsSent_data()
