@@ -159,9 +159,11 @@ Plan afterSave(const std::optional<HomepageRow> &row, const Meter &meter, bool l
 
 Plan afterRead(const std::optional<HomepageRow> &row, const Meter &meter)
 {
-    // A read only shows: a meter whose enable byte reads 0 stays listed
-    // (taking it out here removed the app editor's homepage on merely
-    // opening the tab); the user unticks it, or saves it disabled.
+    // A read only shows. A meter whose enable byte reads 0 stays listed:
+    // taking it out here lost the user's work (the homepage meter the app
+    // editor set up, gone on merely opening the tab, as a factory-blank
+    // meter reads 0). It leaves the homepage when the user unticks it or
+    // saves it disabled.
     Plan plan;
     plan.homepage = row && slotOf(slotsOf(*row), Numbers{meter.subnetId, meter.deviceId, meter.channel}) >= 0
                         ? Plan::Set
