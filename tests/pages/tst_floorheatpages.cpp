@@ -711,8 +711,8 @@ private slots:
             "values(%1,'Other',1,9,%2,5)");
         QVERIFY(workDatabase.execDML(others.arg(2).arg(1)));
         QVERIFY(workDatabase.execDML(others.arg(3).arg(2)));
-        p->roomCombo->setCurrentIndex(1);
-        p->nameEdit->setText(QStringLiteral("Bath"));
+        PageFixture::pick(p->roomCombo, 1);
+        PageFixture::typeInto(p->nameEdit, QStringLiteral("Bath"));
         p->projectSave->click();
         QCOMPARE(messages(said),
                  QStringList{QStringLiteral("The number of floor heaters in the Kitchen exceeds the limit(2)!")});
@@ -740,7 +740,7 @@ private slots:
         p->projectSave->click();
         QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
         QCOMPARE(rows(table), asLeft);
-        p->nameEdit->setText(QStringLiteral("Spa"));
+        PageFixture::typeInto(p->nameEdit, QStringLiteral("Spa"));
         p->projectSave->click();
         QCOMPARE(messages(said), (QStringList{QStringLiteral("Success!"), QStringLiteral("Success!")}));
         QCOMPARE(rows(table), QString(asLeft).replace(QStringLiteral("|Bath|"), QStringLiteral("|Spa|")));
@@ -752,7 +752,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "create trigger refuse before update on tbl_project_air_conditioner begin select raise(abort,'no'); end")));
         said.clear();
-        p->nameEdit->setText(QStringLiteral("Sauna"));
+        PageFixture::typeInto(p->nameEdit, QStringLiteral("Sauna"));
         p->projectSave->click();
         QCOMPARE(messages(said), QStringList{QStringLiteral("The project could not be updated!")});
         QCOMPARE(rows(QStringLiteral("select remark from tbl_project_air_conditioner where device_id=2")),
@@ -761,7 +761,7 @@ private slots:
 
         // "N/A" removes the row and clears the name.
         said.clear();
-        p->roomCombo->setCurrentIndex(0);
+        PageFixture::pick(p->roomCombo, 0);
         p->projectSave->click();
         QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
         QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_air_conditioner where device_id=2")),
