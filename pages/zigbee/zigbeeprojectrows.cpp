@@ -222,27 +222,42 @@ bool saveAirConditioner(const AirConditionerRow &row)
 }
 
 bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatus &status, int deviceType,
-                          unsigned columns)
+                          unsigned columns, AcWrite cause)
 {
     ProjectRow row(airConditionerTable);
     row.key(QStringLiteral("subnet_id"), subnetId)
         .key(QStringLiteral("device_id"), deviceId)
         .key(channelColumn, channel)
         .keyClause(acPlaces);
+    QVector<ProjectRow::Column> values;
     if (columns & AcUnit)
-        row.owned(QStringLiteral("temperature_unit"), status.temperatureUnit);
+        values << ProjectRow::Column(QStringLiteral("temperature_unit"), status.temperatureUnit);
     if (columns & AcFunction)
-        row.owned(QStringLiteral("function"), acFunctionText(status));
+        values << ProjectRow::Column(QStringLiteral("function"), acFunctionText(status));
     if (columns & AcLimits) {
-        row.owned(QStringLiteral("high_limit"), acHighLimitText(status));
-        row.owned(QStringLiteral("low_limit"), acLowLimitText(status));
+        values << ProjectRow::Column(QStringLiteral("high_limit"), acHighLimitText(status))
+               << ProjectRow::Column(QStringLiteral("low_limit"), acLowLimitText(status));
     }
     if (columns & AcOriginalType)
-        row.owned(QStringLiteral("original_type"), deviceType);
-    if (row.ownedColumns.isEmpty())
+        values << ProjectRow::Column(QStringLiteral("original_type"), deviceType);
+    if (values.isEmpty())
         return true;
+    // A read mirrors what the device holds; the user's Save of a setting
+    // sets the columns of that setting alone.
+    WriteCause written = cause == AcWrite::Save ? WriteCause::save() : WriteCause::read();
+    ProjectThing saved = ProjectThing::of(row);
+    for (const ProjectRow::Column &value : qAsConst(values)) {
+        if (cause == AcWrite::Save) {
+            row.owned(value.first, value.second);
+            saved.changes(value.first);
+        } else {
+            row.live(value.first, value.second);
+        }
+    }
+    if (cause == AcWrite::Save)
+        written.changed(saved);
     // Only an AC the project has is updated; none is added here.
-    return ProjectRowWriter::write([&] {
+    return ProjectRowWriter::write(written, [&] {
         return !ProjectRowWriter::exists(row) || ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
     });
 }

@@ -76,10 +76,12 @@ struct AirConditionerRow : DeviceRow
     int deviceType = 0;
 };
 bool saveAirConditioner(const AirConditionerRow &row);
-// What a read or save of the unit changes in its row.
+// What a read or save of the unit changes in its row: the device's own
+// settings, which a read mirrors and the user's Save of them sets.
 enum AirConditionerColumns : unsigned { AcUnit = 1, AcFunction = 2, AcLimits = 4, AcOriginalType = 8 };
+enum class AcWrite { Read, Save };
 bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatus &status, int deviceType,
-                          unsigned columns);
+                          unsigned columns, AcWrite cause);
 
 // The device's own number changed as its gateway or converter reported it:
 // its row of kind moves from the old number to the new one with its id and

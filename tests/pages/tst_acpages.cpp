@@ -1354,7 +1354,7 @@ private slots:
         QCOMPARE(rows(all), QString(before).replace(QStringLiteral("|Old|"), QStringLiteral("|Den|")));
         // Moved to another room: the same row, set to that room and the
         // lowest free place there; the app's columns stay.
-        page->roomCombo->setCurrentIndex(page->roomCombo->findText(QStringLiteral("Hall")));
+        PageFixture::pick(page->roomCombo, page->roomCombo->findText(QStringLiteral("Hall")));
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));

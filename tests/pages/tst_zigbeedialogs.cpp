@@ -1192,6 +1192,40 @@ private slots:
                  QStringLiteral("5|1|Living AC|23|1|2"));
     }
 
+    // The unit, flags and ranges are the device's: a read mirrors them into
+    // the AC's row over what it held, and the unit's and the range's Saves
+    // set their own columns; the app editor's columns stay.
+    void acSettingsInTheRow()
+    {
+        serveAc(QString());
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_air_conditioner(id,air_conditioner_no,remark,subnet_id,device_id,channel,"
+            "current_temperature,temperature_unit,function,high_limit,low_limit,room_temperature_type,version,"
+            "room_id) values(5,0,'Living AC',1,2,3,23,0,'0_0_0_0_0_0_0_0','1_1_1','0_0_0',1,'v2',1)")));
+        const QString row = QStringLiteral(
+            "select id||'|'||air_conditioner_no||'|'||remark||'|'||current_temperature||'|'||temperature_unit||'|'||"
+            "function||'|'||high_limit||'|'||low_limit||'|'||room_temperature_type||'|'||version||'|'||room_id "
+            "from tbl_project_air_conditioner");
+        KezTemperatureAirConditionerDlg dialog;
+        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog.record = deviceRecord<FanTemperatureRecord>(3);
+        dialog.loadDeviceRecord();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sql(row), QStringLiteral("5|0|Living AC|23|2|1_0_0_0_0_0_0_0|77_90_95|16_17_18|1|v2|1"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        // The heat range's high limit a step down.
+        PageFixture::step(dialog.limitSliders[3], -1);
+        dialog.pushButtonTemperatureRange_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sql(row), QStringLiteral("5|0|Living AC|23|2|1_0_0_0_0_0_0_0|77_89_95|16_17_18|1|v2|1"));
+        PageFixture::pick(dialog.unitCombo, 0);
+        dialog.pushButtonTemperatureType_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(gateway->requestCount(0xE122), 1);
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        QCOMPARE(sql(row), QStringLiteral("5|0|Living AC|23|0|1_0_0_0_0_0_0_0|77_90_95|16_17_18|1|v2|1"));
+    }
+
     // The AC's saves: control flags and ranges for its index, number and
     // room as the device save and the project's row, two ACs a room.
     void acSaves()

@@ -5,6 +5,7 @@
 #include "bytelist.h"
 #include "devicecommon.h"
 #include "projectids.h"
+#include "projectrowwriter.h"
 #include "temperaturepair.h"
 #include "threadwidgets.h"
 #include "utilities.h"
@@ -377,10 +378,12 @@ void KezTemperatureAirConditionerDlg::handOver()
         Qt::QueuedConnection);
 }
 
-void KezTemperatureAirConditionerDlg::updateRow(unsigned columns)
+bool KezTemperatureAirConditionerDlg::updateRow(unsigned columns, ZigbeeProjectRows::AcWrite cause)
 {
-    if (!ZigbeeProjectRows::updateAirConditioner(subnetId, deviceId, record.acNo, jobStatus, deviceType, columns))
-        emit signalsMessage(tr("The project's AC could not be updated!"), InfoFailure);
+    if (ZigbeeProjectRows::updateAirConditioner(subnetId, deviceId, record.acNo, jobStatus, deviceType, columns, cause))
+        return true;
+    emit signalsMessage(ProjectRowWriter::failureText(tr("The project's AC could not be updated!")), InfoFailure);
+    return false;
 }
 
 void KezTemperatureAirConditionerDlg::runJob(int number)
@@ -498,7 +501,8 @@ void KezTemperatureAirConditionerDlg::readAll()
     if (!readTemperatureType() || !readControlSetting() || !readTemperatureRange())
         return;
     updateRow(ZigbeeProjectRows::AcUnit | ZigbeeProjectRows::AcFunction | ZigbeeProjectRows::AcLimits
-              | ZigbeeProjectRows::AcOriginalType);
+                  | ZigbeeProjectRows::AcOriginalType,
+              ZigbeeProjectRows::AcWrite::Read);
     readACStatus();
 }
 
@@ -517,7 +521,9 @@ void KezTemperatureAirConditionerDlg::saveTemperatureType()
     handOver();
     if (!readTemperatureRange())
         return;
-    updateRow(ZigbeeProjectRows::AcUnit | ZigbeeProjectRows::AcLimits);
+    // The unit's Save brings the ranges in that unit.
+    if (!updateRow(ZigbeeProjectRows::AcUnit | ZigbeeProjectRows::AcLimits, ZigbeeProjectRows::AcWrite::Save))
+        return;
     if (readACStatus())
         success();
 }
@@ -534,8 +540,8 @@ void KezTemperatureAirConditionerDlg::saveControlSetting()
     std::memcpy(flagBytes(jobStatus), pendingFlags.constData(), 8);
     takeSaved(this, flagHeld, pendingFlags, pendingFlagsSerial);
     handOver();
-    updateRow(ZigbeeProjectRows::AcFunction);
-    success();
+    if (updateRow(ZigbeeProjectRows::AcFunction, ZigbeeProjectRows::AcWrite::Save))
+        success();
 }
 
 void KezTemperatureAirConditionerDlg::saveTemperatureRange()
@@ -552,7 +558,8 @@ void KezTemperatureAirConditionerDlg::saveTemperatureRange()
     std::memcpy(limitBytes(jobStatus), pendingLimits.constData(), 6);
     takeSaved(this, limitHeld, pendingLimits, pendingLimitsSerial);
     handOver();
-    updateRow(ZigbeeProjectRows::AcLimits);
+    if (!updateRow(ZigbeeProjectRows::AcLimits, ZigbeeProjectRows::AcWrite::Save))
+        return;
     if (readACStatus())
         success();
 }

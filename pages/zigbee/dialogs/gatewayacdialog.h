@@ -3,6 +3,7 @@
 #include "acstatus.h"
 #include "gatewaydevicedialog.h"
 #include "heldvalue.h"
+#include "zigbeeprojectrows.h"
 
 #include <atomic>
 
@@ -72,7 +73,8 @@ private:
     // The job's copy of the widget's values goes to the GUI thread.
     void handOver();
     void startJob(int number);
-    void updateRow(unsigned columns);
+    // False after its message.
+    bool updateRow(unsigned columns, ZigbeeProjectRows::AcWrite cause);
 
     // One per-AC read for the AC's index; false after its message.
     bool readForAc(const BusOperation &operation, int length, BusReply &reply);
