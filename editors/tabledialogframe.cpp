@@ -79,6 +79,7 @@ TableDialogFrame::TableDialogFrame(const char *context, const QString &title, co
     connect(commandTableWidget, &MultiListCtrl::cellWidgetComboBoxPicked, this, [this](int column, int index) {
         QScopedValueRollback<bool> answering(answeringEdit, true);
         comboPicked(column, index);
+        changed = true;
     });
     connect(commandTableWidget, &MultiListCtrl::cellWidgetTextChanged, this,
             &TableDialogFrame::cellWidgetTextChanged);
@@ -336,9 +337,15 @@ void TableDialogFrame::pushButtonOk_clicked()
     closeEditedRow();
     if (isThreadRunning())
         return;
+    const QString refused = saveRefusal();
+    if (!refused.isEmpty()) {
+        emit signalsMessage(refused, InfoFailure);
+        return;
+    }
     // The item already shown picked again is a choice too, though no index
-    // changed: also in a dialog that saves its own way.
-    for (int row = 0; row < commandTableWidget->rowCount() && !changed; ++row)
+    // changed (a dialog that saves its own way keeps its own flag, which
+    // such a pick raises).
+    for (int row = 0; strategy != Strategy::Own && row < commandTableWidget->rowCount() && !changed; ++row)
         changed = rowTouched(row);
     // Nothing the user changed: nothing goes out, and the Save says so.
     if (!changed) {

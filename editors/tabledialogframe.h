@@ -164,6 +164,9 @@ protected:
     // GUI thread, at Save: why a changed row cannot be sent as it stands
     // (empty when it can); a refusal stops the save before anything is sent.
     virtual QString rowRefusal(int row) { Q_UNUSED(row) return {}; }
+    // Why the whole Save is refused before anything else is looked at (a
+    // block never read); empty when it may go on.
+    virtual QString saveRefusal() const { return {}; }
     // WholeList: bytes sent after the rows (a checksum over them).
     virtual QByteArray blockTrailer(const QByteArray &rows) const { Q_UNUSED(rows) return {}; }
     // Strategy Own, on the worker thread: the rows' bytes as taken at Save.
