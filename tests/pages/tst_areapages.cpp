@@ -380,6 +380,32 @@ private slots:
         QCOMPARE(allAreaRows(), QStringLiteral("41|501|1|20|2|Upstairs|2"));
     }
 
+    // A comment typed back exactly as it shows is the user's: it goes out,
+    // and the DMX controller's area takes it as its name in the project.
+    void dmxCommentTypedBackIsSent()
+    {
+        QVERIFY(seedAreas("(40,500,1,20,1,'Upstairs',2)"));
+        module(32);
+        device->setResponder(0xF00C, [](const QByteArray &d) { return contentOf(d).left(1); });
+        ThreadTableWidget areas(1, 3);
+        areas.setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+        areas.setItem(0, 1, new QTableWidgetItem(QStringLiteral("Hall")));
+        AreaCommentDlg dialog;
+        dialog.setDeviceContext(1, 20, 32, QString(), QStringLiteral("MD"), QString());
+        dialog.srcTable = &areas;
+        dialog.loadAreas();
+        emit dialog.table()->itemClicked(dialog.table()->item(0, 0));
+        auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(0, 1));
+        QVERIFY(edit);
+        PageFixture::typeInto(edit, QStringLiteral("Hall"));
+        QSignalSpy says(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(says), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF00C), QStringList{"01 48 61 6c 6c" + QString(" 00").repeated(16)});
+        QCOMPARE(allAreaRows(), QStringLiteral("40|500|1|20|1|Hall|2"));
+    }
+
     // Two rows of the DMX controller's area 1 (which the app editor never
     // makes): a comment typed for it is refused before it is sent, naming
     // both rows, and no row changes.
