@@ -380,11 +380,38 @@ private slots:
         QCOMPARE(allAreaRows(), QStringLiteral("41|501|1|20|2|Upstairs|2"));
     }
 
-    // A comment typed back exactly as it shows is the user's: it goes out,
-    // and the DMX controller's area takes it as its name in the project.
-    void dmxCommentTypedBackIsSent()
+    // The DMX controller's area 1, shown as 'Hall', with a comment the user
+    // types: one typed back exactly as it shows is the user's, goes out and
+    // names the area in the project; over two rows of the area (which the
+    // app editor never makes) it is refused before it is sent, naming both
+    // rows, and no row changes.
+    void dmxTypedAreaComment_data()
     {
-        QVERIFY(seedAreas("(40,500,1,20,1,'Upstairs',2)"));
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("refused");
+        const QString twoRows = QStringLiteral("the key names tbl_project_area rows 40, 41 of one thing");
+        QTest::newRow("typed back") << "(40,500,1,20,1,'Upstairs',2)" << "Hall" << "Success!"
+                                    << QStringList{"01 48 61 6c 6c" + QString(" 00").repeated(16)}
+                                    << "40|500|1|20|1|Hall|2" << QString();
+        QTest::newRow("two rows of the area")
+            << "(40,500,1,20,1,'Hall',2),(41,501,1,20,1,'Hall 2',2)" << "Lobby"
+            << "The project could not be updated: " + twoRows << QStringList()
+            << "40|500|1|20|1|Hall|2\n41|501|1|20|1|Hall 2|2" << twoRows;
+    }
+
+    void dmxTypedAreaComment()
+    {
+        QFETCH(QString, seed);
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        QFETCH(QStringList, sent);
+        QFETCH(QString, project);
+        QFETCH(QString, refused);
+        QVERIFY(seedAreas(qPrintable(seed)));
         module(32);
         device->setResponder(0xF00C, [](const QByteArray &d) { return contentOf(d).left(1); });
         ThreadTableWidget areas(1, 3);
@@ -397,46 +424,16 @@ private slots:
         emit dialog.table()->itemClicked(dialog.table()->item(0, 0));
         auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(0, 1));
         QVERIFY(edit);
-        PageFixture::typeInto(edit, QStringLiteral("Hall"));
+        PageFixture::typeInto(edit, typed);
         QSignalSpy says(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
-        QCOMPARE(messages(says), QStringList{"Success!"});
-        QCOMPARE(BusPeer::contentsHex(*device, 0xF00C), QStringList{"01 48 61 6c 6c" + QString(" 00").repeated(16)});
-        QCOMPARE(allAreaRows(), QStringLiteral("40|500|1|20|1|Hall|2"));
-    }
-
-    // Two rows of the DMX controller's area 1 (which the app editor never
-    // makes): a comment typed for it is refused before it is sent, naming
-    // both rows, and no row changes.
-    void dmxTwoRowsOfOneAreaStopTheSave()
-    {
-        QVERIFY(seedAreas("(40,500,1,20,1,'Hall',2),(41,501,1,20,1,'Hall 2',2)"));
-        const QString seeded = allAreaRows();
-        module(32);
-        device->setResponder(0xF00C, [](const QByteArray &d) { return contentOf(d).left(1); });
-        ThreadTableWidget areas(2, 3);
-        for (int r = 0; r < 2; ++r) {
-            areas.setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
-            areas.setItem(r, 1, new QTableWidgetItem(r == 0 ? QStringLiteral("Hall") : QString()));
-        }
-        AreaCommentDlg dialog;
-        dialog.setDeviceContext(1, 20, 32, QString(), QStringLiteral("MD"), QString());
-        dialog.srcTable = &areas;
-        dialog.loadAreas();
-        emit dialog.table()->itemClicked(dialog.table()->item(0, 0));
-        auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(0, 1));
-        QVERIFY(edit);
-        PageFixture::typeInto(edit, QStringLiteral("Lobby"));
-        QSignalSpy says(&dialog, &MyDialog::signalsMessage);
-        dialog.pushButtonOk_clicked();
-        QVERIFY(waitIdle(&dialog));
-        const QString twoRows = QStringLiteral("the key names tbl_project_area rows 40, 41 of one thing");
-        QCOMPARE(messages(says), QStringList{"The project could not be updated: " + twoRows});
-        QCOMPARE(device->requestCount(0xF00C), 0);
-        QCOMPARE(areas.item(0, 1)->text(), QStringLiteral("Hall"));
-        QCOMPARE(allAreaRows(), seeded);
-        QCOMPARE(TestEnv::takeRefusals(), QStringList{"dmxTwoRowsOfOneAreaStopTheSave: " + twoRows});
+        QCOMPARE(messages(says), QStringList{said});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF00C), sent);
+        QCOMPARE(areas.item(0, 1)->text(), sent.isEmpty() ? QStringLiteral("Hall") : typed);
+        QCOMPARE(allAreaRows(), project);
+        QCOMPARE(TestEnv::takeRefusals(),
+                 refused.isEmpty() ? QStringList() : QStringList{"dmxTypedAreaComment: " + refused});
     }
 
     // Only changed comments go out, as the area and 20 bytes; a refusal
