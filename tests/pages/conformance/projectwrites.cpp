@@ -130,14 +130,11 @@ const QVector<ReadsOf> &reads()
         // keep the row's live state.
         {"AirConditionerTemplate[1-6]|AirConditionerTemplate9|FloorHeatTemplate[0-9]+|KezTemperatureAirConditionerDlg",
          {{ac, acState}}},
-        // The comment is the page's own; a named area or scene the project
-        // lacks gets a row.
-        {"AreaCommentDlg|DaliGroupTemplate[0-9]+", {{area, {"area_remark"}}}},
+        // The remark is the app editor's name: a read leaves it, and only
+        // gives a named area or scene the project lacks a row.
         {"SceneCommentDlg|SceneTemplate[01]",
-         {{area, {"area_remark"}, {Pattern::Odd},
-           QStringLiteral("the device names areas the project has no row of")},
-          {scene, {"scene_remark"}, {Pattern::Odd},
-           QStringLiteral("the device names scenes the project has no row of")}}},
+         {{area, {}, {Pattern::Odd}, QStringLiteral("the device names areas the project has no row of")},
+          {scene, {}, {Pattern::Odd}, QStringLiteral("the device names scenes the project has no row of")}}},
     };
     return list;
 }
