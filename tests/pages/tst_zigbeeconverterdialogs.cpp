@@ -277,7 +277,8 @@ private slots:
         list(zigbeeConverterLists().lights, {light(0x12)});
         auto dialog = open<ZigbeeLightDimmerDlg>(light(0x12));
         QVERIFY(zigbeeConverterLists().lights.update(converterBus, recordNo, [](ConverterLightRecord &r) { r.channelNo = 7; }));
-        QVERIFY(ZigbeeProjectRows::renumbered(converterBus, ZigbeeProjectRows::RowKind::Light, 3, 7));
+        QVERIFY(ZigbeeProjectRows::renumbered(converterBus, ZigbeeProjectRows::RowKind::Light,
+                                              projectDeviceKey(light(0x12)), {}, 3, 7));
         PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Desk"));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();

@@ -787,7 +787,8 @@ private slots:
         QVERIFY(listAlone(store, light));
         auto dialog = open<KezLightDimmerDlg>(light);
         QVERIFY(reportChange(store, light, [](LightingRecord &listed) { listed.channelNo = 7; }));
-        QVERIFY(ZigbeeProjectRows::renumbered(owner, ZigbeeProjectRows::RowKind::Light, 3, 7));
+        QVERIFY(ZigbeeProjectRows::renumbered(owner, ZigbeeProjectRows::RowKind::Light, projectDeviceKey(light), {}, 3,
+                                              7));
         PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Desk"));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
@@ -1190,6 +1191,41 @@ private slots:
         QCOMPARE(sql("select id||'|'||air_conditioner_no||'|'||remark||'|'||current_temperature||'|'||"
                      "room_temperature_type||'|'||room_id from tbl_project_air_conditioner where channel=3"),
                  QStringLiteral("5|1|Living AC|23|1|2"));
+    }
+
+    // A unit, control or range save the device took whose project row
+    // cannot follow says so, and never "Success!".
+    void acRowFailureIsNoSuccess_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::newRow("temperature type") << "unit";
+        QTest::newRow("control setting") << "control";
+        QTest::newRow("temperature range") << "range";
+    }
+
+    void acRowFailureIsNoSuccess()
+    {
+        QFETCH(QString, save);
+        serveAc(QString());
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_air_conditioner(id,air_conditioner_no,"
+                                                    "remark,subnet_id,device_id,channel,room_id) "
+                                                    "values(5,0,'Living AC',1,2,3,1)")));
+        auto dialog = open<KezTemperatureAirConditionerDlg>(deviceRecord<FanTemperatureRecord>(3));
+        // The row holds other values than the unit's, and takes none.
+        QVERIFY(workDatabase.execDML(QStringLiteral("update tbl_project_air_conditioner set temperature_unit=9,"
+                                                    "function='x',high_limit='x',low_limit='x'")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse_ac before update on "
+                                                    "tbl_project_air_conditioner begin select raise(abort,'refused'); end")));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        if (save == QLatin1String("unit"))
+            dialog->pushButtonTemperatureType_clicked();
+        else if (save == QLatin1String("control"))
+            dialog->pushButtonACControl_clicked();
+        else
+            dialog->pushButtonTemperatureRange_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse_ac")));
+        QCOMPARE(messages(said), QStringList{"The project's AC could not be updated!"});
     }
 
     // The AC's saves: control flags and ranges for its index, number and

@@ -3,6 +3,7 @@
 #include "bytelist.h"
 #include "devicepage.h"
 #include "field.h"
+#include "projectrowwriter.h"
 #include "textcut.h"
 #include "threadwidgets.h"
 #include "zigbeeprojectrows.h"
@@ -259,7 +260,8 @@ void GatewayDeviceDialog::fillRooms(ThreadComboBox *combo, bool withHomepage)
 bool GatewayDeviceDialog::rowsWritten(bool written, const QString &what)
 {
     if (!written)
-        emit signalsMessage(tr("The device took the change, but the project's %1 could not be written!").arg(what),
+        emit signalsMessage(ProjectRowWriter::failureText(
+                                tr("The device took the change, but the project's %1 could not be written!").arg(what)),
                             InfoFailure);
     return written;
 }

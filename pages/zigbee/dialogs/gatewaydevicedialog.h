@@ -7,6 +7,7 @@
 #include "gatewayrecords.h"
 #include "heldvalue.h"
 #include "mydialog.h"
+#include "projectdevicekey.h"
 
 #include <QByteArray>
 #include <QString>
@@ -216,6 +217,8 @@ protected:
     // After the device took a save: the record keeps the comment sent.
     virtual void storeSentComment(const QByteArray &bytes, const QString &text) = 0;
     virtual quint8 &recordNumberRef() = 0;
+    // What names the device for its project rows (projectDeviceKey).
+    virtual QString projectDevice() = 0;
     // How the opener's lists stand that the record was handed from (its own
     // and those whose numbers it shares).
     virtual ListStanding recordListStanding() const = 0;
@@ -287,6 +290,7 @@ protected:
         row.roomId = roomId;
         row.remark = sent.commentText;
         row.commentEdited = sent.commentSerial != 0;
+        row.device = const_cast<GatewayDeviceDialog *>(this)->projectDevice();
         return row;
     }
 
@@ -371,6 +375,7 @@ protected:
         storeCommentOf(this->record, bytes, text);
     }
     quint8 &recordNumberRef() override { return numberOf(this->record); }
+    QString projectDevice() override { return projectDeviceKey(this->record); }
     ListStanding recordListStanding() const override
     {
         return listStandingOf(this->record, BusAddress{this->subnetId, this->deviceId});
