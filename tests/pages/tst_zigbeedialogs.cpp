@@ -25,6 +25,7 @@
 #include "threadwidgets.h"
 #include "workingschema.h"
 #include "zigbeeprojectrows.h"
+#include "zigbeesaveholds.h"
 
 #include <QButtonGroup>
 #include <QMouseEvent>
@@ -705,6 +706,50 @@ private slots:
             save(dialog.get());
         }
         QCOMPARE(sql(columns), changed);
+    }
+
+    // While a Save runs, the comment, the number and the controls of the
+    // project row it took cannot change (a room picked meanwhile would show
+    // after "Success!" but not be stored); afterwards they take edits again.
+    void identityHeldDuringSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("light") << "light";
+        QTest::newRow("curtain") << "curtain";
+        QTest::newRow("zone") << "zone";
+        QTest::newRow("AC") << "ac";
+    }
+
+    void identityHeldDuringSave()
+    {
+        QFETCH(QString, kind);
+        std::unique_ptr<GatewayDeviceDialog> dialog;
+        QList<QWidget *> rowControls;
+        std::function<void()> save = [&dialog] { dialog->pushButtonOk_clicked(); };
+        if (kind == QLatin1String("light")) {
+            auto light = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+            rowControls << light->roomCombo;
+            dialog = std::move(light);
+        } else if (kind == QLatin1String("curtain")) {
+            auto curtain = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3));
+            rowControls << curtain->typeCombo << curtain->roomCombo;
+            dialog = std::move(curtain);
+        } else if (kind == QLatin1String("zone")) {
+            auto zone = open<KezSecurityDlg>(deviceRecord<SecurityRecord>(3, "1207"));
+            rowControls << zone->homepageCheck;
+            dialog = std::move(zone);
+        } else {
+            serveAc(QString());
+            auto ac = open<KezTemperatureAirConditionerDlg>(deviceRecord<FanTemperatureRecord>(3));
+            rowControls << ac->roomCombo;
+            KezTemperatureAirConditionerDlg *shown = ac.get();
+            save = [shown] { shown->pushButtonAC_clicked(); };
+            dialog = std::move(ac);
+        }
+        PageFixture::typeInto(dialog->numberEdit, QStringLiteral("7"));
+        const QString fault
+            = heldDuringSave(dialog.get(), QList<QWidget *>{dialog->commentEdit, dialog->numberEdit} + rowControls, save);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // The rows go only when the user picks no room, or unticks the homepage.

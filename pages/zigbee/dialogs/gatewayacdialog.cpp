@@ -116,6 +116,7 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
     roomCombo = new ThreadComboBox(frameGroup);
     fillRooms(roomCombo, false);
     roomPicked.bind(roomCombo);
+    holdDuringSave({roomCombo});
     grid->addWidget(roomCombo, 2, 1);
     left->addWidget(frameGroup, 1, 0);
 

@@ -10,9 +10,11 @@
 #include "projectdevicekey.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
+#include <initializer_list>
 #include <optional>
 #include <type_traits>
 #include <typeinfo>
@@ -277,6 +279,9 @@ protected:
     // After the device took a save: false, with the message, when the
     // project's rows (of a "light", "curtain" ...) could not be written.
     bool rowsWritten(bool written, const QString &what);
+    // Controls of the device's project row (room, type, homepage tick): like
+    // the comment and number, they take no change while a save of them runs.
+    void holdDuringSave(std::initializer_list<QWidget *> controls);
 
     // The project row of a save the device took, in roomId.
     template<class Row>
@@ -327,6 +332,11 @@ private:
     // saved) and the user's mark on their edits.
     HeldValue commentHeld;
     HeldValue numberHeld;
+    // The controls a save of the edits holds, and those it disabled.
+    QVector<QPointer<QWidget>> heldBySave;
+    QVector<QPointer<QWidget>> heldNow;
+    void holdEdits();
+    void releaseEdits();
     // GUI thread, after the device took a save of the edits.
     void identitySaved(const PendingSave &sent);
 };
