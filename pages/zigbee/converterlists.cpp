@@ -1,5 +1,7 @@
 #include "converterlists.h"
 
+#include "zigbeeprojectrows.h"
+
 #include <type_traits>
 
 ZigbeeConverterLists &zigbeeConverterLists()
@@ -10,6 +12,7 @@ ZigbeeConverterLists &zigbeeConverterLists()
 
 void ZigbeeConverterLists::clear(const BusAddress &converter)
 {
+    ZigbeeProjectRows::forgetMovedRows(converter);
     lights.clear(converter);
     curtains.clear(converter);
     sensors.clear(converter);

@@ -1,5 +1,8 @@
 #include "gatewaylists.h"
 
+#include "projectdevicekey.h"
+#include "zigbeeprojectrows.h"
+
 #include <type_traits>
 
 ZigbeeGatewayLists &zigbeeGatewayLists()
@@ -10,6 +13,7 @@ ZigbeeGatewayLists &zigbeeGatewayLists()
 
 void ZigbeeGatewayLists::clear(const BusAddress &gateway)
 {
+    ZigbeeProjectRows::forgetMovedRows(gateway);
     powerManagement.clear(gateway);
     lighting.clear(gateway);
     security.clear(gateway);
@@ -50,6 +54,7 @@ GatewayReportOutcome applyGatewayReport(const GatewayInfo &gateway, const QByteA
         if (!recordFromDetailContent(content, reported, gateway.oldUnknownLayout()))
             return;
         outcome.recordNo = reported.recordNo;
+        outcome.device = projectDeviceKey(reported);
         const auto listed = store.find(address, [&reported](const Record &r) { return r.sameDevice(reported); });
         outcome.listedNo = listed ? listed->recordNo : reported.recordNo;
         outcome.listedNumber = listed ? deviceNumberOf(*listed) : -1;

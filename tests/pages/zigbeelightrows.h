@@ -2,7 +2,7 @@
 
 // The project's lights as the app editor leaves them (an id, a room, a
 // remark, a brightness), for the Zigbee page tests whose reports move a
-// light's row; after the test, the four-column table those tests keep.
+// light's row; after the test, the five-column table those tests keep.
 
 #include "cppsqlite3db.h"
 #include "globals.h"
@@ -28,7 +28,8 @@ public:
     {
         workDatabase.execDML(QStringLiteral("drop table tbl_project_light"));
         workDatabase.execDML(QStringLiteral(
-            "create table tbl_project_light(light_id integer,subnet_id integer,device_id integer,channel integer)"));
+            "create table tbl_project_light(id integer primary key,light_id integer,subnet_id integer,device_id integer,"
+            "channel integer)"));
     }
     AppEditorLights(const AppEditorLights &) = delete;
     AppEditorLights &operator=(const AppEditorLights &) = delete;

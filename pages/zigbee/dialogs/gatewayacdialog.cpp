@@ -116,6 +116,7 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
     roomCombo = new ThreadComboBox(frameGroup);
     fillRooms(roomCombo, false);
     roomPicked.bind(roomCombo);
+    holdDuringSave({roomCombo});
     grid->addWidget(roomCombo, 2, 1);
     left->addWidget(frameGroup, 1, 0);
 
@@ -378,12 +379,13 @@ void KezTemperatureAirConditionerDlg::handOver()
         Qt::QueuedConnection);
 }
 
-bool KezTemperatureAirConditionerDlg::updateRow(unsigned columns, ZigbeeProjectRows::AcWrite cause)
+bool KezTemperatureAirConditionerDlg::updateRow(unsigned columns, bool afterSave)
 {
-    if (ZigbeeProjectRows::updateAirConditioner(subnetId, deviceId, record.acNo, jobStatus, deviceType, columns, cause))
-        return true;
-    emit signalsMessage(ProjectRowWriter::failureText(tr("The project's AC could not be updated!")), InfoFailure);
-    return false;
+    const bool updated = ZigbeeProjectRows::updateAirConditioner(subnetId, deviceId, record.acNo, jobStatus,
+                                                                 deviceType, columns, afterSave);
+    if (!updated)
+        emit signalsMessage(ProjectRowWriter::failureText(tr("The project's AC could not be updated!")), InfoFailure);
+    return updated;
 }
 
 void KezTemperatureAirConditionerDlg::runJob(int number)
@@ -502,7 +504,7 @@ void KezTemperatureAirConditionerDlg::readAll()
         return;
     updateRow(ZigbeeProjectRows::AcUnit | ZigbeeProjectRows::AcFunction | ZigbeeProjectRows::AcLimits
                   | ZigbeeProjectRows::AcOriginalType,
-              ZigbeeProjectRows::AcWrite::Read);
+              false);
     readACStatus();
 }
 
@@ -521,8 +523,7 @@ void KezTemperatureAirConditionerDlg::saveTemperatureType()
     handOver();
     if (!readTemperatureRange())
         return;
-    // The unit's Save brings the ranges in that unit.
-    if (!updateRow(ZigbeeProjectRows::AcUnit | ZigbeeProjectRows::AcLimits, ZigbeeProjectRows::AcWrite::Save))
+    if (!updateRow(ZigbeeProjectRows::AcUnit | ZigbeeProjectRows::AcLimits, true))
         return;
     if (readACStatus())
         success();
@@ -540,7 +541,7 @@ void KezTemperatureAirConditionerDlg::saveControlSetting()
     std::memcpy(flagBytes(jobStatus), pendingFlags.constData(), 8);
     takeSaved(this, flagHeld, pendingFlags, pendingFlagsSerial);
     handOver();
-    if (updateRow(ZigbeeProjectRows::AcFunction, ZigbeeProjectRows::AcWrite::Save))
+    if (updateRow(ZigbeeProjectRows::AcFunction, true))
         success();
 }
 
@@ -558,7 +559,7 @@ void KezTemperatureAirConditionerDlg::saveTemperatureRange()
     std::memcpy(limitBytes(jobStatus), pendingLimits.constData(), 6);
     takeSaved(this, limitHeld, pendingLimits, pendingLimitsSerial);
     handOver();
-    if (!updateRow(ZigbeeProjectRows::AcLimits, ZigbeeProjectRows::AcWrite::Save))
+    if (!updateRow(ZigbeeProjectRows::AcLimits, true))
         return;
     if (readACStatus())
         success();

@@ -3,7 +3,6 @@
 #include "acstatus.h"
 #include "gatewaydevicedialog.h"
 #include "heldvalue.h"
-#include "zigbeeprojectrows.h"
 
 #include <atomic>
 
@@ -73,8 +72,9 @@ private:
     // The job's copy of the widget's values goes to the GUI thread.
     void handOver();
     void startJob(int number);
-    // False after its message.
-    bool updateRow(unsigned columns, ZigbeeProjectRows::AcWrite cause);
+    // The unit's status columns of its project row (afterSave: after a save
+    // of the user's, else after a read); false after its message.
+    bool updateRow(unsigned columns, bool afterSave);
 
     // One per-AC read for the AC's index; false after its message.
     bool readForAc(const BusOperation &operation, int length, BusReply &reply);
