@@ -16,6 +16,8 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -199,10 +201,18 @@ private slots:
         const QString longName = QString(10, QChar(0x00E4)) + QLatin1Char('x');
         const QStringList typed = {QStringLiteral("Hall"), page->unitTable->QTableWidget::item(1, 1)->text(), longName};
         for (int row = 0; row < typed.size(); ++row) {
-            QLineEdit *editor = PageFixture::typeIntoCell(page->unitTable, row, 1, typed.at(row));
+            // A click on a unit reads its status first.
+            PageFixture::clickCell(page->unitTable, row, 1);
+            QVERIFY(waitIdle(page.get()));
+            // The long name is pasted, as a person enters such letters.
+            QLineEdit *editor = PageFixture::openCellEditor(page->unitTable, row, 1);
             QVERIFY(editor);
+            editor->selectAll();
+            QApplication::clipboard()->setText(typed.at(row));
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(editor, Qt::Key_Return);
-            QTRY_COMPARE(page->unitTable->QTableWidget::item(row, 1)->text(), typed.at(row));
+            // The editor takes 20 bytes, stopping at a whole character.
+            QTRY_COMPARE(page->unitTable->QTableWidget::item(row, 1)->text(), typed.at(row).left(row == 2 ? 10 : 20));
         }
         if (page->unitTable->QTableWidget::rowCount() > 3)
             page->unitTable->QTableWidget::item(3, 1)->setText(QStringLiteral("Set by code"));
