@@ -1,7 +1,5 @@
 #include "converterlists.h"
 
-#include "zigbeeprojectrows.h"
-
 #include <type_traits>
 
 ZigbeeConverterLists &zigbeeConverterLists()
@@ -12,7 +10,6 @@ ZigbeeConverterLists &zigbeeConverterLists()
 
 void ZigbeeConverterLists::clear(const BusAddress &converter)
 {
-    ZigbeeProjectRows::forgetMovedRows(converter);
     lights.clear(converter);
     curtains.clear(converter);
     sensors.clear(converter);

@@ -1,7 +1,6 @@
 #include "gatewaylists.h"
 
 #include "projectdevicekey.h"
-#include "zigbeeprojectrows.h"
 
 #include <type_traits>
 
@@ -13,7 +12,6 @@ ZigbeeGatewayLists &zigbeeGatewayLists()
 
 void ZigbeeGatewayLists::clear(const BusAddress &gateway)
 {
-    ZigbeeProjectRows::forgetMovedRows(gateway);
     powerManagement.clear(gateway);
     lighting.clear(gateway);
     security.clear(gateway);

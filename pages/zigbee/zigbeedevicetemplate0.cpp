@@ -144,6 +144,8 @@ void ZigbeeDeviceTemplate0::setResetDlgResource()
 {
     ZigbeeDevicePage::setResetDlgResource();
     zigbeeConverterLists().clear(busAddressOf(converter()));
+    // The rows its reports moved are remembered for the listed devices alone.
+    ZigbeeProjectRows::forgetMovedRows(busAddressOf(converter()));
 }
 
 // Lights and curtains share the channel numbers: either is read with the other, lights first.

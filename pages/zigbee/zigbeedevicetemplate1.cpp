@@ -193,6 +193,8 @@ void ZigbeeDeviceTemplate1::setResetDlgResource()
 {
     ZigbeeDevicePage::setResetDlgResource();
     zigbeeGatewayLists().clear(busAddressOf(gateway()));
+    // The rows its reports moved are remembered for the listed devices alone.
+    ZigbeeProjectRows::forgetMovedRows(busAddressOf(gateway()));
 }
 
 // Job 1 after the firmware: the join-window state is asked for, then the checked category read.
