@@ -950,6 +950,8 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(device->requestCount(0xF026), 0);
+        QCOMPARE(messages(said), QStringList{"The data has not been changed!"});
+        said.clear();
         typeComment(dialog, 0, QStringLiteral("Morning"));
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
