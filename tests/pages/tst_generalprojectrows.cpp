@@ -160,6 +160,8 @@ private slots:
         QTest::addColumn<QString>("tables");
         QTest::addColumn<QString>("change");   // "room:<name>", "comment:<text>" or "homepage:off"
         QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("said");
+        const QStringList success{"Success!"};
         const QString curtain = QStringLiteral(
             "insert into tbl_project_curtain values(12,9,2,'Blind',1,2,1,0,0,'curtain_05',1,35,3,'1.2','t9',1,3),"
             "(13,1,0,'Other',1,1,1,0,0,'curtain_01',0,0,0,'','',0,5)");
@@ -172,14 +174,15 @@ private slots:
                                            << "room:Hall"
                                            << "12|9|2|Blind|1|2|1|0|0|curtain_05|1|35|3|1.2|t9|1|5\n"
                                               "13|1|0|Other|1|1|1|0|0|curtain_01|0|0|0|||0|5\n"
-                                              "1|4|9|2|1|2|1|||||||3";
+                                              "1|4|9|2|1|2|1|||||||3"
+                                           << success;
         // Relays (type 3), which the type combo cannot show, stay relays.
         QTest::newRow("relay curtain, its room")
             << "GeneralTemplate10"
             << QStringList{QStringLiteral("insert into tbl_project_curtain values(12,9,3,'Blind',1,2,1,0,0,"
                                           "'curtain_05',1,35,3,'1.2','t9',1,3)")}
             << QStringLiteral("select * from tbl_project_curtain") << "room:Hall"
-            << "12|9|3|Blind|1|2|1|0|0|curtain_05|1|35|3|1.2|t9|1|5";
+            << "12|9|3|Blind|1|2|1|0|0|curtain_05|1|35|3|1.2|t9|1|5" << success;
         const QString security = QStringLiteral(
             "insert into tbl_project_security values(7,0,1,2,2,1234,5678),(8,5,1,2,3,4321,8765)");
         const QString targets = QStringLiteral(
@@ -189,37 +192,44 @@ private slots:
         QTest::newRow("security, its remark") << "GeneralTemplate12" << QStringList{security, targets} << securities
                                               << "comment:Alarm"
                                               << "7|0|1|2|2|1234|5678\n8|5|1|2|3|4321|8765\n"
-                                                 "4|6|Alarm|1|2\n5|1|Other|1|1";
+                                                 "4|6|Alarm|1|2\n5|1|Other|1|1"
+                                              << success;
         QTest::newRow("security, off the homepage") << "GeneralTemplate12" << QStringList{security, targets}
                                                     << securities << "homepage:off"
-                                                    << "8|5|1|2|3|4321|8765\n4|6|Blind|1|2\n5|1|Other|1|1";
+                                                    << "8|5|1|2|3|4321|8765\n4|6|Blind|1|2\n5|1|Other|1|1"
+                                                    << success;
         const QString health = QStringLiteral(
             "insert into tbl_project_health_sensor values(3,6,'Blind',1,2,0),(4,4,'Den',1,2,5),(5,1,'Other',1,1,0)");
         const QString healths = QStringLiteral("select * from tbl_project_health_sensor order by id");
         QTest::newRow("health sensor, its remark") << "GeneralTemplate47" << QStringList{health} << healths
                                                    << "comment:Air"
-                                                   << "3|6|Air|1|2|0\n4|4|Den|1|2|5\n5|1|Other|1|1|0";
+                                                   << "3|6|Air|1|2|0\n4|4|Den|1|2|5\n5|1|Other|1|1|0"
+                                                   << success;
         const QString switches = QStringLiteral(
             "insert into tbl_project_universal_switch values(5,9,'Blind',1,2,0,5,3),(6,2,'Other',1,1,0,5,5),"
             "(7,4,'Key',1,2,0,1,5)");
         const QString universal = QStringLiteral("select * from tbl_project_universal_switch order by id");
-        // A room holds one unit: another device's there goes.
-        QTest::newRow("universal switch, its room") << "GeneralTemplate75/32871" << QStringList{switches}
-                                                    << universal << "room:Hall"
-                                                    << "5|9|Blind|1|2|0|5|5\n7|4|Key|1|2|0|1|5";
+        // A room holds one unit: this one takes the row of another device
+        // there over in place (its id and number stay), and says so; its
+        // own row of the room it left goes.
+        QTest::newRow("universal switch, its room")
+            << "GeneralTemplate75/32871" << QStringList{switches} << universal << "room:Hall"
+            << "6|2|Blind|1|2|0|5|5\n7|4|Key|1|2|0|1|5" << QStringList{"1-1 gave up the room Hall.", "Success!"};
         // A unit that keeps its room leaves another one there alone.
         QTest::newRow("universal switch, its remark")
             << "GeneralTemplate75/32871"
             << QStringList{QStringLiteral("insert into tbl_project_universal_switch values(5,9,'Blind',1,2,0,5,3),"
                                           "(8,3,'Near',1,1,0,5,3)")}
-            << universal << "comment:Gate" << "5|9|Gate|1|2|0|5|3\n8|3|Near|1|1|0|5|3";
+            << universal << "comment:Gate" << "5|9|Gate|1|2|0|5|3\n8|3|Near|1|1|0|5|3" << success;
         const QString audio = QStringLiteral(
             "insert into tbl_project_audio values(7,5,1,2,3,4,1,20,2,'1.1',0,'','player',1,'l','2.0','mac','ip',0,"
             "0,0),(8,3,1,9,0,0,0,0,0,'',0,'','',0,'','','','',0,0,0)");
         const QString audios = QStringLiteral("select * from tbl_project_audio order by id");
-        QTest::newRow("audio player, its room") << "GeneralTemplate75/32848" << QStringList{audio} << audios
-                                                << "room:Kitchen"
-                                                << "7|3|1|2|3|4|1|20|2|1.1|0||player|1|l|2.0|mac|ip|0|0|0";
+        // The player takes the room's audio row over, keeping its id and the
+        // app editor's columns.
+        QTest::newRow("audio player, its room")
+            << "GeneralTemplate75/32848" << QStringList{audio} << audios << "room:Kitchen"
+            << "8|3|1|2|0|0|0|0|0||0|||0|||||0|0|0" << QStringList{"1-9 gave up the room Kitchen.", "Success!"};
     }
 
     void appEditorRowsKept()
@@ -229,6 +239,7 @@ private slots:
         QFETCH(QString, tables);
         QFETCH(QString, change);
         QFETCH(QString, after);
+        QFETCH(QStringList, said);
         for (const QString &statement : qAsConst(seed))
             QVERIFY2(workDatabase.execDML(statement), qPrintable(statement));
         const QString before = rows(tables);
@@ -260,7 +271,7 @@ private slots:
                     PageFixture::clickBox(box);
             }
         }
-        QCOMPARE(saveComment(shown.get(), comment), QStringList{"Success!"});
+        QCOMPARE(saveComment(shown.get(), comment), said);
         QCOMPARE(rows(tables), after);
     }
 

@@ -812,11 +812,17 @@ private slots:
             "values(1,0,'Other',1,9,1,0,5),(2,1,'Old',1,2,3,0,3)")));
         auto page = readPage<GeneralTemplate74>(32846);
         QCOMPARE(page->rooms()->currentText(), QStringLiteral("Kitchen"));
+        // The comment alone renames the row that stands and adds no part.
         QCOMPARE(saveComment(page.get(), QStringLiteral("Strip")), QStringList{"Success!"});
-        const QString four = QStringLiteral("2|2|Strip|1|2|1|light_01_on|light_01_off|0|0|0|1|0||3\n"
-                                            "2|2|Strip|1|2|2|light_01_on|light_01_off|0|0|0|2|0||3\n"
-                                            "2|1|Strip|1|2|3||||||0|||3\n"
-                                            "2|2|Strip|1|2|4|light_01_on|light_01_off|0|0|0|4|0||3\n"
+        QCOMPARE(PageFixture::sqliteRows(lights),
+                 QStringLiteral("2|1|Strip|1|2|3||||||0|||3\n1|0|Other|1|9|1||||||0|||5"));
+        // The room picked places the light whole: its four parts, one light id.
+        PageFixture::pick(page->rooms(), page->rooms()->findText(QStringLiteral("Hall")));
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Strip")), QStringList{"Success!"});
+        const QString four = QStringLiteral("2|2|Strip|1|2|1|light_01_on|light_01_off|0|0|0|1|0||5\n"
+                                            "2|2|Strip|1|2|2|light_01_on|light_01_off|0|0|0|2|0||5\n"
+                                            "2|1|Strip|1|2|3||||||0|||5\n"
+                                            "2|2|Strip|1|2|4|light_01_on|light_01_off|0|0|0|4|0||5\n"
                                             "1|0|Other|1|9|1||||||0|||5");
         QCOMPARE(PageFixture::sqliteRows(lights), four);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Strip")), QStringList{"Success!"});
@@ -978,8 +984,9 @@ private slots:
     }
 
     // A colour light the app editor left with two of its four rows (channel
-    // 3 a dimmer of its own id): a comment-only Save adds the missing parts
-    // under the light's id; the rows that stand keep type, rgb and id.
+    // 3 a dimmer of its own id): a comment-only Save renames the rows that
+    // stand and adds no part; a room picked adds the missing parts under the
+    // light's id. The rows that stand keep type, rgb and id.
     void colourLightPartsKept()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
@@ -989,14 +996,17 @@ private slots:
             "(703,45,1,'Spot',1,2,3,'light_on_3','light_off_3',30,0,1,0,0,'2.0',3)")));
         auto page = readPage<GeneralTemplate74>(32846);
         QCOMPARE(page->rooms()->currentText(), QStringLiteral("Kitchen"));
+        const QString rows = QStringLiteral("select id,light_id,light_type,light_remark,channel,icon_name_of_light_on,"
+                                            "brightness,fade,rgb,version,room_id from tbl_project_light order by id");
         QCOMPARE(saveComment(page.get(), QStringLiteral("Strip lights")), QStringList{"Success!"});
-        QCOMPARE(PageFixture::sqliteRows(QStringLiteral(
-                     "select id,light_id,light_type,light_remark,channel,icon_name_of_light_on,brightness,fade,rgb,"
-                     "version,room_id from tbl_project_light order by id")),
-                 QStringLiteral("701|44|2|Strip lights|1|strip_on|60|2|1|2.0|3\n"
-                                "703|45|1|Strip lights|3|light_on_3|30|1|0|2.0|3\n"
-                                "704|44|2|Strip lights|2|light_01_on|0|0|2||3\n"
-                                "705|44|2|Strip lights|4|light_01_on|0|0|4||3"));
+        QCOMPARE(PageFixture::sqliteRows(rows), QStringLiteral("701|44|2|Strip lights|1|strip_on|60|2|1|2.0|3\n"
+                                                               "703|45|1|Strip lights|3|light_on_3|30|1|0|2.0|3"));
+        PageFixture::pick(page->rooms(), page->rooms()->findText(QStringLiteral("Hall")));
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Strip lights")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(rows), QStringLiteral("701|44|2|Strip lights|1|strip_on|60|2|1|2.0|5\n"
+                                                               "703|45|1|Strip lights|3|light_on_3|30|1|0|2.0|5\n"
+                                                               "704|44|2|Strip lights|2|light_01_on|0|0|2||5\n"
+                                                               "705|44|2|Strip lights|4|light_01_on|0|0|4||5"));
     }
 
     // The DALI line's supply: the reply must repeat both bytes sent.

@@ -996,22 +996,31 @@ private slots:
         // The zone row registered in Hall is found by address and zone.
         QCOMPARE(MusicMembers::room(&page)->currentData().toInt(), 5);
         QVERIFY(!MusicMembers::zoneLabel(&page)->isHidden());
+        QVERIFY(workDatabase.execDML(QStringLiteral("update tbl_project_audio set music_num=4,status=1 where id=1")));
         chooseMusicRoom(page, 3);
-        QCOMPARE(saveMusic(page), QStringList{"Success!"});
+        QCOMPARE(saveMusic(page), (QStringList{"1-1 gave up the room Kitchen.", "Success!"}));
         QCOMPARE(sent(device, 0x1936), QList<QByteArray>{hex("05 14 02 02")});
-        // The zone's row takes the room in place (its id and other columns
-        // stay); the room's other player goes.
+        // The kitchen plays one source: the zone takes its standing row over
+        // in place (id 1 and the app editor's columns stay) and leaves the
+        // hall; the hall's other zone stays.
         QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20\n5|0|0|2|3|5|20"));
         QCOMPARE(rows(QStringLiteral("select id,music_num,status from tbl_project_audio where room_id=3")),
-                 QStringLiteral("2||"));
+                 QStringLiteral("1|4|1"));
 
-        // The matrix by its address; "N/A" only removes.
+        // The matrix by its address takes the hall's zone row over the same way.
         PageFixture::pick(MusicMembers::players(&page), 1);
         QVERIFY(MusicMembers::zoneLabel(&page)->isHidden());
         chooseMusicRoom(page, 5);
-        QCOMPARE(saveMusic(page), QStringList{"Success!"});
+        QCOMPARE(saveMusic(page), (QStringList{"Zone 3 of 5-20 gave up the room Hall.", "Success!"}));
         QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20\n5|5|20|0|0|0|0"));
-        // A new row has the starting values.
+        QCOMPARE(rows(QStringLiteral("select id from tbl_project_audio where room_id=5")), QStringLiteral("3"));
+        // "N/A" only removes.
+        chooseMusicRoom(page, -1);
+        QCOMPARE(saveMusic(page), QStringList{"Success!"});
+        QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20"));
+        // A room no player holds gets a new row with the starting values.
+        chooseMusicRoom(page, 5);
+        QCOMPARE(saveMusic(page), QStringList{"Success!"});
         QCOMPARE(rows(QStringLiteral("select music_num,file_num,status,volume,audio_type,version,nuvo_ip,arylic_name,"
                                      "arylic_type,arylic_local,arylic_version,arylic_mac,arylic_ip from "
                                      "tbl_project_audio where room_id=5")),
