@@ -275,6 +275,83 @@ private slots:
         QCOMPARE(rows(tables), after);
     }
 
+    // A project holding two rows one key of the Save names (rows the app
+    // editor cannot make): the Save is refused before anything is sent,
+    // naming them, and no row changes. A Save that writes no row of them
+    // goes through.
+    void twoRowsOfOneKey_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("change");   // "comment:<text>", "homepage:off" or "untouched"
+        QTest::addColumn<QString>("said");
+        const QString curtains = QStringLiteral(
+            "insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
+            "room_id) values(4,1,0,'Blind',1,2,1,3),(9,2,0,'Blind',1,2,1,0)");
+        QTest::newRow("curtain, comment typed")
+            << "GeneralTemplate10" << curtains << "tbl_project_curtain" << "comment:Drape"
+            << "Nothing was saved: the project holds tbl_project_curtain rows 4, 9 of one thing.";
+        QTest::newRow("curtain, untouched") << "GeneralTemplate10" << curtains << "tbl_project_curtain"
+                                            << "untouched" << "Success!";
+        QTest::newRow("health sensor, off the homepage")
+            << "GeneralTemplate47"
+            << "insert into tbl_project_health_sensor(id,health_sensor_id,health_sensor_remark,subnet_id,device_id,"
+               "room_id) values(3,1,'Air',1,2,0),(6,2,'Air',1,2,0)"
+            << "tbl_project_health_sensor" << "homepage:off"
+            << "Nothing was saved: the project holds tbl_project_health_sensor rows 3, 6 of one thing.";
+        QTest::newRow("security, off the homepage")
+            << "GeneralTemplate12"
+            << "insert into tbl_project_security(id,room_id,subnet_id,device_id,area_no,unlock_pwd,security_pwd) "
+               "values(7,0,1,2,1,1234,5678),(8,0,1,2,2,1234,5678)"
+            << "tbl_project_security" << "homepage:off"
+            << "Nothing was saved: the project holds tbl_project_security rows 7, 8 of one thing.";
+        QTest::newRow("outdoor unit, comment typed")
+            << "GeneralTemplate75/32871"
+            << "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+               "universal_switch_no,type,room_id) values(5,9,'Blind',1,2,0,5,3),(6,10,'Blind',1,2,0,5,5)"
+            << "tbl_project_universal_switch" << "comment:Gate"
+            << "Nothing was saved: the project holds tbl_project_universal_switch rows 5, 6 of one thing.";
+    }
+
+    void twoRowsOfOneKey()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, seed);
+        QFETCH(QString, table);
+        QFETCH(QString, change);
+        QFETCH(QString, said);
+        QVERIFY2(workDatabase.execDML(seed), qPrintable(seed));
+        const QString all = QStringLiteral("select * from %1 order by id").arg(table);
+        const QString before = rows(all);
+        device->setReply(0xDA00, QByteArray::fromHex("f818060a0a141e"));
+        device->setReply(0xDA04, QByteArray::fromHex("f801031d0a19"));
+        device->setReply(0xDA40, QByteArray::fromHex("f801"));
+        std::unique_ptr<GeneralPage> shown;
+        if (page == "GeneralTemplate10")
+            shown = readPage<GeneralTemplate10>(32784);
+        else if (page == "GeneralTemplate12")
+            shown = readPage<GeneralTemplate12>(3049);
+        else if (page == "GeneralTemplate47")
+            shown = readPage<GeneralTemplate47>(33076);
+        else
+            shown = readPage<GeneralTemplate75>(page.section(QLatin1Char('/'), 1).toInt());
+        QString comment = QStringLiteral("Blind");
+        if (change.startsWith(QLatin1String("comment:"))) {
+            comment = change.section(QLatin1Char(':'), 1);
+        } else if (change == QLatin1String("homepage:off")) {
+            for (ThreadCheckBox *box : shown->findChildren<ThreadCheckBox *>()) {
+                if (box->text() == QStringLiteral("Add To Homepage") && box->isChecked())
+                    PageFixture::clickBox(box);
+            }
+        }
+        device->clearRequests();
+        QCOMPARE(saveComment(shown.get(), comment), QStringList{said});
+        if (said != QLatin1String("Success!"))
+            QCOMPARE(device->requestCount(0x0010), 0);
+        QCOMPARE(rows(all), before);
+    }
+
     // A type the user picks goes to the row, over one the combo cannot show.
     void pickedCurtainTypeIsSaved()
     {

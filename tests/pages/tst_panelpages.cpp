@@ -786,6 +786,27 @@ private slots:
                                                 "4|M4L1M4L2M4L3|1|2|204|7|5"));
     }
 
+    // Two rows of one message (rows the app editor cannot make): its Save is
+    // refused before the message goes out, naming them; no row changes.
+    void messageOfTwoRows()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(7,2,'Two',1,2,202,7,3),(8,3,'Two',1,2,202,7,5)")));
+        const QString before = rows(switches);
+        useMessagePanel(32812, 3, 16);
+        MessageTemplate1 page;
+        openAndRead(page, 32812);
+        page.show();
+        click(page, 1);
+        PageFixture::typeInto(MessageMembers::lines(&page).at(0), QStringLiteral("Two"));
+        chooseRoom(page, 3);
+        QCOMPARE(save(page),
+                 QStringList{"Nothing was saved: the project holds tbl_project_universal_switch rows 7, 8 of one thing."});
+        QVERIFY(sent(device, 0xA124).isEmpty());
+        QCOMPARE(rows(switches), before);
+    }
+
     void messagePictures()
     {
         useMessagePanel(9010, 3, 16);
