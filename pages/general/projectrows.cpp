@@ -107,11 +107,11 @@ QString roomText(int roomId)
     return name.isEmpty() ? QString::number(roomId) : name;
 }
 
-// The homepage holds one security module: its row (this module's when it
-// has one, else the first) now names the module, in place (its id and PINs
-// stay); a homepage without a row gets one with area 1 and the default PINs.
-// Other modules' homepage rows are the app editor's and stay. Caller runs
-// the write; taken is the homepage row another module had, else 0.
+// The homepage holds one security module: the homepage row another module
+// had (taken, else 0) now names this one in place (its id and PINs stay);
+// without one the module gets a new row with area 1 and the default PINs,
+// unless it has its own. Further homepage rows of other modules are the app
+// editor's and stay. Caller runs the write.
 bool makeHomepageSecurity(int subnetId, int deviceId, int taken)
 {
     if (taken > 0) {
@@ -563,7 +563,8 @@ int ProjectRows::audioRoom(int kind, int subnetId, int deviceId, int zoneNo)
     const ProjectRow row = audioRow(kind, subnetId, deviceId, zoneNo);
     if (row.table.isEmpty())
         return -1;
-    const QString sql = QStringLiteral("select room_id from tbl_project_audio") + row.where() + QStringLiteral(" order by id");
+    const QString sql =
+        QStringLiteral("select room_id from tbl_project_audio") + row.where() + QStringLiteral(" order by id");
     return queryExists(sql, row.whereValues()) ? queryInt(sql, QStringLiteral("room_id"), row.whereValues()) : -1;
 }
 

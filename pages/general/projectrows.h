@@ -2,6 +2,7 @@
 
 #include "projectrowwriter.h"
 
+#include <QList>
 #include <QString>
 #include <QVector>
 

@@ -801,8 +801,8 @@ private slots:
         click(page, 1);
         PageFixture::typeInto(MessageMembers::lines(&page).at(0), QStringLiteral("Two"));
         chooseRoom(page, 3);
-        QCOMPARE(save(page),
-                 QStringList{"Nothing was saved: the project holds tbl_project_universal_switch rows 7, 8 of one thing."});
+        QCOMPARE(save(page), QStringList{"Nothing was saved: the project holds tbl_project_universal_switch rows 7, 8 "
+                                         "of one thing."});
         QVERIFY(sent(device, 0xA124).isEmpty());
         QCOMPARE(rows(switches), before);
     }
