@@ -161,8 +161,12 @@ private slots:
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         button(page.get(), title)->click();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        // The kitchen plays one source: the zone takes the other player's row
+        // there over in place (its id kept), says so, and leaves the hall.
+        QCOMPARE(messages(said), (QStringList{"9-9 gave up the room Kitchen.", "Success!"}));
         QCOMPARE(rows(audioRows), QStringLiteral("5|0|0|2|3|5|20\n7|0|0|2|1|5|20"));
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select id from tbl_project_audio where room_id=5")),
+                 QStringLiteral("1"));
         page->refresh();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(rooms->currentText(), QStringLiteral("Kitchen"));

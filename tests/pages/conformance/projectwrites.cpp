@@ -426,6 +426,16 @@ QString roomHeldBy(const QString &table)
     return QString();
 }
 
+QStringList ownerColumns(const QString &table)
+{
+    if (table == QLatin1String("tbl_project_audio"))
+        return {QStringLiteral("subnet_id"), QStringLiteral("device_id"), QStringLiteral("music_type"),
+                QStringLiteral("zone_no"), QStringLiteral("zone_subnet_id"), QStringLiteral("zone_device_id")};
+    if (table == QLatin1String("tbl_project_universal_switch"))
+        return {QStringLiteral("subnet_id"), QStringLiteral("device_id"), QStringLiteral("remark")};
+    return {};
+}
+
 const AppEditorColumns *appEditorColumns(const QString &table)
 {
     for (const AppEditorColumns &one : columns()) {
