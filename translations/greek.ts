@@ -13498,6 +13498,18 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>N/A</source>
         <translation>Μ/Δ</translation>
     </message>
+    <message>
+        <source>Zone %1 of %2-%3</source>
+        <translation>Ζώνη %1 της %2-%3</translation>
+    </message>
+    <message>
+        <source>%1 gave up the room %2.</source>
+        <translation>Το %1 παραχώρησε το δωμάτιο %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the project holds %1 of one thing.</source>
+        <translation>Δεν αποθηκεύτηκε τίποτα: το έργο έχει %1 για ένα και το αυτό.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSelectDlg</name>

@@ -13498,6 +13498,18 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
         <source>N/A</source>
         <translation>N/D</translation>
     </message>
+    <message>
+        <source>Zone %1 of %2-%3</source>
+        <translation>Zona %1 de %2-%3</translation>
+    </message>
+    <message>
+        <source>%1 gave up the room %2.</source>
+        <translation>%1 ha dejado la habitación %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the project holds %1 of one thing.</source>
+        <translation>No se ha guardado nada: el proyecto tiene %1 de una misma cosa.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSelectDlg</name>
