@@ -9,6 +9,7 @@
 #include "digitalinputoperations.h"
 #include "globals.h"
 #include "projectids.h"
+#include "projectrows.h"
 #include "projectrowwriter.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -621,6 +622,20 @@ void DryInputSecurityPage::pushButtonSecurity_clicked()
     if (homepageCheckBox->isChecked() && checkBoxSecurity->isChecked() && commentEdit->text().isEmpty()) {
         emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
         return;
+    }
+    // A Save that writes the input's homepage row is refused before anything
+    // is sent when the project holds two rows of it: which one is meant
+    // cannot be told, and both would go on an untick.
+    if (UserMark::isMarked(homepageCheckBox) || UserMark::isMarked(commentEdit) || touched(EnablePart)) {
+        const QTableWidgetItem *number = sensorTableWidget->QTableWidget::item(currentRow, 0);
+        const QTableWidgetItem *kind = sensorTableWidget->QTableWidget::item(currentRow, 1);
+        const Sensor sensor = sensorOf(number ? number->text().toInt() : 0, kind ? kind->text() : QString());
+        const QString clash =
+            ProjectRows::clash({homepageRow(target().subnetId, target().deviceId, homepageChannel(sensor))});
+        if (!clash.isEmpty()) {
+            emit signalsMessage(clash, InfoFailure);
+            return;
+        }
     }
     startJob(variant.saveJob);
 }

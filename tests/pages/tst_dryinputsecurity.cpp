@@ -287,6 +287,28 @@ private slots:
                  QStringLiteral("12|6|4|1|Front gate|%1|7|sensor_09").arg(sensorType));
     }
 
+    // Two rows of one contact's homepage key: an untick would take both, so
+    // the Save is refused before anything is sent, naming them.
+    void twoRowsOfOneContactRefused()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,"
+            "sensor_type,condition,icon_name) values(12,0,4,1,2,1,'Front door',2,7,'sensor_09'),"
+            "(13,0,5,1,2,1,'Front door tile',2,7,'sensor_02')")));
+        const QString seeded = sensorDump();
+        auto page = open<DryInputSecurityTemplate0>(118);
+        QVERIFY(page);
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::clickBox(page->homepageCheckBox);
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said),
+                 QStringList{"Nothing was saved: the project holds tbl_project_sensor rows 12, 13 of one thing."});
+        QCOMPARE(sent(device, 0x0126), QStringList());
+        QCOMPARE(sensorDump(), seeded);
+    }
+
     // A contact whose security the device holds off (F5) or as neither on
     // nor off (FF, 00) keeps the app editor's homepage row through its read,
     // whether by the page's read or a row click, and an untouched Save, which
