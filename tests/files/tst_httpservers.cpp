@@ -591,9 +591,15 @@ private slots:
         QVERIFY(server.listen(otaAddress, OtaServer::defaultPort));
         RawClient device;
         QVERIFY(device.open(otaAddress, OtaServer::defaultPort));
+        // Gone in the middle of the file: abort as soon as part of it has come,
+        // before a fast loopback can carry the whole file across.
+        QObject::connect(&device.socket, &QTcpSocket::readyRead, &device.socket, [&device]() {
+            if (device.answer.size() > 100000)
+                device.socket.abort();
+        });
         device.send("GET /away.bin HTTP/1.1\r\n\r\n");
-        QTRY_VERIFY(device.answer.size() > 100000);
-        device.socket.abort();
+        QTRY_VERIFY(device.socket.state() == QAbstractSocket::UnconnectedState);
+        QVERIFY(device.answer.size() < 16 * 1024 * 1024);
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
         const QStringList failures = logLines(log, true);
         QCOMPARE(failures.size(), 1);
