@@ -50,11 +50,8 @@ class TestPowerMeterRows : public QObject
 private slots:
     void initTestCase()
     {
-        databasePath = PageFixture::prepare() + QStringLiteral("/kez.db3");
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create table tbl_project_power_meter(id integer primary key,type integer,subnet_id nvarchar,"
-            "device_id nvarchar,channel nvarchar,degree nvarchar,ladder nvarchar,price_unit nvarchar,"
-            "power_meter_remark nvarchar,room_id integer)")));
+        PageFixture::prepare();
+        databasePath = workDatabase.databaseName();
         // A statement that fails half-way through a change.
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "create trigger refuse_insert before insert on tbl_project_power_meter "

@@ -241,17 +241,8 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const QString &table : referenceTableNames() + projectTableNames())
-            QVERIFY(workDatabase.execDML(createTableStatement(table)));
-        fillFntTypeTable();
-        fillFntPrm1Table();
-        fillComp2ItemTable();
-        fillComp3ItemTable();
-        fillTemperatureRangeTable();
-        fillAirConditionerControlTable();
-        fillAirConditionerControlPrm1ItemTable();
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_room(id,room_id,room_name) values(1,1,'Kitchen'),(2,2,'Hall'),(3,0,'Home')")));
+        QVERIFY(PageFixture::nameRooms({{1, QStringLiteral("Kitchen")}, {2, QStringLiteral("Hall")},
+                                        {0, QStringLiteral("Home")}}));
     }
 
     void init()

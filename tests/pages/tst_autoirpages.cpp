@@ -108,17 +108,13 @@ void typeComment(Page &page, int row, const QString &text)
     PageFixture::typeInto(editor, text);
 }
 
+// Each test on the database as the program's first start makes it, with the
+// rooms of the project.
 void createTables()
 {
-    for (const char *table : {"tbl_project_air_conditioner", "tbl_project_universal_switch",
-                              "tbl_project_remote_control", "tbl_project_tv", "tbl_project_room",
-                              "tbl_remote_device", "tbl_remote_code"}) {
-        workDatabase.execDML(QStringLiteral("drop table if exists ") + QLatin1String(table));
-        QVERIFY(workDatabase.execDML(createTableStatement(QLatin1String(table))));
-    }
-    for (const QString &room : {QStringLiteral("1,'Hall'"), QStringLiteral("2,'Lounge'"),
-                                QStringLiteral("3,'Study'"), QStringLiteral("5,'Bedroom'")})
-        workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(%1)").arg(room));
+    TestEnv::openProgramDatabase();
+    QVERIFY(PageFixture::nameRooms({{1, QStringLiteral("Hall")}, {2, QStringLiteral("Lounge")},
+                                    {3, QStringLiteral("Study")}, {5, QStringLiteral("Bedroom")}}));
 }
 
 template<typename Page>

@@ -354,9 +354,8 @@ class TestDigitalOutputPages : public QObject
 private slots:
     void initTestCase()
     {
-        database = PageFixture::prepare() + QStringLiteral("/kez.db3");
-        for (const char *table : projectTables)
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        PageFixture::prepare();
+        database = workDatabase.databaseName();
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_online(status,subnet_id,dev_id,type,info) values(1,1,2,32794,'1-2-Out')")));
     }

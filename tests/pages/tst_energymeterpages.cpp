@@ -308,10 +308,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create table tbl_project_power_meter(id integer primary key,type integer,subnet_id nvarchar,"
-            "device_id nvarchar,channel nvarchar,degree nvarchar,ladder nvarchar,price_unit nvarchar,"
-            "power_meter_remark nvarchar,room_id integer)")));
     }
 
     void init()

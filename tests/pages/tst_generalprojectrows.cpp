@@ -90,13 +90,8 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_room", "tbl_project_curtain", "tbl_project_security",
-                                  "tbl_project_security_easy_command", "tbl_project_health_sensor",
-                                  "tbl_project_universal_switch", "tbl_project_audio",
-                                  "tbl_project_mood_curtain_status"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_room(room_id,room_name) values(0,'Home'),(3,'Kitchen'),(5,'Hall')")));
+        QVERIFY(PageFixture::nameRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Kitchen")},
+                                        {5, QStringLiteral("Hall")}}));
     }
 
     void init()
@@ -285,7 +280,8 @@ private slots:
     void rollerMotorIsAlwaysType1()
     {
         auto page = readPage<GeneralTemplate10>(33040);
-        PageFixture::pick(page->findChildren<ThreadComboBox *>().at(2), 2);
+        ThreadComboBox *rooms = page->findChildren<ThreadComboBox *>().at(2);
+        PageFixture::pick(rooms, rooms->findText(QStringLiteral("Hall")));
         QVERIFY(!page->findChildren<ThreadComboBox *>().at(1)->isVisible());
         QCOMPARE(saveComment(page.get(), QStringLiteral("Roller")), QStringList{"Success!"});
         QCOMPARE(rows(QStringLiteral("select curtain_id,curtain_type,room_id from tbl_project_curtain")),
@@ -387,6 +383,8 @@ private slots:
         QVERIFY(!box->isChecked());
         PageFixture::clickBox(box);
         QCOMPARE(saveComment(page.get(), QStringLiteral("New")), QStringList{projectFailure});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_health_sensor")),
+                 QStringList());
         QCOMPARE(rows(QStringLiteral("select health_sensor_id,health_sensor_remark,room_id from "
                                      "tbl_project_health_sensor")),
                  QStringLiteral("3|Old|5"));

@@ -77,10 +77,8 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_room", "tbl_project_audio", "tbl_project_light"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_room(room_id,room_name) values(0,'Home'),(3,'Hall'),(5,'Kitchen')")));
+        QVERIFY(PageFixture::nameRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Hall")},
+                                        {5, QStringLiteral("Kitchen")}}));
     }
 
     void init()

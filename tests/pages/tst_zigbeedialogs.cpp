@@ -200,13 +200,9 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor", "tbl_project_room",
-                                  "tbl_project_air_conditioner", "tbl_project_mood_light_status"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
         const QStringList rooms{"Home", "Hall", "Kitchen"};
         for (int room = 0; room < rooms.size(); ++room)
-            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(?,?)"),
-                                         {room, rooms.at(room)}));
+            QVERIFY(PageFixture::nameRooms({{room, rooms.at(room)}}));
     }
 
     void init()
@@ -1361,6 +1357,9 @@ private slots:
             dialog->relockEdit->setText(input);
         if (action == 5)
             dialog->volumeEdit->setText(input);
+        // No language chosen: the program's list preselects English.
+        if (action == 3)
+            dialog->languageCombo->setCurrentIndex(-1);
         QSignalSpy spoken(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonTest_clicked();
         QVERIFY(waitIdle(dialog.get()));

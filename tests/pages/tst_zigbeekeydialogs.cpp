@@ -155,7 +155,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        PageFixture::fillCommandReferenceTables();
     }
 
     void init()

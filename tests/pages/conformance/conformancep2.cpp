@@ -160,7 +160,7 @@ void Runner::shortReplies()
     // ahead of the frame's fails too).
     if (spoiled.early)
         device->spoil(read, Spoil::CutToNothing);
-    device->stopAtFrame(true);
+    device->stopAtFrame(true, read);
     shown->refresh();
     QVERIFY(PageFixture::waitIdle(shown.get()));
     const QStringList unread = shownIn(box);

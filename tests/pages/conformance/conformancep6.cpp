@@ -1537,7 +1537,7 @@ int unnamedChoiceOf(const Read &read, const QVector<Row::HeldBytes> &kept, int i
 void Runner::projectRowsKept_data()
 {
     recordSaveCases(
-        suite.rows, " kept", [this](const Row &row) { return suite.projectTables && !keptTables(row).isEmpty(); },
+        suite.rows, " kept", [this](const Row &row) { return !keptTables(row).isEmpty(); },
         true);
 }
 
@@ -1804,7 +1804,7 @@ void Runner::reportRenumbered_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("renumber");
     for (const Row &row : suite.rows) {
-        for (int i = 0; suite.projectTables && i < row.renumbers.size(); ++i) {
+        for (int i = 0; i < row.renumbers.size(); ++i) {
             const Row::Renumber &number = row.renumbers.at(i);
             if (number.report.operation)
                 QTest::addRow("%s %s %d->%d", qPrintable(row.pageClass), qPrintable(number.column), number.from,
