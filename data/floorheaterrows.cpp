@@ -24,25 +24,47 @@ QString FloorHeaterRows::nameIn(int subnetId, int deviceId, int channel, int roo
 }
 
 FloorHeaterRows::Result FloorHeaterRows::save(int subnetId, int deviceId, int channel, int roomId,
-                                              const QString &name, const Status &status)
+                                              const QString &name, const Status &status, const Edits &edits)
 {
-    if (!canAddFloorHeatToRoom(subnetId, deviceId, channel, roomId))
+    const int standing = roomOf(subnetId, deviceId, channel);
+    // Nothing edited of a heater the project holds: nothing to write.
+    if (standing >= 0 ? !edits.room && !edits.name : roomId < 0)
+        return standing < 0 && edits.room ? Result::Removed : Result::Saved;
+    if (roomId >= 0 && (standing < 0 || edits.room) && !canAddFloorHeatToRoom(subnetId, deviceId, channel, roomId))
         return Result::RoomFull;
     if (roomId >= 0 && name.isEmpty())
         return Result::NameMissing;
-    const bool ok = ProjectRowWriter::write([&] {
-        ProjectRow heater = ProjectRow(QStringLiteral("tbl_project_air_conditioner"))
-                                .key(QStringLiteral("subnet_id"), subnetId)
-                                .key(QStringLiteral("device_id"), deviceId)
-                                .key(QStringLiteral("channel"), channel)
-                                .keyClause(QStringLiteral(" and air_conditioner_no>1"));
-        if (roomId < 0)
+    ProjectRow heater = ProjectRow(QStringLiteral("tbl_project_air_conditioner"))
+                            .key(QStringLiteral("subnet_id"), subnetId)
+                            .key(QStringLiteral("device_id"), deviceId)
+                            .key(QStringLiteral("channel"), channel)
+                            .keyClause(QStringLiteral(" and air_conditioner_no>1"));
+    ProjectThing edited = ProjectThing::of(heater);
+    if (edits.room)
+        edited.changes(QStringLiteral("room_id")).changes(QStringLiteral("air_conditioner_no"));
+    if (edits.name)
+        edited.changes(QStringLiteral("remark"));
+    if (edits.room && roomId < 0)
+        edited.removable();
+    WriteCause cause = WriteCause::save();
+    if (edits.room || edits.name)
+        cause.changed(edited);
+    const bool removed = edits.room && roomId < 0;
+    const bool ok = ProjectRowWriter::write(cause, [&] {
+        if (removed)
             return ProjectRowWriter::remove(heater);
-        heater.owned(QStringLiteral("room_id"), roomId).owned(QStringLiteral("remark"), name);
+        const auto set = [&heater](bool edited, const QString &column, const QVariant &value) {
+            if (edited)
+                heater.owned(column, value);
+            else
+                heater.fresh(column, value);
+        };
+        set(edits.room, QStringLiteral("room_id"), roomId);
+        set(edits.name, QStringLiteral("remark"), name);
         // Its number stays while it stays in the room; another room gives the
         // lowest free one there.
-        if (roomOf(subnetId, deviceId, channel) != roomId)
-            heater.owned(QStringLiteral("air_conditioner_no"), nextFreeFloorHeatNo(roomId));
+        if (standing != roomId)
+            set(edits.room, QStringLiteral("air_conditioner_no"), nextFreeFloorHeatNo(roomId));
         const QVariant low = status.known ? QVariant(QString::number(status.lowLimit)) : QVariant(QString());
         const QVariant high = status.known ? QVariant(QString::number(status.highLimit)) : QVariant(QString());
         heater.fresh(QStringLiteral("air_conditioner_type"), 0)
@@ -66,5 +88,5 @@ FloorHeaterRows::Result FloorHeaterRows::save(int subnetId, int deviceId, int ch
     });
     if (!ok)
         return Result::Failed;
-    return roomId < 0 ? Result::Removed : Result::Saved;
+    return removed ? Result::Removed : Result::Saved;
 }

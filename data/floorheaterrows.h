@@ -22,15 +22,25 @@ struct Status
 
 enum class Result { Saved, Removed, RoomFull, NameMissing, Failed };
 
+// What the user changed by hand on the Save.
+struct Edits
+{
+    bool room = false;
+    bool name = false;
+};
+
 // The room the heater belongs to, -1 when it has no row.
 int roomOf(int subnetId, int deviceId, int channel);
 // Its name in that room, empty when there is none.
 QString nameIn(int subnetId, int deviceId, int channel, int roomId);
 
-// Puts the heater into roomId under name (roomId < 0 removes it), in one
-// transaction: its row keeps its id, its number while it stays in the room
-// and every column the app editor set; status only fills a new row. A
-// failure keeps the old row.
-Result save(int subnetId, int deviceId, int channel, int roomId, const QString &name, const Status &status);
+// The heater's row after its Save, in one transaction: a room picked moves
+// it into roomId (roomId < 0 removes it), a name typed renames it; what the
+// user left alone stays as the project holds it. A heater the project lacks
+// is added in the room and under the name shown. The row keeps its id, its
+// number while it stays in the room and every column the app editor set;
+// status only fills a new row. A failure keeps the old row.
+Result save(int subnetId, int deviceId, int channel, int roomId, const QString &name, const Status &status,
+            const Edits &edits);
 
 } // namespace FloorHeaterRows

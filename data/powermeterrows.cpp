@@ -110,15 +110,22 @@ bool Action::operator==(const Action &other) const
            && deviceIds == other.deviceIds && channels == other.channels;
 }
 
-Plan afterSave(const std::optional<HomepageRow> &row, const Meter &meter, bool listed, bool enabled)
+Plan afterSave(const std::optional<HomepageRow> &row, const Meter &meter, bool listed, bool enabled,
+               const Edits &edits)
 {
     Plan plan;
     const Numbers self{meter.subnetId, meter.deviceId, meter.channel};
     const bool shown = listed && enabled;
+    // A save of other fields leaves the homepage as the project holds it,
+    // even where the box and Enable disagree with it (a disabled meter the
+    // app lists): only a typed comment renames the meter's slot.
+    if (!edits.homepage && !edits.enable) {
+        if (!edits.comment || !shown || !row || slotOf(slotsOf(*row), self) < 0)
+            return plan;
+    }
     if (!row) {
         if (shown) {
-            plan.actions << Action{Action::DeleteHomepage, {}, {}, {}, {}}
-                         << Action{Action::Insert, meter.comment + separator, text(self.subnetId),
+            plan.actions << Action{Action::Place, meter.comment + separator, text(self.subnetId),
                                    text(self.deviceId), text(self.channel)};
         } else {
             plan.homepage = Plan::Clear;
@@ -150,21 +157,17 @@ Plan afterSave(const std::optional<HomepageRow> &row, const Meter &meter, bool l
     return plan;
 }
 
-Plan afterRead(const std::optional<HomepageRow> &row, const Meter &meter, bool enabled)
+Plan afterRead(const std::optional<HomepageRow> &row, const Meter &meter)
 {
+    // A read only shows. A meter whose enable byte reads 0 stays listed:
+    // taking it out here lost the user's work (the homepage meter the app
+    // editor set up, gone on merely opening the tab, as a factory-blank
+    // meter reads 0). It leaves the homepage when the user unticks it or
+    // saves it disabled.
     Plan plan;
-    plan.homepage = Plan::Clear;
-    if (!row)
-        return plan;
-    const Slots s = slotsOf(*row);
-    const Numbers self{meter.subnetId, meter.deviceId, meter.channel};
-    const int slot = slotOf(s, self);
-    if (slot < 0)
-        return plan;
-    if (enabled)
-        plan.homepage = Plan::Set;
-    else
-        plan.actions = takeOut(s, slot, self);
+    plan.homepage = row && slotOf(slotsOf(*row), Numbers{meter.subnetId, meter.deviceId, meter.channel}) >= 0
+                        ? Plan::Set
+                        : Plan::Clear;
     return plan;
 }
 
@@ -185,8 +188,13 @@ std::optional<HomepageRow> homepageRow()
 namespace {
 
 const QString table = QStringLiteral("tbl_project_power_meter");
+const QString idColumn = QStringLiteral("id");
 const QString roomColumn = QStringLiteral("room_id");
 const QString typeColumn = QStringLiteral("type");
+const QString remarkColumn = QStringLiteral("power_meter_remark");
+const QString subnetColumn = QStringLiteral("subnet_id");
+const QString deviceColumn = QStringLiteral("device_id");
+const QString channelColumn = QStringLiteral("channel");
 
 // The gateway's homepage row: its remark and numbers are the page's; the
 // prices and tiers the app editor sets stay as they are.
@@ -196,41 +204,56 @@ ProjectRow homepageMeter(const QString &remark, const QString &subnetIds, const 
     ProjectRow row(table);
     row.key(roomColumn, 0)
         .key(typeColumn, int(GatewayMeter))
-        .owned(QStringLiteral("power_meter_remark"), remark)
-        .owned(QStringLiteral("subnet_id"), subnetIds)
-        .owned(QStringLiteral("device_id"), deviceIds)
-        .owned(QStringLiteral("channel"), channels)
+        .owned(remarkColumn, remark)
+        .owned(subnetColumn, subnetIds)
+        .owned(deviceColumn, deviceIds)
+        .owned(channelColumn, channels)
         .fresh(QStringLiteral("degree"), QString())
         .fresh(QStringLiteral("ladder"), QString())
         .fresh(QStringLiteral("price_unit"), QString());
     return row;
 }
 
-ProjectRow panelRow(const QString &subnet, const QString &device)
+// The homepage row listing only this meter; a room's row of the same meter
+// is another thing.
+ProjectRow homepageMeterOf(const Action &action)
 {
     return ProjectRow(table)
-        .key(QStringLiteral("subnet_id"), subnet)
-        .key(QStringLiteral("device_id"), device)
+        .key(roomColumn, 0)
+        .key(typeColumn, int(GatewayMeter))
+        .key(subnetColumn, action.subnetIds)
+        .key(deviceColumn, action.deviceIds)
+        .key(channelColumn, action.channels);
+}
+
+// The panel's homepage row; its rows in rooms are other things.
+ProjectRow panelHomepageRow(const QString &subnet, const QString &device)
+{
+    return ProjectRow(table)
+        .key(roomColumn, 0)
+        .key(subnetColumn, subnet)
+        .key(deviceColumn, device)
         .key(typeColumn, int(PanelMeter));
 }
 
-// One meter on the homepage: the rows of room 0 other than the panel's go.
-bool removeOtherHomepageRows(const QString &subnet, const QString &device)
+// The meter row the homepage shows (the first of room 0); 0 when room 0 has none.
+int standingHomepageId()
 {
-    QSqlQuery others = workDatabase.execQuery(
-        QStringLiteral("select id from tbl_project_power_meter where room_id=0 and "
-                       "not (type=? and subnet_id=? and device_id=?)"),
-        {int(PanelMeter), subnet, device});
-    if (!others.isActive())
-        return false;
-    QVariantList ids;
-    while (others.next())
-        ids << others.value(0);
-    for (const QVariant &id : qAsConst(ids)) {
-        if (!ProjectRowWriter::remove(ProjectRow(table).key(QStringLiteral("id"), id)))
-            return false;
-    }
-    return true;
+    QSqlQuery query = workDatabase.execQuery(
+        QStringLiteral("select id from tbl_project_power_meter where room_id=0 order by id limit 1"));
+    return query.isActive() && query.next() ? query.value(0).toInt() : 0;
+}
+
+// The homepage's one meter becomes another: the standing row is taken over
+// in place, so its id and the app editor's prices and tiers stay.
+ProjectRow takenOver(int id)
+{
+    return ProjectRow(table).key(idColumn, id);
+}
+
+bool placed(const ProjectRow &row)
+{
+    return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
 }
 
 } // namespace
@@ -239,25 +262,39 @@ bool apply(const Plan &plan)
 {
     if (plan.actions.isEmpty())
         return true;
-    return ProjectRowWriter::write([&plan] {
+    // The things of the Save: the gateway's homepage row, its meter's row
+    // taken out, the standing homepage row a new listing takes over.
+    WriteCause cause = WriteCause::save();
+    cause.changed(ProjectThing::of(homepageMeter(QString(), QString(), QString(), QString())));
+    int standing = 0;
+    for (const Action &action : plan.actions) {
+        if (action.kind == Action::DeleteMeter)
+            cause.changed(ProjectThing::of(homepageMeterOf(action)).removable());
+        if (action.kind == Action::Place) {
+            standing = standingHomepageId();
+            if (standing > 0)
+                cause.changed(ProjectThing::of(takenOver(standing)));
+        }
+    }
+    return ProjectRowWriter::write(cause, [&] {
         for (const Action &action : plan.actions) {
             bool ok = false;
             switch (action.kind) {
-            case Action::DeleteHomepage:
-                ok = ProjectRowWriter::remove(ProjectRow(table).key(roomColumn, 0));
+            case Action::Place:
+                ok = standing > 0 ? placed(takenOver(standing)
+                                               .owned(typeColumn, int(GatewayMeter))
+                                               .owned(remarkColumn, action.remark)
+                                               .owned(subnetColumn, action.subnetIds)
+                                               .owned(deviceColumn, action.deviceIds)
+                                               .owned(channelColumn, action.channels))
+                                  : placed(homepageMeter(action.remark, action.subnetIds, action.deviceIds,
+                                                         action.channels));
                 break;
-            case Action::Insert:
             case Action::Update:
-                ok = ProjectRowWriter::put(homepageMeter(action.remark, action.subnetIds, action.deviceIds,
-                                                         action.channels))
-                     != ProjectRowWriter::Outcome::Failed;
+                ok = placed(homepageMeter(action.remark, action.subnetIds, action.deviceIds, action.channels));
                 break;
             case Action::DeleteMeter:
-                ok = ProjectRowWriter::remove(ProjectRow(table)
-                                                  .key(typeColumn, int(GatewayMeter))
-                                                  .key(QStringLiteral("subnet_id"), action.subnetIds)
-                                                  .key(QStringLiteral("device_id"), action.deviceIds)
-                                                  .key(QStringLiteral("channel"), action.channels));
+                ok = ProjectRowWriter::remove(homepageMeterOf(action));
                 break;
             }
             if (!ok)
@@ -267,29 +304,48 @@ bool apply(const Plan &plan)
     });
 }
 
-bool replacePanelRow(int subnetId, int deviceId, bool listed, const QString &comment)
+bool savePanelRow(int subnetId, int deviceId, bool listed, const QString &comment, const Edits &edits)
 {
-    const QString subnet = text(subnetId);
-    const QString device = text(deviceId);
-    return ProjectRowWriter::write([&] {
-        ProjectRow panel = panelRow(subnet, device);
-        if (!listed)
-            return ProjectRowWriter::remove(panel);
-        panel.owned(roomColumn, 0)
-            .owned(QStringLiteral("power_meter_remark"), comment)
-            .fresh(QStringLiteral("channel"), QString())
-            .fresh(QStringLiteral("degree"), QString())
-            .fresh(QStringLiteral("ladder"), QString())
-            .fresh(QStringLiteral("price_unit"), QString());
-        return removeOtherHomepageRows(subnet, device)
-               && ProjectRowWriter::put(panel) != ProjectRowWriter::Outcome::Failed;
-    });
+    if (!edits.homepage && !edits.comment)
+        return true;
+    const ProjectRow own = panelHomepageRow(text(subnetId), text(deviceId));
+    if (!listed) {
+        // The comment of a meter kept off the homepage is not stored.
+        if (!edits.homepage)
+            return true;
+        return ProjectRowWriter::write(WriteCause::save().changed(ProjectThing::of(own).removable()),
+                                       [&] { return ProjectRowWriter::remove(own); });
+    }
+    if (ProjectRowWriter::exists(own)) {
+        ProjectRow renamed = own;
+        renamed.owned(remarkColumn, comment);
+        return ProjectRowWriter::write(WriteCause::save().changed(ProjectThing::of(own).changes(remarkColumn)),
+                                       [&] { return placed(renamed); });
+    }
+    const int standing = standingHomepageId();
+    if (standing > 0) {
+        const ProjectRow panel = takenOver(standing)
+                                     .owned(typeColumn, int(PanelMeter))
+                                     .owned(remarkColumn, comment)
+                                     .owned(subnetColumn, text(subnetId))
+                                     .owned(deviceColumn, text(deviceId))
+                                     .owned(channelColumn, QString());
+        return ProjectRowWriter::write(WriteCause::save().changed(ProjectThing::of(panel)),
+                                       [&] { return placed(panel); });
+    }
+    ProjectRow added = own;
+    added.owned(remarkColumn, comment)
+        .fresh(channelColumn, QString())
+        .fresh(QStringLiteral("degree"), QString())
+        .fresh(QStringLiteral("ladder"), QString())
+        .fresh(QStringLiteral("price_unit"), QString());
+    return ProjectRowWriter::write(WriteCause::save().changed(ProjectThing::of(own)), [&] { return placed(added); });
 }
 
 bool panelComment(int subnetId, int deviceId, QString *comment)
 {
-    const QString sql = QStringLiteral("select power_meter_remark from tbl_project_power_meter where subnet_id=? "
-                                       "and device_id=? and type=?");
+    const QString sql = QStringLiteral("select power_meter_remark from tbl_project_power_meter where room_id=0 and "
+                                       "subnet_id=? and device_id=? and type=?");
     const QVariantList keys{text(subnetId), text(deviceId), int(PanelMeter)};
     if (!queryExists(sql, keys))
         return false;

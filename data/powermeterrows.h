@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QVector>
 
@@ -9,7 +10,9 @@
 // homepage (room 0) shows one meter row: a touch panel's meter (type 0,
 // keyed by the panel's address) or up to two meters of a COM-port gateway
 // (type 2), kept as two slots in one row: the remarks joined by the
-// separator, the numbers of each column joined by "_".
+// separator, the numbers of each column joined by "_". The app editor also
+// gives rooms meter rows of their own (room_id above 0) naming the same
+// meters: those are the rooms' and no page here writes them.
 //
 // What a save or read does to the gateway's row is a pure plan (the tests
 // show it case by case); apply runs a plan in one transaction.
@@ -37,15 +40,24 @@ struct HomepageRow
     QString channels;
 };
 
+// What the user changed on a Save, by their own hand since the meter was
+// last read or saved: the homepage row changes only for these.
+struct Edits
+{
+    bool homepage = false;   // "Add To Homepage" ticked or unticked
+    bool enable = false;     // "Enable" ticked or unticked
+    bool comment = false;    // the comment typed
+};
+
 struct Action
 {
     enum Kind {
-        DeleteHomepage,   // every row of room 0, whatever its type
-        Insert,           // the homepage row
+        Place,            // the homepage row made: the homepage's standing meter row taken over in place (its id and
+                          // prices kept), or inserted when room 0 has none
         Update,           // the homepage row set in place (its prices kept)
-        DeleteMeter       // the type-2 rows with these numbers
+        DeleteMeter       // the homepage row of type 2 with these numbers, which lists this meter alone
     };
-    Kind kind = Insert;
+    Kind kind = Place;
     QString remark;
     QString subnetIds;
     QString deviceIds;
@@ -62,25 +74,35 @@ struct Plan
 };
 
 // After a successful save of meter: listed (Add To Homepage) and enabled as
-// the form showed them.
-Plan afterSave(const std::optional<HomepageRow> &row, const Meter &meter, bool listed, bool enabled);
-// After a successful read of meter, whose enable byte is enabled.
-Plan afterRead(const std::optional<HomepageRow> &row, const Meter &meter, bool enabled);
+// the form showed them, edits what the user changed. Untouched by the user,
+// the homepage stays as the project holds it; a typed comment alone renames
+// the meter's slot where it is shown.
+Plan afterSave(const std::optional<HomepageRow> &row, const Meter &meter, bool listed, bool enabled,
+               const Edits &edits);
+// After a successful read of meter: "Add To Homepage" shows whether the row
+// lists it, and the project is left as it is.
+Plan afterRead(const std::optional<HomepageRow> &row, const Meter &meter);
 
 // The homepage row of type 2 in the working database, if any.
 std::optional<HomepageRow> homepageRow();
-// Runs the plan's actions in one transaction; false (nothing changed) when a statement failed.
+// Runs a Save's plan in one transaction, under the cause of the rows its
+// actions name; false (nothing changed) when a statement failed or the
+// writer refused it.
 bool apply(const Plan &plan);
 
-// A touch panel's meter row, by the panel's address, in one transaction
-// (listed: the panel's row, set in place or added, becomes the homepage
-// meter with this comment and the other homepage rows go; else its row is
-// removed). False when nothing changed.
-bool replacePanelRow(int subnetId, int deviceId, bool listed, const QString &comment);
-// The panel's homepage comment; false without a row.
+// A touch panel's homepage meter row (room 0, by the panel's address) after
+// its comment Save, in one transaction. Listed: the panel's row takes the
+// comment in place; without one, the homepage's standing meter row is taken
+// over in place (its id and prices kept), or a row is added to an empty
+// homepage. Not listed: the panel's homepage row goes. Only what the user
+// ticked, unticked or typed is written (nothing at all without an edit), and
+// no other row is touched: its rows in rooms stay. False when nothing changed.
+bool savePanelRow(int subnetId, int deviceId, bool listed, const QString &comment, const Edits &edits);
+// The panel's homepage comment; false without a homepage row.
 bool panelComment(int subnetId, int deviceId, QString *comment);
 
-// What the page says when a plan or a row could not be written.
-inline QString notUpdated() { return QStringLiteral("The project could not be updated!"); }
+// What the page says when a plan or a row could not be written (see
+// ProjectRowWriter::failureText for the refused road).
+inline QString notUpdated() { return QObject::tr("The project could not be updated!"); }
 
 } // namespace PowerMeterRows

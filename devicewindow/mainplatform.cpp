@@ -246,17 +246,8 @@ void MainPlatform::closeEvent(QCloseEvent *event)
     // A save that has begun to write is let end, as a dialog's is: the
     // device is never left with a write cut off, and the page says how the
     // save ended before the window goes.
-    if (MyDialog *saving = pageSaving()) {
+    if (closeAfterSave.hold(this, [this](MyDialog *page) { closeAfterSaveEnded(page); })) {
         event->ignore();
-        if (!closeAfterSave) {
-            QPointer<MyDialog> page = saving;
-            closeAfterSave = connect(saving, &MyDialog::jobFinished, this, [this, page] {
-                disconnect(closeAfterSave);
-                closeAfterSave = QMetaObject::Connection();
-                // Queued: the save's last updates and messages of the page land first.
-                QMetaObject::invokeMethod(this, [this, page] { closeAfterSaveEnded(page); }, Qt::QueuedConnection);
-            });
-        }
         return;
     }
     emit signalsLeaveRadarConfig();
@@ -281,18 +272,8 @@ void MainPlatform::closeAfterSaveEnded(MyDialog *page)
     }
     const bool closed = close();
     // Closed, or held again by another page's save (which says when it ends).
-    if (closed || !closeAfterSave)
+    if (closed || !closeAfterSave.waiting())
         emit closeWaitEnded(closed);
-}
-
-MyDialog *MainPlatform::pageSaving() const
-{
-    const QList<MyDialog *> pages = findChildren<MyDialog *>();
-    for (MyDialog *page : pages) {
-        if (page->jobChangesDevice())
-            return page;
-    }
-    return nullptr;
 }
 
 void MainPlatform::stopPageJobs()

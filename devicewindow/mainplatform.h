@@ -1,5 +1,7 @@
 #pragma once
 
+#include "closeaftersave.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -66,7 +68,7 @@ public:
     static QList<MainPlatform *> openWindows();
 
     // A page's save has begun to write: a close waits for it.
-    bool isSaving() const { return pageSaving() != nullptr; }
+    bool isSaving() const { return CloseAfterSave::savingPage(this) != nullptr; }
 
 signals:
     void signalsLeaveRadarConfig();
@@ -89,10 +91,9 @@ private:
     void discardTab(int index);
     void stopPageJobs();
     void claimDevice();
-    MyDialog *pageSaving() const;
     void closeAfterSaveEnded(MyDialog *page);
 
     bool tabChangeArmed = false;
     // A close asked while a page saved, made when its job has ended.
-    QMetaObject::Connection closeAfterSave;
+    CloseAfterSave closeAfterSave;
 };

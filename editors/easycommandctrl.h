@@ -198,6 +198,10 @@ private:
     // 6): its function and value, kept while no function is chosen.
     bool panelRawKept = false;
     quint8 panelRawPrm1 = 0, panelRawPrm3 = 0, panelRawPrm4 = 0;
+    // The command last loaded: Config builds on it while the row keeps its
+    // number and type, so a target the project does not list stays as held.
+    EasyCommand loaded;
+    bool commandLoaded = false;
     // The number typed into edit, held between 0 and the field's own limit.
     int lineEditNumber(const QLineEdit *edit) const;
     int lineEditLimit(const QLineEdit *edit) const;

@@ -70,6 +70,11 @@ void EasyCommandCtrl::pushButtonConfig_clicked()
     const int type = queryInt(QStringLiteral("select value from tbl_fnt_type where policy=? and item=?"),
                               QStringLiteral("value"), {policy, kindText});
     command.type = byte(exchangeStoredSceneType(commandPolicy, deviceType, type));
+    // The row's own command, rebuilt: what the project cannot name (a scene,
+    // light or curtain it lacks) keeps the target and values held, never zeros.
+    if (commandLoaded && loaded.type == command.type
+        && std::strncmp(loaded.commandNo, command.commandNo, sizeof command.commandNo) == 0)
+        command = loaded;
 
     bool built = true;
     switch (kindOfText(kindText)) {
@@ -238,6 +243,9 @@ bool EasyCommandCtrl::buildAudioPlayer(EasyCommand &command)
     }
     lookUp(QStringLiteral("select * from tbl_project_audio where room_id=?"), {currentValue(comboBoxAudioRoom)},
            command);
+    // A function no list offers stays as held, with its values.
+    if (comboBoxAudioFunction->currentIndex() < 0)
+        return true;
     const int function = byte(currentValue(comboBoxAudioFunction));
     command.prm1 = byte(function);
     const int type = currentValue(comboBoxAudioType);

@@ -30,6 +30,8 @@ QString commandNumberText(const EasyCommand &command)
 void EasyCommandCtrl::slotInitEasyCommand(EasyCommand command)
 {
     panelRawKept = false;
+    loaded = command;
+    commandLoaded = true;
     comboBoxCommandNo->setCurrentIndex(-1);
     comboBoxCommandType->setCurrentIndex(-1);
     for (int kind = SceneSwitch; kind < NoKind; ++kind) {

@@ -194,13 +194,14 @@ EditModeLinkingDlg::EditModeLinkingDlg(QWidget *parent)
     syncStatusBox = addSyncBox(translated(context, "Synchronously Modify Status"), 0, 0);
     setColumnWidths({150, 250, 200});
     saveJob = writeJob;
-    // The frame sends nothing without a good read; the user is told why.
-    connect(pushButtonOk, &QPushButton::clicked, this, [this] {
-        if (!statusRead && job != readJob)
-            emit signalsMessage(
-                translated(context, "Data have not been read yet,it can not be modified,Please read again!"),
-                InfoFailure);
-    });
+}
+
+// Nothing goes out without a good read; the user is told why.
+QString EditModeLinkingDlg::saveRefusal() const
+{
+    if (statusRead || job == readJob)
+        return {};
+    return translated(context, "Data have not been read yet,it can not be modified,Please read again!");
 }
 
 QStringList EditModeLinkingDlg::statuses() const

@@ -76,6 +76,11 @@ TableDialogFrame::TableDialogFrame(const char *context, const QString &title, co
     connect(commandTableWidget, &QTableWidget::itemClicked, this, &TableDialogFrame::commandTableWidgetItemClicked);
     connect(commandTableWidget, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
             &TableDialogFrame::cellWidgetComboBoxCurrentIndexChanged);
+    connect(commandTableWidget, &MultiListCtrl::cellWidgetComboBoxPicked, this, [this](int column, int index) {
+        QScopedValueRollback<bool> answering(answeringEdit, true);
+        comboPicked(column, index);
+        changed = true;
+    });
     connect(commandTableWidget, &MultiListCtrl::cellWidgetTextChanged, this,
             &TableDialogFrame::cellWidgetTextChanged);
     connect(commandTableWidget, &MultiListCtrl::cellWidgetScrollBarValueChanged, this,
@@ -332,10 +337,21 @@ void TableDialogFrame::pushButtonOk_clicked()
     closeEditedRow();
     if (isThreadRunning())
         return;
+    const QString refused = saveRefusal();
+    if (!refused.isEmpty()) {
+        emit signalsMessage(refused, InfoFailure);
+        return;
+    }
     // The item already shown picked again is a choice too, though no index
-    // changed (a dialog that saves its own way keeps its own flag).
+    // changed (a dialog that saves its own way keeps its own flag, which
+    // such a pick raises).
     for (int row = 0; strategy != Strategy::Own && row < commandTableWidget->rowCount() && !changed; ++row)
         changed = rowTouched(row);
+    // Nothing the user changed: nothing goes out, and the Save says so.
+    if (!changed) {
+        emit signalsMessage(nothingToSave(), InfoTip);
+        return;
+    }
     // Everything the job sends is taken here, on the GUI thread: the job
     // never reads a widget or the database.
     pending.clear();

@@ -144,6 +144,9 @@ protected:
     virtual void rowSelected(int row) { Q_UNUSED(row) }
     virtual void openRowEditors(int row) = 0;
     virtual void comboChanged(int column, int index) { Q_UNUSED(column) Q_UNUSED(index) }
+    // The user's pick in a combo editor, the item it showed included; the
+    // cell is marked edited by then.
+    virtual void comboPicked(int column, int index) { Q_UNUSED(column) Q_UNUSED(index) }
     virtual void textEdited(int column, const QString &value) { Q_UNUSED(column) Q_UNUSED(value) }
     virtual void sliderMoved(int column, int value) { Q_UNUSED(column) Q_UNUSED(value) }
     virtual void timeEdited(int column, const QString &value) { Q_UNUSED(column) Q_UNUSED(value) }
@@ -161,6 +164,9 @@ protected:
     // GUI thread, at Save: why a changed row cannot be sent as it stands
     // (empty when it can); a refusal stops the save before anything is sent.
     virtual QString rowRefusal(int row) { Q_UNUSED(row) return {}; }
+    // Why the whole Save is refused before anything else is looked at (a
+    // block never read); empty when it may go on.
+    virtual QString saveRefusal() const { return {}; }
     // WholeList: bytes sent after the rows (a checksum over them).
     virtual QByteArray blockTrailer(const QByteArray &rows) const { Q_UNUSED(rows) return {}; }
     // Strategy Own, on the worker thread: the rows' bytes as taken at Save.

@@ -195,7 +195,7 @@ private:
 
     // Address change.
     void moveProjectAddresses(int newSubnetId, int newDevId, int oldSubnetId, int oldDevId);
-    void moveHomepageMeter(int newSubnetId, int newDevId, int oldSubnetId, int oldDevId);
+    void moveMeterRows(int newSubnetId, int newDevId, int oldSubnetId, int oldDevId);
 
     // Project commands.
     void setProjectTitle(const QString &projectPath);

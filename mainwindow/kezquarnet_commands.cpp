@@ -27,7 +27,8 @@ constexpr uchar resetAction = 0x02;
 constexpr uchar formatScope = 0x03;
 
 // The project tables that name a device by an address column pair, in the
-// order they follow an address change; the homepage meter sits at its place.
+// order they follow an address change; the meter rows (the homepage's and
+// the rooms') sit at their place.
 struct AddressColumns
 {
     const char *table;
@@ -318,7 +319,7 @@ void KezQuarnet::moveProjectAddresses(int newSubnetId, int newDevId, int oldSubn
 {
     for (const AddressColumns &pair : projectAddressColumns) {
         if (!pair.subnetColumn) {
-            moveHomepageMeter(newSubnetId, newDevId, oldSubnetId, oldDevId);
+            moveMeterRows(newSubnetId, newDevId, oldSubnetId, oldDevId);
             continue;
         }
         const QString sql = QStringLiteral("update %1 set %2=?,%3=? where %2=? and %3=?")
@@ -328,47 +329,60 @@ void KezQuarnet::moveProjectAddresses(int newSubnetId, int newDevId, int oldSubn
     }
 }
 
-void KezQuarnet::moveHomepageMeter(int newSubnetId, int newDevId, int oldSubnetId, int oldDevId)
+void KezQuarnet::moveMeterRows(int newSubnetId, int newDevId, int oldSubnetId, int oldDevId)
 {
-    const QString homepage = QStringLiteral("select * from tbl_project_power_meter where room_id=0");
-    if (!queryExistsIn(homepage, receiveDatabase))
-        return;
-    const int type = queryIntIn(homepage, QStringLiteral("type"), receiveDatabase);
-    QString subnets;
-    QString devices;
-    queryStringIn(homepage, QStringLiteral("subnet_id"), subnets, receiveDatabase);
-    queryStringIn(homepage, QStringLiteral("device_id"), devices, receiveDatabase);
-
-    const int meters = type == 1 ? 3 : type == 2 ? 2 : 1;
-    const bool listed = meters > 1 && subnets.contains(QLatin1Char('_')) && devices.contains(QLatin1Char('_'));
-    if (listed) {
-        int subnetIds[3] = {0, 0, 0};
-        int deviceIds[3] = {0, 0, 0};
-        // A text that does not hold all its numbers is left as it is.
-        if (scanMeterNumbers(subnets, meters, subnetIds) == meters
-            && scanMeterNumbers(devices, meters, deviceIds) == meters) {
-            for (int i = 0; i < meters; ++i) {
-                if (subnetIds[i] == oldSubnetId && deviceIds[i] == oldDevId) {
-                    subnetIds[i] = newSubnetId;
-                    deviceIds[i] = newDevId;
+    // The homepage's row and every room's: each names its meters by its own
+    // type and texts, and is moved by its id, so one row's numbers never
+    // land in another.
+    QSqlQuery query = receiveDatabase.execQuery(
+        QStringLiteral("select id,type,subnet_id,device_id from tbl_project_power_meter order by id"));
+    struct Moved
+    {
+        QVariant id;
+        QString subnets;
+        QString devices;
+    };
+    QVector<Moved> moved;
+    while (query.next()) {
+        const int type = query.value(1).toInt();
+        const QString oldSubnets = query.value(2).toString();
+        const QString oldDevices = query.value(3).toString();
+        QString subnets = oldSubnets;
+        QString devices = oldDevices;
+        const int meters = type == 1 ? 3 : type == 2 ? 2 : 1;
+        const bool listed = meters > 1 && subnets.contains(QLatin1Char('_')) && devices.contains(QLatin1Char('_'));
+        if (listed) {
+            int subnetIds[3] = {0, 0, 0};
+            int deviceIds[3] = {0, 0, 0};
+            // A text that does not hold all its numbers is left as it is.
+            if (scanMeterNumbers(subnets, meters, subnetIds) == meters
+                && scanMeterNumbers(devices, meters, deviceIds) == meters) {
+                for (int i = 0; i < meters; ++i) {
+                    if (subnetIds[i] == oldSubnetId && deviceIds[i] == oldDevId) {
+                        subnetIds[i] = newSubnetId;
+                        deviceIds[i] = newDevId;
+                    }
                 }
+                subnets = joinMeterNumbers(subnetIds, meters);
+                devices = joinMeterNumbers(deviceIds, meters);
             }
-            subnets = joinMeterNumbers(subnetIds, meters);
-            devices = joinMeterNumbers(deviceIds, meters);
+        } else {
+            int pos = 0;
+            int subnet = 0;
+            int device = 0;
+            const bool readSubnet = scanInt(subnets, pos, subnet);
+            pos = 0;
+            const bool readDevice = scanInt(devices, pos, device);
+            if (readSubnet && readDevice && subnet == oldSubnetId && device == oldDevId) {
+                subnets = QString::number(newSubnetId);
+                devices = QString::number(newDevId);
+            }
         }
-    } else {
-        int pos = 0;
-        int subnet = 0;
-        int device = 0;
-        const bool readSubnet = scanInt(subnets, pos, subnet);
-        pos = 0;
-        const bool readDevice = scanInt(devices, pos, device);
-        if (readSubnet && readDevice && subnet == oldSubnetId && device == oldDevId) {
-            subnets = QString::number(newSubnetId);
-            devices = QString::number(newDevId);
-        }
+        if (subnets != oldSubnets || devices != oldDevices)
+            moved << Moved{query.value(0), subnets, devices};
     }
-    receiveDatabase.execDML(
-        QStringLiteral("update tbl_project_power_meter set subnet_id=?,device_id=? where room_id=0"),
-        {subnets, devices});
+    for (const Moved &row : qAsConst(moved)) {
+        receiveDatabase.execDML(QStringLiteral("update tbl_project_power_meter set subnet_id=?,device_id=? where id=?"),
+                                {row.subnets, row.devices, row.id});
+    }
 }

@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -129,9 +130,11 @@ void ManageAddressDlg::createAddressList()
     const QStringList headers = {tr("Status"), tr("SubNetID"), tr("DeviceID"), tr("Model"), tr("Description"),
                                  tr("Mac")};
     DeviceRows::setColumns(list, headers);
-    // The editors hold the range a save accepts.
-    list->setColumnEditor(ColumnSubnet, 1, 1, 254, 0, 0, 0);
-    list->setColumnEditor(ColumnDevice, 1, 1, 254, 0, 0, 0);
+    // The editors take every byte and keep what is typed: a "0" raised to 1
+    // behind the user's back would move the device to an address never
+    // shown. The Save refuses what is no address.
+    list->setColumnEditor(ColumnSubnet, 1, 0, 255, 0, 0, 0);
+    list->setColumnEditor(ColumnDevice, 1, 0, 255, 0, 0, 0);
     list->setTextSelectedOnOpen(true);
     list->setSortable(true);
     connect(list, &SortTableWidget::listSectionClicked, this, &ManageAddressDlg::listSectionClicked);
@@ -386,6 +389,7 @@ bool ManageAddressDlg::collectChanges(QString &refusal)
             continue;
         // 255 is the broadcast address and 0 no address: a device moved there is lost.
         if (!isUnicastId(change.newSubnet) || !isUnicastId(change.newDevice)) {
+            list->setCurrentCell(row, isUnicastId(change.newSubnet) ? ColumnDevice : ColumnSubnet);
             refusal = tr("Invalid Device Address %1-%2, Subnet ID And Device ID Must Be 1 To 254!")
                           .arg(change.newSubnet)
                           .arg(change.newDevice);
@@ -405,11 +409,50 @@ bool ManageAddressDlg::collectChanges(QString &refusal)
     return true;
 }
 
+bool ManageAddressDlg::sharedAddressesAgreed()
+{
+    // Where each listed device is on the bus as the save goes down the rows:
+    // a move onto an address another device holds at that point would put
+    // both devices, and their project rows, under one address.
+    QHash<int, QPair<int, int>> addresses;
+    const int rows = list->QTableWidget::rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (const QTableWidgetItem *status = list->QTableWidget::item(row, ColumnStatus))
+            addresses.insert(status->data(keyRole).toInt(), qMakePair(oldSubnet(row), oldDevice(row)));
+    }
+    for (const AddressChange &change : qAsConst(changes)) {
+        const QPair<int, int> target(change.newSubnet, change.newDevice);
+        bool taken = false;
+        for (auto it = addresses.cbegin(); it != addresses.cend() && !taken; ++it)
+            taken = it.key() != change.rowKey && it.value() == target;
+        if (taken
+            && UserPrompt::warning(this, tr("warning"),
+                                   tr("Device %1-%2 would take the address %3-%4, which another device of the list "
+                                      "uses: the project rows of both devices would then be merged. Do you want "
+                                      "to change it?")
+                                       .arg(change.oldSubnet)
+                                       .arg(change.oldDevice)
+                                       .arg(change.newSubnet)
+                                       .arg(change.newDevice),
+                                   QMessageBox::Yes | QMessageBox::No)
+                   != QMessageBox::Yes)
+            return false;
+        addresses[change.rowKey] = target;
+    }
+    return true;
+}
+
 void ManageAddressDlg::startSave()
 {
     setBusy(true);
+    stopAfterRow = false;
     job = detectMode ? JobSaveDetected : JobSaveByMac;
     startThread(true);
+}
+
+bool ManageAddressDlg::isSaving() const
+{
+    return isThreadRunning() && (job == JobSaveByMac || job == JobSaveDetected);
 }
 
 void ManageAddressDlg::restoreOldAddresses()
@@ -447,6 +490,9 @@ void ManageAddressDlg::pushButtonSave_clicked()
         emit signalsMessage(nothingToSave(), InfoTip);
         return;
     }
+    // Declined: nothing is sent and the edits stay, to be given another address.
+    if (!sharedAddressesAgreed())
+        return;
     if (detectMode) {
         if (UserPrompt::warning(
                 this, tr("warning"),
@@ -464,7 +510,18 @@ void ManageAddressDlg::pushButtonSave_clicked()
 void ManageAddressDlg::saveChanges()
 {
     const bool detected = job == JobSaveDetected;
-    for (const AddressChange &change : qAsConst(changes)) {
+    for (int index = 0; index < changes.size(); ++index) {
+        // Stop ends the save between rows: the rows written stay written,
+        // the rest keep their edits.
+        if (index > 0 && stopAfterRow) {
+            QMetaObject::invokeMethod(this, [this]() { sortList(); }, Qt::QueuedConnection);
+            emit signalsMessage(interruptedSave, InfoFailure);
+            return;
+        }
+        const AddressChange &change = changes.at(index);
+        // Once sent, the change may be taken though its answer never comes.
+        if (!BroadcastSocket::stopRequested())
+            noteDeviceChanged();
         bool answered = false;
         if (detected) {
             const uchar content[2] = {uchar(change.newSubnet), uchar(change.newDevice)};
@@ -478,6 +535,12 @@ void ManageAddressDlg::saveChanges()
             answered = busSocket.sendAndWait(21, addressByMac, uchar(change.oldSubnet), uchar(change.oldDevice),
                                              content, 10, 0, 3, 1000, -9);
         }
+        // Cut off waiting (the dialog is going): what the device did is not
+        // known, the row keeps its edit and the end of the job says so.
+        if (!answered && BroadcastSocket::stopRequested()) {
+            noteCallCancelled();
+            return;
+        }
         const bool written = answered && busSocket.replyStatus(25) == 1;
         const int key = change.rowKey;
         const int newSubnet = change.newSubnet;
@@ -486,8 +549,6 @@ void ManageAddressDlg::saveChanges()
             this, [this, key, written, newSubnet, newDevice]() { finishRow(key, written, newSubnet, newDevice); },
             Qt::QueuedConnection);
         if (!written) {
-            if (BroadcastSocket::stopRequested())
-                return;
             const QString format =
                 detected ? (answered ? tr("Failed To Change Detect Address %1-%2 To %3-%4!")
                                      : tr("Change Detect Address %1-%2 To %3-%4 (Time Out)!"))
@@ -545,6 +606,13 @@ void ManageAddressDlg::finishSave()
 
 void ManageAddressDlg::pushButtonStop_clicked()
 {
+    // A save is not cut while it waits for a device: the device may take
+    // the address with its answer still on the way, and only the answer
+    // lets the list, tbl_online and the project follow it.
+    if (isSaving()) {
+        stopAfterRow = true;
+        return;
+    }
     threadStop();
 }
 
@@ -576,15 +644,22 @@ bool ManageAddressDlg::savesUnsavedEdits()
         return false;
     }
     QString refusal;
-    if (collectChanges(refusal))
-        startSave();
-    else
+    if (!collectChanges(refusal))
         emit signalsMessage(refusal, InfoFailure);
+    else if (sharedAddressesAgreed())
+        startSave();
     return true;
 }
 
 void ManageAddressDlg::closeEvent(QCloseEvent *event)
 {
+    // A running save ends first (it is not cut, see Stop); the close comes
+    // when it has.
+    if (isSaving()) {
+        MyDialog::reject();
+        event->ignore();
+        return;
+    }
     threadStop();
     if (savesUnsavedEdits()) {
         // Stays open: the save runs, or the refusal is to be read.

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QVector>
 
+#include <atomic>
+
 class EditListCtrl;
 class QCloseEvent;
 class QPushButton;
@@ -76,7 +78,11 @@ private:
     // and their save (or the reason it was refused) is under way.
     bool savesUnsavedEdits();
     bool collectChanges(QString &refusal);
+    // Asks about every change that moves a device onto an address another
+    // listed device holds at that point of the save; false when declined.
+    bool sharedAddressesAgreed();
     void startSave();
+    bool isSaving() const;
     void saveChanges();
     void restoreOldAddresses();
     int rowOfKey(int key) const;
@@ -101,6 +107,8 @@ private:
 
     // Taken on the GUI thread when a job starts; the job reads only these.
     int listingSubnet = 0;
+    // Set by Stop during a save: the save ends after the row in flight.
+    std::atomic<bool> stopAfterRow{false};
     QVector<AddressChange> changes;
     int listing = 0;
     int nextRowKey = 0;

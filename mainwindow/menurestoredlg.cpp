@@ -61,13 +61,31 @@ void MenuRestoreDlg::run()
         restore();
 }
 
+QString MenuRestoreDlg::stoppedMessage(int firstUnwritten, int blockCount)
+{
+    if (blockCount == 0)
+        return tr("Restore Stopped: TotalQTY Has Not Been Written!");
+    if (firstUnwritten >= blockCount)
+        return tr("Restore Stopped: The [%1] Flash Data Has Not Been Written!").arg(blockCount);
+    return tr("Restore Stopped: The [%1] To [%2] Flash Data Have Not Been Written!")
+        .arg(firstUnwritten)
+        .arg(blockCount);
+}
+
 void MenuRestoreDlg::restore()
 {
     const uchar subnetId = uchar(targetSubnet);
     const uchar deviceId = uchar(targetDevice);
-    const auto fail = [this](const QString &message) {
+    // The write awaiting the device's answer: -1 before the count goes out,
+    // 0 the count, n block n. A Stop before any write says nothing; a Stop
+    // after it says what the device has not confirmed, block n onwards.
+    int writing = -1;
+    qint64 blockCount = 0;
+    const auto fail = [&](const QString &message) {
         if (!BroadcastSocket::stopRequested())
             emit signalsMessage(message, InfoFailure);
+        else if (writing >= 0)
+            emit signalsMessage(stoppedMessage(qMax(writing, 1), int(blockCount)), InfoFailure);
     };
 
     BackupFileReader file;
@@ -94,7 +112,7 @@ void MenuRestoreDlg::restore()
     const Checked total = file.readCheckedNumber(base, QStringLiteral("TotalQTY"), anyCount);
     if (total.state == Checked::Missing)
         return fail(tr("Failed To Get TotalQTY!"));
-    const qint64 blockCount = total.number;
+    blockCount = total.number;
     if (total.state == Checked::Invalid || blockCount > BackupFile::maxBlockCount)
         return fail(invalid(base, QStringLiteral("TotalQTY"), total, BackupFile::maxBlockCount));
     QVector<Block> blocks;
@@ -143,6 +161,7 @@ void MenuRestoreDlg::restore()
     showElapsed();
 
     const uchar count[2] = {uchar(blockCount >> 8), uchar(blockCount & 0xFF)};
+    writing = 0;
     if (!busSocket.sendAndWait(13, blockCountWrite, subnetId, deviceId, count, 2, 0, 3, 2000, -1))
         return fail(tr("Write TotalQTY (Time Out)!"));
     if (busSocket.replyStatus(25) != 1)
@@ -150,6 +169,7 @@ void MenuRestoreDlg::restore()
     showElapsed();
 
     for (int n = 1; n <= blocks.size(); ++n) {
+        writing = n;
         const Block &block = blocks.at(n - 1);
         const int length = block.data.size();
         // Length byte, operation, target, block header, data, echo length and position.

@@ -29,4 +29,6 @@ private:
     };
 
     void restore();
+    // What a Stop leaves unwritten, from the block that awaited its answer.
+    static QString stoppedMessage(int firstUnwritten, int blockCount);
 };

@@ -12,6 +12,7 @@
 #include <QIntValidator>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -20,6 +21,16 @@ namespace {
 void plainText(QLabel *label)
 {
     label->setTextFormat(Qt::PlainText);
+}
+
+// A typed decimal number as a single-precision float can carry it: a comma
+// is the decimal point of many installers' keyboards, and a number past the
+// float's range (it would go out as infinity) is none.
+bool floatFromText(const QString &text, double &number)
+{
+    bool ok = false;
+    number = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok && qAbs(number) <= double(std::numeric_limits<float>::max());
 }
 
 class LineEditor : public FieldEditor
@@ -60,9 +71,10 @@ public:
         } else if (field.codec() == Field::Codec::Hex) {
             edit->setReadOnly(true);
         } else if (field.codec() == Field::Codec::BigEndianFloat) {
-            // Letters cannot be typed; what is left half-typed ("-", ".")
-            // or emptied holds no number (hasValue).
-            edit->setValidator(new AllowEmptyRegExpValidator(QStringLiteral("^[-+]?[0-9]*\\.?[0-9]*$"), edit));
+            // Letters cannot be typed and a comma is a decimal point; what is
+            // left half-typed ("-", "."), emptied or past a float's range
+            // holds no number (hasValue), so a required field refuses the save.
+            edit->setValidator(new AllowEmptyRegExpValidator(QStringLiteral("^[-+]?[0-9]*[.,]?[0-9]*$"), edit));
         }
     }
     QWidget *widget() const override { return edit; }
@@ -81,17 +93,18 @@ public:
         // Text that is no number is 0 (a required field refuses the save
         // first). Left untouched, the block sends the bytes read, not this
         // rounding.
-        if (field.codec() == Field::Codec::BigEndianFloat)
-            return edit->text().toDouble();
+        if (field.codec() == Field::Codec::BigEndianFloat) {
+            double number = 0;
+            return floatFromText(edit->text(), number) ? number : 0.0;
+        }
         return edit->text();
     }
     bool hasValue() const override
     {
         if (field.codec() != Field::Codec::BigEndianFloat)
             return !edit->text().isEmpty();
-        bool number = false;
-        edit->text().toDouble(&number);
-        return number;
+        double number = 0;
+        return floatFromText(edit->text(), number);
     }
     void clear() override { edit->setText(QString()); }
     void adapt(const Field &encoding) override

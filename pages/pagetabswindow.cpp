@@ -84,6 +84,19 @@ void PageTabsWindow::refreshTab(int index)
 
 void PageTabsWindow::closeEvent(QCloseEvent *event)
 {
+    // A save that has begun to write is let end, as in the device window;
+    // the window then closes, or stays on the page that says what failed.
+    if (closeAfterSave.hold(this, [this](MyDialog *page) {
+            if (page && page->jobSaidFailure()) {
+                raise();
+                activateWindow();
+                return;
+            }
+            close();
+        })) {
+        event->ignore();
+        return;
+    }
     emit busSocket.threadStop();
     // Once per window, however often the close is asked for.
     if (!closed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "closeaftersave.h"
 #include "devicecontext.h"
 
 #include <QMainWindow>
@@ -11,8 +12,8 @@ class QTabWidget;
 // information window, the IR Learner): the empty menu and status bars of a
 // generated form, a tab bar that scrolls, each page handed the window's
 // device inside a scroll area. Every change of tab cancels whatever job runs
-// and reloads the new tab; closing cancels too and tells the opener once
-// (updateStatus). The opener sets the device fields before the pages are built.
+// and reloads the new tab; closing cancels a read too and tells the opener
+// once (updateStatus), but waits for a save that has begun to write. The opener sets the device fields before the pages are built.
 class PageTabsWindow : public QMainWindow, public DeviceContext
 {
     Q_OBJECT
@@ -46,4 +47,5 @@ private:
 
     bool pagesReady = false;
     bool closed = false;
+    CloseAfterSave closeAfterSave;
 };

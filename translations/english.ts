@@ -3367,6 +3367,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The project could not be updated!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Channel %1 is a light now; the project still holds its curtain.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DigitalOutputTemplate0</name>
@@ -10291,6 +10295,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The data has been changed, do you want to save it？</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Device %1-%2 would take the address %3-%4, which another device of the list uses: the project rows of both devices would then be merged. Do you want to change it?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MasterDetailPage</name>
@@ -10623,6 +10631,18 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Line %1: the %2 %3 value &quot;%4&quot; is not a number from 0 to %5!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Stopped: TotalQTY Has Not Been Written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Stopped: The [%1] Flash Data Has Not Been Written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Stopped: The [%1] To [%2] Flash Data Have Not Been Written!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13420,9 +13440,28 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>ProjectRowWriter</name>
+    <message>
+        <source>The project could not be updated: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProjectRows</name>
     <message>
         <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone %1 of %2-%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gave up the room %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the project holds %1 of one thing.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3376,6 +3376,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The project could not be updated!</source>
         <translation>Δεν ήταν δυνατή η ενημέρωση του έργου!</translation>
     </message>
+    <message>
+        <source>Channel %1 is a light now; the project still holds its curtain.</source>
+        <translation>Το κανάλι %1 είναι πλέον φωτισμός· το έργο κρατά ακόμη την κουρτίνα του.</translation>
+    </message>
 </context>
 <context>
     <name>DigitalOutputTemplate0</name>
@@ -10308,6 +10312,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The data has been changed, do you want to save it？</source>
         <translation>Τα δεδομένα άλλαξαν, θέλετε να τα αποθηκεύσετε？</translation>
     </message>
+    <message>
+        <source>Device %1-%2 would take the address %3-%4, which another device of the list uses: the project rows of both devices would then be merged. Do you want to change it?</source>
+        <translation>Η συσκευή %1-%2 θα έπαιρνε τη διεύθυνση %3-%4, που χρησιμοποιεί άλλη συσκευή της λίστας: οι γραμμές του έργου των δύο συσκευών θα συγχωνεύονταν. Θέλετε να την αλλάξετε;</translation>
+    </message>
 </context>
 <context>
     <name>MasterDetailPage</name>
@@ -10641,6 +10649,18 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>Line %1: the %2 %3 value &quot;%4&quot; is not a number from 0 to %5!</source>
         <translation>Γραμμή %1: η τιμή %2 %3 &quot;%4&quot; δεν είναι αριθμός από 0 έως %5!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: TotalQTY Has Not Been Written!</source>
+        <translation>Η επαναφορά διακόπηκε: το TotalQTY δεν έχει εγγραφεί!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: The [%1] Flash Data Has Not Been Written!</source>
+        <translation>Η επαναφορά διακόπηκε: τα δεδομένα flash [%1] δεν έχουν εγγραφεί!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: The [%1] To [%2] Flash Data Have Not Been Written!</source>
+        <translation>Η επαναφορά διακόπηκε: τα δεδομένα flash [%1] έως [%2] δεν έχουν εγγραφεί!</translation>
     </message>
 </context>
 <context>
@@ -13466,10 +13486,29 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>ProjectRowWriter</name>
+    <message>
+        <source>The project could not be updated: %1</source>
+        <translation>Δεν ήταν δυνατή η ενημέρωση του έργου: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProjectRows</name>
     <message>
         <source>N/A</source>
         <translation>Μ/Δ</translation>
+    </message>
+    <message>
+        <source>Zone %1 of %2-%3</source>
+        <translation>Ζώνη %1 της %2-%3</translation>
+    </message>
+    <message>
+        <source>%1 gave up the room %2.</source>
+        <translation>Το %1 παραχώρησε το δωμάτιο %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the project holds %1 of one thing.</source>
+        <translation>Δεν αποθηκεύτηκε τίποτα: το έργο έχει %1 για ένα και το αυτό.</translation>
     </message>
 </context>
 <context>

@@ -3376,6 +3376,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>The project could not be updated!</source>
         <translation>¡No se ha podido actualizar el proyecto!</translation>
     </message>
+    <message>
+        <source>Channel %1 is a light now; the project still holds its curtain.</source>
+        <translation>El canal %1 ahora es una luz; el proyecto aún conserva su cortina.</translation>
+    </message>
 </context>
 <context>
     <name>DigitalOutputTemplate0</name>
@@ -10308,6 +10312,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>The data has been changed, do you want to save it？</source>
         <translation>Los datos han cambiado, ¿desea guardarlos？</translation>
     </message>
+    <message>
+        <source>Device %1-%2 would take the address %3-%4, which another device of the list uses: the project rows of both devices would then be merged. Do you want to change it?</source>
+        <translation>El dispositivo %1-%2 tomaría la dirección %3-%4, que usa otro dispositivo de la lista: las filas del proyecto de ambos dispositivos se fusionarían. ¿Desea cambiarla?</translation>
+    </message>
 </context>
 <context>
     <name>MasterDetailPage</name>
@@ -10641,6 +10649,18 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     <message>
         <source>Line %1: the %2 %3 value &quot;%4&quot; is not a number from 0 to %5!</source>
         <translation>¡Línea %1: el valor %2 %3 &quot;%4&quot; no es un número de 0 a %5!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: TotalQTY Has Not Been Written!</source>
+        <translation>Restauración detenida: ¡no se ha escrito TotalQTY!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: The [%1] Flash Data Has Not Been Written!</source>
+        <translation>Restauración detenida: ¡no se han escrito los datos flash de [%1]!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: The [%1] To [%2] Flash Data Have Not Been Written!</source>
+        <translation>Restauración detenida: ¡no se han escrito los datos flash de [%1] a [%2]!</translation>
     </message>
 </context>
 <context>
@@ -13466,10 +13486,29 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>ProjectRowWriter</name>
+    <message>
+        <source>The project could not be updated: %1</source>
+        <translation>No se ha podido actualizar el proyecto: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProjectRows</name>
     <message>
         <source>N/A</source>
         <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Zone %1 of %2-%3</source>
+        <translation>Zona %1 de %2-%3</translation>
+    </message>
+    <message>
+        <source>%1 gave up the room %2.</source>
+        <translation>%1 ha dejado la habitación %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the project holds %1 of one thing.</source>
+        <translation>No se ha guardado nada: el proyecto tiene %1 de una misma cosa.</translation>
     </message>
 </context>
 <context>

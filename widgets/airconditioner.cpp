@@ -332,14 +332,14 @@ void AcWidgetBase::takeStatusBlock(const uchar *block, int subnet, int device, i
     parseStatusBlock(block);
     // The unit's live status, in its row of the project when it has one.
     const ProjectRow row = airConditionerRow(subnet, device, channel)
-                               .owned(QStringLiteral("status"), status.power)
-                               .owned(QStringLiteral("mode"), status.mode)
-                               .owned(QStringLiteral("speed"), status.fanSpeed)
-                               .owned(QStringLiteral("current_cool_temperature"), status.coolSetPoint)
-                               .owned(QStringLiteral("current_heat_temperature"), status.heatSetPoint)
-                               .owned(QStringLiteral("current_auto_temperature"), status.autoSetPoint)
-                               .owned(QStringLiteral("current_dry_temperature"), status.drySetPoint)
-                               .owned(QStringLiteral("room_temperature"), status.roomTemperature);
+                               .live(QStringLiteral("status"), status.power)
+                               .live(QStringLiteral("mode"), status.mode)
+                               .live(QStringLiteral("speed"), status.fanSpeed)
+                               .live(QStringLiteral("current_cool_temperature"), status.coolSetPoint)
+                               .live(QStringLiteral("current_heat_temperature"), status.heatSetPoint)
+                               .live(QStringLiteral("current_auto_temperature"), status.autoSetPoint)
+                               .live(QStringLiteral("current_dry_temperature"), status.drySetPoint)
+                               .live(QStringLiteral("room_temperature"), status.roomTemperature);
     ProjectRowWriter::write([&] { return ProjectRowWriter::update(row); });
     updateDisplay();
 }
@@ -425,11 +425,11 @@ bool AirConditioner::readControllerStatus()
     const QString high = acHighLimitText(status);
     const QString low = acLowLimitText(status);
     const ProjectRow row = airConditionerRow(targetSubnet, targetDevice, unitNumber + 1)
-                               .owned(QStringLiteral("temperature_unit"), status.temperatureUnit)
-                               .owned(QStringLiteral("function"), function)
-                               .owned(QStringLiteral("high_limit"), high)
-                               .owned(QStringLiteral("low_limit"), low)
-                               .owned(QStringLiteral("original_type"), unitType);
+                               .live(QStringLiteral("temperature_unit"), status.temperatureUnit)
+                               .live(QStringLiteral("function"), function)
+                               .live(QStringLiteral("high_limit"), high)
+                               .live(QStringLiteral("low_limit"), low)
+                               .live(QStringLiteral("original_type"), unitType);
     ProjectRowWriter::write([&] { return ProjectRowWriter::update(row); });
 
     if (!exchange(targetSubnet, targetDevice, 0xE0EC, unitContent, 0, 3, 2000, -1, reply))

@@ -111,10 +111,10 @@ bool FloorHeater::readSettings()
 
     // The zone's live limits, in its floor-heat row of the project when it has one.
     keepLiveStatus(floorHeatRow(targetSubnet, targetDevice, zone + 1)
-                               .owned(QStringLiteral("function"), QStringLiteral("0"))
-                               .owned(QStringLiteral("high_limit"), QString::number(status.heatHigh))
-                               .owned(QStringLiteral("low_limit"), QString::number(status.heatLow))
-                               .owned(QStringLiteral("original_type"), unitType));
+                               .live(QStringLiteral("function"), QStringLiteral("0"))
+                               .live(QStringLiteral("high_limit"), QString::number(status.heatHigh))
+                               .live(QStringLiteral("low_limit"), QString::number(status.heatLow))
+                               .live(QStringLiteral("original_type"), unitType));
 
     if (!busSocket.sendAndWait(uchar(11 + zoneContent.size()), 0x1944, uchar(targetSubnet), uchar(targetDevice),
                                zoneBytes, uint(zoneContent.size()), echo, 3, 2000, -1))
@@ -239,10 +239,10 @@ void FloorHeater::dataIsComming(QByteArray recv_data, QHostAddress addr)
             return;
         parseStatusBlock(content + start);
         keepLiveStatus(floorHeatRow(subnet, device, row)
-                           .owned(QStringLiteral("status"), status.power)
-                           .owned(QStringLiteral("current_temperature"), status.heatSetPoint)
-                           .owned(QStringLiteral("temperature_unit"), status.temperatureUnit)
-                           .owned(QStringLiteral("room_temperature"), status.roomTemperature));
+                           .live(QStringLiteral("status"), status.power)
+                           .live(QStringLiteral("current_temperature"), status.heatSetPoint)
+                           .live(QStringLiteral("temperature_unit"), status.temperatureUnit)
+                           .live(QStringLiteral("room_temperature"), status.roomTemperature));
         updateDisplay();
         return;
     }
@@ -253,11 +253,11 @@ void FloorHeater::dataIsComming(QByteArray recv_data, QHostAddress addr)
             return;
         if (content[2] == subItemPower) {
             status.power = content[3];
-            keepLiveStatus(floorHeatRow(subnet, device, content[1]).owned(QStringLiteral("status"), status.power));
+            keepLiveStatus(floorHeatRow(subnet, device, content[1]).live(QStringLiteral("status"), status.power));
         } else if (content[2] == subItemSetPoint) {
             status.heatSetPoint = content[3];
             keepLiveStatus(
-                floorHeatRow(subnet, device, content[1]).owned(QStringLiteral("current_temperature"), status.heatSetPoint));
+                floorHeatRow(subnet, device, content[1]).live(QStringLiteral("current_temperature"), status.heatSetPoint));
         } else {
             return;
         }
@@ -266,10 +266,10 @@ void FloorHeater::dataIsComming(QByteArray recv_data, QHostAddress addr)
             return;
         if (content[0] == itemFloorHeatingPower) {
             status.power = content[1];
-            keepLiveStatus(floorHeatRow(subnet, device, 1).owned(QStringLiteral("status"), status.power));
+            keepLiveStatus(floorHeatRow(subnet, device, 1).live(QStringLiteral("status"), status.power));
         } else if (content[0] == itemFloorHeatingSetpoint) {
             status.heatSetPoint = content[1];
-            keepLiveStatus(floorHeatRow(subnet, device, 1).owned(QStringLiteral("current_temperature"), status.heatSetPoint));
+            keepLiveStatus(floorHeatRow(subnet, device, 1).live(QStringLiteral("current_temperature"), status.heatSetPoint));
         } else {
             return;
         }

@@ -123,10 +123,12 @@ QWidget *MultiListCtrl::makeEditor(int row, int column, int kind)
         connect(editor, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &MultiListCtrl::comboBoxIndexChanged);
         // Choosing the item already shown is a choice too.
-        connect(editor, QOverload<int>::of(&QComboBox::activated), this, [this, editor] {
+        connect(editor, QOverload<int>::of(&QComboBox::activated), this, [this, editor](int index) {
             const int chosen = columnOfEditor(editor, ComboBoxEditor);
-            if (chosen >= 0)
-                columns[chosen].userChanged = true;
+            if (chosen < 0)
+                return;
+            columns[chosen].userChanged = true;
+            emit cellWidgetComboBoxPicked(chosen, index);
         });
         return editor;
     }

@@ -97,6 +97,8 @@ signals:
     void cellWidgetTextChanged(int column, QString value);
     void cellWidgetTextEditingFinished(int column, QString value);
     void cellWidgetComboBoxCurrentIndexChanged(int column, int index);
+    // The user picked an item (the one shown too), after any index change.
+    void cellWidgetComboBoxPicked(int column, int index);
     void cellWidgetScrollBarValueChanged(int column, int value);
     void cellWidgetTimeCtrlValueChanged(int column, QString value);
     void cellWidgetTimeCtrlExValueChanged(int column, QString value);

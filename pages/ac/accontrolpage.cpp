@@ -592,9 +592,8 @@ void AcControlPage::captureInputs(int job)
     else
         inputs.nameBytes = written.encode({{Item::Name, inputs.name}}, enableRead.extra);
     inputs.roomId = roomCombo->currentData().toInt();
-    // Out of the project only by the user's own untick or "N/A".
-    inputs.madeAbsent = (UserMark::isMarked(enableBox) && !inputs.enabled)
-                        || (UserMark::isMarked(roomCombo) && inputs.roomId <= 0);
+    inputs.project = AcProjectRecord::Edit{inputs.roomId, inputs.enabled, inputs.name, UserMark::isMarked(roomCombo),
+                                           inputs.nameEdited, UserMark::isMarked(enableBox)};
     inputs.roomMark = UserMark::serial(roomCombo);
     inputs.typeSetting = AcMarks::touchedOf(typeSettingOfWidgets(), typeEditors());
     inputs.broadcast = AcMarks::touchedOf(broadcastOfWidgets(), broadcastEditors());
@@ -1388,9 +1387,8 @@ void AcControlPage::saveNameAndRow(int index)
         enableRead.extra = name;
         clearSent({inputs.enableSerials.value(1)});
     }
-    if (!projectRow(index).rewrite(inputs.roomId, inputs.enabled, inputs.madeAbsent, inputs.name, inputs.nameEdited,
-                                   acWidget->status, target().deviceType)) {
-        report(AcProjectRecord::updateFailed);
+    if (!projectRow(index).rewrite(inputs.project, acWidget->status, target().deviceType)) {
+        report(ProjectRowWriter::failureText(AcProjectRecord::updateFailed));
         return;
     }
     onGui([this, mark = inputs.roomMark] { UserMark::clearIf(roomCombo, mark); });

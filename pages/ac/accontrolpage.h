@@ -130,7 +130,8 @@ private:
         AcOps::Values enable;
         QByteArray nameBytes;
         int roomId = -1;
-        bool madeAbsent = false;   // unticked or "N/A" by the user
+        // The row's edit: what the user picked, typed or ticked.
+        AcProjectRecord::Edit project;
         quint64 roomMark = 0;
         // The values the user touched, each record's.
         AcOps::Values typeSetting;

@@ -41,23 +41,38 @@ QString AcProjectRecord::refusal(int roomId, const QString &roomName, bool enabl
     return QString();
 }
 
-bool AcProjectRecord::rewrite(int roomId, bool enabled, bool madeAbsent, const QString &name, bool nameEdited,
-                              const AcStatus &status, int deviceType) const
+bool AcProjectRecord::rewrite(const Edit &edit, const AcStatus &status, int deviceType) const
 {
-    return ProjectRowWriter::write([&] {
-        if (roomId <= 0 || !enabled)
+    const bool placed = edit.roomId > 0 && edit.enabled;
+    // Out of the project only by the user's own untick or "N/A".
+    const bool madeAbsent = (edit.enableTicked && !edit.enabled) || (edit.roomPicked && edit.roomId <= 0);
+    const QString room = QStringLiteral("room_id");
+    const QString place = QStringLiteral("air_conditioner_no");
+    const QString remark = QStringLiteral("remark");
+    WriteCause cause = WriteCause::save();
+    if (!placed && madeAbsent)
+        cause.changed(ProjectThing::of(row()).removable());
+    if (placed && edit.roomPicked)
+        cause.changed(ProjectThing::of(row()).changes(room).changes(place));
+    if (placed && edit.nameTyped)
+        cause.changed(ProjectThing::of(row()).changes(remark));
+    return ProjectRowWriter::write(cause, [&] {
+        if (!placed)
             return !madeAbsent || ProjectRowWriter::remove(row());
-        ProjectRow ac = row().owned(QStringLiteral("room_id"), roomId);
-        if (nameEdited)
-            ac.owned(QStringLiteral("remark"), name);
-        // Its place in the room stays while it stays; another room gives the
-        // lowest free one there.
-        const QString place = QStringLiteral("air_conditioner_no");
+        ProjectRow ac = row();
+        // A room the user did not pick is the row's own: a new row takes the
+        // one shown, a row that stands keeps its own. Its place in the room
+        // stays while it stays; another room gives the lowest free one there.
         const QString select = QStringLiteral("select room_id from tbl_project_air_conditioner") + keyClause;
         const QVariantList key{subnetId, deviceId, channel};
-        if (!queryExists(select, key) || queryInt(select, QStringLiteral("room_id"), key) != roomId)
-            ac.owned(place, nextFreeAirConditionerNo(roomId));
-        ac.fresh(QStringLiteral("remark"), name);
+        const bool moved = queryExists(select, key) && queryInt(select, room, key) != edit.roomId;
+        if (edit.roomPicked)
+            ac.owned(room, edit.roomId);
+        if (edit.roomPicked && moved)
+            ac.owned(place, nextFreeAirConditionerNo(edit.roomId));
+        if (edit.nameTyped)
+            ac.owned(remark, edit.name);
+        ac.fresh(room, edit.roomId).fresh(remark, edit.name).fresh(place, nextFreeAirConditionerNo(edit.roomId));
         withAcStart(ac, status, deviceType);
         return ProjectRowWriter::put(ac) != ProjectRowWriter::Outcome::Failed;
     });

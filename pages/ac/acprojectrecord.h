@@ -26,16 +26,27 @@ struct AcProjectRecord
     // Before a save (GUI thread): the refusal to show, or an empty text.
     QString refusal(int roomId, const QString &roomName, bool enabled, const QString &name) const;
 
+    // What the user's Save holds for the row, and which of it the user
+    // changed by hand since the last read or save.
+    struct Edit
+    {
+        int roomId = -1;
+        bool enabled = false;
+        QString name;
+        bool roomPicked = false;
+        bool nameTyped = false;
+        bool enableTicked = false;
+    };
+
     // After the device accepted the save, in one transaction: an AC enabled
-    // in a real room keeps its row (its id and the app's own settings), set
-    // in place to the room (a new room gives it the lowest free place there)
-    // and to name only when the user edited it; a missing row is written
-    // from the widget's last status. A disabled AC or no room removes it
-    // only when madeAbsent (the user unticked it or picked no room), else
-    // its row stays as it is. False (the old row kept) when a statement
-    // failed.
-    bool rewrite(int roomId, bool enabled, bool madeAbsent, const QString &name, bool nameEdited,
-                 const AcStatus &status, int deviceType) const;
+    // in a real room keeps its row (its id and the app's own settings); a
+    // room picked moves it there (a new room gives it the lowest free place
+    // there), a name typed sets its remark; a missing row is written from
+    // the widget's last status. A disabled AC or no room removes it only
+    // when the user unticked it or picked no room, else its row stays as it
+    // is. False (the old row kept) when a statement failed or the writer
+    // refused it.
+    bool rewrite(const Edit &edit, const AcStatus &status, int deviceType) const;
 
     static const QString updateFailed;
 

@@ -155,9 +155,11 @@ void VrfListPage::captureInputs(int job)
     if (job != SaveComments)
         return;
     typedComments.clear();
+    typedMarks.clear();
     for (int row = 0; row < unitTable->QTableWidget::rowCount(); ++row) {
         const QTableWidgetItem *item = unitTable->QTableWidget::item(row, commentColumn);
         typedComments << (item ? item->text() : QString());
+        typedMarks << unitTable->cellEdited(row, commentColumn);
     }
 }
 
@@ -321,8 +323,10 @@ void VrfListPage::saveComments()
 {
     int sent = 0;
     for (int row = 0; row < typedComments.size() && row < storedComments.size() && row < numbers.size(); ++row) {
+        // A comment the user typed goes out, also typed back to what it
+        // showed; one left alone stays as the gateway holds it.
         const QString &text = typedComments.at(row);
-        if (text == storedComments.at(row))
+        if (!typedMarks.value(row))
             continue;
         QByteArray content(1, char(numbers.at(row)));
         const Field written = commentWrite();
@@ -336,6 +340,8 @@ void VrfListPage::saveComments()
         if (!check(call(operation, content), operation))
             return;
         storedComments[row] = text;
+        QMetaObject::invokeMethod(this, [this, row] { unitTable->setCellEdited(row, commentColumn, false); },
+                                  Qt::QueuedConnection);
         ++sent;
     }
     if (sent == 0)

@@ -96,6 +96,8 @@ private:
     QVector<QByteArray> firstCommentBytes;
     // Taken when the comment save starts.
     QStringList typedComments;
+    // Whether the user typed each comment (also back to what it showed).
+    QVector<bool> typedMarks;
     int chosenRow = -1;
     int controlJob = 0;
     int resetTableJob = 0;

@@ -5,6 +5,7 @@
 #include "channelpage.h"
 #include "gatewaylists.h"
 #include "gatewayreader.h"
+#include "projectrowwriter.h"
 #include "sceneoperations.h"
 #include "sceneprojectrows.h"
 
@@ -25,12 +26,12 @@ bool ModuleAreaSource::readAreas(AreaPage &page, AreaData &data)
         data.areas << area;
         project.append(qMakePair(area.number, area.comment));
     }
-    // The DMX controller's project areas follow the comments read, also those
-    // read before a failure; an empty one leaves its row alone.
+    // An area the DMX controller names (also before a failure) gets a row
+    // where the project has none; the app editor's names stay.
     if (page.target().deviceType == SceneOps::dmxType
-        && !SceneProjectRows::rewrite(page.target().subnetId, page.target().deviceId, project, 0, {},
-                                      SceneProjectRows::Empty::Keeps))
-        page.report(QObject::tr("The project could not be updated!"));
+        && !SceneProjectRows::areas(page.target().subnetId, page.target().deviceId, SceneProjectRows::moduleSceneType)
+                .read(project))
+        page.report(ProjectRowWriter::failureText(QObject::tr("The project could not be updated!")));
     return ok;
 }
 

@@ -254,16 +254,12 @@ void ChannelCommentDlg::loadChannels()
     loadHeader();
     for (int row = 0; row < page->channelTable()->QTableWidget::rowCount(); ++row) {
         const QString number = pageCell(page, row, 0);
-        int room = -1;
+        // The channel's room light, as its Save changes it.
+        const int room = ProjectRows::lightRoom(subnetId, deviceId, number.toInt(), offersHomepage(deviceType));
         QString name = QStringLiteral("N/A");
-        const QVariantList key{subnetId, deviceId, number.toInt()};
-        const QString light =
-            QStringLiteral("select room_id from tbl_project_light where subnet_id=? and device_id=? and channel=?");
-        if (queryExists(light, key)) {
-            room = queryInt(light, QStringLiteral("room_id"), key);
+        if (room >= 0)
             queryString(QStringLiteral("select room_name from tbl_project_room where room_id=?"),
                         QStringLiteral("room_name"), name, {room});
-        }
         appendRow({number, pageCell(page, row, 1), name});
         table->QTableWidget::item(row, 2)->setData(Qt::UserRole, room);
     }
@@ -279,8 +275,7 @@ void ChannelCommentDlg::channelCommentTableWidgetItemClicked(QTableWidgetItem *i
     table->createCellEditor(row, 1, MultiListCtrl::LineEditEditor);
     QStringList names;
     QStringList ids;
-    const bool homepage = lightType(deviceType) == 0;
-    const QString rooms = homepage
+    const QString rooms = offersHomepage(deviceType)
         ? QStringLiteral("select room_id,room_name from tbl_project_room where room_id>=0 order by room_id")
         : QStringLiteral("select room_id,room_name from tbl_project_room where room_id>0 order by id");
     queryStringList(rooms, QStringLiteral("room_name"), names);
@@ -308,8 +303,11 @@ void ChannelCommentDlg::cellWidgetComboBoxCurrentIndexChanged(int column, int in
         if (!synchronous(0) && row != edited)
             continue;
         table->QTableWidget::item(row, 2)->setData(Qt::UserRole, room);
-        if (row != edited)
+        // A room copied by "Synchronously Modify Room" is the user's pick too.
+        if (row != edited) {
             setText(row, 2, name);
+            table->setCellEdited(row, 2, true);
+        }
     }
 }
 
@@ -345,7 +343,7 @@ void ChannelCommentDlg::captureInputs(int job)
         const bool setBack = read && !read->commentBytes.isEmpty()
             && TextCut::showsAsRead(text(row, 1), read->comment, 20);
         rows << Row{text(row, 0).toInt(), text(row, 1), edited(row, 1),
-                    table->QTableWidget::item(row, 2)->data(Qt::UserRole).toInt(),
+                    table->QTableWidget::item(row, 2)->data(Qt::UserRole).toInt(), edited(row, 2),
                     setBack ? read->commentBytes : QByteArray()};
     }
 }
@@ -370,7 +368,7 @@ void ChannelCommentDlg::save()
         onGuiThread([this, i, comment] { page->setCell(i, ChannelPage::Column::Comment, comment); });
     }
     if (!writeLights()) {
-        report(tr("The comments were saved, but the project could not be updated!"));
+        report(ProjectRowWriter::failureText(tr("The comments were saved, but the project could not be updated!")));
         return;
     }
     savedAsBaseline();
@@ -382,15 +380,12 @@ bool ChannelCommentDlg::writeLights()
 {
     // Only the channels of this table: lights the device keeps on other
     // channels (the DALI channels of a room controller) stay.
-    QVector<int> channels;
     QVector<ProjectRows::LightRow> lights;
-    for (const Row &row : qAsConst(rows)) {
-        channels << row.channel;
-        if (row.room >= 0)
-            lights << ProjectRows::LightRow{row.channel, lightType(target().deviceType), row.comment, 0, row.room,
-                                             row.commentEdited};
-    }
-    return ProjectRows::rewriteLights(target().subnetId, target().deviceId, channels, lights);
+    for (const Row &row : qAsConst(rows))
+        lights << ProjectRows::LightRow{row.channel, lightType(target().deviceType), row.comment, 0, row.room,
+                                         row.commentEdited, row.roomEdited};
+    return ProjectRows::rewriteLights(target().subnetId, target().deviceId, lights,
+                                      offersHomepage(target().deviceType));
 }
 
 // ---------------------------------------------------------------------------

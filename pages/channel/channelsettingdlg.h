@@ -95,6 +95,7 @@ public:
     void loadChannels() override;
     // Light type 0 may put its lights on the homepage (room 0).
     static int lightType(int deviceType);
+    static bool offersHomepage(int deviceType) { return lightType(deviceType) == 0; }
 
 public slots:
     void pushButtonOk_clicked() override;
@@ -114,6 +115,7 @@ private:
         QString comment;
         bool commentEdited;
         int room;
+        bool roomEdited;
         // A comment set back to the text its read showed (or its editor
         // showed of it) goes out as the bytes read: a text the field cannot
         // show stays as it was.

@@ -6,6 +6,7 @@
 #include "floorheatoperations.h"
 #include "globals.h"
 #include "projectids.h"
+#include "projectrowwriter.h"
 #include "queryhelpers.h"
 #include "temperaturepair.h"
 #include "threadwidgets.h"
@@ -136,6 +137,8 @@ void FloorHeatPage::buildSelectGroup()
     projectRoomChoices(QStringLiteral("N/A"), names, ids);
     for (int i = 0; i < names.size(); ++i)
         roomCombo->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+    UserMark::watch(nameEdit);
+    UserMark::watch(roomCombo);
     grid->addWidget(nameLabel, row, 0);
     grid->addWidget(nameEdit, row++, 1);
     grid->addWidget(roomLabel, row, 0);
@@ -563,6 +566,9 @@ void FloorHeatPage::showProjectRow()
     if (index >= 0)
         roomCombo->setCurrentIndex(index);
     nameEdit->setText(FloorHeaterRows::nameIn(subnetId, deviceId, channel, room));
+    // They show the project now: what the user does next is an edit.
+    UserMark::clear(nameEdit);
+    UserMark::clear(roomCombo);
 }
 
 void FloorHeatPage::heaterChanged(int index)
@@ -675,7 +681,10 @@ void FloorHeatPage::pushButtonFHStatus_clicked()
         values.roomTemperature = status->status.roomTemperature;
         values.originalType = deviceType;
     }
-    switch (FloorHeaterRows::save(subnetId, deviceId, heater() + 1, room, nameEdit->text(), values)) {
+    FloorHeaterRows::Edits edits;
+    edits.room = UserMark::isMarked(roomCombo);
+    edits.name = UserMark::isMarked(nameEdit);
+    switch (FloorHeaterRows::save(subnetId, deviceId, heater() + 1, room, nameEdit->text(), values, edits)) {
     case FloorHeaterRows::Result::RoomFull:
         emit signalsMessage(QStringLiteral("The number of floor heaters in the %1 exceeds the limit(2)!")
                                 .arg(roomCombo->currentText()),
@@ -685,12 +694,14 @@ void FloorHeatPage::pushButtonFHStatus_clicked()
         emit signalsMessage(tr("The floor heat name can not be empty!"), InfoFailure);
         return;
     case FloorHeaterRows::Result::Failed:
-        emit signalsMessage(tr("The project could not be updated!"), InfoFailure);
+        emit signalsMessage(ProjectRowWriter::failureText(tr("The project could not be updated!")), InfoFailure);
         return;
     case FloorHeaterRows::Result::Removed:
         nameEdit->setText(QString());
         break;
     case FloorHeaterRows::Result::Saved: break;
     }
+    UserMark::clear(nameEdit);
+    UserMark::clear(roomCombo);
     emit signalsMessage(QStringLiteral("Success!"), InfoSuccess);
 }

@@ -534,13 +534,15 @@ void CombinationPage::captureInputs(int job)
     const int pairs = pairsFor(state);
     inputs = Inputs();
     inputs.firmware = shownFirmware;
-    // Mask bits of pairs the device lacks go out zero.
-    inputs.motor = QByteArray((wide ? 2 : 1) + pairs, '\0');
+    // Mask bits of pairs the device lacks go back as the device holds them.
+    const int maskBytes = wide ? 2 : 1;
+    inputs.motor = motorBlock.left(maskBytes).leftJustified(maskBytes, '\0') + QByteArray(pairs, '\0');
     for (int k = 0; k < pairs; ++k) {
         const PairRow &pair = pairRows.at(k);
         inputs.pairs << PairInput{pair.box->isChecked(), pair.name->text(),
                                   pair.room->currentData().isValid() ? pair.room->currentData().toInt() : -1,
-                                  UserMark::isMarked(pair.room), UserMark::isMarked(pair.box)};
+                                  UserMark::isMarked(pair.room), UserMark::isMarked(pair.name),
+                                  UserMark::isMarked(pair.box)};
         put(inputs.motor, pairEnabled(wide, k), motorBlock, pair.box, pair.box->isChecked());
         put(inputs.motor, pairSeconds(wide, k), motorBlock, pair.seconds, pair.seconds->value());
     }
@@ -571,10 +573,11 @@ QVector<QWidget *> CombinationPage::editorsOf(RecordKind record) const
     QVector<QWidget *> out;
     switch (record) {
     case MotorKind:
-        // The room is the project's, not the record's: its mark tells the
-        // user's own "N/A" from a room the list cannot show.
+        // The room and name are the project's, not the record's: their
+        // marks tell the user's own "N/A" from a room the list cannot show,
+        // and a name typed from the remark the app editor gave.
         for (const PairRow &pair : pairRows)
-            out << pair.box << pair.seconds << pair.room;
+            out << pair.box << pair.seconds << pair.room << pair.name;
         break;
     case AcKind:
         for (const GroupRow &group : groupRows)
@@ -762,7 +765,29 @@ bool CombinationPage::writeProjectRows(const Inputs &values)
 {
     const int subnet = target().subnetId;
     const int device = target().deviceId;
-    return ProjectRowWriter::write([&] {
+    const QString room = QStringLiteral("room_id");
+    const QString type = QStringLiteral("curtain_type");
+    const QString remark = QStringLiteral("curtain_remark");
+    // What the user's ticks, picks and typing changed of each pair.
+    WriteCause cause = WriteCause::save();
+    for (int k = 0; k < values.pairs.size(); ++k) {
+        const PairInput &pair = values.pairs.at(k);
+        if (!pair.enabled && pair.boxTouched) {
+            cause.changed(ProjectThing::of(shutterRow(subnet, device, k)).removable());
+            cause.changed(ProjectThing::of(curtainRow(subnet, device, k)).removable());
+        }
+        if (!pair.enabled)
+            continue;
+        // A curtain put in a room (the row standing at its number, of
+        // whatever type, becomes the pair's), or taken out by "N/A".
+        if (pair.roomPicked && pair.roomId >= 0)
+            cause.changed(ProjectThing::of(curtainRow(subnet, device, k)).changes(room).changes(type));
+        if (pair.roomPicked && pair.roomId < 0)
+            cause.changed(ProjectThing::of(curtainRow(subnet, device, k)).removable());
+        if (pair.nameTyped)
+            cause.changed(ProjectThing::of(curtainRow(subnet, device, k)).changes(remark));
+    }
+    return ProjectRowWriter::write(cause, [&] {
         for (int k = 0; k < values.pairs.size(); ++k) {
             const PairInput &pair = values.pairs.at(k);
             if (!pair.enabled) {
@@ -782,21 +807,25 @@ bool CombinationPage::writeProjectRows(const Inputs &values)
                     return false;
                 continue;
             }
-            const ProjectRow curtain =
-                curtainRow(subnet, device, k)
-                    .owned(QStringLiteral("curtain_type"), pairCurtainType)
-                    .owned(QStringLiteral("curtain_remark"), pair.name)
-                    .owned(QStringLiteral("room_id"), pair.roomId)
-                    .freshNumber(QStringLiteral("curtain_id"), [] { return nextFreeCurtainId(); })
-                    .fresh(QStringLiteral("switch_no_2"), 0)
-                    .fresh(QStringLiteral("switch_no_3"), 0)
-                    .fresh(QStringLiteral("icon_name"), QStringLiteral("curtain_01"))
-                    .fresh(QStringLiteral("reverse_control"), 0)
-                    .fresh(QStringLiteral("percentage"), 0)
-                    .fresh(QStringLiteral("original_type"), 0)
-                    .fresh(QStringLiteral("version"), QString())
-                    .fresh(QStringLiteral("tuya_id"), QString())
-                    .fresh(QStringLiteral("connect_stop"), 0);
+            // A row that stands keeps what the user did not change here.
+            ProjectRow curtain = curtainRow(subnet, device, k);
+            if (pair.roomPicked)
+                curtain.owned(type, pairCurtainType).owned(room, pair.roomId);
+            if (pair.nameTyped)
+                curtain.owned(remark, pair.name);
+            curtain.fresh(type, pairCurtainType)
+                .fresh(remark, pair.name)
+                .fresh(room, pair.roomId)
+                .freshNumber(QStringLiteral("curtain_id"), [] { return nextFreeCurtainId(); })
+                .fresh(QStringLiteral("switch_no_2"), 0)
+                .fresh(QStringLiteral("switch_no_3"), 0)
+                .fresh(QStringLiteral("icon_name"), QStringLiteral("curtain_01"))
+                .fresh(QStringLiteral("reverse_control"), 0)
+                .fresh(QStringLiteral("percentage"), 0)
+                .fresh(QStringLiteral("original_type"), 0)
+                .fresh(QStringLiteral("version"), QString())
+                .fresh(QStringLiteral("tuya_id"), QString())
+                .fresh(QStringLiteral("connect_stop"), 0);
             if (ProjectRowWriter::put(curtain) == ProjectRowWriter::Outcome::Failed)
                 return false;
         }
@@ -812,10 +841,10 @@ void CombinationPage::saveAll()
         return;
     // What a good save sent is what the next one starts from.
     motorBlock = values.motor;
-    holdSaved(MotorKind, values.marks[MotorKind]);
     if (projectRowsFor(state)) {
+        // A refused project write keeps the marks: the next Save tries again.
         if (!writeProjectRows(values)) {
-            report(tr("The project could not be updated!"));
+            report(ProjectRowWriter::failureText(tr("The project could not be updated!")));
             return;
         }
         for (int k = 0; k < values.pairs.size(); ++k) {
@@ -825,6 +854,7 @@ void CombinationPage::saveAll()
             pairRows.at(k).room->setCurrentIndex(0);
         }
     }
+    holdSaved(MotorKind, values.marks[MotorKind]);
     if (acFor(state, values.firmware)) {
         if (!check(call(Ops::writeAcConfig, values.ac), Ops::writeAcConfig))
             return;

@@ -146,6 +146,7 @@ private:
         QString name;
         int roomId = -1;
         bool roomPicked = false;
+        bool nameTyped = false;
         bool boxTouched = false;
     };
     // What a save sends, taken when it starts: the records built from the

@@ -151,13 +151,12 @@ void DigitalInputEditDlg::openRowEditors(int row)
     }
 }
 
-// A value the user chose is given to every other row while the sync box is
-// ticked: those rows are changed by the user too. A box only filled or
-// shown as the row opens changes nothing.
-void DigitalInputEditDlg::comboChanged(int column, int index)
+// A value the user picked (the one shown too) is given to every other row
+// while the sync box is ticked: those rows are changed by the user too. A
+// box only filled or shown as the row opens changes nothing.
+void DigitalInputEditDlg::comboPicked(int column, int index)
 {
-    if (column != 1 || !syncBox || !syncBox->isChecked() || commandTableWidget->comboCurrentIndex(1) < 0
-        || !commandTableWidget->cellEdited(editedRow(), 1))
+    if (column != 1 || !syncBox || !syncBox->isChecked() || index < 0)
         return;
     const QStringList items = kind == Kind::Mode ? QStringList{tr("On/Off"), tr("Dimming")} : typeItems;
     for (int row = 0; row < commandTableWidget->rowCount(); ++row) {

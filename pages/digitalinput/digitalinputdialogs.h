@@ -33,7 +33,7 @@ protected:
     DigitalInputEditDlg(Kind kind, const char *context, const char *title, QWidget *parent);
 
     void openRowEditors(int row) override;
-    void comboChanged(int column, int index) override;
+    void comboPicked(int column, int index) override;
     void timeEdited(int column, const QString &value) override;
     QByteArray rowContent(int row) override;
     void saveOwn(const QVector<QByteArray> &rows) override;

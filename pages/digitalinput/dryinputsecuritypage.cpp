@@ -9,6 +9,7 @@
 #include "digitalinputoperations.h"
 #include "globals.h"
 #include "projectids.h"
+#include "projectrows.h"
 #include "projectrowwriter.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -522,7 +523,8 @@ void DryInputSecurityPage::holdSaved(const QByteArray &record)
 void DryInputSecurityPage::save()
 {
     const SaveInput input = saveInput;
-    if (input.comment != input.shownComment) {
+    const bool commentWritten = input.comment != input.shownComment;
+    if (commentWritten) {
         if (!writeComment(input.sensor, remarkField(input.comment)))
             return;
         sensorTableWidget->setItem(input.row, 2, new QTableWidgetItem(input.comment));
@@ -530,34 +532,46 @@ void DryInputSecurityPage::save()
     if (!writeSetting(input.sensor, input.setting))
         return;
     const bool homepage = input.homepage && input.setting.enabled;
+    const bool homepageTicked = input.homepageMark != 0 && input.homepage;
     ProjectRow row = homepageRow(target().subnetId, target().deviceId, homepageChannel(input.sensor));
     // The row keeps what the app editor gave it (room, icon, condition, and
-    // its remark unless this save wrote the comment).
-    row.owned(QStringLiteral("sensor_type"), variant.sensorType)
+    // its remark and kind unless this save wrote the comment or put it there).
+    if (homepageTicked)
+        row.owned(QStringLiteral("sensor_type"), variant.sensorType);
+    if (commentWritten)
+        row.owned(QStringLiteral("sensor_remark"), input.comment);
+    row.fresh(QStringLiteral("sensor_type"), variant.sensorType)
+        .fresh(QStringLiteral("sensor_remark"), input.comment)
         .fresh(QStringLiteral("room_id"), 0)
         .freshNumber(QStringLiteral("sensor_id"), [] { return nextFreeSensorId(); })
         .fresh(QStringLiteral("condition"), homepageCondition(input.sensor, input.setting))
         .fresh(QStringLiteral("icon_name"), QStringLiteral("sensor_01"));
-    if (input.comment != input.shownComment)
-        row.owned(QStringLiteral("sensor_remark"), input.comment);
-    else
-        row.fresh(QStringLiteral("sensor_remark"), input.comment);
     // Off the homepage only by the user's own untick, or security turned off.
     const bool removed = (input.homepageMark != 0 && !input.homepage)
                          || (input.touched.value(EnablePart) && !input.setting.enabled);
-    const bool written = ProjectRowWriter::write([&] {
+    WriteCause cause = WriteCause::save();
+    if (removed)
+        cause.changed(ProjectThing::of(row).removable());
+    if (homepageTicked)
+        cause.changed(ProjectThing::of(row).changes(QStringLiteral("sensor_type")));
+    if (commentWritten)
+        cause.changed(ProjectThing::of(row).changes(QStringLiteral("sensor_remark")));
+    const bool written = ProjectRowWriter::write(cause, [&] {
         if (homepage)
             return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
         return !removed || ProjectRowWriter::remove(row);
     });
     const quint64 mark = input.homepageMark;
     QMetaObject::invokeMethod(this, [this, removed, mark, written] {
-        if (removed && written)
+        if (!written)
+            return;
+        if (removed)
             homepageCheckBox->setChecked(false);
         UserMark::clearIf(homepageCheckBox, mark);
     }, Qt::QueuedConnection);
     if (!written) {
-        report(tr("The security setting was saved, but the project could not be updated!"));
+        report(ProjectRowWriter::failureText(
+            tr("The security setting was saved, but the project could not be updated!")));
         return;
     }
     if (afterSave())
@@ -608,6 +622,20 @@ void DryInputSecurityPage::pushButtonSecurity_clicked()
     if (homepageCheckBox->isChecked() && checkBoxSecurity->isChecked() && commentEdit->text().isEmpty()) {
         emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
         return;
+    }
+    // A Save that writes the input's homepage row is refused before anything
+    // is sent when the project holds two rows of it: which one is meant
+    // cannot be told, and both would go on an untick.
+    if (UserMark::isMarked(homepageCheckBox) || UserMark::isMarked(commentEdit) || touched(EnablePart)) {
+        const QTableWidgetItem *number = sensorTableWidget->QTableWidget::item(currentRow, 0);
+        const QTableWidgetItem *kind = sensorTableWidget->QTableWidget::item(currentRow, 1);
+        const Sensor sensor = sensorOf(number ? number->text().toInt() : 0, kind ? kind->text() : QString());
+        const QString clash =
+            ProjectRows::clash({homepageRow(target().subnetId, target().deviceId, homepageChannel(sensor))});
+        if (!clash.isEmpty()) {
+            emit signalsMessage(clash, InfoFailure);
+            return;
+        }
     }
     startJob(variant.saveJob);
 }

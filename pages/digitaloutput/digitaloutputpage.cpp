@@ -126,6 +126,40 @@ ProjectRow curtainById(int id)
     return ProjectRow(QStringLiteral("tbl_project_curtain")).key(QStringLiteral("id"), id);
 }
 
+// A channel's light in a room: its first such row by id. A homepage tile of
+// the channel (room 0) is the app editor's own thing, neither shown nor
+// edited here, also where its id is the lower.
+const QString roomLightSql = QStringLiteral("select id,room_id from tbl_project_light where subnet_id=? and "
+                                            "device_id=? and channel=? and room_id is not 0 order by id");
+
+ProjectRow roomLight(int subnet, int device, int channel, bool *stands = nullptr)
+{
+    ProjectRow row = ProjectRows::lightRow(subnet, device, channel);
+    const QVariantList key{subnet, device, channel};
+    const bool found = queryExists(roomLightSql, key);
+    if (found)
+        row.key(QStringLiteral("id"), queryInt(roomLightSql, QStringLiteral("id"), key));
+    else
+        row.keyClause(QStringLiteral(" and room_id is not 0"));
+    if (stands)
+        *stands = found;
+    return row;
+}
+
+int roomLightRoom(int subnet, int device, int channel)
+{
+    const QVariantList key{subnet, device, channel};
+    return queryExists(roomLightSql, key) ? queryInt(roomLightSql, QStringLiteral("room_id"), key) : -1;
+}
+
+QString roomText(int roomId)
+{
+    QString name = QStringLiteral("N/A");
+    queryString(QStringLiteral("select room_name from tbl_project_room where room_id=?"), QStringLiteral("room_name"),
+                name, {roomId});
+    return name;
+}
+
 } // namespace
 
 DigitalOutputPage::ModeOption DigitalOutputPage::ModeOption::none()
@@ -629,39 +663,63 @@ int DigitalOutputPage::lightType(int channel) const
     return declared.lightTypeOneFrom > 0 && channel >= declared.lightTypeOneFrom ? 1 : 0;
 }
 
-QVector<DigitalOutputPage::Role> DigitalOutputPage::projectRoles(int channel, bool headPosition) const
+DigitalOutputPage::ChannelRows DigitalOutputPage::projectRows(int channel, bool headPosition) const
 {
     const int subnet = target().subnetId;
     const int device = target().deviceId;
+    bool stands = false;
+    const ::ProjectRow light = roomLight(subnet, device, channel, &stands);
+    return ChannelRows(light, stands, headPosition ? curtainIds(subnet, device, channel) : QVector<int>());
+}
+
+QVector<DigitalOutputPage::Role> DigitalOutputPage::projectRoles(const ChannelRows &rows) const
+{
     QVector<Role> roles;
-    if (queryExists(QStringLiteral("select id from tbl_project_light where subnet_id=? and device_id=? and channel=?"),
-                    {subnet, device, channel}))
+    if (rows.lightStands)
         roles << Role::Light;
-    if (headPosition && !curtainIds(subnet, device, channel).isEmpty())
+    if (!rows.curtains.isEmpty())
         roles << Role::CurtainHead;
     return roles;
 }
 
-bool DigitalOutputPage::heldCodeUnnamed() const
+QPair<QVariantList, QVariantList> DigitalOutputPage::heldRooms(int channel, bool headPosition) const
 {
-    const Held &mode = held[ModeRecord];
-    return mode.read && !mode.record.isEmpty() && !namesCode(uchar(mode.record.at(0)), deviceState());
+    const int subnet = target().subnetId;
+    const int device = target().deviceId;
+    QVariantList light;
+    QVariantList curtain;
+    const int lightRoom = roomLightRoom(subnet, device, channel);
+    if (lightRoom >= 0)
+        light = {lightRoom, roomText(lightRoom)};
+    const QVector<int> curtains = headPosition ? curtainIds(subnet, device, channel) : QVector<int>();
+    if (!curtains.isEmpty()) {
+        const int room = queryInt(QStringLiteral("select room_id from tbl_project_curtain where id=?"),
+                                  QStringLiteral("room_id"), {curtains.first()});
+        curtain = {room, roomText(room)};
+    }
+    return qMakePair(light, curtain);
 }
 
-bool DigitalOutputPage::showsUnnamedCode() const
+int DigitalOutputPage::heldOption() const
 {
-    return heldCodeUnnamed() && !modeButtons.isEmpty() && !UserMark::isMarked(modeButtons.first());
+    const Held &mode = held[ModeRecord];
+    if (!mode.read || mode.record.isEmpty() || !namesCode(uchar(mode.record.at(0)), deviceState()))
+        return -1;
+    return optionOfCode(uchar(mode.record.at(0)), deviceState());
 }
 
 void DigitalOutputPage::showHeldRoom(int row, Role part)
 {
     QTableWidgetItem *room = channelTable->item(row, RoomColumn);
-    if (!room || !heldCodeUnnamed() || EditedCells::isEdited(channelTable, row, RoomColumn))
+    if (!room || EditedCells::isEdited(channelTable, row, RoomColumn))
         return;
     const int role = part == Role::Light ? heldLightRoomRole : part == Role::CurtainHead ? heldCurtainRoomRole : 0;
     const QVariantList found = role ? room->data(role).toList() : QVariantList();
-    if (found.size() == 2)
-        setRoomCell(row, found.at(1).toString(), found.at(0).toInt());
+    if (found.size() != 2 || found.at(0).toInt() == room->data(Qt::UserRole).toInt())
+        return;
+    // Picked back to the device's mode, the cell shows the read again.
+    stashCell(channelTable, row, RoomColumn);
+    setRoomCell(row, found.at(1).toString(), found.at(0).toInt());
 }
 
 bool DigitalOutputPage::namesCode(int code, const DeviceState &state) const
@@ -789,9 +847,16 @@ void DigitalOutputPage::radioButtonMode_clicked()
     const int option = checkedOption();
     if (channelTable) {
         const QStringList names = channelNames(option, deviceState());
+        const bool picksHeld = option == heldOption();
         for (int row = 0; row < channelTable->rowCount(); ++row) {
             if (row < names.size())
                 setCellText(channelTable, row, NameColumn, names.at(row));
+            // The device's own mode picked back: the cells are what it read.
+            if (picksHeld) {
+                unstashCell(channelTable, row, RoomColumn);
+                unstashCell(channelTable, row, CurtainTypeColumn);
+                continue;
+            }
             // A room the pick takes away is the user's change of it; picked
             // back, the room is what it was.
             QTableWidgetItem *room = channelTable->item(row, RoomColumn);
@@ -859,6 +924,10 @@ bool DigitalOutputPage::commentsComplete()
     for (int row = 0; row < channelTable->rowCount(); ++row) {
         QTableWidgetItem *room = channelTable->item(row, RoomColumn);
         QTableWidgetItem *comment = channelTable->item(row, CommentColumn);
+        // A row that holds no room in the checked mode shows the project's
+        // room, which its Save does not set.
+        if (!mayHoldRoom(checkedOption(), row))
+            continue;
         if (room && room->data(Qt::UserRole).toInt() >= 0 && (!comment || comment->text().isEmpty())) {
             const int number = channelTable->item(row, NoColumn)->text().toInt();
             emit signalsMessage(QString::asprintf("The comment of channel no.%d can not be empty!", number),
@@ -932,16 +1001,11 @@ void DigitalOutputPage::channelCommentTableWidgetItemClicked(QTableWidgetItem *i
     channelTable->setColumnEditor(CommentColumn, 0, 0, 255, QString(), Records::commentWidth, QStringLiteral(":"),
                                   0, 59, 0, 59, 0, 9, 0);
     channelTable->createCellEditor(row, CommentColumn, MultiListCtrl::LineEditEditor);
-    // Under a code the page cannot name, the page cannot tell whose room the
-    // cell shows: it shows the project's, and only the comment is edited.
-    if (showsUnnamedCode())
-        return;
+    // A channel that holds no room in the checked mode shows the project's
+    // row for it (or the N/A a pick left): only the comment is edited.
     const int option = checkedOption();
-    if (!mayHoldRoom(option, row)) {
-        setRoomCell(row, na(), -1);
-        setCellText(channelTable, row, CurtainTypeColumn, na());
+    if (!mayHoldRoom(option, row))
         return;
-    }
     QStringList names;
     QStringList ids;
     projectRoomChoices(na(), names, ids);
@@ -1353,45 +1417,36 @@ bool DigitalOutputPage::readChannelComments()
         int roomId = -1;
         const int channel = channelNumber(row, state);
         const Role part = role(option, row);
-        // Under a code the page cannot name, a channel is what the project
-        // holds for it: its light's room, else that of the curtain it heads.
-        const bool asHeld = !fan && !jobCodeNamed;
+        // Where the mode read gives the channel no light or curtain (a code
+        // the page cannot name too), the channel is what the project holds
+        // for it: its light's room, else that of the curtain it heads.
+        const bool asHeld = !fan && (!jobCodeNamed || (part != Role::Light && part != Role::CurtainHead));
+        const bool head = !fan && isHeadPosition(row);
         QVariantList lightRoom;
         QVariantList curtainRoom;
-        const auto roomName = [](int id) {
-            QString name = na();
-            queryString(QStringLiteral("select room_name from tbl_project_room where room_id=?"),
-                        QStringLiteral("room_name"), name, {id});
-            return name;
-        };
-        if (part == Role::Light || asHeld) {
-            // The light its Save changes: the channel's first by id.
-            const int id = ProjectRows::lightRoom(subnet, device, channel);
-            if (id >= 0)
-                lightRoom = {id, roomName(id)};
+        if (!fan) {
+            const QPair<QVariantList, QVariantList> rooms = heldRooms(channel, head);
+            lightRoom = rooms.first;
+            curtainRoom = rooms.second;
         }
-        if (part == Role::CurtainHead || (asHeld && isHeadPosition(row))) {
-            const QString sql = QStringLiteral("select room_id,curtain_type from tbl_project_curtain where "
-                                               "subnet_id=? and device_id=? and (switch_no=? or switch_no_2=?)");
-            const QVariantList values{subnet, device, channel, channel};
-            if (queryExists(sql, values)) {
-                const int id = queryInt(sql, QStringLiteral("room_id"), values);
-                curtainRoom = {id, roomName(id)};
-                const int type = queryInt(sql, QStringLiteral("curtain_type"), values);
-                curtainType = type == ProjectCurtainType::PositionFeedback ? motorsText()
-                    : type == ProjectCurtainType::RelaysShutters                ? relaysText()
-                                                                                : na();
-            }
+        if (head && !curtainRoom.isEmpty() && (part == Role::CurtainHead || asHeld)) {
+            const int type = queryInt(QStringLiteral("select curtain_type from tbl_project_curtain where id=?"),
+                                      QStringLiteral("curtain_type"), {curtainIds(subnet, device, channel).first()});
+            curtainType = type == ProjectCurtainType::PositionFeedback ? motorsText()
+                : type == ProjectCurtainType::RelaysShutters                ? relaysText()
+                                                                            : na();
         }
-        const QVariantList &shownRoom = !lightRoom.isEmpty() ? lightRoom : curtainRoom;
+        const QVariantList &shownRoom = part == Role::Light ? lightRoom
+            : part == Role::CurtainHead                     ? curtainRoom
+            : asHeld && !lightRoom.isEmpty()                ? lightRoom
+            : asHeld                                        ? curtainRoom
+                                                            : QVariantList();
         if (!shownRoom.isEmpty()) {
             roomId = shownRoom.at(0).toInt();
             room = shownRoom.at(1).toString();
         }
         const QStringList cells{fan ? QString::number(Ops::fanCommentCode) : QString::number(channel),
                                 names.at(row), comment, room, curtainType};
-        if (!asHeld)
-            lightRoom = curtainRoom = QVariantList();
         onGui([this, cells, roomId, lightRoom, curtainRoom] {
             const int at = channelTable->rowCount();
             channelTable->insertRow(at);
@@ -1543,16 +1598,15 @@ void DigitalOutputPage::saveMode()
         holdSaved(CphRecord, record);
     }
     const DeviceState state = target().state();
-    // The mode the device held before: a channel whose part it changes
-    // changes its project row.
+    // The user's pick changed the device's mode: a channel whose part it
+    // changes changes its project rows.
     const Held &heldMode = inputs.held[ModeRecord];
-    const int before = heldMode.record.isEmpty() ? inputs.option : optionOfCode(uchar(heldMode.record.at(0)), state);
+    const bool modeChanged = heldMode.record != modeRecord;
+    const int heldCode = heldMode.record.isEmpty() ? -1 : uchar(heldMode.record.at(0));
+    const bool heldNamed = heldCode >= 0 && namesCode(heldCode, state);
+    const int before = optionOfCode(heldCode, state);
     const int now = optionOfCode(uchar(modeRecord.at(0)), state);
-    // A code the page cannot name is no "None": what the channel was is what
-    // the project holds for it.
-    const bool beforeNamed = heldMode.record.isEmpty() || namesCode(uchar(heldMode.record.at(0)), state);
-    const bool nowNamed = namesCode(uchar(modeRecord.at(0)), state);
-    QVector<ProjectRow> project;
+    QVector<ChannelPlan> plans;
     QVector<int> written;
     bool complete = true;
     for (int row = 0; row < inputs.rows.size() && row < storedComments.size(); ++row) {
@@ -1571,123 +1625,200 @@ void DigitalOutputPage::saveMode()
         }
         if (fan || row >= declared.channels)
             continue;
-        ProjectRow entry;
-        entry.channel = channelNumber(row, state);
-        entry.headPosition = isHeadPosition(row);
-        entry.role = role(now, row);
-        entry.before = role(before, row);
-        if (!beforeNamed) {
-            const QVector<Role> holds = projectRoles(entry.channel, entry.headPosition);
-            if (!nowNamed) {
-                // Still that code: the channel stays what the project holds.
-                entry.role = holds.value(0, Role::Free);
-                entry.before = entry.role;
-                entry.asHeld = true;
-                entry.keepsOthers = true;
-            } else if (holds.contains(entry.role)) {
-                // What the pick makes it, it was: that row stays, and so do the others.
-                entry.before = entry.role;
-                entry.keepsOthers = true;
-            } else {
-                // Something it was not: what it was goes.
-                entry.before = holds.value(0, Role::Free);
-            }
+        ChannelPlan plan;
+        plan.channel = channelNumber(row, state);
+        plan.headPosition = isHeadPosition(row);
+        plan.part = role(now, row);
+        if (modeChanged) {
+            const QVector<Role> holds = projectRoles(projectRows(plan.channel, plan.headPosition));
+            // What the channel was: its part in the mode the device held;
+            // where that gives it none (or the code is unnamed), what the
+            // project holds for it, the part the pick makes it first.
+            const Role byDevice = heldNamed ? role(before, row) : Role::Free;
+            const Role was = byDevice == Role::Light || byDevice == Role::CurtainHead ? byDevice
+                : holds.contains(plan.part)                                         ? plan.part
+                                                                                    : holds.value(0, Role::Free);
+            plan.moved = was != plan.part;
+            // What the pick makes it no more goes.
+            plan.lightGoes = plan.moved && plan.part != Role::Light && holds.contains(Role::Light);
+            plan.curtainsGo = plan.moved && plan.part != Role::CurtainHead && holds.contains(Role::CurtainHead);
         }
-        entry.roomId = channel.roomId;
-        entry.comment = channel.comment;
-        entry.relays = channel.relays;
-        entry.commentEdited = channel.commentEdited;
-        entry.roomEdited = channel.roomEdited;
-        entry.typeEdited = channel.typeEdited;
-        project << entry;
+        plan.roomId = channel.roomId;
+        plan.comment = channel.comment;
+        plan.relays = channel.relays;
+        plan.commentEdited = channel.commentEdited;
+        plan.roomEdited = channel.roomEdited;
+        plan.typeEdited = channel.typeEdited;
+        plans << plan;
         written << row;
     }
     // The channels the device took keep their project rows in step.
-    if (!project.isEmpty() && !rewriteProject(project))
+    if (!plans.isEmpty() && !rewriteProject(plans))
         return;
-    onGui([this, written] {
-        for (int row : qAsConst(written)) {
+    // What the cells keep for a later pick is what the project holds now.
+    QVector<QPair<QVariantList, QVariantList>> rooms;
+    for (const ChannelPlan &plan : qAsConst(plans))
+        rooms << heldRooms(plan.channel, plan.headPosition);
+    onGui([this, written, rooms] {
+        for (int i = 0; i < written.size(); ++i) {
+            const int row = written.at(i);
             for (int column : {int(RoomColumn), int(CurtainTypeColumn)}) {
                 EditedCells::mark(channelTable, row, column, false);
                 dropStash(channelTable, row, column);
             }
+            if (QTableWidgetItem *room = channelTable->item(row, RoomColumn)) {
+                room->setData(heldLightRoomRole, rooms.at(i).first);
+                room->setData(heldCurtainRoomRole, rooms.at(i).second);
+            }
         }
     });
-    if (complete)
-        report(QStringLiteral("Success!"), InfoSuccess);
+    if (!complete)
+        return;
+    report(QStringLiteral("Success!"), InfoSuccess);
+    // A pick that made a channel a light leaves the curtain the project
+    // holds on it: the page cannot tell it is gone, so it says it stays.
+    if (!modeChanged)
+        return;
+    for (const ChannelPlan &plan : qAsConst(plans)) {
+        if (plan.part == Role::Light && plan.headPosition
+            && !curtainIds(target().subnetId, target().deviceId, plan.channel).isEmpty())
+            report(tr("Channel %1 is a light now; the project still holds its curtain.").arg(plan.channel), InfoTip);
+    }
 }
 
-bool DigitalOutputPage::rewriteProject(const QVector<ProjectRow> &rows)
+WriteCause DigitalOutputPage::savedThings(const QVector<ChannelPlan> &plans, const std::vector<ChannelRows> &rows) const
+{
+    WriteCause cause = WriteCause::save();
+    for (int i = 0; i < plans.size(); ++i) {
+        const ChannelPlan &plan = plans.at(i);
+        const ChannelRows &held = rows.at(size_t(i));
+        if (plan.lightGoes && held.lightStands)
+            cause.changed(ProjectThing::of(held.light).removable());
+        if (plan.curtainsGo) {
+            for (int id : held.curtains)
+                cause.changed(ProjectThing::of(curtainById(id)).removable());
+        }
+        const ShownEdit edit = shownEdit(plan, held);
+        if (!edit.any())
+            continue;
+        const bool light = edit.part == Role::Light;
+        if (light ? !held.lightStands : held.curtains.isEmpty())
+            continue;
+        ProjectThing thing = ProjectThing::of(light ? held.light : curtainById(held.curtains.first()));
+        if (edit.room || edit.removes)
+            thing.changes(QStringLiteral("room_id"));
+        if (edit.remark)
+            thing.changes(light ? QStringLiteral("light_remark") : QStringLiteral("curtain_remark"));
+        if (edit.type && light)
+            thing.changes(QStringLiteral("light_type"));
+        if (edit.type && !light)
+            thing.changes(QStringLiteral("curtain_type"))
+                .changes(QStringLiteral("switch_no"))
+                .changes(QStringLiteral("switch_no_2"));
+        if (edit.removes)
+            thing.removable();
+        cause.changed(thing);
+    }
+    return cause;
+}
+
+DigitalOutputPage::ShownEdit DigitalOutputPage::shownEdit(const ChannelPlan &plan, const ChannelRows &rows)
+{
+    ShownEdit edit;
+    if (plan.part == Role::Light || plan.part == Role::CurtainHead) {
+        edit.part = plan.part;
+        const bool taken = plan.roomEdited && plan.roomId < 0;
+        edit.removes = taken;
+        edit.room = !taken && (plan.moved || plan.roomEdited) && plan.roomId >= 0;
+        edit.remark = !taken && (plan.moved || plan.commentEdited);
+        edit.type = !taken && (plan.moved || (plan.part == Role::CurtainHead && plan.typeEdited));
+        return edit;
+    }
+    // A part the pick gave the channel no more: its rows went, if any.
+    if (plan.moved)
+        return edit;
+    edit.part = rows.lightStands ? Role::Light : !rows.curtains.isEmpty() ? Role::CurtainHead : Role::Free;
+    edit.remark = edit.part != Role::Free && plan.commentEdited;
+    return edit;
+}
+
+bool DigitalOutputPage::rewriteProject(const QVector<ChannelPlan> &plans)
 {
     const int subnet = target().subnetId;
     const int device = target().deviceId;
-    const auto removeCurtains = [&](int channel) {
-        for (int id : curtainIds(subnet, device, channel)) {
-            if (!ProjectRowWriter::remove(curtainById(id)))
+    std::vector<ChannelRows> rows;
+    for (const ChannelPlan &plan : plans)
+        rows.push_back(projectRows(plan.channel, plan.headPosition));
+    const bool written = ProjectRowWriter::write(savedThings(plans, rows), [&] {
+        for (int i = 0; i < plans.size(); ++i) {
+            const ChannelPlan &plan = plans.at(i);
+            const ChannelRows &held = rows.at(size_t(i));
+            // What the channel is no more goes; only this device's rows on
+            // the channel, its room light of its lights (a homepage tile the
+            // app editor added stays).
+            if (plan.lightGoes && held.lightStands && !ProjectRowWriter::remove(held.light))
                 return false;
-        }
-        return true;
-    };
-    const bool written = ProjectRowWriter::write([&] {
-        for (const ProjectRow &row : rows) {
-            const bool moved = row.role != row.before;
-            if (!moved && !row.roomEdited && !row.commentEdited && !row.typeEdited)
+            if (plan.curtainsGo) {
+                for (int id : held.curtains) {
+                    if (!ProjectRowWriter::remove(curtainById(id)))
+                        return false;
+                }
+            }
+            const ShownEdit edit = shownEdit(plan, held);
+            if (!edit.any())
                 continue;
-            // What the channel is no more goes, and all of it where its room
-            // was taken; only this device's rows on the channel. What it
-            // still is keeps its row in place. Of its lights, the one the
-            // page shows (a homepage tile the app editor added stays).
-            const bool roomless = row.roomId < 0;
-            if (row.asHeld && roomless)
-                continue;
-            const bool dropLight = row.role == Role::Light ? roomless : !row.keepsOthers;
-            const bool dropCurtains = row.headPosition && (row.role == Role::CurtainHead ? roomless : !row.keepsOthers);
-            if (dropLight && !ProjectRowWriter::remove(ProjectRows::shownLight(subnet, device, row.channel)))
-                return false;
-            if (dropCurtains && !removeCurtains(row.channel))
-                return false;
-            if (roomless)
-                continue;
-            // A part the channel takes anew sets every column the page owns.
-            const bool room = moved || row.roomEdited;
-            const bool comment = moved || row.commentEdited;
-            if (row.role == Role::Light) {
-                ::ProjectRow light = ProjectRows::shownLight(subnet, device, row.channel);
-                if (room)
-                    light.owned(QStringLiteral("room_id"), row.roomId);
-                if (comment)
-                    light.owned(QStringLiteral("light_remark"), row.comment);
-                if (moved)
-                    light.owned(QStringLiteral("light_type"), lightType(row.channel));
-                light.fresh(QStringLiteral("room_id"), row.roomId)
-                    .fresh(QStringLiteral("light_remark"), row.comment)
-                    .fresh(QStringLiteral("light_type"), lightType(row.channel))
+            if (edit.part == Role::Light) {
+                if (edit.removes) {
+                    if (held.lightStands && !ProjectRowWriter::remove(held.light))
+                        return false;
+                    continue;
+                }
+                // No light is made without a room, nor where the channel shows the project's.
+                if (!held.lightStands && (plan.roomId < 0 || edit.part != plan.part))
+                    continue;
+                ::ProjectRow light = held.light;
+                if (edit.room)
+                    light.owned(QStringLiteral("room_id"), plan.roomId);
+                if (edit.remark)
+                    light.owned(QStringLiteral("light_remark"), plan.comment);
+                if (edit.type)
+                    light.owned(QStringLiteral("light_type"), lightType(plan.channel));
+                light.fresh(QStringLiteral("room_id"), plan.roomId)
+                    .fresh(QStringLiteral("light_remark"), plan.comment)
+                    .fresh(QStringLiteral("light_type"), lightType(plan.channel))
                     .fresh(QStringLiteral("us_id"), 0)
                     .fresh(QStringLiteral("rgb"), 0)
                     .freshNumber(QStringLiteral("light_id"), [] { return nextFreeLightId(); });
                 if (ProjectRowWriter::put(light) == ProjectRowWriter::Outcome::Failed)
                     return false;
-            } else if (row.role == Role::CurtainHead) {
+            } else if (edit.part == Role::CurtainHead) {
+                if (edit.removes) {
+                    if (!held.curtains.isEmpty() && !ProjectRowWriter::remove(curtainById(held.curtains.first())))
+                        return false;
+                    continue;
+                }
+                if (held.curtains.isEmpty() && (plan.roomId < 0 || edit.part != plan.part))
+                    continue;
                 const int curtainType =
-                    row.relays ? ProjectCurtainType::RelaysShutters : ProjectCurtainType::PositionFeedback;
-                const int first = row.relays ? row.channel + 1 : row.channel;
-                const int second = row.relays ? row.channel : 0;
-                const QVector<int> ids = curtainIds(subnet, device, row.channel);
-                ::ProjectRow curtain = ids.isEmpty() ? ::ProjectRow(QStringLiteral("tbl_project_curtain"))
-                                                           .key(QStringLiteral("subnet_id"), subnet)
-                                                           .key(QStringLiteral("device_id"), device)
-                                                           .key(QStringLiteral("switch_no"), first)
-                                                     : curtainById(ids.first());
-                if (room)
-                    curtain.owned(QStringLiteral("room_id"), row.roomId);
-                if (comment)
-                    curtain.owned(QStringLiteral("curtain_remark"), row.comment);
-                if (moved || row.typeEdited)
+                    plan.relays ? ProjectCurtainType::RelaysShutters : ProjectCurtainType::PositionFeedback;
+                const int first = plan.relays ? plan.channel + 1 : plan.channel;
+                const int second = plan.relays ? plan.channel : 0;
+                ::ProjectRow curtain = held.curtains.isEmpty() ? ::ProjectRow(QStringLiteral("tbl_project_curtain"))
+                                                                     .key(QStringLiteral("subnet_id"), subnet)
+                                                                     .key(QStringLiteral("device_id"), device)
+                                                                     .key(QStringLiteral("switch_no"), first)
+                                                                     .key(QStringLiteral("switch_no_2"), second)
+                                                               : curtainById(held.curtains.first());
+                if (edit.room)
+                    curtain.owned(QStringLiteral("room_id"), plan.roomId);
+                if (edit.remark)
+                    curtain.owned(QStringLiteral("curtain_remark"), plan.comment);
+                if (edit.type)
                     curtain.owned(QStringLiteral("curtain_type"), curtainType)
                         .owned(QStringLiteral("switch_no"), first)
                         .owned(QStringLiteral("switch_no_2"), second);
-                curtain.fresh(QStringLiteral("room_id"), row.roomId)
-                    .fresh(QStringLiteral("curtain_remark"), row.comment)
+                curtain.fresh(QStringLiteral("room_id"), plan.roomId)
+                    .fresh(QStringLiteral("curtain_remark"), plan.comment)
                     .fresh(QStringLiteral("curtain_type"), curtainType)
                     .fresh(QStringLiteral("subnet_id"), subnet)
                     .fresh(QStringLiteral("device_id"), device)
@@ -1701,7 +1832,7 @@ bool DigitalOutputPage::rewriteProject(const QVector<ProjectRow> &rows)
         return true;
     });
     if (!written)
-        report(tr("The project could not be updated!"));
+        report(ProjectRowWriter::failureText(tr("The project could not be updated!")));
     return written;
 }
 

@@ -2,11 +2,13 @@
 
 #include "devicepage.h"
 #include "digitaloutputrecords.h"
+#include "projectrowwriter.h"
 
 #include <QStringList>
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 class DigitalOutputModeDiagramCtrl;
 class EditListCtrl;
@@ -39,13 +41,15 @@ class ThreadSpinBox;
 // over the groups the member has.
 //
 // The mode save brings the device's light and curtain rows of the app
-// project in step in one transaction, through the project-row writer, from
-// the channels' rooms (a row whose thing stays keeps its id and the app
-// editor's columns); a read in a mode the page names that drives no lights or
-// curtains removes them, once every comment has been read; a code it cannot
-// name removes nothing. Under such a code the channels are what the project
-// holds for them: their rooms are shown, and a Save leaves those rows alone
-// unless the user's pick makes the channel something it was not.
+// project in step in one transaction, through the project-row writer, with
+// what the user changed: the channels whose part the mode pick changed, the
+// rooms picked, the comments typed, the curtain types picked (a row whose
+// thing stays keeps its id and the app editor's columns). A read removes
+// nothing. Where the mode read gives a channel no light or curtain (a code
+// the page cannot name, "None", a thermostat wiring, a curtain's second
+// channel), the channel is what the project holds for it: its room is shown,
+// a typed comment goes to that row, and a pick leaves those rows alone
+// unless it makes the channel something it was not.
 class DigitalOutputPage : public DevicePage
 {
     Q_OBJECT
@@ -245,19 +249,20 @@ private:
         // Per value of a table record: whether the user edited its cell.
         QVector<bool> edited[RecordCount];
     };
-    // A channel's light or curtain in the app project.
-    struct ProjectRow
+    // What a Mode Save does to a channel's light and curtain rows in the app
+    // project, from the user's marks and what the project holds.
+    struct ChannelPlan
     {
         int channel = 0;
         bool headPosition = false;
-        Role role = Role::Free;
-        // The channel's part in the mode the device held before.
-        Role before = Role::Free;
-        // The device held a code the page cannot name: the project's other
-        // rows for the channel stay, the page cannot tell they are wrong.
-        bool keepsOthers = false;
-        // The code is still unnamed: no row of the channel goes.
-        bool asHeld = false;
+        // The channel's part in the mode sent.
+        Role part = Role::Free;
+        // The user's mode pick changed the channel's part: what it becomes
+        // takes every column the page owns.
+        bool moved = false;
+        // The pick makes them absent: the channel's room light, its curtains.
+        bool lightGoes = false;
+        bool curtainsGo = false;
         bool commentEdited = false;
         bool roomEdited = false;
         bool typeEdited = false;
@@ -265,7 +270,31 @@ private:
         QString comment;
         bool relays = false;
     };
-
+    // What a Save does to the row a channel shows: the one of its part in
+    // the mode sent, or, where that gives it none, the project's light (else
+    // its curtain) the Room cell shows, whose remark a typed comment sets.
+    struct ShownEdit
+    {
+        Role part = Role::Free;
+        bool removes = false;   // its room taken
+        bool room = false;
+        bool remark = false;
+        bool type = false;
+        bool any() const { return removes || room || remark || type; }
+    };
+    // The rows the project holds for a channel (worker thread).
+    struct ChannelRows
+    {
+        ChannelRows(const ::ProjectRow &light, bool lightStands, const QVector<int> &curtains)
+            : light(light), lightStands(lightStands), curtains(curtains)
+        {
+        }
+        // The channel's room light (its homepage tile is another thing).
+        ::ProjectRow light;
+        bool lightStands = false;
+        // The device's curtains naming the channel, by id.
+        QVector<int> curtains;
+    };
     void buildSelectGroup();
     void buildModeGroup();
     void buildOnOffGroup();
@@ -285,17 +314,20 @@ private:
     void setRoomCell(int row, const QString &text, int roomId);
     void setCellText(MultiListCtrl *table, int row, int column, const QString &text);
     bool isHeadPosition(int row) const;
-    // The device holds a mode code no option names (since the last read or save).
-    bool heldCodeUnnamed() const;
-    // ... and the user has picked no mode since: the checked "None" stands for it.
-    bool showsUnnamedCode() const;
-    // Under an unnamed code, the room of the project's row for what the channel
-    // becomes in the picked mode, where the user did not pick one.
+    // The option of the mode code the device holds (since the last read or
+    // save); -1 for a code no option names, or none read.
+    int heldOption() const;
+    // The room of the project's row for what a pick makes the channel, where
+    // the user did not pick one.
     void showHeldRoom(int row, Role part);
     bool hasCurtainSection(const DeviceState &device) const;
     int lightType(int channel) const;
     // What the project holds for a channel: a light, a curtain it heads (worker thread).
-    QVector<Role> projectRoles(int channel, bool headPosition) const;
+    ChannelRows projectRows(int channel, bool headPosition) const;
+    QVector<Role> projectRoles(const ChannelRows &rows) const;
+    // {room id, room text} of the channel's room light and of the curtain it
+    // heads, as the Room cell keeps them for a mode pick (worker thread).
+    QPair<QVariantList, QVariantList> heldRooms(int channel, bool headPosition) const;
 
     // Job steps (worker thread).
     bool readMode();
@@ -311,10 +343,14 @@ private:
     void saveHvac();
     void saveCurtainTimes();
     void saveFanSetting();
-    // Brings the project rows of channels whose role, room, comment or
-    // curtain type changed in step, in one transaction; the others stay as
-    // they are (ids and every column).
-    bool rewriteProject(const QVector<ProjectRow> &rows);
+    // Brings the project rows of channels whose part, room, comment or
+    // curtain type the user changed in step, in one transaction under a Save
+    // naming those things; the others stay as they are (ids and every
+    // column).
+    bool rewriteProject(const QVector<ChannelPlan> &plans);
+    // The things the user changed on the Save, and what of them.
+    WriteCause savedThings(const QVector<ChannelPlan> &plans, const std::vector<ChannelRows> &rows) const;
+    static ShownEdit shownEdit(const ChannelPlan &plan, const ChannelRows &rows);
     bool saveStep(const BusOperation &operation, const QByteArray &data);
     // The page's own widget that holds each value of a record (none for a
     // table's record; null where no widget shows the value).

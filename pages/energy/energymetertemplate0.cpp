@@ -6,8 +6,10 @@
 #include "logicoperations.h"
 #include "logicpanel.h"
 #include "powermeterrows.h"
+#include "projectrowwriter.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -236,6 +238,8 @@ EnergyMeterTemplate0::EnergyMeterTemplate0(QWidget *parent)
     QGroupBox *select = buildDeviceSelector(&selectGrid);
     lineEditComment = new ThreadLineEdit(select);
     checkBoxAddToHomepage = new ThreadCheckBox(tr("Add To Homepage"), select);
+    UserMark::watch(lineEditComment);
+    UserMark::watch(checkBoxAddToHomepage);
     pushButtonEnergyMeterComment = new QPushButton(tr("Save"), select);
     selectGrid->addWidget(pushButtonEnergyMeterComment, 0, 2, Qt::AlignRight);
     selectGrid->addWidget(new QLabel(tr("Comment:"), select), 1, 0);
@@ -471,6 +475,9 @@ void EnergyMeterTemplate0::beforeRead()
         lineEditComment->setText(comment);
         checkBoxAddToHomepage->setChecked(true);
     }
+    // They show the project now: what the user does next is an edit.
+    UserMark::clear(lineEditComment);
+    UserMark::clear(checkBoxAddToHomepage);
 }
 
 void EnergyMeterTemplate0::setDlgChanged()
@@ -600,10 +607,15 @@ void EnergyMeterTemplate0::pushButtonEnergyMeterComment_clicked()
         emit signalsMessage(tr("The energy meter comment can not be empty!"), InfoFailure);
         return;
     }
-    if (!PowerMeterRows::replacePanelRow(subnetId, deviceId, listed, comment)) {
-        emit signalsMessage(PowerMeterRows::notUpdated(), InfoFailure);
+    PowerMeterRows::Edits edits;
+    edits.homepage = UserMark::isMarked(checkBoxAddToHomepage);
+    edits.comment = UserMark::isMarked(lineEditComment);
+    if (!PowerMeterRows::savePanelRow(subnetId, deviceId, listed, comment, edits)) {
+        emit signalsMessage(ProjectRowWriter::failureText(PowerMeterRows::notUpdated()), InfoFailure);
         return;
     }
+    UserMark::clear(checkBoxAddToHomepage);
+    UserMark::clear(lineEditComment);
     if (!listed)
         lineEditComment->setText(QString());
     emit signalsMessage(QStringLiteral("Success!"), InfoSuccess);

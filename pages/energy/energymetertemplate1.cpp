@@ -9,8 +9,10 @@
 #include "ipportenergymeterparameterdlg.h"
 #include "logicpanel.h"
 #include "powermeterrows.h"
+#include "projectrowwriter.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 
 #include <QGridLayout>
@@ -309,6 +311,10 @@ EnergyMeterTemplate1::EnergyMeterTemplate1(QWidget *parent)
         listed = checkBoxAddToHomepage->isChecked();
         enabled = meter->widgetAs<QCheckBox>(EnableField)->isChecked();
         comment = meter->widgetAs<QLineEdit>(CommentField)->text();
+        edits.homepage = UserMark::isMarked(checkBoxAddToHomepage);
+        edits.enable = UserMark::isMarked(meter->widget(EnableField));
+        edits.comment = UserMark::isMarked(meter->widget(CommentField));
+        homepageSerial = UserMark::serial(checkBoxAddToHomepage);
     });
     declared.onSaved([this](const QByteArray &record) { return homepageAfterSave(record); });
     declared.onShown([this](const QByteArray &record) { homepageAfterRead(record); });
@@ -320,6 +326,7 @@ EnergyMeterTemplate1::EnergyMeterTemplate1(QWidget *parent)
     pushButtonEnergyMeterParameter = new QPushButton(tr("Parameter"), this);
     grid->addWidget(pushButtonEnergyMeterParameter, 1, 4, Qt::AlignRight);
     checkBoxAddToHomepage = new ThreadCheckBox(tr("Add To Homepage"), this);
+    UserMark::watch(checkBoxAddToHomepage);
     grid->addWidget(checkBoxAddToHomepage, 2, 2, 1, 2);
     if (auto *box = meter->widgetAs<QCheckBox>(EnableField)) {
         box->setText(tr("Enable"));
@@ -384,6 +391,7 @@ void EnergyMeterTemplate1::clearFields()
 {
     panel->clearFields();
     checkBoxAddToHomepage->setChecked(false);
+    UserMark::clear(checkBoxAddToHomepage);
 }
 
 void EnergyMeterTemplate1::comboBoxChange(int index)
@@ -436,22 +444,25 @@ bool EnergyMeterTemplate1::homepageAfterSave(const QByteArray &record)
 {
     Q_UNUSED(record)
     const PowerMeterRows::Meter self{target().subnetId, target().deviceId, jobMeter + 1, comment};
-    const PowerMeterRows::Plan plan = PowerMeterRows::afterSave(PowerMeterRows::homepageRow(), self, listed, enabled);
+    const PowerMeterRows::Plan plan =
+        PowerMeterRows::afterSave(PowerMeterRows::homepageRow(), self, listed, enabled, edits);
     if (!PowerMeterRows::apply(plan)) {
-        report(PowerMeterRows::notUpdated());
+        report(ProjectRowWriter::failureText(PowerMeterRows::notUpdated()));
         return false;
     }
     if (plan.homepage == PowerMeterRows::Plan::Clear)
         checkBoxAddToHomepage->setChecked(false);
+    // The box as saved is what the project holds; a tick since stays the user's.
+    const quint64 sent = homepageSerial;
+    whenShown([this, sent] { UserMark::clearIf(checkBoxAddToHomepage, sent); });
     return true;
 }
 
 void EnergyMeterTemplate1::homepageAfterRead(const QByteArray &record)
 {
+    Q_UNUSED(record)
     const PowerMeterRows::Meter self{target().subnetId, target().deviceId, jobMeter + 1, QString()};
-    const PowerMeterRows::Plan plan =
-        PowerMeterRows::afterRead(PowerMeterRows::homepageRow(), self, !record.isEmpty() && record.at(EnableAt) != 0);
-    if (!PowerMeterRows::apply(plan))
-        report(PowerMeterRows::notUpdated());
+    const PowerMeterRows::Plan plan = PowerMeterRows::afterRead(PowerMeterRows::homepageRow(), self);
     checkBoxAddToHomepage->setChecked(plan.homepage == PowerMeterRows::Plan::Set);
+    whenShown([this] { UserMark::clear(checkBoxAddToHomepage); });
 }

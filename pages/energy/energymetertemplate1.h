@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicepage.h"
+#include "powermeterrows.h"
 
 class LogicPanel;
 class QPushButton;
@@ -57,8 +58,10 @@ private:
     // The meter a job works on, and the meter whose logic the panel shows.
     int jobMeter = 0;
     int shownMeter = 0;
-    // Taken when the save starts.
+    // Taken when the save starts, with what the user changed of them.
     bool listed = false;
     bool enabled = false;
     QString comment;
+    PowerMeterRows::Edits edits;
+    quint64 homepageSerial = 0;
 };

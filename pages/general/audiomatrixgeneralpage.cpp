@@ -193,8 +193,20 @@ void GeneralTemplate52::captureInputs(int job)
 bool GeneralTemplate52::commentSaved(const QString &comment)
 {
     Q_UNUSED(comment)
-    if (ProjectRows::rewriteAudio(zoneServer, target().subnetId, target().deviceId, savedZone, savedRoom, roomPicked))
-        return true;
-    reportProjectFailure();
-    return false;
+    QString gaveUp;
+    if (!ProjectRows::rewriteAudio(zoneServer, target().subnetId, target().deviceId, savedZone, savedRoom, roomPicked,
+                                   &gaveUp)) {
+        reportProjectFailure();
+        return false;
+    }
+    if (!gaveUp.isEmpty())
+        report(gaveUp, InfoTip);
+    return true;
+}
+
+QList<ProjectRow> GeneralTemplate52::projectKeys() const
+{
+    if (!UserMark::isMarked(roomCombo))
+        return {};
+    return {ProjectRows::audioRow(zoneServer, subnetId, deviceId, zoneCombo->currentIndex() + 1)};
 }

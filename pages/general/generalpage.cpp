@@ -8,6 +8,8 @@
 #include "ledcolourblock.h"
 #include "sensorblocks.h"
 #include "projectids.h"
+#include "projectrows.h"
+#include "projectrowwriter.h"
 #include "roomchoice.h"
 #include "threadwidgets.h"
 #include "usermark.h"
@@ -302,9 +304,14 @@ bool GeneralPage::commentSaved(const QString &text)
     return true;
 }
 
+QList<ProjectRow> GeneralPage::projectKeys() const
+{
+    return {};
+}
+
 void GeneralPage::reportProjectFailure()
 {
-    report(tr("The comment was saved, but the project could not be updated!"));
+    report(ProjectRowWriter::failureText(tr("The comment was saved, but the project could not be updated!")));
 }
 
 void GeneralPage::updateDeviceList()
@@ -464,6 +471,18 @@ void GeneralPage::pushButtonComment_clicked()
     if (homepage && homepage->refuses(commentField->text())) {
         emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
         return;
+    }
+    // Two rows of one thing the Save would write: refused before the
+    // device is written, naming them.
+    if (comment->isRead()) {
+        QList<ProjectRow> keys = projectKeys();
+        if (homepage)
+            keys += homepage->keys(subnetId, deviceId, UserMark::isMarked(commentField));
+        const QString clash = ProjectRows::clash(keys);
+        if (!clash.isEmpty()) {
+            emit signalsMessage(clash, InfoFailure);
+            return;
+        }
     }
     requestSave(2);
 }

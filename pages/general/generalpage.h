@@ -3,11 +3,13 @@
 #include "devicepage.h"
 
 #include <QHash>
+#include <QList>
 #include <functional>
 #include <memory>
 
 class HomepageBox;
 struct HomepageRows;
+class ProjectRow;
 class LedColourBlock;
 struct LedColourLayout;
 class SensorBlock;
@@ -94,6 +96,11 @@ protected:
     // project rows in step. comment is the whole text of the field. False is
     // a failure the page has reported.
     virtual bool commentSaved(const QString &comment);
+    // GUI thread, when the comment Save is asked for: the keys of the
+    // project rows it would write, as the user's marks stand now (none when
+    // the user changed nothing of the project). A key naming two rows
+    // refuses the Save before anything is sent.
+    virtual QList<ProjectRow> projectKeys() const;
     // What the running job's comment save may change in the project (worker
     // thread, as taken when the job started): the comment when the user
     // edited it, and a project editor (a room combo, the homepage box) when

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <functional>
 
+class ProjectRow;
 class ThreadCheckBox;
 
 // The project rows that put a device on the app's homepage: whether the
@@ -15,6 +17,9 @@ struct HomepageRows
     std::function<bool(int subnetId, int deviceId, bool homepage, bool homepageEdited, const QString &remark,
                        bool remarkEdited)>
         rewrite;
+    // The keys of the rows rewrite writes: the homepage row's when the box
+    // was changed, the remark's row when the remark was.
+    std::function<QList<ProjectRow>(int subnetId, int deviceId, bool homepageEdited, bool remarkEdited)> keys;
     // The homepage tile is named by the comment: a ticked box refuses an
     // empty one.
     bool namedByComment = false;
@@ -40,6 +45,8 @@ public:
     void capture();
     // Whether a comment save with this text is refused.
     bool refuses(const QString &comment) const;
+    // GUI thread: the keys of the rows a Save would write now.
+    QList<ProjectRow> keys(int subnetId, int deviceId, bool commentEdited) const;
     // Worker thread: with what capture() took.
     bool rewrite(int subnetId, int deviceId, const QString &comment, bool commentEdited) const;
 

@@ -4,6 +4,7 @@
 #include "restorepassworddlg.h"
 #include "roomchoice.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "userprompt.h"
 
 #include <QHBoxLayout>
@@ -81,13 +82,29 @@ void GeneralTemplate75::captureInputs(int job)
 
 bool GeneralTemplate75::commentSaved(const QString &comment)
 {
-    const bool written =
-        target().deviceType == audioPlayer
-            ? ProjectRows::rewriteAudio(audioByAddress, target().subnetId, target().deviceId, 0, savedRoom, roomPicked)
-            : ProjectRows::rewriteUniversalSwitch(hotelSwitchType, target().subnetId, target().deviceId, savedRoom,
-                                                  comment, ProjectRows::Touched{roomPicked, commentEdited(), false});
-    if (written)
-        return true;
-    reportProjectFailure();
-    return false;
+    QString gaveUp;
+    const bool written = target().deviceType == audioPlayer
+        ? ProjectRows::rewriteAudio(audioByAddress, target().subnetId, target().deviceId, 0, savedRoom, roomPicked,
+                                    &gaveUp)
+        : ProjectRows::rewriteUniversalSwitch(hotelSwitchType, target().subnetId, target().deviceId, savedRoom,
+                                              comment, ProjectRows::Touched{roomPicked, commentEdited(), false},
+                                              &gaveUp);
+    if (!written) {
+        reportProjectFailure();
+        return false;
+    }
+    if (!gaveUp.isEmpty())
+        report(gaveUp, InfoTip);
+    return true;
+}
+
+QList<ProjectRow> GeneralTemplate75::projectKeys() const
+{
+    const bool roomMarked = UserMark::isMarked(roomCombo);
+    if (isAudioPlayer())
+        return roomMarked ? QList<ProjectRow>{ProjectRows::audioRow(audioByAddress, subnetId, deviceId, 0)}
+                          : QList<ProjectRow>();
+    if (!roomMarked && !UserMark::isMarked(commentField))
+        return {};
+    return {ProjectRows::universalSwitchRow(hotelSwitchType, subnetId, deviceId)};
 }

@@ -29,6 +29,7 @@ protected:
     void beforeRead() override;
     void captureInputs(int job) override;
     bool commentSaved(const QString &comment) override;
+    QList<ProjectRow> projectKeys() const override;
 
 private:
     bool isAudioPlayer() const;

@@ -116,6 +116,13 @@ bool GeneralTemplate10::commentSaved(const QString &comment)
     return false;
 }
 
+QList<ProjectRow> GeneralTemplate10::projectKeys() const
+{
+    if (!UserMark::isMarked(commentField) && !UserMark::isMarked(roomCombo) && !UserMark::isMarked(curtainTypeCombo))
+        return {};
+    return {ProjectRows::curtainRow(subnetId, deviceId)};
+}
+
 void GeneralTemplate10::sendTest(int action, int actionAgain)
 {
     // Curtain 1, the action, two zero bytes, the action again in its other numbering.

@@ -107,6 +107,24 @@ GeneralTemplate16::GeneralTemplate16(QWidget *parent)
     zone->grid()->addWidget(roomCombo, 4, 1);
     zone->grid()->setRowStretch(5, 1);
     zone->onCleared([this] { roomCombo->QComboBox::setCurrentIndex(0); });
+    // Two rows of the player the Save would put in a room: refused before
+    // the address goes out.
+    zone->guard([this] {
+        bool edited = UserMark::isMarked(roomCombo);
+        for (int i = 0; i <= ZoneNo; ++i)
+            edited = edited || UserMark::isMarked(zone->widget(i));
+        const DeviceState device = deviceState();
+        if (!edited || !hasKind(device))
+            return true;
+        const QString clash = ProjectRows::clash(
+            {ProjectRows::audioRow(zone->savedValue(Kind, device).toInt(), zone->savedValue(0, device).toInt(),
+                                   zone->savedValue(1, device).toInt(),
+                                   hasZone(device) ? zone->savedValue(ZoneNo, device).toInt() : 0)});
+        if (clash.isEmpty())
+            return true;
+        emit signalsMessage(clash, InfoFailure);
+        return false;
+    });
     zone->widget(ZoneNo)->hide();
     zone->label(ZoneNo)->hide();
     roomLabel->hide();
@@ -165,12 +183,16 @@ bool GeneralTemplate16::saveRoom(const QByteArray &record)
     if (!hasKind(device))
         return true;
     const int zoneNo = hasZone(device) ? zoneByte.decode(record).toInt() : 0;
-    if (ProjectRows::rewriteAudio(kindByte.decode(record).toInt(), playerSubnet.decode(record).toInt(),
-                                  playerDevice.decode(record).toInt(), zoneNo, savedRoom, roomEdited)) {
-        const quint64 mark = roomMark;
-        QMetaObject::invokeMethod(this, [this, mark] { UserMark::clearIf(roomCombo, mark); }, Qt::QueuedConnection);
-        return true;
+    QString gaveUp;
+    if (!ProjectRows::rewriteAudio(kindByte.decode(record).toInt(), playerSubnet.decode(record).toInt(),
+                                   playerDevice.decode(record).toInt(), zoneNo, savedRoom, roomEdited, &gaveUp)) {
+        report(ProjectRowWriter::failureText(
+            tr("The music zone address was saved, but the project could not be updated!")));
+        return false;
     }
-    report(tr("The music zone address was saved, but the project could not be updated!"));
-    return false;
+    const quint64 mark = roomMark;
+    QMetaObject::invokeMethod(this, [this, mark] { UserMark::clearIf(roomCombo, mark); }, Qt::QueuedConnection);
+    if (!gaveUp.isEmpty())
+        report(gaveUp, InfoTip);
+    return true;
 }

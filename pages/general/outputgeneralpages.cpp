@@ -46,26 +46,15 @@ void RoomLightPage::captureInputs(int job)
 
 bool RoomLightPage::commentSaved(const QString &comment)
 {
-    QVector<ProjectRows::DeviceLight> lights;
-    // Nothing the user changed: the project stays as it is.
+    // Nothing the user changed: the project stays as it is. Only the rows
+    // of the light the page shows change: a colour light is its four
+    // channels, whatever else the project holds of the device stays.
     if (!roomPicked && !commentEdited())
         return true;
-    if (roomTaken >= 0) {
-        ProjectRows::DeviceLight taken{qMax(1, light.channel), light.lightType, comment, roomTaken, light.colour};
-        taken.remarkEdited = commentEdited();
-        taken.roomEdited = roomPicked;
-        lights << taken;
-    } else if (!roomPicked) {
-        return true;
-    }
-    // Only the rows of the light the page shows: a colour light is its four
-    // channels, whatever else the project holds of the device stays.
-    QVector<int> channels;
-    if (light.colour)
-        channels = {1, 2, 3, 4};
-    else if (light.channel > 0)
-        channels = {light.channel};
-    if (ProjectRows::replaceLights(target().subnetId, target().deviceId, channels, lights))
+    ProjectRows::DeviceLight taken{qMax(1, light.channel), light.lightType, comment, roomTaken, light.colour};
+    taken.remarkEdited = commentEdited();
+    taken.roomEdited = roomPicked;
+    if (ProjectRows::replaceLights(target().subnetId, target().deviceId, {taken}))
         return true;
     reportProjectFailure();
     return false;

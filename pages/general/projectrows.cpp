@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 
+#include <memory>
+
 
 namespace {
 
@@ -50,54 +52,165 @@ QVector<int> rowIds(const QString &sql, const QVariantList &values)
     return ids;
 }
 
-// Removes the rows of table with these ids, but those of keep.
-bool removeOthers(const QString &table, const QVector<int> &ids, const QVector<int> &keep)
+// The ids of the rows a key names, lowest first.
+QVector<int> idsOf(const ProjectRow &row)
 {
-    for (int id : ids) {
-        if (!keep.contains(id) && !ProjectRowWriter::remove(ProjectRow(table).key(QStringLiteral("id"), id)))
+    return rowIds(QStringLiteral("select id from ") + row.table + row.where() + QStringLiteral(" order by id"),
+                  row.whereValues());
+}
+
+// The row's key alone (no column to set).
+ProjectRow keyOf(const ProjectRow &row)
+{
+    ProjectRow key(row.table);
+    for (const ProjectRow::Column &column : row.keys)
+        key.key(column.first, column.second);
+    key.keyClause(row.extraClause);
+    return key;
+}
+
+// The key's one row goes: a key naming two rows is refused (the writer
+// says which), as it is for a put.
+bool removeOne(const ProjectRow &row)
+{
+    const ProjectRow key = keyOf(row);
+    return ProjectRowWriter::update(key) && ProjectRowWriter::remove(key);
+}
+
+// The thing a row names, which the Save changes in these owned columns.
+ProjectThing changing(const ProjectRow &row, const QStringList &columns)
+{
+    ProjectThing thing = ProjectThing::of(row);
+    for (const QString &column : columns)
+        thing.changes(column);
+    return thing;
+}
+
+// The owned columns a Touched lets change, by what they are of the row.
+QStringList touchedColumns(const ProjectRows::Touched &touched, const QString &room, const QString &remark,
+                           const QString &type = QString())
+{
+    QStringList columns;
+    if (touched.room)
+        columns << room;
+    if (touched.remark)
+        columns << remark;
+    if (touched.type && !type.isEmpty())
+        columns << type;
+    return columns;
+}
+
+// A room's name for the user, its number when the project has no name.
+QString roomText(int roomId)
+{
+    const QString name = ProjectRows::roomName(roomId);
+    return name.isEmpty() ? QString::number(roomId) : name;
+}
+
+// The homepage holds one security module: the homepage row another module
+// had (taken, else 0) now names this one in place (its id and PINs stay);
+// without one the module gets a new row with area 1 and the default PINs,
+// unless it has its own. Further homepage rows of other modules are the app
+// editor's and stay. Caller runs the write.
+bool makeHomepageSecurity(int subnetId, int deviceId, int taken)
+{
+    if (taken > 0) {
+        return put(ProjectRow(QStringLiteral("tbl_project_security"))
+                       .key(QStringLiteral("id"), taken)
+                       .owned(QStringLiteral("subnet_id"), subnetId)
+                       .owned(QStringLiteral("device_id"), deviceId)
+                       .owned(QStringLiteral("area_no"), 1));
+    }
+    return put(ProjectRows::securityHomepageRow(subnetId, deviceId)
+                   .fresh(QStringLiteral("area_no"), 1)
+                   .fresh(QStringLiteral("unlock_pwd"), ProjectRows::defaultUnlockPin())
+                   .fresh(QStringLiteral("security_pwd"), ProjectRows::defaultSecurityPin()));
+}
+
+// The columns that say which player an audio row is, by kind: what a row
+// taken over takes, and a new row too.
+QVector<ProjectRow::Column> audioIdentity(int kind, int subnetId, int deviceId, int zoneNo)
+{
+    if (kind == 2 || kind == 3) {
+        return {{QStringLiteral("zone_subnet_id"), subnetId}, {QStringLiteral("zone_device_id"), deviceId},
+                {QStringLiteral("zone_no"), zoneNo},          {QStringLiteral("subnet_id"), 0},
+                {QStringLiteral("device_id"), 0},             {QStringLiteral("music_type"), 2}};
+    }
+    return {{QStringLiteral("subnet_id"), subnetId}, {QStringLiteral("device_id"), deviceId},
+            {QStringLiteral("music_type"), 0},       {QStringLiteral("zone_no"), 0},
+            {QStringLiteral("zone_subnet_id"), 0},   {QStringLiteral("zone_device_id"), 0}};
+}
+
+// Who an audio row names, for the user: "zone 2 of 1-40" or "1-9".
+QString audioOwner(int id)
+{
+    const QVariantList key{id};
+    const auto column = [&key](const char *name) {
+        return queryInt(QStringLiteral("select * from tbl_project_audio where id=?"), QString::fromLatin1(name), key);
+    };
+    if (column("music_type") == 2 || column("zone_no") > 0) {
+        return QCoreApplication::translate("ProjectRows", "Zone %1 of %2-%3")
+            .arg(column("zone_no"))
+            .arg(column("zone_subnet_id"))
+            .arg(column("zone_device_id"));
+    }
+    return QStringLiteral("%1-%2").arg(column("subnet_id")).arg(column("device_id"));
+}
+
+QString switchOwner(int id)
+{
+    const QString sql = QStringLiteral("select * from tbl_project_universal_switch where id=?");
+    return QStringLiteral("%1-%2")
+        .arg(queryInt(sql, QStringLiteral("subnet_id"), {id}))
+        .arg(queryInt(sql, QStringLiteral("device_id"), {id}));
+}
+
+QString gaveUpText(const QString &owner, int roomId)
+{
+    return QCoreApplication::translate("ProjectRows", "%1 gave up the room %2.").arg(owner, roomText(roomId));
+}
+
+// A room holds one of a kind of thing (an audio source, a switch of a
+// type): the row of another thing standing in roomId (its lowest id; the
+// rows of the others stay as the app editor made them), 0 when the thing's
+// own row stands there or no other does.
+int standingInRoom(const ProjectRow &own, const QString &sameKind, const QVariantList &kindValues, int roomId)
+{
+    ProjectRow there = keyOf(own);
+    if (ProjectRowWriter::exists(there.key(QStringLiteral("room_id"), roomId)))
+        return 0;
+    QVariantList values = kindValues;
+    values << roomId;
+    const QVector<int> standing = rowIds(QStringLiteral("select id from ") + own.table + QStringLiteral(" where ")
+                                             + sameKind + QStringLiteral("room_id=? order by id"),
+                                         values);
+    return standing.isEmpty() ? 0 : standing.first();
+}
+
+// The thing row names takes the room's standing row over in place: the
+// row now says it is row's thing (identity), keeping its id and every other
+// column; the thing's own rows in other rooms go first, as the key names one
+// row. Caller runs the write under a cause naming both.
+bool takeOver(const ProjectRow &row, int standing, const QVector<ProjectRow::Column> &identity)
+{
+    for (int id : idsOf(keyOf(row))) {
+        if (!ProjectRowWriter::remove(ProjectRow(row.table).key(QStringLiteral("id"), id)))
             return false;
     }
-    return true;
+    ProjectRow over(row.table);
+    over.key(QStringLiteral("id"), standing);
+    for (const ProjectRow::Column &column : identity)
+        over.owned(column.first, column.second);
+    return put(over);
 }
 
-// Whether the row stands in the room already.
-bool inRoom(const ProjectRow &row, int roomId)
+ProjectThing takenOver(const QString &table, int standing, const QVector<ProjectRow::Column> &identity)
 {
-    ProjectRow there = row;
-    return ProjectRowWriter::exists(there.key(QStringLiteral("room_id"), roomId));
-}
-
-// The homepage holds one security module: its row (this module's when it
-// has one, else the first) now names the module, with the PINs and, for the
-// same module, the area it keeps; a homepage without a row gets one with
-// area 1 and the default PINs. Caller runs a transaction.
-bool makeHomepageSecurity(int subnetId, int deviceId)
-{
-    const QString table = QStringLiteral("tbl_project_security");
-    const QVector<int> own = rowIds(QStringLiteral("select id from tbl_project_security where room_id=0 and "
-                                                   "subnet_id=? and device_id=? order by id"),
-                                    {subnetId, deviceId});
-    const QVector<int> homepage =
-        rowIds(QStringLiteral("select id from tbl_project_security where room_id=0 order by id"), {});
-    if (homepage.isEmpty()) {
-        return put(ProjectRow(table)
-                       .key(QStringLiteral("room_id"), 0)
-                       .key(QStringLiteral("subnet_id"), subnetId)
-                       .key(QStringLiteral("device_id"), deviceId)
-                       .fresh(QStringLiteral("area_no"), 1)
-                       .fresh(QStringLiteral("unlock_pwd"), ProjectRows::defaultUnlockPin())
-                       .fresh(QStringLiteral("security_pwd"), ProjectRows::defaultSecurityPin()));
-    }
-    const int kept = own.isEmpty() ? homepage.first() : own.first();
-    // Another module's row is taken over in place: its id and PINs stay.
-    if (own.isEmpty()
-        && !put(ProjectRow(table)
-                    .key(QStringLiteral("id"), kept)
-                    .owned(QStringLiteral("subnet_id"), subnetId)
-                    .owned(QStringLiteral("device_id"), deviceId)
-                    .owned(QStringLiteral("area_no"), 1)))
-        return false;
-    return removeOthers(table, homepage, {kept});
+    ProjectThing thing(table);
+    thing.column(QStringLiteral("id"), standing);
+    for (const ProjectRow::Column &column : identity)
+        thing.changes(column.first);
+    return thing;
 }
 
 } // namespace
@@ -112,23 +225,137 @@ int ProjectRows::defaultSecurityPin()
     return pinSetting(QStringLiteral("defaultSecurityPin"), 3916);
 }
 
+ProjectRow ProjectRows::curtainRow(int subnetId, int deviceId)
+{
+    ProjectRow row = ProjectRow(QStringLiteral("tbl_project_curtain"))
+                         .key(QStringLiteral("subnet_id"), subnetId)
+                         .key(QStringLiteral("device_id"), deviceId)
+                         .key(QStringLiteral("switch_no"), 1)
+                         .fresh(QStringLiteral("switch_no_2"), 0);
+    return withCurtainStart(row);
+}
+
+ProjectRow ProjectRows::securityHomepageRow(int subnetId, int deviceId)
+{
+    return ProjectRow(QStringLiteral("tbl_project_security"))
+        .key(QStringLiteral("room_id"), 0)
+        .key(QStringLiteral("subnet_id"), subnetId)
+        .key(QStringLiteral("device_id"), deviceId);
+}
+
+ProjectRow ProjectRows::securityTargetRow(int subnetId, int deviceId)
+{
+    return ProjectRow(QStringLiteral("tbl_project_security_easy_command"))
+        .key(QStringLiteral("subnet_id"), subnetId)
+        .key(QStringLiteral("device_id"), deviceId)
+        .freshNumber(QStringLiteral("security_id"), [] { return nextFreeSecurityId(); });
+}
+
+ProjectRow ProjectRows::healthSensorTile(int subnetId, int deviceId)
+{
+    return ProjectRow(QStringLiteral("tbl_project_health_sensor"))
+        .key(QStringLiteral("subnet_id"), subnetId)
+        .key(QStringLiteral("device_id"), deviceId)
+        .key(QStringLiteral("room_id"), 0)
+        .freshNumber(QStringLiteral("health_sensor_id"), [] { return nextFreeHealthSensorId(); });
+}
+
+namespace {
+
+// A row of tbl_project_universal_switch of a device, by number and type.
+ProjectRow universalSwitch(int subnetId, int deviceId, int number, int type)
+{
+    return ProjectRow(QStringLiteral("tbl_project_universal_switch"))
+        .key(QStringLiteral("subnet_id"), subnetId)
+        .key(QStringLiteral("device_id"), deviceId)
+        .key(QStringLiteral("universal_switch_no"), number)
+        .key(QStringLiteral("type"), type)
+        .freshNumber(QStringLiteral("universal_switch_id"), [] { return nextFreeUniversalSwitchId(); });
+}
+
+constexpr int messageType = 7;
+constexpr int clearAllMessages = 200;
+
+} // namespace
+
+ProjectRow ProjectRows::messageRow(int subnetId, int deviceId, int messageNo)
+{
+    return universalSwitch(subnetId, deviceId, clearAllMessages + messageNo, messageType);
+}
+
+ProjectRow ProjectRows::audioRow(int kind, int subnetId, int deviceId, int zoneNo)
+{
+    const bool zonePlayer = kind == 2 || kind == 3;
+    if (!zonePlayer && kind != 1)
+        return ProjectRow(QString());
+    ProjectRow row(QStringLiteral("tbl_project_audio"));
+    const QVector<ProjectRow::Column> identity = audioIdentity(kind, subnetId, deviceId, zoneNo);
+    // The first columns find the row (the zone by address and number, the
+    // matrix by its address); the rest only a new row takes.
+    const int keys = zonePlayer ? 3 : 2;
+    for (int i = 0; i < identity.size(); ++i) {
+        if (i < keys)
+            row.key(identity.at(i).first, identity.at(i).second);
+        else
+            row.fresh(identity.at(i).first, identity.at(i).second);
+    }
+    for (const char *column : {"music_num", "file_num", "status", "volume", "audio_type", "arylic_type"})
+        row.fresh(QString::fromLatin1(column), 0);
+    for (const char *column :
+         {"version", "nuvo_ip", "arylic_name", "arylic_local", "arylic_version", "arylic_mac", "arylic_ip"})
+        row.fresh(QString::fromLatin1(column), QString(QLatin1String("")));
+    return row;
+}
+
+ProjectRow ProjectRows::universalSwitchRow(int type, int subnetId, int deviceId)
+{
+    return ProjectRow(QStringLiteral("tbl_project_universal_switch"))
+        .key(QStringLiteral("subnet_id"), subnetId)
+        .key(QStringLiteral("device_id"), deviceId)
+        .key(QStringLiteral("type"), type)
+        .fresh(QStringLiteral("universal_switch_no"), 0)
+        .freshNumber(QStringLiteral("universal_switch_id"), [] { return nextFreeUniversalSwitchId(); });
+}
+
+QString ProjectRows::clash(const QList<ProjectRow> &keys)
+{
+    QStringList found;
+    for (const ProjectRow &key : keys) {
+        if (key.table.isEmpty())
+            continue;
+        const QVector<int> ids = idsOf(key);
+        if (ids.size() < 2)
+            continue;
+        QStringList texts;
+        for (int id : ids)
+            texts << QString::number(id);
+        found << QStringLiteral("%1 rows %2").arg(key.table, texts.join(QStringLiteral(", ")));
+    }
+    if (found.isEmpty())
+        return QString();
+    return QCoreApplication::translate("ProjectRows", "Nothing was saved: the project holds %1 of one thing.")
+        .arg(found.join(QStringLiteral("; ")));
+}
+
 bool ProjectRows::rewriteCurtain(int subnetId, int deviceId, int roomId, int curtainType, const QString &remark,
                                  const Touched &touched)
 {
     if (!touched.any())
         return true;
-    ProjectRow row = ProjectRow(QStringLiteral("tbl_project_curtain"))
-                               .key(QStringLiteral("subnet_id"), subnetId)
-                               .key(QStringLiteral("device_id"), deviceId)
-                               .key(QStringLiteral("switch_no"), 1)
-                               .fresh(QStringLiteral("switch_no_2"), 0);
+    ProjectRow row = curtainRow(subnetId, deviceId);
     setColumn(row, QStringLiteral("room_id"), roomId, touched.room);
     setColumn(row, QStringLiteral("curtain_type"), curtainType, touched.type);
     setColumn(row, QStringLiteral("curtain_remark"), remark, touched.remark);
-    withCurtainStart(row);
-    return ProjectRowWriter::write([&] {
+    ProjectThing curtain =
+        changing(row, touchedColumns(touched, QStringLiteral("room_id"), QStringLiteral("curtain_remark"),
+                                     QStringLiteral("curtain_type")));
+    // "N/A" picked takes the curtain out of the project.
+    const bool removed = roomId < 0 && touched.room;
+    if (removed)
+        curtain.removable();
+    return ProjectRowWriter::write(WriteCause::save().changed(curtain), [&] {
         if (roomId < 0)
-            return !touched.room || ProjectRowWriter::remove(row);
+            return !removed || removeOne(row);
         return put(row);
     });
 }
@@ -151,149 +378,140 @@ bool ProjectRows::rewriteSecurity(int subnetId, int deviceId, bool homepage, boo
 {
     if (!homepageEdited && !remarkEdited)
         return true;
-    return ProjectRowWriter::write([&] {
-        // Only the homepage is this page's: the module's rows in other rooms
-        // are the project editor's, and so are the PINs the homepage keeps.
+    // Only the homepage is this page's: the module's rows in other rooms
+    // are the project editor's, and so are the PINs the homepage keeps.
+    const ProjectRow own = securityHomepageRow(subnetId, deviceId);
+    WriteCause cause = WriteCause::save();
+    int taken = 0;
+    if (homepageEdited && homepage && !ProjectRowWriter::exists(own)) {
+        // The homepage's one security module is this one now, in the row
+        // the homepage has.
+        const QVector<int> homepageRows =
+            rowIds(QStringLiteral("select id from tbl_project_security where room_id=0 order by id"), {});
+        taken = homepageRows.isEmpty() ? 0 : homepageRows.first();
+        if (taken > 0) {
+            cause.changed(ProjectThing(own.table)
+                              .column(QStringLiteral("id"), taken)
+                              .changes(QStringLiteral("subnet_id"))
+                              .changes(QStringLiteral("device_id"))
+                              .changes(QStringLiteral("area_no")));
+        }
+    } else if (homepageEdited && !homepage) {
+        cause.changed(ProjectThing::of(own).removable());
+    }
+    // The module as a target of commands, while it has a remark.
+    const ProjectRow target = securityTargetRow(subnetId, deviceId).owned(QStringLiteral("remark"), remark);
+    if (remarkEdited) {
+        ProjectThing named = changing(target, {QStringLiteral("remark")});
+        if (remark.isEmpty())
+            named.removable();
+        cause.changed(named);
+    }
+    return ProjectRowWriter::write(cause, [&] {
         if (homepageEdited) {
-            const bool placed = homepage ? makeHomepageSecurity(subnetId, deviceId)
-                                         : ProjectRowWriter::remove(ProjectRow(QStringLiteral("tbl_project_security"))
-                                                                        .key(QStringLiteral("room_id"), 0)
-                                                                        .key(QStringLiteral("subnet_id"), subnetId)
-                                                                        .key(QStringLiteral("device_id"), deviceId));
+            const bool placed = homepage ? makeHomepageSecurity(subnetId, deviceId, taken) : removeOne(own);
             if (!placed)
                 return false;
         }
-        // The module as a target of commands, while it has a remark.
-        const ProjectRow target = ProjectRow(QStringLiteral("tbl_project_security_easy_command"))
-                                      .key(QStringLiteral("subnet_id"), subnetId)
-                                      .key(QStringLiteral("device_id"), deviceId)
-                                      .owned(QStringLiteral("remark"), remark)
-                                      .freshNumber(QStringLiteral("security_id"), [] { return nextFreeSecurityId(); });
         if (!remarkEdited)
             return true;
-        return remark.isEmpty() ? ProjectRowWriter::remove(target) : put(target);
+        return remark.isEmpty() ? removeOne(target) : put(target);
     });
 }
 
 bool ProjectRows::hasSecurityRow(int subnetId, int deviceId)
 {
-    return queryExists(
-        QStringLiteral("select id from tbl_project_security where room_id=0 and subnet_id=? and device_id=?"),
-        {subnetId, deviceId});
+    return ProjectRowWriter::exists(securityHomepageRow(subnetId, deviceId));
 }
-
-namespace {
-
-// A row of tbl_project_universal_switch of a device, by number and type.
-ProjectRow universalSwitch(int subnetId, int deviceId, int number, int type)
-{
-    return ProjectRow(QStringLiteral("tbl_project_universal_switch"))
-        .key(QStringLiteral("subnet_id"), subnetId)
-        .key(QStringLiteral("device_id"), deviceId)
-        .key(QStringLiteral("universal_switch_no"), number)
-        .key(QStringLiteral("type"), type)
-        .freshNumber(QStringLiteral("universal_switch_id"), [] { return nextFreeUniversalSwitchId(); });
-}
-
-} // namespace
 
 bool ProjectRows::registerMessage(int subnetId, int deviceId, int messageNo, int roomId, const QString &remark,
                                   bool remarkEdited, bool roomEdited)
 {
-    constexpr int messageType = 7;
-    constexpr int clearAll = 200;
     if (!remarkEdited && !roomEdited)
         return true;
-    return ProjectRowWriter::write([&] {
-        ProjectRow message = universalSwitch(subnetId, deviceId, clearAll + messageNo, messageType);
+    ProjectRow message = messageRow(subnetId, deviceId, messageNo);
+    setColumn(message, QStringLiteral("remark"), remark, remarkEdited);
+    setColumn(message, QStringLiteral("room_id"), roomId, roomEdited);
+    ProjectThing named = changing(message, touchedColumns(Touched{roomEdited, remarkEdited, false},
+                                                           QStringLiteral("room_id"), QStringLiteral("remark")));
+    const bool removed = roomId < 0 && roomEdited;
+    if (removed)
+        named.removable();
+    return ProjectRowWriter::write(WriteCause::save().changed(named), [&] {
         if (roomId < 0)
-            return !roomEdited || ProjectRowWriter::remove(message);
+            return !removed || removeOne(message);
         // Inserted before the message, so the two ids differ; one standing
         // is the app editor's as it is.
-        if (!put(universalSwitch(subnetId, deviceId, clearAll, messageType)
+        if (!put(universalSwitch(subnetId, deviceId, clearAllMessages, messageType)
                      .fresh(QStringLiteral("remark"), QStringLiteral("Clear All Message"))
                      .fresh(QStringLiteral("room_id"), roomId)))
             return false;
-        setColumn(message, QStringLiteral("remark"), remark, remarkEdited);
-        setColumn(message, QStringLiteral("room_id"), roomId, roomEdited);
         return put(message);
     });
 }
 
-bool ProjectRows::rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo, int roomId, bool roomEdited)
+bool ProjectRows::rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo, int roomId, bool roomEdited,
+                               QString *gaveUp)
 {
-    const bool zonePlayer = kind == 2 || kind == 3;
-    if ((!zonePlayer && kind != 1) || !roomEdited)
+    ProjectRow row = audioRow(kind, subnetId, deviceId, zoneNo);
+    if (row.table.isEmpty() || !roomEdited)
         return true;
-    const QString table = QStringLiteral("tbl_project_audio");
-    ProjectRow row(table);
-    if (zonePlayer) {
-        row.key(QStringLiteral("zone_subnet_id"), subnetId)
-            .key(QStringLiteral("zone_device_id"), deviceId)
-            .key(QStringLiteral("zone_no"), zoneNo)
-            .fresh(QStringLiteral("subnet_id"), 0)
-            .fresh(QStringLiteral("device_id"), 0)
-            .fresh(QStringLiteral("music_type"), 2);
-    } else {
-        row.key(QStringLiteral("subnet_id"), subnetId)
-            .key(QStringLiteral("device_id"), deviceId)
-            .fresh(QStringLiteral("music_type"), 0)
-            .fresh(QStringLiteral("zone_no"), 0)
-            .fresh(QStringLiteral("zone_subnet_id"), 0)
-            .fresh(QStringLiteral("zone_device_id"), 0);
-    }
     row.owned(QStringLiteral("room_id"), roomId);
-    for (const char *column : {"music_num", "file_num", "status", "volume", "audio_type", "arylic_type"})
-        row.fresh(QString::fromLatin1(column), 0);
-    for (const char *column :
-         {"version", "nuvo_ip", "arylic_name", "arylic_local", "arylic_version", "arylic_mac", "arylic_ip"})
-        row.fresh(QString::fromLatin1(column), QString(QLatin1String("")));
-    return ProjectRowWriter::write([&] {
-        if (roomId < 0)
-            return ProjectRowWriter::remove(row);
-        // A room holds one audio player: one taking the room sends
-        // another's row there away; this one's row takes the room in place.
-        if (!inRoom(row, roomId)) {
-            const QVector<int> own = rowIds(QStringLiteral("select id from ") + table + row.where(), row.whereValues());
-            if (!removeOthers(table,
-                              rowIds(QStringLiteral("select id from tbl_project_audio where room_id=?"), {roomId}), own))
-                return false;
-        }
-        return put(row);
-    });
+    ProjectThing player = changing(row, {QStringLiteral("room_id")});
+    if (roomId < 0) {
+        return ProjectRowWriter::write(WriteCause::save().changed(player.removable()),
+                                       [&] { return removeOne(row); });
+    }
+    // A room plays one audio source: another player's row there is taken
+    // over, whatever player or zone it was.
+    const int standing = standingInRoom(row, QString(), {}, roomId);
+    if (standing == 0)
+        return ProjectRowWriter::write(WriteCause::save().changed(player), [&] { return put(row); });
+    const QVector<ProjectRow::Column> identity = audioIdentity(kind, subnetId, deviceId, zoneNo);
+    const QString owner = audioOwner(standing);
+    const bool written = ProjectRowWriter::write(
+        WriteCause::save().changed(player.removable()).changed(takenOver(row.table, standing, identity)),
+        [&] { return takeOver(row, standing, identity); });
+    if (written && gaveUp)
+        *gaveUp = gaveUpText(owner, roomId);
+    return written;
 }
 
 bool ProjectRows::rewriteUniversalSwitch(int type, int subnetId, int deviceId, int roomId, const QString &remark,
-                                         const Touched &touched)
+                                         const Touched &touched, QString *gaveUp)
 {
     if (!touched.room && !touched.remark)
         return true;
-    const QString table = QStringLiteral("tbl_project_universal_switch");
-    ProjectRow row = ProjectRow(table)
-                         .key(QStringLiteral("subnet_id"), subnetId)
-                         .key(QStringLiteral("device_id"), deviceId)
-                         .key(QStringLiteral("type"), type)
-                         .fresh(QStringLiteral("universal_switch_no"), 0)
-                         .freshNumber(QStringLiteral("universal_switch_id"),
-                                      [] { return nextFreeUniversalSwitchId(); });
+    ProjectRow row = universalSwitchRow(type, subnetId, deviceId);
     setColumn(row, QStringLiteral("remark"), remark, touched.remark);
     setColumn(row, QStringLiteral("room_id"), roomId, touched.room);
-    return ProjectRowWriter::write([&] {
-        if (roomId < 0)
-            return !touched.room || ProjectRowWriter::remove(row);
-        // A room holds one switch of the type: one taking the room sends
-        // another device's there away.
-        if (touched.room && !inRoom(row, roomId)) {
-            const QVector<int> own = rowIds(QStringLiteral("select id from ") + table + row.where(), row.whereValues());
-            if (!removeOthers(table,
-                              rowIds(QStringLiteral("select id from tbl_project_universal_switch where type=? and "
-                                                    "room_id=?"),
-                                     {type, roomId}),
-                              own))
-                return false;
-        }
-        return put(row);
-    });
+    ProjectThing unit = changing(row, touchedColumns(touched, QStringLiteral("room_id"), QStringLiteral("remark")));
+    if (roomId < 0) {
+        if (!touched.room)
+            return true;
+        return ProjectRowWriter::write(WriteCause::save().changed(unit.removable()), [&] { return removeOne(row); });
+    }
+    // A room holds one switch of the type: another device's there is taken
+    // over, named as this device's row named it (by the comment when the
+    // user typed it or the device had no row).
+    const int standing = touched.room ? standingInRoom(row, QStringLiteral("type=? and "), {type}, roomId) : 0;
+    if (standing == 0)
+        return ProjectRowWriter::write(WriteCause::save().changed(unit), [&] { return put(row); });
+    QString name = remark;
+    const QVector<int> own = idsOf(row);
+    if (!touched.remark && !own.isEmpty())
+        queryString(QStringLiteral("select remark from tbl_project_universal_switch where id=?"),
+                    QStringLiteral("remark"), name, {own.first()});
+    const QVector<ProjectRow::Column> identity{{QStringLiteral("subnet_id"), subnetId},
+                                               {QStringLiteral("device_id"), deviceId},
+                                               {QStringLiteral("remark"), name}};
+    const QString owner = switchOwner(standing);
+    const bool written = ProjectRowWriter::write(
+        WriteCause::save().changed(unit.removable()).changed(takenOver(row.table, standing, identity)),
+        [&] { return takeOver(row, standing, identity); });
+    if (written && gaveUp)
+        *gaveUp = gaveUpText(owner, roomId);
+    return written;
 }
 
 bool ProjectRows::rewriteHealthSensor(int subnetId, int deviceId, bool homepage, bool homepageEdited,
@@ -302,26 +520,24 @@ bool ProjectRows::rewriteHealthSensor(int subnetId, int deviceId, bool homepage,
     // A tile the user left off stays off; one left on takes an edited remark.
     if ((!homepageEdited && !remarkEdited) || (!homepageEdited && !homepage))
         return true;
-    ProjectRow row = ProjectRow(QStringLiteral("tbl_project_health_sensor"))
-                         .key(QStringLiteral("subnet_id"), subnetId)
-                         .key(QStringLiteral("device_id"), deviceId)
-                         .key(QStringLiteral("room_id"), 0)
-                         .freshNumber(QStringLiteral("health_sensor_id"), [] { return nextFreeHealthSensorId(); });
+    ProjectRow row = healthSensorTile(subnetId, deviceId);
     setColumn(row, QStringLiteral("health_sensor_remark"), remark, remarkEdited);
-    return ProjectRowWriter::write([&] { return homepage ? put(row) : ProjectRowWriter::remove(row); });
+    ProjectThing tile = changing(row, {QStringLiteral("health_sensor_remark")});
+    if (!homepage)
+        tile.removable();
+    return ProjectRowWriter::write(WriteCause::save().changed(tile),
+                                   [&] { return homepage ? put(row) : removeOne(row); });
 }
 
 bool ProjectRows::healthSensorOnHomepage(int subnetId, int deviceId)
 {
-    return queryExists(
-        QStringLiteral("select id from tbl_project_health_sensor where subnet_id=? and device_id=? and room_id=0"),
-        {subnetId, deviceId});
+    return ProjectRowWriter::exists(healthSensorTile(subnetId, deviceId));
 }
 
 int ProjectRows::universalSwitchRoom(int type, int subnetId, int deviceId)
 {
     const QString sql = QStringLiteral(
-        "select room_id from tbl_project_universal_switch where subnet_id=? and device_id=? and type=?");
+        "select room_id from tbl_project_universal_switch where subnet_id=? and device_id=? and type=? order by id");
     const QVariantList key{subnetId, deviceId, type};
     return queryExists(sql, key) ? queryInt(sql, QStringLiteral("room_id"), key) : -1;
 }
@@ -337,25 +553,19 @@ QString ProjectRows::roomName(int roomId)
 int ProjectRows::messageRoom(int subnetId, int deviceId, int messageNo)
 {
     const QString sql = QStringLiteral("select room_id from tbl_project_universal_switch where subnet_id=? and "
-                                       "device_id=? and universal_switch_no=? and type=7");
+                                       "device_id=? and universal_switch_no=? and type=7 order by id");
     const QVariantList key{subnetId, deviceId, 200 + messageNo};
     return queryExists(sql, key) ? queryInt(sql, QStringLiteral("room_id"), key) : -1;
 }
 
 int ProjectRows::audioRoom(int kind, int subnetId, int deviceId, int zoneNo)
 {
-    QString sql;
-    QVariantList key{subnetId, deviceId};
-    if (kind == 2 || kind == 3) {
-        sql = QStringLiteral("select room_id from tbl_project_audio where zone_subnet_id=? and zone_device_id=? and "
-                             "zone_no=?");
-        key << zoneNo;
-    } else if (kind == 1) {
-        sql = QStringLiteral("select room_id from tbl_project_audio where subnet_id=? and device_id=?");
-    } else {
+    const ProjectRow row = audioRow(kind, subnetId, deviceId, zoneNo);
+    if (row.table.isEmpty())
         return -1;
-    }
-    return queryExists(sql, key) ? queryInt(sql, QStringLiteral("room_id"), key) : -1;
+    const QString sql =
+        QStringLiteral("select room_id from tbl_project_audio") + row.where() + QStringLiteral(" order by id");
+    return queryExists(sql, row.whereValues()) ? queryInt(sql, QStringLiteral("room_id"), row.whereValues()) : -1;
 }
 
 void ProjectRows::fillRoomCombo(QComboBox *combo)
@@ -369,24 +579,60 @@ void ProjectRows::fillRoomCombo(QComboBox *combo)
 
 namespace {
 
-// The rows of a light the device no longer has go; a channel without rows
-// touches nothing.
-bool removeLight(int subnetId, int deviceId, int channel)
+// Where the shown light of a channel is looked for, and in which order: a
+// room light before the homepage tile, where the page offers the homepage.
+QString shownOrder(bool homepageIsRoom)
 {
-    const ProjectRow row = ProjectRows::lightRow(subnetId, deviceId, channel);
-    return !ProjectRowWriter::exists(row) || ProjectRowWriter::remove(row);
+    return homepageIsRoom ? QStringLiteral(" order by room_id=0, id") : QStringLiteral(" and room_id<>0 order by id");
+}
+
+// The shown light's id of a channel (of any channel when channel is 0); 0
+// when none.
+int shownLightId(int subnetId, int deviceId, int channel, bool homepageIsRoom)
+{
+    QString sql = QStringLiteral("select id from tbl_project_light where subnet_id=? and device_id=?");
+    QVariantList key{subnetId, deviceId};
+    if (channel > 0) {
+        sql += QStringLiteral(" and channel=?");
+        key << channel;
+    }
+    sql += shownOrder(homepageIsRoom);
+    return queryExists(sql, key) ? queryInt(sql, QStringLiteral("id"), key) : 0;
+}
+
+bool stands(const ProjectRow &row)
+{
+    return row.keyValue(QStringLiteral("id")).isValid();
+}
+
+// The lights' rows that go, then those put, in one Save under cause.
+bool writeLights(const WriteCause &cause, const QList<ProjectRow> &removed, const QList<ProjectRow> &written)
+{
+    if (removed.isEmpty() && written.isEmpty())
+        return true;
+    return ProjectRowWriter::write(cause, [&] {
+        for (const ProjectRow &row : removed) {
+            if (!removeOne(row))
+                return false;
+        }
+        for (const ProjectRow &row : written) {
+            if (!put(row))
+                return false;
+        }
+        return true;
+    });
 }
 
 } // namespace
 
-ProjectRow ProjectRows::shownLight(int subnetId, int deviceId, int channel)
+ProjectRow ProjectRows::shownLight(int subnetId, int deviceId, int channel, bool homepageIsRoom)
 {
     ProjectRow row = ProjectRows::lightRow(subnetId, deviceId, channel);
-    const QString sql = QStringLiteral(
-        "select id from tbl_project_light where subnet_id=? and device_id=? and channel=? order by id");
-    const QVariantList key{subnetId, deviceId, channel};
-    if (queryExists(sql, key))
-        row.key(QStringLiteral("id"), queryInt(sql, QStringLiteral("id"), key));
+    const int id = shownLightId(subnetId, deviceId, channel, homepageIsRoom);
+    if (id > 0)
+        row.key(QStringLiteral("id"), id);
+    else if (!homepageIsRoom)
+        row.keyClause(QStringLiteral(" and room_id<>0"));
     return row;
 }
 
@@ -404,99 +650,120 @@ ProjectRow ProjectRows::lightRow(int subnetId, int deviceId, int channel)
         .fresh(QStringLiteral("version"), QString(QLatin1String("")));
 }
 
-bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<int> &channels,
-                                const QVector<LightRow> &lights)
+bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<LightRow> &lights, bool homepageIsRoom)
 {
-    const auto lightOf = [&lights](int channel) -> const LightRow * {
-        for (const LightRow &light : lights) {
-            if (light.channel == channel)
-                return &light;
+    // What each light's Save does to its shown row, and the thing the user
+    // changed there, taken before the write.
+    QList<ProjectRow> removed;
+    QList<ProjectRow> written;
+    WriteCause cause = WriteCause::save();
+    for (const LightRow &light : lights) {
+        ProjectRow row = shownLight(subnetId, deviceId, light.channel, homepageIsRoom);
+        if (light.roomId < 0) {
+            // "N/A" picked: the room light goes; nothing else touched.
+            if (light.roomEdited && stands(row)) {
+                removed << row;
+                cause.changed(ProjectThing::of(row).removable());
+            }
+            continue;
         }
-        return nullptr;
-    };
-    return ProjectRowWriter::write([&] {
-        for (int channel : channels) {
-            if (!lightOf(channel) && !removeLight(subnetId, deviceId, channel))
-                return false;
-        }
-        for (const LightRow &light : lights) {
-            ProjectRow row = shownLight(subnetId, deviceId, light.channel);
-            setColumn(row, QStringLiteral("room_id"), light.roomId, light.roomEdited);
-            setColumn(row, QStringLiteral("light_remark"), light.remark, light.remarkEdited);
-            row.fresh(QStringLiteral("light_type"), light.lightType)
-                .fresh(QStringLiteral("us_id"), light.usId)
-                .fresh(QStringLiteral("rgb"), 0)
-                .freshNumber(QStringLiteral("light_id"), [] { return nextFreeLightId(); });
-            if (!put(row))
-                return false;
-        }
-        return true;
-    });
+        // Only a room picked makes a new light.
+        if (!stands(row) && !light.roomEdited)
+            continue;
+        if (!light.roomEdited && !light.remarkEdited)
+            continue;
+        setColumn(row, QStringLiteral("room_id"), light.roomId, light.roomEdited);
+        setColumn(row, QStringLiteral("light_remark"), light.remark, light.remarkEdited);
+        row.fresh(QStringLiteral("light_type"), light.lightType)
+            .fresh(QStringLiteral("us_id"), light.usId)
+            .fresh(QStringLiteral("rgb"), 0)
+            .freshNumber(QStringLiteral("light_id"), [] { return nextFreeLightId(); });
+        if (stands(row))
+            cause.changed(changing(row, touchedColumns(Touched{light.roomEdited, light.remarkEdited, false},
+                                                       QStringLiteral("room_id"), QStringLiteral("light_remark"))));
+        written << row;
+    }
+    return writeLights(cause, removed, written);
 }
 
-bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<int> &channels,
-                                const QVector<DeviceLight> &lights)
+bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<DeviceLight> &lights, bool homepageIsRoom)
 {
-    return ProjectRowWriter::write([&] {
-        QVector<int> covered;
-        for (const DeviceLight &light : lights) {
-            const QVector<int> parts = light.colour ? QVector<int>{1, 2, 3, 4} : QVector<int>{light.channel};
-            // The four rows of a colour light share one light id: the one a
-            // row of it has, else a fresh one, asked once.
-            int lightId = 0;
-            if (light.colour) {
-                for (int channel : parts) {
-                    if (lightId == 0)
-                        lightId = queryInt(QStringLiteral("select light_id from tbl_project_light where subnet_id=? "
-                                                          "and device_id=? and channel=? order by id"),
-                                           QStringLiteral("light_id"), {subnetId, deviceId, channel});
+    QList<ProjectRow> removed;
+    QList<ProjectRow> written;
+    WriteCause cause = WriteCause::save();
+    for (const DeviceLight &light : lights) {
+        const QVector<int> parts = light.colour ? QVector<int>{1, 2, 3, 4} : QVector<int>{light.channel};
+        QList<ProjectRow> shown;
+        for (int channel : parts)
+            shown << shownLight(subnetId, deviceId, channel, homepageIsRoom);
+        if (light.roomId < 0) {
+            // "N/A" picked: the light's room rows go; its homepage tiles stay.
+            if (!light.roomEdited)
+                continue;
+            for (const ProjectRow &row : qAsConst(shown)) {
+                if (stands(row)) {
+                    removed << row;
+                    cause.changed(ProjectThing::of(row).removable());
                 }
             }
-            for (int channel : parts) {
-                ProjectRow row = shownLight(subnetId, deviceId, channel);
-                // What the user left alone stays as the row holds it (a part
-                // that stands keeps its type, rgb and light id when another
-                // part is added); a new row takes it all.
-                setColumn(row, QStringLiteral("light_type"), light.lightType, light.typeChanged);
-                setColumn(row, QStringLiteral("rgb"), light.colour ? channel : 0, light.typeChanged);
-                setColumn(row, QStringLiteral("light_remark"), light.remark, light.remarkEdited);
-                setColumn(row, QStringLiteral("room_id"), light.roomId, light.roomEdited);
-                row.fresh(QStringLiteral("us_id"), 0);
-                if (light.colour && lightId != 0)
-                    setColumn(row, QStringLiteral("light_id"), lightId, light.typeChanged);
-                else if (light.colour)
-                    row.freshNumber(QStringLiteral("light_id"), [&lightId] { return lightId = nextFreeLightId(); });
-                else
-                    row.freshNumber(QStringLiteral("light_id"), [] { return nextFreeLightId(); });
-                if (!put(row))
-                    return false;
-                covered << channel;
+            continue;
+        }
+        if (!light.roomEdited && !light.remarkEdited && !light.typeChanged)
+            continue;
+        // The four rows of a colour light share one light id: the one a
+        // shown part has, else a fresh one.
+        int lightId = 0;
+        for (const ProjectRow &row : qAsConst(shown)) {
+            if (light.colour && lightId == 0 && stands(row))
+                lightId = queryInt(QStringLiteral("select light_id from tbl_project_light where id=?"),
+                                   QStringLiteral("light_id"), {row.keyValue(QStringLiteral("id"))});
+        }
+        // A colour light's parts added share the light id asked once.
+        auto freshColourId = std::make_shared<int>(0);
+        QStringList changed;
+        if (light.typeChanged)
+            changed << QStringLiteral("light_type") << QStringLiteral("rgb") << QStringLiteral("light_id");
+        if (light.remarkEdited)
+            changed << QStringLiteral("light_remark");
+        if (light.roomEdited)
+            changed << QStringLiteral("room_id");
+        for (int i = 0; i < parts.size(); ++i) {
+            ProjectRow row = shown.at(i);
+            // A comment alone adds no part the light lacks.
+            if (!stands(row) && !light.roomEdited && !light.typeChanged)
+                continue;
+            const int channel = parts.at(i);
+            // What the user left alone stays as the row holds it (a part
+            // that stands keeps its type, rgb and light id when another part
+            // is added); a new row takes it all.
+            setColumn(row, QStringLiteral("light_type"), light.lightType, light.typeChanged);
+            setColumn(row, QStringLiteral("rgb"), light.colour ? channel : 0, light.typeChanged);
+            setColumn(row, QStringLiteral("light_remark"), light.remark, light.remarkEdited);
+            setColumn(row, QStringLiteral("room_id"), light.roomId, light.roomEdited);
+            row.fresh(QStringLiteral("us_id"), 0);
+            if (light.colour && lightId != 0) {
+                setColumn(row, QStringLiteral("light_id"), lightId, light.typeChanged);
+            } else if (light.colour) {
+                row.freshNumber(QStringLiteral("light_id"), [freshColourId] {
+                    if (*freshColourId == 0)
+                        *freshColourId = nextFreeLightId();
+                    return *freshColourId;
+                });
+            } else {
+                row.freshNumber(QStringLiteral("light_id"), [] { return nextFreeLightId(); });
             }
+            if (stands(row))
+                cause.changed(changing(row, changed));
+            written << row;
         }
-        // A channel that now has no light loses its rows.
-        QStringList held;
-        if (channels.isEmpty()) {
-            queryIntTextList(QStringLiteral("select distinct channel from tbl_project_light where subnet_id=? and "
-                                            "device_id=?"),
-                             QStringLiteral("channel"), held, {subnetId, deviceId});
-        }
-        QVector<int> gone = channels;
-        for (const QString &channel : qAsConst(held))
-            gone << channel.toInt();
-        for (int channel : qAsConst(gone)) {
-            if (!covered.contains(channel) && !removeLight(subnetId, deviceId, channel))
-                return false;
-        }
-        return true;
-    });
+    }
+    return writeLights(cause, removed, written);
 }
 
-int ProjectRows::lightRoom(int subnetId, int deviceId, int channel)
+int ProjectRows::lightRoom(int subnetId, int deviceId, int channel, bool homepageIsRoom)
 {
-    const QString sql = channel > 0
-        ? QStringLiteral("select room_id from tbl_project_light where subnet_id=? and device_id=? and channel=? "
-                         "order by id")
-        : QStringLiteral("select room_id from tbl_project_light where subnet_id=? and device_id=? order by id");
-    const QVariantList values = channel > 0 ? QVariantList{subnetId, deviceId, channel} : QVariantList{subnetId, deviceId};
-    return queryExists(sql, values) ? queryInt(sql, QStringLiteral("room_id"), values) : -1;
+    const int id = shownLightId(subnetId, deviceId, channel, homepageIsRoom);
+    return id > 0 ? queryInt(QStringLiteral("select room_id from tbl_project_light where id=?"),
+                             QStringLiteral("room_id"), {id})
+                  : -1;
 }

@@ -2,6 +2,7 @@
 
 #include "projectrowwriter.h"
 
+#include <QList>
 #include <QString>
 #include <QVector>
 
@@ -26,6 +27,23 @@ struct Touched
     bool type = false;
     bool any() const { return room || remark || type; }
 };
+
+// The keys of the things the General pages keep (a new row's starting
+// values with them): each names one thing of the project.
+ProjectRow curtainRow(int subnetId, int deviceId);
+ProjectRow securityHomepageRow(int subnetId, int deviceId);
+ProjectRow securityTargetRow(int subnetId, int deviceId);
+ProjectRow healthSensorTile(int subnetId, int deviceId);
+ProjectRow messageRow(int subnetId, int deviceId, int messageNo);
+// A plain player (kind 0) has no row: a row of no table.
+ProjectRow audioRow(int kind, int subnetId, int deviceId, int zoneNo);
+ProjectRow universalSwitchRow(int type, int subnetId, int deviceId);
+
+// What a Save is refused with before it sends anything, when one of these
+// keys names two rows of the project (the app editor cannot make them, so
+// the page would not know which to change): the message naming them.
+// Empty when each key names at most one row.
+QString clash(const QList<ProjectRow> &keys);
 
 // The device's curtain (switch 1) in roomId, with its type and remark; a new
 // one with a fresh curtain id. Removed when the room picked is below 0.
@@ -54,18 +72,22 @@ bool registerMessage(int subnetId, int deviceId, int messageNo, int roomId, cons
 
 // The audio player a panel drives, by its kind (0 player, 1 amplifier
 // matrix, 2 zone server, 3 zone amplifier). The matrix is kept by its
-// address, a zone player by address and zone: its row takes roomId (taking
-// a room sends another player's row there away, as a room holds one), and
-// goes when roomId is below 0. A plain player has no row: nothing changes;
-// nor does anything when the user picked no room.
-bool rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo, int roomId, bool roomEdited);
+// address, a zone player by address and zone: its row takes roomId, and goes
+// when roomId is below 0. A room plays one audio source: where another
+// player's row stands in the room picked, this player takes that row over in
+// place (its id and the app editor's columns stay; this player's row of
+// another room goes), and gaveUp says whose it was. A plain player has no
+// row: nothing changes; nor does anything when the user picked no room.
+bool rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo, int roomId, bool roomEdited,
+                  QString *gaveUp = nullptr);
 
 // A device as a universal switch of type (number 0) in roomId under remark,
-// a new one with a fresh id; taking a room sends another device's switch of
-// the type there away (a room holds one). Removed when the room picked is
-// below 0.
+// a new one with a fresh id. A room holds one switch of the type: where
+// another device's stands in the room picked, this device takes its row over
+// in place, as an audio player does (gaveUp says whose it was). Removed when
+// the room picked is below 0.
 bool rewriteUniversalSwitch(int type, int subnetId, int deviceId, int roomId, const QString &remark,
-                            const Touched &touched);
+                            const Touched &touched, QString *gaveUp = nullptr);
 // The room of such a switch; -1 when the device has none.
 int universalSwitchRoom(int type, int subnetId, int deviceId);
 
@@ -87,38 +109,42 @@ int messageRoom(int subnetId, int deviceId, int messageNo);
 // The room an audio player of kind is registered in; -1 when it is not.
 int audioRoom(int kind, int subnetId, int deviceId, int zoneNo);
 
-// A light of a device's channel in a room (room 0 is the homepage).
+// The light of a device's channel as a page shows it: its room (-1 "N/A"),
+// comment and what the user changed of them.
 struct LightRow
 {
     int channel = 0;
     int lightType = 1;
     QString remark;
     int usId = 0;
-    int roomId = 0;
-    // False: the user left the comment (room) as read, so a row the
-    // channel has keeps its remark (room).
-    bool remarkEdited = true;
-    bool roomEdited = true;
+    int roomId = -1;
+    // False: the user left the comment (room) as shown, so the channel's
+    // row keeps its remark (room).
+    bool remarkEdited = false;
+    bool roomEdited = false;
 };
-// The lights of the listed channels of a device: a channel given no light
-// loses its rows; one that has rows keeps them (ids, icons and the app's own
-// settings), its room and edited remark changed in place; one without rows
-// gets a light with a fresh id. Lights of the device's other channels stay.
-bool rewriteLights(int subnetId, int deviceId, const QVector<int> &channels, const QVector<LightRow> &lights);
+// The shown lights (shownLight) of a device's channels, each changed only in
+// what the user changed: "N/A" picked removes the channel's shown row alone
+// (a homepage tile of the channel is another thing and stays); a room
+// picked or a comment typed changes that row in place (its id, icons and
+// the app's own settings kept); a room picked for a channel without a shown
+// row gets a new light with a fresh id. Lights of other channels stay.
+// homepageIsRoom: the page offers the homepage (room 0) as a room.
+bool rewriteLights(int subnetId, int deviceId, const QVector<LightRow> &lights, bool homepageIsRoom = false);
 
-// A device's lights, whole: each light given keeps the rows of its channels
-// (ids, icons and the app's own settings), its type, remark, room and rgb
-// set in place, and gets the rows it lacks with a fresh light id; a listed
-// channel (any channel when channels is empty) no light covers loses its
-// rows. A colour light is four rows of one light id (the one a row of it
-// had), rgb and channel 1 to 4; any other light one row, rgb 0. A row that
-// stands changes only in what the light marks edited.
+// A device's lights as the output pages show them: each light's shown rows
+// take what the user changed (type, remark, room) in place, keeping their
+// ids, icons and the app's own settings; "N/A" picked removes its shown rows
+// alone. A colour light is four rows of one light id (the one a row of it
+// has), rgb and channel 1 to 4; any other light one row, rgb 0. A part that
+// has no row gets one, with a fresh light id, only when the user picked the
+// room or the type: a comment alone changes the rows that stand.
 struct DeviceLight
 {
     int channel = 1;
     int lightType = 0;   // 0 on/off, 1 dimmed, 2 colour
     QString remark;
-    int roomId = 0;
+    int roomId = 0;   // -1: "N/A"
     bool colour = false;
     // What the user touched: a row the light has takes only those; the
     // type (and a colour light's parts) only when the user changed the type.
@@ -126,18 +152,22 @@ struct DeviceLight
     bool roomEdited = false;
     bool typeChanged = false;
 };
-bool replaceLights(int subnetId, int deviceId, const QVector<int> &channels, const QVector<DeviceLight> &lights);
-// The room of a device's light (of channel, or of any channel when channel
-// is 0); -1 when the device has none.
-int lightRoom(int subnetId, int deviceId, int channel);
+bool replaceLights(int subnetId, int deviceId, const QVector<DeviceLight> &lights, bool homepageIsRoom = false);
+// The room of a device's shown light (of channel, or of any channel when
+// channel is 0); -1 when the device has none.
+int lightRoom(int subnetId, int deviceId, int channel, bool homepageIsRoom = false);
 
 // A light's row on a device's channel, with the app editor's starting values
 // (icons, zeros) for a new one.
 ProjectRow lightRow(int subnetId, int deviceId, int channel);
-// A channel's light as the pages show it: its first row by id (the one
-// lightRoom names), keyed by that id; lightRow when the channel has none.
-// The app editor may put one channel in a room and on the homepage too.
-ProjectRow shownLight(int subnetId, int deviceId, int channel);
+// A channel's light as the pages show it: its room light, the first row by
+// id in a room other than the homepage (the one lightRoom names), keyed by
+// that id. The app editor may put one channel in a room and on the homepage
+// too, and the homepage tile (room 0, a light id of its own) is another
+// thing: it is the shown row only where the page offers the homepage as a
+// room and the channel has no room light. Without a shown row: lightRow,
+// finding no homepage tile.
+ProjectRow shownLight(int subnetId, int deviceId, int channel, bool homepageIsRoom = false);
 // The app editor's starting values of a new curtain row (icon, zeros),
 // curtain_id among them.
 ProjectRow &withCurtainStart(ProjectRow &row);

@@ -565,6 +565,16 @@ bool SerialGatewayPage::checkPort(int which)
             emit signalsMessage(QStringLiteral("Please input network id!"), InfoFailure);
             return false;
         }
+        // Two rows of the zone whose room the Save writes: refused before
+        // the port goes out.
+        if (room && UserMark::isMarked(room) && modes[RS232]->currentIndex() == tables.amplifierIndex) {
+            const QString clash = ProjectRows::clash(
+                {ProjectRows::audioRow(3, subnetId, deviceId, (zone ? qMax(0, zone->currentIndex()) : 0) + 1)});
+            if (!clash.isEmpty()) {
+                emit signalsMessage(clash, InfoFailure);
+                return false;
+            }
+        }
         return true;
     }
     const DeviceState device = deviceState();
@@ -600,12 +610,15 @@ bool SerialGatewayPage::rs232Saved(const QByteArray &record)
         if (!check(reply, SerialOperations::writeNetworkId))
             return false;
     }
+    QString gaveUp;
     if (mode >= 0 && mode == tables.amplifierIndex
         && !ProjectRows::rewriteAudio(3, target().subnetId, target().deviceId, inputs.zone + 1, inputs.room,
-                                      inputs.roomMark != 0)) {
-        report(tr("The settings were saved, but the project could not be updated!"));
+                                      inputs.roomMark != 0, &gaveUp)) {
+        report(ProjectRowWriter::failureText(tr("The settings were saved, but the project could not be updated!")));
         return false;
     }
+    if (!gaveUp.isEmpty())
+        report(gaveUp, InfoTip);
     if (room) {
         const quint64 roomMark = inputs.roomMark;
         QMetaObject::invokeMethod(this, [this, roomMark] { UserMark::clearIf(room, roomMark); }, Qt::QueuedConnection);

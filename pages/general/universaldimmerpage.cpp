@@ -131,21 +131,14 @@ void GeneralTemplate24::captureInputs(int job)
 
 bool GeneralTemplate24::commentSaved(const QString &comment)
 {
-    // Nothing the user changed: the project stays as it is.
-    if (!roomPicked && (!commentEdited() || savedRoom < 0))
-        return true;
-    QVector<ProjectRows::LightRow> lights;
-    if (savedRoom >= 0) {
-        ProjectRows::LightRow light;
-        light.channel = lightChannel;
-        light.lightType = 1;
-        light.remark = comment;
-        light.roomId = savedRoom;
-        light.remarkEdited = commentEdited();
-        light.roomEdited = roomPicked;
-        lights << light;
-    }
-    if (ProjectRows::rewriteLights(target().subnetId, target().deviceId, {lightChannel}, lights))
+    ProjectRows::LightRow light;
+    light.channel = lightChannel;
+    light.lightType = 1;
+    light.remark = comment;
+    light.roomId = savedRoom;
+    light.remarkEdited = commentEdited();
+    light.roomEdited = roomPicked;
+    if (ProjectRows::rewriteLights(target().subnetId, target().deviceId, {light}))
         return true;
     reportProjectFailure();
     return false;

@@ -139,7 +139,7 @@ void AutoIREmitterPage::captureInputs(int job)
         codeInputs.rows << Row{kind, rowEnabled(row), roomId.isValid() ? roomId.toInt() : -1,
                                cellText(row, CommentColumn)};
         codeInputs.rows.last().commentEdited = irCodeTableWidget->cellEdited(row, CommentColumn);
-        codeInputs.roomEdited << irCodeTableWidget->cellEdited(row, RoomColumn);
+        codeInputs.rows.last().roomPicked = irCodeTableWidget->cellEdited(row, RoomColumn);
     }
 }
 
@@ -272,7 +272,7 @@ void AutoIREmitterPage::pushButtonIRCodeDelete_clicked()
 void AutoIREmitterPage::reportProject(bool written)
 {
     if (!written)
-        report(IrReadyCodeProject::updateFailed);
+        report(ProjectRowWriter::failureText(IrReadyCodeProject::updateFailed));
 }
 
 bool AutoIREmitterPage::readReadyCodeTable()
@@ -314,7 +314,6 @@ void AutoIREmitterPage::saveTable()
 {
     IrReadyCodeOps ops(IrSlotOps::forPage(this));
     QVector<Row> done;
-    QVector<bool> roomsPicked;
     bool complete = true;
     bool edited = false;
     for (int i = 0; i < codeInputs.rows.size(); ++i) {
@@ -322,7 +321,7 @@ void AutoIREmitterPage::saveTable()
         // Only what the user typed or picked goes out, also typed back to
         // what it showed.
         const bool renamed = row.commentEdited;
-        const bool roomPicked = codeInputs.roomEdited.value(i);
+        const bool roomPicked = row.roomPicked;
         edited = edited || renamed || roomPicked;
         if (renamed) {
             // Set back to what the read showed (in the cell, or in its
@@ -341,10 +340,8 @@ void AutoIREmitterPage::saveTable()
         }
         // A kind the user left as it was keeps its project rows whole, and so
         // does a disabled one, whose room cannot be picked.
-        if (row.enabled && (renamed || roomPicked)) {
+        if (row.enabled && (renamed || roomPicked))
             done << row;
-            roomsPicked << roomPicked;
-        }
     }
     if (!edited) {
         report(nothingToSave(), InfoTip);
@@ -356,7 +353,7 @@ void AutoIREmitterPage::saveTable()
         const int kind = done.at(i).kind;
         if (kind < irCodeRooms.size())
             irCodeRooms[kind] = done.at(i).roomId;
-        if (roomsPicked.at(i))
+        if (done.at(i).roomPicked)
             QMetaObject::invokeMethod(this, [this, kind] { unmarkSaved(kind, false, true); }, Qt::QueuedConnection);
     }
     reportProject(written);

@@ -73,8 +73,6 @@ private:
     struct Inputs
     {
         QVector<IrReadyCodeProject::Row> rows;
-        // Per row: the user picked its room since the read or save.
-        QVector<bool> roomEdited;
         int selected = -1;   // the row of job 10
     } codeInputs;
 };

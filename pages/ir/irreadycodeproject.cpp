@@ -93,6 +93,20 @@ bool IrReadyCodeProject::remoteSharedIn(int kind, int roomId, const QVector<Row>
     return false;
 }
 
+namespace {
+
+// Whether a kind other than kind, of its remote type, stays tied to a room.
+bool remoteTypeHeldElsewhere(int kind, const QVector<IrReadyCodeProject::Row> &all)
+{
+    for (const IrReadyCodeProject::Row &other : all) {
+        if (other.kind != kind && kindAt(other.kind).remoteType == kindAt(kind).remoteType && other.tiedToRoom())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool IrReadyCodeProject::removeRows(int kind, const QVector<Row> &all) const
 {
     if (isAc(kind))
@@ -100,37 +114,92 @@ bool IrReadyCodeProject::removeRows(int kind, const QVector<Row> &all) const
     const int held = roomOf(kind);
     if (!ProjectRowWriter::remove(switchRow(kind)))
         return false;
-    const IrReadyKind &what = kindAt(kind);
-    bool shared = false;
-    for (const Row &other : all) {
-        if (other.kind != kind && kindAt(other.kind).remoteType == what.remoteType && other.tiedToRoom())
-            shared = true;
-    }
     // No other kind holds a remote of the type: every one of the device goes.
-    if (!shared)
+    if (!remoteTypeHeldElsewhere(kind, all))
         return ProjectRowWriter::remove(remoteRow(kind));
     // Another kind holds one: only the remote of this kind's own room goes,
     // unless the other is in that room too.
     return held <= 0 || remoteSharedIn(kind, held, all) || ProjectRowWriter::remove(remoteRow(kind, held));
 }
 
-bool IrReadyCodeProject::removeOthersInRoom(const QString &table, int type, int roomId) const
+void IrReadyCodeProject::noteRemoval(WriteCause &cause, int kind, const QVector<Row> &all) const
+{
+    if (isAc(kind)) {
+        cause.changed(ProjectThing::of(acRow()).removable());
+        return;
+    }
+    cause.changed(ProjectThing::of(switchRow(kind)).removable());
+    const int held = roomOf(kind);
+    if (!remoteTypeHeldElsewhere(kind, all))
+        cause.changed(ProjectThing::of(remoteRow(kind)).removable());
+    else if (held > 0 && !remoteSharedIn(kind, held, all))
+        cause.changed(ProjectThing::of(remoteRow(kind, held)).removable());
+}
+
+void IrReadyCodeProject::noteEdit(WriteCause &cause, const Row &row, const QVector<Row> &all) const
+{
+    const QString room = QStringLiteral("room_id");
+    const QString remark = QStringLiteral("remark");
+    if (row.roomPicked && !row.tiedToRoom()) {
+        noteRemoval(cause, row.kind, all);
+        return;
+    }
+    if (!row.tiedToRoom())
+        return;
+    if (isAc(row.kind)) {
+        if (row.commentEdited)
+            cause.changed(ProjectThing::of(acRow()).changes(remark));
+        if (row.roomPicked)
+            cause.changed(ProjectThing::of(acRow()).changes(room).changes(QStringLiteral("air_conditioner_no")));
+        return;
+    }
+    if (row.commentEdited) {
+        cause.changed(ProjectThing::of(switchRow(row.kind)).changes(remark));
+        cause.changed(ProjectThing::of(remoteRow(row.kind, row.roomId)).changes(remark));
+    }
+    const int held = roomOf(row.kind);
+    if (!row.roomPicked || held == row.roomId)
+        return;
+    cause.changed(ProjectThing::of(switchRow(row.kind)).changes(room));
+    // The remote of the room it leaves moves with it, or goes where the
+    // device has one in the new room already.
+    if (held > 0)
+        cause.changed(ProjectThing::of(remoteRow(row.kind, held)).changes(room).removable());
+    const IrReadyKind &what = kindAt(row.kind);
+    for (const ProjectRow &other :
+         othersInRoom(QStringLiteral("tbl_project_universal_switch"), what.switchType, row.roomId))
+        cause.changed(ProjectThing::of(other).removable());
+    for (const ProjectRow &other : othersInRoom(QStringLiteral("tbl_project_remote_control"), what.remoteType, row.roomId))
+        cause.changed(ProjectThing::of(other).removable());
+}
+
+std::vector<ProjectRow> IrReadyCodeProject::othersInRoom(const QString &table, int type, int roomId, bool *ok) const
 {
     QSqlQuery others = workDatabase.execQuery(
         QStringLiteral("select distinct subnet_id,device_id from ") + table
             + QStringLiteral(" where type=? and room_id=? and not (subnet_id=? and device_id=?)"),
         {type, roomId, subnetId, deviceId});
-    if (!others.isActive())
+    if (ok)
+        *ok = others.isActive();
+    std::vector<ProjectRow> rows;
+    while (others.next()) {
+        rows.push_back(ProjectRow(table)
+                           .key(QStringLiteral("subnet_id"), others.value(0))
+                           .key(QStringLiteral("device_id"), others.value(1))
+                           .key(QStringLiteral("type"), type)
+                           .key(QStringLiteral("room_id"), roomId));
+    }
+    return rows;
+}
+
+bool IrReadyCodeProject::removeOthersInRoom(const QString &table, int type, int roomId) const
+{
+    bool found = false;
+    const std::vector<ProjectRow> others = othersInRoom(table, type, roomId, &found);
+    if (!found)
         return false;
-    QVector<QPair<QVariant, QVariant>> devices;
-    while (others.next())
-        devices << qMakePair(others.value(0), others.value(1));
-    for (const auto &device : qAsConst(devices)) {
-        if (!ProjectRowWriter::remove(ProjectRow(table)
-                                          .key(QStringLiteral("subnet_id"), device.first)
-                                          .key(QStringLiteral("device_id"), device.second)
-                                          .key(QStringLiteral("type"), type)
-                                          .key(QStringLiteral("room_id"), roomId)))
+    for (const ProjectRow &other : others) {
+        if (!ProjectRowWriter::remove(other))
             return false;
     }
     return true;
@@ -146,13 +215,19 @@ bool IrReadyCodeProject::putRows(const Row &row, const QVector<Row> &all) const
         return row.commentEdited ? project.owned(remark, row.comment) : project.fresh(remark, row.comment);
     };
     const int held = roomOf(row.kind);
-    const bool moved = held != row.roomId;
+    // A room the user did not pick is the rows' own.
+    const bool moved = row.roomPicked && held != row.roomId;
     if (isAc(row.kind)) {
-        ProjectRow ac = acRow().owned(room, row.roomId);
+        ProjectRow ac = acRow();
+        if (row.roomPicked)
+            ac.owned(room, row.roomId);
+        ac.fresh(room, row.roomId);
         withRemark(ac);
         // Its place stays while it stays in the room.
-        if (moved)
-            ac.owned(QStringLiteral("air_conditioner_no"), nextFreeAirConditionerNo(row.roomId));
+        const QString place = QStringLiteral("air_conditioner_no");
+        if (moved && held >= 0)
+            ac.owned(place, nextFreeAirConditionerNo(row.roomId));
+        ac.fresh(place, nextFreeAirConditionerNo(row.roomId));
         const QString zero[] = {QStringLiteral("air_conditioner_type"), QStringLiteral("mode"),
                                 QStringLiteral("speed"), QStringLiteral("current_temperature"),
                                 QStringLiteral("current_cool_temperature"), QStringLiteral("current_heat_temperature"),
@@ -213,9 +288,14 @@ bool IrReadyCodeProject::moveRemote(const Row &row, int heldRoom, const QVector<
 
 bool IrReadyCodeProject::rewrite(const QVector<Row> &done, const QVector<Row> &all) const
 {
-    return ProjectRowWriter::write([&] {
+    WriteCause cause = WriteCause::save();
+    for (const Row &row : done)
+        noteEdit(cause, row, all);
+    return ProjectRowWriter::write(cause, [&] {
         for (const Row &row : done) {
-            if (!(row.tiedToRoom() ? putRows(row, all) : removeRows(row.kind, all)))
+            // A kind with no room keeps what it has unless the user's "N/A"
+            // took it out.
+            if (!(row.tiedToRoom() ? putRows(row, all) : !row.roomPicked || removeRows(row.kind, all)))
                 return false;
         }
         return true;
@@ -224,5 +304,7 @@ bool IrReadyCodeProject::rewrite(const QVector<Row> &done, const QVector<Row> &a
 
 bool IrReadyCodeProject::remove(int kind, const QVector<Row> &all) const
 {
-    return ProjectRowWriter::write([&] { return removeRows(kind, all); });
+    WriteCause cause = WriteCause::deletion();
+    noteRemoval(cause, kind, all);
+    return ProjectRowWriter::write(cause, [&] { return removeRows(kind, all); });
 }

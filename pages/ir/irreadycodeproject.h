@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 // What the ready codes of one Auto IR emitter are in the app project: an
 // enabled AC code tied to a room is an air conditioner (channel 1), every
 // other enabled code tied to a room a universal switch and a remote control.
@@ -25,6 +27,8 @@ public:
         QString comment;
         // The user edited the comment: only then do the rows' remarks follow it.
         bool commentEdited = false;
+        // The user picked the room: only then do the rows move or go.
+        bool roomPicked = false;
         bool tiedToRoom() const { return enabled && roomId > 0; }
     };
 
@@ -36,8 +40,9 @@ public:
     static QString roomName(int roomId);
 
     // After a save: the rows of every kind of done set in place (their ids
-    // and the app editor's columns kept), added where missing, removed for a
-    // kind no longer tied to a room; all is the whole table.
+    // and the app editor's columns kept), added where missing; a kind whose
+    // room the user picked moves to it, or loses its rows on "N/A"; all is
+    // the whole table. Only what the user changed may change.
     bool rewrite(const QVector<Row> &done, const QVector<Row> &all) const;
     // After the device deleted the code of kind.
     bool remove(int kind, const QVector<Row> &all) const;
@@ -52,12 +57,19 @@ private:
     // Whether a kind other than kind, of its remote type, stays tied to roomId.
     bool remoteSharedIn(int kind, int roomId, const QVector<Row> &all) const;
     bool removeRows(int kind, const QVector<Row> &all) const;
+    // The rows removeRows takes away, as things the cause may remove.
+    void noteRemoval(WriteCause &cause, int kind, const QVector<Row> &all) const;
+    // What the user's edit of row may change.
+    void noteEdit(WriteCause &cause, const Row &row, const QVector<Row> &all) const;
     // The kind's rows set in place to its room (and an edited comment),
     // added where missing.
     bool putRows(const Row &row, const QVector<Row> &all) const;
     // The remote control of a kind that moved from heldRoom to its room.
     bool moveRemote(const Row &row, int heldRoom, const QVector<Row> &all) const;
-    // The rows of type that other devices hold in the room.
+    // The rows of type that other devices hold in the room: a room has one
+    // of each, so a kind the user puts there takes the room from them. ok:
+    // false when the statement failed.
+    std::vector<ProjectRow> othersInRoom(const QString &table, int type, int roomId, bool *ok = nullptr) const;
     bool removeOthersInRoom(const QString &table, int type, int roomId) const;
 
     int subnetId;

@@ -540,6 +540,8 @@ void LogicPanel::captureInputs(int job)
         in.heldFlagNumber[which] =
             heldFlagBlock != 0 && heldFlagBlock == logicNumber() ? heldFlagNumber[which] : in.flagNumber[which];
         in.flagChecked[which] = flags[which]->checkBox()->isChecked();
+        in.flagHeldTicked[which] = flagTickedAsHeld(which);
+        in.flagTickMarked[which] = UserMark::isMarked(flags[which]->checkBox());
         in.room[which] = roomOf(which);
         in.roomPicked[which] = UserMark::isMarked(flags[which]->room);
     }
@@ -678,6 +680,20 @@ void LogicPanel::pushButtonRefreshLogic_clicked()
         return;
     askToSave(selectedLogicRow);
     startJob(jobNumbers.refreshLogic);
+}
+
+// Only the block the editors were read or saved from has a held tick.
+bool LogicPanel::flagTickedAsHeld(int which) const
+{
+    if (!flags[which] || baselineNumber == 0 || baselineNumber != logicNumber())
+        return false;
+    int at = 0;
+    for (int i = 0; i < allItems.size(); ++i) {
+        if (allItems.at(i) == flags[which])
+            return baselineRead.value(i) && baseline.value(at) != 0;
+        at += allItems.at(i)->valueCount();
+    }
+    return false;
 }
 
 int LogicPanel::roomOf(int which) const
@@ -905,7 +921,8 @@ bool LogicPanel::savePending()
             return false;
         }
     }
-    if (!sendRecord(in.pendingRecord) || !saveInputComments() || !saveFlagComments() || !registerFlagSwitches(valid)
+    if (!sendRecord(in.pendingRecord) || !saveInputComments() || !saveFlagComments()
+        || !registerFlagSwitches(valid, FlagSave::Condition)
         || !afterSave(in.pendingRecord))
         return false;
     in.pending = false;
@@ -1337,8 +1354,10 @@ bool LogicPanel::saveFlagComment(int flagNo, const QByteArray &comment)
 
 // One row per flag number of the block in the project, found by its number
 // and kept in place (its id and the app editor's columns with it), written at
-// once: either all of it lands or none of it.
-bool LogicPanel::registerFlagSwitches(bool valid)
+// once: either all of it lands or none of it. A flag's rows change only where
+// the user changed the flag on this Save: one left as it was keeps its rows,
+// also where its number's row is another block's flag.
+bool LogicPanel::registerFlagSwitches(bool valid, FlagSave save)
 {
     // A member without flags has no rows in the project.
     if (!flags[0] && !flags[1])
@@ -1352,54 +1371,104 @@ bool LogicPanel::registerFlagSwitches(bool valid)
             .key(QStringLiteral("universal_switch_no"), number)
             .key(QStringLiteral("type"), universalSwitchType);
     };
+    const bool condition = save == FlagSave::Condition;
+    // A status Save sends no condition: its flags are those the device holds.
+    int numbers[2];
+    int helds[2];
+    for (int which = 0; which < 2; ++which) {
+        helds[which] = in.heldFlagNumber[which];
+        numbers[which] = condition ? in.flagNumber[which] : helds[which];
+    }
+    const bool madeInvalid = !condition && !valid && in.selectedRow >= 0 && in.selectedRow < in.rows.size()
+                             && in.rows.at(in.selectedRow).valid;
+    // The user takes the flag out of the project: unticks a flag the block
+    // held ticked, picks "N/A" for its room, or saves its block invalid.
+    const auto gone = [&](int which) {
+        if (!flags[which])
+            return false;
+        if (!condition)
+            return madeInvalid && in.flagHeldTicked[which];
+        return (in.flagTickMarked[which] && in.flagHeldTicked[which] && !in.flagChecked[which])
+               || (in.flagChecked[which] && in.roomPicked[which] && in.room[which] <= 0);
+    };
     // A flag that keeps a row: in a valid block, ticked and in a room.
     const auto keeps = [&](int which) {
-        return valid && flags[which] && in.flagChecked[which] && in.room[which] > 0;
+        const bool ticked = condition ? in.flagChecked[which] : in.flagHeldTicked[which];
+        return valid && flags[which] && ticked && in.room[which] > 0;
     };
     const auto claimed = [&](int number) {
-        return (keeps(0) && in.flagNumber[0] == number) || (keeps(1) && in.flagNumber[1] == number);
+        return (keeps(0) && numbers[0] == number) || (keeps(1) && numbers[1] == number);
     };
-    const int(&numbers)[2] = in.flagNumber;
-    const int(&helds)[2] = in.heldFlagNumber;
     // Two flags that traded numbers keep the rows where they stand; a flag
     // moving onto the number the other leaves goes after it.
     const bool traded = keeps(0) && keeps(1) && helds[0] != numbers[0] && helds[0] == numbers[1]
         && helds[1] == numbers[0];
     const bool bFirst = keeps(0) && keeps(1) && helds[1] == numbers[0] && helds[1] != numbers[1];
+    // Flag B on flag A's number: the one row is flag A's.
+    const auto onFlagA = [&](int which) { return which == 1 && keeps(0) && numbers[0] == numbers[1]; };
+    // The room follows a flag the user picked it for or renumbered (with the
+    // room it shows); the remark, the app editor's name, a comment edited.
+    const auto roomEdited = [&](int which) {
+        return condition && (in.roomPicked[which] || helds[which] != numbers[which]);
+    };
+    const auto remarkEdited = [&](int which) { return condition && in.flagCommentSerial[which] != 0; };
+
+    WriteCause cause = WriteCause::save();
+    for (int which = 0; which < 2; ++which) {
+        if (gone(which) && !claimed(helds[which]))
+            cause.changed(ProjectThing::of(rowOf(helds[which])).removable());
+        if (!keeps(which))
+            continue;
+        const bool renumbered = helds[which] != numbers[which];
+        // Its row moves along; joining flag A's row, it goes.
+        if (renumbered && onFlagA(which))
+            cause.changed(ProjectThing::of(rowOf(helds[which])).removable());
+        else if (renumbered && !traded)
+            cause.changed(ProjectThing::of(rowOf(helds[which])).changes(QStringLiteral("universal_switch_no")));
+        if (onFlagA(which))
+            continue;
+        ProjectThing at = ProjectThing::of(rowOf(numbers[which]));
+        // A row that stood at the number it moves to gives it up.
+        if (renumbered && !traded)
+            at.removable();
+        if (roomEdited(which))
+            at.changes(QStringLiteral("room_id"));
+        if (remarkEdited(which))
+            at.changes(QStringLiteral("remark"));
+        if (!at.changedColumns.isEmpty() || at.removes)
+            cause.changed(at);
+    }
+
     int movedRoom = 0;
-    const bool written = ProjectRowWriter::write([&] {
+    const bool written = ProjectRowWriter::write(cause, [&] {
         for (int which : bFirst ? QVector<int>{1, 0} : QVector<int>{0, 1}) {
             if (!flags[which])
                 continue;
-            const int number = in.flagNumber[which];
-            const int held = in.heldFlagNumber[which];
-            // "N/A" shown for a room the list cannot show leaves the rows alone.
-            if (valid && in.flagChecked[which] && in.room[which] <= 0 && !in.roomPicked[which])
-                continue;
-            if (!keeps(which)) {
-                // The flag is no more in use: its rows go, unless the other
-                // flag stands on the number.
-                for (int gone : {number, held}) {
-                    if (!claimed(gone) && !ProjectRowWriter::remove(rowOf(gone)))
-                        return false;
-                }
+            const int number = numbers[which];
+            const int held = helds[which];
+            if (gone(which)) {
+                if (!claimed(held) && !ProjectRowWriter::remove(rowOf(held)))
+                    return false;
                 continue;
             }
-            // Flag B on flag A's number: the one row is flag A's.
-            if (which == 1 && keeps(0) && in.flagNumber[0] == number) {
+            // A flag left out of use, or ticked with a room the list cannot
+            // show ("N/A"), keeps its rows as they stand.
+            if (!keeps(which))
+                continue;
+            if (onFlagA(which)) {
                 if (in.room[1] != in.room[0])
                     movedRoom = in.room[0];
                 if (held != number && !claimed(held) && !ProjectRowWriter::remove(rowOf(held)))
                     return false;
                 continue;
             }
-            ProjectRow row = rowOf(number)
-                                 .owned(QStringLiteral("room_id"), in.room[which])
-                                 .freshNumber(QStringLiteral("universal_switch_id"),
-                                              [] { return nextFreeUniversalSwitchId(); });
-            // The remark is the app editor's name: it follows the comment
-            // only when the user edited it.
-            if (in.flagCommentSerial[which] != 0)
+            ProjectRow row = rowOf(number).freshNumber(QStringLiteral("universal_switch_id"),
+                                                       [] { return nextFreeUniversalSwitchId(); });
+            if (roomEdited(which))
+                row.owned(QStringLiteral("room_id"), in.room[which]);
+            else
+                row.fresh(QStringLiteral("room_id"), in.room[which]);
+            if (remarkEdited(which))
                 row.owned(QStringLiteral("remark"), in.flagComment[which]);
             else
                 row.fresh(QStringLiteral("remark"), in.flagComment[which]);
@@ -1412,7 +1481,7 @@ bool LogicPanel::registerFlagSwitches(bool valid)
         return true;
     });
     if (!written) {
-        host.report(tr("The logic was saved, but the project could not be updated!"));
+        host.report(ProjectRowWriter::failureText(tr("The logic was saved, but the project could not be updated!")));
         return false;
     }
     if (movedRoom > 0)
@@ -1425,7 +1494,8 @@ void LogicPanel::saveLogic()
     if (!blockKnown)
         return;
     const bool valid = recordValid(in.record);
-    if (!sendRecord(in.record) || !saveInputComments() || !saveFlagComments() || !registerFlagSwitches(valid)
+    if (!sendRecord(in.record) || !saveInputComments() || !saveFlagComments()
+        || !registerFlagSwitches(valid, FlagSave::Condition)
         || !afterSave(in.record))
         return;
     const LogicValues saved = in.values;
@@ -1493,7 +1563,7 @@ void LogicPanel::saveStatus()
     const QString text = valid ? tr("Valid") : tr("Invalid");
     for (int row : qAsConst(written))
         logicTableWidget->setItem(row, 2, cell(text));
-    if (saved && registerFlagSwitches(valid))
+    if (saved && registerFlagSwitches(valid, FlagSave::Status))
         host.report(QStringLiteral("Success!"), InfoSuccess);
 }
 

@@ -172,6 +172,10 @@ public:
         // when not known): a flag renumbered leaves no row under its old number.
         int heldFlagNumber[2] = {0, 0};
         bool flagChecked[2] = {false, false};
+        // Ticked as the block was last read or saved, and whether the user
+        // ticked or unticked it since.
+        bool flagHeldTicked[2] = {false, false};
+        bool flagTickMarked[2] = {false, false};
         int room[2] = {-1, -1};
         bool roomPicked[2] = {false, false};
         QString inputComment[2];
@@ -379,7 +383,11 @@ private:
     bool saveInputComment(int index, const QByteArray &comment);
     bool saveInputComments();
     bool saveFlagComments();
-    bool registerFlagSwitches(bool valid);
+    // The Save that writes the flags' rows: the condition's (Save Logic or
+    // the one agreed when leaving a block), or the block's status.
+    enum class FlagSave { Condition, Status };
+    bool registerFlagSwitches(bool valid, FlagSave save);
+    bool flagTickedAsHeld(int which) const;
     void saveLogic();
     void saveStatus();
     void saveComment();

@@ -164,12 +164,14 @@ void OtherTemplate2::captureInputs(int job)
 {
     Q_UNUSED(job)
     jobRows.clear();
+    jobTyped.clear();
     jobSelected.clear();
     for (int row = 0; row < trvTable->QTableWidget::rowCount(); ++row) {
         trvTable->commitCellEditor(row, 1);
         const QTableWidgetItem *number = trvTable->QTableWidget::item(row, 0);
         const QTableWidgetItem *comment = trvTable->QTableWidget::item(row, 1);
         jobRows << qMakePair(number ? number->text().toInt() : 0, comment ? comment->text() : QString());
+        jobTyped << trvTable->cellEdited(row, 1);
     }
     for (int row : trvTable->selectedRows()) {
         if (row >= 0 && row < jobRows.size())
@@ -221,9 +223,12 @@ bool OtherTemplate2::readAllTrvs()
 void OtherTemplate2::saveComments()
 {
     int sent = 0;
-    for (const auto &row : qAsConst(jobRows)) {
+    for (int at = 0; at < jobRows.size(); ++at) {
+        const auto &row = jobRows.at(at);
         const int number = row.first;
-        if (number < 1 || number > channels || savedComments.value(number) == row.second)
+        // A comment the user typed goes out, also typed back to what it
+        // showed; one left alone stays as the device holds it.
+        if (number < 1 || number > channels || !jobTyped.value(at))
             continue;
         const BusOperation write = TrvOps::writeComment.numbered(number);
         const auto first = firstComments.constFind(number);
@@ -232,6 +237,7 @@ void OtherTemplate2::saveComments()
         if (!check(call(write, QByteArray(1, char(number - 1)) + record), write))
             return;
         savedComments.insert(number, row.second);
+        QMetaObject::invokeMethod(this, [this, at] { trvTable->setCellEdited(at, 1, false); }, Qt::QueuedConnection);
         ++sent;
     }
     if (sent == 0)

@@ -69,5 +69,7 @@ private:
 
     // Taken on the GUI thread when a job starts: each row's "TRV NO." and comment.
     QVector<QPair<int, QString>> jobRows;
+    // Whether the user typed each row's comment (also back to what it showed).
+    QVector<bool> jobTyped;
     QVector<QPair<int, int>> jobSelected;   // row, "TRV NO."
 };

@@ -397,14 +397,24 @@ void MessagePage::pushButtonMessage_clicked()
         messages << message;
     }
     bool edited = false;
+    QList<ProjectRow> keys;
     for (Message &message : messages) {
         message.raw = records.value(message.row);
         message.first = firstRecords.value(message.row);
         edited = edited || message.textEdited || message.roomEdited;
+        if (message.textEdited || message.roomEdited)
+            keys << ProjectRows::messageRow(subnetId, deviceId, message.number);
     }
     // Nothing typed or picked: nothing goes out and no project row changes.
     if (!edited) {
         emit signalsMessage(nothingToSave(), InfoTip);
+        return;
+    }
+    // Two rows of a message the Save registers: refused before anything
+    // goes out.
+    const QString clash = ProjectRows::clash(keys);
+    if (!clash.isEmpty()) {
+        emit signalsMessage(clash, InfoFailure);
         return;
     }
     pending = messages;
@@ -431,7 +441,7 @@ bool MessagePage::saveMessage(const Message &message)
     }
     if (!ProjectRows::registerMessage(target().subnetId, target().deviceId, message.number, message.room,
                                       message.texts.join(QString()), message.textEdited, message.roomEdited)) {
-        report(tr("The project could not be updated!"));
+        report(ProjectRowWriter::failureText(tr("The project could not be updated!")));
         return false;
     }
     // Saved: what the user changed is held now.

@@ -380,6 +380,22 @@ void MusicPage::pushButtonMusicZoneAddress_clicked()
             emit signalsMessage(tr("Please input zone no!"), InfoFailure);
             return;
         }
+        // Two rows of the player the Save would put in a room: refused
+        // before anything goes out.
+        bool roomEdited = false;
+        for (const QWidget *editor : QVector<const QWidget *>{comboBoxRoom, lineEditSubnetId, lineEditDeviceId,
+                                                              lineEditZoneNo, comboBoxAudioPlayer})
+            roomEdited = roomEdited || UserMark::isMarked(editor);
+        const QString clash = !zoneAddressRead || !roomEdited
+            ? QString()
+            : ProjectRows::clash({ProjectRows::audioRow(comboBoxAudioPlayer->currentIndex(),
+                                                        lineEditSubnetId->text().toInt(),
+                                                        lineEditDeviceId->text().toInt(),
+                                                        lineEditZoneNo->text().toInt())});
+        if (!clash.isEmpty()) {
+            emit signalsMessage(clash, InfoFailure);
+            return;
+        }
     }
     requestSaveOfRead(zoneAddressRead, 3);
 }
@@ -403,12 +419,15 @@ void MusicPage::saveMusicSettings()
         for (int i = 0; i < editors.size() && i < marks.size(); ++i)
             UserMark::clearIf(editors.at(i), marks.at(i));
     }, Qt::QueuedConnection);
+    QString gaveUp;
     if (supportsPlayerChoice(device)
         && !ProjectRows::rewriteAudio(inputs.kind, inputs.subnet, inputs.device, inputs.zone, inputs.room,
-                                      inputs.roomEdited)) {
-        report(tr("The project could not be updated!"));
+                                      inputs.roomEdited, &gaveUp)) {
+        report(ProjectRowWriter::failureText(tr("The project could not be updated!")));
         return;
     }
+    if (!gaveUp.isEmpty())
+        report(gaveUp, InfoTip);
     const quint64 roomMark = inputs.roomMark;
     QMetaObject::invokeMethod(this, [this, roomMark] { UserMark::clearIf(comboBoxRoom, roomMark); },
                               Qt::QueuedConnection);

@@ -4,6 +4,7 @@
 #include "channeloperations.h"
 #include "devicecommon.h"
 #include "multilistctrl.h"
+#include "projectrowwriter.h"
 #include "sceneoperations.h"
 #include "sceneprojectrows.h"
 #include "textcut.h"
@@ -95,15 +96,14 @@ QByteArray CommentDialog::rowContent(int row)
     if (row == 0)
         saveRows.clear();
     const QString text = cellText(row, 1);
-    const QTableWidgetItem *old = srcTable ? srcTable->item(row, 1) : nullptr;
     // A comment typed back to what was read goes out as the bytes read.
     const QByteArray asRead = readComments.value(row);
     const QByteArray typed = remarkField(text);
     const bool setBack = asRead.size() == 20 && row < readCommentTexts.size()
                          && TextCut::showsAsRead(text, readCommentTexts.at(row), 20);
     const QByteArray field = setBack ? asRead : typed;
-    saveRows.append(
-        SaveRow{row, TextNumbers::leadingInt(cellText(row, 0)), text, field, !old || old->text() != text});
+    // The user's mark sends the comment, also one typed back as it shows.
+    saveRows.append(SaveRow{row, TextNumbers::leadingInt(cellText(row, 0)), text, field, cellChanged(row, 1)});
     return QByteArray();
 }
 
@@ -111,7 +111,21 @@ void CommentDialog::saveOwn(const QVector<QByteArray> &rows)
 {
     Q_UNUSED(rows)
     const bool dmx = spec.projectRows != ProjectRows::None && deviceType == SceneOps::dmxType;
-    SceneProjectRows::Numbered reached;
+    const SceneProjectRows project = spec.projectRows == ProjectRows::Areas
+        ? SceneProjectRows::areas(subnetId, deviceId, SceneProjectRows::moduleSceneType)
+        : SceneProjectRows::scenesOfArea(subnetId, deviceId, areaNo, SceneProjectRows::moduleSceneType);
+    const QString projectFailed = tr("The project could not be updated!");
+    SceneProjectRows::Comments typed;
+    for (const SaveRow &row : qAsConst(saveRows)) {
+        if (row.changed)
+            typed.append(SceneProjectRows::Comment{row.number, row.text, true});
+    }
+    // A comment the project could not take is not sent either.
+    if (dmx && !project.typedRowsStandOnce(typed)) {
+        emit signalsMessage(ProjectRowWriter::failureText(projectFailed), InfoFailure);
+        return;
+    }
+    SceneProjectRows::Comments reached;
     bool complete = true;
     bool sent = false;
     for (const SaveRow &row : qAsConst(saveRows)) {
@@ -134,27 +148,29 @@ void CommentDialog::saveOwn(const QVector<QByteArray> &rows)
             const QByteArray field = row.field;
             QMetaObject::invokeMethod(
                 this,
-                [target, index, text, field] {
+                [this, target, index, text, field] {
+                    // What the device now holds: the row is no edit any more.
+                    if (index < commandTableWidget->rowCount())
+                        clearChanges(index);
                     if (target && index < target->rowCount()) {
                         QTableWidgetItem *cell = target->item(index, 1);
                         if (!cell)
                             target->setItem(index, 1, cell = new QTableWidgetItem);
                         cell->setText(text);
-                        // What the device now holds.
                         cell->setData(heldCommentRole, field);
                     }
                 },
                 Qt::QueuedConnection);
         }
-        // A comment the user left empty is no area or scene taken away.
+        // A comment the user typed names its row; one the user left empty is
+        // no area or scene taken away.
         if (row.changed || !row.text.isEmpty())
-            reached.append(qMakePair(row.number, row.text));
+            reached.append(SceneProjectRows::Comment{row.number, row.text, row.changed});
     }
-    const bool areas = spec.projectRows == ProjectRows::Areas;
-    if (dmx && !SceneProjectRows::rewrite(subnetId, deviceId, areas ? reached : SceneProjectRows::Numbered(), areaNo,
-                                          areas ? SceneProjectRows::Numbered() : reached,
-                                          SceneProjectRows::Empty::Removes))
-        emit signalsMessage(tr("The project could not be updated!"), InfoFailure);
+    if (dmx && !project.save(reached)) {
+        emit signalsMessage(ProjectRowWriter::failureText(projectFailed), InfoFailure);
+        return;
+    }
     if (!complete)
         return;
     if (spec.successMessage && sent) {

@@ -6,9 +6,9 @@
 // The comment dialogs of scenes, sequences and areas: the opener's numbers and
 // comments, each comment edited in place within 20 bytes of UTF-8, and one
 // write per changed comment. What the device accepted goes back into the
-// opener's table; the scene and area dialogs of the DMX controller also
-// rewrite the project's rows of every scene or area they reached, in one
-// transaction. A save stops at the first comment that fails.
+// opener's table; for the DMX controller the scene and area dialogs also
+// name in the project what the user typed, in one transaction (another name
+// the app editor gave stays). A save stops at the first comment that fails.
 class CommentDialog : public TableDialogFrame
 {
     Q_OBJECT
@@ -59,7 +59,7 @@ private:
         int number;
         QString text;
         QByteArray field;   // the comment's bytes as sent
-        bool changed;
+        bool changed;       // the user's mark: sent
     };
 
     Spec spec;

@@ -3,97 +3,115 @@
 #include "projectids.h"
 #include "projectrowwriter.h"
 
-namespace {
-
-ProjectRow areaRow(int subnetId, int deviceId, int number)
+SceneProjectRows::SceneProjectRows(Table table, int subnetId, int deviceId, int sceneType, int area, bool keyedByArea)
+    : table(table)
+    , subnetId(subnetId)
+    , deviceId(deviceId)
+    , sceneType(sceneType)
+    , area(area)
+    , keyedByArea(keyedByArea)
 {
-    return ProjectRow(QStringLiteral("tbl_project_area"))
-        .key(QStringLiteral("subnet_id"), subnetId)
-        .key(QStringLiteral("device_id"), deviceId)
-        .key(QStringLiteral("area_no"), number);
 }
 
-ProjectRow sceneRow(int subnetId, int deviceId, int number, int sceneType)
+SceneProjectRows SceneProjectRows::areas(int subnetId, int deviceId, int sceneType)
 {
-    return ProjectRow(QStringLiteral("tbl_project_scene"))
-        .key(QStringLiteral("subnet_id"), subnetId)
+    return SceneProjectRows(Table::Areas, subnetId, deviceId, sceneType, 0, false);
+}
+
+SceneProjectRows SceneProjectRows::scenesOfArea(int subnetId, int deviceId, int area, int sceneType)
+{
+    return SceneProjectRows(Table::Scenes, subnetId, deviceId, sceneType, area, true);
+}
+
+SceneProjectRows SceneProjectRows::scenes(int subnetId, int deviceId, int sceneType)
+{
+    return SceneProjectRows(Table::Scenes, subnetId, deviceId, sceneType, 0, false);
+}
+
+QString SceneProjectRows::remarkColumn() const
+{
+    return table == Table::Areas ? QStringLiteral("area_remark") : QStringLiteral("scene_remark");
+}
+
+// The key names the number of the scene type alone (and, where scenes are
+// each area's, the area): the remark comes from the caller.
+ProjectRow SceneProjectRows::row(int number) const
+{
+    const bool areaTable = table == Table::Areas;
+    ProjectRow row(areaTable ? QStringLiteral("tbl_project_area") : QStringLiteral("tbl_project_scene"));
+    row.key(QStringLiteral("subnet_id"), subnetId)
         .key(QStringLiteral("device_id"), deviceId)
-        .key(QStringLiteral("scene_no"), number)
+        .key(areaTable ? QStringLiteral("area_no") : QStringLiteral("scene_no"), number)
         .key(QStringLiteral("scene_type"), sceneType);
+    if (areaTable) {
+        row.freshNumber(QStringLiteral("area_id"), [] { return nextFreeAreaId(); });
+    } else {
+        if (keyedByArea)
+            row.key(QStringLiteral("area_no"), area);
+        else
+            row.fresh(QStringLiteral("area_no"), area);
+        row.freshNumber(QStringLiteral("scene_id"), [] { return nextFreeSceneId(); });
+    }
+    return row;
 }
 
-// A row as its comment now names it: one that stands is set in place, a
-// missing one is inserted. An empty comment removes the row only when the
-// user cleared it; else the row stays as it is.
-bool putOrRemove(const ProjectRow &row, bool named, SceneProjectRows::Empty empty)
+bool SceneProjectRows::insertMissing(const Numbered &comments) const
 {
-    if (named)
-        return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
-    return empty == SceneProjectRows::Empty::Keeps || ProjectRowWriter::remove(row);
+    for (const auto &comment : comments) {
+        if (comment.second.isEmpty())
+            continue;
+        const ProjectRow named = row(comment.first).fresh(remarkColumn(), comment.second);
+        // Rows that stand, one or more, are the app editor's to name.
+        if (!ProjectRowWriter::exists(named) && ProjectRowWriter::put(named) == ProjectRowWriter::Outcome::Failed)
+            return false;
+    }
+    return true;
 }
 
-} // namespace
-
-bool SceneProjectRows::rewrite(int subnetId, int deviceId, const Numbered &areas, int sceneArea,
-                               const Numbered &scenes, Empty empty)
+bool SceneProjectRows::read(const Numbered &comments) const
 {
-    if (areas.isEmpty() && scenes.isEmpty())
+    if (comments.isEmpty())
         return true;
-    return ProjectRowWriter::write([&] {
-        for (const auto &area : areas) {
-            const ProjectRow row = areaRow(subnetId, deviceId, area.first)
-                                       .key(QStringLiteral("scene_type"), moduleSceneType)
-                                       .owned(QStringLiteral("area_remark"), area.second)
-                                       .freshNumber(QStringLiteral("area_id"), [] { return nextFreeAreaId(); });
-            if (!putOrRemove(row, !area.second.isEmpty(), empty))
-                return false;
-        }
-        for (const auto &scene : scenes) {
-            const ProjectRow row = sceneRow(subnetId, deviceId, scene.first, moduleSceneType)
-                                       .key(QStringLiteral("area_no"), sceneArea)
-                                       .owned(QStringLiteral("scene_remark"), scene.second)
-                                       .freshNumber(QStringLiteral("scene_id"), [] { return nextFreeSceneId(); });
-            if (!putOrRemove(row, !scene.second.isEmpty(), empty))
+    return ProjectRowWriter::write([&] { return insertMissing(comments); });
+}
+
+bool SceneProjectRows::save(const Comments &comments) const
+{
+    if (comments.isEmpty())
+        return true;
+    WriteCause cause = WriteCause::save();
+    for (const Comment &comment : comments) {
+        if (!comment.typed)
+            continue;
+        ProjectThing thing = ProjectThing::of(row(comment.number));
+        thing.changes(remarkColumn());
+        if (comment.text.isEmpty())
+            thing.removable();
+        cause.changed(thing);
+    }
+    return ProjectRowWriter::write(cause, [&] {
+        for (const Comment &comment : comments) {
+            if (!comment.typed) {
+                if (!insertMissing({qMakePair(comment.number, comment.text)}))
+                    return false;
+                continue;
+            }
+            const ProjectRow typed = row(comment.number).owned(remarkColumn(), comment.text);
+            const bool written = comment.text.isEmpty() ? ProjectRowWriter::remove(typed)
+                                                        : ProjectRowWriter::put(typed) != ProjectRowWriter::Outcome::Failed;
+            if (!written)
                 return false;
         }
         return true;
     });
 }
 
-bool SceneProjectRows::rewriteNamedAreas(int subnetId, int deviceId, const Numbered &areas, int sceneType,
-                                         Empty empty)
+bool SceneProjectRows::typedRowsStandOnce(const Comments &comments) const
 {
-    if (areas.isEmpty())
-        return true;
     return ProjectRowWriter::write([&] {
-        for (const auto &area : areas) {
-            const ProjectRow row = areaRow(subnetId, deviceId, area.first)
-                                       .owned(QStringLiteral("area_remark"), area.second)
-                                       .owned(QStringLiteral("scene_type"), sceneType)
-                                       .freshNumber(QStringLiteral("area_id"), [] { return nextFreeAreaId(); });
-            if (!putOrRemove(row, !area.second.isEmpty(), empty))
-                return false;
-        }
-        return true;
-    });
-}
-
-bool SceneProjectRows::rewriteNamedScenes(int subnetId, int deviceId, int area, const Numbered &scenes,
-                                          const QSet<int> &edited, int sceneType, Empty empty)
-{
-    if (scenes.isEmpty())
-        return true;
-    return ProjectRowWriter::write([&] {
-        for (const auto &scene : scenes) {
-            ProjectRow row = sceneRow(subnetId, deviceId, scene.first, sceneType)
-                                 .owned(QStringLiteral("area_no"), area)
-                                 .freshNumber(QStringLiteral("scene_id"), [] { return nextFreeSceneId(); });
-            // The remark is the app editor's name of the scene.
-            if (edited.contains(scene.first))
-                row.owned(QStringLiteral("scene_remark"), scene.second);
-            else
-                row.fresh(QStringLiteral("scene_remark"), scene.second);
-            if (!putOrRemove(row, !scene.second.isEmpty(), empty))
+        for (const Comment &comment : comments) {
+            // An update of nothing: only the key's rows are counted.
+            if (comment.typed && !ProjectRowWriter::update(row(comment.number)))
                 return false;
         }
         return true;

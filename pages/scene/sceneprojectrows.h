@@ -1,40 +1,69 @@
 #pragma once
 
 #include <QPair>
-#include <QSet>
 #include <QString>
 #include <QVector>
 
-// The DMX controller's own areas and scenes in the app project (scene type
-// 2). A read puts the rows of what it read in place by their numbers (ids
-// and the app editor's columns kept), and only rows of that scene type: the
-// areas and scenes other kinds of device keep stay. A read removes no row:
-// an empty comment is no area gone. Each rewrite is one transaction; false
-// when it failed (nothing changed then).
-namespace SceneProjectRows {
+class ProjectRow;
 
-constexpr int moduleSceneType = 2;
+// A device's named areas or scenes in the app project: one row per number of
+// one scene type (the DMX controller's 2, a DALI gateway's 1), so a row of
+// another scene type is another thing and stays. The remark is the app
+// editor's name of the thing: a read only gives a row the project lacks the
+// device's comment; a Save sets it only where the user typed the comment,
+// and takes the row out only where the user cleared it.
+class SceneProjectRows
+{
+public:
+    static constexpr int moduleSceneType = 2;
+    static constexpr int gatewaySceneType = 1;
 
-using Numbered = QVector<QPair<int, QString>>;   // number, comment
+    using Numbered = QVector<QPair<int, QString>>;   // number, comment
 
-// What an empty comment does to its row: a read keeps it as it is, a save
-// of a comment the user cleared removes it.
-enum class Empty { Keeps, Removes };
+    // A comment on a Save: typed, when the user typed it on that Save and
+    // the device took it.
+    struct Comment
+    {
+        int number;
+        QString text;
+        bool typed;
+    };
+    using Comments = QVector<Comment>;
 
-// areas: rewritten areas; scenes: rewritten scenes of area sceneArea.
-bool rewrite(int subnetId, int deviceId, const Numbered &areas, int sceneArea, const Numbered &scenes, Empty empty);
+    static SceneProjectRows areas(int subnetId, int deviceId, int sceneType);
+    // Scenes of one area, each area's its own (the DMX controller's).
+    static SceneProjectRows scenesOfArea(int subnetId, int deviceId, int area, int sceneType);
+    // Scenes numbered across the device (a gateway's; a new row's area 0).
+    static SceneProjectRows scenes(int subnetId, int deviceId, int sceneType);
 
-// Areas of sceneType that a gateway names: the row of each number (of any
-// scene type) takes the comment and sceneType in place; an empty comment
-// does as empty says. One transaction; false when it failed.
-bool rewriteNamedAreas(int subnetId, int deviceId, const Numbered &areas, int sceneType, Empty empty);
+    // A step of a write: each named comment's row inserted where the project
+    // has none; a row that stands is left whole.
+    bool insertMissing(const Numbered &comments) const;
+    // A read: insertMissing in a transaction of its own. False when it failed
+    // (nothing written then).
+    bool read(const Numbered &comments) const;
+    // A Save, one transaction under its cause: a typed comment sets its row's
+    // remark (inserting a missing row), a typed empty one takes its row out;
+    // a named comment not typed only gets a missing row. False when it failed
+    // or was refused (nothing written then).
+    bool save(const Comments &comments) const;
+    // Before a Save sends anything: false when a typed comment's key names
+    // more than one row (refusal() names them), which save() would refuse.
+    // Writes nothing.
+    bool typedRowsStandOnce(const Comments &comments) const;
 
-// Scenes of sceneType that a gateway names, in area area: the row of each
-// number of that scene type takes the area in place, and the comment where
-// its number is in edited (the user edited it; another's remark only a new
-// row takes); an empty comment does as empty says. One transaction; false
-// when it failed.
-bool rewriteNamedScenes(int subnetId, int deviceId, int area, const Numbered &scenes, const QSet<int> &edited,
-                        int sceneType, Empty empty);
+private:
+    enum class Table { Areas, Scenes };
 
-} // namespace SceneProjectRows
+    SceneProjectRows(Table table, int subnetId, int deviceId, int sceneType, int area, bool keyedByArea);
+
+    ProjectRow row(int number) const;
+    QString remarkColumn() const;
+
+    Table table;
+    int subnetId;
+    int deviceId;
+    int sceneType;
+    int area;
+    bool keyedByArea;
+};

@@ -5,6 +5,7 @@
 #include "channelpage.h"
 #include "commentdialogs.h"
 #include "colourconversions.h"
+#include "projectrowwriter.h"
 #include "queryhelpers.h"
 #include "sceneoperations.h"
 #include "sceneresumedlg.h"
@@ -94,13 +95,17 @@ void ModuleScenePage::run()
     ScenePage::run();
     const QStringList areas = jobAreas;
     gui([this, areas] { areaList = areas; });
-    // The DMX controller's areas and scenes follow what the job read, in one
-    // transaction; an empty comment leaves its row alone.
+    // The DMX controller's areas and scenes the job read get rows where the
+    // project has none, in one transaction; the app editor's names stay.
     if (!dimmer || target().deviceType != SceneOps::dmxType)
         return;
-    if (!SceneProjectRows::rewrite(target().subnetId, target().deviceId, projectAreas, in.area, projectScenes,
-                                   SceneProjectRows::Empty::Keeps))
-        report(tr("The project could not be updated!"));
+    const int type = SceneProjectRows::moduleSceneType;
+    const SceneProjectRows areaRows = SceneProjectRows::areas(target().subnetId, target().deviceId, type);
+    const SceneProjectRows sceneRows =
+        SceneProjectRows::scenesOfArea(target().subnetId, target().deviceId, in.area, type);
+    if (!ProjectRowWriter::write(
+            [&] { return areaRows.insertMissing(projectAreas) && sceneRows.insertMissing(projectScenes); }))
+        report(ProjectRowWriter::failureText(tr("The project could not be updated!")));
 }
 
 bool ModuleScenePage::readAreas()

@@ -1,5 +1,7 @@
 #include "gatewaylists.h"
 
+#include "projectdevicekey.h"
+
 #include <type_traits>
 
 ZigbeeGatewayLists &zigbeeGatewayLists()
@@ -50,6 +52,7 @@ GatewayReportOutcome applyGatewayReport(const GatewayInfo &gateway, const QByteA
         if (!recordFromDetailContent(content, reported, gateway.oldUnknownLayout()))
             return;
         outcome.recordNo = reported.recordNo;
+        outcome.device = projectDeviceKey(reported);
         const auto listed = store.find(address, [&reported](const Record &r) { return r.sameDevice(reported); });
         outcome.listedNo = listed ? listed->recordNo : reported.recordNo;
         outcome.listedNumber = listed ? deviceNumberOf(*listed) : -1;

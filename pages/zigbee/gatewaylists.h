@@ -69,6 +69,7 @@ struct GatewayReportOutcome
     // listed and as reported (-1: not listed): the project's rows name it.
     int listedNumber = -1;
     int reportedNumber = -1;
+    QString device;               // what names the device for its project rows (projectDeviceKey)
     bool rowInCurrentList = false;   // the device's row is to be refreshed
     int newCount = 0;             // records in the category's new list (detail report)
 };

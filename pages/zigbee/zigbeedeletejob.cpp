@@ -1,6 +1,7 @@
 #include "zigbeedeletejob.h"
 
 #include "devicepage.h"
+#include "projectrowwriter.h"
 
 void ZigbeeDeleteJob::run(DevicePage &page, const BusAddress &owner, const QVector<SelectedRow> &rows) const
 {
@@ -20,7 +21,7 @@ void ZigbeeDeleteJob::run(DevicePage &page, const BusAddress &owner, const QVect
     if (anyDeleted && listsChanged)
         listsChanged();
     if (!rowsGone)
-        page.report(QStringLiteral("Failed To Delete The Project Rows Of The Deleted Devices!"));
+        page.report(ProjectRowWriter::failureText(QStringLiteral("Failed To Delete The Project Rows Of The Deleted Devices!")));
     else if (allDeleted)
         page.report(QObject::tr("Success!"), InfoSuccess);
 }

@@ -144,6 +144,8 @@ void ZigbeeDeviceTemplate0::setResetDlgResource()
 {
     ZigbeeDevicePage::setResetDlgResource();
     zigbeeConverterLists().clear(busAddressOf(converter()));
+    // The rows its reports moved are remembered for the listed devices alone.
+    ZigbeeProjectRows::forgetMovedRows(busAddressOf(converter()));
 }
 
 // Lights and curtains share the channel numbers: either is read with the other, lights first.
@@ -184,12 +186,13 @@ void ZigbeeDeviceTemplate0::deleteSelected()
             takeOutDeleted(
                 this, store, converterAddress, [recordNo](const Record &r) { return r.recordNumber() == recordNo; },
                 true, [&projectRows](const Record &record) {
+                    const QString device = projectDeviceKey(record);
                     if constexpr (std::is_same<Record, ConverterLightRecord>::value)
-                        projectRows.add(ZigbeeProjectRows::RowKind::Light, record.channelNo);
+                        projectRows.add(ZigbeeProjectRows::RowKind::Light, record.channelNo, device);
                     else if constexpr (std::is_same<Record, ConverterCurtainRecord>::value)
-                        projectRows.add(ZigbeeProjectRows::RowKind::Curtain, record.curtainNo);
+                        projectRows.add(ZigbeeProjectRows::RowKind::Curtain, record.curtainNo, device);
                     else if constexpr (std::is_same<Record, ConverterSensorRecord>::value)
-                        projectRows.add(ZigbeeProjectRows::RowKind::Sensor, record.zoneNo);
+                        projectRows.add(ZigbeeProjectRows::RowKind::Sensor, record.zoneNo, device);
                     else
                         Q_UNUSED(record)
                 });
@@ -229,7 +232,13 @@ void ZigbeeDeviceTemplate0::moveRenumberedRow(const ConverterReportOutcome &outc
     case ConverterKind::curtain: kind = RowKind::Curtain; break;
     default: return;
     }
-    moveProjectRow(busAddressOf(converter()), kind, outcome.listedNumber, outcome.reportedNumber);
+    const BusAddress owner = busAddressOf(converter());
+    // A converter's device is its record NO.
+    const QString device = QString::number(outcome.recordNo);
+    QStringList sharing;
+    zigbeeConverterLists().visit(
+        outcome.kind, [&](const auto &store) { appendSharing(sharing, store, owner, outcome.listedNumber, device); });
+    moveProjectRow(owner, kind, device, sharing, outcome.listedNumber, outcome.reportedNumber);
 }
 
 void ZigbeeDeviceTemplate0::updateDeviceRow(ConverterKind kind, int recordNo, bool changed)

@@ -193,6 +193,8 @@ void ZigbeeDeviceTemplate1::setResetDlgResource()
 {
     ZigbeeDevicePage::setResetDlgResource();
     zigbeeGatewayLists().clear(busAddressOf(gateway()));
+    // The rows its reports moved are remembered for the listed devices alone.
+    ZigbeeProjectRows::forgetMovedRows(busAddressOf(gateway()));
 }
 
 // Job 1 after the firmware: the join-window state is asked for, then the checked category read.
@@ -241,14 +243,15 @@ void ZigbeeDeviceTemplate1::deleteSelected(bool byAddress)
                 return byAddress ? record.addressText() == row.address : record.recordNumber() == row.recordNo;
             };
             takeOutDeleted(this, store, gatewayAddress, matches, !byAddress, [&](const Record &record) {
+                const QString device = projectDeviceKey(record);
                 if constexpr (std::is_same<Record, PowerManagementRecord>::value || std::is_same<Record, LightingRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::RowKind::Light, record.number());
+                    projectRows.add(ZigbeeProjectRows::RowKind::Light, record.number(), device);
                 else if constexpr (std::is_same<Record, SecurityRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::RowKind::Sensor, record.number());
+                    projectRows.add(ZigbeeProjectRows::RowKind::Sensor, record.number(), device);
                 else if constexpr (std::is_same<Record, CurtainRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::RowKind::Curtain, record.number());
+                    projectRows.add(ZigbeeProjectRows::RowKind::Curtain, record.number(), device);
                 else if constexpr (std::is_same<Record, FanTemperatureRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::RowKind::AirConditioner, record.number());
+                    projectRows.add(ZigbeeProjectRows::RowKind::AirConditioner, record.number(), device);
                 else if constexpr (std::is_same<Record, RotRecord>::value) {
                     // The panel leaves the main window's list too, but only when deleted by address.
                     if (byAddress)
@@ -307,7 +310,19 @@ void ZigbeeDeviceTemplate1::moveRenumberedRow(const GatewayReportOutcome &outcom
     case DeviceCategory::fanTemperature: kind = RowKind::AirConditioner; break;
     default: return;
     }
-    moveProjectRow(busAddressOf(gateway()), kind, outcome.listedNumber, outcome.reportedNumber);
+    const BusAddress owner = busAddressOf(gateway());
+    QStringList sharing;
+    const auto share = [&](const auto &store) {
+        appendSharing(sharing, store, owner, outcome.listedNumber, outcome.device);
+    };
+    // Power management and lights both have rows of lights.
+    if (kind == RowKind::Light) {
+        share(zigbeeGatewayLists().powerManagement);
+        share(zigbeeGatewayLists().lighting);
+    } else {
+        zigbeeGatewayLists().visit(outcome.category, share);
+    }
+    moveProjectRow(owner, kind, outcome.device, sharing, outcome.listedNumber, outcome.reportedNumber);
 }
 
 void ZigbeeDeviceTemplate1::rowUpdated(DeviceCategory category, int listedNo, int recordNo, bool changing)

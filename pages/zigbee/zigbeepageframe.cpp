@@ -5,6 +5,7 @@
 #include "field.h"
 #include "globals.h"
 #include "joinwindowblock.h"
+#include "projectrowwriter.h"
 #include "zigbeeprojectrows.h"
 
 #include <QCursor>
@@ -200,12 +201,13 @@ void showZigbeeTableMenu(QWidget *table, const ZigbeeMenuItems &items)
     menu->show();
 }
 
-void ZigbeeDevicePage::moveProjectRow(const BusAddress &owner, ZigbeeProjectRows::RowKind kind, int listedNumber,
-                                      int reportedNumber)
+void ZigbeeDevicePage::moveProjectRow(const BusAddress &owner, ZigbeeProjectRows::RowKind kind, const QString &device,
+                                      const QStringList &sharing, int listedNumber, int reportedNumber)
 {
     if (listedNumber < 0 || listedNumber == reportedNumber)
         return;
-    // The device took another number: its project row names it by that one.
-    if (!ZigbeeProjectRows::renumbered(owner, kind, listedNumber, reportedNumber))
-        report(tr("The device took a new number, but its project row could not be moved!"), InfoFailure);
+    // The device took another number: its project rows name it by that one.
+    if (!ZigbeeProjectRows::renumbered(owner, kind, device, sharing, listedNumber, reportedNumber))
+        report(ProjectRowWriter::failureText(tr("The device took a new number, but its project row could not be moved!")),
+               InfoFailure);
 }

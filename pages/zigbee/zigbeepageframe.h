@@ -7,11 +7,13 @@
 #include "devicepage.h"
 #include "gatewayrecords.h"
 #include "joinwindowblock.h"
+#include "projectdevicekey.h"
 #include "zigbeereply.h"
 
 #include <QByteArray>
 #include <QHostAddress>
 #include <QPair>
+#include <QStringList>
 #include <QVector>
 
 #include <cstddef>
@@ -72,9 +74,12 @@ protected:
     void captureInputs(int job) override;
     // One of the page's 0x2025 datagrams.
     virtual void takeReply(const ZigbeeReply &reply) = 0;
-    // A report gave the owner's listed device another number (-1: it was
-    // not listed): its project row of kind follows it, or the page says so.
-    void moveProjectRow(const BusAddress &owner, ZigbeeProjectRows::RowKind kind, int listedNumber, int reportedNumber);
+    // A report gave the owner's listed device (named device, see
+    // projectDeviceKey) another number (-1: it was not listed): its own
+    // project rows of kind follow it, or the page says so. sharing: the other
+    // devices listed under the number it left.
+    void moveProjectRow(const BusAddress &owner, ZigbeeProjectRows::RowKind kind, const QString &device,
+                        const QStringList &sharing, int listedNumber, int reportedNumber);
     // The checked category's new (or changing) marks go.
     virtual void clearMarks(bool changing) = 0;
 
@@ -147,6 +152,18 @@ void clearMarksOf(Lists &lists, Kind kind, CategoryTables *tables, int index, co
         else
             tables->clearNewMarks(index, store, address);
     });
+}
+
+// The devices of store listed for owner under number, device aside (their
+// projectDeviceKey): those whose project rows may stand under it too.
+template <class Store>
+void appendSharing(QStringList &sharing, const Store &store, const BusAddress &owner, int number, const QString &device)
+{
+    for (const auto &record : store.records(owner)) {
+        const QString key = projectDeviceKey(record);
+        if (deviceNumberOf(record) == number && key != device)
+            sharing << key;
+    }
 }
 
 // The record numbers of records, in their order (the rows to mark).

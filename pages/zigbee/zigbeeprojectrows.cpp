@@ -7,6 +7,8 @@
 #include "projectrowwriter.h"
 #include "queryhelpers.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -16,73 +18,349 @@ namespace ZigbeeProjectRows {
 
 namespace {
 
-// The device's row in table under number, with the columns a save owns:
-// those the user changed are set in place, the others only start a new row.
-ProjectRow deviceRow(const QString &table, const QString &numberColumn, const DeviceRow &device, int number,
-                     const QString &remarkColumn)
-{
-    ProjectRow row(table);
-    row.key(QStringLiteral("subnet_id"), device.subnetId)
-        .key(QStringLiteral("device_id"), device.deviceId)
-        .key(numberColumn, number)
-        .movedFrom(numberColumn, device.oldNumber);
-    if (device.roomPicked)
-        row.owned(QStringLiteral("room_id"), device.roomId);
-    else
-        row.fresh(QStringLiteral("room_id"), device.roomId);
-    if (device.commentEdited)
-        row.owned(remarkColumn, device.remark);
-    else
-        row.fresh(remarkColumn, device.remark);
-    return row;
-}
-
-// Inside the save's transaction. No room picked by the user: the rows of the
-// old number and of the one the device took go (removeAll). No room shown
-// but not picked (no row, or a room the list lacks): a row that stands is
-// the app's and is only moved with the number. Otherwise the row is put.
-bool keepRow(const DeviceRow &device, const ProjectRow &row, const ProjectRow &atOldNumber,
-             const std::function<bool(const ProjectRow &)> &removeAll)
-{
-    if (device.roomId < 0 && device.roomPicked)
-        return removeAll(atOldNumber) && (device.oldNumber == device.newNumber || removeAll(row));
-    if (device.roomId < 0 && !ProjectRowWriter::exists(atOldNumber))
-        return true;
-    return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
-}
-
-bool removeRows(const ProjectRow &row)
-{
-    return ProjectRowWriter::remove(row);
-}
-
-// A light is one project row per light_id: every row of a light on the
-// channel goes, also those of its other channels.
-bool removeLights(const ProjectRow &row)
-{
-    QSqlQuery lights = workDatabase.execQuery(
-        QStringLiteral("select distinct light_id from tbl_project_light") + row.where(), row.whereValues());
-    if (!lights.isActive())
-        return false;
-    QVariantList ids;
-    while (lights.next())
-        ids << lights.value(0);
-    lights.finish();
-    for (const QVariant &id : qAsConst(ids)) {
-        if (!ProjectRowWriter::remove(ProjectRow(row.table).key(QStringLiteral("light_id"), id)))
-            return false;
-    }
-    return true;
-}
-
 const QString lightTable = QStringLiteral("tbl_project_light");
 const QString curtainTable = QStringLiteral("tbl_project_curtain");
 const QString sensorTable = QStringLiteral("tbl_project_sensor");
 const QString airConditionerTable = QStringLiteral("tbl_project_air_conditioner");
 const QString channelColumn = QStringLiteral("channel");
 const QString switchNoColumn = QStringLiteral("switch_no");
+const QString roomColumn = QStringLiteral("room_id");
+// A row's identity: the id of the project's tables (their integer primary key).
+const QString idColumn = QStringLiteral("rowid");
 // A gateway AC takes one of a room's two AC places (air_conditioner_no 0 and 1).
 const QString acPlaces = QStringLiteral(" and air_conditioner_no<=1");
+// 255: the device holds no number (unused devices share it).
+constexpr int noNumber = 0xFF;
+
+// Where the rows of a kind stand and name the device's number.
+struct KindTable
+{
+    QString table;
+    QString numberColumn;
+    QString remarkColumn;
+    QString clause;
+};
+
+const KindTable &tableOf(RowKind kind)
+{
+    static const KindTable light{lightTable, channelColumn, QStringLiteral("light_remark"), QString()};
+    static const KindTable sensor{sensorTable, channelColumn, QStringLiteral("sensor_remark"), QString()};
+    static const KindTable curtain{curtainTable, switchNoColumn, QStringLiteral("curtain_remark"), QString()};
+    static const KindTable airConditioner{airConditionerTable, channelColumn, QStringLiteral("remark"), acPlaces};
+    switch (kind) {
+    case RowKind::Light: return light;
+    case RowKind::Sensor: return sensor;
+    case RowKind::Curtain: return curtain;
+    case RowKind::AirConditioner: break;
+    }
+    return airConditioner;
+}
+
+// The rows of kind of the owner's device under number.
+ProjectRow rowAt(const BusAddress &owner, RowKind kind, int number)
+{
+    const KindTable &spec = tableOf(kind);
+    ProjectRow row(spec.table);
+    row.key(QStringLiteral("subnet_id"), owner.subnetId)
+        .key(QStringLiteral("device_id"), owner.deviceId)
+        .key(spec.numberColumn, number);
+    if (!spec.clause.isEmpty())
+        row.keyClause(spec.clause);
+    return row;
+}
+
+using RowIds = QVector<qint64>;
+
+// The ids of the rows where at names, lowest first; false when the
+// statement failed.
+bool idsAt(const ProjectRow &at, RowIds &ids)
+{
+    ids.clear();
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select rowid from ") + at.table + at.where()
+                                                 + QStringLiteral(" order by rowid"),
+                                             at.whereValues());
+    if (!query.isActive())
+        return false;
+    while (query.next())
+        ids << query.value(0).toLongLong();
+    return true;
+}
+
+RowIds common(const RowIds &ids, const RowIds &of)
+{
+    RowIds both;
+    for (qint64 id : ids) {
+        if (of.contains(id))
+            both << id;
+    }
+    return both;
+}
+
+RowIds without(const RowIds &ids, const RowIds &taken)
+{
+    RowIds left;
+    for (qint64 id : ids) {
+        if (!taken.contains(id))
+            left << id;
+    }
+    return left;
+}
+
+// The rows reports and saves moved for each device of an owner, by kind,
+// and the number they moved to: what tells two devices' rows apart while
+// they stand under one number. Each use checks them against the rows that
+// stand there (an id gone or moved elsewhere names nothing). Reports come on
+// the GUI thread, saves on their dialog's worker.
+class MovedRows
+{
+public:
+    // The device's rows moved to number.
+    RowIds of(const BusAddress &owner, RowKind kind, const QString &device, int number) const
+    {
+        QMutexLocker hold(&lock);
+        const Moved moved = rows.value(ownerKey(owner, kind)).value(device);
+        return !device.isEmpty() && moved.number == number ? moved.ids : RowIds();
+    }
+
+    // Every other device's rows moved to number.
+    RowIds ofOthers(const BusAddress &owner, RowKind kind, const QString &device, int number) const
+    {
+        QMutexLocker hold(&lock);
+        RowIds ids;
+        const QHash<QString, Moved> devices = rows.value(ownerKey(owner, kind));
+        for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+            if (it.key() != device && it.value().number == number)
+                ids += it.value().ids;
+        }
+        return ids;
+    }
+
+    void forget(const BusAddress &owner)
+    {
+        QMutexLocker hold(&lock);
+        for (RowKind kind : {RowKind::Light, RowKind::Sensor, RowKind::Curtain, RowKind::AirConditioner})
+            rows.remove(ownerKey(owner, kind));
+    }
+
+    // The device's rows now stand under number (none: they went).
+    void set(const BusAddress &owner, RowKind kind, const QString &device, const RowIds &ids, int number)
+    {
+        if (device.isEmpty())
+            return;
+        QMutexLocker hold(&lock);
+        QHash<QString, Moved> &devices = rows[ownerKey(owner, kind)];
+        // An id is one device's: whoever had it before has it no more.
+        for (Moved &other : devices)
+            other.ids = without(other.ids, ids);
+        if (ids.isEmpty())
+            devices.remove(device);
+        else
+            devices[device] = Moved{ids, number};
+    }
+
+private:
+    struct Moved
+    {
+        RowIds ids;
+        int number = -1;
+    };
+
+    static QString ownerKey(const BusAddress &owner, RowKind kind)
+    {
+        return QStringLiteral("%1.%2.%3").arg(owner.subnetId).arg(owner.deviceId).arg(int(kind));
+    }
+
+    mutable QMutex lock;
+    QHash<QString, QHash<QString, Moved>> rows;
+};
+
+MovedRows &movedRows()
+{
+    static MovedRows rows;
+    return rows;
+}
+
+// The device's own rows among those standing under number: the ones moved
+// there for it, else those moved there for no other device. Untold: a
+// device sharing the number has none moved for it there, so the rows left
+// may be its.
+struct OwnRows
+{
+    RowIds ids;
+    bool untold = false;
+};
+
+OwnRows ownRows(const BusAddress &owner, RowKind kind, const QString &device, const QStringList &sharing,
+                int number, const RowIds &standing)
+{
+    const MovedRows &moved = movedRows();
+    OwnRows own;
+    own.ids = common(standing, moved.of(owner, kind, device, number));
+    if (!own.ids.isEmpty())
+        return own;
+    own.ids = without(standing, moved.ofOthers(owner, kind, device, number));
+    for (const QString &other : sharing) {
+        if (!own.ids.isEmpty() && common(standing, moved.of(owner, kind, other, number)).isEmpty())
+            own.untold = true;
+    }
+    return own;
+}
+
+ProjectRow rowWithId(const QString &table, qint64 id)
+{
+    return ProjectRow(table).key(idColumn, id);
+}
+
+// The row of id under put's key moves from oldNumber to the key's number
+// with its id, taking put's owned columns.
+bool moveRow(ProjectRow put, RowKind kind, qint64 id, int oldNumber)
+{
+    put.key(idColumn, id).movedFrom(tableOf(kind).numberColumn, oldNumber);
+    return ProjectRowWriter::put(put) != ProjectRowWriter::Outcome::Failed;
+}
+
+// The device's row in table under number, with the columns a save owns:
+// those the user changed are set in place, the others only start a new row.
+ProjectRow deviceRow(RowKind kind, const DeviceRow &device)
+{
+    const KindTable &spec = tableOf(kind);
+    ProjectRow row = rowAt(BusAddress{device.subnetId, device.deviceId}, kind, device.newNumber);
+    if (device.roomPicked)
+        row.owned(roomColumn, device.roomId);
+    else
+        row.fresh(roomColumn, device.roomId);
+    if (device.commentEdited)
+        row.owned(spec.remarkColumn, device.remark);
+    else
+        row.fresh(spec.remarkColumn, device.remark);
+    return row;
+}
+
+// The distinct light ids of the rows at names.
+QVariantList lightIdsAt(const ProjectRow &at)
+{
+    QSqlQuery lights = workDatabase.execQuery(
+        QStringLiteral("select distinct light_id from tbl_project_light") + at.where(), at.whereValues());
+    QVariantList ids;
+    while (lights.next())
+        ids << lights.value(0);
+    return ids;
+}
+
+// A light is one project row per light_id: every row of a light at `at`
+// goes, also those of its other channels.
+bool removeLights(const ProjectRow &at)
+{
+    for (const QVariant &id : lightIdsAt(at)) {
+        if (!ProjectRowWriter::remove(ProjectRow(lightTable).key(QStringLiteral("light_id"), id)))
+            return false;
+    }
+    return true;
+}
+
+bool removeOf(RowKind kind, const ProjectRow &at)
+{
+    return kind == RowKind::Light ? removeLights(at) : ProjectRowWriter::remove(at);
+}
+
+// Of the lights at `at`, each light id's rows as a thing that goes.
+void lightsGo(WriteCause &cause, const ProjectRow &at)
+{
+    for (const QVariant &id : lightIdsAt(at))
+        cause.changed(ProjectThing(lightTable).column(QStringLiteral("light_id"), id).removable());
+}
+
+bool dropped(const DeviceRow &device)
+{
+    return device.roomPicked && device.roomId < 0;
+}
+
+// What the user changed on the save, as the writer's cause: the device's
+// rows under the number it held take the room picked, the comment typed, the
+// number the save sends and the columns named in changed; under the number
+// it takes a row of no device goes; "N/A" picked takes the rows away.
+WriteCause saveCause(RowKind kind, const DeviceRow &device, QStringList changed)
+{
+    const KindTable &spec = tableOf(kind);
+    const BusAddress owner{device.subnetId, device.deviceId};
+    const bool renumbered = device.oldNumber != device.newNumber;
+    if (device.roomPicked)
+        changed << roomColumn;
+    if (device.commentEdited)
+        changed << spec.remarkColumn;
+    if (renumbered)
+        changed << spec.numberColumn;
+    WriteCause cause = WriteCause::save();
+    const auto thing = [&](int number, bool removable) {
+        ProjectThing one = ProjectThing::of(rowAt(owner, kind, number));
+        for (const QString &column : qAsConst(changed))
+            one.changes(column);
+        if (removable)
+            one.removable();
+        cause.changed(one);
+    };
+    if (!changed.isEmpty())
+        thing(device.oldNumber, dropped(device));
+    const bool staleGoes = renumbered && device.newNumber != noNumber;
+    if (renumbered)
+        thing(device.newNumber, dropped(device) || staleGoes);
+    if (kind == RowKind::Light && dropped(device))
+        lightsGo(cause, rowAt(owner, kind, device.oldNumber));
+    if (kind == RowKind::Light && staleGoes)
+        lightsGo(cause, rowAt(owner, kind, device.newNumber));
+    return cause;
+}
+
+// Inside the save's write. The device's own rows under the number it held
+// take put's owned columns and the number it takes, each by its id. "N/A"
+// picked: its rows go. A number given: the rows under it that are no
+// device's go first (never under 255, which unused devices share). Without a
+// row of its own: a room shown but not picked leaves the project so,
+// otherwise put is put (a missing row inserted).
+bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
+{
+    const BusAddress owner{device.subnetId, device.deviceId};
+    RowIds atOld;
+    RowIds atNew;
+    if (!idsAt(rowAt(owner, kind, device.oldNumber), atOld) || !idsAt(rowAt(owner, kind, device.newNumber), atNew))
+        return false;
+    const OwnRows own = ownRows(owner, kind, device.device, {}, device.oldNumber, atOld);
+    const RowIds others = movedRows().ofOthers(owner, kind, device.device, device.newNumber);
+    const QString &table = tableOf(kind).table;
+    if (device.oldNumber != device.newNumber && device.newNumber != noNumber
+        && (dropped(device) || !own.ids.isEmpty())) {
+        for (qint64 id : without(atNew, others)) {
+            if (!removeOf(kind, rowWithId(table, id)))
+                return false;
+        }
+    }
+    if (dropped(device)) {
+        for (qint64 id : own.ids) {
+            if (!removeOf(kind, rowWithId(table, id)))
+                return false;
+        }
+        movedRows().set(owner, kind, device.device, {}, device.oldNumber);
+        return true;
+    }
+    if (own.ids.isEmpty()) {
+        if (device.roomId < 0)
+            return true;
+        // Another device's row there is not this one's to take over.
+        if (!common(atNew, others).isEmpty())
+            return false;
+        return ProjectRowWriter::put(put) != ProjectRowWriter::Outcome::Failed;
+    }
+    if (own.ids.size() > 1) {
+        // Rows of one key: the writer refuses to name them as one thing.
+        ProjectRow moved = put;
+        moved.movedFrom(tableOf(kind).numberColumn, device.oldNumber);
+        return ProjectRowWriter::put(moved) != ProjectRowWriter::Outcome::Failed;
+    }
+    if (!moveRow(put, kind, own.ids.first(), device.oldNumber))
+        return false;
+    movedRows().set(owner, kind, device.device, own.ids, device.newNumber);
+    return true;
+}
 
 } // namespace
 
@@ -113,10 +391,7 @@ int lightRoom(int subnetId, int deviceId, int channel)
 
 bool saveLight(const LightRow &row)
 {
-    const auto light = [&](int number) {
-        return deviceRow(lightTable, channelColumn, row, number, QStringLiteral("light_remark"));
-    };
-    ProjectRow put = light(row.newNumber);
+    ProjectRow put = deviceRow(RowKind::Light, row);
     put.fresh(QStringLiteral("light_type"), row.lightType)
         .fresh(QStringLiteral("icon_name_of_light_on"), QStringLiteral("light_01_on"))
         .fresh(QStringLiteral("icon_name_of_light_off"), QStringLiteral("light_01_off"))
@@ -127,7 +402,8 @@ bool saveLight(const LightRow &row)
         .fresh(QStringLiteral("original_type"), 0)
         .fresh(QStringLiteral("version"), QStringLiteral(""))
         .freshNumber(QStringLiteral("light_id"), [] { return nextFreeLightId(); });
-    return ProjectRowWriter::write([&] { return keepRow(row, put, light(row.oldNumber), removeLights); });
+    return ProjectRowWriter::write(saveCause(RowKind::Light, row, {}),
+                                   [&] { return keepRows(RowKind::Light, row, put); });
 }
 
 bool curtainRow(int subnetId, int deviceId, int number, int &roomId, int &curtainType)
@@ -145,10 +421,7 @@ bool curtainRow(int subnetId, int deviceId, int number, int &roomId, int &curtai
 
 bool saveCurtain(const CurtainRow &row)
 {
-    const auto curtain = [&](int number) {
-        return deviceRow(curtainTable, switchNoColumn, row, number, QStringLiteral("curtain_remark"));
-    };
-    ProjectRow put = curtain(row.newNumber);
+    ProjectRow put = deviceRow(RowKind::Curtain, row);
     if (row.typePicked)
         put.owned(QStringLiteral("curtain_type"), row.curtainType);
     else
@@ -163,7 +436,11 @@ bool saveCurtain(const CurtainRow &row)
         .fresh(QStringLiteral("tuya_id"), QStringLiteral(""))
         .fresh(QStringLiteral("connect_stop"), 0)
         .freshNumber(QStringLiteral("curtain_id"), [] { return nextFreeCurtainId(); });
-    return ProjectRowWriter::write([&] { return keepRow(row, put, curtain(row.oldNumber), removeRows); });
+    QStringList changed;
+    if (row.typePicked)
+        changed << QStringLiteral("curtain_type");
+    return ProjectRowWriter::write(saveCause(RowKind::Curtain, row, changed),
+                                   [&] { return keepRows(RowKind::Curtain, row, put); });
 }
 
 bool homepageSensorExists(int subnetId, int deviceId, int zone)
@@ -175,16 +452,14 @@ bool homepageSensorExists(int subnetId, int deviceId, int zone)
 
 bool saveHomepageSensor(const SensorRow &row)
 {
-    const auto sensor = [&](int number) {
-        return deviceRow(sensorTable, channelColumn, row, number, QStringLiteral("sensor_remark"));
-    };
     // Kind 3: a Zigbee sensor of the project.
-    ProjectRow put = sensor(row.newNumber);
+    ProjectRow put = deviceRow(RowKind::Sensor, row);
     put.fresh(QStringLiteral("sensor_type"), 3)
         .fresh(QStringLiteral("condition"), 0)
         .fresh(QStringLiteral("icon_name"), row.iconName)
         .freshNumber(QStringLiteral("sensor_id"), [] { return nextFreeSensorId(); });
-    return ProjectRowWriter::write([&] { return keepRow(row, put, sensor(row.oldNumber), removeRows); });
+    return ProjectRowWriter::write(saveCause(RowKind::Sensor, row, {}),
+                                   [&] { return keepRows(RowKind::Sensor, row, put); });
 }
 
 namespace {
@@ -202,85 +477,80 @@ int airConditionerRoom(int subnetId, int deviceId, int channel)
 
 bool saveAirConditioner(const AirConditionerRow &row)
 {
-    const auto airConditioner = [&](int number) {
-        ProjectRow ac = deviceRow(airConditionerTable, channelColumn, row, number, QStringLiteral("remark"));
-        ac.keyClause(acPlaces);
-        return ac;
-    };
-    ProjectRow put = airConditioner(row.newNumber);
+    ProjectRow put = deviceRow(RowKind::AirConditioner, row);
     withAcStart(put, row.status, row.deviceType);
-    const ProjectRow atOldNumber = airConditioner(row.oldNumber);
-    return ProjectRowWriter::write([&] {
+    const ProjectRow atOldNumber = rowAt(BusAddress{row.subnetId, row.deviceId}, RowKind::AirConditioner, row.oldNumber);
+    const QString place = QStringLiteral("air_conditioner_no");
+    QStringList changed;
+    if (row.roomPicked)
+        changed << place;
+    return ProjectRowWriter::write(saveCause(RowKind::AirConditioner, row, changed), [&] {
         // Moved to another room, the AC takes a free place of that room.
         const int heldRoom = airConditionerRoom(row.subnetId, row.deviceId, row.oldNumber);
         if (row.roomPicked && row.roomId >= 0 && ProjectRowWriter::exists(atOldNumber) && heldRoom != row.roomId)
-            put.owned(QStringLiteral("air_conditioner_no"), nextFreeAirConditionerNo(row.roomId));
+            put.owned(place, nextFreeAirConditionerNo(row.roomId));
         else
-            put.freshNumber(QStringLiteral("air_conditioner_no"), [&] { return nextFreeAirConditionerNo(row.roomId); });
-        return keepRow(row, put, atOldNumber, removeRows);
+            put.freshNumber(place, [&] { return nextFreeAirConditionerNo(row.roomId); });
+        return keepRows(RowKind::AirConditioner, row, put);
     });
 }
 
 bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatus &status, int deviceType,
-                          unsigned columns)
+                          unsigned columns, bool afterSave)
 {
-    ProjectRow row(airConditionerTable);
-    row.key(QStringLiteral("subnet_id"), subnetId)
-        .key(QStringLiteral("device_id"), deviceId)
-        .key(channelColumn, channel)
-        .keyClause(acPlaces);
+    ProjectRow row = rowAt(BusAddress{subnetId, deviceId}, RowKind::AirConditioner, channel);
     if (columns & AcUnit)
-        row.owned(QStringLiteral("temperature_unit"), status.temperatureUnit);
+        row.live(QStringLiteral("temperature_unit"), status.temperatureUnit);
     if (columns & AcFunction)
-        row.owned(QStringLiteral("function"), acFunctionText(status));
+        row.live(QStringLiteral("function"), acFunctionText(status));
     if (columns & AcLimits) {
-        row.owned(QStringLiteral("high_limit"), acHighLimitText(status));
-        row.owned(QStringLiteral("low_limit"), acLowLimitText(status));
+        row.live(QStringLiteral("high_limit"), acHighLimitText(status));
+        row.live(QStringLiteral("low_limit"), acLowLimitText(status));
     }
     if (columns & AcOriginalType)
-        row.owned(QStringLiteral("original_type"), deviceType);
-    if (row.ownedColumns.isEmpty())
+        row.live(QStringLiteral("original_type"), deviceType);
+    if (row.liveColumns.isEmpty())
         return true;
-    // Only an AC the project has is updated; none is added here.
-    return ProjectRowWriter::write([&] {
-        return !ProjectRowWriter::exists(row) || ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
+    // The unit's status, which the row follows; only an AC the project has
+    // is updated, none is added here.
+    const auto steps = [&] { return ProjectRowWriter::update(row); };
+    if (!afterSave)
+        return ProjectRowWriter::write(steps);
+    ProjectThing unit = ProjectThing::of(row);
+    for (const ProjectRow::Column &column : qAsConst(row.liveColumns))
+        unit.changes(column.first);
+    return ProjectRowWriter::write(WriteCause::save().changed(unit), steps);
+}
+
+bool renumbered(const BusAddress &owner, RowKind kind, const QString &device, const QStringList &sharing,
+                int oldNumber, int newNumber)
+{
+    if (oldNumber == newNumber)
+        return true;
+    const ProjectRow at = rowAt(owner, kind, newNumber);
+    RowIds standing;
+    if (!idsAt(rowAt(owner, kind, oldNumber), standing))
+        return false;
+    const OwnRows own = ownRows(owner, kind, device, sharing, oldNumber, standing);
+    if (own.untold)
+        return false;
+    if (own.ids.isEmpty())
+        return true;
+    const bool moved = ProjectRowWriter::write([&] {
+        for (qint64 id : own.ids) {
+            if (!moveRow(at, kind, id, oldNumber))
+                return false;
+        }
+        return true;
     });
+    if (moved)
+        movedRows().set(owner, kind, device, own.ids, newNumber);
+    return moved;
 }
 
-namespace {
-
-// The column a row of kind names its device's number in.
-QString numberColumnOf(RowKind kind)
+void forgetMovedRows(const BusAddress &owner)
 {
-    return kind == RowKind::Curtain ? switchNoColumn : channelColumn;
-}
-
-// The row of kind of the owner's device under number.
-ProjectRow rowAt(const BusAddress &owner, RowKind kind, int number)
-{
-    const QString table = kind == RowKind::Light     ? lightTable
-                          : kind == RowKind::Sensor  ? sensorTable
-                          : kind == RowKind::Curtain ? curtainTable
-                                                     : airConditionerTable;
-    ProjectRow row(table);
-    row.key(QStringLiteral("subnet_id"), owner.subnetId)
-        .key(QStringLiteral("device_id"), owner.deviceId)
-        .key(numberColumnOf(kind), number);
-    if (kind == RowKind::AirConditioner)
-        row.keyClause(acPlaces);
-    return row;
-}
-
-} // namespace
-
-bool renumbered(const BusAddress &owner, RowKind kind, int oldNumber, int newNumber)
-{
-    ProjectRow moved = rowAt(owner, kind, newNumber);
-    moved.movedFrom(numberColumnOf(kind), oldNumber);
-    return ProjectRowWriter::write([&] {
-        return !ProjectRowWriter::exists(rowAt(owner, kind, oldNumber))
-               || ProjectRowWriter::put(moved) != ProjectRowWriter::Outcome::Failed;
-    });
+    movedRows().forget(owner);
 }
 
 QString zoneIconName(int modelCode, const QString &modelId)
@@ -307,15 +577,34 @@ bool Deletes::remove(const BusAddress &gateway) const
 {
     if (rows.isEmpty())
         return true;
-    return ProjectRowWriter::write([&] {
-        for (const Row &row : rows) {
-            const ProjectRow at = rowAt(gateway, row.kind, row.number);
-            const bool done = row.kind == RowKind::Light ? removeLights(at) : removeRows(at);
-            if (!done)
-                return false;
+    // The user's Delete: each device's own rows go, and the rows of the
+    // lights among them on other channels.
+    QVector<RowIds> owned;
+    WriteCause cause = WriteCause::deletion();
+    for (const Row &row : rows) {
+        const ProjectRow at = rowAt(gateway, row.kind, row.number);
+        RowIds standing;
+        if (!idsAt(at, standing))
+            return false;
+        owned << ownRows(gateway, row.kind, row.device, {}, row.number, standing).ids;
+        cause.changed(ProjectThing::of(at).removable());
+        if (row.kind == RowKind::Light)
+            lightsGo(cause, at);
+    }
+    const bool removed = ProjectRowWriter::write(cause, [&] {
+        for (int i = 0; i < rows.size(); ++i) {
+            for (qint64 id : owned.at(i)) {
+                if (!removeOf(rows.at(i).kind, rowWithId(tableOf(rows.at(i).kind).table, id)))
+                    return false;
+            }
         }
         return true;
     });
+    if (removed) {
+        for (const Row &row : rows)
+            movedRows().set(gateway, row.kind, row.device, {}, row.number);
+    }
+    return removed;
 }
 
 } // namespace ZigbeeProjectRows

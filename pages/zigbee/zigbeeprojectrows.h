@@ -12,11 +12,17 @@
 // The app project's rows of a Zigbee gateway's devices: a light, curtain,
 // homepage sensor or AC row is keyed by the gateway's address and the
 // device's number. Each save runs in one transaction through the project-row
-// writer: the row is moved with its id when the device's number changed, the
-// room, remark and type are set in place only where the user changed them
-// (the app editor's ids, icons, brightness, fade, condition and remark are
-// kept), a missing row is inserted, and the rows go only when the user picked
-// no room. False says nothing changed.
+// writer, as a Save of what the user changed on it: the device's own row is
+// moved with its id when the device's number changed, the room, remark and
+// type are set in place only where the user changed them (the app editor's
+// ids, icons, brightness, fade, condition and remark are kept), a missing row
+// is inserted, and the rows go only when the user picked no room. False says
+// nothing changed.
+//
+// Two devices' rows can stand under one number for a while (a swap of two
+// numbers reported one device at a time, two devices reported unused): the
+// rows a report or save moved for a device are remembered by their ids, so
+// each device keeps its own and never takes or removes the other's.
 namespace ZigbeeProjectRows {
 
 // The kinds of a device's row: a light (by channel), a homepage sensor (by
@@ -39,6 +45,7 @@ struct DeviceRow
     QString remark;
     bool roomPicked = false;      // the user picked the room (or ticked the homepage)
     bool commentEdited = false;   // the user edited the comment: the remark follows it
+    QString device;               // what names the device (projectDeviceKey); empty: unknown
 };
 
 // The light's room, -1 when the project has no row for it.
@@ -76,16 +83,27 @@ struct AirConditionerRow : DeviceRow
     int deviceType = 0;
 };
 bool saveAirConditioner(const AirConditionerRow &row);
-// What a read or save of the unit changes in its row.
+// What a read or save of the unit changes in its row: the unit's own
+// status, which the row follows (afterSave: the user saved it, else it was
+// read). Only a row the project has is updated.
 enum AirConditionerColumns : unsigned { AcUnit = 1, AcFunction = 2, AcLimits = 4, AcOriginalType = 8 };
 bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatus &status, int deviceType,
-                          unsigned columns);
+                          unsigned columns, bool afterSave);
 
-// The device's own number changed as its gateway or converter reported it:
-// its row of kind moves from the old number to the new one with its id and
-// every other column; without a row under the old number nothing is
-// written. False: nothing changed.
-bool renumbered(const BusAddress &owner, RowKind kind, int oldNumber, int newNumber);
+// The device's own number changed as its gateway or converter reported it
+// (device names it, see projectDeviceKey): its own rows of kind move from the
+// old number to the new one with their ids and every other column, as a read
+// that removes and overwrites nothing. Its own are the rows a report or save
+// moved for it, else those under the old number no other device's are; while
+// a device listed under the same number (sharing) has rows there that were
+// never moved, whose they are cannot be told and nothing moves. Without a row
+// nothing is written. False: the rows could not be moved.
+bool renumbered(const BusAddress &owner, RowKind kind, const QString &device, const QStringList &sharing,
+                int oldNumber, int newNumber);
+
+// The lists of the owner's devices were forgotten: so are the rows its
+// reports and saves moved for them.
+void forgetMovedRows(const BusAddress &owner);
 
 // The model identifiers of code 1206 that have icons of their own.
 extern const char *const sensor04ModelId;
@@ -106,13 +124,15 @@ public:
     {
         RowKind kind;
         int number;
+        QString device;           // projectDeviceKey of the deleted device
     };
 
-    void add(RowKind kind, int number) { rows << Row{kind, number}; }
+    void add(RowKind kind, int number, const QString &device) { rows << Row{kind, number, device}; }
     bool isEmpty() const { return rows.isEmpty(); }
 
-    // Deletes every row of the gateway's listed numbers (worker or GUI
-    // thread); false, with nothing deleted, when a statement failed.
+    // Deletes the devices' own rows under their numbers (worker or GUI
+    // thread); false, with nothing deleted, when a statement failed or the
+    // writer refused.
     bool remove(const BusAddress &gateway) const;
 
 private:

@@ -404,7 +404,7 @@ private slots:
         QSignalSpy pages(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged));
         page->pushButtonSave_clicked();
         QCOMPARE(lastMessage(messages), QStringLiteral("Failed to save!"));
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_sensor")), QStringList());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_sensor")), QString());
         QVERIFY(pages.isEmpty());
         QCOMPARE(sql(QStringLiteral("select sensor_id, sensor_remark, subnet_id, device_id, channel, condition "
                                     "from tbl_project_sensor")),

@@ -506,7 +506,7 @@ private slots:
         page.deviceEdit->setText(QStringLiteral("1"));
         page.pushButtonSave_clicked();
         QCOMPARE(information, QStringList{QStringLiteral("Failed to save!")});
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("refused")), QStringList());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("refused")), QString());
         QVERIFY(pageChanges.isEmpty());
         QCOMPARE(sql(QString::fromLatin1(commandRows).arg(7)), QStringLiteral("2|1|20|85|60|1|0|0"));
         QCOMPARE(page.commandIdLabel->text(), QStringLiteral("3"));
@@ -691,7 +691,7 @@ private slots:
         page.nameEdit->setText(QStringLiteral("New"));
         page.pushButtonSave_clicked();
         QCOMPARE(information.last(), QStringLiteral("Failed to save!"));
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("refused")), QStringList());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("refused")), QString());
         QVERIFY(pageChanges.isEmpty());
         QCOMPARE(sql(QLatin1String(rows)), QStringLiteral("Old|1\nbefore"));
         QCOMPARE(page.nameEdit->text(), QStringLiteral("New"));

@@ -513,7 +513,7 @@ private slots:
         list.slotsDelete(ManagerItem::Bms, 4);
         QCOMPARE(information.count(), 1);
         QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: delete from tbl_project_bms")), QStringList());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: delete from tbl_project_bms")), QString());
         QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_bms")), QStringLiteral("3"));
     }
 
@@ -625,7 +625,7 @@ private slots:
         QCOMPARE(information.count(), 2);
         QCOMPARE(information.at(1).at(0).toString(), QStringLiteral("Failed to save!"));
         QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: delete from tbl_project_mood_light_status")),
-                 QStringList());
+                 QString());
         for (const QString &table : moodTables)
             QCOMPARE(sql(QStringLiteral("select count(*) from %1").arg(table)), QStringLiteral("3"));
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger nolight")));
@@ -824,7 +824,7 @@ private slots:
         QCOMPARE(opened, QStringList());
         QCOMPARE(information.count(), 1);
         QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_bms")), QStringList());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_bms")), QString());
         QCOMPARE(sql(QStringLiteral("select bms_remark from tbl_project_bms where bms_id=3 and room_id=0")),
                  QStringLiteral("Bob's \"door\""));
     }
@@ -894,7 +894,7 @@ private slots:
         QTRY_VERIFY(window.isEnabled());
         QCOMPARE(currentProject(), QStringLiteral("A"));
         QCOMPARE(window.editorMenuBar()->projectName(), QStringLiteral("A"));
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("file is not a database")), QStringList());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("file is not a database")), QString());
         QCOMPARE(sql(QStringLiteral("select room_name from tbl_project_room where room_id=1")),
                  QStringLiteral("Hall A"));
 
@@ -992,7 +992,7 @@ private slots:
         QCOMPARE(information.count(), 1);
         QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
         QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_light where room_id=2")), QStringLiteral("1"));
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("no such table: tbl_project_weather")), QStringList());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("no such table: tbl_project_weather")), QString());
         QVERIFY(workDatabase.execDML(createTableStatement(QStringLiteral("tbl_project_weather"))));
         page->slotsDelete(ManagerItem::Room, 2);
         QCOMPARE(sql(QStringLiteral("select room_id from tbl_project_light")), QStringLiteral("4"));

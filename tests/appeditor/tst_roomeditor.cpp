@@ -254,7 +254,7 @@ private slots:
         go(QStringLiteral("Setting"));
         QCOMPARE(information.count(), 2);
         QCOMPARE(information.at(1).at(0).toString(), QStringLiteral("Failed to save!"));
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_room")), QStringList());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_room")), QString());
     }
 
     void musicRecordsKeepWholeCharacters()
@@ -673,7 +673,7 @@ private slots:
         page->pushButtonSave_clicked();
         QCOMPARE(information.count(), 1);
         QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_tv")), QStringList());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_tv")), QString());
         QCOMPARE(opened, QStringList());
         QCOMPARE(window.visiblePage(), page);
         QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_tv where type=0 and room_id=3")), QStringLiteral("2"));
@@ -1270,7 +1270,7 @@ private slots:
         page->pushButtonSave_clicked();
         QCOMPARE(information.count(), 1);
         QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_light")), QStringList());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_light")), QString());
         QCOMPARE(opened, QStringList());
         QCOMPARE(window.visiblePage(), page);
         QCOMPARE(sql(QStringLiteral("select light_remark,rgb from tbl_project_light order by id")),

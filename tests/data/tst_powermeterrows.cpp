@@ -1,7 +1,9 @@
 // The energy meters' rows of the project, checked with sqlite3: the
 // homepage row of a gateway's two meters after each kind of save and read,
 // and a panel's row, each written in one transaction that a failing
-// statement rolls back whole.
+// statement rolls back whole. Only what the user changed on a Save is
+// written: a read, and a Save of other fields, leave the homepage as the
+// project holds it; the rooms' meter rows and other devices' rows stay.
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "pagefixture.h"
@@ -16,27 +18,71 @@ using namespace PowerMeterRows;
 
 QString databasePath;
 
-// "type|remark|subnet|device|channel|room", in row order.
-QStringList rows()
+// The given columns of each row, "|"-joined, in id order.
+QStringList rowsOf(const QString &columns)
 {
-    const QString text = TestEnv::sqliteSays(databasePath, QStringLiteral(
-        "select type,power_meter_remark,subnet_id,device_id,channel,room_id from tbl_project_power_meter "
-        "order by id"));
+    const QString text = TestEnv::sqliteSays(
+        databasePath, QStringLiteral("select %1 from tbl_project_power_meter order by id").arg(columns));
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-bool putRows(const QStringList &list)
+// Rows of "|"-joined values of the given columns, in place of every row.
+bool putRowsOf(const QString &columns, const QStringList &list)
 {
     if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_power_meter")))
         return false;
     for (const QString &row : list) {
-        const QStringList f = row.split(QLatin1Char('|'));
-        if (!workDatabase.execDML(QStringLiteral("insert into tbl_project_power_meter(type,power_meter_remark,"
-                                                 "subnet_id,device_id,channel,room_id) values(?,?,?,?,?,?)"),
-                                  {f.at(0).toInt(), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5).toInt()}))
+        QVariantList values;
+        QStringList marks;
+        for (const QString &value : row.split(QLatin1Char('|'))) {
+            values << value;
+            marks << QStringLiteral("?");
+        }
+        if (!workDatabase.execDML(QStringLiteral("insert into tbl_project_power_meter(%1) values(%2)")
+                                      .arg(columns, marks.join(QLatin1Char(','))),
+                                  values))
             return false;
     }
     return true;
+}
+
+const QString plainColumns = QStringLiteral("type,power_meter_remark,subnet_id,device_id,channel,room_id");
+
+// "type|remark|subnet|device|channel|room".
+QStringList rows()
+{
+    return rowsOf(plainColumns);
+}
+
+bool putRows(const QStringList &list)
+{
+    return putRowsOf(plainColumns, list);
+}
+
+// "h": "Add To Homepage" ticked or unticked by hand, "e": "Enable", "c": the comment typed.
+Edits editsOf(const QString &letters)
+{
+    Edits edits;
+    edits.homepage = letters.contains(QLatin1Char('h'));
+    edits.enable = letters.contains(QLatin1Char('e'));
+    edits.comment = letters.contains(QLatin1Char('c'));
+    return edits;
+}
+
+// The rows as the app editor leaves them: ids moved high, prices and tiers
+// set. "id|type|remark|subnet|device|channel|room".
+bool seedRows(const QStringList &list)
+{
+    QStringList priced;
+    for (const QString &row : list)
+        priced << row + QStringLiteral("|100_200|0.5_0.6|EUR");
+    return putRowsOf(QStringLiteral("id,") + plainColumns + QStringLiteral(",degree,ladder,price_unit"), priced);
+}
+
+// "id|type|remark|subnet|device|channel|room|prices", in id order.
+QStringList seededRows()
+{
+    return rowsOf(QStringLiteral("id,") + plainColumns + QStringLiteral(",degree||' '||ladder||' '||price_unit"));
 }
 
 } // namespace
@@ -62,7 +108,8 @@ private slots:
     }
 
     // Meter m of gateway s/d (channel m) with its comment, saved (Add To
-    // Homepage, Enable) or read (Enable).
+    // Homepage, Enable, and what of them the user changed) or read (its
+    // enable byte, which changes nothing of the project).
     void gatewayRow_data()
     {
         QTest::addColumn<QStringList>("before");
@@ -70,46 +117,71 @@ private slots:
         QTest::addColumn<bool>("save");
         QTest::addColumn<bool>("listed");
         QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("edits");
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<Plan::Homepage>("homepage");
 
         const QString one = QStringLiteral("2|One_kez777_|1|50|1|0");
         const QString both = QStringLiteral("2|One_kez777_Two|1_1|50_50|1_2|0");
-        QTest::newRow("meter 2 joins meter 1") << QStringList{one} << "1 50 2 Two" << true << true << true
+        QTest::newRow("meter 2 joins meter 1") << QStringList{one} << "1 50 2 Two" << true << true << true << "h"
                                                << QStringList{both} << Plan::Keep;
         QTest::newRow("a third meter takes slot 1")
-            << QStringList{both} << "1 60 1 Three" << true << true << true
+            << QStringList{both} << "1 60 1 Three" << true << true << true << "h"
             << QStringList{"2|Three_kez777_Two|1_1|60_50|1_2|0"} << Plan::Keep;
         QTest::newRow("meter 1 saved again in its slot")
-            << QStringList{both} << "1 50 1 Uno" << true << true << true
+            << QStringList{both} << "1 50 1 Uno" << true << true << true << "hc"
             << QStringList{"2|Uno_kez777_Two|1_1|50_50|1_2|0"} << Plan::Keep;
         QTest::newRow("the only meter renamed") << QStringList{"2|_kez777_Two|1|50|2|0"} << "1 50 2 Deux" << true
-                                                << true << true << QStringList{"2|_kez777_Deux|1|50|2|0"}
+                                                << true << true << "c" << QStringList{"2|_kez777_Deux|1|50|2|0"}
                                                 << Plan::Keep;
         QTest::newRow("a remark without separator stays")
-            << QStringList{"2|Hall|1|50|1|0"} << "1 50 1 One" << true << true << true
+            << QStringList{"2|Hall|1|50|1|0"} << "1 50 1 One" << true << true << true << "h"
             << QStringList{"2|Hall|1|50|1|0"} << Plan::Keep;
-        QTest::newRow("the first listed meter clears room 0")
-            << QStringList{"0|Panel|1|9||0", "0|Other|1|8||3"} << "1 50 1 One" << true << true << true
+        // The homepage has one meter: the first listed takes over the
+        // homepage's standing row in place; the rooms' rows stay.
+        QTest::newRow("the first listed meter takes over room 0's row")
+            << QStringList{"0|Panel|1|9||0", "0|Other|1|8||3"} << "1 50 1 One" << true << true << true << "h"
+            << QStringList{one, "0|Other|1|8||3"} << Plan::Keep;
+        QTest::newRow("the first listed meter on an empty homepage")
+            << QStringList{"0|Other|1|8||3"} << "1 50 1 One" << true << true << true << "h"
             << QStringList{"0|Other|1|8||3", one} << Plan::Keep;
-        QTest::newRow("not listed, no row") << QStringList{} << "1 50 1 One" << true << false << true
+        QTest::newRow("not listed, no row") << QStringList{} << "1 50 1 One" << true << false << true << "h"
                                             << QStringList{} << Plan::Clear;
         QTest::newRow("the only meter saved disabled")
-            << QStringList{one} << "1 50 1 One" << true << true << false << QStringList{} << Plan::Clear;
-        QTest::newRow("meter 2 taken off") << QStringList{both} << "1 50 2 Two" << true << false << true
+            << QStringList{one} << "1 50 1 One" << true << true << false << "e" << QStringList{} << Plan::Clear;
+        QTest::newRow("meter 2 taken off") << QStringList{both} << "1 50 2 Two" << true << false << true << "h"
                                            << QStringList{one} << Plan::Clear;
         QTest::newRow("another meter not listed")
-            << QStringList{both} << "1 60 1 Three" << true << false << true << QStringList{both} << Plan::Clear;
+            << QStringList{both} << "1 60 1 Three" << true << false << true << "h" << QStringList{both}
+            << Plan::Clear;
+        // Taken off the homepage, the meter keeps its rooms' rows (the same
+        // numbers under a room of its own).
+        QTest::newRow("unticked: the room's row of the meter stays")
+            << QStringList{one, "2|Kitchen|1|50|1|3"} << "1 50 1 One" << true << false << true << "h"
+            << QStringList{"2|Kitchen|1|50|1|3"} << Plan::Clear;
+        // What the user left alone stays as the project holds it.
+        QTest::newRow("a disabled listed meter saved untouched")
+            << QStringList{one} << "1 50 1 One" << true << true << false << "" << QStringList{one} << Plan::Keep;
+        QTest::newRow("a listed meter saved with the box shown clear")
+            << QStringList{both} << "1 50 2 Two" << true << false << true << "" << QStringList{both} << Plan::Keep;
+        QTest::newRow("a meter not listed saved with the box shown ticked")
+            << QStringList{"0|Panel|1|9||0"} << "1 50 1 One" << true << true << true << ""
+            << QStringList{"0|Panel|1|9||0"} << Plan::Keep;
+        QTest::newRow("a comment typed for a meter off the homepage")
+            << QStringList{one} << "1 50 2 Two" << true << true << true << "c" << QStringList{one} << Plan::Keep;
+        QTest::newRow("a comment typed for a disabled meter")
+            << QStringList{both} << "1 50 2 Deux" << true << true << false << "c" << QStringList{both}
+            << Plan::Keep;
         QTest::newRow("read: listed and enabled")
-            << QStringList{"2|_kez777_Two|1|50|2|0"} << "1 50 2 Two" << false << false << true
+            << QStringList{"2|_kez777_Two|1|50|2|0"} << "1 50 2 Two" << false << false << true << ""
             << QStringList{"2|_kez777_Two|1|50|2|0"} << Plan::Set;
-        QTest::newRow("read: a disabled meter is taken off")
-            << QStringList{both} << "1 50 1 One" << false << false << false
-            << QStringList{"2|_kez777_Two|1|50|2|0"} << Plan::Clear;
+        QTest::newRow("read: a disabled meter stays listed")
+            << QStringList{both} << "1 50 1 One" << false << false << false << "" << QStringList{both}
+            << Plan::Set;
         QTest::newRow("read: a meter not listed") << QStringList{one} << "1 50 2 Two" << false << false << true
-                                                  << QStringList{one} << Plan::Clear;
+                                                  << "" << QStringList{one} << Plan::Clear;
         QTest::newRow("read: a remark without separator")
-            << QStringList{"2|Hall|1|50|1|0"} << "1 50 1 One" << false << false << true
+            << QStringList{"2|Hall|1|50|1|0"} << "1 50 1 One" << false << false << true << ""
             << QStringList{"2|Hall|1|50|1|0"} << Plan::Clear;
     }
 
@@ -120,25 +192,81 @@ private slots:
         QFETCH(bool, save);
         QFETCH(bool, listed);
         QFETCH(bool, enabled);
+        QFETCH(QString, edits);
         QFETCH(QStringList, after);
         QFETCH(Plan::Homepage, homepage);
         QVERIFY(putRows(before));
         const QStringList m = meter.split(QLatin1Char(' '));
         const Meter self{m.at(0).toInt(), m.at(1).toInt(), m.at(2).toInt(), m.at(3)};
-        const Plan plan = save ? afterSave(homepageRow(), self, listed, enabled) : afterRead(homepageRow(), self, enabled);
+        const Plan plan = save ? afterSave(homepageRow(), self, listed, enabled, editsOf(edits))
+                               : afterRead(homepageRow(), self);
         QCOMPARE(plan.homepage, homepage);
         QVERIFY(apply(plan));
         QCOMPARE(rows(), after);
     }
 
-    // A statement that fails undoes the plan's earlier ones.
+    // The project as the app editor leaves it: meter 1 of gateway 1-50 on the
+    // homepage (7001) and in room 3 (7004), with other devices' rows. Reading
+    // it, saving it and ticking or unticking "Add To Homepage" touch the
+    // homepage row alone, in place.
+    void gatewayRowsOfTheAppEditor_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("edits");
+        QTest::addColumn<QStringList>("after");
+
+        const QString prices = QStringLiteral("|100_200 0.5_0.6 EUR");
+        const QString homepage = QStringLiteral("7001|2|Main_kez777_|1|50|1|0") + prices;
+        const QString room = QStringLiteral("7004|2|Main|1|50|1|3") + prices;
+        const QString otherRoom = QStringLiteral("7005|0|Hall|1|20||5") + prices;
+        QTest::newRow("read over an enable byte of 0")
+            << QStringList{"7001|2|Main_kez777_|1|50|1|0", "7004|2|Main|1|50|1|3"} << false << false << false << ""
+            << QStringList{homepage, room};
+        QTest::newRow("saved disabled, untouched")
+            << QStringList{"7001|2|Main_kez777_|1|50|1|0", "7004|2|Main|1|50|1|3"} << true << true << false << ""
+            << QStringList{homepage, room};
+        QTest::newRow("unticked and saved")
+            << QStringList{"7001|2|Main_kez777_|1|50|1|0", "7004|2|Main|1|50|1|3"} << true << false << true << "h"
+            << QStringList{room};
+        QTest::newRow("Enable unticked and saved")
+            << QStringList{"7001|2|Main_kez777_|1|50|1|0", "7004|2|Main|1|50|1|3"} << true << true << false << "e"
+            << QStringList{room};
+        QTest::newRow("ticked over a panel's tile and another room-0 row")
+            << QStringList{"7001|0|Panel|1|20||0", "7002|0|Lobby|1|21||0", "7004|2|Main|1|50|1|3",
+                           "7005|0|Hall|1|20||5"}
+            << true << true << true << "h"
+            << QStringList{homepage, QStringLiteral("7002|0|Lobby|1|21||0") + prices, room, otherRoom};
+    }
+
+    void gatewayRowsOfTheAppEditor()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(bool, save);
+        QFETCH(bool, listed);
+        QFETCH(bool, enabled);
+        QFETCH(QString, edits);
+        QFETCH(QStringList, after);
+        QVERIFY(seedRows(before));
+        const Meter meter{1, 50, 1, QStringLiteral("Main")};
+        const Plan plan = save ? afterSave(homepageRow(), meter, listed, enabled, editsOf(edits))
+                               : afterRead(homepageRow(), meter);
+        QVERIFY(apply(plan));
+        QCOMPARE(seededRows(), after);
+    }
+
+    // A statement that fails leaves every row as it stood.
     void gatewayRowRolledBack()
     {
         const QStringList before{"0|Panel|1|9||0", "2|Hall|1|8||3"};
         QVERIFY(putRows(before));
-        const Plan plan = afterSave(homepageRow(), Meter{1, 50, 1, QStringLiteral("Boom")}, true, true);
-        QCOMPARE(plan.actions.size(), 2);
+        const Plan plan =
+            afterSave(homepageRow(), Meter{1, 50, 1, QStringLiteral("Boom")}, true, true, editsOf("h"));
+        QCOMPARE(plan.actions.size(), 1);
         QVERIFY(!apply(plan));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("refused")), QString());
         QCOMPARE(rows(), before);
     }
 
@@ -156,40 +284,99 @@ private slots:
         QVERIFY(putRows({}));
         QVERIFY(workDatabase.execDML(seed.arg(2).arg("_1", "_50", "1_2", "One_kez777_Two")));
         const QString gateway = TestEnv::sqliteSays(databasePath, table);
-        QVERIFY(apply(afterSave(homepageRow(), meter, true, true)));
+        QVERIFY(apply(afterSave(homepageRow(), meter, true, true, editsOf("hc"))));
         QCOMPARE(TestEnv::sqliteSays(databasePath, table), gateway);
-        QVERIFY(apply(afterSave(homepageRow(), Meter{1, 50, 2, QStringLiteral("Deux")}, true, true)));
+        QVERIFY(apply(afterSave(homepageRow(), Meter{1, 50, 2, QStringLiteral("Deux")}, true, true, editsOf("c"))));
         QCOMPARE(TestEnv::sqliteSays(databasePath, table),
                  QString(gateway).replace(QStringLiteral("|One_kez777_Two|"), QStringLiteral("|One_kez777_Deux|")));
 
         QVERIFY(putRows({}));
         QVERIFY(workDatabase.execDML(seed.arg(0).arg("", "", "", "Panel")));
         const QString panel = TestEnv::sqliteSays(databasePath, table);
-        QVERIFY(replacePanelRow(1, 50, true, QStringLiteral("Panel")));
+        QVERIFY(savePanelRow(1, 50, true, QStringLiteral("Panel"), editsOf("hc")));
         QCOMPARE(TestEnv::sqliteSays(databasePath, table), panel);
-        QVERIFY(replacePanelRow(1, 50, true, QStringLiteral("Hall")));
+        QVERIFY(savePanelRow(1, 50, true, QStringLiteral("Hall"), editsOf("c")));
         QCOMPARE(TestEnv::sqliteSays(databasePath, table),
                  QString(panel).replace(QStringLiteral("|Panel|"), QStringLiteral("|Hall|")));
     }
 
+    // A touch panel (1-20) saves its comment: the homepage's one meter row
+    // becomes the panel's in place, its own homepage row is renamed or goes,
+    // and nothing else is touched: its room's row, the gateway's room row,
+    // other rows of room 0. Untouched by the user, nothing is written.
+    void panelRow_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("edits");
+        QTest::addColumn<QStringList>("after");
+
+        const QString prices = QStringLiteral("|100_200 0.5_0.6 EUR");
+        const QStringList gateway{"7001|2|Main_kez777_|1|50|1|0", "7004|2|Main|1|50|1|3", "7005|0|Hall|1|20||5"};
+        const QStringList own{"7001|2|Main_kez777_|1|50|1|0", "7003|0|Hall|1|20||0", "7004|2|Main|1|50|1|3",
+                              "7005|0|Hall|1|20||5"};
+        const QString room3 = QStringLiteral("7004|2|Main|1|50|1|3") + prices;
+        const QString room5 = QStringLiteral("7005|0|Hall|1|20||5") + prices;
+        const QString gatewayHome = QStringLiteral("7001|2|Main_kez777_|1|50|1|0") + prices;
+        QTest::newRow("ticked: the gateway's homepage row taken over")
+            << gateway << true << "Lobby" << "hc"
+            << QStringList{QStringLiteral("7001|0|Lobby|1|20||0") + prices, room3, room5};
+        QTest::newRow("ticked, its comment as typed before")
+            << gateway << true << "Hall" << "h"
+            << QStringList{QStringLiteral("7001|0|Hall|1|20||0") + prices, room3, room5};
+        QTest::newRow("renamed: its own homepage row only")
+            << own << true << "Lobby" << "c"
+            << QStringList{gatewayHome, QStringLiteral("7003|0|Lobby|1|20||0") + prices, room3, room5};
+        QTest::newRow("unticked: its homepage row goes, its room's row stays")
+            << own << false << "Hall" << "h" << QStringList{gatewayHome, room3, room5};
+        QTest::newRow("unticked without a homepage row")
+            << gateway << false << "Hall" << "h" << QStringList{gatewayHome, room3, room5};
+        QTest::newRow("untouched, the box shown ticked")
+            << gateway << true << "Lobby" << "" << QStringList{gatewayHome, room3, room5};
+        QTest::newRow("untouched, the box shown clear")
+            << own << false << "" << ""
+            << QStringList{gatewayHome, QStringLiteral("7003|0|Hall|1|20||0") + prices, room3, room5};
+        QTest::newRow("a comment typed, the box clear")
+            << own << false << "Lobby" << "c"
+            << QStringList{gatewayHome, QStringLiteral("7003|0|Hall|1|20||0") + prices, room3, room5};
+    }
+
     void panelRow()
     {
-        QVERIFY(putRows({"0|Old|1|9||0", "2|One_kez777_|1|50|1|0", "0|Kept|1|7||3"}));
-        QVERIFY(replacePanelRow(1, 9, true, QStringLiteral("Hall's meter")));
-        QCOMPARE(rows(), (QStringList{"0|Hall's meter|1|9||0", "0|Kept|1|7||3"}));
+        QFETCH(QStringList, before);
+        QFETCH(bool, listed);
+        QFETCH(QString, comment);
+        QFETCH(QString, edits);
+        QFETCH(QStringList, after);
+        QVERIFY(seedRows(before));
+        QVERIFY(savePanelRow(1, 20, listed, comment, editsOf(edits)));
+        QCOMPARE(seededRows(), after);
+    }
+
+    // The panel's comment comes from its homepage row, never from a room's.
+    void panelCommentOfTheHomepage()
+    {
+        QVERIFY(seedRows({"7005|0|Hall|1|20||5"}));
         QString comment;
-        QVERIFY(panelComment(1, 9, &comment));
-        QCOMPARE(comment, QStringLiteral("Hall's meter"));
+        QVERIFY(!panelComment(1, 20, &comment));
+        QVERIFY(seedRows({"7003|0|Lobby|1|20||0", "7005|0|Hall|1|20||5"}));
+        QVERIFY(panelComment(1, 20, &comment));
+        QCOMPARE(comment, QStringLiteral("Lobby"));
+    }
 
-        // The update fails after the gateway's row went: every row stays.
-        QVERIFY(putRows({"0|Hall's meter|1|9||0", "2|One_kez777_|1|50|1|0", "0|Kept|1|7||3"}));
-        QVERIFY(!replacePanelRow(1, 9, true, QStringLiteral("Boom")));
-        QCOMPARE(rows(), (QStringList{"0|Hall's meter|1|9||0", "2|One_kez777_|1|50|1|0", "0|Kept|1|7||3"}));
-        QVERIFY(putRows({"0|Hall's meter|1|9||0", "0|Kept|1|7||3"}));
-
-        QVERIFY(replacePanelRow(1, 9, false, QString()));
-        QCOMPARE(rows(), QStringList{"0|Kept|1|7||3"});
-        QVERIFY(!panelComment(1, 9, &comment));
+    // A failing statement keeps every row.
+    void panelRowRolledBack()
+    {
+        const QStringList before{"0|Hall's meter|1|9||0", "2|One_kez777_|1|50|1|0", "0|Kept|1|7||3"};
+        QVERIFY(putRows(before));
+        QVERIFY(!savePanelRow(1, 9, true, QStringLiteral("Boom"), editsOf("c")));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("refused")), QString());
+        QCOMPARE(rows(), before);
+        QVERIFY(putRows({"2|One_kez777_|1|50|1|0", "0|Kept|1|7||3"}));
+        QVERIFY(!savePanelRow(1, 9, true, QStringLiteral("Boom"), editsOf("h")));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("refused")), QString());
+        QCOMPARE(rows(), (QStringList{"2|One_kez777_|1|50|1|0", "0|Kept|1|7||3"}));
     }
 };
 

@@ -163,16 +163,41 @@ private slots:
                  QStringLiteral("10|1|Desk|5|light_01_on|0|2"));
     }
 
+    // A renumbered record's row moves with its id. Found by its id, as a
+    // report finds the record's own row, it moves onto a number another
+    // record's row holds and that row stays, under a report or a Save; by
+    // the number alone, the row standing at the new number goes only on a
+    // Save that names it (a report's is refused, see below).
+    void renumberedKeepsItsId_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("byId");
+        QTest::addColumn<QString>("rows");
+        const QString moved = QStringLiteral("5|77|1|Hall|1|2|4|light_on_7|light_off_7|77|0|3|0|0||4");
+        const QString both = moved + QStringLiteral("\n9|78|0|Porch|1|2|4|light_on_2|light_off_2|20|0|1|0|0||4");
+        QTest::newRow("report, by its id") << false << true << both;
+        QTest::newRow("Save, by its id") << true << true << both;
+        QTest::newRow("Save naming the number's row") << true << false << moved;
+    }
+
     void renumberedKeepsItsId()
     {
+        QFETCH(bool, saved);
+        QFETCH(bool, byId);
+        QFETCH(QString, rows);
         seed();
-        // Light 3 becomes number 4: the row that stood at 4 goes, 3's row moves.
-        ProjectRow renumbered = light(4).movedFrom(QStringLiteral("channel"), 3).owned(QStringLiteral("room_id"), 4);
-        QVERIFY(ProjectRowWriter::write(savingAll(renumbered), [&] { return ProjectRowWriter::put(renumbered) == ProjectRowWriter::Outcome::Found; }));
-        QCOMPARE(lights(), QStringLiteral("5|77|1|Hall|1|2|4|light_on_7|light_off_7|77|0|3|0|0||4"));
+        // Light 3 becomes number 4, where row 9 stands.
+        ProjectRow renumbered = light(4);
+        if (byId)
+            renumbered.key(QStringLiteral("id"), 5);
+        renumbered.movedFrom(QStringLiteral("channel"), 3).owned(QStringLiteral("room_id"), 4);
+        const WriteCause cause = saved ? savingAll(renumbered) : WriteCause::read();
+        QVERIFY(ProjectRowWriter::write(cause, [&] { return ProjectRowWriter::put(renumbered) == ProjectRowWriter::Outcome::Found; }));
+        QCOMPARE(lights(), rows);
         // Renumbered to where it stands already: nothing moves or goes.
-        QVERIFY(ProjectRowWriter::write(savingAll(renumbered), [&] { return ProjectRowWriter::put(renumbered) == ProjectRowWriter::Outcome::Found; }));
-        QCOMPARE(lights(), QStringLiteral("5|77|1|Hall|1|2|4|light_on_7|light_off_7|77|0|3|0|0||4"));
+        QVERIFY(ProjectRowWriter::write(cause, [&] { return ProjectRowWriter::put(renumbered) == ProjectRowWriter::Outcome::Found; }));
+        QCOMPARE(lights(), rows);
+        QVERIFY(refused().isEmpty());
     }
 
     void failureRollsBackWhole()
@@ -188,7 +213,7 @@ private slots:
             return ProjectRowWriter::put(moved) != ProjectRowWriter::Outcome::Failed
                 && ProjectRowWriter::put(added) != ProjectRowWriter::Outcome::Failed;
         }));
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("refused")), QStringList());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("refused")), QString());
         QCOMPARE(lights(), before);
         QVERIFY(ProjectRowWriter::refusal().isEmpty());
         QVERIFY(ProjectRowWriter::write(savingAll(light(4)), [&] { return ProjectRowWriter::remove(light(4)); }));

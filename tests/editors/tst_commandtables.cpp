@@ -677,7 +677,7 @@ private slots:
         d->pushButtonOk_clicked();
         QVERIFY(waitIdle(d.get()));
         QVERIFY(sent(device, 0xE002).isEmpty());
-        QVERIFY(said.isEmpty());
+        QCOMPARE(PageFixture::messages(said), QStringList{"The data has not been changed!"});
     }
 
     // A floor-heating command whose function no list offers (5 or 6) shows

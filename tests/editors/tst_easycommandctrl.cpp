@@ -521,6 +521,8 @@ private slots:
         row("security module not in the project", command("1", 1, 99, 102, 1, 1), "Security Module",
             {"comboBoxSecurityName", "comboBoxSecurityMode"});
         row("audio function 9", command("1", 1, 80, 103, 9), "Audio Player", {"comboBoxAudioFunction"});
+        row("scene of a device the project lacks", command("1", 1, 14, 85, 3, 9), "Scene Switch",
+            {"comboBoxSceneSwitchType", "comboBoxSceneArea", "comboBoxSceneNo"});
     }
 
     void loadUnknown()
@@ -536,7 +538,13 @@ private slots:
         if (type.isEmpty()) {
             for (int kind = Ctrl::SceneSwitch; kind < Ctrl::NoKind; ++kind)
                 QVERIFY(!firstWidgetOf(page.ctrl, Ctrl::Kind(kind))->isVisibleTo(&page.ctrl));
+            return;
         }
+        // Config over it builds nothing the user did not choose: what the
+        // project cannot name stays as held, never a blanked target.
+        QTest::mouseClick(page.ctrl.pushButtonConfig, Qt::LeftButton);
+        for (const EasyCommand &built : qAsConst(page.built))
+            QCOMPARE(describe(built), describe(fromBytes(stored)));
     }
 
     // The 0/3 exchange of the four devices, in both directions and nowhere else.

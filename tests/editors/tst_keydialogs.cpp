@@ -215,7 +215,8 @@ private slots:
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(PageFixture::waitIdle(&dialog));
-        QVERIFY(said.isEmpty());
+        QCOMPARE(PageFixture::messages(said), QStringList{"The data has not been changed!"});
+        said.clear();
         QCOMPARE(device->requestCount(0xE006), 0);
 
         for (int row = 0; row < 3; ++row)
@@ -345,10 +346,12 @@ private slots:
         QCOMPARE(column(t, 3), (QStringList{"Enable", "Disable", "Enable", "Enable", "Enable", "Enable",
                                             "Enable", "Enable"}));
 
-        // Save with nothing changed sends nothing.
+        // Save with nothing changed sends nothing, and says so.
         dialog.pushButtonOk_clicked();
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(sent(device, 0xE132).size() + sent(device, 0xE136).size(), 0);
+        QCOMPARE(PageFixture::messages(said), QStringList{"The data has not been changed!"});
+        said.clear();
 
         // Row 8 (key 24): LED off, dimming on and saved; opening row 7
         // commits row 8's choices into its cells.
@@ -516,7 +519,8 @@ private slots:
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(PageFixture::waitIdle(&dialog));
-        QVERIFY(said.isEmpty());
+        QCOMPARE(PageFixture::messages(said), QStringList{"The data has not been changed!"});
+        said.clear();
 
         // Row 1 enabled.
         clickRow(&dialog, 0);
@@ -679,7 +683,8 @@ private slots:
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(PageFixture::waitIdle(&dialog));
-        QVERIFY(said.isEmpty());
+        QCOMPARE(PageFixture::messages(said), QStringList{"The data has not been changed!"});
+        said.clear();
 
         dialog.pickPicture(1, EditPexaPictureDlg::columnOn, picked);
         dialog.pushButtonOk_clicked();

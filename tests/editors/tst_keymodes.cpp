@@ -193,7 +193,8 @@ private slots:
         open(dialog, 32789, before);
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         QVERIFY(save(dialog));
-        QVERIFY(said.isEmpty());
+        QCOMPARE(PageFixture::messages(said), QStringList{"The data has not been changed!"});
+        said.clear();
         QCOMPARE(device->requestCount(0xE008), 0);
 
         pick(&dialog, 1, 2, QStringLiteral("Dblclick And Combination On/Off"));
@@ -422,10 +423,12 @@ private slots:
         }
         QCOMPARE(column(dialog.table(), 2).first(), QStringLiteral("Single On/Off"));
 
-        // Save without a pick sends nothing; a key outside the combination
-        // modes opens no editor.
+        // Save without a pick sends nothing (and says so); a key outside
+        // the combination modes opens no editor.
         QVERIFY(save(dialog));
         QCOMPARE(device->requestCount(0xE320), 1);
+        QCOMPARE(PageFixture::messages(said), QStringList{"The data has not been changed!"});
+        said.clear();
         QVERIFY(!openRow(&dialog, 0, 3));
         pick(&dialog, 1, 3, QStringLiteral("YES"));
         QVERIFY(save(dialog));

@@ -9,6 +9,7 @@
 #include "tabledialogframe.h"
 #include "testenv.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +26,7 @@ const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 class ModeTable : public TableDialogFrame
 {
 public:
-    enum Saving { WholeList, ReadModifyWrite, EachRow };
+    enum Saving { WholeList, ReadModifyWrite, EachRow, Own };
 
     explicit ModeTable(bool readModifyWrite)
         : ModeTable(readModifyWrite ? ReadModifyWrite : WholeList)
@@ -49,6 +50,8 @@ public:
         setBlockSave(save);
         if (saving == EachRow)
             setStrategy(Strategy::EachChangedRow, save.write);
+        else if (saving == Own)
+            setStrategy(Strategy::Own);
         else
             setStrategy(saving == ReadModifyWrite ? Strategy::BlockReadModifyWrite : Strategy::WholeList);
         setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QString(), QString());
@@ -64,6 +67,12 @@ public:
 
     void openRowEditors(int row) override
     {
+        if (picked) {
+            table()->createCellEditor(row, 1, MultiListCtrl::ComboBoxEditor);
+            table()->addComboItems(1, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+            table()->selectComboItemByText(row, 1);
+            return;
+        }
         // A key whose mode takes no value shows so when opened.
         bool number = false;
         cellText(row, 1).toInt(&number);
@@ -76,10 +85,21 @@ public:
     }
 
     QByteArray rowContent(int row) override { return QByteArray(1, char(cellText(row, 1).toInt())); }
+    // Its own way: every row in one packet.
+    void saveOwn(const QVector<QByteArray> &rows) override
+    {
+        QByteArray list(1, '\x01');
+        for (const QByteArray &row : rows)
+            list += row;
+        if (sendWrite(RowWrite{0xE00A, 0, true}, list) == WriteResult::Ok)
+            finishSave();
+    }
     bool rowLeftAsRead(int row) const override { return keptAsRead.contains(row); }
 
     // Rows whose edits the dialog takes back to what the device holds.
     QSet<int> keptAsRead;
+    // The mode is picked from a list rather than typed.
+    bool picked = false;
 
     void type(int row, const QString &text)
     {
@@ -88,6 +108,12 @@ public:
     }
 
     void click(int row) { commandTableWidgetItemClicked(table()->item(row, 0)); }
+
+    void pick(int row, int index)
+    {
+        commandTableWidgetItemClicked(table()->item(row, 0));
+        PageFixture::pick(qobject_cast<QComboBox *>(table()->cellWidget(row, 1)), index);
+    }
 };
 
 QTableWidget *modes(QObject *owner, const QStringList &values)
@@ -232,6 +258,68 @@ private slots:
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(PageFixture::messages(said).last(), QStringLiteral("Success!"));
         QCOMPARE(writes(device), QStringList{saving == ModeTable::EachRow ? "09" : "01 07 09 07 07"});
+    }
+
+    // A Save with nothing changed sends nothing and says so, whichever way
+    // the dialog saves.
+    void untouchedSaveSaysSo_data()
+    {
+        QTest::addColumn<int>("saving");
+        QTest::newRow("whole list") << int(ModeTable::WholeList);
+        QTest::newRow("block") << int(ModeTable::ReadModifyWrite);
+        QTest::newRow("each row") << int(ModeTable::EachRow);
+        QTest::newRow("own way") << int(ModeTable::Own);
+    }
+
+    void untouchedSaveSaysSo()
+    {
+        QFETCH(int, saving);
+        ModeTable dialog{ModeTable::Saving(saving)};
+        dialog.srcTable = modes(&dialog, {"1", "2", "3", "4"});
+        dialog.load();
+        dialog.click(1);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{"The data has not been changed!"});
+        QCOMPARE(device->requests().size(), 0);
+    }
+
+    // The value a row shows, typed or picked again, is the user's choice:
+    // every way of saving sends it, the dialog's own way too.
+    void valueTypedAsShownIsSent_data()
+    {
+        QTest::addColumn<int>("saving");
+        QTest::addColumn<bool>("picked");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("block, typed") << int(ModeTable::ReadModifyWrite) << false << "01 07 02 07 07";
+        QTest::newRow("each row, typed") << int(ModeTable::EachRow) << false << "02";
+        QTest::newRow("own way, typed") << int(ModeTable::Own) << false << "01 01 02 03 04";
+        QTest::newRow("block, picked") << int(ModeTable::ReadModifyWrite) << true << "01 07 02 07 07";
+        QTest::newRow("each row, picked") << int(ModeTable::EachRow) << true << "02";
+        QTest::newRow("own way, picked") << int(ModeTable::Own) << true << "01 01 02 03 04";
+    }
+
+    void valueTypedAsShownIsSent()
+    {
+        QFETCH(int, saving);
+        QFETCH(bool, picked);
+        QFETCH(QString, written);
+        device->setReply(0xE008, QByteArray::fromHex("01 07 07 07 07"));
+        device->setReply(0xE00A, QByteArray(1, char(0xF8)));
+        ModeTable dialog{ModeTable::Saving(saving)};
+        dialog.srcTable = modes(&dialog, {"1", "2", "3", "4"});
+        dialog.load();
+        dialog.picked = picked;
+        if (picked)
+            dialog.pick(1, 1);
+        else
+            dialog.type(1, QStringLiteral("2"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        QCOMPARE(writes(device), QStringList{written});
     }
 
     // Filled again, "General" shows the rows of this filling once: its

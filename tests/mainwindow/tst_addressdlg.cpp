@@ -14,6 +14,7 @@
 #include "workingdatabase.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -287,16 +288,8 @@ private slots:
         const int row = rowOf(list, "1", mac.isEmpty() ? "8" : "5", mac);
         QVERIFY(row >= 0);
         const QString old = cell(list, row, 2);
-        // The editors hold 1 to 254: 0 and 255 reach a cell only past them,
-        // and the save still refuses them.
-        const auto put = [&](int column, const QString &text) {
-            const bool past = text == QLatin1String("255") || text == QLatin1String("0");
-            edit(list, row, column, past ? QStringLiteral("77") : text);
-            if (past)
-                list->QTableWidget::item(row, column)->setText(text);
-        };
-        put(1, subnet);
-        put(2, device.isEmpty() ? QStringLiteral("77") : device);
+        edit(list, row, 1, subnet);
+        edit(list, row, 2, device.isEmpty() ? QStringLiteral("77") : device);
         if (device.isEmpty())
             edit(list, row, 2, old);
         dialog.pushButtonSave_clicked();
@@ -376,38 +369,61 @@ private slots:
                                             "1-6 " + macText(2) + " 0"}));
     }
 
-    // A value typed into a freshly opened DeviceID editor replaces the one
-    // shown, and the cell keeps the range a save accepts: a "0" the editor
-    // shows while open is kept as 1 (it used to be kept, shown and then
-    // refused by the Save).
-    void typingReplacesTheShownValue_data()
+    // Typed over DeviceID 40 with the keys, Return, then the Save button:
+    // what the cell shows is what is sent, and an ID that is no address (0,
+    // 255) stays shown and the Save refuses it, sending nothing (a "0" used
+    // to stay in the open editor and go out as 1 under "Success!").
+    void typedAddressIsSentAsShownOrRefused_data()
     {
+        QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("77 over 40") << "77" << "77" << "77";
-        QTest::newRow("above 254") << "300" << "254" << "254";
-        QTest::newRow("broadcast 255") << "255" << "254" << "254";
-        QTest::newRow("no address 0") << "0" << "0" << "1";
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("sent");   // the new subnet and device, empty: nothing sent
+        const auto refused = [](const char *address) {
+            return QStringLiteral("Invalid Device Address %1, Subnet ID And Device ID Must Be 1 To 254!").arg(address);
+        };
+        QTest::newRow("77 over 40") << 2 << "77" << "77" << "Success!" << QByteArray::fromHex("014d");
+        QTest::newRow("no address 0") << 2 << "0" << "0" << refused("1-0") << QByteArray();
+        QTest::newRow("broadcast 255") << 2 << "255" << "255" << refused("1-255") << QByteArray();
+        QTest::newRow("above 255") << 2 << "300" << "255" << refused("1-255") << QByteArray();
+        QTest::newRow("subnet 0") << 1 << "0" << "0" << refused("0-40") << QByteArray();
     }
 
-    void typingReplacesTheShownValue()
+    void typedAddressIsSentAsShownOrRefused()
     {
+        QFETCH(int, column);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        QFETCH(QString, kept);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, sent);
         Bus bus;
-        bus.add(1, 40, mac(1));
+        SimDevice *device = bus.add(1, 40, mac(1));
+        device->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
+        device->setReplySource(addressByMac, 1, 77);
         ManageAddressDlg dialog;
         QVERIFY(listOnScreen(dialog, 1));
         EditListCtrl *list = dialog.addressList();
-        QLineEdit *editor = PageFixture::openCellEditor(list, 0, 2);
+        QLineEdit *editor = PageFixture::openCellEditor(list, 0, column);
         QVERIFY(editor);
-        QCOMPARE(editor->text(), QStringLiteral("40"));
         QTest::keyClicks(editor, typed);
-        QCOMPARE(editor->text(), shown);
-        list->commitCellEditor(0, 2);
-        QCOMPARE(cell(list, 0, 2), kept);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::qWait(50);
+        // What the user sees before pressing Save: the editor, or the cell it left.
+        QLineEdit *open = qobject_cast<QLineEdit *>(list->cellWidget(0, column));
+        QCOMPARE(open ? open->text() : cell(list, 0, column), shown);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(messages(spy), QStringList{message});
+        const QList<QByteArray> requests = contentsOf(device, addressByMac);
+        if (sent.isEmpty()) {
+            QVERIFY(requests.isEmpty());
+            QCOMPARE(cell(list, 0, column), shown);
+            QVERIFY(dialog.isListEdited());
+        } else {
+            QCOMPARE(requests, QList<QByteArray>{QByteArray::fromHex("0128") + mac(1) + sent});
+        }
     }
 
     void detectMode_data()
@@ -494,6 +510,138 @@ private slots:
         QCOMPARE(dialog.addressesChanged, save);
         if (search && save)
             QCOMPARE(listed(dialog.addressList()), QStringList{"1-25 " + macText(1) + " 0"});
+    }
+
+    // Stop or close while a device takes 2.5 s to answer its new address:
+    // the row in flight is waited for, so a device that took the change is
+    // followed (the list, and through the address signal tbl_online and the
+    // project); rows not yet tried stay edited and the save says it was cut
+    // (it used to end silently with the list on the old address).
+    void stopOrCloseDuringASave_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<bool>("secondRow");
+        QTest::addColumn<QStringList>("message");
+        QTest::newRow("stop, one row") << false << false << QStringList{"Success!"};
+        QTest::newRow("stop, a row left") << false << true
+                                          << QStringList{"The save was interrupted, please read the device again!"};
+        QTest::newRow("close") << true << true << QStringList{"Success!"};
+    }
+
+    void stopOrCloseDuringASave()
+    {
+        QFETCH(bool, close);
+        QFETCH(bool, secondRow);
+        QFETCH(QStringList, message);
+        Bus bus;
+        SimDevice *late = bus.add(1, 5, mac(1));
+        SimDevice *other = bus.add(1, 6, mac(2));
+        late->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
+        late->setReplySource(addressByMac, 1, 9);
+        other->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
+        other->setReplySource(addressByMac, 1, 16);
+        ManageAddressDlg dialog;
+        dialog.show();
+        QVERIFY(listByMac(dialog, 0, 2));
+        late->setReplyDelay(2500);
+        EditListCtrl *list = dialog.addressList();
+        list->sortItems(2);
+        edit(list, 0, 2, QStringLiteral("9"));
+        if (secondRow)
+            edit(list, 1, 2, QStringLiteral("16"));
+        // Nothing is left to ask about when the dialog closes.
+        answerAll(QMessageBox::No);
+        QSignalSpy moved(&busSocket, &BroadcastSocket::signalsUpdateAddress);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonSave_clicked();
+        QVERIFY(QTest::qWaitFor([&] { return late->requestCount(addressByMac) >= 1; }, 5000));
+        QTest::qWait(300);
+        if (close)
+            dialog.close();
+        else
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButtonStop")), Qt::LeftButton);
+        QVERIFY(waitIdle(dialog));
+        QTest::qWait(50);
+        QCOMPARE(messages(spy), message);
+        QVERIFY(UserPrompt::asked().isEmpty());
+        QCOMPARE(moved.size(), close ? 2 : 1);
+        QCOMPARE(moved.first(), QList<QVariant>({1, 9, QVariant::fromValue(ushort(deviceType)), 1, 5}));
+        QCOMPARE(dialog.isVisible(), !close);
+        if (close)
+            return;
+        QCOMPARE(cell(list, 0, 2), QStringLiteral("9"));
+        QCOMPARE(dialog.oldDevice(0), 9);
+        // The second device heard the late one's tries, and none of its own.
+        for (const QByteArray &request : contentsOf(other, addressByMac))
+            QCOMPARE(request.left(2), QByteArray::fromHex("0105"));
+        QCOMPARE(dialog.isListEdited(), secondRow);
+        QCOMPARE(dialog.addressesChanged, !secondRow);
+        if (secondRow) {
+            QCOMPARE(cell(list, 1, 2), QStringLiteral("16"));
+            QCOMPARE(dialog.oldDevice(1), 6);
+        }
+    }
+
+    // A device moved onto an address another device of the list uses (now,
+    // or at that point of the save) is asked about first: No sends nothing
+    // and keeps the edits, so the two devices and their project rows stay
+    // apart; Yes sends (it used to send with no question).
+    void movingOntoAnotherDevicesAddress_data()
+    {
+        QTest::addColumn<QStringList>("edits");   // device IDs typed for 1-5 and 1-6, empty: untouched
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("agree");
+        QTest::addColumn<int>("sent");
+        const QString ask = QStringLiteral("Device %1 would take the address %2, which another device of the list "
+                                           "uses: the project rows of both devices would then be merged. Do you "
+                                           "want to change it?");
+        QTest::newRow("onto a listed device, no") << QStringList{"6", ""} << ask.arg("1-5", "1-6") << false << 0;
+        QTest::newRow("onto a listed device, yes") << QStringList{"6", ""} << ask.arg("1-5", "1-6") << true << 1;
+        QTest::newRow("both onto one address") << QStringList{"9", "9"} << ask.arg("1-6", "1-9") << false << 0;
+        QTest::newRow("onto an address left later") << QStringList{"6", "20"} << ask.arg("1-5", "1-6") << false
+                                                    << 0;
+        QTest::newRow("onto an address left before") << QStringList{"20", "5"} << QString() << false << 2;
+    }
+
+    void movingOntoAnotherDevicesAddress()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(QString, question);
+        QFETCH(bool, agree);
+        QFETCH(int, sent);
+        Bus bus;
+        SimDevice *a = bus.add(1, 5, mac(1));
+        SimDevice *b = bus.add(1, 6, mac(2));
+        ManageAddressDlg dialog;
+        dialog.show();
+        QVERIFY(listByMac(dialog, 0, 2));
+        EditListCtrl *list = dialog.addressList();
+        list->sortItems(2);
+        SimDevice *sims[] = {a, b};
+        for (int row = 0; row < 2; ++row) {
+            if (edits.at(row).isEmpty())
+                continue;
+            sims[row]->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
+            sims[row]->setReplySource(addressByMac, 1, uchar(edits.at(row).toInt()));
+            edit(list, row, 2, edits.at(row));
+        }
+        answerAll(agree ? QMessageBox::Yes : QMessageBox::No);
+        QSignalSpy moved(&busSocket, &BroadcastSocket::signalsUpdateAddress);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonSave_clicked();
+        QVERIFY(waitIdle(dialog));
+        QStringList asked;
+        for (const UserPrompt::Request &request : UserPrompt::asked())
+            asked << request.text;
+        QCOMPARE(asked, question.isEmpty() ? QStringList() : QStringList{question});
+        QCOMPARE(a->requestCount(addressByMac), sent);   // every request is heard by both
+        QCOMPARE(moved.size(), sent);
+        QCOMPARE(messages(spy), sent ? QStringList{"Success!"} : QStringList());
+        QCOMPARE(dialog.isListEdited(), sent == 0);
+        for (int row = 0; row < 2; ++row) {
+            if (!edits.at(row).isEmpty())
+                QCOMPARE(cell(list, row, 2), edits.at(row));
+        }
     }
 };
 

@@ -135,6 +135,14 @@ void answerWith(const QString &path)
     });
 }
 
+// The restore shown with path chosen through its file dialog.
+void chooseFile(MenuRestoreDlg &dialog, const QString &path)
+{
+    answerWith(path);
+    dialog.show();
+    dialog.pushButtonSelect_clicked();
+}
+
 template<typename Dialog>
 void startJob(Dialog &dialog, int subnet, int device)
 {
@@ -332,10 +340,8 @@ private slots:
         Bus bus;
         const QString path = folder + QStringLiteral("/restore.sbd");
         writeFile(path, QStringLiteral("[Base]\nSubnetID=77\nDeviceID=77\nDeviceType=%1\n").arg(deviceType) + body);
-        answerWith(path);
         MenuRestoreDlg dialog;
-        dialog.show();
-        dialog.pushButtonSelect_clicked();
+        chooseFile(dialog, path);
         QCOMPARE(dialog.pathLabel()->text(), path);
         QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
         startJob(dialog, 1, 21);
@@ -411,10 +417,8 @@ private slots:
         Bus bus;
         const QString path = folder + QStringLiteral("/bad.sbd");
         writeFile(path, text);
-        answerWith(path);
         MenuRestoreDlg dialog;
-        dialog.show();
-        dialog.pushButtonSelect_clicked();
+        chooseFile(dialog, path);
         QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
         startJob(dialog, 1, 21);
         QVERIFY(waitIdle(dialog));
@@ -451,6 +455,58 @@ private slots:
         QCOMPARE(bus.target.writtenCount, bus.source.blocks.size());
         QCOMPARE(bus.target.written, bus.source.blocks);
         QVERIFY(bus.source.writes.isEmpty());
+    }
+
+    // A confirmed Stop says which blocks the device has not confirmed once
+    // the restore has begun writing (it used to say nothing); a Stop before
+    // anything was written says nothing.
+    void stoppedRestoreSaysWhatIsNotWritten_data()
+    {
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<int>("heldOperation");
+        QTest::addColumn<int>("heldBlock");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("reading the type") << 3 << 0x000E << 0 << "";
+        QTest::newRow("writing the count") << 3 << 0xDC16 << 0
+                                           << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!";
+        QTest::newRow("writing block 2") << 3 << 0xDC1A << 2
+                                         << "Restore Stopped: The [2] To [3] Flash Data Have Not Been Written!";
+        QTest::newRow("writing the last block") << 3 << 0xDC1A << 3
+                                                << "Restore Stopped: The [3] Flash Data Has Not Been Written!";
+        QTest::newRow("writing the count of none") << 0 << 0xDC16 << 0
+                                                   << "Restore Stopped: TotalQTY Has Not Been Written!";
+    }
+
+    void stoppedRestoreSaysWhatIsNotWritten()
+    {
+        QFETCH(int, blocks);
+        QFETCH(int, heldOperation);
+        QFETCH(int, heldBlock);
+        QFETCH(QString, message);
+        Bus bus;
+        QVector<Block> file;
+        for (int n = 1; n <= blocks; ++n)
+            file << Block{n, n * 16, QByteArray(4, char(n))};
+        const QString path = folder + QStringLiteral("/stopped.sbd");
+        writeFile(path, QStringLiteral("[Base]\nDeviceType=%1\nTotalQTY=%2\n").arg(deviceType).arg(blocks)
+                            + blocksText(file));
+        bus.target.sim.setHoldWhen([heldOperation, heldBlock](const QByteArray &request) {
+            const int operation = (uchar(request.at(21)) << 8) | uchar(request.at(22));
+            const int block = request.size() > 26 ? (uchar(request.at(25)) << 8) | uchar(request.at(26)) : 0;
+            return operation == heldOperation && (heldBlock == 0 || block == heldBlock);
+        });
+        MenuRestoreDlg dialog;
+        chooseFile(dialog, path);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        startJob(dialog, 1, 21);
+        QVERIFY(QTest::qWaitFor([&] { return bus.target.sim.heldCount() >= 1; }, 10000));
+        dialog.pushButtonStop_clicked();
+        QCOMPARE(UserPrompt::asked().last().text,
+                 QStringLiteral("Restoring..., are you sure to end restore and exit?"));
+        QVERIFY(waitIdle(dialog));
+        QTest::qWait(20);
+        QCOMPARE(messages(spy), message.isEmpty() ? QStringList() : QStringList{message});
+        bus.target.sim.dropHeld();
     }
 
     void startRefusals()

@@ -244,7 +244,9 @@ private slots:
         QCOMPARE(queryInt(QStringLiteral("select device_id from tbl_project_light"), QStringLiteral("device_id")), 3);
     }
 
-    void homepageMeter_data()
+    // The meter rows follow the device: the homepage's (room 0) and each
+    // room's, every one by its own type and texts; another device's stay.
+    void meterRows_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("subnets");
@@ -263,7 +265,7 @@ private slots:
         QTest::newRow("listed type, single texts") << 1 << "4" << "40" << QList<int>{4, 40, 9, 90} << "9" << "90";
     }
 
-    void homepageMeter()
+    void meterRows()
     {
         QFETCH(int, type);
         QFETCH(QString, subnets);
@@ -272,27 +274,20 @@ private slots:
         QFETCH(QString, newSubnets);
         QFETCH(QString, newDevices);
         workDatabase.execDML(QStringLiteral("delete from tbl_project_power_meter"));
-        workDatabase.execDML(
-            QStringLiteral("insert into tbl_project_power_meter(type,subnet_id,device_id,room_id) values(?,?,?,0)"),
-            {type, subnets, devices});
-        workDatabase.execDML(
-            QStringLiteral("insert into tbl_project_power_meter(type,subnet_id,device_id,room_id) values(0,?,?,3)"),
-            {QString::number(change[0]), QString::number(change[1])});
+        const QString insert = QStringLiteral(
+            "insert into tbl_project_power_meter(id,type,subnet_id,device_id,room_id) values(?,?,?,?,?)");
+        workDatabase.execDML(insert, {7001, type, subnets, devices, 0});
+        workDatabase.execDML(insert, {7004, type, subnets, devices, 3});
+        workDatabase.execDML(insert, {7006, 0, QStringLiteral("77"), QStringLiteral("77"), 0});
+        workDatabase.execDML(insert, {7007, 0, QStringLiteral("77"), QStringLiteral("77"), 4});
         Window window;
         QVERIFY(waitReady(window));
         emit busSocket.signalsUpdateAddress(change[2], change[3], musicPanel, change[0], change[1]);
-        QString s;
-        QString d;
-        queryString(QStringLiteral("select subnet_id from tbl_project_power_meter where room_id=0"),
-                    QStringLiteral("subnet_id"), s);
-        queryString(QStringLiteral("select device_id from tbl_project_power_meter where room_id=0"),
-                    QStringLiteral("device_id"), d);
-        QCOMPARE(s, newSubnets);
-        QCOMPARE(d, newDevices);
-        // Other rooms' meters are not the homepage's.
-        queryString(QStringLiteral("select subnet_id from tbl_project_power_meter where room_id=3"),
-                    QStringLiteral("subnet_id"), s);
-        QCOMPARE(s, QString::number(change[0]));
+        const QString moved = newSubnets + QLatin1Char('|') + newDevices;
+        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(),
+                                     QStringLiteral("select id,room_id,subnet_id,device_id from "
+                                                    "tbl_project_power_meter order by id")),
+                 QStringLiteral("7001|0|%1\n7004|3|%1\n7006|0|77|77\n7007|4|77|77").arg(moved));
     }
 
     // ------------------------------------------------------------ device windows

@@ -57,6 +57,7 @@ struct PageUnderTest
     std::function<ThreadTableWidget *()> logicTable, commandTable;
     std::function<QLineEdit *()> logicTo;
     std::function<QPushButton *()> saveLogic, refreshLogic, saveStatus;
+    std::function<ThreadComboBox *()> status;
     std::function<LogicFlagItem *(int)> flag;
     std::function<QStringList()> statusLines;
     std::function<bool()> changed;
@@ -75,6 +76,7 @@ PageUnderTest make()
     t.saveLogic = [probe] { return probe->pushButtonLogic; };
     t.refreshLogic = [probe] { return probe->pushButtonRefreshLogic; };
     t.saveStatus = [probe] { return probe->pushButtonLogicStatus; };
+    t.status = [probe] { return probe->comboBoxLogicStatus; };
     t.flag = [probe](int which) { return probe->flag(which); };
     t.statusLines = [probe] {
         QStringList lines;

@@ -241,8 +241,8 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(PageFixture::nameRooms({{1, QStringLiteral("Kitchen")}, {2, QStringLiteral("Hall")},
-                                        {0, QStringLiteral("Home")}}));
+        QVERIFY(PageFixture::projectRooms({{1, QStringLiteral("Kitchen")}, {2, QStringLiteral("Hall")},
+                                           {0, QStringLiteral("Home")}}));
     }
 
     void init()
@@ -1252,6 +1252,7 @@ private slots:
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_air_conditioner")), QString());
         QCOMPARE(rows(QStringLiteral("select remark,room_id from tbl_project_air_conditioner where device_id=2")),
                  QStringLiteral("Lounge|2"));
         workDatabase.execDML(QStringLiteral("drop trigger refuse"));
@@ -1345,7 +1346,7 @@ private slots:
         QCOMPARE(rows(all), QString(before).replace(QStringLiteral("|Old|"), QStringLiteral("|Den|")));
         // Moved to another room: the same row, set to that room and the
         // lowest free place there; the app's columns stay.
-        page->roomCombo->setCurrentIndex(page->roomCombo->findText(QStringLiteral("Hall")));
+        PageFixture::pick(page->roomCombo, page->roomCombo->findText(QStringLiteral("Hall")));
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));

@@ -66,6 +66,23 @@ void click(QTableWidget *table, int r)
     emit table->itemClicked(table->item(r, 0));
 }
 
+// The project's only area rows: the values of the insert (id, area_id,
+// subnet, device, area, remark, scene type); and every column of them.
+bool seedAreas(const char *values)
+{
+    return workDatabase.execDML(QStringLiteral("delete from tbl_project_area"))
+        && workDatabase.execDML(QStringLiteral("insert into tbl_project_area(id,area_id,subnet_id,device_id,area_no,"
+                                               "area_remark,scene_type) values")
+                                + QLatin1String(values));
+}
+
+QString allAreaRows()
+{
+    return TestEnv::sqliteSays(workDatabase.databaseName(),
+                               QStringLiteral("select id,area_id,subnet_id,device_id,area_no,area_remark,scene_type "
+                                              "from tbl_project_area order by id"));
+}
+
 QString projectAreas()
 {
     return TestEnv::sqliteSays(workDatabase.databaseName(),
@@ -287,8 +304,33 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
         QCOMPARE(page->areaTable->QTableWidget::rowCount(), 2);
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("no such table: tbl_project_area")), QStringList());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("no such table: tbl_project_area")), QString());
         QVERIFY(workDatabase.execDML(createTableStatement(QStringLiteral("tbl_project_area"))));
+    }
+
+    // The app editor's names of the DMX controller's areas stay through its
+    // reads: area 1 'Upstairs' though the device calls it 'Zone A', and area
+    // 2 'Garden' of scene type 1, another thing than the controller's area
+    // 2 'Kitchen', which comes new as the project has no row of it.
+    void dmxReadLeavesTheAppEditorsNames()
+    {
+        QVERIFY(seedAreas("(40,500,1,20,1,'Upstairs',2),(41,501,1,20,2,'Garden',1)"));
+        module(32);
+        device->setResponder(0xF00A, [](const QByteArray &d) {
+            const QByteArray r = contentOf(d);
+            return r.left(1) + deviceText(r.at(0) == 1 ? "Zone A" : "Kitchen");
+        });
+        const QString read = QStringLiteral("40|500|1|20|1|Upstairs|2\n41|501|1|20|2|Garden|1\n"
+                                            "42|1|1|20|2|Kitchen|2");
+        auto page = readPage<AreaTemplate0>(1, 20, 32);
+        QVERIFY(page);
+        QCOMPARE(rows(page->areaTable), (QList<QStringList>{{"1", "Zone A", "2"}, {"2", "Kitchen", "1"}}));
+        QCOMPARE(allAreaRows(), read);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(allAreaRows(), read);
     }
 
     // The app editor's area 'Upstairs' (area 2, channels 5 and 6), whose
@@ -297,12 +339,7 @@ private slots:
     // takes its area out.
     void dmxEmptyAreaKeepsItsRow()
     {
-        const QString all = QStringLiteral("select id,area_id,subnet_id,device_id,area_no,area_remark,scene_type "
-                                           "from tbl_project_area order by id");
-        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_area")));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_area(id,area_id,subnet_id,device_id,area_no,area_remark,scene_type) values"
-            "(40,500,1,20,1,'Hall',2),(41,501,1,20,2,'Upstairs',2)")));
+        QVERIFY(seedAreas("(40,500,1,20,1,'Hall',2),(41,501,1,20,2,'Upstairs',2)"));
         const QString seeded = QStringLiteral("40|500|1|20|1|Hall|2\n41|501|1|20|2|Upstairs|2");
         module(32);
         device->setReply(0x0004, hex("00000000020101010102" "02"));
@@ -310,11 +347,11 @@ private slots:
         auto page = readPage<AreaTemplate0>(1, 20, 32);
         QVERIFY(page);
         QCOMPARE(rows(page->areaTable), (QList<QStringList>{{"1", "Hall", "4"}, {"2", "", "2"}}));
-        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(), all), seeded);
+        QCOMPARE(allAreaRows(), seeded);
         click(page->areaTable, 1);
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(rows(page->channelTable), (QList<QStringList>{{"5", "Ch5"}, {"6", "Ch6"}}));
-        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(), all), seeded);
+        QCOMPARE(allAreaRows(), seeded);
 
         AreaCommentDlg dialog;
         dialog.setDeviceContext(1, 20, 32, QString(), QStringLiteral("MD"), QString());
@@ -322,7 +359,7 @@ private slots:
         dialog.loadAreas();
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
-        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(), all), seeded);
+        QCOMPARE(allAreaRows(), seeded);
         const auto type = [&dialog](int r, const QString &text) {
             emit dialog.table()->itemClicked(dialog.table()->item(r, 0));
             auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(r, 1));
@@ -332,13 +369,69 @@ private slots:
         type(0, QStringLiteral("Lobby"));
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
-        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(), all),
+        QCOMPARE(allAreaRows(),
                  QStringLiteral("40|500|1|20|1|Lobby|2\n41|501|1|20|2|Upstairs|2"));
         type(0, QString());
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(BusPeer::contentsHex(*device, 0xF00C).size(), 2);
-        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(), all), QStringLiteral("41|501|1|20|2|Upstairs|2"));
+        QCOMPARE(allAreaRows(), QStringLiteral("41|501|1|20|2|Upstairs|2"));
+    }
+
+    // The DMX controller's area 1, shown as 'Hall', with a comment the user
+    // types: one typed back exactly as it shows is the user's, goes out and
+    // names the area in the project; over two rows of the area (which the
+    // app editor never makes) it is refused before it is sent, naming both
+    // rows, and no row changes.
+    void dmxTypedAreaComment_data()
+    {
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("refused");
+        const QString twoRows = QStringLiteral("the key names tbl_project_area rows 40, 41 of one thing");
+        QTest::newRow("typed back") << "(40,500,1,20,1,'Upstairs',2)" << "Hall" << "Success!"
+                                    << QStringList{"01 48 61 6c 6c" + QString(" 00").repeated(16)}
+                                    << "40|500|1|20|1|Hall|2" << QString();
+        QTest::newRow("two rows of the area")
+            << "(40,500,1,20,1,'Hall',2),(41,501,1,20,1,'Hall 2',2)" << "Lobby"
+            << "The project could not be updated: " + twoRows << QStringList()
+            << "40|500|1|20|1|Hall|2\n41|501|1|20|1|Hall 2|2" << twoRows;
+    }
+
+    void dmxTypedAreaComment()
+    {
+        QFETCH(QString, seed);
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        QFETCH(QStringList, sent);
+        QFETCH(QString, project);
+        QFETCH(QString, refused);
+        QVERIFY(seedAreas(qPrintable(seed)));
+        module(32);
+        device->setResponder(0xF00C, [](const QByteArray &d) { return contentOf(d).left(1); });
+        ThreadTableWidget areas(1, 3);
+        areas.setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+        areas.setItem(0, 1, new QTableWidgetItem(QStringLiteral("Hall")));
+        AreaCommentDlg dialog;
+        dialog.setDeviceContext(1, 20, 32, QString(), QStringLiteral("MD"), QString());
+        dialog.srcTable = &areas;
+        dialog.loadAreas();
+        emit dialog.table()->itemClicked(dialog.table()->item(0, 0));
+        auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(0, 1));
+        QVERIFY(edit);
+        PageFixture::typeInto(edit, typed);
+        QSignalSpy says(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(says), QStringList{said});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF00C), sent);
+        QCOMPARE(areas.item(0, 1)->text(), sent.isEmpty() ? QStringLiteral("Hall") : typed);
+        QCOMPARE(allAreaRows(), project);
+        QCOMPARE(TestEnv::takeRefusals(),
+                 refused.isEmpty() ? QStringList() : QStringList{"dmxTypedAreaComment: " + refused});
     }
 
     // Only changed comments go out, as the area and 20 bytes; a refusal

@@ -108,13 +108,23 @@ void typeComment(Page &page, int row, const QString &text)
     PageFixture::typeInto(editor, text);
 }
 
+// A ready code's room picked in its row's editor, as the user does.
+template<class Page>
+void pickRoom(Page &page, int row, int roomId)
+{
+    page.irCodeTableWidgetItemClicked(page.irCodeTableWidget->QTableWidget::item(row, 0));
+    auto *rooms = qobject_cast<QComboBox *>(page.irCodeTableWidget->cellWidget(row, 3));
+    QVERIFY(rooms);
+    PageFixture::pick(rooms, rooms->findData(QString::number(roomId)));
+}
+
 // Each test on the database as the program's first start makes it, with the
 // rooms of the project.
 void createTables()
 {
     TestEnv::openProgramDatabase();
-    QVERIFY(PageFixture::nameRooms({{1, QStringLiteral("Hall")}, {2, QStringLiteral("Lounge")},
-                                    {3, QStringLiteral("Study")}, {5, QStringLiteral("Bedroom")}}));
+    QVERIFY(PageFixture::projectRooms({{1, QStringLiteral("Hall")}, {2, QStringLiteral("Lounge")},
+                                       {3, QStringLiteral("Study")}, {5, QStringLiteral("Bedroom")}}));
 }
 
 template<typename Page>
@@ -656,11 +666,22 @@ private slots:
         QCOMPARE(sqlite(QStringLiteral("select room_id from tbl_project_air_conditioner")), QStringLiteral("5"));
     }
 
-    // Every kind read disabled (an emitter holding no ready code) keeps the
-    // app editor's rows whole through the read, an untouched Save and a Save
-    // of a renamed disabled kind.
+    // Every kind read disabled (an emitter holding no ready code), or held
+    // but in no room, keeps the app editor's rows whole through the read, an
+    // untouched Save and a Save of renamed kinds (the remotes it keeps of
+    // their types elsewhere too).
+    void disabledKindsKeepTheirRows_data()
+    {
+        QTest::addColumn<QByteArray>("flags");
+        QTest::addColumn<QList<int>>("renamed");
+        QTest::newRow("no code held") << hex("00 00 00 00 00 00 00") << QList<int>{1, 0};
+        QTest::newRow("TVBOX held in no room") << hex("00 00 00 01 00 00 00") << QList<int>{1, 0, 2};
+    }
+
     void disabledKindsKeepTheirRows()
     {
+        QFETCH(QByteArray, flags);
+        QFETCH(QList<int>, renamed);
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_air_conditioner(id,air_conditioner_no,air_conditioner_type,remark,subnet_id,"
             "device_id,channel,status,mode,function,version,room_id) values(9,1,3,'AppAC',1,2,1,1,4,'f','v7',5)")));
@@ -669,14 +690,15 @@ private slots:
             "universal_switch_no,type,room_id) values(31,801,'AppTV',1,2,5,0,2)")));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_remote_control(id,remark,subnet_id,device_id,type,tv_version,room_id) "
-            "values(41,'AppTVrc',1,2,3,0,2)")));
+            "values(41,'AppTVrc',1,2,3,0,2),(42,'AppBoxrc',1,2,4,0,5)")));
         const QString project = QStringLiteral(".dump tbl_project%");
         const QString seeded = sqlite(project);
-        serveEmitter(device, hex("00 00 00 00 00 00 00"));
+        serveEmitter(device, flags);
         Probe<IREmitterTemplate1> page;
         QSignalSpy spy(&page, &MyDialog::signalsMessage);
         QVERIFY(openAndRead(page));
         QCOMPARE(PageFixture::rows(page.irCodeTableWidget).value(1), (QStringList{"TV", "k3", "Disable", "N/A"}));
+        QCOMPARE(PageFixture::rows(page.irCodeTableWidget).value(2).value(3), QStringLiteral("N/A"));
         QCOMPARE(sqlite(project), seeded);
         device->clearRequests();
         page.pushButtonIRCodeComment_clicked();
@@ -684,12 +706,12 @@ private slots:
         QCOMPARE(messages(spy).last(), QStringLiteral("The data has not been changed!"));
         QVERIFY(sent(device, 0xD906, hex("06")).isEmpty());
         QCOMPARE(sqlite(project), seeded);
-        typeComment(page, 1, QStringLiteral("Den TV"));
-        typeComment(page, 0, QStringLiteral("Den AC"));
+        for (int row : renamed)
+            typeComment(page, row, QStringLiteral("Den %1").arg(row));
         page.pushButtonIRCodeComment_clicked();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));
-        QCOMPARE(sent(device, 0xD906, hex("06")).size(), 2);
+        QCOMPARE(sent(device, 0xD906, hex("06")).size(), renamed.size());
         QCOMPARE(sqlite(project), seeded);
     }
 
@@ -747,10 +769,7 @@ private slots:
 
         // The TV moved to another room: its rows are the same rows, set to
         // that room (ids, numbers and the remote's version kept).
-        page.irCodeTableWidgetItemClicked(page.irCodeTableWidget->QTableWidget::item(1, 0));
-        auto *rooms = qobject_cast<QComboBox *>(page.irCodeTableWidget->cellWidget(1, 3));
-        QVERIFY(rooms);
-        PageFixture::pick(rooms, rooms->findData(QStringLiteral("5")));
+        pickRoom(page, 1, 5);
         page.pushButtonIRCodeComment_clicked();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));
@@ -769,6 +788,7 @@ private slots:
         page.pushButtonIRCodeComment_clicked();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(spy).last(), QStringLiteral("The project could not be updated!"));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_remote_control")), QString());
         QCOMPARE(sqlite(QStringLiteral("select * from tbl_project_universal_switch")), before);
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
     }
@@ -809,12 +829,6 @@ private slots:
                  (QList<QStringList>{{"AC", "AC ready", "Enable", "Bedroom"}, {"TV", "TV", "Disable", "N/A"},
                                      {"TVBOX", "Box", "Enable", "Bedroom"}, {"IPTV", "IPTV", "Enable", "Study"},
                                      {"DVD", "DVD", "Enable", "Bedroom"}, {"PJT", "PJT", "Disable", "N/A"}}));
-        const auto pickRoom = [&page](int row, int roomId) {
-            page.irCodeTableWidgetItemClicked(page.irCodeTableWidget->QTableWidget::item(row, 0));
-            auto *rooms = qobject_cast<QComboBox *>(page.irCodeTableWidget->cellWidget(row, 3));
-            QVERIFY(rooms);
-            PageFixture::pick(rooms, rooms->findData(QString::number(roomId)));
-        };
         const auto save = [&] {
             page.pushButtonIRCodeComment_clicked();
             QVERIFY(waitIdle(&page));
@@ -833,9 +847,9 @@ private slots:
         // TVBOX, DVD and the AC moved to the Hall by their rooms alone: their
         // own rows move with their ids and remarks; IPTV's remote stays in
         // the Study, and the Hall's buttons stay.
-        pickRoom(2, 1);
-        pickRoom(4, 1);
-        pickRoom(0, 1);
+        pickRoom(page, 2, 1);
+        pickRoom(page, 4, 1);
+        pickRoom(page, 0, 1);
         save();
         QCOMPARE(switches(), QStringLiteral("601|41|AppBox|0|1|1\n602|42|AppIptv|0|2|3\n603|43|AppDVD|0|3|1"));
         QCOMPARE(remotes(), QStringLiteral("801|AppBoxrc|1|2|4|0|1\n802|AppIptvrc|1|2|4|0|3\n803|AppDVDrc|1|2|6|0|1"));
@@ -852,18 +866,45 @@ private slots:
 
         // IPTV into the Hall, where TVBOX's remote serves it: the Study's
         // remote has no kind left and goes.
-        pickRoom(3, 1);
+        pickRoom(page, 3, 1);
         save();
         QCOMPARE(switches(), QStringLiteral("601|41|AppBox|0|1|1\n602|42|AppIptv|0|2|1\n603|43|Hall DVD|0|3|1"));
         QCOMPARE(remotes(), QStringLiteral("801|AppBoxrc|1|2|4|0|1\n803|Hall DVD|1|2|6|0|1"));
 
         // TVBOX back to the Bedroom: the Hall's remote stays for IPTV, the
         // Bedroom gets a new one under the comment.
-        pickRoom(2, 5);
+        pickRoom(page, 2, 5);
         save();
         QCOMPARE(switches(), QStringLiteral("601|41|AppBox|0|1|5\n602|42|AppIptv|0|2|1\n603|43|Hall DVD|0|3|1"));
         QCOMPARE(remotes(), QStringLiteral("801|AppBoxrc|1|2|4|0|1\n803|Hall DVD|1|2|6|0|1\n804|Box|1|2|4|1|5"));
         QCOMPARE(sqlite(QStringLiteral("select * from tbl_project_tv order by id")), buttons);
+    }
+
+    // A room picked for a kind takes the room's row of its type from the
+    // other device that held it; that device's other rows stay.
+    void roomTakenFromAnotherDevice()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values (31,801,'Old TV',1,7,0,0,2),(32,802,'Old box',1,7,0,1,2),"
+            "(33,803,'Study TV',1,7,0,0,3)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_remote_control(id,remark,subnet_id,device_id,type,tv_version,room_id) values "
+            "(41,'Old TVrc',1,7,3,0,2),(42,'Study TVrc',1,7,3,0,3)")));
+        serveEmitter(device, hex("00 00 01 00 00 00 00"));
+        Probe<IREmitterTemplate1> page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(openAndRead(page));
+        pickRoom(page, 1, 2);
+        page.pushButtonIRCodeComment_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));
+        QCOMPARE(sqlite(QStringLiteral("select id,remark,device_id,type,room_id from tbl_project_universal_switch "
+                                       "order by id")),
+                 QStringLiteral("32|Old box|7|1|2\n33|Study TV|7|0|3\n34|k3|2|0|2"));
+        QCOMPARE(sqlite(QStringLiteral("select id,remark,device_id,type,room_id from tbl_project_remote_control "
+                                       "order by id")),
+                 QStringLiteral("42|Study TVrc|7|3|3\n43|k3|2|3|2"));
     }
 
     void airConditionerRows()

@@ -815,6 +815,43 @@ private slots:
         QCOMPARE(found, (QStringList{"2,1,3,,,", "3,2,0,Porch,0,light_01_on", "9,30,3,,,"}));
     }
 
+    // A channel the app editor put in a room and on the homepage too (the
+    // tile a row of its own, lower id, own light id): the dialog shows and
+    // edits the room light; "N/A" takes the room light away and leaves the
+    // tile.
+    void roomLightBesideHomepageTile()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room")));
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_room(id,room_id,room_name) values(1,0,'Home'),(2,3,'Kitchen')")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_remark,subnet_id,device_id,channel,rgb,"
+            "icon_name_of_light_on,brightness,fade,room_id) values(10,21,'Tile',1,2,1,0,'light_on_7',77,3,0),"
+            "(11,20,'Lamp',1,2,1,0,'light_on_7',77,3,3)")));
+        const QString all = QStringLiteral(
+            "select id,light_id,light_remark,channel,icon_name_of_light_on,brightness,fade,room_id from "
+            "tbl_project_light order by id");
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
+        QVERIFY(page);
+        ChannelCommentDlg dialog(page.get());
+        dialog.loadChannels();
+        MultiListCtrl *table = dialog.channelTable();
+        QCOMPARE(table->QTableWidget::item(0, 2)->text(), QStringLiteral("Kitchen"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        userSets(table, 0, 1, QStringLiteral("Desk"));
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(all), QStringLiteral("10|21|Tile|1|light_on_7|77|3|0\n"
+                                                              "11|20|Desk|1|light_on_7|77|3|3"));
+        userSets(table, 0, 2, QStringLiteral("N/A"));
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        QCOMPARE(PageFixture::sqliteRows(all), QStringLiteral("10|21|Tile|1|light_on_7|77|3|0"));
+    }
+
     void autoRelease()
     {
         device->setReply(0x2024, hex("0cf803010001"

@@ -153,7 +153,7 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(PageFixture::nameRooms({{5, QStringLiteral("Hall")}, {8, QStringLiteral("Den")}}));
+        QVERIFY(PageFixture::projectRooms({{5, QStringLiteral("Hall")}, {8, QStringLiteral("Den")}}));
         database = workDatabase.databaseName();
     }
 
@@ -193,6 +193,12 @@ private slots:
         QTest::newRow("7: channels 71-78, two mask bytes")
             << 7 << 33102 << "Kez V1.00" << hex("00080000003c") << QByteArray() << "0001" << "" << "CH71 CH72"
             << hex("00080000003c") << QByteArray();
+        // Mask bits of no pair of the device go back as it holds them.
+        QTest::newRow("7: mask bits of no pair kept")
+            << 7 << 33102 << "Kez V1.00" << hex("ffff0a0b0c0d") << QByteArray() << "1111" << "" << "CH71 CH72"
+            << hex("ffff0a0b0c0d") << QByteArray();
+        QTest::newRow("0: mask bits of no pair kept") << 0 << 424 << "Kez V4.10" << hex("fd1e00") << QByteArray()
+                                                      << "10" << "" << "CH1 CH2" << hex("fd1e00") << QByteArray();
         QTest::newRow("1 below 1.2: three pairs from CH2")
             << 1 << 7098 << "Kez V1.10" << hex("050a0b0c") << hex("0000010203040506070809") << "1010" << "00"
             << "CH2 CH3" << hex("050a0b0c") << hex("0000010203040506070809");
@@ -288,6 +294,38 @@ private slots:
             // The second save: what the first sent is held.
             QCOMPARE(BusPeer::contents(*device, 0xDC25), QList<QByteArray>{sent});
         }
+    }
+
+    // A pair ticked or unticked by hand changes its own mask bit alone: the
+    // bits of no pair of the device stay as it holds them.
+    void maskBitOfATickedPair_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("motor");
+        QTest::addColumn<int>("pair");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("7: C-2 unticked") << 7 << 33102 << hex("ffff0a0b0c0d") << 1 << hex("fffd0a0b0c0d");
+        QTest::newRow("0: C-1 ticked") << 0 << 424 << hex("fc0a0b") << 0 << hex("fd0a0b");
+    }
+
+    void maskBitOfATickedPair()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QByteArray, motor);
+        QFETCH(int, pair);
+        module(type, "Kez V4.10", motor);
+        auto page = readPage(member, type);
+        QVERIFY(page);
+        PageFixture::clickBox(page->pairBox(pair));
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+        QFETCH(QByteArray, sent);
+        QCOMPARE(BusPeer::contents(*device, 0xDC25), QList<QByteArray>{sent});
     }
 
     // Ticking a box unticks exactly the boxes that share a relay with it.
@@ -597,14 +635,14 @@ private slots:
         QCOMPARE(page->pairRoom(0)->currentText(), QStringLiteral("N/A"));
 
         // A ticked pair in a room needs its name.
-        page->pairRoom(0)->QComboBox::setCurrentIndex(1);
+        PageFixture::pick(page->pairRoom(0), 1);
         said.clear();
         page->saveButton()->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{QStringLiteral("The motor name of channel no.41 can not be empty!")});
         QVERIFY(BusPeer::contents(*device, 0xDC25).isEmpty());
 
-        page->pairName(0)->QLineEdit::setText(QStringLiteral("Salon \"blind\"'; drop table x"));
+        PageFixture::typeInto(page->pairName(0), QStringLiteral("Salon \"blind\"'; drop table x"));
         said.clear();
         page->saveButton()->click();
         QVERIFY(waitIdle(page.get()));

@@ -125,6 +125,7 @@ struct Group0Probe : DaliGroupTemplate0
 
 struct Group1Probe : DaliGroupTemplate1
 {
+    using DaliGroupTemplate1::checkBoxGroup;
     using DaliGroupTemplate1::lineEditComment;
     using DaliGroupTemplate1::spinBoxAddress;
 };
@@ -209,6 +210,32 @@ class TestDaliPages : public QObject
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_scene(id,scene_id,subnet_id,device_id,area_no,scene_no,scene_remark,scene_type) "
             "values") + QString::fromUtf8(values)));
+    }
+
+    // The user's three Saves of one group's name: left alone, typed as
+    // text, then cleared; the project's rows (by rowsQuery) after each, the
+    // names sent and what the page said.
+    struct NameSaves
+    {
+        QStringList rows;
+        QList<QByteArray> sent;
+        QStringList said;
+    };
+    NameSaves saveNameThrice(Group1Probe &page, int group, const QString &text, const QString &rowsQuery)
+    {
+        NameSaves out;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        device->clearRequests();
+        for (int step = 0; step < 3; ++step) {
+            if (step > 0)
+                PageFixture::typeInto(page.lineEditComment[size_t(group - 1)], step == 1 ? text : QString());
+            if (!click(page, QStringLiteral("Save")))
+                return out;
+            out.rows << sqlite(rowsQuery);
+        }
+        out.sent = sent(device, 0xF00C);
+        out.said = messages(said);
+        return out;
     }
 
 private slots:
@@ -792,7 +819,8 @@ private slots:
         QCOMPARE(sent(device, 0x2004, hex("06")), (QList<QByteArray>{hex("06 02"), hex("06 04")}));
     }
 
-    // Group names become scene type 1 areas; any area of the same number goes.
+    // Group names become scene type 1 areas; an area of the same number of
+    // another scene type is another thing and stays.
     void groupCommentsBecomeAreas()
     {
         SimDaliGateway *line = gateway(false);
@@ -804,15 +832,87 @@ private slots:
         device->setReply(0xEFFD, firmwareText(1.0f));
         Group1Probe page;
         QVERIFY(open(page, 7081));
-        QCOMPARE(sqlite(QStringLiteral("select area_no,area_remark,scene_type from tbl_project_area order by area_no")),
-                 QStringLiteral("1|Hall|1\n3|Bed|1"));
+        const QString areas = QStringLiteral("select area_no,area_remark,scene_type from tbl_project_area "
+                                             "order by area_no,scene_type");
+        QCOMPARE(sqlite(areas), QStringLiteral("1|Hall|1\n1|Old|2\n3|Bed|1"));
         PageFixture::typeInto(page.lineEditComment[2], QString());
         PageFixture::typeInto(page.lineEditComment[4], QStringLiteral("Kitchen"));
         device->clearRequests();
         QVERIFY(click(page, QStringLiteral("Save")));
         QCOMPARE(sent(device, 0xF00C), (QList<QByteArray>{char(3) + commentBytes(""), char(5) + commentBytes("Kitchen")}));
-        QCOMPARE(sqlite(QStringLiteral("select area_no,area_remark,scene_type from tbl_project_area order by area_no")),
-                 QStringLiteral("1|Hall|1\n5|Kitchen|1"));
+        QCOMPARE(sqlite(areas), QStringLiteral("1|Hall|1\n1|Old|2\n5|Kitchen|1"));
+    }
+
+    // On every gateway with group names: the app editor's area row 907
+    // (area_id 707, 'AppG3dmx', scene type 2) on group 3's number and its
+    // name 'Entrance' of group 1's scene type 1 area stay whole through the
+    // read and an untouched Save; only a name the user types sets the
+    // remark, and only on its own scene type's row; one the user clears
+    // takes out that row alone.
+    void groupNamesLeaveTheAppEditorsAreas_data()
+    {
+        QTest::addColumn<int>("type");
+        for (const int type : {7081, 32977, 33100, 33102})
+            QTest::addRow("%d", type) << type;
+    }
+
+    void groupNamesLeaveTheAppEditorsAreas()
+    {
+        QFETCH(int, type);
+        SimDaliGateway *line = gateway(Dali::isRoomController(type));
+        line->addDevice(1, 0, 1);
+        line->groupComment[0] = "Hall";
+        line->groupComment[2] = "Bed";
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_area(id,area_id,subnet_id,device_id,area_no,area_remark,scene_type) values"
+            "(907,707,1,2,3,'AppG3dmx',2),(908,708,1,2,1,'Entrance',1)")));
+        const QString all = QStringLiteral("select id,area_id,area_no,area_remark,scene_type from tbl_project_area "
+                                           "order by area_no,scene_type");
+        device->setReply(0xEFFD, firmwareText(1.0f));
+        Group1Probe page;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        QVERIFY(open(page, type));
+        QCOMPARE(page.lineEditComment[2]->text(), QStringLiteral("Bed"));
+        QCOMPARE(messages(said), QStringList());
+        // Group 3's area of scene type 1 was missing: it comes new (the next
+        // free id and area_id).
+        const QString read = QStringLiteral("908|708|1|Entrance|1\n909|1|3|Bed|1\n907|707|3|AppG3dmx|2");
+        QCOMPARE(sqlite(all), read);
+        const NameSaves saves = saveNameThrice(page, 3, QStringLiteral("Lobby"), all);
+        QCOMPARE(saves.rows, (QStringList{read, "908|708|1|Entrance|1\n909|1|3|Lobby|1\n907|707|3|AppG3dmx|2",
+                                          "908|708|1|Entrance|1\n907|707|3|AppG3dmx|2"}));
+        QCOMPARE(saves.sent, (QList<QByteArray>{char(3) + commentBytes("Lobby"), char(3) + commentBytes("")}));
+        QCOMPARE(saves.said, (QStringList{"Success!", "Success!", "Success!"}));
+    }
+
+    // Two rows of group 1's area (which the app editor never makes): a name
+    // typed for it stops the Save before anything is sent, naming both rows.
+    void twoRowsOfOneGroupStopTheSave()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(1, 0, 1);
+        line->groupComment[0] = "Hall";
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_area(id,area_id,subnet_id,device_id,area_no,area_remark,scene_type) values"
+            "(40,500,1,2,1,'Hall',1),(41,501,1,2,1,'Hall 2',1)")));
+        const QString all = QStringLiteral("select id,area_id,area_no,area_remark,scene_type from tbl_project_area "
+                                           "order by id");
+        const QString seeded = sqlite(all);
+        device->setReply(0xEFFD, firmwareText(1.0f));
+        Group1Probe page;
+        QVERIFY(open(page, 7081));
+        QCOMPARE(sqlite(all), seeded);
+        PageFixture::typeInto(page.lineEditComment[0], QStringLiteral("Lobby"));
+        page.checkBoxGroup[3]->setChecked(true);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        const QString twoRows = QStringLiteral("the key names tbl_project_area rows 40, 41 of one thing");
+        QCOMPARE(messages(said), QStringList{"The project could not be updated: " + twoRows});
+        QCOMPARE(sent(device, 0xF00C), QList<QByteArray>());
+        QCOMPARE(sent(device, 0x2000), QList<QByteArray>());
+        QCOMPARE(sqlite(all), seeded);
+        QCOMPARE(TestEnv::takeRefusals(), QStringList{"twoRowsOfOneGroupStopTheSave: " + twoRows});
     }
 
     // The app editor's area 'Upstairs' (area_id 501, group 2, which holds
@@ -838,24 +938,11 @@ private slots:
         QVERIFY(open(page, 7081));
         QCOMPARE(page.lineEditComment[1]->text(), QString());
         QCOMPARE(sqlite(all), seeded);
-
-        QSignalSpy said(&page, &MyDialog::signalsMessage);
-        device->clearRequests();
-        QVERIFY(click(page, QStringLiteral("Save")));
-        QCOMPARE(messages(said), QStringList{"Success!"});
-        QCOMPARE(sent(device, 0xF00C), QList<QByteArray>());
-        QCOMPARE(sqlite(all), seeded);
-
-        PageFixture::typeInto(page.lineEditComment[0], QStringLiteral("Lobby"));
-        QVERIFY(click(page, QStringLiteral("Save")));
-        QCOMPARE(sqlite(all), QStringLiteral("40|500|1|2|1|Lobby|1\n41|501|1|2|2|Upstairs|1"));
-
-        PageFixture::typeInto(page.lineEditComment[0], QString());
-        device->clearRequests();
-        QVERIFY(click(page, QStringLiteral("Save")));
-        QCOMPARE(sent(device, 0xF00C), QList<QByteArray>{char(1) + commentBytes("")});
-        QCOMPARE(sqlite(all), QStringLiteral("41|501|1|2|2|Upstairs|1"));
-        QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));
+        const NameSaves saves = saveNameThrice(page, 1, QStringLiteral("Lobby"), all);
+        QCOMPARE(saves.rows, (QStringList{seeded, "40|500|1|2|1|Lobby|1\n41|501|1|2|2|Upstairs|1",
+                                          "41|501|1|2|2|Upstairs|1"}));
+        QCOMPARE(saves.sent, (QList<QByteArray>{char(1) + commentBytes("Lobby"), char(1) + commentBytes("")}));
+        QCOMPARE(saves.said, (QStringList{"Success!", "Success!", "Success!"}));
     }
 
     // A group comment read tries ten times before it says it timed out.

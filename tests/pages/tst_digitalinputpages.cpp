@@ -327,6 +327,14 @@ private slots:
                                              << QStringList{"00 02 7f"};
         QTest::newRow("comment opened, other typed") << "Comment" << false << QList<int>{1} << 2 << "xyz" << 0xD220
                                                      << QStringList{"01 01 78 79 7a" + QString(" 00").repeated(17)};
+        // With the sync box ticked, the first pick is copied onto every row,
+        // also a pick of the item the row shows (07 is shown On/Off).
+        QTest::newRow("mode picked with sync") << "Mode" << true << QList<int>{} << 0 << "0" << 0xD232
+                                               << QStringList{"05 00 00"};
+        QTest::newRow("mode shown picked with sync") << "Mode" << true << QList<int>{} << 1 << "0" << 0xD232
+                                                     << QStringList{"05 00 00"};
+        QTest::newRow("type picked with sync") << "Type" << true << QList<int>{} << 1 << "2" << 0xD207
+                                               << QStringList{"02 02 02"};
     }
 
     void editDialogsKeepWhatWasNotChanged()
@@ -357,7 +365,8 @@ private slots:
         if (sync) {
             QCheckBox *box = dialog->findChild<QCheckBox *>();
             QVERIFY(box);
-            box->setChecked(true);
+            PageFixture::clickBox(box);
+            QVERIFY(box->isChecked());
         }
         for (int row : opened)
             dialog->commandTableWidgetItemClicked(table->item(row, 0));

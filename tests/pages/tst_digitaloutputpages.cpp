@@ -279,13 +279,15 @@ class TestDigitalOutputPages : public QObject
     SimDevice *device = nullptr;
     std::unique_ptr<DigitalOutputPage> page;
     int mode = 0;
+    // The module's address: 1.deviceId.
+    int deviceId = 2;
     // The auto-release list the module holds: count, flags, seconds.
     QByteArray releaseList = QByteArray::fromHex("03010001") + QByteArray::fromHex("0A141E");
 
     // A module that answers every read; comments "c101" ... by code.
     void startDevice(int type, const QByteArray &firmware = "Kez V1.10")
     {
-        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, quint16(type), this);
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, uchar(deviceId), quint16(type), this);
         device->setReply(0xEFFD, firmware);
         device->setResponder(0xA10D, [this](const QByteArray &) { return QByteArray(1, char(mode)); });
         device->setResponder(0xE004, [](const QByteArray &request) {
@@ -314,7 +316,8 @@ class TestDigitalOutputPages : public QObject
     DigitalOutputPage *open(const QString &name, int type)
     {
         page.reset(factories().value(name)());
-        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-Out"), QStringLiteral("Out"), QString());
+        page->setDeviceContext(1, deviceId, type, QStringLiteral("1-%1-Out").arg(deviceId), QStringLiteral("Out"),
+                               QString());
         page->show();
         return page.get();
     }
@@ -342,6 +345,26 @@ class TestDigitalOutputPages : public QObject
         return table && table->isEnabled() ? table : nullptr;
     }
 
+    // A member, its module's type and the mode byte it reads, as a table's columns.
+    static void memberColumns()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code");
+    }
+
+    // The member of the row opened over its module in the row's mode, and read.
+    bool openRowAndRead()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(int, code);
+        startDevice(type);
+        mode = code;
+        open(name, type);
+        return QTest::qWaitForWindowExposed(page.get()) && read();
+    }
+
     bool press(QPushButton *button)
     {
         if (!button)
@@ -363,6 +386,7 @@ private slots:
     void init()
     {
         mode = 0;
+        deviceId = 2;
         releaseList = QByteArray::fromHex("03010001") + QByteArray::fromHex("0A141E");
         for (const char *table : projectTables)
             QVERIFY(workDatabase.execDML(QStringLiteral("delete from ") + QString::fromLatin1(table)));
@@ -683,42 +707,49 @@ private slots:
         QTest::newRow("1: curtain motors") << "DigitalOutputTemplate1" << 0x1770 << 4 << QList<int>{0}
             << "Motors With Position Feedback" << QStringList{other}
             << QStringList{"3|2|Name0|1|2|1|0|||||||||5"};
-        QTest::newRow("1: fan-coil writes nothing") << "DigitalOutputTemplate1" << 0x1770 << 2 << QList<int>{}
-            << QString() << QStringList{other} << QStringList();
+        // Under a mode that gives the channels no light or curtain they are
+        // what the project holds: the comments typed go to those rows.
+        const QString oldTyped = QStringLiteral("7|0|Name2|1|2|3|light_01_on|light_01_off|0|0|0|0|0||6");
+        const QString curtainTyped = QStringLiteral("3|2|Name0|1|2|1|0|||||||||6");
+        QTest::newRow("1: fan-coil keeps the rows, the comments in them") << "DigitalOutputTemplate1" << 0x1770 << 2
+            << QList<int>{} << QString() << QStringList{oldTyped, other} << QStringList{curtainTyped};
+        // A curtain the project holds on a channel the mode makes a light
+        // is no thing the user changed: it stays as it is.
+        const QString curtainKept = QStringLiteral("3|2||1|2|1|0|||||||||6");
         QTest::newRow("11: lights on 4 and 5 are type 1") << "DigitalOutputTemplate11" << 0x801C << 1
             << QList<int>{1, 3, 4} << QString()
             << QStringList{"2|0|Name1|1|2|2|light_01_on|light_01_off|0|0|0|0|0||5",
                            "3|1|Name3|1|2|4|light_01_on|light_01_off|0|0|0|0|0||5",
                            "4|1|Name4|1|2|5|light_01_on|light_01_off|0|0|0|0|0||5", other}
-            << QStringList();
-        // A light where the curtain was: the curtain goes.
+            << QStringList{curtainKept};
         QTest::newRow("12: the fan row gets no row") << "DigitalOutputTemplate12" << 0x80D2 << 1 << QList<int>{0, 5}
             << QString() << QStringList{"2|0|Name0|1|2|1|light_01_on|light_01_off|0|0|0|0|0||5", other}
-            << QStringList();
+            << QStringList{curtainKept};
+        // The light on channel 3, now a curtain head, stays as the app editor left it.
+        const QString old = QStringLiteral("7|0|Old|1|2|3|light_01_on|light_01_off|0|0|0|0|0||6");
         QTest::newRow("16: four curtains and channel 9") << "DigitalOutputTemplate16" << 0x8150 << 20
             << QList<int>{0, 2, 4, 6, 8} << "Kez Relays/Shutters"
-            << QStringList{"2|0|Name8|1|2|9|light_01_on|light_01_off|0|0|0|0|0||5", other}
+            << QStringList{old, "2|0|Name8|1|2|9|light_01_on|light_01_off|0|0|0|0|0||5", other}
             << QStringList{curtain3, "1|3|Name2|1|2|4|3|0|curtain_01|0|0|0|||0|5",
                            "2|3|Name4|1|2|6|5|0|curtain_01|0|0|0|||0|5", "4|3|Name6|1|2|8|7|0|curtain_01|0|0|0|||0|5"};
-        const QString old = QStringLiteral("7|0|Old|1|2|3|light_01_on|light_01_off|0|0|0|0|0||6");
         QTest::newRow("2: one curtain on both channels") << "DigitalOutputTemplate2" << 0x8017 << 4 << QList<int>{0}
             << "Kez Relays/Shutters" << QStringList{old, other} << QStringList{curtain3};
         QTest::newRow("2: two lights") << "DigitalOutputTemplate2" << 0x8017 << 1 << QList<int>{0, 1} << QString()
             << QStringList{"2|0|Name0|1|2|1|light_01_on|light_01_off|0|0|0|0|0||5",
                            "3|0|Name1|1|2|2|light_01_on|light_01_off|0|0|0|0|0||5", old, other}
-            << QStringList();
+            << QStringList{curtainKept};
         QTest::newRow("4: second curtain on 3 and 4") << "DigitalOutputTemplate4" << 0x8019 << 13 << QList<int>{0, 2}
-            << "Kez Relays/Shutters" << QStringList{other}
+            << "Kez Relays/Shutters" << QStringList{old, other}
             << QStringList{curtain3, "1|3|Name2|1|2|4|3|0|curtain_01|0|0|0|||0|5"};
         // The curtain on 1 and 2 given no room goes.
         QTest::newRow("4: motors on 3") << "DigitalOutputTemplate4" << 0x8019 << 13 << QList<int>{2}
-            << "Motors With Position Feedback" << QStringList{other}
+            << "Motors With Position Feedback" << QStringList{old, other}
             << QStringList{"1|2|Name2|1|2|3|0|0|curtain_01|0|0|0|||0|5"};
         QTest::newRow("9: curtain and a light") << "DigitalOutputTemplate9" << 0x803B << 4 << QList<int>{0, 2}
             << "Motors With Position Feedback" << QStringList{light7, other}
             << QStringList{"3|2|Name0|1|2|1|0|||||||||5"};
-        QTest::newRow("9: a thermostat writes nothing") << "DigitalOutputTemplate9" << 0x803B << 15 << QList<int>{}
-            << QString() << QStringList{other} << QStringList();
+        QTest::newRow("9: a thermostat keeps the rows, the comments in them") << "DigitalOutputTemplate9" << 0x803B
+            << 15 << QList<int>{} << QString() << QStringList{oldTyped, other} << QStringList{curtainTyped};
         QTest::newRow("18: lights from channel 4 are type 1") << "DigitalOutputTemplate18" << 0x8154 << 4
             << QList<int>{0, 2, 3} << "Motors With Position Feedback"
             << QStringList{light7, "2|1|Name3|1|2|4|light_01_on|light_01_off|0|0|0|0|0||5", other}
@@ -806,9 +837,7 @@ private slots:
     // devices' rows stay throughout.
     void readOverNoneKeepsRowsUntilNoneSaved_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("type");
-        QTest::addColumn<int>("code");
+        memberColumns();
         QTest::newRow("1: none") << "DigitalOutputTemplate1" << 0x1770 << 0;
         QTest::newRow("2: none") << "DigitalOutputTemplate2" << 0x8017 << 0;
         QTest::newRow("4: none, both curtains") << "DigitalOutputTemplate4" << 0x8019 << 0;
@@ -820,9 +849,6 @@ private slots:
 
     void readOverNoneKeepsRowsUntilNoneSaved()
     {
-        QFETCH(QString, name);
-        QFETCH(int, type);
-        QFETCH(int, code);
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light values(1005,77,1,'Desk',1,2,1,'light_on_7','light_off_7',77,3,3,0,4,'2.1',5),"
             "(6,78,1,'Other',1,9,1,'bulb_on','bulb_off',20,0,1,0,0,'1.0',6)")));
@@ -836,11 +862,7 @@ private slots:
             "values(2,3,1,2,4,3),(3,2,1,3,1,0)")));
         const QStringList before = outputRows();
         QCOMPARE(before.size(), 9);
-        startDevice(type);
-        mode = code;
-        open(name, type);
-        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-        QVERIFY(read());
+        QVERIFY(openRowAndRead());
         QCOMPARE(outputRows(), before);
         mode = 1;
         QVERIFY(read());
@@ -877,6 +899,7 @@ private slots:
         for (const char *change : {"insert", "update", "delete"})
             QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse_") + QLatin1String(change)));
         QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_light")), QString());
         QCOMPARE(sqliteRows(database, QStringLiteral("select light_id,channel,room_id from tbl_project_light")),
                  QStringList{"4|1|5"});
     }
@@ -1870,34 +1893,45 @@ private slots:
     }
 
     // Channel 1 has the app editor's light in Hall (id 5) and a tile of the
-    // same channel on the homepage (id 9, room 0). The page shows the room
-    // light; an edit of the channel changes that row in place, and a room
-    // taken away takes only it: the tile stays as the app editor left it.
+    // same channel on the homepage (room 0), under a higher id (9) or a
+    // lower one (3). The page shows the room light; an edit of the channel
+    // changes that row in place, and a room taken away takes only it: the
+    // tile stays as the app editor left it.
     void roomLightBesideHomepageTile_data()
     {
+        QTest::addColumn<int>("tileId");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("room");
         QTest::addColumn<QStringList>("lights");
-        const QString tile = QStringLiteral("9|1077|0|DeskTile|1|2|1|tile_on|tile_off|30|0|1|0|0|2.1|0");
         const QString other = QStringLiteral("6|78|1|Other|1|2|3|bulb_on|bulb_off|20|0|1|0|0|1.0|6");
-        QTest::newRow("comment typed")
-            << QStringLiteral("Lamp") << QString()
-            << QStringList{"5|77|0|Lamp|1|2|1|lamp_on|lamp_off|50|3|2|1|4|2.1|5", other, tile};
-        QTest::newRow("room picked")
-            << QString() << QStringLiteral("Kitchen")
-            << QStringList{"5|77|0|Desk|1|2|1|lamp_on|lamp_off|50|3|2|1|4|2.1|6", other, tile};
-        QTest::newRow("room taken") << QString() << QStringLiteral("N/A") << QStringList{other, tile};
+        for (int tileId : {9, 3}) {
+            const char *where = tileId > 5 ? "tile above" : "tile below";
+            QTest::addRow("%s, comment typed", where)
+                << tileId << QStringLiteral("Lamp") << QString()
+                << QStringList{"5|77|0|Lamp|1|2|1|lamp_on|lamp_off|50|3|2|1|4|2.1|5", other};
+            QTest::addRow("%s, room picked", where)
+                << tileId << QString() << QStringLiteral("Kitchen")
+                << QStringList{"5|77|0|Desk|1|2|1|lamp_on|lamp_off|50|3|2|1|4|2.1|6", other};
+            QTest::addRow("%s, room taken", where)
+                << tileId << QString() << QStringLiteral("N/A") << QStringList{other};
+        }
     }
 
     void roomLightBesideHomepageTile()
     {
+        QFETCH(int, tileId);
         QFETCH(QString, typed);
         QFETCH(QString, room);
         QFETCH(QStringList, lights);
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light values(5,77,0,'Desk',1,2,1,'lamp_on','lamp_off',50,3,2,1,4,'2.1',5),"
             "(6,78,1,'Other',1,2,3,'bulb_on','bulb_off',20,0,1,0,0,'1.0',6),"
-            "(9,1077,0,'DeskTile',1,2,1,'tile_on','tile_off',30,0,1,0,0,'2.1',0)")));
+            "(%1,1077,0,'DeskTile',1,2,1,'tile_on','tile_off',30,0,1,0,0,'2.1',0)").arg(tileId)));
+        const QString tile = QStringLiteral("%1|1077|0|DeskTile|1|2|1|tile_on|tile_off|30|0|1|0|0|2.1|0").arg(tileId);
+        if (tileId < 5)
+            lights.prepend(tile);
+        else
+            lights.append(tile);
         const QString all = QStringLiteral("select * from tbl_project_light order by id");
         const QStringList before = sqliteRows(database, all);
         startDevice(0x803B);
@@ -2025,8 +2059,9 @@ private slots:
     // A mode byte the page cannot name is no "None": the read shows the
     // rooms the project holds; "On/Off Channel" picked and saved keeps every
     // row (a light stays a light, and the curtain the page cannot place
-    // stays); a comment typed under the code and saved sets that light's
-    // remark in place and sends the code back. A named byte (1) does the same.
+    // stays, which the page says); a comment typed under the code and saved
+    // sets that light's remark in place and sends the code back. A named
+    // byte (1) does the same.
     void unnamedCodeKeepsAppEditorRows_data()
     {
         QTest::addColumn<QString>("name");
@@ -2092,7 +2127,11 @@ private slots:
         }
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        // The curtain that stays on channel 1, a light now, is said.
+        QStringList spoken{"Success!"};
+        if (pick && code != 1)
+            spoken << QStringLiteral("Channel 1 is a light now; the project still holds its curtain.");
+        QCOMPARE(messages(said), spoken);
         QCOMPARE(column(table, 3), rooms);
         QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(pick ? 1 : code))});
         QCOMPARE(contents(device, 0xE006),
@@ -2133,34 +2172,174 @@ private slots:
                               "1|2|c103|1|2|3|0|0|curtain_01|0|0|0|||0|5"}));
     }
 
-    // "None" picked and the mode read picked again, with no Save between:
-    // the rooms (and a curtain's type) are back as held, and a Mode Save
-    // leaves the rows byte for byte.
+    // The app editor's rows of an output module at 1.29: rooms Lounge (5)
+    // and Hall (7); lights 5101-5103 on channels 1-3 (light_id 1101-1103,
+    // icons light_on_7/light_off_7, brightness 77, fade 3, in Lounge); curtain
+    // 900 on channel 1 (curtain_05, in Hall); another device's light. With a
+    // tile: channel 1 on the homepage (room 0) under a lower id than its
+    // room light.
+    void seedModuleRows(bool tile)
+    {
+        deviceId = 29;
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_room(room_id,room_name) values(5,'Lounge'),(7,'Hall')")));
+        for (int channel = 1; channel <= 3; ++channel)
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_light values(%1,%2,0,'Lamp%3',1,29,%3,'light_on_7','light_off_7',77,0,3,0,0,"
+                "'2.1',5)").arg(5100 + channel).arg(1100 + channel).arg(channel)));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light values(5301,1301,0,'Other',1,30,1,"
+                                                    "'bulb_on','bulb_off',20,0,1,0,0,'1.0',5)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_curtain values(5200,900,2,'Drape',1,29,1,0,0,'curtain_05',0,40,0,'2.1','',0,7)")));
+        if (tile)
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light values(5100,1100,0,'Tile',1,"
+                                                        "29,1,'tile_on','tile_off',30,0,1,0,0,'2.1',0)")));
+    }
+
+    // Those rows, every column, by id; channel typed's light with remark.
+    static QStringList moduleRows(bool tile, int typed = 0, const QString &remark = QString())
+    {
+        QStringList rows;
+        if (tile)
+            rows << QStringLiteral("5100|1100|0|Tile|1|29|1|tile_on|tile_off|30|0|1|0|0|2.1|0");
+        for (int channel = 1; channel <= 3; ++channel)
+            rows << QStringLiteral("%1|%2|0|%3|1|29|%4|light_on_7|light_off_7|77|0|3|0|0|2.1|5")
+                        .arg(5100 + channel)
+                        .arg(1100 + channel)
+                        .arg(channel == typed ? remark : QStringLiteral("Lamp%1").arg(channel))
+                        .arg(channel);
+        return rows << QStringLiteral("5301|1301|0|Other|1|30|1|bulb_on|bulb_off|20|0|1|0|0|1.0|5")
+                    << QStringLiteral("5200|900|2|Drape|1|29|1|0|0|curtain_05|0|40|0|2.1||0|7");
+    }
+
+    // One channel's comment typed and Mode Save, under a mode that gives it
+    // no light (None, FCU, HVAC, a curtain's second channel) or a light whose
+    // channel also heads the project's curtain: the comment goes to the
+    // channel's room light (not to a homepage tile of a lower id) and every
+    // other row stays byte for byte. The Room cells show the project's rooms.
+    void commentKeepsTheChannelsRows_data()
+    {
+        memberColumns();
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("tile");
+        QTest::addColumn<QStringList>("rooms");
+        const QStringList lounge{"Lounge", "Lounge", "Lounge"};
+        QTest::newRow("9, None: channel 2") << "DigitalOutputTemplate9" << 0x803B << 0 << 1 << false << lounge;
+        QTest::newRow("9, FCU: channel 2") << "DigitalOutputTemplate9" << 0x803B << 2 << 1 << false << lounge;
+        QTest::newRow("1, HVAC: channel 2") << "DigitalOutputTemplate1" << 0x1770 << 3 << 1 << false << lounge;
+        QTest::newRow("9, a curtain's second channel 2") << "DigitalOutputTemplate9" << 0x803B << 4 << 1 << false
+                                                         << QStringList{"Hall", "Lounge", "Lounge"};
+        QTest::newRow("9, On/Off: channel 1, heading the curtain") << "DigitalOutputTemplate9" << 0x803B << 1 << 0
+                                                                   << false << lounge;
+        QTest::newRow("9, On/Off: channel 1, a tile below its light") << "DigitalOutputTemplate9" << 0x803B << 1 << 0
+                                                                      << true << lounge;
+        QTest::newRow("9, None: channel 1, a tile below its light") << "DigitalOutputTemplate9" << 0x803B << 0 << 0
+                                                                    << true << lounge;
+    }
+
+    void commentKeepsTheChannelsRows()
+    {
+        QFETCH(int, code);
+        QFETCH(int, row);
+        QFETCH(bool, tile);
+        QFETCH(QStringList, rooms);
+        seedModuleRows(tile);
+        QVERIFY(openRowAndRead());
+        QCOMPARE(outputRows(), moduleRows(tile));
+        MultiListCtrl *table = channelTable(page.get());
+        QCOMPARE(column(table, 3), rooms);
+        clickRow(table, row);
+        PageFixture::typeInto(editorAt<QLineEdit>(table, row, 2), QStringLiteral("Porch"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(code))});
+        QCOMPARE(contents(device, 0xE006),
+                 QList<QByteArray>{QByteArray(1, char(101 + row)) + QByteArray("Porch") + QByteArray(15, '\0')});
+        QCOMPARE(outputRows(), moduleRows(tile, row + 1, QStringLiteral("Porch")));
+        QCOMPARE(column(table, 3), rooms);
+    }
+
+    // Read over a mode that gives no channel a light ("None", a thermostat
+    // wiring, a code the page cannot name), "On/Off Channel" picked and
+    // saved: the rooms shown are the project's, every row stays byte for
+    // byte (a light stays a light; the curtain on channel 1 stays, and the
+    // page says so).
+    void onOffPickedKeepsRows_data()
+    {
+        memberColumns();
+        QTest::newRow("9, None") << "DigitalOutputTemplate9" << 0x803B << 0;
+        QTest::newRow("9, FCU") << "DigitalOutputTemplate9" << 0x803B << 2;
+        QTest::newRow("9, a thermostat") << "DigitalOutputTemplate9" << 0x803B << 15;
+        QTest::newRow("9, unnamed 7") << "DigitalOutputTemplate9" << 0x803B << 7;
+        QTest::newRow("1, HVAC") << "DigitalOutputTemplate1" << 0x1770 << 3;
+    }
+
+    void onOffPickedKeepsRows()
+    {
+        seedModuleRows(false);
+        QVERIFY(openRowAndRead());
+        MultiListCtrl *table = channelTable(page.get());
+        const QStringList lounge{"Lounge", "Lounge", "Lounge"};
+        QCOMPARE(column(table, 3), lounge);
+        option(page.get(), QStringLiteral("On/Off Channel"))->click();
+        QCOMPARE(column(table, 3), lounge);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said),
+                 (QStringList{"Success!", "Channel 1 is a light now; the project still holds its curtain."}));
+        QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(1))});
+        QCOMPARE(contents(device, 0xE006), QList<QByteArray>());
+        QCOMPARE(outputRows(), moduleRows(false));
+        QCOMPARE(column(table, 3), lounge);
+    }
+
+    // Another mode picked and the mode read picked again, with no Save
+    // between: the rooms (and a curtain's type) are back as held, and a Mode
+    // Save leaves the rows byte for byte. Over "None" the rows show the
+    // project's light, else its curtain; picked away to a curtain mode, the
+    // head shows the curtain's room.
     void modePickedBackKeepsRows_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("lamp");
+        QTest::addColumn<bool>("blind");
         QTest::addColumn<QStringList>("rooms");
         QTest::addColumn<QStringList>("types");
-        QTest::newRow("on/off") << 1 << "On/Off Channel" << QStringList{"Hall", "N/A", "Kitchen"}
-                                << QStringList{"N/A", "N/A", "N/A"};
-        QTest::newRow("curtain and light") << 4 << "1Curtain/Light" << QStringList{"Kitchen", "N/A", "Kitchen"}
-                                           << QStringList{"Motors With Position Feedback", "N/A", "N/A"};
+        QTest::addColumn<QString>("away");
+        QTest::addColumn<QStringList>("awayRooms");
+        const QStringList none{"N/A", "N/A", "N/A"};
+        const QString motors = QStringLiteral("Motors With Position Feedback");
+        QTest::newRow("on/off") << 1 << "On/Off Channel" << true << false << QStringList{"Hall", "N/A", "Kitchen"}
+                                << none << "None" << none;
+        QTest::newRow("curtain and light") << 4 << "1Curtain/Light" << false << true
+                                           << QStringList{"Kitchen", "N/A", "Kitchen"}
+                                           << QStringList{motors, "N/A", "N/A"} << "None" << none;
+        QTest::newRow("none, a light and a curtain on channel 1")
+            << 0 << "None" << true << true << QStringList{"Hall", "N/A", "Kitchen"} << QStringList{motors, "N/A", "N/A"}
+            << "1Curtain/Light" << QStringList{"Kitchen", "N/A", "Kitchen"};
     }
 
     void modePickedBackKeepsRows()
     {
         QFETCH(int, code);
         QFETCH(QString, mode);
+        QFETCH(bool, lamp);
+        QFETCH(bool, blind);
         QFETCH(QStringList, rooms);
         QFETCH(QStringList, types);
+        QFETCH(QString, away);
+        QFETCH(QStringList, awayRooms);
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light values(6,78,1,'Other',1,2,3,'bulb_on','bulb_off',20,0,1,0,0,'1.0',6)")));
-        if (code == 1) {
+        if (lamp) {
             QVERIFY(workDatabase.execDML(QStringLiteral(
                 "insert into tbl_project_light values(5,77,0,'Desk',1,2,1,'light_on_7','light_off_7',77,3,3,0,4,"
                 "'2.1',5)")));
-        } else {
+        }
+        if (blind) {
             QVERIFY(workDatabase.execDML(QStringLiteral(
                 "insert into tbl_project_curtain values(4,40,2,'Blind',1,2,1,0,0,'shade_02',1,35,3,'1.2','t9',1,6)")));
         }
@@ -2174,8 +2353,8 @@ private slots:
         MultiListCtrl *table = channelTable(page.get());
         QCOMPARE(column(table, 3), rooms);
         QCOMPARE(column(table, 4), types);
-        option(page.get(), QStringLiteral("None"))->click();
-        QCOMPARE(column(table, 3), (QStringList{"N/A", "N/A", "N/A"}));
+        option(page.get(), away)->click();
+        QCOMPARE(column(table, 3), awayRooms);
         option(page.get(), mode)->click();
         QCOMPARE(column(table, 3), rooms);
         QCOMPARE(column(table, 4), types);

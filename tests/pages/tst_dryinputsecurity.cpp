@@ -249,14 +249,22 @@ private slots:
     }
 
     // The homepage row as the app editor leaves it (id and sensor number not
-    // the lowest free, its room, condition, icon and remark) stays byte for
-    // byte through a read and an untouched Save; a touched comment changes
-    // only the remark, in place.
+    // the lowest free, its room, condition, icon and remark, also a kind
+    // other than a dry-contact zone) stays byte for byte through a read and
+    // an untouched Save; a touched comment changes only the remark, in place.
+    void homepageRowKeptInPlace_data()
+    {
+        QTest::addColumn<int>("sensorType");
+        QTest::newRow("dry-contact zone") << 2;
+        QTest::newRow("another kind") << 1;
+    }
+
     void homepageRowKeptInPlace()
     {
+        QFETCH(int, sensorType);
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,"
-            "sensor_type,condition,icon_name) values(12,6,4,1,2,1,'Front door',2,7,'sensor_09')")));
+            "sensor_type,condition,icon_name) values(12,6,4,1,2,1,'Front door',?,7,'sensor_09')"), {sensorType}));
         const QString seeded = sensorDump();
         auto page = open<DryInputSecurityTemplate0>(118);
         QVERIFY(page);
@@ -275,7 +283,29 @@ private slots:
         QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(),
                                      QStringLiteral("select id,room_id,sensor_id,channel,sensor_remark,sensor_type,"
                                                     "condition,icon_name from tbl_project_sensor")),
-                 QStringLiteral("12|6|4|1|Front gate|2|7|sensor_09"));
+                 QStringLiteral("12|6|4|1|Front gate|%1|7|sensor_09").arg(sensorType));
+    }
+
+    // Two rows of one contact's homepage key: an untick would take both, so
+    // the Save is refused before anything is sent, naming them.
+    void twoRowsOfOneContactRefused()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,"
+            "sensor_type,condition,icon_name) values(12,0,4,1,2,1,'Front door',2,7,'sensor_09'),"
+            "(13,0,5,1,2,1,'Front door tile',2,7,'sensor_02')")));
+        const QString seeded = sensorDump();
+        auto page = open<DryInputSecurityTemplate0>(118);
+        QVERIFY(page);
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::clickBox(page->homepageCheckBox);
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said),
+                 QStringList{"Nothing was saved: the project holds tbl_project_sensor rows 12, 13 of one thing."});
+        QCOMPARE(sent(device, 0x0126), QStringList());
+        QCOMPARE(sensorDump(), seeded);
     }
 
     // A contact whose security the device holds off (F5) or as neither on
@@ -383,7 +413,7 @@ private slots:
         QCOMPARE(sent(device, 0x0126), QStringList{"00 f8 01 01 64 01 01 00 00"});
         QCOMPARE(messages(told),
                  QStringList{"The security setting was saved, but the project could not be updated!"});
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_sensor")), QStringList());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_sensor")), QString());
     }
 
     // Which inputs a motion sensor lists, by type and firmware.

@@ -187,6 +187,49 @@ QStringList panelRequests(const SimDevice *device, int sub)
     return out;
 }
 
+// The meter rows as the app editor leaves them: ids moved high, prices and
+// tiers set; "id|type|remark|subnet|device|channel|room".
+bool seedMeterRows(const QStringList &rows)
+{
+    if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_power_meter")))
+        return false;
+    for (const QString &row : rows) {
+        const QStringList f = row.split(QLatin1Char('|'));
+        if (!workDatabase.execDML(QStringLiteral("insert into tbl_project_power_meter(id,type,power_meter_remark,"
+                                                 "subnet_id,device_id,channel,room_id,degree,ladder,price_unit) "
+                                                 "values(?,?,?,?,?,?,?,'9_99','0.7','GBP')"),
+                                  {f.at(0).toInt(), f.at(1).toInt(), f.at(2), f.at(3), f.at(4), f.at(5),
+                                   f.at(6).toInt()}))
+            return false;
+    }
+    return true;
+}
+
+// The app editor's rows of the gateway's meter 1 (1-50): on the homepage
+// and in room 3.
+const QString gatewayHome = QStringLiteral("7001|2|Main_kez777_|1|50|1|0");
+const QString gatewayRoom = QStringLiteral("7004|2|Main|1|50|1|3");
+// What meterRows() adds to a row whose prices stayed as seeded.
+const QString seededPrices = QStringLiteral("|9_99 0.7 GBP");
+
+// The rows as seeded, prices last ("9_99 0.7 GBP" as the app editor left them).
+QStringList meterRows()
+{
+    const QString text = TestEnv::sqliteSays(workDatabase.databaseName(), QStringLiteral(
+        "select id,type,power_meter_remark,subnet_id,device_id,channel,room_id,degree||' '||ladder||' '||price_unit "
+        "from tbl_project_power_meter order by id"));
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+QCheckBox *homepageBoxOf(QWidget *page)
+{
+    for (QCheckBox *box : page->findChildren<QCheckBox *>()) {
+        if (box->text() == QLatin1String("Add To Homepage"))
+            return box;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestEnergyMeterPages : public QObject
@@ -507,13 +550,9 @@ private slots:
     void saveListsTheMeter()
     {
         auto page = openRead();
-        QCheckBox *listed = nullptr;
-        for (QCheckBox *box : page->findChildren<QCheckBox *>()) {
-            if (box->text() == QLatin1String("Add To Homepage"))
-                listed = box;
-        }
+        QCheckBox *listed = homepageBoxOf(page.get());
         QVERIFY(listed);
-        listed->setChecked(true);
+        PageFixture::clickBox(listed);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
         QVERIFY(waitIdle(page.get()));
@@ -523,6 +562,64 @@ private slots:
                                                     "from tbl_project_power_meter")),
                  QStringLiteral("2|Main_kez777_|1|50|1|0"));
         QVERIFY(listed->isChecked());
+    }
+
+    // Meter 1 of the gateway (1-50) as the app editor left it: on the
+    // homepage (7001) and in room 3 (7004), beside other devices' rows. The
+    // tab opened, saved, and "Add To Homepage" or "Enable" clicked: only the
+    // homepage row changes, in place, and only by the user's click.
+    void gatewayHomepageByTheUsersHand_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("enableByte");
+        QTest::addColumn<QString>("click");   // "", "Add To Homepage" or "Enable"
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("shownListed");
+        QTest::addColumn<QStringList>("after");
+
+        const QString &prices = seededPrices;
+        const QString &homepage = gatewayHome;
+        const QString &room = gatewayRoom;
+        const QString tile = QStringLiteral("7002|0|Lobby|1|21||0");
+        const QStringList listed{homepage, tile, room};
+        QTest::newRow("opened over an enable byte of 0")
+            << listed << 0 << "" << false << true << QStringList{homepage + prices, tile + prices, room + prices};
+        QTest::newRow("opened over an enable byte of 0, saved")
+            << listed << 0 << "" << true << true << QStringList{homepage + prices, tile + prices, room + prices};
+        QTest::newRow("unticked and saved")
+            << listed << 1 << "Add To Homepage" << true << false << QStringList{tile + prices, room + prices};
+        QTest::newRow("Enable unticked and saved")
+            << listed << 1 << "Enable" << true << false << QStringList{tile + prices, room + prices};
+        QTest::newRow("ticked and saved over a panel's tile")
+            << QStringList{"7001|0|Panel|1|20||0", tile, room} << 1 << "Add To Homepage" << true << true
+            << QStringList{homepage + prices, tile + prices, room + prices};
+    }
+
+    void gatewayHomepageByTheUsersHand()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(int, enableByte);
+        QFETCH(QString, click);
+        QFETCH(bool, save);
+        QFETCH(bool, shownListed);
+        QFETCH(QStringList, after);
+        QVERIFY(seedMeterRows(before));
+        gateway.parameters[0][0] = char(enableByte);
+        auto page = openRead();
+        QCheckBox *listed = homepageBoxOf(page.get());
+        QVERIFY(listed);
+        if (click == QLatin1String("Enable"))
+            PageFixture::clickBox(page->parameters()->widgetAs<QCheckBox>(0));
+        else if (!click.isEmpty())
+            PageFixture::clickBox(listed);
+        if (save) {
+            QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+            PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+        }
+        QCOMPARE(listed->isChecked(), shownListed);
+        QCOMPARE(meterRows(), after);
     }
 
     // A block comment goes out by the user's hand on it: left alone, as the
@@ -1119,19 +1216,16 @@ private slots:
     {
         panelDevice = Panel();
         usePanel(9010, "Kez V2.19");
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_power_meter(type,power_meter_remark,subnet_id,device_id,channel,degree,ladder,"
-            "price_unit,room_id) values(2,'Gateway','1_1','50_50','1_2','','','',0)")));
+        QVERIFY(seedMeterRows({"7001|2|Gateway|1_1|50_50|1_2|0"}));
         auto page = openPanel();
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
-        page->homepageBox()->setChecked(true);
+        PageFixture::clickBox(page->homepageBox());
         page->commentSaveButton()->click();
-        page->commentEdit()->setText(QStringLiteral("Hall"));
+        PageFixture::typeInto(page->commentEdit(), QStringLiteral("Hall"));
         page->commentSaveButton()->click();
         QCOMPARE(messages(said), QStringList({"The energy meter comment can not be empty!", "Success!"}));
-        const QString sql = QStringLiteral("select type,power_meter_remark,subnet_id,device_id,room_id from "
-                                           "tbl_project_power_meter order by id");
-        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(), sql), QStringLiteral("0|Hall|1|20|0"));
+        // The homepage's one meter row is now the panel's, its id and prices kept.
+        QCOMPARE(meterRows(), QStringList{"7001|0|Hall|1|20||0|9_99 0.7 GBP"});
         // A refresh shows the row.
         page->commentEdit()->setText(QString());
         page->homepageBox()->setChecked(false);
@@ -1142,20 +1236,76 @@ private slots:
         // The row cannot be written: it stays and the page says so.
         QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before update on tbl_project_power_meter "
                                                     "begin select raise(abort,'refused'); end")));
-        page->commentEdit()->setText(QStringLiteral("Kitchen"));
+        PageFixture::typeInto(page->commentEdit(), QStringLiteral("Kitchen"));
         said.clear();
         page->commentSaveButton()->click();
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
         QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
-        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(), sql), QStringLiteral("0|Hall|1|20|0"));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_power_meter")), QString());
+        QCOMPARE(meterRows(), QStringList{"7001|0|Hall|1|20||0|9_99 0.7 GBP"});
         QCOMPARE(page->commentEdit()->text(), QStringLiteral("Kitchen"));
         // Unlisted: the row goes and the comment is cleared.
-        page->homepageBox()->setChecked(false);
+        PageFixture::clickBox(page->homepageBox());
         said.clear();
         page->commentSaveButton()->click();
         QCOMPARE(messages(said), QStringList{"Success!"});
-        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(), sql), QString());
+        QCOMPARE(meterRows(), QStringList());
         QCOMPARE(page->commentEdit()->text(), QString());
+    }
+
+    // The panel (1-20) beside the gateway's meter on the homepage (7001) and
+    // in room 3 (7004), with a meter row of its own in room 5 (7005): its
+    // comment Save takes over the homepage's one meter row in place, renames
+    // or removes only its own homepage row, and leaves every other row.
+    void panelCommentSaveKeepsOtherRows_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<bool>("shownListed");
+        QTest::addColumn<QString>("shownComment");
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("after");
+
+        const QString &prices = seededPrices;
+        const QString ownRoom = QStringLiteral("7005|0|Hall|1|20||5");
+        const QString ownHome = QStringLiteral("7003|0|Hall|1|20||0");
+        QTest::newRow("ticked over the gateway's homepage row")
+            << QStringList{gatewayHome, gatewayRoom, ownRoom} << false << "" << true << "Lobby"
+            << QStringList{"7001|0|Lobby|1|20||0" + prices, gatewayRoom + prices, ownRoom + prices};
+        QTest::newRow("its homepage row renamed")
+            << QStringList{gatewayHome, ownHome, gatewayRoom, ownRoom} << true << "Hall" << false << "Lobby"
+            << QStringList{gatewayHome + prices, "7003|0|Lobby|1|20||0" + prices, gatewayRoom + prices,
+                           ownRoom + prices};
+        QTest::newRow("unticked")
+            << QStringList{gatewayHome, ownHome, gatewayRoom, ownRoom} << true << "Hall" << true << ""
+            << QStringList{gatewayHome + prices, gatewayRoom + prices, ownRoom + prices};
+        QTest::newRow("saved untouched")
+            << QStringList{gatewayHome, ownHome, gatewayRoom, ownRoom} << true << "Hall" << false << ""
+            << QStringList{gatewayHome + prices, ownHome + prices, gatewayRoom + prices, ownRoom + prices};
+    }
+
+    void panelCommentSaveKeepsOtherRows()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(bool, shownListed);
+        QFETCH(QString, shownComment);
+        QFETCH(bool, click);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, after);
+        panelDevice = Panel();
+        usePanel(9010, "Kez V2.19");
+        QVERIFY(seedMeterRows(before));
+        auto page = openPanel();
+        QCOMPARE(page->homepageBox()->isChecked(), shownListed);
+        QCOMPARE(page->commentEdit()->text(), shownComment);
+        if (click)
+            PageFixture::clickBox(page->homepageBox());
+        if (!typed.isEmpty())
+            PageFixture::typeInto(page->commentEdit(), typed);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->commentSaveButton()->click();
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(meterRows(), after);
     }
 };
 

@@ -250,7 +250,7 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(PageFixture::nameRooms({{5, QStringLiteral("Kitchen")}}));
+        QVERIFY(PageFixture::projectRooms({{5, QStringLiteral("Kitchen")}}));
     }
 
     void init()
@@ -692,8 +692,8 @@ private slots:
             "values(%1,'Other',1,9,%2,5)");
         QVERIFY(workDatabase.execDML(others.arg(2).arg(1)));
         QVERIFY(workDatabase.execDML(others.arg(3).arg(2)));
-        p->roomCombo->setCurrentIndex(1);
-        p->nameEdit->setText(QStringLiteral("Bath"));
+        PageFixture::pick(p->roomCombo, 1);
+        PageFixture::typeInto(p->nameEdit, QStringLiteral("Bath"));
         p->projectSave->click();
         QCOMPARE(messages(said),
                  QStringList{QStringLiteral("The number of floor heaters in the Kitchen exceeds the limit(2)!")});
@@ -721,7 +721,7 @@ private slots:
         p->projectSave->click();
         QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
         QCOMPARE(rows(table), asLeft);
-        p->nameEdit->setText(QStringLiteral("Spa"));
+        PageFixture::typeInto(p->nameEdit, QStringLiteral("Spa"));
         p->projectSave->click();
         QCOMPARE(messages(said), (QStringList{QStringLiteral("Success!"), QStringLiteral("Success!")}));
         QCOMPARE(rows(table), QString(asLeft).replace(QStringLiteral("|Bath|"), QStringLiteral("|Spa|")));
@@ -733,16 +733,17 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "create trigger refuse before update on tbl_project_air_conditioner begin select raise(abort,'no'); end")));
         said.clear();
-        p->nameEdit->setText(QStringLiteral("Sauna"));
+        PageFixture::typeInto(p->nameEdit, QStringLiteral("Sauna"));
         p->projectSave->click();
         QCOMPARE(messages(said), QStringList{QStringLiteral("The project could not be updated!")});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_air_conditioner")), QString());
         QCOMPARE(rows(QStringLiteral("select remark from tbl_project_air_conditioner where device_id=2")),
                  QStringLiteral("Spa"));
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
 
         // "N/A" removes the row and clears the name.
         said.clear();
-        p->roomCombo->setCurrentIndex(0);
+        PageFixture::pick(p->roomCombo, 0);
         p->projectSave->click();
         QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
         QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_air_conditioner where device_id=2")),

@@ -90,8 +90,8 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(PageFixture::nameRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Kitchen")},
-                                        {5, QStringLiteral("Hall")}}));
+        QVERIFY(PageFixture::projectRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Kitchen")},
+                                           {5, QStringLiteral("Hall")}}));
     }
 
     void init()
@@ -155,6 +155,8 @@ private slots:
         QTest::addColumn<QString>("tables");
         QTest::addColumn<QString>("change");   // "room:<name>", "comment:<text>" or "homepage:off"
         QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("said");
+        const QStringList success{"Success!"};
         const QString curtain = QStringLiteral(
             "insert into tbl_project_curtain values(12,9,2,'Blind',1,2,1,0,0,'curtain_05',1,35,3,'1.2','t9',1,3),"
             "(13,1,0,'Other',1,1,1,0,0,'curtain_01',0,0,0,'','',0,5)");
@@ -167,14 +169,15 @@ private slots:
                                            << "room:Hall"
                                            << "12|9|2|Blind|1|2|1|0|0|curtain_05|1|35|3|1.2|t9|1|5\n"
                                               "13|1|0|Other|1|1|1|0|0|curtain_01|0|0|0|||0|5\n"
-                                              "1|4|9|2|1|2|1|||||||3";
+                                              "1|4|9|2|1|2|1|||||||3"
+                                           << success;
         // Relays (type 3), which the type combo cannot show, stay relays.
         QTest::newRow("relay curtain, its room")
             << "GeneralTemplate10"
             << QStringList{QStringLiteral("insert into tbl_project_curtain values(12,9,3,'Blind',1,2,1,0,0,"
                                           "'curtain_05',1,35,3,'1.2','t9',1,3)")}
             << QStringLiteral("select * from tbl_project_curtain") << "room:Hall"
-            << "12|9|3|Blind|1|2|1|0|0|curtain_05|1|35|3|1.2|t9|1|5";
+            << "12|9|3|Blind|1|2|1|0|0|curtain_05|1|35|3|1.2|t9|1|5" << success;
         const QString security = QStringLiteral(
             "insert into tbl_project_security values(7,0,1,2,2,1234,5678),(8,5,1,2,3,4321,8765)");
         const QString targets = QStringLiteral(
@@ -184,37 +187,44 @@ private slots:
         QTest::newRow("security, its remark") << "GeneralTemplate12" << QStringList{security, targets} << securities
                                               << "comment:Alarm"
                                               << "7|0|1|2|2|1234|5678\n8|5|1|2|3|4321|8765\n"
-                                                 "4|6|Alarm|1|2\n5|1|Other|1|1";
+                                                 "4|6|Alarm|1|2\n5|1|Other|1|1"
+                                              << success;
         QTest::newRow("security, off the homepage") << "GeneralTemplate12" << QStringList{security, targets}
                                                     << securities << "homepage:off"
-                                                    << "8|5|1|2|3|4321|8765\n4|6|Blind|1|2\n5|1|Other|1|1";
+                                                    << "8|5|1|2|3|4321|8765\n4|6|Blind|1|2\n5|1|Other|1|1"
+                                                    << success;
         const QString health = QStringLiteral(
             "insert into tbl_project_health_sensor values(3,6,'Blind',1,2,0),(4,4,'Den',1,2,5),(5,1,'Other',1,1,0)");
         const QString healths = QStringLiteral("select * from tbl_project_health_sensor order by id");
         QTest::newRow("health sensor, its remark") << "GeneralTemplate47" << QStringList{health} << healths
                                                    << "comment:Air"
-                                                   << "3|6|Air|1|2|0\n4|4|Den|1|2|5\n5|1|Other|1|1|0";
+                                                   << "3|6|Air|1|2|0\n4|4|Den|1|2|5\n5|1|Other|1|1|0"
+                                                   << success;
         const QString switches = QStringLiteral(
             "insert into tbl_project_universal_switch values(5,9,'Blind',1,2,0,5,3),(6,2,'Other',1,1,0,5,5),"
             "(7,4,'Key',1,2,0,1,5)");
         const QString universal = QStringLiteral("select * from tbl_project_universal_switch order by id");
-        // A room holds one unit: another device's there goes.
-        QTest::newRow("universal switch, its room") << "GeneralTemplate75/32871" << QStringList{switches}
-                                                    << universal << "room:Hall"
-                                                    << "5|9|Blind|1|2|0|5|5\n7|4|Key|1|2|0|1|5";
+        // A room holds one unit: this one takes the row of another device
+        // there over in place (its id and number stay), and says so; its
+        // own row of the room it left goes.
+        QTest::newRow("universal switch, its room")
+            << "GeneralTemplate75/32871" << QStringList{switches} << universal << "room:Hall"
+            << "6|2|Blind|1|2|0|5|5\n7|4|Key|1|2|0|1|5" << QStringList{"1-1 gave up the room Hall.", "Success!"};
         // A unit that keeps its room leaves another one there alone.
         QTest::newRow("universal switch, its remark")
             << "GeneralTemplate75/32871"
             << QStringList{QStringLiteral("insert into tbl_project_universal_switch values(5,9,'Blind',1,2,0,5,3),"
                                           "(8,3,'Near',1,1,0,5,3)")}
-            << universal << "comment:Gate" << "5|9|Gate|1|2|0|5|3\n8|3|Near|1|1|0|5|3";
+            << universal << "comment:Gate" << "5|9|Gate|1|2|0|5|3\n8|3|Near|1|1|0|5|3" << success;
         const QString audio = QStringLiteral(
             "insert into tbl_project_audio values(7,5,1,2,3,4,1,20,2,'1.1',0,'','player',1,'l','2.0','mac','ip',0,"
             "0,0),(8,3,1,9,0,0,0,0,0,'',0,'','',0,'','','','',0,0,0)");
         const QString audios = QStringLiteral("select * from tbl_project_audio order by id");
-        QTest::newRow("audio player, its room") << "GeneralTemplate75/32848" << QStringList{audio} << audios
-                                                << "room:Kitchen"
-                                                << "7|3|1|2|3|4|1|20|2|1.1|0||player|1|l|2.0|mac|ip|0|0|0";
+        // The player takes the room's audio row over, keeping its id and the
+        // app editor's columns.
+        QTest::newRow("audio player, its room")
+            << "GeneralTemplate75/32848" << QStringList{audio} << audios << "room:Kitchen"
+            << "8|3|1|2|0|0|0|0|0||0|||0|||||0|0|0" << QStringList{"1-9 gave up the room Kitchen.", "Success!"};
     }
 
     void appEditorRowsKept()
@@ -224,6 +234,7 @@ private slots:
         QFETCH(QString, tables);
         QFETCH(QString, change);
         QFETCH(QString, after);
+        QFETCH(QStringList, said);
         for (const QString &statement : qAsConst(seed))
             QVERIFY2(workDatabase.execDML(statement), qPrintable(statement));
         const QString before = rows(tables);
@@ -255,8 +266,85 @@ private slots:
                     PageFixture::clickBox(box);
             }
         }
-        QCOMPARE(saveComment(shown.get(), comment), QStringList{"Success!"});
+        QCOMPARE(saveComment(shown.get(), comment), said);
         QCOMPARE(rows(tables), after);
+    }
+
+    // A project holding two rows one key of the Save names (rows the app
+    // editor cannot make): the Save is refused before anything is sent,
+    // naming them, and no row changes. A Save that writes no row of them
+    // goes through.
+    void twoRowsOfOneKey_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("change");   // "comment:<text>", "homepage:off" or "untouched"
+        QTest::addColumn<QString>("said");
+        const QString curtains = QStringLiteral(
+            "insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
+            "room_id) values(4,1,0,'Blind',1,2,1,3),(9,2,0,'Blind',1,2,1,0)");
+        QTest::newRow("curtain, comment typed")
+            << "GeneralTemplate10" << curtains << "tbl_project_curtain" << "comment:Drape"
+            << "Nothing was saved: the project holds tbl_project_curtain rows 4, 9 of one thing.";
+        QTest::newRow("curtain, untouched") << "GeneralTemplate10" << curtains << "tbl_project_curtain"
+                                            << "untouched" << "Success!";
+        QTest::newRow("health sensor, off the homepage")
+            << "GeneralTemplate47"
+            << "insert into tbl_project_health_sensor(id,health_sensor_id,health_sensor_remark,subnet_id,device_id,"
+               "room_id) values(3,1,'Air',1,2,0),(6,2,'Air',1,2,0)"
+            << "tbl_project_health_sensor" << "homepage:off"
+            << "Nothing was saved: the project holds tbl_project_health_sensor rows 3, 6 of one thing.";
+        QTest::newRow("security, off the homepage")
+            << "GeneralTemplate12"
+            << "insert into tbl_project_security(id,room_id,subnet_id,device_id,area_no,unlock_pwd,security_pwd) "
+               "values(7,0,1,2,1,1234,5678),(8,0,1,2,2,1234,5678)"
+            << "tbl_project_security" << "homepage:off"
+            << "Nothing was saved: the project holds tbl_project_security rows 7, 8 of one thing.";
+        QTest::newRow("outdoor unit, comment typed")
+            << "GeneralTemplate75/32871"
+            << "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+               "universal_switch_no,type,room_id) values(5,9,'Blind',1,2,0,5,3),(6,10,'Blind',1,2,0,5,5)"
+            << "tbl_project_universal_switch" << "comment:Gate"
+            << "Nothing was saved: the project holds tbl_project_universal_switch rows 5, 6 of one thing.";
+    }
+
+    void twoRowsOfOneKey()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, seed);
+        QFETCH(QString, table);
+        QFETCH(QString, change);
+        QFETCH(QString, said);
+        QVERIFY2(workDatabase.execDML(seed), qPrintable(seed));
+        const QString all = QStringLiteral("select * from %1 order by id").arg(table);
+        const QString before = rows(all);
+        device->setReply(0xDA00, QByteArray::fromHex("f818060a0a141e"));
+        device->setReply(0xDA04, QByteArray::fromHex("f801031d0a19"));
+        device->setReply(0xDA40, QByteArray::fromHex("f801"));
+        std::unique_ptr<GeneralPage> shown;
+        if (page == "GeneralTemplate10")
+            shown = readPage<GeneralTemplate10>(32784);
+        else if (page == "GeneralTemplate12")
+            shown = readPage<GeneralTemplate12>(3049);
+        else if (page == "GeneralTemplate47")
+            shown = readPage<GeneralTemplate47>(33076);
+        else
+            shown = readPage<GeneralTemplate75>(page.section(QLatin1Char('/'), 1).toInt());
+        QString comment = QStringLiteral("Blind");
+        if (change.startsWith(QLatin1String("comment:"))) {
+            comment = change.section(QLatin1Char(':'), 1);
+        } else if (change == QLatin1String("homepage:off")) {
+            for (ThreadCheckBox *box : shown->findChildren<ThreadCheckBox *>()) {
+                if (box->text() == QStringLiteral("Add To Homepage") && box->isChecked())
+                    PageFixture::clickBox(box);
+            }
+        }
+        device->clearRequests();
+        QCOMPARE(saveComment(shown.get(), comment), QStringList{said});
+        if (said != QLatin1String("Success!"))
+            QCOMPARE(device->requestCount(0x0010), 0);
+        QCOMPARE(rows(all), before);
     }
 
     // A type the user picks goes to the row, over one the combo cannot show.
@@ -297,6 +385,7 @@ private slots:
                                                     "begin select raise(abort,'refused'); end")));
         auto page = readPage<GeneralTemplate10>(32784);
         QCOMPARE(saveComment(page.get(), QStringLiteral("New")), QStringList{projectFailure});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_curtain")), QString());
         QCOMPARE(rows(QStringLiteral("select curtain_id,curtain_remark from tbl_project_curtain")),
                  QStringLiteral("4|Old"));
     }
@@ -384,7 +473,7 @@ private slots:
         PageFixture::clickBox(box);
         QCOMPARE(saveComment(page.get(), QStringLiteral("New")), QStringList{projectFailure});
         QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_health_sensor")),
-                 QStringList());
+                 QString());
         QCOMPARE(rows(QStringLiteral("select health_sensor_id,health_sensor_remark,room_id from "
                                      "tbl_project_health_sensor")),
                  QStringLiteral("3|Old|5"));

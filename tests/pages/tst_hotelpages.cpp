@@ -73,8 +73,8 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(PageFixture::nameRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Kitchen")},
-                                        {5, QStringLiteral("Hall")}}));
+        QVERIFY(PageFixture::projectRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Kitchen")},
+                                           {5, QStringLiteral("Hall")}}));
     }
 
     void init()
@@ -100,10 +100,14 @@ private slots:
         QCOMPARE(page->rooms()->count(), 3);
         QCOMPARE(page->rooms()->currentText(), QStringLiteral("Kitchen"));
         PageFixture::pick(page->rooms(), 2);
-        QCOMPARE(saveComment(page.get(), QStringLiteral("Gate")), QStringList{"Success!"});
-        // The hall's other unit goes; this unit's row takes the room in place, its
-        // remark the app editor's (the comment was not typed).
-        QCOMPARE(rows(switches), QStringLiteral("2|Old|1|2|0|5|5\n3|Key|1|2|0|1|3"));
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Gate")),
+                 (QStringList{"1-1 gave up the room Hall.", "Success!"}));
+        // A room holds one unit: this unit takes the hall's row over in place
+        // (its id and number stay), under the remark the app editor gave this
+        // unit (the comment was not typed); its row of the kitchen goes.
+        QCOMPARE(rows(switches), QStringLiteral("1|Old|1|2|0|5|5\n3|Key|1|2|0|1|3"));
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select id from tbl_project_universal_switch where type=5")),
+                 QStringLiteral("1"));
         PageFixture::pick(page->rooms(), 0);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Gate")), QStringList{"Success!"});
         QCOMPARE(rows(switches), QStringLiteral("3|Key|1|2|0|1|3"));
@@ -122,9 +126,12 @@ private slots:
         auto page = readPage(32848);
         QCOMPARE(page->rooms()->currentText(), QStringLiteral("Hall"));
         PageFixture::pick(page->rooms(), 1);
-        QCOMPARE(saveComment(page.get(), QStringLiteral("Music")), QStringList{"Success!"});
-        // The other player goes; this one's row takes the room in place.
-        QCOMPARE(rows(audios), QStringLiteral("3|1|2|||||||||||||||||"));
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Music")),
+                 (QStringList{"1-9 gave up the room Kitchen.", "Success!"}));
+        // The kitchen plays one source: this player takes its row over in
+        // place (id 1 and the app editor's columns kept) and leaves the hall.
+        QCOMPARE(rows(audios), QStringLiteral("3|1|2|||||||0||||||||0|0|0"));
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select id from tbl_project_audio")), QStringLiteral("1"));
     }
 
     void restoreGroupGate_data()

@@ -576,7 +576,8 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QVERIFY(device->requests().isEmpty());
-        QVERIFY(said.isEmpty());
+        QCOMPARE(PageFixture::messages(said), QStringList{"The data has not been changed!"});
+        said.clear();
 
         MultiListCtrl *table = dialog.table();
         emit table->itemClicked(table->item(2, 0));

@@ -2,6 +2,7 @@
 // learner exchanges over a real pseudo-terminal (the test plays the learner),
 // what each page and dialog writes to the library as sqlite3 reads it, and
 // the backup files.
+#include "broadcastsocket.h"
 #include "busnetwork.h"
 #include "crc16.h"
 #include "cppsqlite3db.h"
@@ -13,6 +14,8 @@
 #include "irlearningpage.h"
 #include "pagefixture.h"
 #include "pseudoterminal.h"
+#include "savingprobe.h"
+#include "simdevice.h"
 #include "serialport.h"
 #include "settings.h"
 #include "testenv.h"
@@ -184,6 +187,51 @@ private slots:
         window->close();
         QCOMPARE(closed.count(), 1);
         QTRY_VERIFY(window.isNull());
+    }
+
+    // A close asked while one of its pages saves lets the save end: the
+    // window then goes, or stays on the page that says the save failed.
+    void closeWaitsForASave_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("saved") << QByteArray(1, char(0xF8)) << "Success!";
+        QTest::newRow("refused") << QByteArray(1, char(0xF5)) << "Failed To Save Probe!";
+    }
+
+    void closeWaitsForASave()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QString, said);
+        QVERIFY(TestEnv::openLoopbackBus(QStringLiteral("127.0.0.2")));
+        SimDevice sim(QHostAddress(QStringLiteral("127.0.0.2")), TestEnv::busPort(), 1, 2, 0x0132);
+        sim.setReply(SavingProbe::code, status);
+        sim.holdOperation(SavingProbe::code);
+        MyDialog opener;
+        opener.setDeviceContext(1, 2, 0x0132, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        QPointer<IREmitterMainPlatform> window = IREmitterMainPlatform::create(&opener, false);
+        window->buildPages();
+        window->show();
+        QPointer<SavingProbe> probe = new SavingProbe(window);
+        window->addPage(probe, QStringLiteral("Saving"));
+        QSignalSpy messages(probe.data(), &MyDialog::signalsMessage);
+        QVERIFY(probe->startJob(7));
+        QTRY_COMPARE(sim.requestCount(SavingProbe::code), 1);
+        window->close();
+        QCoreApplication::processEvents();
+        QVERIFY(window && window->isVisible());
+        sim.releaseHeld();
+        QTRY_COMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).at(0).toString(), said);
+        if (said == QLatin1String("Success!")) {
+            QTRY_VERIFY(window.isNull());
+        } else {
+            QTest::qWait(50);
+            QVERIFY(window && window->isVisible());
+            window->close();
+            QTRY_VERIFY(window.isNull());
+        }
+        busSocket.closeSockets();
     }
 
     // Ready sends the start frame; a learned code is shown and the port closed.
@@ -397,7 +445,7 @@ private slots:
         spy.clear();
         page.pushButtonUpload_clicked();
         QCOMPARE(messages(spy), QStringList{"The IR library could not be updated!"});
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_remote_code")), QStringList());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_remote_code")), QString());
         QCOMPARE(page.textEditCode->toPlainText(), QStringLiteral("0A"));
     }
 
@@ -658,7 +706,7 @@ private slots:
         restoreSaid.clear();
         restore.pushButtonRestore_clicked();
         QCOMPARE(messages(restoreSaid), QStringList{"The IR library could not be updated!"});
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_remote_code")), QStringList());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_remote_code")), QString());
         QCOMPARE(libraryRows(), rows);
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
 

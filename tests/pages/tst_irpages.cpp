@@ -491,7 +491,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "create trigger refuse before delete on tbl_remote_device begin select raise(abort,'no'); end")));
         QVERIFY(!emitter.deleteDevice(QStringLiteral("Bob's AC")));
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: delete from tbl_remote_device")), QStringList());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: delete from tbl_remote_device")), QString());
         QCOMPARE(sqlite(QStringLiteral("select count(*) from tbl_remote_code")), QStringLiteral("2"));
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
 
@@ -545,7 +545,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "create trigger refuse before insert on tbl_remote_code when new.item='Mute' begin select raise(abort,'no'); end")));
         QVERIFY(!library.restore(text, {QStringLiteral("AC"), QStringLiteral("TV")}));
-        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_remote_code")), QStringList());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_remote_code")), QString());
         QCOMPARE(sqlite(QStringLiteral("select count(*) from tbl_remote_device")), before);
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
     }

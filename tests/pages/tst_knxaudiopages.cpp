@@ -82,7 +82,7 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(PageFixture::nameRooms({{5, QStringLiteral("Hall")}, {6, QStringLiteral("Kitchen")}}));
+        QVERIFY(PageFixture::projectRooms({{5, QStringLiteral("Hall")}, {6, QStringLiteral("Kitchen")}}));
     }
 
     void init()
@@ -373,10 +373,14 @@ private slots:
         QTest::addColumn<int>("zone");
         QTest::addColumn<int>("room");
         QTest::addColumn<QString>("rows");
+        QTest::addColumn<QStringList>("said");
+        // The hall plays one source: zone 2 takes the other player's row
+        // there over in place, and the page says so.
         QTest::newRow("zone 2 into the hall")
-            << 1 << 5
-            << "5|0|0|0|0|0|0|0||2|||0|||||2|1|2\n6|0|0|0|0|0|0|0||2|||0|||||1|1|2";
-        QTest::newRow("zone 1 out of the kitchen") << 0 << -1 << "5|0|0|0|0|0|0|0||2|||0|||||3|1|9";
+            << 1 << 5 << "2|5|0|0|0|0|0|7|0|app|2|||0|||||2|1|2\n1|6|0|0|0|0|0|0|0||2|||0|||||1|1|2"
+            << QStringList{"Zone 3 of 1-9 gave up the room Hall.", "Success!"};
+        QTest::newRow("zone 1 out of the kitchen")
+            << 0 << -1 << "2|5|0|0|0|0|0|7|0|app|2|||0|||||3|1|9" << QStringList{"Success!"};
     }
 
     void zoneRooms()
@@ -384,21 +388,23 @@ private slots:
         QFETCH(int, zone);
         QFETCH(int, room);
         QFETCH(QString, rows);
+        QFETCH(QStringList, said);
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_audio")));
-        // Zone 1 of this player in the kitchen, another player's zone 3 in the hall.
+        // Zone 1 of this player in the kitchen, another player's zone 3 in the hall (its volume and
+        // version the app editor's).
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_audio(room_id,subnet_id,device_id,music_num,file_num,status,volume,audio_type,"
             "version,music_type,nuvo_ip,arylic_name,arylic_type,arylic_local,arylic_version,arylic_mac,arylic_ip,"
             "zone_no,zone_subnet_id,zone_device_id) values(6,0,0,0,0,0,0,0,'',2,'','',0,'','','','',1,1,2),"
-            "(5,0,0,0,0,0,0,0,'',2,'','',0,'','','','',3,1,9)")));
+            "(5,0,0,0,0,0,7,0,'app',2,'','',0,'','','','',3,1,9)")));
         auto page = readPlayer();
         QCOMPARE(page->rooms()->currentText(), QStringLiteral("Kitchen"));
         page->zoneNumber()->setCurrentIndex(zone);
         QCOMPARE(page->rooms()->currentText(), zone == 0 ? QStringLiteral("Kitchen") : QStringLiteral("N/A"));
         PageFixture::pick(page->rooms(), page->rooms()->findData(room));
-        QCOMPARE(PageFixture::saveComment(page.get(), QStringLiteral("Music")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::saveComment(page.get(), QStringLiteral("Music")), said);
         QCOMPARE(PageFixture::sqliteRows(QStringLiteral(
-                     "select room_id,subnet_id,device_id,music_num,file_num,status,volume,audio_type,version,"
+                     "select id,room_id,subnet_id,device_id,music_num,file_num,status,volume,audio_type,version,"
                      "music_type,nuvo_ip,arylic_name,arylic_type,arylic_local,arylic_version,arylic_mac,arylic_ip,"
                      "zone_no,zone_subnet_id,zone_device_id from tbl_project_audio order by room_id,zone_no")),
                  rows);

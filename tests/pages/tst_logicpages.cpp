@@ -102,6 +102,29 @@ class TestLogicPages : public QObject
         logic.flagComments.insert(201, QByteArray("Door").leftJustified(20, '\0'));
     }
 
+    // Block 1 as doorBlock, with flag B 202 ("Sink") unticked.
+    void doorBlockBesideSink()
+    {
+        doorBlock();
+        logic.records[0][19] = char(202);
+        logic.flagComments.insert(202, QByteArray("Sink").leftJustified(20, '\0'));
+    }
+
+    // Flag rows as the app editor leaves them: "(id,universal_switch_id,remark,
+    // subnet,device,number,type,room),...".
+    static bool seedFlagRows(const QString &values)
+    {
+        return workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values") + values);
+    }
+
+    // Flags 201 ("Door", Hall) and 202 ("Sink", Kitchen).
+    static bool seedDoorAndSinkRows()
+    {
+        return seedFlagRows(QStringLiteral("(11,7,'Door',1,2,201,6,3),(12,8,'Sink',1,2,202,6,4)"));
+    }
+
     // Both flags ticked with the numbers given, "Door" in the Hall and "Sink"
     // in the Kitchen, as the user enters them.
     static void doorAndSink(const PageUnderTest &t, int numberA, int numberB)
@@ -130,7 +153,7 @@ private slots:
     {
         PageFixture::prepare();
         databasePath = workDatabase.databaseName();
-        QVERIFY(PageFixture::nameRooms({{3, QStringLiteral("Hall")}, {4, QStringLiteral("Kitchen")}}));
+        QVERIFY(PageFixture::projectRooms({{3, QStringLiteral("Hall")}, {4, QStringLiteral("Kitchen")}}));
     }
 
     void init()
@@ -558,7 +581,9 @@ private slots:
             << "Success!";
         QTest::newRow("one number for both")
             << true << 201 << false << QStringList{"1|Other|1|9|201|6|3", "5|Door|1|2|201|6|3"} << "Success!";
-        QTest::newRow("invalid block") << false << 202 << false << QStringList{"1|Other|1|9|201|6|3"} << "Success!";
+        // The user changed nothing of an invalid block's flags: their rows stay.
+        QTest::newRow("invalid block")
+            << false << 202 << false << QStringList{"1|Other|1|9|201|6|3", "5|Old|1|2|201|6|3"} << "Success!";
         QTest::newRow("rolled back")
             << true << 202 << true << QStringList{"1|Other|1|9|201|6|3", "5|Old|1|2|201|6|3"}
             << "The logic was saved, but the project could not be updated!";
@@ -592,8 +617,11 @@ private slots:
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
-        if (failOnKitchen)
+        if (failOnKitchen) {
             QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse_kitchen")));
+            QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_universal_switch")),
+                     QString());
+        }
         QCOMPARE(messages(said), QStringList{message});
         QCOMPARE(projectRows(databasePath), rows);
         // Flag B on flag A's number takes flag A's room.
@@ -696,9 +724,7 @@ private slots:
         QFETCH(int, numberA);
         QFETCH(int, numberB);
         QFETCH(QString, rows);
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
-            "universal_switch_no,type,room_id) values(11,7,'Door',1,2,201,6,3),(12,8,'Sink',1,2,202,6,4)")));
+        QVERIFY(seedDoorAndSinkRows());
         logic.status[1] = 1;
         logic.records[1][17] = char(201);
         logic.records[1][19] = char(202);
@@ -733,6 +759,88 @@ private slots:
         QVERIFY(waitIdle(t.page.get()));
         QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
         QCOMPARE(projectRows(databasePath), QStringList());
+    }
+
+    // Block 1's flag A 201 ("Door", Hall) is ticked, its flag B 202 not; the
+    // project's row of 202 (Kitchen) is another block's flag. A Save changes
+    // the rows of what the user changed of this block and no other: the
+    // untouched flag B leaves 202's row as it stands.
+    void flagRowsOfTheUsersChangeOnly_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("flag A's comment typed") << "comment" << "11|7|Gate|201|3\n12|8|Sink|202|4";
+        QTest::newRow("flag A unticked") << "untick" << "12|8|Sink|202|4";
+        QTest::newRow("block saved invalid") << "invalid" << "12|8|Sink|202|4";
+        QTest::newRow("block saved valid as it was") << "valid" << "11|7|Door|201|3\n12|8|Sink|202|4";
+    }
+
+    void flagRowsOfTheUsersChangeOnly()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, rows);
+        QVERIFY(seedDoorAndSinkRows());
+        doorBlockBesideSink();
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        QVERIFY(t.flag(0)->checkBox()->isChecked());
+        QVERIFY(!t.flag(1)->checkBox()->isChecked());
+        QCOMPARE(t.flag(1)->number->text(), QStringLiteral("202"));
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        if (edit == QLatin1String("comment") || edit == QLatin1String("untick")) {
+            if (edit == QLatin1String("comment"))
+                LogicSim::typeComment(t.flag(0), QStringLiteral("Gate"));
+            else
+                PageFixture::clickBox(t.flag(0)->checkBox());
+            t.saveLogic()->click();
+        } else {
+            PageFixture::pick(t.status(), t.status()->findText(edit == QLatin1String("valid") ? "Valid" : "Invalid"));
+            t.saveStatus()->click();
+        }
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(flagRowsById(databasePath), rows);
+    }
+
+    // Two rows of flag 201 in the project (as no page writes them): the Save
+    // Logic that changes its room writes neither, says which rows, and no
+    // "Success!" follows.
+    void flagNamedByTwoRowsSaid()
+    {
+        QVERIFY(seedFlagRows(QStringLiteral("(11,7,'Door',1,2,201,6,3),(13,9,'Door too',1,2,201,6,3)")));
+        doorBlock();
+        const QString seeded = TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%"));
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(4));
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"The project could not be updated: the key names "
+                                             "tbl_project_universal_switch rows 11, 13 of one thing"});
+        QCOMPARE(TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%")), seeded);
+        const QStringList refused = TestEnv::takeRefusals();
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused.at(0).endsWith(QLatin1String("rows 11, 13 of one thing")), qPrintable(refused.at(0)));
+    }
+
+    // The save agreed when leaving a changed block writes its flag's rows as
+    // Save Logic does: the room picked and the comment typed in place, the
+    // untouched flag B's number left alone; then the block asked for is read.
+    void agreedSaveWritesTheFlagRows()
+    {
+        QVERIFY(seedDoorAndSinkRows());
+        doorBlockBesideSink();
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        LogicSim::typeComment(t.flag(0), QStringLiteral("Gate"));
+        PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(4));
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::Yes); });
+        device->clearRequests();
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        QVERIFY(clickRow(t, 2));
+        QCOMPARE(UserPrompt::asked().size(), 1);
+        QCOMPARE(messages(said), QStringList{"The flag A has been changed!"});
+        QCOMPARE(sent(device, 0x2024, 0x13).size(), 1);
+        QCOMPARE(sent(device, 0x2024, 0x12).value(0).left(2), hex("12 02"));
+        QCOMPARE(flagRowsById(databasePath), QStringLiteral("11|7|Gate|201|4\n12|8|Sink|202|4"));
     }
 
     // A valid block's checked flag with a room needs a comment; nothing is sent.

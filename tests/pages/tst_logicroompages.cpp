@@ -108,7 +108,7 @@ private slots:
     {
         PageFixture::prepare();
         databasePath = workDatabase.databaseName();
-        QVERIFY(PageFixture::nameRooms({{3, QStringLiteral("Hall")}}));
+        QVERIFY(PageFixture::projectRooms({{3, QStringLiteral("Hall")}}));
     }
 
     void init()

@@ -77,8 +77,8 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(PageFixture::nameRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Hall")},
-                                        {5, QStringLiteral("Kitchen")}}));
+        QVERIFY(PageFixture::projectRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Hall")},
+                                           {5, QStringLiteral("Kitchen")}}));
     }
 
     void init()
@@ -159,8 +159,12 @@ private slots:
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         button(page.get(), title)->click();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        // The kitchen plays one source: the zone takes the other player's row
+        // there over in place (its id kept), says so, and leaves the hall.
+        QCOMPARE(messages(said), (QStringList{"9-9 gave up the room Kitchen.", "Success!"}));
         QCOMPARE(rows(audioRows), QStringLiteral("5|0|0|2|3|5|20\n7|0|0|2|1|5|20"));
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select id from tbl_project_audio where room_id=5")),
+                 QStringLiteral("1"));
         page->refresh();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(rooms->currentText(), QStringLiteral("Kitchen"));
@@ -184,6 +188,7 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said),
                  QStringList{"The music zone address was saved, but the project could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_audio")), QString());
         QCOMPARE(rows(audioRows), QStringLiteral("3|0|0|2|3|5|20"));
     }
 
@@ -356,6 +361,7 @@ private slots:
                                                     "begin select raise(abort,'refused'); end")));
         QCOMPARE(save(QStringLiteral("Again")),
                  QStringList{"The comment was saved, but the project could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_light")), QString());
         QCOMPARE(rows(lights), QStringLiteral("1|1|Other|1|9|1|||3\n2|1|Dimmer|1|2|1|||5"));
         workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
         PageFixture::pick(rooms, 0);

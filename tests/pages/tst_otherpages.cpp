@@ -19,6 +19,7 @@
 #include "threadwidgets.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTimer>
@@ -496,11 +497,23 @@ private slots:
             row << page.trvTable->QTableWidget::item(0, column)->text();
         QCOMPARE(row, QStringList({"1", "Room 1", "No", "A1", "Valve-7", "V1.0", "On", "200", "21", "3.7"}));
         QCOMPARE(page.trvTable->QTableWidget::item(1, 1)->text(), QString());
-        // Only changed comments go, in 20 bytes; a failure stops the save and
-        // the next save sends what is still changed.
+        // Only the comments the user typed go, in 20 bytes (one typed back to
+        // what it showed as the bytes read); a failure stops the save and the
+        // next save sends what is still unsent. A cell set by code is no edit.
         said.clear();
-        page.trvTable->QTableWidget::item(0, 1)->setText(QStringLiteral("Bedroom ÄÖÜ 123456789"));
-        page.trvTable->QTableWidget::item(2, 1)->setText(QStringLiteral("Hall"));
+        const auto typeCell = [&page](int row, const QString &text) {
+            QLineEdit *editor = PageFixture::openCellEditor(page.trvTable, row, 1);
+            QVERIFY(editor);
+            editor->selectAll();
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_VERIFY(!page.trvTable->cellWidget(row, 1));
+        };
+        typeCell(0, QStringLiteral("Bedroom ÄÖÜ 123456789"));
+        typeCell(2, QStringLiteral("Hall"));
+        typeCell(3, QStringLiteral("Room 4"));
+        page.trvTable->QTableWidget::item(4, 1)->setText(QStringLiteral("Set by code"));
         device.setReply(0xA13A, hex("f5"));
         device.setResponder(0xA13A, [](const QByteArray &request) {
             return QByteArray(1, char(contentOf(request).at(0) == 0 ? 0xF8 : 0xF5));
@@ -516,7 +529,8 @@ private slots:
         device.setResponder(0xA13A, [](const QByteArray &) { return hex("f8"); });
         PageFixture::button(&page, QStringLiteral("TRV Channels"), QStringLiteral("Save Comment"))->click();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(sent(&device, 0xA13A), QList<QByteArray>{hex("02") + QByteArray("Hall").leftJustified(20, '\0')});
+        QCOMPARE(sent(&device, 0xA13A), QList<QByteArray>({hex("02") + QByteArray("Hall").leftJustified(20, '\0'),
+                                                           hex("03") + QByteArray("Room 4").leftJustified(20, '\0')}));
         // Delete: a row must be chosen; the row stays with new information.
         said.clear();
         page.trvTable->clearSelection();

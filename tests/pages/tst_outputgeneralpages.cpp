@@ -341,8 +341,8 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(PageFixture::nameRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Kitchen")},
-                                        {5, QStringLiteral("Hall")}}));
+        QVERIFY(PageFixture::projectRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Kitchen")},
+                                           {5, QStringLiteral("Hall")}}));
     }
 
     void init()
@@ -810,11 +810,17 @@ private slots:
             "values(1,0,'Other',1,9,1,0,5),(2,1,'Old',1,2,3,0,3)")));
         auto page = readPage<GeneralTemplate74>(32846);
         QCOMPARE(page->rooms()->currentText(), QStringLiteral("Kitchen"));
+        // The comment alone renames the row that stands and adds no part.
         QCOMPARE(saveComment(page.get(), QStringLiteral("Strip")), QStringList{"Success!"});
-        const QString four = QStringLiteral("2|2|Strip|1|2|1|light_01_on|light_01_off|0|0|0|1|0||3\n"
-                                            "2|2|Strip|1|2|2|light_01_on|light_01_off|0|0|0|2|0||3\n"
-                                            "2|1|Strip|1|2|3||||||0|||3\n"
-                                            "2|2|Strip|1|2|4|light_01_on|light_01_off|0|0|0|4|0||3\n"
+        QCOMPARE(PageFixture::sqliteRows(lights),
+                 QStringLiteral("2|1|Strip|1|2|3||||||0|||3\n1|0|Other|1|9|1||||||0|||5"));
+        // The room picked places the light whole: its four parts, one light id.
+        PageFixture::pick(page->rooms(), page->rooms()->findText(QStringLiteral("Hall")));
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Strip")), QStringList{"Success!"});
+        const QString four = QStringLiteral("2|2|Strip|1|2|1|light_01_on|light_01_off|0|0|0|1|0||5\n"
+                                            "2|2|Strip|1|2|2|light_01_on|light_01_off|0|0|0|2|0||5\n"
+                                            "2|1|Strip|1|2|3||||||0|||5\n"
+                                            "2|2|Strip|1|2|4|light_01_on|light_01_off|0|0|0|4|0||5\n"
                                             "1|0|Other|1|9|1||||||0|||5");
         QCOMPARE(PageFixture::sqliteRows(lights), four);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Strip")), QStringList{"Success!"});
@@ -929,6 +935,7 @@ private slots:
         button(page.get(), "Channel Comment")->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"The comments were saved, but the project could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_light")), QString());
         QCOMPARE(PageFixture::sqliteRows(lights),
                  QStringLiteral("1|0|Fan|1|2|2||||||0|||3\n"
                                 "2|0|Ceiling|1|2|4|light_01_on|light_01_off|0|0|0|0|0||0\n"
@@ -975,9 +982,76 @@ private slots:
                  QStringLiteral("901|4|66|1|2|6|77|5\n902|4|52|1|2|2|40|3"));
     }
 
+    // A channel in a room and on the homepage too, the homepage tile the
+    // lower id (its own light id): the fan page shows and edits the room
+    // light; "N/A" takes the room light away, never the tile, which the
+    // homepage choice then shows.
+    void channelRoomLightBesideHomepageTile()
+    {
+        answerFanComments();
+        device->setReply(0xA109, hex("00"));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
+            "values(501,61,0,'Home fan',1,2,2,'light_on_9','light_off_9',77,0,3,0,0,'',0),"
+            "(502,52,0,'Fan light',1,2,2,'light_on_4','light_off_4',40,0,2,0,0,'1.0',3)")));
+        const QString all = QStringLiteral("select id,light_id,light_remark,channel,icon_name_of_light_on,brightness,"
+                                           "fade,room_id from tbl_project_light order by id");
+        auto page = readPage<GeneralTemplate64>(32953);
+        MultiListCtrl *table = page->comments()->table();
+        QCOMPARE(PageFixture::column(table, 2), (QStringList{"N/A", "Kitchen", "N/A", "N/A"}));
+        const auto save = [&page] {
+            QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+            button(page.get(), "Channel Comment")->click();
+            waitIdle(page.get());
+            return messages(said);
+        };
+        page->comments()->channelCommentTableWidgetItemClicked(table->item(1, 1));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(table->cellWidget(1, 1)), QStringLiteral("Ceiling fan"));
+        QCOMPARE(save(), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(all), QStringLiteral("501|61|Home fan|2|light_on_9|77|3|0\n"
+                                                              "502|52|Ceiling fan|2|light_on_4|40|2|3"));
+        page->comments()->channelCommentTableWidgetItemClicked(table->item(1, 1));
+        PageFixture::pick(qobject_cast<QComboBox *>(table->cellWidget(1, 2)), 0);
+        QCOMPARE(save(), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(all), QStringLiteral("501|61|Home fan|2|light_on_9|77|3|0"));
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(PageFixture::column(table, 2), (QStringList{"N/A", "Home", "N/A", "N/A"}));
+    }
+
+    // The colour light's room rows and a homepage tile of its first channel
+    // (lower id, light id of its own): the page shows the room of the room
+    // rows; "N/A" takes those away and leaves the tile.
+    void colourLightBesideHomepageTile()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,brightness,fade,rgb,room_id) values(600,50,2,'Tile',1,2,1,'strip_on',77,3,1,0),"
+            "(601,44,2,'Strip',1,2,1,'strip_on',60,2,1,3),(602,44,2,'Strip',1,2,2,'strip_on',60,2,2,3),"
+            "(603,44,2,'Strip',1,2,3,'strip_on',60,2,3,3),(604,44,2,'Strip',1,2,4,'strip_on',60,2,4,3)")));
+        const QString all = QStringLiteral("select id,light_id,light_remark,channel,icon_name_of_light_on,brightness,"
+                                           "fade,rgb,room_id from tbl_project_light order by id");
+        auto page = readPage<GeneralTemplate74>(32846);
+        QCOMPARE(page->rooms()->currentText(), QStringLiteral("Kitchen"));
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Strips")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(all), QStringLiteral("600|50|Tile|1|strip_on|77|3|1|0\n"
+                                                              "601|44|Strips|1|strip_on|60|2|1|3\n"
+                                                              "602|44|Strips|2|strip_on|60|2|2|3\n"
+                                                              "603|44|Strips|3|strip_on|60|2|3|3\n"
+                                                              "604|44|Strips|4|strip_on|60|2|4|3"));
+        PageFixture::pick(page->rooms(), 0);
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Strips")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(all), QStringLiteral("600|50|Tile|1|strip_on|77|3|1|0"));
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->rooms()->currentText(), QStringLiteral("N/A"));
+    }
+
     // A colour light the app editor left with two of its four rows (channel
-    // 3 a dimmer of its own id): a comment-only Save adds the missing parts
-    // under the light's id; the rows that stand keep type, rgb and id.
+    // 3 a dimmer of its own id): a comment-only Save renames the rows that
+    // stand and adds no part; a room picked adds the missing parts under the
+    // light's id. The rows that stand keep type, rgb and id.
     void colourLightPartsKept()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
@@ -987,14 +1061,17 @@ private slots:
             "(703,45,1,'Spot',1,2,3,'light_on_3','light_off_3',30,0,1,0,0,'2.0',3)")));
         auto page = readPage<GeneralTemplate74>(32846);
         QCOMPARE(page->rooms()->currentText(), QStringLiteral("Kitchen"));
+        const QString rows = QStringLiteral("select id,light_id,light_type,light_remark,channel,icon_name_of_light_on,"
+                                            "brightness,fade,rgb,version,room_id from tbl_project_light order by id");
         QCOMPARE(saveComment(page.get(), QStringLiteral("Strip lights")), QStringList{"Success!"});
-        QCOMPARE(PageFixture::sqliteRows(QStringLiteral(
-                     "select id,light_id,light_type,light_remark,channel,icon_name_of_light_on,brightness,fade,rgb,"
-                     "version,room_id from tbl_project_light order by id")),
-                 QStringLiteral("701|44|2|Strip lights|1|strip_on|60|2|1|2.0|3\n"
-                                "703|45|1|Strip lights|3|light_on_3|30|1|0|2.0|3\n"
-                                "704|44|2|Strip lights|2|light_01_on|0|0|2||3\n"
-                                "705|44|2|Strip lights|4|light_01_on|0|0|4||3"));
+        QCOMPARE(PageFixture::sqliteRows(rows), QStringLiteral("701|44|2|Strip lights|1|strip_on|60|2|1|2.0|3\n"
+                                                               "703|45|1|Strip lights|3|light_on_3|30|1|0|2.0|3"));
+        PageFixture::pick(page->rooms(), page->rooms()->findText(QStringLiteral("Hall")));
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Strip lights")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(rows), QStringLiteral("701|44|2|Strip lights|1|strip_on|60|2|1|2.0|5\n"
+                                                               "703|45|1|Strip lights|3|light_on_3|30|1|0|2.0|5\n"
+                                                               "704|44|2|Strip lights|2|light_01_on|0|0|2||5\n"
+                                                               "705|44|2|Strip lights|4|light_01_on|0|0|4||5"));
     }
 
     // The DALI line's supply: the reply must repeat both bytes sent.

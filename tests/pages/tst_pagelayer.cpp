@@ -4,6 +4,7 @@
 #include "broadcastsocket.h"
 #include "cppsqlite3db.h"
 #include "devicepage.h"
+#include "fieldeditor.h"
 #include "globals.h"
 #include "simdevice.h"
 #include "pagefixture.h"
@@ -512,6 +513,40 @@ private slots:
         QVERIFY(page.requestSave(6));
         QVERIFY(waitIdle(&page));
         QCOMPARE(lastContent(device, 0x2000).toHex(), saved);
+    }
+
+    // A float typed as an installer types it: with a decimal comma it is
+    // that number, and one a float cannot carry (forty nines would go out
+    // as infinity) is no number at all, so its required field refuses the save.
+    void aTypedFloatIsWhatItCanSend_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("decimal point") << "1.5" << true << QByteArray("3fc00000");
+        QTest::newRow("decimal comma") << "1,5" << true << QByteArray("3fc00000");
+        QTest::newRow("price") << "12,25" << true << QByteArray("41440000");
+        QTest::newRow("forty nines") << QString(40, QLatin1Char('9')) << false << QByteArray();
+        QTest::newRow("half typed") << "-" << false << QByteArray();
+    }
+
+    void aTypedFloatIsWhatItCanSend()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, number);
+        QFETCH(QByteArray, sent);
+        QWidget host;
+        const Field price = Field::f32be(0).shownAs(EditorKind::LineEdit).format(QStringLiteral("%.3f"));
+        const std::unique_ptr<FieldEditor> editor = FieldEditor::make(price, QString(), &host);
+        auto *edit = qobject_cast<QLineEdit *>(editor->widget());
+        QVERIFY(edit);
+        PageFixture::typeInto(edit, typed);
+        QCOMPARE(editor->hasValue(), number);
+        if (number) {
+            QByteArray bytes;
+            price.encode(bytes, editor->value());
+            QCOMPARE(bytes.toHex(), sent);
+        }
     }
 
     // After a good save the device holds the saved record: a second save

@@ -253,8 +253,8 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(PageFixture::nameRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Kitchen")},
-                                        {5, QStringLiteral("Hall")}}));
+        QVERIFY(PageFixture::projectRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Kitchen")},
+                                           {5, QStringLiteral("Hall")}}));
         UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::No, {}}; });
     }
 
@@ -777,9 +777,31 @@ private slots:
         click(page, 3);
         chooseRoom(page, 3);
         QCOMPARE(save(page), QStringList{"The project could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_universal_switch")), QString());
         QCOMPARE(rows(switches), QStringLiteral("2|Other|1|9|5|7|5\n"
                                                 "1|Clear All Message|1|2|200|7|3\n"
                                                 "4|M4L1M4L2M4L3|1|2|204|7|5"));
+    }
+
+    // Two rows of one message (rows the app editor cannot make): its Save is
+    // refused before the message goes out, naming them; no row changes.
+    void messageOfTwoRows()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(7,2,'Two',1,2,202,7,3),(8,3,'Two',1,2,202,7,5)")));
+        const QString before = rows(switches);
+        useMessagePanel(32812, 3, 16);
+        MessageTemplate1 page;
+        openAndRead(page, 32812);
+        page.show();
+        click(page, 1);
+        PageFixture::typeInto(MessageMembers::lines(&page).at(0), QStringLiteral("Two"));
+        chooseRoom(page, 3);
+        QCOMPARE(save(page), QStringList{"Nothing was saved: the project holds tbl_project_universal_switch rows 7, 8 "
+                                         "of one thing."});
+        QVERIFY(sent(device, 0xA124).isEmpty());
+        QCOMPARE(rows(switches), before);
     }
 
     void messagePictures()
@@ -992,22 +1014,31 @@ private slots:
         // The zone row registered in Hall is found by address and zone.
         QCOMPARE(MusicMembers::room(&page)->currentData().toInt(), 5);
         QVERIFY(!MusicMembers::zoneLabel(&page)->isHidden());
+        QVERIFY(workDatabase.execDML(QStringLiteral("update tbl_project_audio set music_num=4,status=1 where id=1")));
         chooseMusicRoom(page, 3);
-        QCOMPARE(saveMusic(page), QStringList{"Success!"});
+        QCOMPARE(saveMusic(page), (QStringList{"1-1 gave up the room Kitchen.", "Success!"}));
         QCOMPARE(sent(device, 0x1936), QList<QByteArray>{hex("05 14 02 02")});
-        // The zone's row takes the room in place (its id and other columns
-        // stay); the room's other player goes.
+        // The kitchen plays one source: the zone takes its standing row over
+        // in place (id 1 and the app editor's columns stay) and leaves the
+        // hall; the hall's other zone stays.
         QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20\n5|0|0|2|3|5|20"));
         QCOMPARE(rows(QStringLiteral("select id,music_num,status from tbl_project_audio where room_id=3")),
-                 QStringLiteral("2||"));
+                 QStringLiteral("1|4|1"));
 
-        // The matrix by its address; "N/A" only removes.
+        // The matrix by its address takes the hall's zone row over the same way.
         PageFixture::pick(MusicMembers::players(&page), 1);
         QVERIFY(MusicMembers::zoneLabel(&page)->isHidden());
         chooseMusicRoom(page, 5);
-        QCOMPARE(saveMusic(page), QStringList{"Success!"});
+        QCOMPARE(saveMusic(page), (QStringList{"Zone 3 of 5-20 gave up the room Hall.", "Success!"}));
         QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20\n5|5|20|0|0|0|0"));
-        // A new row has the starting values.
+        QCOMPARE(rows(QStringLiteral("select id from tbl_project_audio where room_id=5")), QStringLiteral("3"));
+        // "N/A" only removes.
+        chooseMusicRoom(page, -1);
+        QCOMPARE(saveMusic(page), QStringList{"Success!"});
+        QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20"));
+        // A room no player holds gets a new row with the starting values.
+        chooseMusicRoom(page, 5);
+        QCOMPARE(saveMusic(page), QStringList{"Success!"});
         QCOMPARE(rows(QStringLiteral("select music_num,file_num,status,volume,audio_type,version,nuvo_ip,arylic_name,"
                                      "arylic_type,arylic_local,arylic_version,arylic_mac,arylic_ip from "
                                      "tbl_project_audio where room_id=5")),
@@ -1027,6 +1058,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "create trigger refuse before update on tbl_project_audio begin select raise(abort,'no'); end")));
         QCOMPARE(saveMusic(page), QStringList{"The project could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_audio")), QString());
         QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20"));
 
         // An audio player's address is 1 to 255, a zone 1 to 4.

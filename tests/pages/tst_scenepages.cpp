@@ -445,6 +445,40 @@ private slots:
                  (QStringList{"1|Other|1", "1|Scene1|2", "2|Gone|2", "3|Scene3|2", "9|Outside|2"}));
     }
 
+    // The DMX controller's scene page reads area 1 'Zone A' and its scene 1
+    // 'Bright': the app editor's names 'Upstairs' and 'Preset' stay, also
+    // through a second read; only the scene the project lacks comes new.
+    void dmxReadLeavesTheAppEditorsNames()
+    {
+        const QString areas = QStringLiteral("select id,area_id,area_no,area_remark,scene_type from tbl_project_area "
+                                             "order by id");
+        const QString scenes = QStringLiteral("select id,scene_id,area_no,scene_no,scene_remark,scene_type "
+                                              "from tbl_project_scene order by id");
+        QVERIFY(seedAreasAndScenes("(60,500,1,2,1,'Upstairs',2)", "(71,701,1,2,1,1,'Preset',2)"));
+        module(32);
+        device->setResponder(0xF00A, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(1) + stored(r.at(0) == 1 ? "Zone A" : "");
+        });
+        device->setResponder(0xF024, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(2) + stored(r.at(1) == 1 ? "Bright" : r.at(1) == 3 ? "Dim" : "");
+        });
+        auto page = readPage<SceneTemplate1>(32);
+        QVERIFY(page);
+        QCOMPARE(page->areaText(), QStringLiteral("1-Zone A"));
+        const QStringList readAreas{"60|500|1|Upstairs|2"};
+        const QStringList readScenes{"71|701|1|1|Preset|2", "72|1|1|3|Dim|2"};
+        QCOMPARE(sqlRows(areas), readAreas);
+        QCOMPARE(sqlRows(scenes), readScenes);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(sqlRows(areas), readAreas);
+        QCOMPARE(sqlRows(scenes), readScenes);
+    }
+
     // The app editor's area 'Upstairs' and scene 'Preset' of the DMX
     // controller, whose device comments are empty, stay whole through the
     // read and through comment Saves that leave them alone; a comment the
@@ -912,6 +946,8 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(device->requestCount(0xF026), 0);
+        QCOMPARE(messages(said), QStringList{"The data has not been changed!"});
+        said.clear();
         typeComment(dialog, 0, QStringLiteral("Morning"));
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));

@@ -382,6 +382,8 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(BusPeer::contentsHex(*device, 0x0016), QStringList());
+        QCOMPARE(messages(said), QStringList{"The data has not been changed!"});
+        said.clear();
         PageFixture::clickCell(dialog.table(), 1, 1);
         choose(dialog.table(), 1, 1, 3);
         dialog.pushButtonOk_clicked();
@@ -462,6 +464,8 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(device->requestCount(0x0018), 0);
+        QCOMPARE(messages(said), QStringList{"The data has not been changed!"});
+        said.clear();
         dialog.syncBox(2)->click();
         click(dialog.table(), 0);
         choose(dialog.table(), 0, 2, 3);

@@ -172,7 +172,7 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(PageFixture::nameRooms({{3, QStringLiteral("Kitchen")}, {5, QStringLiteral("Hall")}}));
+        QVERIFY(PageFixture::projectRooms({{3, QStringLiteral("Kitchen")}, {5, QStringLiteral("Hall")}}));
     }
 
     void init()
@@ -517,6 +517,28 @@ private slots:
         button(page.get(), "RS232 Parameter")->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select count(*) from tbl_project_audio")), QStringLiteral("0"));
+    }
+
+    // The kitchen plays one source: zone 2 picked for it takes zone 1's row
+    // there over in place (id and the app editor's volume and version kept)
+    // and leaves its room, and the page says zone 1 gave the kitchen up.
+    void amplifierZoneTakesTheRoomsRow()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_audio")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_audio(id,room_id,subnet_id,device_id,volume,version,music_type,zone_no,"
+            "zone_subnet_id,zone_device_id) values(4401,3,0,0,30,'v3',2,1,1,2),(4402,9,0,0,12,'v3',2,2,1,2)")));
+        rs232 = hex("00 09 09 00 01");
+        auto page = readPage("GeneralTemplate8", "Kez V2.05");
+        PageFixture::pick(page->zoneCombo(), 1);
+        PageFixture::pick(page->roomCombo(), page->roomCombo()->findText(QStringLiteral("Kitchen")));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        button(page.get(), "RS232 Parameter")->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), (QStringList{"Zone 1 of 1-2 gave up the room Kitchen.", "Success!"}));
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select id,room_id,volume,version,music_type,zone_no,"
+                                                        "zone_subnet_id,zone_device_id from tbl_project_audio")),
+                 QStringLiteral("4401|3|30|v3|2|2|1|2"));
     }
 
     // Zone rows as the app editor leaves them, zone 2's room since deleted

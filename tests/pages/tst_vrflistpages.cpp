@@ -16,6 +16,9 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <memory>
@@ -177,9 +180,9 @@ private slots:
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<int>("saves");
         QTest::addColumn<int>("afterRetry");
-        QTest::newRow("T10 both changed") << 10 << -1 << QStringList{"Success!"} << 2 << 2;
-        QTest::newRow("T10 first refused") << 10 << 0 << QStringList{"Failed To Save 1th Comment!"} << 1 << 3;
-        QTest::newRow("T7 last refused") << 7 << 7 << QStringList{"Failed To Save 8th Comment!"} << 2 << 3;
+        QTest::newRow("T10 all typed") << 10 << -1 << QStringList{"Success!"} << 3 << 3;
+        QTest::newRow("T10 first refused") << 10 << 0 << QStringList{"Failed To Save 1th Comment!"} << 1 << 4;
+        QTest::newRow("T7 last refused") << 7 << 7 << QStringList{"Failed To Save 8th Comment!"} << 3 << 4;
     }
 
     void commentSaves()
@@ -192,12 +195,27 @@ private slots:
         auto page = open(member);
         listReply = member == 7 ? hex("8E 00 03 00 05 07") : hex("8E 00 03 00 01 02 01 05 01 03 01 07 01 04 01");
         read(page.get());
-        // Row 1 typed back to what it was: not sent. Rows 0 and 2 changed;
-        // row 2 is 21 bytes long and goes cut at a whole character.
-        page->unitTable->QTableWidget::item(0, 1)->setText(QStringLiteral("Hall"));
-        page->unitTable->QTableWidget::item(1, 1)->setText(QStringLiteral("Unit 5"));
+        // Typed by the user: row 1 back to what it showed, which goes out
+        // as the bytes read; row 2 is 21 bytes long and goes cut at a whole
+        // character. Row 3, set by code, is no edit and stays.
         const QString longName = QString(10, QChar(0x00E4)) + QLatin1Char('x');
-        page->unitTable->QTableWidget::item(2, 1)->setText(longName);
+        const QStringList typed = {QStringLiteral("Hall"), page->unitTable->QTableWidget::item(1, 1)->text(), longName};
+        for (int row = 0; row < typed.size(); ++row) {
+            // A click on a unit reads its status first.
+            PageFixture::clickCell(page->unitTable, row, 1);
+            QVERIFY(waitIdle(page.get()));
+            // The long name is pasted, as a person enters such letters.
+            QLineEdit *editor = PageFixture::openCellEditor(page->unitTable, row, 1);
+            QVERIFY(editor);
+            editor->selectAll();
+            QApplication::clipboard()->setText(typed.at(row));
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Return);
+            // The editor takes 20 bytes, stopping at a whole character.
+            QTRY_COMPARE(page->unitTable->QTableWidget::item(row, 1)->text(), typed.at(row).left(row == 2 ? 10 : 20));
+        }
+        if (page->unitTable->QTableWidget::rowCount() > 3)
+            page->unitTable->QTableWidget::item(3, 1)->setText(QStringLiteral("Set by code"));
         refusedUnit = refused;
         QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
         PageFixture::button(page.get(), QStringLiteral("AC List Information"),
@@ -209,8 +227,10 @@ private slots:
         QCOMPARE(written.size(), saves);
         QCOMPARE(hexOf(written.first()),
                  QStringLiteral("91 00 48 61 6c 6c 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
-        if (saves == 2)
-            QCOMPARE(hexOf(written.at(1)), QStringLiteral("91 07") + QStringLiteral(" c3 a4").repeated(10));
+        if (saves == 3) {
+            QCOMPARE(hexOf(written.at(1)), QStringLiteral("91 05 55 6e 69 74 20 35") + QStringLiteral(" ff").repeated(14));
+            QCOMPARE(hexOf(written.at(2)), QStringLiteral("91 07") + QStringLiteral(" c3 a4").repeated(10));
+        }
         // Saving again sends only what the gateway did not take; with all
         // taken, nothing, and the Save says so.
         refusedUnit = -1;

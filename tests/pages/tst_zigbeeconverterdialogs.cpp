@@ -10,6 +10,7 @@
 #include "converterlists.h"
 #include "cppsqlite3db.h"
 #include "zigbeeprojectrows.h"
+#include "zigbeesaveholds.h"
 #include "devicepage.h"
 #include "disbanddialog.h"
 #include "globals.h"
@@ -178,8 +179,10 @@ private slots:
     {
         PageFixture::prepare();
         const QStringList rooms{"Home", "Hall"};
+        QList<QPair<int, QString>> named;
         for (int room = 0; room < rooms.size(); ++room)
-            QVERIFY(PageFixture::nameRooms({{room, rooms.at(room)}}));
+            named << qMakePair(room, rooms.at(room));
+        QVERIFY(PageFixture::projectRooms(named));
     }
 
     void init()
@@ -261,6 +264,42 @@ private slots:
         }
     }
 
+    // While a Save runs, the comment, the number and the controls of the
+    // project row it took cannot change (a room picked meanwhile would show
+    // after "Success!" but not be stored); afterwards they take edits again.
+    void identityHeldDuringSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("light") << "light";
+        QTest::newRow("curtain") << "curtain";
+        QTest::newRow("sensor") << "sensor";
+    }
+
+    void identityHeldDuringSave()
+    {
+        QFETCH(QString, kind);
+        std::unique_ptr<GatewayDeviceDialog> dialog;
+        QList<QWidget *> rowControls;
+        if (kind == QLatin1String("light")) {
+            auto lamp = open<ZigbeeLightOnOffDlg>(light(0x11));
+            rowControls << lamp->room.roomCombo;
+            dialog = std::move(lamp);
+        } else if (kind == QLatin1String("curtain")) {
+            auto curtain = open<ZigbeeCurtainDlg>(converterRecord<ConverterCurtainRecord>(0x41, 3));
+            rowControls << curtain->choices.typeCombo << curtain->choices.roomCombo;
+            dialog = std::move(curtain);
+        } else {
+            auto zone = open<ZigbeeSecuritySensorDlg>(sensor(0x21));
+            rowControls << zone->homepageCheck;
+            dialog = std::move(zone);
+        }
+        PageFixture::typeInto(dialog->numberEdit, QStringLiteral("7"));
+        GatewayDeviceDialog *shown = dialog.get();
+        const QString fault = heldDuringSave(shown, QList<QWidget *>{shown->commentEdit, shown->numberEdit} + rowControls,
+                                             [shown] { shown->pushButtonOk_clicked(); });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     // While the dialog is open the converter reports its light on channel 7
     // in place of 3, and the page moves the light's row with it. The Save,
     // its number untouched, sends 3 again: the row comes back to 3 with its
@@ -274,7 +313,8 @@ private slots:
         list(zigbeeConverterLists().lights, {light(0x12)});
         auto dialog = open<ZigbeeLightDimmerDlg>(light(0x12));
         QVERIFY(zigbeeConverterLists().lights.update(converterBus, recordNo, [](ConverterLightRecord &r) { r.channelNo = 7; }));
-        QVERIFY(ZigbeeProjectRows::renumbered(converterBus, ZigbeeProjectRows::RowKind::Light, 3, 7));
+        QVERIFY(ZigbeeProjectRows::renumbered(converterBus, ZigbeeProjectRows::RowKind::Light,
+                                              projectDeviceKey(light(0x12)), {}, 3, 7));
         PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Desk"));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();

@@ -21,6 +21,7 @@
 #include "threadwidgets.h"
 #include "zigbeedevicetemplate0.h"
 #include "zigbeelightrows.h"
+#include "zigbeereportedrows.h"
 #include "zigbeewires.h"
 
 #include <QApplication>
@@ -379,6 +380,68 @@ private slots:
         QCOMPARE(messages(said), QStringList());
     }
 
+    // Two devices of one kind, record 2 under 4 (row 1001) and record 3
+    // under 5 (row 1002), then detail reports of them one at a time: each
+    // report moves its own device's row with its id and every other column,
+    // never another's, also while both stand under one number (a swap half
+    // reported, both reported unused); the row of another device under 4
+    // stays.
+    void reportsMoveOnlyTheirOwnRows_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QList<int>>("reports");    // record, number, record, number ...
+        QTest::addColumn<QString>("numbers");
+        using namespace ZigbeeReportedRows;
+        const struct
+        {
+            const char *name;
+            int kind;
+            const char *table;
+        } kinds[] = {{"light", 0x10, "tbl_project_light"},
+                     {"curtain", 0x40, "tbl_project_curtain"},
+                     {"sensor", 0x20, "tbl_project_sensor"}};
+        for (const auto &kind : kinds) {
+            QTest::addRow("%s swapped", kind.name) << kind.kind << QString::fromLatin1(kind.table) << swapReports << swappedNumbers;
+            QTest::addRow("%s both unused", kind.name)
+                << kind.kind << QString::fromLatin1(kind.table) << bothUnusedReports << unusedNumbers;
+        }
+    }
+
+    void reportsMoveOnlyTheirOwnRows()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, table);
+        QFETCH(QList<int>, reports);
+        QFETCH(QString, numbers);
+        const ZigbeeReportedRows::Seed seed = ZigbeeReportedRows::seedOf(table);
+        QVERIFY(ZigbeeReportedRows::plant(seed));
+        const QString others = ZigbeeReportedRows::otherColumns(seed);
+        // The kind's device type, its number, then the rest of its bytes.
+        static const QHash<int, QPair<const char *, const char *>> kindBytes{
+            {0x10, {"11", "01 00 00 00 00 01 00 01 00 00 00 00"}},
+            {0x40, {"41", "00 00 00 00 00 00 01 00"}},
+            {0x20, {"21", "00 00 00 00 64 00 00 00 00 00 00 00 00 01"}}};
+        const auto bytes = [&](int recordNo, int number) {
+            return hex(recordNo == 2 ? "0A02" : "0A03") + field("Dev", 10) + field("ZB-MODEL", 32) + hex("01")
+                   + hex(kindBytes.value(kind).first) + QByteArray(1, char(number)) + hex(kindBytes.value(kind).second);
+        };
+        served[kind] = {{2, bytes(2, 4)}, {3, bytes(3, 5)}};
+        auto page = openPage();
+        QVERIFY(page);
+        const int index = kind == 0x10 ? 0 : kind == 0x40 ? 1 : 2;
+        page->categoryTables()->radio(index)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->categoryTables()->table(index)->rowCount(), 2);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        for (int i = 0; i + 1 < reports.size(); i += 2)
+            QVERIFY(deliver(datagram(detailContent(reports.at(i), bytes(reports.at(i), reports.at(i + 1))))));
+        QCOMPARE(ZigbeeReportedRows::numbers(seed), numbers);
+        QCOMPARE(ZigbeeReportedRows::otherColumns(seed), others);
+        QCOMPARE(messages(said), QStringList());
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
+    }
+
     // The join button: open with [78], close with [77]; a refusal says so and keeps the state.
     void joinWindow_data()
     {
@@ -526,6 +589,8 @@ private slots:
     // what the converter took goes back into the list and the row.
     void openRowHandsOver()
     {
+        // No light rows of earlier cases: the Save's row is its own.
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light")));
         registerConverterDialogs();
         served[0x10] = {{0x0010, detail("0A1F", "Desk", colourLight)}};
         auto page = openPage();

@@ -25,6 +25,7 @@
 #include "threadwidgets.h"
 #include "workingschema.h"
 #include "zigbeeprojectrows.h"
+#include "zigbeesaveholds.h"
 
 #include <QButtonGroup>
 #include <QMouseEvent>
@@ -201,8 +202,10 @@ private slots:
     {
         PageFixture::prepare();
         const QStringList rooms{"Home", "Hall", "Kitchen"};
+        QList<QPair<int, QString>> named;
         for (int room = 0; room < rooms.size(); ++room)
-            QVERIFY(PageFixture::nameRooms({{room, rooms.at(room)}}));
+            named << qMakePair(room, rooms.at(room));
+        QVERIFY(PageFixture::projectRooms(named));
     }
 
     void init()
@@ -703,6 +706,50 @@ private slots:
         QCOMPARE(sql(columns), changed);
     }
 
+    // While a Save runs, the comment, the number and the controls of the
+    // project row it took cannot change (a room picked meanwhile would show
+    // after "Success!" but not be stored); afterwards they take edits again.
+    void identityHeldDuringSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("light") << "light";
+        QTest::newRow("curtain") << "curtain";
+        QTest::newRow("zone") << "zone";
+        QTest::newRow("AC") << "ac";
+    }
+
+    void identityHeldDuringSave()
+    {
+        QFETCH(QString, kind);
+        std::unique_ptr<GatewayDeviceDialog> dialog;
+        QList<QWidget *> rowControls;
+        std::function<void()> save = [&dialog] { dialog->pushButtonOk_clicked(); };
+        if (kind == QLatin1String("light")) {
+            auto light = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+            rowControls << light->roomCombo;
+            dialog = std::move(light);
+        } else if (kind == QLatin1String("curtain")) {
+            auto curtain = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3));
+            rowControls << curtain->typeCombo << curtain->roomCombo;
+            dialog = std::move(curtain);
+        } else if (kind == QLatin1String("zone")) {
+            auto zone = open<KezSecurityDlg>(deviceRecord<SecurityRecord>(3, "1207"));
+            rowControls << zone->homepageCheck;
+            dialog = std::move(zone);
+        } else {
+            serveAc(QString());
+            auto ac = open<KezTemperatureAirConditionerDlg>(deviceRecord<FanTemperatureRecord>(3));
+            rowControls << ac->roomCombo;
+            KezTemperatureAirConditionerDlg *shown = ac.get();
+            save = [shown] { shown->pushButtonAC_clicked(); };
+            dialog = std::move(ac);
+        }
+        PageFixture::typeInto(dialog->numberEdit, QStringLiteral("7"));
+        const QString fault
+            = heldDuringSave(dialog.get(), QList<QWidget *>{dialog->commentEdit, dialog->numberEdit} + rowControls, save);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     // The rows go only when the user picks no room, or unticks the homepage.
     void projectRowRemovedByPick_data()
     {
@@ -783,7 +830,8 @@ private slots:
         QVERIFY(listAlone(store, light));
         auto dialog = open<KezLightDimmerDlg>(light);
         QVERIFY(reportChange(store, light, [](LightingRecord &listed) { listed.channelNo = 7; }));
-        QVERIFY(ZigbeeProjectRows::renumbered(owner, ZigbeeProjectRows::RowKind::Light, 3, 7));
+        QVERIFY(ZigbeeProjectRows::renumbered(owner, ZigbeeProjectRows::RowKind::Light, projectDeviceKey(light), {}, 3,
+                                              7));
         PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Desk"));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
@@ -892,6 +940,7 @@ private slots:
         const QStringList said1 = messages(said);
         QCOMPARE(said1.size(), 1);
         QVERIFY(said1.first() != QLatin1String("Success!"));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_light")), QString());
         QCOMPARE(sql("select channel||'|'||room_id from tbl_project_light"), QStringLiteral("3|1"));
     }
 
@@ -1186,6 +1235,76 @@ private slots:
         QCOMPARE(sql("select id||'|'||air_conditioner_no||'|'||remark||'|'||current_temperature||'|'||"
                      "room_temperature_type||'|'||room_id from tbl_project_air_conditioner where channel=3"),
                  QStringLiteral("5|1|Living AC|23|1|2"));
+    }
+
+    // The unit, flags and ranges are the device's: a read mirrors them into
+    // the AC's row over what it held, and the unit's and the range's Saves
+    // set their own columns; the app editor's columns stay.
+    void acSettingsInTheRow()
+    {
+        serveAc(QString());
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_air_conditioner(id,air_conditioner_no,remark,subnet_id,device_id,channel,"
+            "current_temperature,temperature_unit,function,high_limit,low_limit,room_temperature_type,version,"
+            "room_id) values(5,0,'Living AC',1,2,3,23,0,'0_0_0_0_0_0_0_0','1_1_1','0_0_0',1,'v2',1)")));
+        const QString row = QStringLiteral(
+            "select id||'|'||air_conditioner_no||'|'||remark||'|'||current_temperature||'|'||temperature_unit||'|'||"
+            "function||'|'||high_limit||'|'||low_limit||'|'||room_temperature_type||'|'||version||'|'||room_id "
+            "from tbl_project_air_conditioner");
+        KezTemperatureAirConditionerDlg dialog;
+        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog.record = deviceRecord<FanTemperatureRecord>(3);
+        dialog.loadDeviceRecord();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sql(row), QStringLiteral("5|0|Living AC|23|2|1_0_0_0_0_0_0_0|77_90_95|16_17_18|1|v2|1"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        // The heat range's high limit a step down.
+        PageFixture::step(dialog.limitSliders[3], -1);
+        dialog.pushButtonTemperatureRange_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sql(row), QStringLiteral("5|0|Living AC|23|2|1_0_0_0_0_0_0_0|77_89_95|16_17_18|1|v2|1"));
+        PageFixture::pick(dialog.unitCombo, 0);
+        dialog.pushButtonTemperatureType_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(gateway->requestCount(0xE122), 1);
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        QCOMPARE(sql(row), QStringLiteral("5|0|Living AC|23|0|1_0_0_0_0_0_0_0|77_90_95|16_17_18|1|v2|1"));
+    }
+
+    // A unit, control or range save the device took whose project row
+    // cannot follow says so, and never "Success!".
+    void acRowFailureIsNoSuccess_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::newRow("temperature type") << "unit";
+        QTest::newRow("control setting") << "control";
+        QTest::newRow("temperature range") << "range";
+    }
+
+    void acRowFailureIsNoSuccess()
+    {
+        QFETCH(QString, save);
+        serveAc(QString());
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_air_conditioner(id,air_conditioner_no,"
+                                                    "remark,subnet_id,device_id,channel,room_id) "
+                                                    "values(5,0,'Living AC',1,2,3,1)")));
+        auto dialog = open<KezTemperatureAirConditionerDlg>(deviceRecord<FanTemperatureRecord>(3));
+        // The row holds other values than the unit's, and takes none.
+        QVERIFY(workDatabase.execDML(QStringLiteral("update tbl_project_air_conditioner set temperature_unit=9,"
+                                                    "function='x',high_limit='x',low_limit='x'")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse_ac before update on "
+                                                    "tbl_project_air_conditioner begin select raise(abort,'refused'); end")));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        if (save == QLatin1String("unit"))
+            dialog->pushButtonTemperatureType_clicked();
+        else if (save == QLatin1String("control"))
+            dialog->pushButtonACControl_clicked();
+        else
+            dialog->pushButtonTemperatureRange_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse_ac")));
+        QCOMPARE(messages(said), QStringList{"The project's AC could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_air_conditioner")), QString());
     }
 
     // The AC's saves: control flags and ranges for its index, number and

@@ -22,6 +22,7 @@
 #include "threadwidgets.h"
 #include "zigbeedevicetemplate1.h"
 #include "zigbeelightrows.h"
+#include "zigbeereportedrows.h"
 #include "zigbeepeers.h"
 
 #include <QApplication>
@@ -423,7 +424,7 @@ private slots:
                      lightsLeft);
         QCOMPARE(page->categoryTables()->table(0)->rowCount(), recordsLeft);
         if (projectBroken) {
-            QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("no such table: tbl_project_light")), QStringList());
+            QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("no such table: tbl_project_light")), QString());
             QVERIFY(workDatabase.execDML(createTableStatement(QStringLiteral("tbl_project_light"))));
         }
     }
@@ -476,9 +477,9 @@ private slots:
         QVERIFY(page->startJob(ZigbeeDeviceTemplate1::DeleteSelectedByRecordNO));
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
-        QTEST(sqlite(QStringLiteral("select * from tbl_project_sensor order by device_id,channel")), "sensors");
-        QTEST(sqlite(QStringLiteral("select * from tbl_project_curtain order by device_id,switch_no")), "curtains");
-        QTEST(sqlite(QStringLiteral("select * from tbl_project_air_conditioner order by device_id,channel,"
+        QTEST(sqlite(QStringLiteral("select subnet_id,device_id,channel from tbl_project_sensor order by device_id,channel")), "sensors");
+        QTEST(sqlite(QStringLiteral("select subnet_id,device_id,switch_no,switch_no_2 from tbl_project_curtain order by device_id,switch_no")), "curtains");
+        QTEST(sqlite(QStringLiteral("select subnet_id,device_id,channel,air_conditioner_no from tbl_project_air_conditioner order by device_id,channel,"
                                     "air_conditioner_no")),
               "acs");
     }
@@ -748,6 +749,74 @@ private slots:
         QVERIFY(deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0105, "00AA", 1, 7)))));
         QCOMPARE(lights.rows(), QStringLiteral("5|77|1|2|7|4|Desk|40\n6|78|1|2|4|4|Lamp|30\n7|79|1|9|3|4|Other|20"));
         QCOMPARE(messages(said), QStringList());
+    }
+
+    // Two devices of one kind, record 2 under 4 (row 1001) and record 3
+    // under 5 (row 1002), then state reports of them one at a time: each
+    // report moves its own device's row with its id and every other column,
+    // never another's, also while both stand under one number (a swap half
+    // reported, both reported unused); the row of another device under 4
+    // stays. Listed under one number from the start, whose row stands there
+    // cannot be told: nothing moves and the page says so.
+    void reportsMoveOnlyTheirOwnRows_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QList<int>>("listed");     // the numbers of records 2 and 3 as read
+        QTest::addColumn<QList<int>>("reports");    // record, number, record, number ...
+        QTest::addColumn<QString>("numbers");
+        QTest::addColumn<QStringList>("said");
+        using namespace ZigbeeReportedRows;
+        const struct
+        {
+            const char *name;
+            int category;
+            const char *table;
+        } kinds[] = {{"power management", 0x10, "tbl_project_light"}, {"light", 0x11, "tbl_project_light"},
+                     {"sensor", 0x12, "tbl_project_sensor"},           {"curtain", 0x13, "tbl_project_curtain"},
+                     {"AC", 0x14, "tbl_project_air_conditioner"}};
+        for (const auto &kind : kinds) {
+            QTest::addRow("%s swapped", kind.name) << kind.category << QString::fromLatin1(kind.table)
+                                                   << QList<int>{4, 5} << swapReports << swappedNumbers << QStringList();
+            QTest::addRow("%s both unused", kind.name) << kind.category << QString::fromLatin1(kind.table)
+                                                       << QList<int>{4, 5} << bothUnusedReports << unusedNumbers << QStringList();
+        }
+        QTest::newRow("listed under one number") << 0x10 << QStringLiteral("tbl_project_light") << QList<int>{4, 4}
+                                                 << QList<int>{2, 6} << QStringLiteral("1001|4\n1002|5\n1003|4")
+                                                 << QStringList{"The device took a new number, but its project row "
+                                                                "could not be moved!"};
+    }
+
+    void reportsMoveOnlyTheirOwnRows()
+    {
+        QFETCH(int, category);
+        QFETCH(QString, table);
+        QFETCH(QList<int>, listed);
+        QFETCH(QList<int>, reports);
+        QFETCH(QString, numbers);
+        QFETCH(QStringList, said);
+        const ZigbeeReportedRows::Seed seed = ZigbeeReportedRows::seedOf(table);
+        QVERIFY(ZigbeeReportedRows::plant(seed));
+        const QString others = ZigbeeReportedRows::otherColumns(seed);
+        static const QHash<int, QPair<int, const char *>> wires{
+            {0x10, {102, "1001"}}, {0x11, {93, "1104"}}, {0x12, {100, "1201"}}, {0x13, {89, "1301"}}, {0x14, {90, "1401"}}};
+        const auto wire = [&](int recordNo, int number) {
+            return gatewayWire(wires.value(category).first, recordNo, recordNo == 2 ? "00AA" : "00BB",
+                               wires.value(category).second, "M", "C", 1, {{75, QByteArray(1, char(number))}});
+        };
+        served.wires[category] = {wire(2, listed.at(0)), wire(3, listed.at(1))};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        page->categoryTables()->radio(category - 0x10)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->categoryTables()->table(category - 0x10)->rowCount(), 2);
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        for (int i = 0; i + 1 < reports.size(); i += 2)
+            QVERIFY(deliver(report(gatewayDetailContent(0x73, category, wire(reports.at(i), reports.at(i + 1))))));
+        QCOMPARE(ZigbeeReportedRows::numbers(seed), numbers);
+        QCOMPARE(ZigbeeReportedRows::otherColumns(seed), others);
+        QCOMPARE(messages(spoken), said);
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
     }
 
     // The gateway's device window, opened, reported to, deleted from and

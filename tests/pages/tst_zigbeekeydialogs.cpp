@@ -17,6 +17,7 @@
 #include "threadwidgets.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -168,6 +169,24 @@ private slots:
         delete gateway;
         gateway = nullptr;
         busSocket.closeSockets();
+    }
+
+    // The Type a command row shows, picked again, is the user's edit: the
+    // key's commands go out with the Save.
+    void sceneSwitchTypePickedAgain()
+    {
+        keepCommands(3);
+        auto dialog = openKey();
+        QVERIFY(dialog);
+        MultiListCtrl *table = dialog->commands->table();
+        dialog->commands->commandTableWidgetItemClicked(table->QTableWidget::item(1, 0));
+        auto *type = qobject_cast<QComboBox *>(table->cellWidget(1, 1));
+        QVERIFY(type);
+        PageFixture::pick(type, type->currentIndex());
+        QVERIFY(dialog->commands->isChanged());
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("f2")).size(), 1);
     }
 
     // 11 commands come in two packets (8 and 3); untouched, Save sends

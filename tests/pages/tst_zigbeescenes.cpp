@@ -397,6 +397,8 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QVERIFY(busContents.isEmpty());
+        QCOMPARE(messages(said), QStringList{"The data has not been changed!"});
+        said.clear();
         emit dialog.table()->itemClicked(dialog.table()->item(0, 0));
         choose(dialog.table(), 0, 3, 0);
         emit dialog.table()->itemClicked(dialog.table()->item(1, 0));

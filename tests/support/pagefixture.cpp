@@ -71,6 +71,17 @@ bool PageFixture::nameRooms(const QList<QPair<int, QString>> &rooms)
     return true;
 }
 
+bool PageFixture::projectRooms(const QList<QPair<int, QString>> &rooms)
+{
+    if (!nameRooms(rooms))
+        return false;
+    QStringList named{QStringLiteral("0")};
+    for (const auto &room : rooms)
+        named << QString::number(room.first);
+    return workDatabase.execDML(QStringLiteral("delete from tbl_project_room where room_id not in (%1)")
+                                    .arg(named.join(QLatin1Char(','))));
+}
+
 bool PageFixture::startGeneralDevice(SimDevice *&device, QObject *owner, quint16 type, const QByteArray &firmware,
                                      const QByteArray &comment)
 {

@@ -35,6 +35,9 @@ QString prepare();
 // start makes (0, the homepage, and 1 to 5): the row of each room number
 // renamed, a number the project lacks added. False when a write failed.
 bool nameRooms(const QList<QPair<int, QString>> &rooms);
+// The project's rooms as the user left them in the app editor: these named
+// (nameRooms), every other room deleted; the homepage row stays.
+bool projectRooms(const QList<QPair<int, QString>> &rooms);
 // Waits until the page's job has ended and its queued calls have run.
 bool waitIdle(MyDialog *page);
 // How waitIdle waits where every device the page talks to is simulated in

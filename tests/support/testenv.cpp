@@ -107,17 +107,17 @@ QStringList takeSqlFailures()
     return taken(sqlFailures);
 }
 
-QStringList unexpectedSqlFailures(const QString &expected)
+QString unexpectedSqlFailures(const QString &expected)
 {
     const QStringList failed = takeSqlFailures();
     if (failed.isEmpty())
-        return {QStringLiteral("no statement failed")};
+        return QStringLiteral("no statement failed");
     QStringList others;
     for (const QString &failure : failed) {
         if (!failure.contains(expected))
             others << failure;
     }
-    return others;
+    return others.join(QLatin1Char('\n'));
 }
 
 QString isolate()

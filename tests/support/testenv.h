@@ -29,9 +29,10 @@ QStringList takeRefusals();
 // program at its exit, as a refusal does.
 QStringList takeSqlFailures();
 // Takes them where a test made statements fail on purpose: empty when at
-// least one failed and each failure names expected (an error text, a table);
-// else the failures that do not, or "no statement failed", for the test to show.
-QStringList unexpectedSqlFailures(const QString &expected);
+// least one failed and each failure names expected (an error text, the
+// statement's start); else the failures that do not, a line each, or "no
+// statement failed", for the test to show.
+QString unexpectedSqlFailures(const QString &expected);
 
 // Points workDatabase and receiveDatabase at the working database as the
 // program's first start makes it in the isolated folder (every reference

@@ -190,12 +190,12 @@ void DaliChannelCommentPage::save()
     if (!Dali::readChannelKinds(this, caps, QStringLiteral("Get Channel Type"), kinds))
         return;
     // Every light is checked before anything changes.
-    QVector<int> channels;
     QVector<ProjectRows::LightRow> lights;
     for (const Row &row : qAsConst(rows)) {
-        channels << row.channel;
-        if (row.room < 0)
+        if (row.room < 0) {
+            lights << ProjectRows::LightRow{row.channel, 0, row.comment, 0, row.room, row.edited, row.roomEdited};
             continue;
+        }
         const int kind = row.channel >= 1 && row.channel <= Dali::channels ? kinds.at(row.channel - 1) : -1;
         if (kind < 0) {
             report(QStringLiteral("There are no devices associated with the channel no.%1!").arg(row.channel));
@@ -221,8 +221,8 @@ void DaliChannelCommentPage::save()
             this, [this, i] { EditedCells::mark(channelCommentTableWidget, i, CommentColumn, false); },
             Qt::QueuedConnection);
     }
-    if (!ProjectRows::rewriteLights(target().subnetId, target().deviceId, channels, lights)) {
-        report(tr("The comments were saved, but the project could not be updated!"));
+    if (!ProjectRows::rewriteLights(target().subnetId, target().deviceId, lights)) {
+        report(ProjectRowWriter::failureText(tr("The comments were saved, but the project could not be updated!")));
         return;
     }
     QMetaObject::invokeMethod(

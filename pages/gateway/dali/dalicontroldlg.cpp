@@ -838,6 +838,7 @@ void DaliControlDlg::captureInputs(int job)
                             ? shown.readCommentBytes
                             : QByteArray();
     inputs.room = roomChosen ? comboBoxRoom->currentData().toInt() : readRoom;
+    inputs.roomChosen = roomChosen;
     inputs.brightness = checkBoxBrightness->isChecked();
     inputs.brightnessValue = sliderBrightness->value();
     inputs.colourTemperature = checkBoxColorTemperature->isChecked();
@@ -1129,14 +1130,11 @@ void DaliControlDlg::saveChannelComment()
             UserMark::clearIf(lineEditComment, serial);
         },
         Qt::QueuedConnection);
-    QVector<ProjectRows::LightRow> lights;
-    if (inputs.room >= 0) {
-        const int type = Dali::lightTypeFor(target().deviceType, kindOfStyle(inputs.style));
-        lights << ProjectRows::LightRow{channel, type, inputs.comment, Dali::lightUsId(type, channel), inputs.room,
-                                         inputs.commentSerial != 0};
-    }
-    if (!ProjectRows::rewriteLights(target().subnetId, target().deviceId, {channel}, lights)) {
-        report(tr("The comment was saved, but the project could not be updated!"));
+    const int type = Dali::lightTypeFor(target().deviceType, kindOfStyle(inputs.style));
+    const ProjectRows::LightRow light{channel, type, inputs.comment, Dali::lightUsId(type, channel), inputs.room,
+                                      inputs.commentSerial != 0, inputs.roomChosen};
+    if (!ProjectRows::rewriteLights(target().subnetId, target().deviceId, {light})) {
+        report(ProjectRowWriter::failureText(tr("The comment was saved, but the project could not be updated!")));
         return;
     }
     report(QStringLiteral("Success!"), InfoSuccess);

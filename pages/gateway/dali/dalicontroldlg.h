@@ -205,6 +205,7 @@ private:
         int contextIndex = 0;
         QString comment;
         int room = -1;
+        bool roomChosen = false;
         bool brightness = false;
         int brightnessValue = 0;
         bool colourTemperature = false;

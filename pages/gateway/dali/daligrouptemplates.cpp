@@ -1,6 +1,7 @@
 #include "daligrouptemplates.h"
 
 #include "broadcastsocket.h"
+#include "projectrowwriter.h"
 #include "sceneprojectrows.h"
 #include "threadwidgets.h"
 #include "utilities.h"
@@ -10,9 +11,6 @@
 #include <QLabel>
 
 namespace {
-
-// The areas the group names become in the project.
-constexpr int groupAreaSceneType = 1;
 
 const DaliGroupVariant template0{"DaliGroupTemplate0", false};
 const DaliGroupVariant template1{"DaliGroupTemplate1", true};
@@ -171,7 +169,7 @@ bool DaliGroupPage::readMembership(int address)
 
 bool DaliGroupPage::readGroupComments()
 {
-    QVector<QPair<int, QString>> areas;
+    SceneProjectRows::Numbered areas;
     bool complete = true;
     for (int group = 1; group <= Dali::groups; ++group) {
         const BusOperation operation = Dali::Ops::readGroupComment.numbered(group);
@@ -188,23 +186,32 @@ bool DaliGroupPage::readGroupComments()
         groupComments << text;
         areas << qMakePair(group, text);
     }
-    // The groups read are rewritten, also when a later one failed; a group
-    // whose name reads empty leaves its area as it is.
-    if (!BroadcastSocket::stopRequested() && !rewriteAreas(areas, SceneProjectRows::Empty::Keeps))
+    // A group named (also before a failure) gets an area where the project
+    // has none; the app editor's names stay.
+    if (!BroadcastSocket::stopRequested() && !projectAreas().read(areas)) {
+        reportProjectFailure();
         return false;
+    }
     return complete;
 }
 
-bool DaliGroupPage::rewriteAreas(const QVector<QPair<int, QString>> &areas, SceneProjectRows::Empty empty)
+SceneProjectRows DaliGroupPage::projectAreas() const
 {
-    if (SceneProjectRows::rewriteNamedAreas(target().subnetId, target().deviceId, areas, groupAreaSceneType, empty))
-        return true;
-    report(tr("The project could not be updated!"));
-    return false;
+    return SceneProjectRows::areas(target().subnetId, target().deviceId, SceneProjectRows::gatewaySceneType);
+}
+
+void DaliGroupPage::reportProjectFailure()
+{
+    report(ProjectRowWriter::failureText(tr("The project could not be updated!")));
 }
 
 void DaliGroupPage::saveValues(int address)
 {
+    // A name the project could not take stops the Save before anything is sent.
+    if (variant.groupComments && !projectAreas().typedRowsStandOnce(typedNames())) {
+        reportProjectFailure();
+        return;
+    }
     if (saveMembership(address) && (!variant.groupComments || saveGroupComments()))
         report(QStringLiteral("Success!"), InfoSuccess);
 }
@@ -243,9 +250,19 @@ bool DaliGroupPage::saveMembership(int address)
     return true;
 }
 
+SceneProjectRows::Comments DaliGroupPage::typedNames() const
+{
+    SceneProjectRows::Comments typed;
+    for (int i = 0; i < groupComments.size() && i < inputs.comments.size(); ++i) {
+        if (!inputs.commentBytes.at(i).isEmpty())
+            typed << SceneProjectRows::Comment{i + 1, inputs.comments.at(i), true};
+    }
+    return typed;
+}
+
 bool DaliGroupPage::saveGroupComments()
 {
-    QVector<QPair<int, QString>> areas;
+    SceneProjectRows::Comments areas;
     bool complete = true;
     for (int i = 0; i < groupComments.size() && i < inputs.comments.size(); ++i) {
         const QString text = inputs.comments.at(i);
@@ -263,12 +280,15 @@ bool DaliGroupPage::saveGroupComments()
                 Qt::QueuedConnection);
             groupComments[i] = text;
         }
-        // A name left empty and not written is no area taken away.
+        // Only a name the user edited and the gateway took names its area;
+        // one left empty and not written is no area taken away.
         if (!bytes.isEmpty() || !text.isEmpty())
-            areas << qMakePair(i + 1, text);
+            areas << SceneProjectRows::Comment{i + 1, text, !bytes.isEmpty()};
     }
-    if (!BroadcastSocket::stopRequested() && !rewriteAreas(areas, SceneProjectRows::Empty::Removes))
+    if (!BroadcastSocket::stopRequested() && !projectAreas().save(areas)) {
+        reportProjectFailure();
         return false;
+    }
     return complete;
 }
 

@@ -52,7 +52,11 @@ private:
     bool saveMembership(int address);
     bool saveGroupComments();
     void showMask(int mask);
-    bool rewriteAreas(const QVector<QPair<int, QString>> &areas, SceneProjectRows::Empty empty);
+    // The gateway's areas in the project, one per named group.
+    SceneProjectRows projectAreas() const;
+    // The names the user edited, of the groups read (worker thread).
+    SceneProjectRows::Comments typedNames() const;
+    void reportProjectFailure();
 
     const DaliGroupVariant variant;
     // The comments as read, in group order (fewer when a read stopped

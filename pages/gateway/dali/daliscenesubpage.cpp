@@ -1,15 +1,9 @@
 #include "daliscenesubpage.h"
 
 #include "broadcastsocket.h"
+#include "projectrowwriter.h"
 #include "sceneprojectrows.h"
 #include "threadwidgets.h"
-
-namespace {
-
-// The scenes a gateway names are scene type 1, outside any area.
-constexpr int gatewaySceneType = 1;
-
-} // namespace
 
 void DaliSceneSubPage::holdComments(const CommentEdits &edits)
 {
@@ -59,10 +53,21 @@ void DaliSceneSubPage::captureComments(const CommentEdits &edits)
 
 bool DaliSceneSubPage::saveSceneComments()
 {
-    SceneProjectRows::Numbered rows;
-    QSet<int> edited;
-    bool complete = true;
     const CommentSave saving = commentSave;
+    const SceneProjectRows project =
+        SceneProjectRows::scenes(target().subnetId, target().deviceId, SceneProjectRows::gatewaySceneType);
+    SceneProjectRows::Comments typed;
+    for (int i = 0; i < sceneComments.size() && i < saving.texts.size(); ++i) {
+        if (!saving.bytes.at(i).isEmpty())
+            typed << SceneProjectRows::Comment{i + 1, saving.texts.at(i), true};
+    }
+    // A comment the project could not take is not sent either.
+    if (!project.typedRowsStandOnce(typed)) {
+        reportProjectFailure();
+        return false;
+    }
+    SceneProjectRows::Comments rows;
+    bool complete = true;
     for (int i = 0; i < sceneComments.size() && i < saving.texts.size(); ++i) {
         const QString &text = saving.texts.at(i);
         const QByteArray &bytes = saving.bytes.at(i);
@@ -76,14 +81,19 @@ bool DaliSceneSubPage::saveSceneComments()
                 this, [this, i, bytes, serial] { commentHeld[size_t(i)].saved(bytes, serial); }, Qt::QueuedConnection);
             sceneComments[i] = text;
         }
-        // A comment left empty and not written is no scene taken away.
+        // Only a comment the user edited and the gateway took names its
+        // scene; one left empty and not written is no scene taken away.
         if (!bytes.isEmpty() || !text.isEmpty())
-            rows << qMakePair(i + 1, text);
-        if (saving.serials.at(i) != 0)
-            edited.insert(i + 1);
+            rows << SceneProjectRows::Comment{i + 1, text, !bytes.isEmpty()};
     }
-    const bool written = BroadcastSocket::stopRequested()
-        || SceneProjectRows::rewriteNamedScenes(target().subnetId, target().deviceId, 0, rows, edited,
-                                                gatewaySceneType, SceneProjectRows::Empty::Removes);
-    return complete && written;
+    if (!BroadcastSocket::stopRequested() && !project.save(rows)) {
+        reportProjectFailure();
+        return false;
+    }
+    return complete;
+}
+
+void DaliSceneSubPage::reportProjectFailure()
+{
+    page->report(ProjectRowWriter::failureText(QObject::tr("The project could not be updated!")));
 }

@@ -49,10 +49,10 @@ protected:
 
     // The scene comments: read into the edits, and written where the user
     // touched them (as the code of what the edit holds; only a text typed
-    // back to exactly what the read showed goes as the bytes read); the
-    // scenes handled become the gateway's scenes in the project, also when a
-    // later comment failed. Only a comment the user cleared takes its scene
-    // out.
+    // back to exactly what the read showed goes as the bytes read). In the
+    // project, also when a later comment failed, a named scene gets a row
+    // where there is none; a comment the user typed becomes its remark, one
+    // the user cleared takes its scene out.
     using CommentEdits = std::array<ThreadLineEdit *, Dali::scenes>;
     // Watches the edits for the user's marks (construction).
     void holdComments(const CommentEdits &edits);
@@ -68,6 +68,8 @@ protected:
     QStringList sceneComments;
 
 private:
+    void reportProjectFailure();
+
     // GUI thread: each comment as the gateway holds it and the user's mark.
     std::array<HeldValue, Dali::scenes> commentHeld;
     struct CommentSave

@@ -80,7 +80,8 @@ bool ChannelCommentTable::read()
             return false;
         const QByteArray bytes = reply.content().left(commentWidth);
         const QString comment = commentField.decode(bytes).toString();
-        const int roomId = ProjectRows::lightRoom(page->target().subnetId, page->target().deviceId, channel);
+        const int roomId =
+            ProjectRows::lightRoom(page->target().subnetId, page->target().deviceId, channel, layout.roomZero);
         const int row = channel - 1;
         rows->insertRow(row);
         rows->setItem(row, 0, new QTableWidgetItem(QString::asprintf("%d", channel)));
@@ -158,7 +159,6 @@ void ChannelCommentTable::pushButtonChannelComment_clicked()
 
 void ChannelCommentTable::save()
 {
-    QVector<int> channels;
     QVector<ProjectRows::DeviceLight> lights;
     QVector<int> written;
     for (int i = 0; i < pending.size() && i < readBytes.size(); ++i) {
@@ -183,13 +183,10 @@ void ChannelCommentTable::save()
             }
             written << i;
         }
-        channels << row.channel;
-        if (row.roomId >= 0) {
-            ProjectRows::DeviceLight light{row.channel, layout.lightType, row.comment, row.roomId, false};
-            light.remarkEdited = row.edited;
-            light.roomEdited = row.roomEdited;
-            lights << light;
-        }
+        ProjectRows::DeviceLight light{row.channel, layout.lightType, row.comment, row.roomId, false};
+        light.remarkEdited = row.edited;
+        light.roomEdited = row.roomEdited;
+        lights << light;
     }
     unmark(written);
     // Nothing the user changed: the project stays as it is.
@@ -199,8 +196,9 @@ void ChannelCommentTable::save()
         page->report(MyDialog::nothingToSave(), InfoTip);
         return;
     }
-    if (!ProjectRows::replaceLights(page->target().subnetId, page->target().deviceId, channels, lights)) {
-        page->report(tr("The comments were saved, but the project could not be updated!"));
+    if (!ProjectRows::replaceLights(page->target().subnetId, page->target().deviceId, lights, layout.roomZero)) {
+        page->report(
+            ProjectRowWriter::failureText(tr("The comments were saved, but the project could not be updated!")));
         return;
     }
     // The rooms picked are the project's now.

@@ -113,6 +113,7 @@ ConverterLightDialog::ConverterLightDialog(Kind lightKind, QWidget *parent)
     const LightSpec &s = lightSpec(kind);
     placeSaveAndExit();
     room.build(this, grid, 2, s.homepageChoice);
+    holdDuringSave({room.roomCombo});
 
     lightControlRadio = new QRadioButton(tr("Light Control"), this);
     lightRestoreRadio = new QRadioButton(tr("Light Restore"), this);
@@ -357,6 +358,7 @@ ZigbeeCurtainDlg::ZigbeeCurtainDlg(QWidget *parent)
     grid->addWidget(reverseButton, 1, 2, Qt::AlignRight);
     grid->addWidget(exitButton, 2, 2, Qt::AlignRight);
     choices.build(this, grid, 2);
+    holdDuringSave({choices.typeCombo, choices.roomCombo});
     statusLabel = new ThreadLabel(this);
     statusLabel->setTextFormat(Qt::PlainText);
     statusLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
@@ -502,6 +504,7 @@ ZigbeeSecuritySensorDlg::ZigbeeSecuritySensorDlg(QWidget *parent)
 {
     homepageCheck = new ThreadCheckBox(tr("Add To Homepage"), this);
     homepagePicked.bind(homepageCheck);
+    holdDuringSave({homepageCheck});
     grid->addWidget(homepageCheck, 0, 2);
     auto *settingLayout = new QVBoxLayout;
     setting.build(this, settingLayout, this);

@@ -5,6 +5,7 @@
 #include "bytelist.h"
 #include "devicecommon.h"
 #include "projectids.h"
+#include "projectrowwriter.h"
 #include "temperaturepair.h"
 #include "threadwidgets.h"
 #include "utilities.h"
@@ -115,6 +116,7 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
     roomCombo = new ThreadComboBox(frameGroup);
     fillRooms(roomCombo, false);
     roomPicked.bind(roomCombo);
+    holdDuringSave({roomCombo});
     grid->addWidget(roomCombo, 2, 1);
     left->addWidget(frameGroup, 1, 0);
 
@@ -377,10 +379,13 @@ void KezTemperatureAirConditionerDlg::handOver()
         Qt::QueuedConnection);
 }
 
-void KezTemperatureAirConditionerDlg::updateRow(unsigned columns)
+bool KezTemperatureAirConditionerDlg::updateRow(unsigned columns, bool afterSave)
 {
-    if (!ZigbeeProjectRows::updateAirConditioner(subnetId, deviceId, record.acNo, jobStatus, deviceType, columns))
-        emit signalsMessage(tr("The project's AC could not be updated!"), InfoFailure);
+    const bool updated = ZigbeeProjectRows::updateAirConditioner(subnetId, deviceId, record.acNo, jobStatus,
+                                                                 deviceType, columns, afterSave);
+    if (!updated)
+        emit signalsMessage(ProjectRowWriter::failureText(tr("The project's AC could not be updated!")), InfoFailure);
+    return updated;
 }
 
 void KezTemperatureAirConditionerDlg::runJob(int number)
@@ -498,7 +503,8 @@ void KezTemperatureAirConditionerDlg::readAll()
     if (!readTemperatureType() || !readControlSetting() || !readTemperatureRange())
         return;
     updateRow(ZigbeeProjectRows::AcUnit | ZigbeeProjectRows::AcFunction | ZigbeeProjectRows::AcLimits
-              | ZigbeeProjectRows::AcOriginalType);
+                  | ZigbeeProjectRows::AcOriginalType,
+              false);
     readACStatus();
 }
 
@@ -517,7 +523,8 @@ void KezTemperatureAirConditionerDlg::saveTemperatureType()
     handOver();
     if (!readTemperatureRange())
         return;
-    updateRow(ZigbeeProjectRows::AcUnit | ZigbeeProjectRows::AcLimits);
+    if (!updateRow(ZigbeeProjectRows::AcUnit | ZigbeeProjectRows::AcLimits, true))
+        return;
     if (readACStatus())
         success();
 }
@@ -534,8 +541,8 @@ void KezTemperatureAirConditionerDlg::saveControlSetting()
     std::memcpy(flagBytes(jobStatus), pendingFlags.constData(), 8);
     takeSaved(this, flagHeld, pendingFlags, pendingFlagsSerial);
     handOver();
-    updateRow(ZigbeeProjectRows::AcFunction);
-    success();
+    if (updateRow(ZigbeeProjectRows::AcFunction, true))
+        success();
 }
 
 void KezTemperatureAirConditionerDlg::saveTemperatureRange()
@@ -552,7 +559,8 @@ void KezTemperatureAirConditionerDlg::saveTemperatureRange()
     std::memcpy(limitBytes(jobStatus), pendingLimits.constData(), 6);
     takeSaved(this, limitHeld, pendingLimits, pendingLimitsSerial);
     handOver();
-    updateRow(ZigbeeProjectRows::AcLimits);
+    if (!updateRow(ZigbeeProjectRows::AcLimits, true))
+        return;
     if (readACStatus())
         success();
 }

@@ -72,7 +72,9 @@ private:
     // The job's copy of the widget's values goes to the GUI thread.
     void handOver();
     void startJob(int number);
-    void updateRow(unsigned columns);
+    // The unit's status columns of its project row (afterSave: after a save
+    // of the user's, else after a read); false after its message.
+    bool updateRow(unsigned columns, bool afterSave);
 
     // One per-AC read for the AC's index; false after its message.
     bool readForAc(const BusOperation &operation, int length, BusReply &reply);

@@ -91,6 +91,7 @@ KezCurtainDlg::KezCurtainDlg(QWidget *parent)
 {
     placeSaveAndExit();
     choices.build(this, grid, 2);
+    holdDuringSave({choices.typeCombo, choices.roomCombo});
 
     auto *modeBox = new QGroupBox(tr("Curtain Mode"), this);
     auto *modeGrid = new QGridLayout(modeBox);

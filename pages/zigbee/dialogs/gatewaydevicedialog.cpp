@@ -3,6 +3,7 @@
 #include "bytelist.h"
 #include "devicepage.h"
 #include "field.h"
+#include "projectrowwriter.h"
 #include "textcut.h"
 #include "threadwidgets.h"
 #include "zigbeeprojectrows.h"
@@ -73,6 +74,8 @@ GatewayDeviceDialog::GatewayDeviceDialog(const GatewayDialogSpec &dialogSpec, QW
     exitButton = new QPushButton(tr("Exit"), holder);
     connect(saveButton, &QPushButton::clicked, this, &GatewayDeviceDialog::pushButtonOk_clicked);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    holdDuringSave({commentEdit, numberEdit});
+    connect(this, &MyDialog::jobFinished, this, &GatewayDeviceDialog::releaseEdits);
 }
 
 GatewayDeviceDialog::~GatewayDeviceDialog() = default;
@@ -212,6 +215,9 @@ bool GatewayDeviceDialog::startSave(int kind)
     pending.commentSerial = commentHeld.serial();
     pending.numberSerial = numberHeld.serial();
     pending.tail = tailBytes(kind);
+    // What the save took is what it stores: no edit of it while it runs.
+    if (pending.identityEdited)
+        holdEdits();
     setBusy(true);
     job = spec.saveJob;
     startThread(true);
@@ -259,9 +265,35 @@ void GatewayDeviceDialog::fillRooms(ThreadComboBox *combo, bool withHomepage)
 bool GatewayDeviceDialog::rowsWritten(bool written, const QString &what)
 {
     if (!written)
-        emit signalsMessage(tr("The device took the change, but the project's %1 could not be written!").arg(what),
+        emit signalsMessage(ProjectRowWriter::failureText(
+                                tr("The device took the change, but the project's %1 could not be written!").arg(what)),
                             InfoFailure);
     return written;
+}
+
+void GatewayDeviceDialog::holdDuringSave(std::initializer_list<QWidget *> controls)
+{
+    for (QWidget *control : controls)
+        heldBySave << control;
+}
+
+void GatewayDeviceDialog::holdEdits()
+{
+    for (const QPointer<QWidget> &control : qAsConst(heldBySave)) {
+        if (control && control->isEnabled()) {
+            control->setEnabled(false);
+            heldNow << control;
+        }
+    }
+}
+
+void GatewayDeviceDialog::releaseEdits()
+{
+    for (const QPointer<QWidget> &control : qAsConst(heldNow)) {
+        if (control)
+            control->setEnabled(true);
+    }
+    heldNow.clear();
 }
 
 void RowChoice::saved(QObject *context)

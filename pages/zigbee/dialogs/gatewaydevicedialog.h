@@ -7,11 +7,14 @@
 #include "gatewayrecords.h"
 #include "heldvalue.h"
 #include "mydialog.h"
+#include "projectdevicekey.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
+#include <initializer_list>
 #include <optional>
 #include <type_traits>
 #include <typeinfo>
@@ -216,6 +219,8 @@ protected:
     // After the device took a save: the record keeps the comment sent.
     virtual void storeSentComment(const QByteArray &bytes, const QString &text) = 0;
     virtual quint8 &recordNumberRef() = 0;
+    // What names the device for its project rows (projectDeviceKey).
+    virtual QString projectDevice() = 0;
     // How the opener's lists stand that the record was handed from (its own
     // and those whose numbers it shares).
     virtual ListStanding recordListStanding() const = 0;
@@ -274,6 +279,9 @@ protected:
     // After the device took a save: false, with the message, when the
     // project's rows (of a "light", "curtain" ...) could not be written.
     bool rowsWritten(bool written, const QString &what);
+    // Controls of the device's project row (room, type, homepage tick): like
+    // the comment and number, they take no change while a save of them runs.
+    void holdDuringSave(std::initializer_list<QWidget *> controls);
 
     // The project row of a save the device took, in roomId.
     template<class Row>
@@ -287,6 +295,7 @@ protected:
         row.roomId = roomId;
         row.remark = sent.commentText;
         row.commentEdited = sent.commentSerial != 0;
+        row.device = const_cast<GatewayDeviceDialog *>(this)->projectDevice();
         return row;
     }
 
@@ -323,6 +332,11 @@ private:
     // saved) and the user's mark on their edits.
     HeldValue commentHeld;
     HeldValue numberHeld;
+    // The controls a save of the edits holds, and those it disabled.
+    QVector<QPointer<QWidget>> heldBySave;
+    QVector<QPointer<QWidget>> heldNow;
+    void holdEdits();
+    void releaseEdits();
     // GUI thread, after the device took a save of the edits.
     void identitySaved(const PendingSave &sent);
 };
@@ -371,6 +385,7 @@ protected:
         storeCommentOf(this->record, bytes, text);
     }
     quint8 &recordNumberRef() override { return numberOf(this->record); }
+    QString projectDevice() override { return projectDeviceKey(this->record); }
     ListStanding recordListStanding() const override
     {
         return listStandingOf(this->record, BusAddress{this->subnetId, this->deviceId});

@@ -1,5 +1,6 @@
 #include "gatewaydialogtable.h"
 
+#include "zigbeeprojectrows.h"
 #include "channellinkingdialog.h"
 #include "converterkeydialog.h"
 #include "disbanddialog.h"
@@ -108,6 +109,8 @@ bool runGatewayDisband(const DeviceContext &gatewayContext, QWidget *parent,
     if (!dialog.disbanded())
         return false;
     zigbeeGatewayLists().clear(BusAddress{gatewayContext.subnetId, gatewayContext.deviceId});
+    // The rows its reports moved are remembered for the listed devices alone.
+    ZigbeeProjectRows::forgetMovedRows(BusAddress{gatewayContext.subnetId, gatewayContext.deviceId});
     return true;
 }
 

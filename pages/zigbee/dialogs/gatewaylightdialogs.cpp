@@ -135,6 +135,7 @@ GatewayLightDialog::GatewayLightDialog(Load loadKind, QWidget *parent)
     const LoadSpec &s = loadSpec(load);
     placeSaveAndExit();
     room.build(this, grid, 2, s.homepageChoice);
+    holdDuringSave({room.roomCombo});
 
     controlPanel = new LightControlPanel(s.kind, this);
     controlPanel->ready = [this] {

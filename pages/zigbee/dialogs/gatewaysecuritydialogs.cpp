@@ -115,6 +115,7 @@ GatewayHomepageSecurityDialog::GatewayHomepageSecurityDialog(const GatewayDialog
 {
     homepageCheck = new ThreadCheckBox(tr("Add To Homepage"), this);
     homepagePicked.bind(homepageCheck);
+    holdDuringSave({homepageCheck});
 }
 
 void GatewayHomepageSecurityDialog::loadDeviceRecord()

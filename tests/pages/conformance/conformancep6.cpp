@@ -312,6 +312,30 @@ QStringList unshownRowsIn(const QStringList &tables)
     return out;
 }
 
+// Whether the row (its columns as it stood) was taken over in place by the
+// page's own thing: under its id, in its place (held: the page's rows
+// there), it now names that thing, every column but whose it is kept.
+bool takenOverInPlace(const QString &table, const QMap<QString, QString> &columns, const QStringList &place,
+                      const QStringList &held, const QVariantList &values)
+{
+    if (place.isEmpty())
+        return false;
+    QVariantList bound = values;
+    bound << columns.value(QStringLiteral("id"));
+    QSqlQuery now = workDatabase.execQuery(
+        QStringLiteral("select * from %1 where %2 and id=?").arg(table, held.join(QStringLiteral(" and "))), bound);
+    if (!now.next())
+        return false;
+    const QStringList owner = ownerColumns(table);
+    const QSqlRecord record = now.record();
+    for (int c = 0; c < record.count(); ++c) {
+        const QString value = now.value(c).isNull() ? QStringLiteral("NULL") : now.value(c).toString();
+        if (!owner.contains(record.fieldName(c)) && columns.value(record.fieldName(c)) != value)
+            return false;
+    }
+    return true;
+}
+
 // The rows of things the page does not show that differ from how they
 // stood: each as it was and as it is now.
 QStringList unshownChanged(const QStringList &was, const QStringList &tables)
@@ -337,7 +361,7 @@ QStringList unshownChanged(const QStringList &was, const QStringList &tables)
             QStringLiteral("select count(*) from %1 where %2").arg(table, held.join(QStringLiteral(" and "))), values);
         const bool takenByOwn = !place.isEmpty() && gone.next() && gone.value(0).toInt() == 0 && own.next()
                                 && own.value(0).toInt() > 0;
-        if (!takenByOwn)
+        if (!takenByOwn && !takenOverInPlace(table, columns, place, held, values))
             out << QStringLiteral("was ") + one;
     }
     for (const QString &one : now) {

@@ -115,10 +115,6 @@ Runner::~Runner() = default;
 void Runner::initTestCase()
 {
     PageFixture::prepare();
-    if (suite.prepareDatabase)
-        suite.prepareDatabase();
-    const QStringList seedingFailed = TestEnv::takeSqlFailures();
-    QVERIFY2(seedingFailed.isEmpty(), qPrintable(seedingFailed.join(QStringLiteral("; "))));
     registerKnownPages();
     // The device answers at once, from this thread: a job is waited for on
     // events, and a reply wait the device left quiet gets nothing more.
@@ -132,6 +128,13 @@ void Runner::initTestCase()
 
 void Runner::init()
 {
+    // Each case on the program's database as its first start makes it, and
+    // the suite's seeds: no row another case left stands in it.
+    TestEnv::openProgramDatabase();
+    if (suite.prepareDatabase)
+        suite.prepareDatabase();
+    const QStringList seedingFailed = TestEnv::takeSqlFailures();
+    QVERIFY2(seedingFailed.isEmpty(), qPrintable(seedingFailed.join(QStringLiteral("; "))));
     caseSave = {};
     pending.clear();
     pendingClass.clear();

@@ -32,7 +32,7 @@ struct Suite
     QVector<Row> rows;
     QVector<Exemption> exemptions;
     // Seeds the program's working database (as its first start makes it)
-    // with what the pages of the suite need beyond it, once it is open.
+    // with what the pages of the suite need beyond it, before each case.
     std::function<void()> prepareDatabase;
 };
 

@@ -130,14 +130,11 @@ const QVector<ReadsOf> &reads()
         // keep the row's live state.
         {"AirConditionerTemplate[1-6]|AirConditionerTemplate9|FloorHeatTemplate[0-9]+|KezTemperatureAirConditionerDlg",
          {{ac, acState}}},
-        // The comment is the page's own; a named area or scene the project
-        // lacks gets a row.
-        {"AreaCommentDlg|DaliGroupTemplate[0-9]+", {{area, {"area_remark"}}}},
+        // The remark is the app editor's name: a read leaves it, and only
+        // gives a named area or scene the project lacks a row.
         {"SceneCommentDlg|SceneTemplate[01]",
-         {{area, {"area_remark"}, {Pattern::Odd},
-           QStringLiteral("the device names areas the project has no row of")},
-          {scene, {"scene_remark"}, {Pattern::Odd},
-           QStringLiteral("the device names scenes the project has no row of")}}},
+         {{area, {}, {Pattern::Odd}, QStringLiteral("the device names areas the project has no row of")},
+          {scene, {}, {Pattern::Odd}, QStringLiteral("the device names scenes the project has no row of")}}},
     };
     return list;
 }
@@ -427,6 +424,16 @@ QString roomHeldBy(const QString &table)
     if (table == QLatin1String("tbl_project_universal_switch"))
         return QStringLiteral("room_id,type");
     return QString();
+}
+
+QStringList ownerColumns(const QString &table)
+{
+    if (table == QLatin1String("tbl_project_audio"))
+        return {QStringLiteral("subnet_id"), QStringLiteral("device_id"), QStringLiteral("music_type"),
+                QStringLiteral("zone_no"), QStringLiteral("zone_subnet_id"), QStringLiteral("zone_device_id")};
+    if (table == QLatin1String("tbl_project_universal_switch"))
+        return {QStringLiteral("subnet_id"), QStringLiteral("device_id"), QStringLiteral("remark")};
+    return {};
 }
 
 const AppEditorColumns *appEditorColumns(const QString &table)

@@ -67,6 +67,10 @@ QString unshownWhere(const QString &table);
 // a row of another thing there goes when the user puts the page's thing in
 // its place.
 QString roomHeldBy(const QString &table);
+// The columns that say whose a row of such a table is: the row of another
+// thing in the place the user puts the page's thing may be taken over in
+// place, these set to the page's thing, its id and every other column kept.
+QStringList ownerColumns(const QString &table);
 
 // Every row of the tables made as the app editor leaves it: its id moved off
 // the lowest free, its number above any page's allocator, its own columns

@@ -30,17 +30,10 @@ Read motorRead(int maskBytes, int pairs)
     return read(0xDC23, QByteArray(), maskBytes + pairs, motors, QStringLiteral("Failed To Get Motor Config!"))
         .showing(shown);
 }
-// The save leaves the mask bits of pairs the device lacks zero.
-Write motorWrite(int read, int maskBytes, int pairs)
+// The save sends the mask bits of pairs the device lacks back as read.
+Write motorWrite(int read)
 {
-    Write out = write(0xDC25, QByteArray(), read).answeredWith(f8);
-    if (maskBytes == 1)
-        out.masks(0, uchar((1 << pairs) - 1));
-    else {
-        out.masks(0, uchar(((1 << pairs) - 1) >> 8));
-        out.masks(1, uchar((1 << pairs) - 1));
-    }
-    return out;
+    return write(0xDC25, QByteArray(), read).answeredWith(f8);
 }
 // The AC record: one enable byte per group (nonzero: ticked), the rest
 // kept as read (11 bytes).
@@ -148,7 +141,7 @@ QVector<Row> combinationRows()
         // Motor rows are kept from firmware 4.1 on.
         r.projectFirmware = QByteArrayLiteral("Kez V4.10");
         r.reads << motorRead(1, 2);
-        r.saves << saveAll({motorWrite(0, 1, 2)});
+        r.saves << saveAll({motorWrite(0)});
         r.shows = oneByteMaskShown;
         rows << r;
     }
@@ -157,14 +150,14 @@ QVector<Row> combinationRows()
         // Motor rows are kept from firmware 4.1 on.
         r.projectFirmware = QByteArrayLiteral("Kez V4.10");
         r.reads << motorRead(1, 4);
-        r.saves << saveAll({motorWrite(0, 1, 4)});
+        r.saves << saveAll({motorWrite(0)});
         r.shows = oneByteMaskShown;
         rows << r;
     }
     {
         Row r = row("CombinationTemplate7", 33102);
         r.reads << motorRead(2, 4);
-        r.saves << saveAll({motorWrite(0, 2, 4)});
+        r.saves << saveAll({motorWrite(0)});
         r.shows = twoByteMaskShown;
         rows << r;
     }
@@ -172,7 +165,7 @@ QVector<Row> combinationRows()
     {
         Row r = row("CombinationTemplate1", 7098);
         r.reads << motorRead(1, 4) << acRead(2);
-        r.saves << saveAllStepping({motorWrite(0, 1, 4), acWrite(1)});
+        r.saves << saveAllStepping({motorWrite(0), acWrite(1)});
         r.shows = oneByteMaskShown;
         rows << r;
     }
@@ -180,7 +173,7 @@ QVector<Row> combinationRows()
     {
         Row r = row("CombinationTemplate2", 7099);
         r.reads << motorRead(1, 3) << acRead(2) << sensorRead(2);
-        r.saves << saveAllStepping({motorWrite(0, 1, 3), acWrite(1), sensorWrite(2, 2)});
+        r.saves << saveAllStepping({motorWrite(0), acWrite(1), sensorWrite(2, 2)});
         r.shows = oneByteMaskShown + QVector<Shown>{sensorShown};
         rows << r;
     }
@@ -190,7 +183,7 @@ QVector<Row> combinationRows()
         // Motor rows are kept from firmware 4.1 on.
         r.projectFirmware = QByteArrayLiteral("Kez V4.10");
         r.reads << motorRead(1, 6) << acRead(4) << sensorRead(4);
-        r.saves << saveAllStepping({motorWrite(0, 1, 6), acWrite(1).range(0, 4).padded(13), sensorWrite(2, 4)});
+        r.saves << saveAllStepping({motorWrite(0), acWrite(1).range(0, 4).padded(13), sensorWrite(2, 4)});
         r.shows = oneByteMaskShown + QVector<Shown>{sensorShown};
         rows << r;
     }
@@ -198,7 +191,7 @@ QVector<Row> combinationRows()
     {
         Row r = row("CombinationTemplate5", 32813);
         r.reads << motorRead(2, 10) << acRead(6) << sensorRead(6);
-        r.saves << saveAllStepping({motorWrite(0, 2, 10), acWrite(1), sensorWrite(2, 6)});
+        r.saves << saveAllStepping({motorWrite(0), acWrite(1), sensorWrite(2, 6)});
         r.shows = twoByteMaskShown + QVector<Shown>{sensorShown};
         rows << r;
     }
@@ -210,7 +203,7 @@ QVector<Row> combinationRows()
         r.reads << motorRead(2, 12) << acRead(8) << sensorRead(8)
                 << statusRead(0x2024, 0x8C, 4, valves, QStringLiteral("Failed To Get Valve Link!"))
                        .showing({ticksAt(0), ticksAt(1), ticksAt(2), ticksAt(3)});
-        r.saves << saveAllStepping({motorWrite(0, 2, 12), acWrite(1), sensorWrite(2, 8), write(0x2024, bytes("8d"), 3)});
+        r.saves << saveAllStepping({motorWrite(0), acWrite(1), sensorWrite(2, 8), write(0x2024, bytes("8d"), 3)});
         r.shows = twoByteMaskShown + QVector<Shown>{sensorShown};
         rows << r;
     }

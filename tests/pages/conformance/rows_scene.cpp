@@ -142,8 +142,14 @@ void seedDmxSceneProject()
     // Area 1 and scenes 1 and 2 of the page's device (1, 2) with ids the
     // app editor chose, not the next free ones; the same numbers of another
     // scene type and of another device, which no read or save of the page
-    // touches.
+    // touches. The app editor keeps one row of a thing: each takes the place
+    // of a row a read already gave the thing.
     const QStringList rows{
+        "delete from tbl_project_area where subnet_id=1 and area_no=1 and ((device_id=2 and scene_type in (1,2)) "
+        "or (device_id=9 and scene_type=2))",
+        "delete from tbl_project_scene where subnet_id=1 and area_no=1 and ((device_id=2 and "
+        "((scene_no in (1,2,9) and scene_type=2) or (scene_no=1 and scene_type=0))) "
+        "or (device_id=9 and scene_no=1 and scene_type=2))",
         "insert into tbl_project_area(id,area_id,subnet_id,device_id,area_no,area_remark,scene_type) "
         "values(6,41,1,2,1,'Hall',2),(7,42,1,2,1,'Hall',1),(8,43,1,9,1,'Other',2)",
         "insert into tbl_project_scene(id,scene_id,subnet_id,device_id,area_no,scene_no,scene_remark,scene_type) "

@@ -1,0 +1,32 @@
+#include "closeaftersave.h"
+
+#include "mydialog.h"
+
+#include <QPointer>
+
+MyDialog *CloseAfterSave::savingPage(const QObject *window)
+{
+    const QList<MyDialog *> pages = window->findChildren<MyDialog *>();
+    for (MyDialog *page : pages) {
+        if (page->jobChangesDevice())
+            return page;
+    }
+    return nullptr;
+}
+
+bool CloseAfterSave::hold(QObject *window, const std::function<void(MyDialog *)> &ended)
+{
+    MyDialog *saving = savingPage(window);
+    if (!saving)
+        return false;
+    if (connection)
+        return true;
+    QPointer<MyDialog> page = saving;
+    connection = QObject::connect(saving, &MyDialog::jobFinished, window, [this, window, page, ended] {
+        QObject::disconnect(connection);
+        connection = QMetaObject::Connection();
+        // Queued: the save's last updates and messages of the page land first.
+        QMetaObject::invokeMethod(window, [page, ended] { ended(page); }, Qt::QueuedConnection);
+    });
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMetaObject>
+
+#include <functional>
+
+class MyDialog;
+class QObject;
+
+// A window of pages (the device window, the AC information window, the IR
+// learner) asked to close while one of its pages saves: the close is held
+// and the save let end, so the device is never left with a write cut off;
+// once the save's last messages have landed, ended is called with the page.
+class CloseAfterSave
+{
+public:
+    // The page of window whose job is writing to the device; null when none.
+    static MyDialog *savingPage(const QObject *window);
+
+    // True when the close must wait (a page saves): ended follows once.
+    bool hold(QObject *window, const std::function<void(MyDialog *)> &ended);
+    // Whether a held close still waits for a save.
+    bool waiting() const { return bool(connection); }
+
+private:
+    QMetaObject::Connection connection;
+};
