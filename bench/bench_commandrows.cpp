@@ -60,15 +60,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString home = TestEnv::isolate();
-    workDatabase.setDatabaseName(home + QStringLiteral("/bench.db3"));
-    for (const QString &table : {QStringLiteral("tbl_fnt_type"), QStringLiteral("tbl_fnt_prm1"),
-                                 QStringLiteral("tbl_comp2_item"), QStringLiteral("tbl_comp3_item")})
-        workDatabase.execDML(createTableStatement(table));
-    fillFntTypeTable();
-    fillFntPrm1Table();
-    fillComp2ItemTable();
-    fillComp3ItemTable();
+    TestEnv::openProgramDatabase();
 
     for (int policy = 1; policy <= 3; ++policy)
         std::printf("easyCommandTexts policy %d: %.1f commands/ms\n", policy, textsPerMs(policy));

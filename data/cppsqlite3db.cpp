@@ -71,6 +71,22 @@ struct CppSQLite3DB::ThreadConnection
 
 namespace {
 
+QMutex failureWatcherMutex;
+std::function<void(const QString &, const QString &)> failureWatcher;
+
+// Every failed statement is logged alike and told to the watcher.
+void failed(const QString &sql, const QString &error)
+{
+    qDebug() << "Error: Fail to exec sql." << error;
+    std::function<void(const QString &, const QString &)> watcher;
+    {
+        QMutexLocker lock(&failureWatcherMutex);
+        watcher = failureWatcher;
+    }
+    if (watcher)
+        watcher(sql, error);
+}
+
 // Kept statements per connection; statements with values written into their
 // text would otherwise pile up.
 constexpr int keptStatements = 32;
@@ -242,13 +258,13 @@ namespace {
 bool prepareAndRun(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
     if (!query.prepare(sql)) {
-        qDebug() << "Error: Fail to exec sql." << query.lastError().text();
+        failed(sql, query.lastError().text());
         return false;
     }
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec()) {
-        qDebug() << "Error: Fail to exec sql." << query.lastError().text();
+        failed(sql, query.lastError().text());
         return false;
     }
     return true;
@@ -260,7 +276,7 @@ bool CppSQLite3DB::execDML(const QString &sql, const QVariantList &values)
 {
     const std::shared_ptr<ThreadConnection> entry = ensureOpen();
     if (!entry || !entry->database.isOpen()) {
-        qDebug() << "Error: Fail to exec sql." << lastErrorText();
+        failed(sql, lastErrorText());
         return false;
     }
     if (values.isEmpty()) {
@@ -274,7 +290,7 @@ bool CppSQLite3DB::execDML(const QString &sql, const QVariantList &values)
     if (kept == entry->statements.end()) {
         QSqlQuery query(entry->database);
         if (!query.prepare(sql)) {
-            qDebug() << "Error: Fail to exec sql." << query.lastError().text();
+            failed(sql, query.lastError().text());
             entry->lastError = query.lastError();
             return false;
         }
@@ -287,7 +303,7 @@ bool CppSQLite3DB::execDML(const QString &sql, const QVariantList &values)
         query.addBindValue(value);
     const bool ran = query.exec();
     if (!ran) {
-        qDebug() << "Error: Fail to exec sql." << query.lastError().text();
+        failed(sql, query.lastError().text());
         entry->lastError = query.lastError();
     }
     // Reset, so the kept statement holds no lock between its runs.
@@ -307,7 +323,7 @@ QSqlQuery CppSQLite3DB::execQuery(const QString &sql, const QVariantList &values
 {
     const std::shared_ptr<ThreadConnection> entry = ensureOpen();
     if (!entry || !entry->database.isOpen()) {
-        qDebug() << "Error: Fail to exec sql." << lastErrorText();
+        failed(sql, lastErrorText());
         return QSqlQuery();
     }
     QSqlQuery query(entry->database);
@@ -315,6 +331,12 @@ QSqlQuery CppSQLite3DB::execQuery(const QString &sql, const QVariantList &values
     if (!prepareAndRun(query, sql, values))
         entry->lastError = query.lastError();
     return query;
+}
+
+void CppSQLite3DB::setFailureWatcher(const std::function<void(const QString &, const QString &)> &watcher)
+{
+    QMutexLocker lock(&failureWatcherMutex);
+    failureWatcher = watcher;
 }
 
 bool CppSQLite3DB::tableExists(const QString &table)

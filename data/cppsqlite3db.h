@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -55,6 +56,10 @@ public:
     QStringList tables();
     // The calling thread's last failure.
     QString lastErrorText() const;
+
+    // Told of every statement that failed (its text and the error), from
+    // whichever thread ran it (tests fail on it). Empty: none is told.
+    static void setFailureWatcher(const std::function<void(const QString &sql, const QString &error)> &watcher);
 
     // Runs fn between BEGIN and COMMIT on the calling thread's connection;
     // rolls back when fn returns false.

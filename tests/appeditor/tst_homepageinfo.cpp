@@ -114,12 +114,7 @@ private slots:
     void init()
     {
         ++round;
-        workDatabase.close();
-        workDatabase.setDatabaseName(QStringLiteral("%1/work%2.db3").arg(home).arg(round));
-        for (const QString &table : projectTableNames())
-            QVERIFY(workDatabase.execDML(createTableStatement(table)));
-        for (const QString &table : {QStringLiteral("tbl_server_ip"), QStringLiteral("tbl_ip_port_mac")})
-            QVERIFY(workDatabase.execDML(createTableStatement(table)));
+        TestEnv::openProgramDatabase(QStringLiteral("%1/work%2.db3").arg(home).arg(round));
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_server_ip(alias, ip) values('Main', '127.0.0.9')")));
     }
 
@@ -409,6 +404,7 @@ private slots:
         QSignalSpy pages(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged));
         page->pushButtonSave_clicked();
         QCOMPARE(lastMessage(messages), QStringLiteral("Failed to save!"));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_sensor")), QString());
         QVERIFY(pages.isEmpty());
         QCOMPARE(sql(QStringLiteral("select sensor_id, sensor_remark, subnet_id, device_id, channel, condition "
                                     "from tbl_project_sensor")),

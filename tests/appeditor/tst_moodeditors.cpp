@@ -78,14 +78,7 @@ private slots:
 
     void init()
     {
-        QVERIFY(openFreshProjectTables(home, ++round));
-        for (const QString &table : {QStringLiteral("tbl_fnt_type"), QStringLiteral("tbl_fnt_prm1"),
-                                     QStringLiteral("tbl_comp2_item"), QStringLiteral("tbl_comp3_item")})
-            QVERIFY(workDatabase.execDML(createTableStatement(table)));
-        fillFntTypeTable();
-        fillFntPrm1Table();
-        fillComp2ItemTable();
-        fillComp3ItemTable();
+        QVERIFY(openFreshWorkingDatabase(home, ++round));
         information.clear();
         pageChanges.clear();
         logged << connect(&busSocket, &BroadcastSocket::signalsInformation, this,
@@ -513,6 +506,7 @@ private slots:
         page.deviceEdit->setText(QStringLiteral("1"));
         page.pushButtonSave_clicked();
         QCOMPARE(information, QStringList{QStringLiteral("Failed to save!")});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("refused")), QString());
         QVERIFY(pageChanges.isEmpty());
         QCOMPARE(sql(QString::fromLatin1(commandRows).arg(7)), QStringLiteral("2|1|20|85|60|1|0|0"));
         QCOMPARE(page.commandIdLabel->text(), QStringLiteral("3"));
@@ -697,6 +691,7 @@ private slots:
         page.nameEdit->setText(QStringLiteral("New"));
         page.pushButtonSave_clicked();
         QCOMPARE(information.last(), QStringLiteral("Failed to save!"));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("refused")), QString());
         QVERIFY(pageChanges.isEmpty());
         QCOMPARE(sql(QLatin1String(rows)), QStringLiteral("Old|1\nbefore"));
         QCOMPARE(page.nameEdit->text(), QStringLiteral("New"));

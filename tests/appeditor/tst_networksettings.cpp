@@ -143,15 +143,7 @@ private slots:
         QVERIFY(addProjectToXml(QStringLiteral("B"), appDatabaseVersionText()));
         QVERIFY(createAppProject(QStringLiteral("Home")));
         QVERIFY(createAppProject(QStringLiteral("B")));
-        workDatabase.close();
-        receiveDatabase.close();
-        const QString path = QStringLiteral("%1/work%2.db3").arg(home).arg(round);
-        workDatabase.setDatabaseName(path);
-        receiveDatabase.setDatabaseName(path);
-        for (const QString &table : projectTableNames())
-            QVERIFY(workDatabase.execDML(createTableStatement(table)));
-        for (const QString &table : {QStringLiteral("tbl_server_ip"), QStringLiteral("tbl_domain"), QStringLiteral("tbl_ip_port_mac")})
-            QVERIFY(workDatabase.execDML(createTableStatement(table)));
+        TestEnv::openProgramDatabase(QStringLiteral("%1/work%2.db3").arg(home).arg(round));
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_server_ip(alias, ip) values('Main', '127.0.0.9')")));
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_domain(domain) values('first.example')")));
         answers.clear();

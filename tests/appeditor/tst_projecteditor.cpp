@@ -26,6 +26,7 @@
 #include "qtmaterialtabs.h"
 #include "settings.h"
 #include "tabhostpage.h"
+#include "pagefixture.h"
 #include "testenv.h"
 #include "tiles.h"
 #include "workingschema.h"
@@ -140,10 +141,7 @@ private slots:
         currentProjectPath = QStringLiteral("%1/set%2/").arg(home).arg(round);
         QVERIFY(QDir().mkpath(currentProjectPath));
         writeProjectXml(QStringLiteral("A"));
-        workDatabase.close();
-        workDatabase.setDatabaseName(QStringLiteral("%1/work%2.db3").arg(home).arg(round));
-        for (const QString &table : projectTableNames())
-            QVERIFY(workDatabase.execDML(createTableStatement(table)));
+        TestEnv::openProgramDatabase(QStringLiteral("%1/work%2.db3").arg(home).arg(round));
     }
 
     void cleanup()
@@ -515,6 +513,7 @@ private slots:
         list.slotsDelete(ManagerItem::Bms, 4);
         QCOMPARE(information.count(), 1);
         QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: delete from tbl_project_bms")), QString());
         QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_bms")), QStringLiteral("3"));
     }
 
@@ -625,6 +624,8 @@ private slots:
         moods.slotsDelete(ManagerItem::Mood, 2);
         QCOMPARE(information.count(), 2);
         QCOMPARE(information.at(1).at(0).toString(), QStringLiteral("Failed to save!"));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: delete from tbl_project_mood_light_status")),
+                 QString());
         for (const QString &table : moodTables)
             QCOMPARE(sql(QStringLiteral("select count(*) from %1").arg(table)), QStringLiteral("3"));
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger nolight")));
@@ -823,6 +824,7 @@ private slots:
         QCOMPARE(opened, QStringList());
         QCOMPARE(information.count(), 1);
         QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_bms")), QString());
         QCOMPARE(sql(QStringLiteral("select bms_remark from tbl_project_bms where bms_id=3 and room_id=0")),
                  QStringLiteral("Bob's \"door\""));
     }
@@ -883,7 +885,7 @@ private slots:
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write(QByteArray(1024, 'q'));
         broken.close();
-        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(1,'Hall A')")));
+        QVERIFY(PageFixture::nameRooms({{1, QStringLiteral("Hall A")}}));
         window.setProjectChooser([](QString &chosen) { chosen = QStringLiteral("B"); return true; });
         window.slotsProjectSetting(QStringLiteral("A"));
         QVERIFY(window.isThreadRunning());
@@ -892,7 +894,9 @@ private slots:
         QTRY_VERIFY(window.isEnabled());
         QCOMPARE(currentProject(), QStringLiteral("A"));
         QCOMPARE(window.editorMenuBar()->projectName(), QStringLiteral("A"));
-        QCOMPARE(sql(QStringLiteral("select room_name from tbl_project_room")), QStringLiteral("Hall A"));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("file is not a database")), QString());
+        QCOMPARE(sql(QStringLiteral("select room_name from tbl_project_room where room_id=1")),
+                 QStringLiteral("Hall A"));
 
         // A readable one: exported, imported, then made current.
         QFile::remove(currentProjectPath + QStringLiteral("B/B.db3"));
@@ -901,7 +905,8 @@ private slots:
         QTRY_COMPARE(currentProject(), QStringLiteral("B"));
         QCOMPARE(window.editorMenuBar()->projectName(), QStringLiteral("B"));
         QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_room where room_name='Hall A'")), QStringLiteral("0"));
-        QCOMPARE(TestEnv::sqliteSays(currentProjectPath + QStringLiteral("A/A.db3"), QStringLiteral("select RoomName from tbl_Room")),
+        QCOMPARE(TestEnv::sqliteSays(currentProjectPath + QStringLiteral("A/A.db3"),
+                                     QStringLiteral("select RoomName from tbl_Room where RoomID=1")),
                  QStringLiteral("Hall A"));
     }
 
@@ -930,8 +935,11 @@ private slots:
 
     void roomsAreAddedSwappedAndDeleted()
     {
-        QCOMPARE(sql(QStringLiteral("insert into tbl_project_room(room_id,room_name,icon_name) values"
-                                    "(0,'homepage','room_1'),(1,'One','room_1'),(2,'Two','room_2'),(4,'Four','room_4');"
+        // Rooms 3 and 5 deleted, the others named, in the app editor.
+        QCOMPARE(sql(QStringLiteral("delete from tbl_project_room where room_id in (3,5);"
+                                    "update tbl_project_room set room_name='One' where room_id=1;"
+                                    "update tbl_project_room set room_name='Two' where room_id=2;"
+                                    "update tbl_project_room set room_name='Four' where room_id=4;"
                                     "insert into tbl_project_light(light_id,room_id) values(1,2),(2,4);")),
                  QString());
         ProjectPlatform window;
@@ -950,7 +958,7 @@ private slots:
         add.pushButtonAdd_clicked();
         QCOMPARE(add.result(), int(QDialog::Accepted));
         QCOMPARE(sql(QStringLiteral("select id,room_id,icon_name,display_type,room_name from tbl_project_room where room_id=3")),
-                 QStringLiteral("5|3|room_1|0|Bob's \"den\""));
+                 QStringLiteral("7|3|room_1|0|Bob's \"den\""));
 
         // Dragging room One onto room Four: only their two ids change places.
         page->loadTiles();
@@ -965,7 +973,7 @@ private slots:
         QTest::mousePress(one, Qt::LeftButton, {}, QPoint(20, 20));
         QTest::mouseRelease(four, Qt::LeftButton, {}, QPoint(20, 20));
         QTRY_COMPARE(sql(QStringLiteral("select id,room_id from tbl_project_room order by id")),
-                     QStringLiteral("1|0\n2|4\n3|2\n4|1\n5|3"));
+                     QStringLiteral("1|4\n2|2\n4|1\n6|0\n7|3"));
         QCOMPARE(opened, QStringList());
         QTRY_COMPARE(page->tiles().at(0)->id(), 4);
         // Press and release on one tile opens the room.
@@ -984,6 +992,7 @@ private slots:
         QCOMPARE(information.count(), 1);
         QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
         QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_light where room_id=2")), QStringLiteral("1"));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("no such table: tbl_project_weather")), QString());
         QVERIFY(workDatabase.execDML(createTableStatement(QStringLiteral("tbl_project_weather"))));
         page->slotsDelete(ManagerItem::Room, 2);
         QCOMPARE(sql(QStringLiteral("select room_id from tbl_project_light")), QStringLiteral("4"));
@@ -992,15 +1001,20 @@ private slots:
 
     void publicScenesAreRenamed()
     {
-        QCOMPARE(sql(QStringLiteral("insert into tbl_project_scene(scene_no,scene_type,scene_remark) values"
-                                    "(3,0,'Three'),(3,1,'Other'),(1,0,'One')")),
+        // Two of the first start's scenes named, and a scene of another type.
+        QCOMPARE(sql(QStringLiteral("update tbl_project_scene set scene_remark='Three' where scene_no=3 "
+                                    "and scene_type=0;"
+                                    "update tbl_project_scene set scene_remark='One' where scene_no=1 and scene_type=0;"
+                                    "insert into tbl_project_scene(scene_no,scene_type,scene_remark) "
+                                    "values(3,1,'Other')")),
                  QString());
         ProjectPlatform window;
         go(QStringLiteral("Public Scene"));
         auto *page = qobject_cast<PageSettingPublicScene *>(window.visiblePage());
         QVERIFY(page);
-        QCOMPARE(page->tiles().size(), 2);
+        QCOMPARE(page->tiles().size(), 24);
         QCOMPARE(page->tiles().at(0)->name(), QStringLiteral("One"));
+        QCOMPARE(page->tiles().at(2)->name(), QStringLiteral("Three"));
         PublicSceneDlg dialog;
         dialog.sceneNo = 3;
         dialog.loadSceneName();

@@ -27,6 +27,7 @@
 #include "qtmaterialflatbutton.h"
 #include "qtmateriallineedit.h"
 #include "settings.h"
+#include "pagefixture.h"
 #include "testenv.h"
 #include "userprompt.h"
 #include "workingschema.h"
@@ -174,10 +175,7 @@ private slots:
         QVERIFY(setCurrentProjectName(QStringLiteral("A")));
         for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")})
             QVERIFY(createAppProject(name));
-        workDatabase.close();
-        workDatabase.setDatabaseName(QStringLiteral("%1/work%2.db3").arg(home).arg(round));
-        for (const QString &table : projectTableNames())
-            QVERIFY(workDatabase.execDML(createTableStatement(table)));
+        TestEnv::openProgramDatabase(QStringLiteral("%1/work%2.db3").arg(home).arg(round));
         cloud.requests.clear();
     }
 
@@ -383,8 +381,7 @@ private slots:
         QVERIFY(addProjectToXml(QStringLiteral("093005"), QStringLiteral("7.1")));
         QVERIFY(createAppProject(QStringLiteral("093005")));
         writeFile(currentProjectPath + QStringLiteral("093005/notes.txt"), "kept");
-        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id, display_type, icon_name, room_name) "
-                                                    "values (3, 0, 'room_01', 'Kitchen')")));
+        QVERIFY(PageFixture::nameRooms({{3, QStringLiteral("Kitchen")}}));
         PageSettingProject page(QStringLiteral("Project Setting"), QStringLiteral("Project Setting"));
         QSignalSpy messages(&busSocket, &BroadcastSocket::signalsInformation);
 

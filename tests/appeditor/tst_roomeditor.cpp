@@ -128,7 +128,7 @@ private slots:
 
     void init()
     {
-        QVERIFY(openFreshProjectTables(home, ++round));
+        QVERIFY(openFreshWorkingDatabase(home, ++round));
     }
 
     void cleanup()
@@ -145,8 +145,10 @@ private slots:
 
     void roomEditorShowsTheRoomAndItsTabs()
     {
-        QCOMPARE(sql(QStringLiteral("insert into tbl_project_room(room_id,room_name,icon_name,display_type) values"
-                                    "(3,'Kitchen','room_12',0),(4,'<b>Den</b>','room_7',0);"
+        QCOMPARE(sql(QStringLiteral("update tbl_project_room set room_name='Kitchen',icon_name='room_12' "
+                                    "where room_id=3;"
+                                    "update tbl_project_room set room_name='<b>Den</b>',icon_name='room_7' "
+                                    "where room_id=4;"
                                     "insert into tbl_project_light(light_id,light_type,light_remark,rgb,room_id) values"
                                     "(1,2,'Strip',1,3),(1,2,'Strip',2,3),(2,7,'Scene lamp',0,3),(3,0,'Other room',0,4);"
                                     "insert into tbl_project_curtain(curtain_id,curtain_remark,icon_name,room_id) values"
@@ -192,8 +194,9 @@ private slots:
 
     void roomEditorWritesOnLeaveAndAtOnce()
     {
-        QCOMPARE(sql(QStringLiteral("insert into tbl_project_room(room_id,room_name,icon_name,display_type) values"
-                                    "(3,'Kitchen','room_12',0),(4,'Den','room_7',0)")),
+        QCOMPARE(sql(QStringLiteral("update tbl_project_room set room_name='Kitchen',icon_name='room_12' "
+                                    "where room_id=3;"
+                                    "update tbl_project_room set room_name='Den',icon_name='room_7' where room_id=4")),
                  QString());
         ProjectPlatform window;
         auto *page = open<PageRoomManagerEdit>(window, "Edit Room", QStringLiteral("3"), QStringLiteral("1"));
@@ -251,6 +254,7 @@ private slots:
         go(QStringLiteral("Setting"));
         QCOMPARE(information.count(), 2);
         QCOMPARE(information.at(1).at(0).toString(), QStringLiteral("Failed to save!"));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_room")), QString());
     }
 
     void musicRecordsKeepWholeCharacters()
@@ -422,7 +426,7 @@ private slots:
         };
         ProjectPlatform window;
         window.show();
-        QCOMPARE(sql(QStringLiteral("insert into tbl_project_room(room_id,room_name,icon_name,display_type) values(3,'Hall','room_2',0)")),
+        QCOMPARE(sql(QStringLiteral("update tbl_project_room set room_name='Hall',icon_name='room_2' where room_id=3")),
                  QString());
         auto *editor = open<PageRoomManagerEdit>(window, "Edit Room", QStringLiteral("3"), QStringLiteral("1"));
         QVERIFY(editor);
@@ -564,7 +568,7 @@ private slots:
         };
         ProjectPlatform window;
         window.show();
-        QCOMPARE(sql(QStringLiteral("insert into tbl_project_room(room_id,room_name,icon_name,display_type) values(3,'Hall','room_2',0)")),
+        QCOMPARE(sql(QStringLiteral("update tbl_project_room set room_name='Hall',icon_name='room_2' where room_id=3")),
                  QString());
         auto *editor = open<PageRoomManagerEdit>(window, "Edit Room", QStringLiteral("3"), QStringLiteral("1"));
         QVERIFY(editor);
@@ -669,6 +673,7 @@ private slots:
         page->pushButtonSave_clicked();
         QCOMPARE(information.count(), 1);
         QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_tv")), QString());
         QCOMPARE(opened, QStringList());
         QCOMPARE(window.visiblePage(), page);
         QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_tv where type=0 and room_id=3")), QStringLiteral("2"));
@@ -1265,6 +1270,7 @@ private slots:
         page->pushButtonSave_clicked();
         QCOMPARE(information.count(), 1);
         QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_light")), QString());
         QCOMPARE(opened, QStringList());
         QCOMPARE(window.visiblePage(), page);
         QCOMPARE(sql(QStringLiteral("select light_remark,rgb from tbl_project_light order by id")),

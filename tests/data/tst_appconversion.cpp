@@ -184,6 +184,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("drop table tbl_project_security")));
         QString error;
         QVERIFY(!exportProjectToAppDatabase(path, &error));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("no such table: tbl_project_security")), QString());
         QVERIFY(!error.isEmpty());
         QCOMPARE(appDump(path).toUtf8(), before);
     }
@@ -292,6 +293,7 @@ private slots:
         file.close();
         const QString before = projectDump();
         QVERIFY(!importProjectFromAppDatabase(broken));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("file is not a database")), QString());
         QCOMPARE(projectDump(), before);
         QCOMPARE(bytesOf(broken), QByteArray(4096, 'x'));
 
@@ -360,6 +362,7 @@ private slots:
         file.close();
         const QByteArray before = bytesOf(appPath(QStringLiteral("B")));
         QVERIFY(!upgradeProjectDatabase(QStringLiteral("B")));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("file is not a database")), QString());
         QCOMPARE(bytesOf(appPath(QStringLiteral("B"))), before);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"B.db3"});
         QString version;
@@ -408,6 +411,7 @@ private slots:
         file.close();
         const QString before = projectDump();
         QVERIFY(!TestEnv::runJob([]() { return switchProject(QStringLiteral("A"), QStringLiteral("B")); }));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("file is not a database")), QString());
         QCOMPARE(projectDump(), before);
         QCOMPARE(bytesOf(appPath(QStringLiteral("B"))), QByteArray(2048, 'z'));
         QVERIFY(!switchProject(QStringLiteral("A"), QStringLiteral("../B")));

@@ -210,6 +210,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("update t set y=? where x=?"), {QStringLiteral("four"), 4}));
         QCOMPARE(TestEnv::sqliteSays(file, QStringLiteral("select y || ':' || x from t")), QStringLiteral("four:4"));
         QVERIFY(!workDatabase.execDML(QStringLiteral("update t set z=? where x=?"), {1, 4}));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("no such column: z")), QString());
         QVERIFY(workDatabase.execDML(insert, {5}));
 
         const QString name = workDatabase.connection().connectionName();

@@ -96,11 +96,8 @@ class TestPowerMeterRows : public QObject
 private slots:
     void initTestCase()
     {
-        databasePath = PageFixture::prepare() + QStringLiteral("/kez.db3");
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create table tbl_project_power_meter(id integer primary key,type integer,subnet_id nvarchar,"
-            "device_id nvarchar,channel nvarchar,degree nvarchar,ladder nvarchar,price_unit nvarchar,"
-            "power_meter_remark nvarchar,room_id integer)")));
+        PageFixture::prepare();
+        databasePath = workDatabase.databaseName();
         // A statement that fails half-way through a change.
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "create trigger refuse_insert before insert on tbl_project_power_meter "
@@ -269,6 +266,7 @@ private slots:
             afterSave(homepageRow(), Meter{1, 50, 1, QStringLiteral("Boom")}, true, true, editsOf("h"));
         QCOMPARE(plan.actions.size(), 1);
         QVERIFY(!apply(plan));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("refused")), QString());
         QCOMPARE(rows(), before);
     }
 
@@ -373,9 +371,11 @@ private slots:
         const QStringList before{"0|Hall's meter|1|9||0", "2|One_kez777_|1|50|1|0", "0|Kept|1|7||3"};
         QVERIFY(putRows(before));
         QVERIFY(!savePanelRow(1, 9, true, QStringLiteral("Boom"), editsOf("c")));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("refused")), QString());
         QCOMPARE(rows(), before);
         QVERIFY(putRows({"2|One_kez777_|1|50|1|0", "0|Kept|1|7||3"}));
         QVERIFY(!savePanelRow(1, 9, true, QStringLiteral("Boom"), editsOf("h")));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("refused")), QString());
         QCOMPARE(rows(), (QStringList{"2|One_kez777_|1|50|1|0", "0|Kept|1|7||3"}));
     }
 };

@@ -311,6 +311,7 @@ private slots:
         qInstallMessageHandler(previous);
 
         QVERIFY(failures >= allocatorByName.size());
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("no such table: tbl_project_")), QString());
         for (auto it = starts.cbegin(); it != starts.cend(); ++it) {
             const int start = it.key() == QLatin1String("ac room 1") ? 0
                 : it.key() == QLatin1String("floor heat room 1") ? 2 : 1;

@@ -34,7 +34,7 @@ QString lights()
 // that are not the lowest free, icons, brightness and fade of its own.
 void seed()
 {
-    QVERIFY(openFreshProjectTables(folder, ++round));
+    QVERIFY(openFreshWorkingDatabase(folder, ++round));
     QVERIFY(workDatabase.execDML(QStringLiteral(
         "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
         "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
@@ -213,6 +213,7 @@ private slots:
             return ProjectRowWriter::put(moved) != ProjectRowWriter::Outcome::Failed
                 && ProjectRowWriter::put(added) != ProjectRowWriter::Outcome::Failed;
         }));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("refused")), QString());
         QCOMPARE(lights(), before);
         QVERIFY(ProjectRowWriter::refusal().isEmpty());
         QVERIFY(ProjectRowWriter::write(savingAll(light(4)), [&] { return ProjectRowWriter::remove(light(4)); }));

@@ -185,6 +185,7 @@ private slots:
         if (helper == StringList || helper == IntTextList)
             QVERIFY(list.isEmpty());
         QCOMPARE(log.failures(), 1);
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("syntax error")), QString());
         QVERIFY2(captured.join(QLatin1Char('\n')).contains(QStringLiteral("syntax error")),
                  qPrintable(captured.join(QLatin1Char('\n'))));
     }

@@ -229,6 +229,7 @@ private slots:
                                                     "iso_639_1_name nvarchar)")));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error: Fail to exec sql\\.")));
         fillLanguageTable();
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("CHECK constraint failed")), QString());
         QCOMPARE(rowCount(QStringLiteral("tbl_language")), 60);
         QCOMPARE(rowText(QStringLiteral("select iso_639_1_name from tbl_language where iso_name='English'")), noRow);
         QCOMPARE(rowText(QStringLiteral("select iso_name from tbl_language where id=(select max(id) from tbl_language)")),

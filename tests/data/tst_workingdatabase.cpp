@@ -494,6 +494,8 @@ private slots:
             QCOMPARE(rowCount(QStringLiteral("tbl_project_room")), 1);
             QCOMPARE(rowCount(QStringLiteral("tbl_language")), 1);
         }
+        // Each start's create of the two tables fails, as SQLite takes the names as the same.
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("already exists")), QString());
         QCOMPARE(text(QStringLiteral("select room_name from tbl_project_room"), QStringLiteral("room_name")),
                  QStringLiteral("Office"));
         QCOMPARE(rowCount(QStringLiteral("tbl_project_scene")), 24);
@@ -705,6 +707,11 @@ private slots:
         netStyle = 1;
 
         const WorkingDatabaseOpening opening = openWorkingDatabase();
+        // The check of a file that is no sound database fails; a folder is never opened.
+        if (kind == QLatin1String("folder"))
+            QCOMPARE(TestEnv::takeSqlFailures(), QStringList());
+        else
+            QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: pragma quick_check")), QString());
         QVERIFY(opening.usable);
         QVERIFY(!opening.movedTo.isEmpty());
         QVERIFY2(opening.report.contains(opening.movedTo), qPrintable(opening.report));
@@ -767,6 +774,7 @@ private slots:
         blocker.write("in the way");
         blocker.close();
         const WorkingDatabaseOpening opening = openWorkingDatabase();
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("unable to open database file")), QString());
         QVERIFY(!opening.usable);
         QVERIFY2(opening.report.contains(path), qPrintable(opening.report));
         QCOMPARE(bytesOf(folder), QByteArray("in the way"));

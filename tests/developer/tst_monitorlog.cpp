@@ -32,7 +32,8 @@ Q_DECLARE_METATYPE(Monitor::DeviceAddressList)
 namespace {
 
 constexpr quint16 unknownType = 0x7777;
-constexpr quint16 oddModelType = 0x0259;
+// A type the program's own list does not name, given a model text with markup.
+constexpr quint16 oddModelType = 0x0257;
 
 struct Entry
 {
@@ -150,13 +151,13 @@ class TestMonitorLog : public QObject
 private slots:
     void initTestCase()
     {
-        TestEnv::isolate();
+        // The main program's working database, which the monitor reads.
+        TestEnv::openProgramDatabase();
         qputenv("KEZ_BUS_TARGET", "127.0.0.2");
         Monitor::loadMonitorSettings();
         // The test stands in for the main program, which writes the tables the monitor reads.
         Monitor::monitorDatabase.setReadOnly(false);
         CppSQLite3DB &db = Monitor::monitorDatabase;
-        QVERIFY(db.execDML(createTableStatement(QStringLiteral("tbl_map_type"))));
         QVERIFY(db.execDML(QStringLiteral("insert into tbl_map_type(type, model) values(?, ?)"),
                            {oddModelType, QStringLiteral("<b>Bold</b> & <i>x</i>")}));
     }

@@ -54,7 +54,8 @@ class TestMonitorSocket : public QObject
 private slots:
     void initTestCase()
     {
-        TestEnv::isolate();
+        // The main program's working database, which the monitor reads.
+        TestEnv::openProgramDatabase();
         qputenv("KEZ_BUS_TARGET", busTarget.toUtf8());
         Monitor::loadMonitorSettings();
         // The test stands in for the main program, which writes the tables the monitor reads.
@@ -182,8 +183,7 @@ private slots:
     void unknownHostAddressIsReplacedInMemory()
     {
         CppSQLite3DB &db = Monitor::monitorDatabase;
-        QVERIFY(db.execDML(createTableStatement(QStringLiteral("tbl_network"))));
-        QVERIFY(db.execDML(QStringLiteral("insert into tbl_network(net_style, host_ip) values(0, ?)"),
+        QVERIFY(db.execDML(QStringLiteral("update tbl_network set net_style=0, host_ip=?"),
                            {QStringLiteral("203.0.113.77")}));
         monitorSocket.openNetwork();
 
@@ -201,7 +201,7 @@ private slots:
         queryStringIn(QStringLiteral("select host_ip from tbl_network"), QStringLiteral("host_ip"), stored, db);
         QCOMPARE(stored, QStringLiteral("203.0.113.77"));
         QCOMPARE(monitorSocket.destination(), QHostAddress(busTarget));
-        QVERIFY(db.execDML(QStringLiteral("drop table tbl_network")));
+        QVERIFY(db.execDML(QStringLiteral("update tbl_network set host_ip=''")));
     }
 
     void rebindsWhenTheSocketIsLost()

@@ -188,14 +188,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const QString &table : referenceTableNames() + projectTableNames())
-            QVERIFY(workDatabase.execDML(createTableStatement(table)));
-        fillFntTypeTable();
-        fillFntPrm1Table();
-        fillComp2ItemTable();
-        fillComp3ItemTable();
-        fillAirConditionerControlTable();
-        fillAirConditionerControlPrm1ItemTable();
         QVERIFY(workDatabase.execDML(
             QStringLiteral("insert into tbl_online(subnet_id,dev_id,remark) values(1,2,'<b>Hall</b>')")));
     }

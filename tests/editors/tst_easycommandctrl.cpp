@@ -181,13 +181,7 @@ private slots:
     {
         const QString home = TestEnv::isolate();
         buildGlobalPalettes();
-        workDatabase.setDatabaseName(home + QStringLiteral("/editor.db3"));
-        for (const QString &table : referenceTableNames() + projectTableNames())
-            QVERIFY(workDatabase.execDML(createTableStatement(table)));
-        fillFntTypeTable();
-        fillFntPrm1Table();
-        fillComp2ItemTable();
-        fillComp3ItemTable();
+        TestEnv::openProgramDatabase(home + QStringLiteral("/editor.db3"));
         QVERIFY(fillProject());
     }
 

@@ -99,9 +99,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const QString &table : referenceTableNames())
-            QVERIFY(workDatabase.execDML(createTableStatement(table)));
-        fillModeDataTable();
     }
 
     void init()

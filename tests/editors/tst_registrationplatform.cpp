@@ -144,7 +144,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(workDatabase.execDML(createTableStatement(QStringLiteral("tbl_server_ip"))));
         QVERIFY(workDatabase.execDML(
             QStringLiteral("insert into tbl_server_ip(alias,ip) values('Europe','127.0.20.6')")));
     }

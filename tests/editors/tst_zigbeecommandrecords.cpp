@@ -31,7 +31,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        PageFixture::fillCommandReferenceTables();
     }
 
     void rowsToRecords_data()

@@ -110,10 +110,7 @@ private slots:
     {
         const QString home = TestEnv::isolate();
         qRegisterMetaType<InfoAudioType>("InfoAudioType");
-        workDatabase.setDatabaseName(home + QStringLiteral("/kez.db3"));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create table tbl_online(id integer primary key,status integer,subnet_id integer,dev_id integer,"
-            "type integer,info nvarchar,model nvarchar,remark nvarchar,desc nvarchar)")));
+        TestEnv::openProgramDatabase(home + QStringLiteral("/kez.db3"));
         QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
         device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 600, this);
         device->setBehaviour(0x1234, SimDevice::Behaviour::Silent);

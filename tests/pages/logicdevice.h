@@ -95,18 +95,6 @@ struct LogicDevice
     }
 };
 
-// The project tables the flags' rooms and rows live in (once per test run).
-inline bool createProjectTables()
-{
-    return workDatabase.execDML(QStringLiteral(
-               "create table tbl_project_room(id integer primary key,room_id integer,display_type integer,"
-               "icon_name nvarchar,room_name nvarchar)"))
-           && workDatabase.execDML(QStringLiteral(
-               "create table tbl_project_universal_switch(id integer primary key,universal_switch_id integer,"
-               "remark nvarchar,subnet_id integer,device_id integer,universal_switch_no integer,type integer,"
-               "room_id integer)"));
-}
-
 inline UserPrompt::Answer answer(QMessageBox::StandardButton button)
 {
     UserPrompt::Answer a;

@@ -241,17 +241,8 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const QString &table : referenceTableNames() + projectTableNames())
-            QVERIFY(workDatabase.execDML(createTableStatement(table)));
-        fillFntTypeTable();
-        fillFntPrm1Table();
-        fillComp2ItemTable();
-        fillComp3ItemTable();
-        fillTemperatureRangeTable();
-        fillAirConditionerControlTable();
-        fillAirConditionerControlPrm1ItemTable();
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_room(id,room_id,room_name) values(1,1,'Kitchen'),(2,2,'Hall'),(3,0,'Home')")));
+        QVERIFY(PageFixture::projectRooms({{1, QStringLiteral("Kitchen")}, {2, QStringLiteral("Hall")},
+                                           {0, QStringLiteral("Home")}}));
     }
 
     void init()
@@ -1261,6 +1252,7 @@ private slots:
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_air_conditioner")), QString());
         QCOMPARE(rows(QStringLiteral("select remark,room_id from tbl_project_air_conditioner where device_id=2")),
                  QStringLiteral("Lounge|2"));
         workDatabase.execDML(QStringLiteral("drop trigger refuse"));

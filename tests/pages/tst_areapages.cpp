@@ -216,9 +216,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_channel", "tbl_project_area"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
-        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_channel(type,channel) values(600,6)")));
         // Clearing is confirmed, a close question is answered No.
         UserPrompt::setResponder([](const UserPrompt::Request &request) {
             UserPrompt::Answer answer;
@@ -307,6 +304,7 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
         QCOMPARE(page->areaTable->QTableWidget::rowCount(), 2);
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("no such table: tbl_project_area")), QString());
         QVERIFY(workDatabase.execDML(createTableStatement(QStringLiteral("tbl_project_area"))));
     }
 

@@ -118,17 +118,13 @@ void pickRoom(Page &page, int row, int roomId)
     PageFixture::pick(rooms, rooms->findData(QString::number(roomId)));
 }
 
+// Each test on the database as the program's first start makes it, with the
+// rooms of the project.
 void createTables()
 {
-    for (const char *table : {"tbl_project_air_conditioner", "tbl_project_universal_switch",
-                              "tbl_project_remote_control", "tbl_project_tv", "tbl_project_room",
-                              "tbl_remote_device", "tbl_remote_code"}) {
-        workDatabase.execDML(QStringLiteral("drop table if exists ") + QLatin1String(table));
-        QVERIFY(workDatabase.execDML(createTableStatement(QLatin1String(table))));
-    }
-    for (const QString &room : {QStringLiteral("1,'Hall'"), QStringLiteral("2,'Lounge'"),
-                                QStringLiteral("3,'Study'"), QStringLiteral("5,'Bedroom'")})
-        workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(%1)").arg(room));
+    TestEnv::openProgramDatabase();
+    QVERIFY(PageFixture::projectRooms({{1, QStringLiteral("Hall")}, {2, QStringLiteral("Lounge")},
+                                       {3, QStringLiteral("Study")}, {5, QStringLiteral("Bedroom")}}));
 }
 
 template<typename Page>
@@ -792,6 +788,7 @@ private slots:
         page.pushButtonIRCodeComment_clicked();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(spy).last(), QStringLiteral("The project could not be updated!"));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_remote_control")), QString());
         QCOMPARE(sqlite(QStringLiteral("select * from tbl_project_universal_switch")), before);
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
     }

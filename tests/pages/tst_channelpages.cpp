@@ -275,16 +275,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_mode_data", "tbl_project_room", "tbl_project_light"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
-        // The load types as the reference table holds them.
-        const char *names[] = {"Undefined", "Incandescent Lamp", "Magnetic Low-Voltage Lamp",
-                               "Electronic Low-Voltage Lamp", "Fluorescent Lamp", "Neon/Cold Catchode Lamp",
-                               "High-Intensity Discharge(Non-Dim Only) Lamp", "Test"};
-        for (int i = 0; i < 8; ++i)
-            QVERIFY(workDatabase.execDML(
-                QStringLiteral("insert into tbl_mode_data(type,[index],value,item) values(3,?,?,?)"),
-                {i, i, QString::fromLatin1(names[i])}));
         answerAlways(QMessageBox::Yes);
     }
 

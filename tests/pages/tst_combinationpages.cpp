@@ -153,12 +153,7 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table :
-             {"tbl_project_room", "tbl_project_curtain", "tbl_project_relay_shutters", "tbl_project_light"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
-        QVERIFY(workDatabase.execDML(createTableStatement(QStringLiteral("tbl_project_mood_curtain_status"))));
-        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(5,'Hall')")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(8,'Den')")));
+        QVERIFY(PageFixture::projectRooms({{5, QStringLiteral("Hall")}, {8, QStringLiteral("Den")}}));
         database = workDatabase.databaseName();
     }
 

@@ -88,11 +88,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_server_ip", "tbl_domain", "tbl_project_security",
-                                  "tbl_project_security_easy_command"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
-        QVERIFY(workDatabase.execDML(
-            QStringLiteral("insert into tbl_server_ip(alias,ip) values('Europe','127.0.0.21'),('Asia','127.0.0.22')")));
         UserPrompt::setResponder([this](const UserPrompt::Request &) {
             UserPrompt::Answer reply;
             reply.button = answer;
@@ -136,9 +131,10 @@ private slots:
             voltages << label->text();
         QVERIFY(voltages.contains(QStringLiteral("10.00(V)")));
         QVERIFY(voltages.contains(QStringLiteral("12.00(V)")));
-        // New block: the alias of the address, the domain and its note, the DNS server.
+        // New block: the alias of the address (the program's list names 127.0.0.21), the
+        // domain and its note, the DNS server.
         const QList<QComboBox *> combos = button(page.get(), "Server Information")->parentWidget()->findChildren<QComboBox *>();
-        QCOMPARE(combos.at(0)->currentText(), QStringLiteral("Europe"));
+        QCOMPARE(combos.at(0)->currentText(), QStringLiteral("Kez Server AUS"));
         QCOMPARE(combos.at(1)->currentText(), QStringLiteral("kez.localhost"));
         QCOMPARE(edits(page.get(), "DNS Server Information").at(0)->text(), QStringLiteral("10.0.0.1"));
         QCOMPARE(edits(page.get(), "LAN Interface").at(0)->text(), QStringLiteral("192.168.1.200"));
@@ -154,7 +150,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("readSaid");
         QTest::addColumn<QByteArray>("saved");
-        QTest::newRow("sound") << hex("047f000015177a6d35") << "Europe" << QStringList() << hex("057f000015177a6d35");
+        QTest::newRow("sound") << hex("047f000015177a6d35") << "Kez Server AUS" << QStringList()
+                               << hex("057f000015177a6d35");
         QTest::newRow("wrong CRC") << hex("047f000015177a0000") << ""
                                    << QStringList{"Failed To Get Server IP Address!"} << QByteArray();
     }

@@ -126,9 +126,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_room", "tbl_project_curtain", "tbl_project_relay_shutters",
-                                  "tbl_project_light"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
     }
 
     void init()

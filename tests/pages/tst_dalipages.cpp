@@ -242,8 +242,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_light", "tbl_project_area", "tbl_project_room", "tbl_project_scene"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
         Dali::Waits &waits = Dali::waits();
         waits.deferredMs = 1500;
         waits.longMs = 3000;
@@ -981,7 +979,7 @@ private slots:
             workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,"
                                                 "subnet_id,device_id,channel,room_id) values(?,1,'relay',1,2,?,1)"),
                                  {c, c});
-        workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(1,'Hall')"));
+        QVERIFY(PageFixture::nameRooms({{1, QStringLiteral("Hall")}}));
         device->setSilentWhen(0xF00E, [](const QByteArray &content) { return uchar(content.at(0)) == 10; });
         device->setReply(0xEFFD, firmwareText(1.0f));
         DaliChannelCommentTemplate1 page;
@@ -1063,7 +1061,7 @@ private slots:
         line->addDevice(2, 0, 2);
         line->slot[0].comment = "Desk";
         line->slot[1].comment = "Wall";
-        workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(3,'Hall')"));
+        QVERIFY(PageFixture::nameRooms({{3, QStringLiteral("Hall")}}));
         for (const char *values : {"(7,12,1,'Lamp',1,2,1,'light_09_on',40,6,3,9,'v7',3)",
                                    "(8,13,1,'Spot',1,2,2,'light_04_on',70,8,1,7,'v5',3)"})
             workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,light_type,light_remark,"
@@ -1096,7 +1094,7 @@ private slots:
         QCOMPARE(messages(spy), QStringList{"The data has not been changed!"});
         QVERIFY(device->requests().isEmpty());
         // A room picked alone moves that light and sends no comment.
-        workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(4,'Den')"));
+        QVERIFY(PageFixture::nameRooms({{4, QStringLiteral("Den")}}));
         PageFixture::clickCell(page.table(), 0, 1);
         auto *rooms = qobject_cast<QComboBox *>(page.table()->cellWidget(0, 2));
         QVERIFY(rooms);
@@ -1118,7 +1116,7 @@ private slots:
         SimDaliGateway *line = gateway(false);
         line->addDevice(4, 3, 4);
         line->held = {{3, 4, 3}};
-        workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(2,'Bed')"));
+        QVERIFY(PageFixture::nameRooms({{2, QStringLiteral("Bed")}}));
         ControlProbe page;
         QVERIFY(open(page, 7081));
         page.deviceButton(3)->click();

@@ -74,10 +74,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const QString &table : referenceTableNames())
-            QVERIFY(workDatabase.execDML(createTableStatement(table)));
-        fillFntTypeTable();
-        fillModeDataTable();
     }
 
     // Three inputs: a mechanical switch (two contacts), a single and an

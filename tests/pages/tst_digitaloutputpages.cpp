@@ -377,9 +377,8 @@ class TestDigitalOutputPages : public QObject
 private slots:
     void initTestCase()
     {
-        database = PageFixture::prepare() + QStringLiteral("/kez.db3");
-        for (const char *table : projectTables)
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        PageFixture::prepare();
+        database = workDatabase.databaseName();
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_online(status,subnet_id,dev_id,type,info) values(1,1,2,32794,'1-2-Out')")));
     }
@@ -900,6 +899,7 @@ private slots:
         for (const char *change : {"insert", "update", "delete"})
             QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse_") + QLatin1String(change)));
         QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_light")), QString());
         QCOMPARE(sqliteRows(database, QStringLiteral("select light_id,channel,room_id from tbl_project_light")),
                  QStringList{"4|1|5"});
     }

@@ -106,7 +106,6 @@ private slots:
         // The tool's own address, as the settings give it.
         subId = QStringLiteral("1");
         devId = QStringLiteral("254");
-        QVERIFY(workDatabase.execDML(createTableStatement(QStringLiteral("tbl_project_sensor"))));
     }
 
     void init()
@@ -414,6 +413,7 @@ private slots:
         QCOMPARE(sent(device, 0x0126), QStringList{"00 f8 01 01 64 01 01 00 00"});
         QCOMPARE(messages(told),
                  QStringList{"The security setting was saved, but the project could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_sensor")), QString());
     }
 
     // Which inputs a motion sensor lists, by type and firmware.

@@ -351,10 +351,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create table tbl_project_power_meter(id integer primary key,type integer,subnet_id nvarchar,"
-            "device_id nvarchar,channel nvarchar,degree nvarchar,ladder nvarchar,price_unit nvarchar,"
-            "power_meter_remark nvarchar,room_id integer)")));
     }
 
     void init()
@@ -1245,6 +1241,7 @@ private slots:
         page->commentSaveButton()->click();
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
         QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_power_meter")), QString());
         QCOMPARE(meterRows(), QStringList{"7001|0|Hall|1|20||0|9_99 0.7 GBP"});
         QCOMPARE(page->commentEdit()->text(), QStringLiteral("Kitchen"));
         // Unlisted: the row goes and the comment is cleared.

@@ -250,26 +250,7 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create table tbl_project_room(id integer primary key,room_id integer,display_type integer,"
-            "icon_name text,room_name text)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_room(room_id,display_type,icon_name,room_name) values(5,0,'','Kitchen')")));
-        // The reference ranges older keypads take their limits from.
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create table tbl_temperature_range(id integer primary key,temperature_type integer,[index] integer,"
-            "item text,min integer,max integer)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_temperature_range(temperature_type,[index],item,min,max) "
-            "values(0,2,'Heat_Low',15,35),(0,3,'Heat_High',15,35)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create table tbl_project_air_conditioner(id integer primary key,air_conditioner_no integer,"
-            "air_conditioner_type integer,remark nvarchar,subnet_id integer,device_id integer,channel integer,"
-            "status integer,mode integer,speed integer,current_temperature integer,current_cool_temperature integer,"
-            "current_heat_temperature integer,current_auto_temperature integer,current_dry_temperature integer,"
-            "temperature_unit integer,function nvarchar,high_limit nvarchar,low_limit nvarchar,"
-            "room_temperature integer,room_temperature_type integer,original_type integer,version nvarchar,"
-            "room_id integer)")));
+        QVERIFY(PageFixture::projectRooms({{5, QStringLiteral("Kitchen")}}));
     }
 
     void init()
@@ -755,6 +736,7 @@ private slots:
         PageFixture::typeInto(p->nameEdit, QStringLiteral("Sauna"));
         p->projectSave->click();
         QCOMPARE(messages(said), QStringList{QStringLiteral("The project could not be updated!")});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_air_conditioner")), QString());
         QCOMPARE(rows(QStringLiteral("select remark from tbl_project_air_conditioner where device_id=2")),
                  QStringLiteral("Spa"));
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));

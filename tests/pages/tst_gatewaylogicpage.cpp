@@ -134,7 +134,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(LogicSim::createProjectTables());
         netStyle = 0;
     }
 

@@ -90,13 +90,8 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_room", "tbl_project_curtain", "tbl_project_security",
-                                  "tbl_project_security_easy_command", "tbl_project_health_sensor",
-                                  "tbl_project_universal_switch", "tbl_project_audio",
-                                  "tbl_project_mood_curtain_status"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_room(room_id,room_name) values(0,'Home'),(3,'Kitchen'),(5,'Hall')")));
+        QVERIFY(PageFixture::projectRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Kitchen")},
+                                           {5, QStringLiteral("Hall")}}));
     }
 
     void init()
@@ -373,7 +368,8 @@ private slots:
     void rollerMotorIsAlwaysType1()
     {
         auto page = readPage<GeneralTemplate10>(33040);
-        PageFixture::pick(page->findChildren<ThreadComboBox *>().at(2), 2);
+        ThreadComboBox *rooms = page->findChildren<ThreadComboBox *>().at(2);
+        PageFixture::pick(rooms, rooms->findText(QStringLiteral("Hall")));
         QVERIFY(!page->findChildren<ThreadComboBox *>().at(1)->isVisible());
         QCOMPARE(saveComment(page.get(), QStringLiteral("Roller")), QStringList{"Success!"});
         QCOMPARE(rows(QStringLiteral("select curtain_id,curtain_type,room_id from tbl_project_curtain")),
@@ -389,6 +385,7 @@ private slots:
                                                     "begin select raise(abort,'refused'); end")));
         auto page = readPage<GeneralTemplate10>(32784);
         QCOMPARE(saveComment(page.get(), QStringLiteral("New")), QStringList{projectFailure});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_curtain")), QString());
         QCOMPARE(rows(QStringLiteral("select curtain_id,curtain_remark from tbl_project_curtain")),
                  QStringLiteral("4|Old"));
     }
@@ -475,6 +472,8 @@ private slots:
         QVERIFY(!box->isChecked());
         PageFixture::clickBox(box);
         QCOMPARE(saveComment(page.get(), QStringLiteral("New")), QStringList{projectFailure});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_health_sensor")),
+                 QString());
         QCOMPARE(rows(QStringLiteral("select health_sensor_id,health_sensor_remark,room_id from "
                                      "tbl_project_health_sensor")),
                  QStringLiteral("3|Old|5"));

@@ -166,7 +166,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        PageFixture::fillCommandReferenceTables();
     }
 
     void init() { QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString())); }

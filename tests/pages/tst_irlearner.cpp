@@ -131,12 +131,9 @@ private slots:
 
     void init()
     {
-        workDatabase.execDML(QStringLiteral("drop table if exists tbl_remote_device"));
-        workDatabase.execDML(QStringLiteral("drop table if exists tbl_remote_code"));
-        workDatabase.execDML(
-            QStringLiteral("create table tbl_remote_device(id integer primary key,item nvarchar,version integer)"));
-        workDatabase.execDML(QStringLiteral(
-            "create table tbl_remote_code(id integer primary key,item nvarchar,code nvarchar,remote_device_id integer)"));
+        workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
+        workDatabase.execDML(QStringLiteral("delete from tbl_remote_device"));
+        workDatabase.execDML(QStringLiteral("delete from tbl_remote_code"));
         UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Yes, {}}; });
     }
 
@@ -448,6 +445,7 @@ private slots:
         spy.clear();
         page.pushButtonUpload_clicked();
         QCOMPARE(messages(spy), QStringList{"The IR library could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_remote_code")), QString());
         QCOMPARE(page.textEditCode->toPlainText(), QStringLiteral("0A"));
     }
 
@@ -708,6 +706,7 @@ private slots:
         restoreSaid.clear();
         restore.pushButtonRestore_clicked();
         QCOMPARE(messages(restoreSaid), QStringList{"The IR library could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_remote_code")), QString());
         QCOMPARE(libraryRows(), rows);
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
 

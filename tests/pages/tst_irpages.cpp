@@ -86,11 +86,8 @@ bool openAndRead(Probe &page, const QString &from, const QString &to)
 
 void createLibraryTables()
 {
-    workDatabase.execDML(QStringLiteral("drop table if exists tbl_remote_device"));
-    workDatabase.execDML(QStringLiteral("drop table if exists tbl_remote_code"));
-    workDatabase.execDML(QStringLiteral("create table tbl_remote_device(id integer primary key,item nvarchar,version integer)"));
-    workDatabase.execDML(
-        QStringLiteral("create table tbl_remote_code(id integer primary key,item nvarchar,code nvarchar,remote_device_id integer)"));
+    workDatabase.execDML(QStringLiteral("delete from tbl_remote_device"));
+    workDatabase.execDML(QStringLiteral("delete from tbl_remote_code"));
 }
 
 // What sqlite3 itself reads from the working database.
@@ -494,6 +491,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "create trigger refuse before delete on tbl_remote_device begin select raise(abort,'no'); end")));
         QVERIFY(!emitter.deleteDevice(QStringLiteral("Bob's AC")));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: delete from tbl_remote_device")), QString());
         QCOMPARE(sqlite(QStringLiteral("select count(*) from tbl_remote_code")), QStringLiteral("2"));
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
 
@@ -547,6 +545,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "create trigger refuse before insert on tbl_remote_code when new.item='Mute' begin select raise(abort,'no'); end")));
         QVERIFY(!library.restore(text, {QStringLiteral("AC"), QStringLiteral("TV")}));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_remote_code")), QString());
         QCOMPARE(sqlite(QStringLiteral("select count(*) from tbl_remote_device")), before);
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
     }

@@ -123,37 +123,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_mode_data", "tbl_type_data", "tbl_fnt_type"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
-        // The command types, so that the copied rows keep their type.
-        fillFntTypeTable();
-        const QList<QPair<int, const char *>> modes{{0, "Invalid"},
-                                                    {1, "Single On/Off"},
-                                                    {2, "Single On"},
-                                                    {3, "Single Off"},
-                                                    {4, "Combination On"},
-                                                    {5, "Combination Off"},
-                                                    {6, "Pressing On/Release Off"},
-                                                    {7, "Combination On/Off"},
-                                                    {10, "Dblclick And Single On/Off"},
-                                                    {11, "Dblclick And Combination On/Off"},
-                                                    {12, "Combination Service"}};
-        int index = 0;
-        for (const auto &mode : modes)
-            QVERIFY(workDatabase.execDML(
-                QStringLiteral("insert into tbl_mode_data(type,[index],value,item) values(1,?,?,?)"),
-                {index++, mode.first, QString::fromLatin1(mode.second)}));
-        const QList<QPair<int, const char *>> sensorModes{{0, "Invalid"},  {1, "Single On/Off"}, {2, "Single On"},
-                                                          {3, "Single Off"}, {4, "Multi On"},      {5, "Multi Off"},
-                                                          {7, "Multi On/Off"}};
-        index = 0;
-        for (const auto &mode : sensorModes)
-            QVERIFY(workDatabase.execDML(
-                QStringLiteral("insert into tbl_mode_data(type,[index],value,item) values(2,?,?,?)"),
-                {index++, mode.first, QString::fromLatin1(mode.second)}));
-        // A panel that has eight keys whatever its mode reply says.
-        QVERIFY(workDatabase.execDML(
-            QStringLiteral("insert into tbl_type_data(type,sub_type,model,number) values(32800,0,'P8',8)")));
         UserPrompt::setResponder(yesToAll);
     }
 
@@ -229,8 +198,9 @@ private slots:
                                               << QStringList{"Get 3th Key Comment (Time Out)!"};
         QTest::newRow("no query: reply length") << int(KeySetting) << 0x80B0 << QByteArray() << 0 << 0
                                                 << QStringList{"EFFD", "E008", "E004", "E000"} << 18 << QStringList();
+        // The program's type table gives the six-key panel its keys.
         QTest::newRow("no query: type row wins") << int(KeySetting) << 32800 << QByteArray() << 0 << 0
-                                                 << QStringList{"EFFD", "E008", "E004", "E000"} << 8 << QStringList();
+                                                 << QStringList{"EFFD", "E008", "E004", "E000"} << 6 << QStringList();
         QTest::newRow("light: pictures first") << int(Light0) << 0x80B0 << QByteArray() << 0 << 0
                                                << QStringList{"EFFD", "A146", "E008", "E004", "E000"} << 6
                                                << QStringList();
@@ -698,8 +668,8 @@ private slots:
         QCOMPARE(sent(device, 0xE00A).size(), 0);
     }
 
-    // Eight keys from the type table, four mode bytes: keys 5 to 8 show
-    // "Invalid" and a paste onto the first of them or the next writes nothing.
+    // Six keys from the type table, four mode bytes: keys 5 and 6 show
+    // "Invalid" and a paste onto either writes nothing.
     void keysPastTheModeReply_data()
     {
         QTest::addColumn<int>("targetRow");
@@ -715,7 +685,7 @@ private slots:
         openAndRead(page, 32800);
         QCOMPARE(column(page.keyTableWidget, 2),
                  (QStringList{"Combination On", "Single On/Off", "Single On/Off", "Single On/Off", "Invalid",
-                              "Invalid", "Invalid", "Invalid"}));
+                              "Invalid"}));
         page.menuCopyCurrentButtonConfig();
         page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(targetRow, 0));
         QVERIFY(waitIdle(&page));

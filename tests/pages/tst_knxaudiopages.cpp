@@ -82,10 +82,7 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_room", "tbl_project_audio"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_room(id,room_id,room_name) values(1,5,'Hall'),(2,6,'Kitchen')")));
+        QVERIFY(PageFixture::projectRooms({{5, QStringLiteral("Hall")}, {6, QStringLiteral("Kitchen")}}));
     }
 
     void init()

@@ -144,7 +144,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(LogicSim::createProjectTables());
     }
 
     void init()

@@ -110,12 +110,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const QString &table : referenceTableNames())
-            workDatabase.execDML(createTableStatement(table));
-        fillFntTypeTable();
-        fillFntPrm1Table();
-        fillComp2ItemTable();
-        fillComp3ItemTable();
         QVERIFY(workDatabase.execDML(
             QStringLiteral("insert into tbl_online(subnet_id,dev_id,remark) values(1,20,'Logic room')")));
     }

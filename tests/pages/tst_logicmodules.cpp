@@ -81,7 +81,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(createProjectTables());
         QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
     }
 

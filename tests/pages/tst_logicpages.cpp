@@ -151,17 +151,9 @@ class TestLogicPages : public QObject
 private slots:
     void initTestCase()
     {
-        databasePath = PageFixture::prepare() + QStringLiteral("/kez.db3");
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create table tbl_project_room(id integer primary key,room_id integer,display_type integer,"
-            "icon_name nvarchar,room_name nvarchar)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create table tbl_project_universal_switch(id integer primary key,universal_switch_id integer,"
-            "remark nvarchar,subnet_id integer,device_id integer,universal_switch_no integer,type integer,"
-            "room_id integer)")));
-        for (const char *row : {"insert into tbl_project_room(room_id,room_name) values(3,'Hall')",
-                                "insert into tbl_project_room(room_id,room_name) values(4,'Kitchen')"})
-            QVERIFY(workDatabase.execDML(QString::fromLatin1(row)));
+        PageFixture::prepare();
+        databasePath = workDatabase.databaseName();
+        QVERIFY(PageFixture::projectRooms({{3, QStringLiteral("Hall")}, {4, QStringLiteral("Kitchen")}}));
     }
 
     void init()
@@ -625,8 +617,11 @@ private slots:
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
-        if (failOnKitchen)
+        if (failOnKitchen) {
             QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse_kitchen")));
+            QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_universal_switch")),
+                     QString());
+        }
         QCOMPARE(messages(said), QStringList{message});
         QCOMPARE(projectRows(databasePath), rows);
         // Flag B on flag A's number takes flag A's room.

@@ -51,7 +51,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(createProjectTables());
     }
 
     void init()

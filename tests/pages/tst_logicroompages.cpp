@@ -106,9 +106,9 @@ class TestLogicRoomPages : public QObject
 private slots:
     void initTestCase()
     {
-        databasePath = PageFixture::prepare() + QStringLiteral("/kez.db3");
-        QVERIFY(createProjectTables());
-        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(3,'Hall')")));
+        PageFixture::prepare();
+        databasePath = workDatabase.databaseName();
+        QVERIFY(PageFixture::projectRooms({{3, QStringLiteral("Hall")}}));
     }
 
     void init()

@@ -131,7 +131,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(LogicSim::createProjectTables());
     }
 
     void init()
@@ -246,7 +245,7 @@ private slots:
     // in the comment read and saved, and in the project row.
     void aFlagPastTheFieldIsNamedAsHeld()
     {
-        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(3,'Hall')")));
+        QVERIFY(PageFixture::nameRooms({{3, QStringLiteral("Hall")}}));
         // Valid; flag A checked: 250 on; flag B 240 off.
         station.general = hex("82 00 01 00 00 fa 01 f0 00 00 00 05 9f 01 01 0c 1f");
         auto page = openRead("Kez V1.07");

@@ -223,9 +223,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create table tbl_project_scene(id integer primary key,scene_id integer,subnet_id integer,"
-            "device_id integer,area_no integer,scene_no integer,scene_remark nvarchar,scene_type integer)")));
         for (int scene = 1; scene <= 3; ++scene)
             QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_scene(scene_no,scene_remark,scene_type) "
                                                         "values(?,?,0)"),

@@ -77,10 +77,8 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_room", "tbl_project_audio", "tbl_project_light"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_room(room_id,room_name) values(0,'Home'),(3,'Hall'),(5,'Kitchen')")));
+        QVERIFY(PageFixture::projectRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Hall")},
+                                           {5, QStringLiteral("Kitchen")}}));
     }
 
     void init()
@@ -190,6 +188,7 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said),
                  QStringList{"The music zone address was saved, but the project could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_audio")), QString());
         QCOMPARE(rows(audioRows), QStringLiteral("3|0|0|2|3|5|20"));
     }
 
@@ -362,6 +361,7 @@ private slots:
                                                     "begin select raise(abort,'refused'); end")));
         QCOMPARE(save(QStringLiteral("Again")),
                  QStringList{"The comment was saved, but the project could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_light")), QString());
         QCOMPARE(rows(lights), QStringLiteral("1|1|Other|1|9|1|||3\n2|1|Dimmer|1|2|1|||5"));
         workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
         PageFixture::pick(rooms, 0);

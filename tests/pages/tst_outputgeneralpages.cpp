@@ -341,10 +341,8 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_room", "tbl_project_light", "tbl_project_mood_light_status"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_room(room_id,room_name) values(0,'Home'),(3,'Kitchen'),(5,'Hall')")));
+        QVERIFY(PageFixture::projectRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Kitchen")},
+                                           {5, QStringLiteral("Hall")}}));
     }
 
     void init()
@@ -937,6 +935,7 @@ private slots:
         button(page.get(), "Channel Comment")->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"The comments were saved, but the project could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_light")), QString());
         QCOMPARE(PageFixture::sqliteRows(lights),
                  QStringLiteral("1|0|Fan|1|2|2||||||0|||3\n"
                                 "2|0|Ceiling|1|2|4|light_01_on|light_01_off|0|0|0|0|0||0\n"

@@ -253,12 +253,8 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_room", "tbl_project_universal_switch", "tbl_project_audio",
-                                  "tbl_fnt_type"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
-        fillFntTypeTable();
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_room(room_id,room_name) values(0,'Home'),(3,'Kitchen'),(5,'Hall')")));
+        QVERIFY(PageFixture::projectRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Kitchen")},
+                                           {5, QStringLiteral("Hall")}}));
         UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::No, {}}; });
     }
 
@@ -781,6 +777,7 @@ private slots:
         click(page, 3);
         chooseRoom(page, 3);
         QCOMPARE(save(page), QStringList{"The project could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_universal_switch")), QString());
         QCOMPARE(rows(switches), QStringLiteral("2|Other|1|9|5|7|5\n"
                                                 "1|Clear All Message|1|2|200|7|3\n"
                                                 "4|M4L1M4L2M4L3|1|2|204|7|5"));
@@ -1061,6 +1058,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "create trigger refuse before update on tbl_project_audio begin select raise(abort,'no'); end")));
         QCOMPARE(saveMusic(page), QStringList{"The project could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_audio")), QString());
         QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20"));
 
         // An audio player's address is 1 to 255, a zone 1 to 4.

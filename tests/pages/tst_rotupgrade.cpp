@@ -126,7 +126,6 @@ private slots:
         PageFixture::prepare();
         registerBusValueTypes();
         receiveDatabase.setDatabaseName(workDatabase.databaseName());
-        workDatabase.execDML(QStringLiteral("create table tbl_map_type(type integer,model nvarchar)"));
         workDatabase.execDML(QStringLiteral("insert into tbl_map_type(type,model) values(291,'Rot Panel')"));
         QVERIFY(dir.isValid());
     }

@@ -255,11 +255,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_channel", "tbl_project_area", "tbl_project_scene"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
-        for (const auto &type : {qMakePair(428, 4), qMakePair(600, 6), qMakePair(7099, 12), qMakePair(32, 4)})
-            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_channel(type,channel) values(?,?)"),
-                                         {type.first, type.second}));
         UserPrompt::setResponder([](const UserPrompt::Request &) {
             UserPrompt::Answer answer;
             answer.button = QMessageBox::Yes;
@@ -291,9 +286,10 @@ private slots:
         QTest::addColumn<bool>("scale255");
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QString>("cap");
-        QTest::newRow("relay") << "SceneTemplate0" << 428 << false << QStringList{"On", "Off"} << "8";
+        // The caps of the channel counts the program's table gives: 8, 6 and 12.
+        QTest::newRow("relay") << "SceneTemplate0" << 428 << false << QStringList{"On", "Off"} << "16";
         QTest::newRow("dimmer") << "SceneTemplate1" << 600 << false << QStringList{"100", "0"} << "12";
-        QTest::newRow("24 at most") << "SceneTemplate1" << 7099 << false << QStringList{"100", "0"} << "24";
+        QTest::newRow("24 at most") << "SceneTemplate1" << 32817 << false << QStringList{"100", "0"} << "24";
         QTest::newRow("dmx percent") << "SceneTemplate1" << 32 << false << QStringList{"100", "0"} << "99";
         QTest::newRow("dmx 0-255") << "SceneTemplate1" << 32 << true << QStringList{"255", "0"} << "99";
     }

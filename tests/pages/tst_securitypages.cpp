@@ -160,12 +160,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const QString &table : referenceTableNames())
-            QVERIFY(workDatabase.execDML(createTableStatement(table)));
-        fillFntTypeTable();
-        fillFntPrm1Table();
-        fillComp2ItemTable();
-        fillComp3ItemTable();
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_online(status,subnet_id,dev_id,type,info) values(1,1,2,3049,'1-2-Module')")));
     }

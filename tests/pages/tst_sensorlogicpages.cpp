@@ -234,7 +234,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(LogicSim::createProjectTables());
     }
 
     void init()

@@ -205,14 +205,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_channel", "tbl_mode_data"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
-        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_channel(type,channel) values(600,6),(32,4)")));
-        const char *modes[] = {"Forward Mode", "Backward Mode", "Forward And Backward Mode", "Random Mode", "Invalid"};
-        for (int i = 0; i < 5; ++i)
-            QVERIFY(workDatabase.execDML(
-                QStringLiteral("insert into tbl_mode_data(type,[index],value,item) values(4,?,?,?)"),
-                {i, i, QString::fromLatin1(modes[i])}));
         answerYes();
     }
 

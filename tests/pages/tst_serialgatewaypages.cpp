@@ -172,10 +172,7 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_room", "tbl_project_audio"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
-        QVERIFY(workDatabase.execDML(
-            QStringLiteral("insert into tbl_project_room(room_id,room_name) values(3,'Kitchen'),(5,'Hall')")));
+        QVERIFY(PageFixture::projectRooms({{3, QStringLiteral("Kitchen")}, {5, QStringLiteral("Hall")}}));
     }
 
     void init()

@@ -249,9 +249,8 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_server_ip", "tbl_domain"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
-        // Two rows for one address: the first one's alias is shown.
+        // Two more rows for an address of the program's list: the first one's
+        // alias, the program's own, is shown.
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_server_ip(alias,ip) values"
                                                     "('Europe','127.0.0.21'),('Asia','127.0.0.22'),"
                                                     "('Europe 2','127.0.0.21')")));
@@ -497,7 +496,7 @@ private slots:
             }
         }
         // Read values shown: the alias of the address, the password, the mode.
-        QCOMPARE(serverCombo(shown.get())->currentText(), QStringLiteral("Europe"));
+        QCOMPARE(serverCombo(shown.get())->currentText(), QStringLiteral("Kez Server AUS"));
         QCOMPARE(passwordField(shown.get())->text(), QStringLiteral("1234"));
         if (styleForm) {
             QVERIFY(style(shown.get(), 2)->isChecked());

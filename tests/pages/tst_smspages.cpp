@@ -84,7 +84,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        PageFixture::fillCommandReferenceTables();
     }
 
     void init()

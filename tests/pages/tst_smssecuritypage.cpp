@@ -78,8 +78,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_security", "tbl_project_security_easy_command"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
     }
 
     void init()

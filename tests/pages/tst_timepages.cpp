@@ -143,13 +143,6 @@ private slots:
     void initTestCase()
     {
         const QString home = PageFixture::prepare();
-        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_time_zone(id integer primary key,time_zone nvarchar)")));
-        QVERIFY(workDatabase.execDML(
-            QStringLiteral("create table tbl_server_ip(id integer primary key,alias nvarchar,ip nvarchar)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_domain(id integer primary key,domain nvarchar)")));
-        fillTimeZoneTable();
-        fillServerIpTable();
-        fillDomainTable();
         appDirPath = home;
         QDir(home).mkpath(QStringLiteral("database"));
         QFile::remove(LogicLocationDlg::databasePath());

@@ -178,12 +178,11 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor", "tbl_project_room"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
         const QStringList rooms{"Home", "Hall"};
+        QList<QPair<int, QString>> named;
         for (int room = 0; room < rooms.size(); ++room)
-            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(?,?)"),
-                                         {room, rooms.at(room)}));
+            named << qMakePair(room, rooms.at(room));
+        QVERIFY(PageFixture::projectRooms(named));
     }
 
     void init()

@@ -167,9 +167,6 @@ private slots:
         PageFixture::prepare();
         subId = QStringLiteral("254");
         devId = QStringLiteral("250");
-        workDatabase.execDML(QStringLiteral("create table tbl_project_light(id integer primary key,light_id integer,subnet_id integer,device_id integer,channel integer)"));
-        workDatabase.execDML(QStringLiteral("create table tbl_project_curtain(id integer primary key,subnet_id integer,device_id integer,switch_no integer)"));
-        workDatabase.execDML(QStringLiteral("create table tbl_project_sensor(id integer primary key,subnet_id integer,device_id integer,channel integer)"));
     }
 
     void init()
@@ -494,7 +491,8 @@ private slots:
         QFETCH(int, rowsLeft);
         QFETCH(QString, lightsLeft);
         workDatabase.execDML(QStringLiteral("delete from tbl_project_light"));
-        workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id,channel) values(10,1,2,5),(11,1,2,5),(12,1,2,3),(13,1,3,5)"));
+        workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id,channel) "
+                                            "values(10,1,2,5),(11,1,2,5),(12,1,2,3),(13,1,3,5)"));
         served[0x10] = {{300, detail("0A1F", "Desk", colourLight)}, {0x0011, detail("0001", "Hall", onOffLight)}};
         statusOf[0x74] = status;
         auto page = openPage();

@@ -201,13 +201,11 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor", "tbl_project_room",
-                                  "tbl_project_air_conditioner", "tbl_project_mood_light_status"})
-            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
         const QStringList rooms{"Home", "Hall", "Kitchen"};
+        QList<QPair<int, QString>> named;
         for (int room = 0; room < rooms.size(); ++room)
-            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(?,?)"),
-                                         {room, rooms.at(room)}));
+            named << qMakePair(room, rooms.at(room));
+        QVERIFY(PageFixture::projectRooms(named));
     }
 
     void init()
@@ -942,6 +940,7 @@ private slots:
         const QStringList said1 = messages(said);
         QCOMPARE(said1.size(), 1);
         QVERIFY(said1.first() != QLatin1String("Success!"));
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_light")), QString());
         QCOMPARE(sql("select channel||'|'||room_id from tbl_project_light"), QStringLiteral("3|1"));
     }
 
@@ -1305,6 +1304,7 @@ private slots:
         QVERIFY(waitIdle(dialog.get()));
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse_ac")));
         QCOMPARE(messages(said), QStringList{"The project's AC could not be updated!"});
+        QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_air_conditioner")), QString());
     }
 
     // The AC's saves: control flags and ranges for its index, number and
@@ -1476,6 +1476,9 @@ private slots:
             dialog->relockEdit->setText(input);
         if (action == 5)
             dialog->volumeEdit->setText(input);
+        // No language chosen: the program's list preselects English.
+        if (action == 3)
+            dialog->languageCombo->setCurrentIndex(-1);
         QSignalSpy spoken(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonTest_clicked();
         QVERIFY(waitIdle(dialog.get()));

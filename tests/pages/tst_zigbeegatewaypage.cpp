@@ -17,6 +17,7 @@
 #include "rotdeviceaddressconflictdlg.h"
 #include "simdevice.h"
 #include "testenv.h"
+#include "workingschema.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "zigbeedevicetemplate1.h"
@@ -161,10 +162,6 @@ private slots:
     {
         PageFixture::prepare();
         receiveDatabase.setDatabaseName(workDatabase.databaseName());
-        workDatabase.execDML(QStringLiteral("create table tbl_zigbee_gateway(id integer primary key,type integer,model nvarchar)"));
-        workDatabase.execDML(QStringLiteral("insert into tbl_zigbee_gateway(type,model) values(1001,'Smart Plug')"));
-        workDatabase.execDML(QStringLiteral("create table tbl_project_light(id integer primary key,light_id integer,subnet_id integer,device_id integer,channel integer)"));
-        workDatabase.execDML(QStringLiteral("create table tbl_map_type(type integer,model nvarchar)"));
     }
 
     void init()
@@ -277,7 +274,7 @@ private slots:
         QVERIFY(page);
         QCOMPARE(asked, (QStringList{"EFFD", "f3", "frame 10", "frame 11", "frame 13"}));
         QCOMPARE(cells(page->categoryTables()->table(0), 0),
-                 (QStringList{"257", "Plug 257", "PM", "Smart Plug(1001)", "00AA", "1"}));
+                 (QStringList{"257", "Plug 257", "PM", "1CH-Plug(1001)", "00AA", "1"}));
         QCOMPARE(page->categoryTables()->table(0)->item(0, 6)->text(), QStringLiteral("3"));
         asked.clear();
         page->categoryTables()->radio(1)->click();
@@ -316,7 +313,7 @@ private slots:
         // takes the number at once, not only after a rebuild.
         QVERIFY(deliver(report(gatewayDetailContent(0x7B, 0x10, powerDevice(0x0006, "00BB", 1, 9)))));
         QCOMPARE(table->rowCount(), 1);
-        QCOMPARE(cells(table, 0), (QStringList{"6", "Plug 6", "PM", "Smart Plug(1001)", "00BB", "1"}));
+        QCOMPARE(cells(table, 0), (QStringList{"6", "Plug 6", "PM", "1CH-Plug(1001)", "00BB", "1"}));
         page->slotsUpdateList();
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(cells(table, 0).first(), QStringLiteral("6"));
@@ -404,11 +401,12 @@ private slots:
         QFETCH(int, recordsLeft);
         QFETCH(QString, lightsLeft);
         QFETCH(bool, projectBroken);
-        workDatabase.execDML(QStringLiteral("drop table if exists tbl_project_light"));
-        if (!projectBroken) {
-            workDatabase.execDML(QStringLiteral("create table tbl_project_light(id integer primary key,light_id integer,subnet_id integer,device_id integer,channel integer)"));
-            workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id,channel) values(10,1,2,3),(11,1,2,4),(12,1,2,5)"));
-        }
+        workDatabase.execDML(QStringLiteral("delete from tbl_project_light"));
+        if (projectBroken)
+            workDatabase.execDML(QStringLiteral("drop table tbl_project_light"));
+        else
+            workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id,channel) "
+                                                "values(10,1,2,3),(11,1,2,4),(12,1,2,5)"));
         served.wires[0x10] = {powerDevice(1, "00AA", 1, 3), powerDevice(2, "00AA", 2, 4), powerDevice(3, "00BB", 1, 5)};
         statusOf[0x74] = status;
         auto page = openPage(0x80B5);
@@ -425,7 +423,10 @@ private slots:
             QCOMPARE(sqlite(QStringLiteral("select light_id,subnet_id,device_id,channel from tbl_project_light order by light_id")),
                      lightsLeft);
         QCOMPARE(page->categoryTables()->table(0)->rowCount(), recordsLeft);
-        workDatabase.execDML(QStringLiteral("create table if not exists tbl_project_light(id integer primary key,light_id integer,subnet_id integer,device_id integer,channel integer)"));
+        if (projectBroken) {
+            QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("no such table: tbl_project_light")), QString());
+            QVERIFY(workDatabase.execDML(createTableStatement(QStringLiteral("tbl_project_light"))));
+        }
     }
 
     // A deleted security, curtain or AC device takes its project rows with
@@ -457,16 +458,14 @@ private slots:
         QFETCH(int, index);
         QFETCH(QByteArray, wire);
         for (const char *table : {"tbl_project_sensor", "tbl_project_curtain", "tbl_project_air_conditioner"})
-            workDatabase.execDML(QStringLiteral("drop table if exists %1").arg(QLatin1String(table)));
-        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_project_sensor(id integer primary key,subnet_id integer,device_id integer,channel integer)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_project_curtain(id integer primary key,subnet_id integer,device_id integer,"
-                                                    "switch_no integer,switch_no_2 integer)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_project_air_conditioner(id integer primary key,subnet_id integer,device_id integer,"
-                                                    "channel integer,air_conditioner_no integer)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_sensor(subnet_id,device_id,channel) values(1,2,3),(1,2,4),(1,9,3)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_curtain(subnet_id,device_id,switch_no,switch_no_2) values(1,2,3,0),(1,2,4,3),(1,9,3,0)")));
-        QVERIFY(workDatabase.execDML(
-            QStringLiteral("insert into tbl_project_air_conditioner(subnet_id,device_id,channel,air_conditioner_no) values(1,2,3,1),(1,2,3,2),(1,2,4,1),(1,9,3,1)")));
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(QLatin1String(table))));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_sensor(subnet_id,device_id,channel) "
+                                                    "values(1,2,3),(1,2,4),(1,9,3)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_curtain(subnet_id,device_id,switch_no,"
+                                                    "switch_no_2) values(1,2,3,0),(1,2,4,3),(1,9,3,0)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_air_conditioner(subnet_id,device_id,"
+                                                    "channel,air_conditioner_no) values(1,2,3,1),(1,2,3,2),(1,2,4,1),"
+                                                    "(1,9,3,1)")));
         served.wires[0x10 + index] = {wire};
         auto page = openPage(0x80B5);
         QVERIFY(page);
@@ -721,7 +720,7 @@ private slots:
         QCOMPARE(listed.last().commentText(), QStringLiteral("Plug 258"));
         QTableWidget *table = page->categoryTables()->table(0);
         QCOMPARE(table->rowCount(), 2);
-        QCOMPARE(cells(table, 0, 7), (QStringList{"261", "Kitchen", "PM", "Smart Plug(1001)", "00AA", "1", "7"}));
+        QCOMPARE(cells(table, 0, 7), (QStringList{"261", "Kitchen", "PM", "1CH-Plug(1001)", "00AA", "1", "7"}));
         QCOMPARE(cells(table, 1).mid(0, 2), (QStringList{"258", "Plug 258"}));
         // The old number is gone; the new one opens the device's dialog.
         page->openRow(0, 0x0101);
@@ -817,11 +816,7 @@ private slots:
         QCOMPARE(ZigbeeReportedRows::numbers(seed), numbers);
         QCOMPARE(ZigbeeReportedRows::otherColumns(seed), others);
         QCOMPARE(messages(spoken), said);
-        QVERIFY(workDatabase.execDML(QStringLiteral("drop table %1").arg(table)));
-        if (table == QLatin1String("tbl_project_light"))
-            QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_project_light(id integer primary key,"
-                                                        "light_id integer,subnet_id integer,device_id integer,"
-                                                        "channel integer)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
     }
 
     // The gateway's device window, opened, reported to, deleted from and

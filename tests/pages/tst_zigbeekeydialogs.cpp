@@ -156,7 +156,6 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        PageFixture::fillCommandReferenceTables();
     }
 
     void init()

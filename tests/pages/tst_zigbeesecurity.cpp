@@ -162,7 +162,6 @@ private slots:
         // As the program does at start: the long frames go out with their address queued.
         registerBusValueTypes();
         PageFixture::prepare();
-        PageFixture::fillCommandReferenceTables();
     }
 
     void init()

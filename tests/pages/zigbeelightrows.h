@@ -2,7 +2,7 @@
 
 // The project's lights as the app editor leaves them (an id, a room, a
 // remark, a brightness), for the Zigbee page tests whose reports move a
-// light's row; after the test, the five-column table those tests keep.
+// light's row; after the test, none.
 
 #include "cppsqlite3db.h"
 #include "globals.h"
@@ -17,19 +17,12 @@ public:
     // and brightness, as an insert's values list.
     explicit AppEditorLights(const QString &values)
     {
-        made = workDatabase.execDML(QStringLiteral("drop table if exists tbl_project_light"))
-               && workDatabase.execDML(QStringLiteral("create table tbl_project_light(id integer primary key,"
-                                                      "light_id integer,subnet_id integer,device_id integer,"
-                                                      "channel integer,room_id integer,light_remark nvarchar,"
-                                                      "brightness integer)"))
+        made = workDatabase.execDML(QStringLiteral("delete from tbl_project_light"))
                && workDatabase.execDML(QStringLiteral("insert into tbl_project_light(%1) values%2").arg(columns, values));
     }
     ~AppEditorLights()
     {
-        workDatabase.execDML(QStringLiteral("drop table tbl_project_light"));
-        workDatabase.execDML(QStringLiteral(
-            "create table tbl_project_light(id integer primary key,light_id integer,subnet_id integer,device_id integer,"
-            "channel integer)"));
+        workDatabase.execDML(QStringLiteral("delete from tbl_project_light"));
     }
     AppEditorLights(const AppEditorLights &) = delete;
     AppEditorLights &operator=(const AppEditorLights &) = delete;

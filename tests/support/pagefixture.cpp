@@ -3,12 +3,11 @@
 #include "busvaluetypes.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "settings.h"
 #include "mydialog.h"
-#include "referencetables.h"
 #include "broadcastsocket.h"
 #include "simdevice.h"
 #include "testenv.h"
-#include "workingschema.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,11 +41,45 @@ QString PageFixture::prepare()
     const QString home = TestEnv::isolate();
     qRegisterMetaType<InfoAudioType>("InfoAudioType");
     buildGlobalPalettes();
-    workDatabase.setDatabaseName(home + QStringLiteral("/kez.db3"));
-    workDatabase.execDML(QStringLiteral(
-        "create table tbl_online(id integer primary key,status integer,subnet_id integer,dev_id integer,"
-        "type integer,info nvarchar,model nvarchar,remark nvarchar,desc nvarchar)"));
+    // The folder the program works in, with the location list its start
+    // writes beside the working database.
+    if (appDirPath.isEmpty())
+        appDirPath = home;
+    TestEnv::openProgramDatabase();
+    copyFile(QStringLiteral(":/myFiles/database/location.db"), appDirPath + QStringLiteral("/database/location.db"),
+             true);
     return home;
+}
+
+bool PageFixture::nameRooms(const QList<QPair<int, QString>> &rooms)
+{
+    for (const auto &room : rooms) {
+        QSqlQuery held = workDatabase.execQuery(QStringLiteral("select count(*) from tbl_project_room where room_id=?"),
+                                                {room.first});
+        const bool there = held.next() && held.value(0).toInt() > 0;
+        held.finish();
+        const bool written = there ? workDatabase.execDML(QStringLiteral("update tbl_project_room set room_name=? "
+                                                                         "where room_id=?"),
+                                                          {room.second, room.first})
+                                   : workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,"
+                                                                         "display_type,icon_name,room_name) "
+                                                                         "values(?,0,'',?)"),
+                                                          {room.first, room.second});
+        if (!written)
+            return false;
+    }
+    return true;
+}
+
+bool PageFixture::projectRooms(const QList<QPair<int, QString>> &rooms)
+{
+    if (!nameRooms(rooms))
+        return false;
+    QStringList named{QStringLiteral("0")};
+    for (const auto &room : rooms)
+        named << QString::number(room.first);
+    return workDatabase.execDML(QStringLiteral("delete from tbl_project_room where room_id not in (%1)")
+                                    .arg(named.join(QLatin1Char(','))));
 }
 
 bool PageFixture::startGeneralDevice(SimDevice *&device, QObject *owner, quint16 type, const QByteArray &firmware,
@@ -187,16 +220,6 @@ std::unique_ptr<QTableWidget> PageFixture::sourceTable(const QList<QStringList> 
             table->setItem(row, c, new QTableWidgetItem(cells.at(c)));
     }
     return table;
-}
-
-void PageFixture::fillCommandReferenceTables()
-{
-    for (const QString &table : referenceTableNames())
-        workDatabase.execDML(createTableStatement(table));
-    fillFntTypeTable();
-    fillFntPrm1Table();
-    fillComp2ItemTable();
-    fillComp3ItemTable();
 }
 
 QList<QStringList> PageFixture::rows(const QTableWidget *table)

@@ -21,15 +21,23 @@ class QTableWidget;
 class QWidget;
 class SimDevice;
 
-// What the page tests share: an isolated working folder whose database holds
-// tbl_online, jobs waited for, and the texts a page said.
+// What the page tests share: an isolated working folder whose database is
+// the one the program's first start makes, jobs waited for, and the texts a
+// page said.
 namespace PageFixture {
 
-// Isolates the test, builds the palettes and creates tbl_online; returns the working folder.
+// Isolates the test, builds the palettes, makes the working folder the
+// program's (appDirPath, when none is set) and opens the program's working
+// database there (TestEnv::openProgramDatabase) with the location list
+// beside it; returns the working folder.
 QString prepare();
-// Creates the reference tables and fills the four that command rows are
-// named from (command types, their parameters and the two item lists).
-void fillCommandReferenceTables();
+// Rooms as the user named them in the app editor over the ones the first
+// start makes (0, the homepage, and 1 to 5): the row of each room number
+// renamed, a number the project lacks added. False when a write failed.
+bool nameRooms(const QList<QPair<int, QString>> &rooms);
+// The project's rooms as the user left them in the app editor: these named
+// (nameRooms), every other room deleted; the homepage row stays.
+bool projectRooms(const QList<QPair<int, QString>> &rooms);
 // Waits until the page's job has ended and its queued calls have run.
 bool waitIdle(MyDialog *page);
 // How waitIdle waits where every device the page talks to is simulated in

@@ -1,12 +1,17 @@
 #include "testenv.h"
 
 #include "broadcastsocket.h"
+#include "cppsqlite3db.h"
 #include "globals.h"
 #include "projectrowwriter.h"
+#include "workingdatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
 #include <QThread>
@@ -23,49 +28,101 @@ namespace TestEnv {
 
 namespace {
 
-QMutex refusalMutex;
+QMutex keptMutex;
 QStringList refusals;
+QStringList sqlFailures;
 
-// A refusal nobody took is a broken rule on a road some test drove.
-void failOnRefusalsLeft()
+QString testFunction()
 {
-    const QStringList left = takeRefusals();
-    if (left.isEmpty())
+    const char *function = QTest::currentTestFunction();
+    return QString::fromLatin1(function ? function : "(no test)");
+}
+
+void printAll(const char *what, const QStringList &texts)
+{
+    std::fprintf(stderr, what, int(texts.size()));
+    for (const QString &text : texts)
+        std::fprintf(stderr, "  %s\n", qPrintable(text));
+}
+
+// A refusal or a failed statement nobody took is a broken rule, or a
+// database the program never has, on a road some test drove.
+void failOnLeftovers()
+{
+    const QStringList refused = takeRefusals();
+    const QStringList failed = takeSqlFailures();
+    if (refused.isEmpty() && failed.isEmpty())
         return;
-    std::fprintf(stderr, "FAIL! the project-row writer refused %d write(s):\n", int(left.size()));
-    for (const QString &refusal : left)
-        std::fprintf(stderr, "  %s\n", qPrintable(refusal));
+    if (!refused.isEmpty())
+        printAll("FAIL! the project-row writer refused %d write(s):\n", refused);
+    if (!failed.isEmpty())
+        printAll("FAIL! %d SQL statement(s) failed:\n", failed);
     std::fflush(stderr);
     _exit(1);
 }
 
-void watchRefusals()
+void watchRefusalsAndFailures()
 {
     static bool watching = false;
     if (watching)
         return;
     watching = true;
     ProjectRowWriter::setRefusalWatcher([](const QString &why) {
-        const char *function = QTest::currentTestFunction();
-        QMutexLocker lock(&refusalMutex);
-        refusals << QStringLiteral("%1: %2").arg(QString::fromLatin1(function ? function : "(no test)"), why);
+        const QString function = testFunction();
+        QMutexLocker lock(&keptMutex);
+        refusals << QStringLiteral("%1: %2").arg(function, why);
     });
-    std::atexit(failOnRefusalsLeft);
+    CppSQLite3DB::setFailureWatcher([](const QString &sql, const QString &error) {
+        const QString function = testFunction();
+        QMutexLocker lock(&keptMutex);
+        sqlFailures << QStringLiteral("%1: %2 in: %3").arg(function, error, sql.simplified());
+    });
+    std::atexit(failOnLeftovers);
+}
+
+QStringList taken(QStringList &kept)
+{
+    QMutexLocker lock(&keptMutex);
+    QStringList out;
+    out.swap(kept);
+    return out;
+}
+
+// Removes a database file and the journals beside it.
+void removeDatabaseFile(const QString &path)
+{
+    for (const char *suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
 }
 
 } // namespace
 
 QStringList takeRefusals()
 {
-    QMutexLocker lock(&refusalMutex);
-    QStringList taken;
-    taken.swap(refusals);
-    return taken;
+    return taken(refusals);
+}
+
+QStringList takeSqlFailures()
+{
+    return taken(sqlFailures);
+}
+
+QString unexpectedSqlFailures(const QString &expected)
+{
+    const QStringList failed = takeSqlFailures();
+    if (failed.isEmpty())
+        return QStringLiteral("no statement failed");
+    QStringList others;
+    for (const QString &failure : failed) {
+        if (!failure.contains(expected))
+            others << failure;
+    }
+    return others.join(QLatin1Char('\n'));
 }
 
 QString isolate()
 {
-    watchRefusals();
+    watchRefusalsAndFailures();
     static QTemporaryDir home;
     static QTemporaryDir config;
     qputenv("KEZ_HOME", home.path().toUtf8());
@@ -73,6 +130,34 @@ QString isolate()
     qputenv("XDG_DATA_HOME", (config.path() + QStringLiteral("/data")).toUtf8());
     QStandardPaths::setTestModeEnabled(false);
     return home.path();
+}
+
+QString openProgramDatabase(const QString &path)
+{
+    const QString home = isolate();
+    const QString target = path.isEmpty() ? home + QStringLiteral("/database/kez.db3") : path;
+    // Made by the program's own start in a folder of its own, once.
+    static const QString firstStart = [&home]() {
+        const QString folder = home + QStringLiteral("/first-start");
+        const QString keptFolder = appDirPath;
+        appDirPath = folder;
+        const bool usable = openWorkingDatabase().usable;
+        appDirPath = keptFolder;
+        workDatabase.close();
+        receiveDatabase.close();
+        if (!usable)
+            qFatal("the program's first start made no usable working database in %s", qPrintable(folder));
+        return folder + QStringLiteral("/database/kez.db3");
+    }();
+    workDatabase.close();
+    receiveDatabase.close();
+    removeDatabaseFile(target);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    if (!QFile::copy(firstStart, target))
+        qFatal("the first start's working database could not be copied to %s", qPrintable(target));
+    workDatabase.setDatabaseName(target);
+    receiveDatabase.setDatabaseName(target);
+    return target;
 }
 
 quint16 busPort()

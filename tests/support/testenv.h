@@ -13,14 +13,34 @@ namespace TestEnv {
 
 // Points KEZ_HOME and XDG_CONFIG_HOME at fresh temporary folders (kept for the
 // life of the test program) and returns the working folder. From then on
-// every write the project-row writer refuses is kept: one that no test takes
-// (takeRefusals) fails the program at its exit, naming the test function and
-// the road refused.
+// every write the project-row writer refuses, and every statement of the
+// working database that fails, is kept: one that no test takes
+// (takeRefusals, takeSqlFailures) fails the program at its exit, naming the
+// test function and the road refused or the statement.
 QString isolate();
 
 // The refusals of the project-row writer since the last call, each behind
 // the test function it happened in; a test that means to be refused takes them.
 QStringList takeRefusals();
+
+// The statements of the working database connections that failed since the
+// last call (the test function, the statement, the error); a test that
+// means a statement to fail takes them. One that no test takes fails the
+// program at its exit, as a refusal does.
+QStringList takeSqlFailures();
+// Takes them where a test made statements fail on purpose: empty when at
+// least one failed and each failure names expected (an error text, the
+// statement's start); else the failures that do not, a line each, or "no
+// statement failed", for the test to show.
+QString unexpectedSqlFailures(const QString &expected);
+
+// Points workDatabase and receiveDatabase at the working database as the
+// program's first start makes it in the isolated folder (every reference
+// table filled, every project table there with its default rows), at path
+// (empty: where the program keeps it, KEZ_HOME/database/kez.db3), and
+// returns that path. The first start runs once per program; each call
+// starts from a copy of the file it made.
+QString openProgramDatabase(const QString &path = QString());
 
 // The bus port the test was given (KEZ_BUS_PORT).
 quint16 busPort();

@@ -74,9 +74,7 @@ private slots:
     {
         const QString home = TestEnv::isolate();
         buildGlobalPalettes();
-        workDatabase.setDatabaseName(home + QStringLiteral("/work.db3"));
-        receiveDatabase.setDatabaseName(home + QStringLiteral("/work.db3"));
-        QVERIFY(workDatabase.execDML(createTableStatement(QStringLiteral("tbl_project_air_conditioner"))));
+        TestEnv::openProgramDatabase(home + QStringLiteral("/work.db3"));
     }
 
     void init()

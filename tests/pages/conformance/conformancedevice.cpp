@@ -152,8 +152,17 @@ bool HarnessDevice::names(quint16 operation) const
     return false;
 }
 
-void HarnessDevice::stopAtFrame(bool stop)
+void HarnessDevice::stopAtFrame(bool stop, int unreadGroupOf)
 {
+    // The first read of that read's group: one that may come empty would
+    // take an empty reply as a blank device's, so it fails instead.
+    groupUnread = -1;
+    for (int i = 0; stop && unreadGroupOf >= 0 && i < row.reads.size() && groupUnread < 0; ++i) {
+        if (row.reads.at(i).group == row.reads.at(unreadGroupOf).group && row.reads.at(i).shortest == 0)
+            groupUnread = i;
+        else if (row.reads.at(i).group == row.reads.at(unreadGroupOf).group)
+            break;
+    }
     // A row that reads the MAC itself has it cut to nothing with its other reads.
     if (!names(0xF003))
         device->setReply(0xF003, QByteArray::fromHex(stop ? "01" : "0102030405060708"));
@@ -350,6 +359,7 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     ++requests;
     lastRead = -1;
     answeredNotice = false;
+    stoppedForeign = false;
     int index = -1;
     if (const Write *write = writeOf(operation, content)) {
         // A read the Save asks first is answered as the read it mirrors
@@ -388,6 +398,12 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     lastRead = index;
     if (holdingAfter >= 0 && index == holdingAfter)
         passedHold = true;
+    if (stopped && index == groupUnread && !readAt(index).lead.isEmpty())
+        return replyFor(index, record(index, asked), Spoil::Garbage);
+    if (stopped && index == groupUnread) {
+        stoppedForeign = true;
+        return replyFor(index, record(index, asked), Spoil::None);
+    }
     if (stopped)
         return replyFor(index, record(index, asked), Spoil::CutToNothing);
     spoiledAsked += index == spoiled ? 1 : 0;
@@ -414,6 +430,18 @@ QList<QByteArray> HarnessDevice::filter(const QByteArray &reply)
 {
     const int answered = lastRead;
     lastRead = -1;
+    // The foreign copy brings other values, so taking it would show.
+    const auto foreign = [this, answered]() {
+        QByteArray other = record(answered);
+        for (char &byte : other)
+            byte = char(~uchar(byte));
+        return replyFor(answered, other, Spoil::None);
+    };
+    if (stoppedForeign) {
+        stoppedForeign = false;
+        if (answered >= 0)
+            return {rebuilt(reply, foreign(), 1, false)};
+    }
     if (answeredNotice) {
         answeredNotice = false;
         // A success the device did not send, ahead of its refusal.
@@ -426,22 +454,18 @@ QList<QByteArray> HarnessDevice::filter(const QByteArray &reply)
     if (answered < 0 || answered != spoiled)
         return {reply};
     const Read &read = row.reads.at(answered);
-    // The foreign copy brings other values, so taking it would show.
-    QByteArray other = record(answered);
-    for (char &byte : other)
-        byte = char(~uchar(byte));
     switch (spoiling) {
     case Spoil::FromAnotherAddress:
-        return {rebuilt(reply, replyFor(answered, other, Spoil::None), 1, false), reply};
+        return {rebuilt(reply, foreign(), 1, false), reply};
     case Spoil::OnlyForeign:
-        return {rebuilt(reply, replyFor(answered, other, Spoil::None), 1, false)};
+        return {rebuilt(reply, foreign(), 1, false)};
     case Spoil::BadCrc:
-        return {rebuilt(reply, replyFor(answered, other, Spoil::None), 0, true), reply};
+        return {rebuilt(reply, foreign(), 0, true), reply};
     case Spoil::UnderAnotherKey: {
-        QByteArray foreign = replyFor(answered, other, Spoil::None);
+        QByteArray underKey = foreign();
         if (!read.key.isEmpty())
-            foreign[read.key.size() - 1] = char(uchar(foreign.at(read.key.size() - 1)) ^ 0x80);
-        return {rebuilt(reply, foreign, 0, false), reply};
+            underKey[read.key.size() - 1] = char(uchar(underKey.at(read.key.size() - 1)) ^ 0x80);
+        return {rebuilt(reply, underKey, 0, false), reply};
     }
     default: return {reply};
     }

@@ -71,7 +71,9 @@ public:
     // The frame's MAC read comes short and every read of the row comes
     // empty, so job 1 stops right after the page was emptied, before it
     // shows anything of its own reads (also on pages without a MAC read).
-    void stopAtFrame(bool stop);
+    // The group of read unreadGroupOf stays never read even where its first
+    // read may come empty (an empty reply would show a blank device's).
+    void stopAtFrame(bool stop, int unreadGroupOf = -1);
     // Every answer comes this many ms late (0: at once).
     void delayReplies(int ms);
     // Once read has been answered, the next request is held unanswered
@@ -158,6 +160,11 @@ private:
     int lastRead = -1;
     int requests = 0;
     bool stopped = false;
+    // While stopped, the read that opens the group left unread (one that
+    // may come empty), and whether it was answered last: the filter then
+    // lets only a foreign copy of it through.
+    int groupUnread = -1;
+    bool stoppedForeign = false;
     int holdingAfter = -1;
     bool passedHold = false;
     bool distinct = false;

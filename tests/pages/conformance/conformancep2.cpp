@@ -160,9 +160,14 @@ void Runner::shortReplies()
     // ahead of the frame's fails too).
     if (spoiled.early)
         device->spoil(read, Spoil::CutToNothing);
-    device->stopAtFrame(true);
-    shown->refresh();
-    QVERIFY(PageFixture::waitIdle(shown.get()));
+    device->stopAtFrame(true, read);
+    // Twice, so that the page is emptied knowing what the spoiled read's
+    // refresh knows (the firmware its frame read, which may set the limits
+    // of what it shows).
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        shown->refresh();
+        QVERIFY(PageFixture::waitIdle(shown.get()));
+    }
     const QStringList unread = shownIn(box);
     const QStringList unreadOutside = paintedOutsideGroups(shown.get());
     device->stopAtFrame(false);

@@ -586,6 +586,9 @@ void Runner::userHands()
                     const QStringList changed = asText(press(onPage, pressed, &saidOnce));
                     editBack(once);
                     PageFixture::waitIdle(onPage);
+                    // That Save may have written the project (a room picked):
+                    // picked back, it is saved back, as the user would.
+                    press(onPage, pressed, &saidOnce);
                     if (changed.isEmpty()) {
                         notCompared(page, check + QStringLiteral(" of ") + pressed.group,
                                     QStringLiteral("a %1 whose own change sends nothing either: no value of the "

@@ -493,7 +493,7 @@ void Runner::picksOther(const Row &row, const Save &pressed)
     if (pressed.command || !checks(page, check, pressed.group))
         return;
     // Rooms to pick in a room combo, as the project holds them.
-    const RoomsSeeded rooms(suite.projectTables && (!row.seedProject || row.roomsForHands));
+    const RoomsSeeded rooms(!row.seedProject || row.roomsForHands);
     OpenPage shown = beginHeld(row);
     QVERIFY(shown);
     QWidget *box = groupToEdit(shown.get(), pressed);

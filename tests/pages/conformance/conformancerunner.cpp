@@ -16,12 +16,10 @@
 #include "pagefixture.h"
 #include "pageregistry.h"
 #include "pagetabs.h"
-#include "referencetables.h"
 #include "tabsets.h"
 #include "testenv.h"
 #include "usermark.h"
 #include "userprompt.h"
-#include "workingschema.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
 
@@ -117,19 +115,6 @@ Runner::~Runner() = default;
 void Runner::initTestCase()
 {
     PageFixture::prepare();
-    if (suite.projectTables) {
-        for (const QString &table : projectTableNames())
-            QVERIFY(workDatabase.execDML(createTableStatement(table)));
-    }
-    if (suite.referenceTables) {
-        for (const QString &table : referenceTableNames())
-            QVERIFY(workDatabase.execDML(createTableStatement(table)));
-        fillModeDataTable();
-    }
-    if (suite.commandTypes)
-        PageFixture::fillCommandReferenceTables();
-    if (suite.prepareDatabase)
-        suite.prepareDatabase();
     registerKnownPages();
     // The device answers at once, from this thread: a job is waited for on
     // events, and a reply wait the device left quiet gets nothing more.
@@ -143,6 +128,13 @@ void Runner::initTestCase()
 
 void Runner::init()
 {
+    // Each case on the program's database as its first start makes it, and
+    // the suite's seeds: no row another case left stands in it.
+    TestEnv::openProgramDatabase();
+    if (suite.prepareDatabase)
+        suite.prepareDatabase();
+    const QStringList seedingFailed = TestEnv::takeSqlFailures();
+    QVERIFY2(seedingFailed.isEmpty(), qPrintable(seedingFailed.join(QStringLiteral("; "))));
     caseSave = {};
     pending.clear();
     pendingClass.clear();
@@ -156,6 +148,12 @@ void Runner::cleanup()
     const QStringList refused = TestEnv::takeRefusals();
     if (!refused.isEmpty())
         QTest::qFail(qPrintable(QStringLiteral("the project-row writer refused: ") + refused.join(QStringLiteral("; "))),
+                     __FILE__, __LINE__);
+    // So is a statement that failed, on a database as the program makes it.
+    const QStringList sqlFailed = TestEnv::takeSqlFailures();
+    if (!sqlFailed.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("%1 SQL statement(s) failed: ").arg(sqlFailed.size())
+                                + sqlFailed.mid(0, 3).join(QStringLiteral("; "))),
                      __FILE__, __LINE__);
     if (!pendingClass.isEmpty()) {
         if (QTest::currentTestFailed())

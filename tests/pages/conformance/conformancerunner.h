@@ -31,18 +31,9 @@ struct Suite
 {
     QVector<Row> rows;
     QVector<Exemption> exemptions;
-    // The working database holds the (empty) project tables the pages keep
-    // in step with the device.
-    bool projectTables = false;
-    // Fills what else the pages read from the working database (reference
-    // tables such as the time zones), once the database is open.
+    // Seeds the program's working database (as its first start makes it)
+    // with what the pages of the suite need beyond it, before each case.
     std::function<void()> prepareDatabase;
-    // The working database holds the reference tables, the key and sensor
-    // modes filled in (the mode dialogs look their codes up there).
-    bool referenceTables = false;
-    // The working database names the command types and their parameters'
-    // choices (a command table shows a parameter only under a type that uses it).
-    bool commandTypes = false;
 };
 
 // Four properties for every row:

@@ -27,8 +27,6 @@ QWidget *openFirstRowEditor(QWidget *group, int column);
 // The AC control pages, the floor-heat pages and the AC, floor-heat and
 // air-filter schedule pages.
 QVector<Row> acRows();
-// The AC control kinds and their parameters, which the AC pages list.
-void acControlTables();
 QVector<Row> floorHeatRows();
 QVector<Row> scheduleRows();
 // AC page builders: a per-AC read whose reply leads with [F8, key]; a write

@@ -70,9 +70,9 @@ Read lanRecord(const QString &group)
 
 void serverShown(Row &row, const QString &group, bool dns)
 {
-    // Record bytes 0-3 as a dotted quad, added to the server combo and
-    // picked; bytes 6-9 one Latin-1 character each.
-    row.shows << Shown{group, QStringLiteral("combo 0 90.127.164.201")}
+    // Record bytes 0-3 as a dotted quad, added to the server combo after the
+    // program's four servers and picked; bytes 6-9 one Latin-1 character each.
+    row.shows << Shown{group, QStringLiteral("combo 4 90.127.164.201")}
               << Shown{group, QStringLiteral("edit ") + QString::fromLatin1("8]\x82\xa7")};
     // The DNS record's four bytes as a dotted quad.
     if (dns)

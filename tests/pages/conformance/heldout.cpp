@@ -60,6 +60,10 @@ const QHash<Key, Entry> &table()
         because(QStringLiteral("P3 set back"), QStringLiteral("GeneralTemplate51"),
                 QStringLiteral("range 0 set back mirrors itself into range 1 again, as its description asks"),
                 {QStringLiteral("Address Range")});
+        because(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate4"),
+                QStringLiteral("a server picked from the program's list changes the address and the record's "
+                               "check value, two bytes past the port it keeps"),
+                {QStringLiteral("Server Information")}, {Pattern::Ones, Pattern::Odd});
         because(QStringLiteral("P5 one edit"), QStringLiteral("GeneralTemplate57"),
                 QStringLiteral("a protocol change also sets the DHCP service byte thirteen bytes on, as its "
                                "description asks"),

@@ -26,7 +26,5 @@ QVector<Row> timeRows();
 // The pages with the location record, the time source, the time server and
 // the broadcast flag.
 QVector<Row> timeRowsWithLocation();
-// The time zones and time servers the time pages offer (Suite::prepareDatabase).
-void timeTables();
 
 } // namespace Conformance

@@ -10,8 +10,6 @@
 #include "airconditionerinfopages.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
-#include "referencetables.h"
-#include "workingschema.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -287,14 +285,6 @@ Selector neverPicked(const QString &group, const QString &name, int index, const
 }
 
 } // namespace
-
-void acControlTables()
-{
-    for (const char *table : {"tbl_airconditioner_control", "tbl_airconditioner_control_prm1_item"})
-        workDatabase.execDML(createTableStatement(QString::fromLatin1(table)));
-    fillAirConditionerControlTable();
-    fillAirConditionerControlPrm1ItemTable();
-}
 
 QVector<Row> acRows()
 {

@@ -120,12 +120,15 @@ void takeInputCommands(const DigitalInputCommandDlg &opened, DigitalInputCommand
     self.inputStatusText = opened.inputStatusText;
 }
 
-// The key-setting page of three keys: the key modes (0xE008, a byte per key;
+// The key-setting page of the panel 7040, whose four keys the program's type
+// table names: the key modes (0xE008, a byte per key;
 // key 1 in mode 1, "Single On/Off", so the page reads one command and opens
 // the editor), the comments (0xE004 [key]), then command 1 of key 1 (0xE000
 // [1, 1] echoed: type, subnet, device, Prm1 to Prm4). The editor writes an
 // edited row as the 10-byte record 0xE002 [key, number, type, subnet,
 // device, Prm1 to Prm4, 0]; untouched, its Save sends nothing.
+constexpr int settingKeys = 4;
+
 Row keyPageFunctionDialog()
 {
     const QString commands = QStringLiteral("Modify Commands");
@@ -134,17 +137,18 @@ Row keyPageFunctionDialog()
         return new OpenedByPage<EditFunctionDlg>(QStringLiteral("KeySettingTemplate0"), QStringLiteral("Command"),
                                                  takeFunctionEditor);
     };
-    r.reads << read(0xE008, QByteArray(), 3, commands, QStringLiteral("Get Key Mode (Time Out)!"))
+    r.reads << read(0xE008, QByteArray(), settingKeys, commands, QStringLiteral("Get Key Mode (Time Out)!"))
                    .mayBeShort(0)
                    .withFixed(0, 1);
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= settingKeys; ++k)
         r.reads << read(0xE004, QByteArray(1, char(k)), 20, commands,
                         QStringLiteral("Get %1th Key Comment (Time Out)!").arg(k))
                        .mayBeShort(0);
     r.reads << read(0xE000, bytes("0101"), 7, commands, QStringLiteral("Failed To Get 1th Command!"));
     // Key 1's command (type first); the modes and comments are the page's.
     showingOnly(r, {{0xE000, commandFields(typeFirst(Numbering::General))}});
-    Save rows = editedRows(commands, {write(0xE002, bytes("0101"), 4).padded(1)}, typeIntoFirstRow(4));
+    // The command read follows the mode read and the keys' comments.
+    Save rows = editedRows(commands, {write(0xE002, bytes("0101"), settingKeys + 1).padded(1)}, typeIntoFirstRow(4));
     r.saves << rows;
     // The odd pattern's command targets subnet 0x7F and device 0xA4.
     r.shows << Shown{commands, QStringLiteral("127")} << Shown{commands, QStringLiteral("164")};
@@ -167,12 +171,12 @@ Row keyPageCommentDialog()
         read.group = comments;
     showingOnly(r, {{0xE004, {textAt(0, 20)}}});
     Save rows = editedRows(comments, {}, typeIntoFirstRow(1));
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= settingKeys; ++k)
         rows.writes << write(0xE006, QByteArray(1, char(k)), k).answeredWith(bytes("F8"));
     r.saves = {rows};
-    // The page's three keys, each with the odd pattern's comment (5A 7F A4
+    // The page's four keys, each with the odd pattern's comment (5A 7F A4
     // ... 19 as UTF-8).
-    r.shows = {{comments, QStringLiteral("rows 3")},
+    r.shows = {{comments, QStringLiteral("rows %1").arg(settingKeys)},
                {comments, QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"))}};
     return r;
 }

@@ -127,7 +127,8 @@ Row pictureTypeMoodPage(const char *pageClass, int type)
 
 QVector<Row> keyPageRows()
 {
-    QVector<Row> rows{panelKeyPage("KeySettingTemplate0", 7040, 0xE000),
+    // The panel 7040 has four keys in the program's type table.
+    QVector<Row> rows{panelKeyPage("KeySettingTemplate0", 7040, 0xE000, 4),
             panelKeyPage("IRReceiverTemplate0", 32824, 0xDC2B),
             sensorKeyPage("IRReceiverTemplate1", 309),
             panelKeyPage("LightTemplate2", 9210, 0xE000, 8),

@@ -495,11 +495,12 @@ QVector<Row> publicSceneRows()
 
 void publicSceneTables()
 {
-    // Two scenes, so that the scene combo has another to pick.
-    workDatabase.execDML(QStringLiteral("insert into tbl_project_scene(scene_id,scene_no,scene_type,scene_remark) "
-                                        "values(1,1,0,'Evening')"));
-    workDatabase.execDML(QStringLiteral("insert into tbl_project_scene(scene_id,scene_no,scene_type,scene_remark) "
-                                        "values(2,2,0,'Night')"));
+    // The first two of the program's public scenes named, as the app editor
+    // leaves them; the scene combo has the others to pick.
+    workDatabase.execDML(QStringLiteral("update tbl_project_scene set scene_remark='Evening' where scene_no=1 "
+                                        "and scene_type=0"));
+    workDatabase.execDML(QStringLiteral("update tbl_project_scene set scene_remark='Night' where scene_no=2 "
+                                        "and scene_type=0"));
 }
 
 // The radar page speaks to its module in frames inside 0x2024: a request

@@ -4,10 +4,7 @@
 // time broadcast.
 #include "rows75b.h"
 
-#include "cppsqlite3db.h"
 #include "globals.h"
-#include "referencetables.h"
-#include "workingschema.h"
 
 namespace Conformance {
 
@@ -109,15 +106,6 @@ QVector<Row> timeRowsWithLocation()
         rows << row;
     }
     return rows;
-}
-
-void timeTables()
-{
-    for (const QString &table : {QStringLiteral("tbl_time_zone"), QStringLiteral("tbl_server_ip"), QStringLiteral("tbl_domain")})
-        workDatabase.execDML(createTableStatement(table));
-    fillTimeZoneTable();
-    fillServerIpTable();
-    fillDomainTable();
 }
 
 } // namespace Conformance

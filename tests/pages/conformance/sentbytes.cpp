@@ -11,6 +11,7 @@
 #include "pagefixture.h"
 #include "pageregistry.h"
 #include "pagetabs.h"
+#include "queryhelpers.h"
 #include "referencetables.h"
 #include "tabsets.h"
 #include "testenv.h"
@@ -31,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHash>
+#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -230,7 +232,17 @@ int fieldWidth(const Edited &state, const QStringList &sent, const QStringList &
     bool number = false;
     if (typed)
         state.text.toInt(&number);
-    return (typed && !number) || (!typed && textChanged(sent, read)) ? 64 : 2;
+    if ((typed && !number) || (!typed && textChanged(sent, read)))
+        return 64;
+    // A choice of a server of the program's list (shown by its alias) or
+    // of an address: the four bytes of one.
+    auto *choice = qobject_cast<QComboBox *>(state.widget);
+    if (!choice)
+        return 2;
+    QString address = choice->currentText();
+    queryString(QStringLiteral("select ip from tbl_server_ip where alias=?"), QStringLiteral("ip"), address,
+                {choice->currentText()});
+    return QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol ? 4 : 2;
 }
 
 QVector<PlacedField> placedFields(const Row &row)

@@ -9,8 +9,6 @@ Conformance::Suite suite()
     Conformance::Suite out;
     out.rows = Conformance::withDeviceCombos(Conformance::acRows(),
                                              {"AirConditionerInfoPage1"});
-    out.projectTables = true;
-    out.prepareDatabase = Conformance::acControlTables;
     return out;
 }
 

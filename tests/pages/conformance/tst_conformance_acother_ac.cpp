@@ -11,7 +11,6 @@ Conformance::Suite suite()
     out.rows = Conformance::withDeviceCombos(Conformance::acOtherRows(),
                                              {"AirConditionerInfoPage0", "AirConditionerInfoPage2",
                                               "AirConditionerInfoPage3", "AirConditionerInfoPage4"});
-    out.projectTables = true;
     return out;
 }
 

@@ -9,7 +9,6 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::withDeviceCombos(Conformance::climateDeviceRows());
-    out.projectTables = true;
     return out;
 }
 

@@ -13,9 +13,6 @@ Conformance::Suite suite()
                                          QStringLiteral("OtherTemplate1"),
                                          QStringLiteral("OtherTemplate4"),
                                          QStringLiteral("OtherTemplate6")}));
-    out.projectTables = true;
-    // The command tables show a command's parameters by its named type.
-    out.commandTypes = true;
     return out;
 }
 

@@ -10,9 +10,6 @@ Conformance::Suite suite()
     Conformance::Suite out;
     out.rows = Conformance::withDeviceCombos(Conformance::pageRows(Conformance::otherDeviceRows(),
                                         {QStringLiteral("OtherTemplate3"), QStringLiteral("OtherTemplate5")}));
-    out.projectTables = true;
-    // The command tables show a command's parameters by its named type.
-    out.commandTypes = true;
     return out;
 }
 

@@ -9,7 +9,6 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::withDeviceCombos(Conformance::channelRows());
-    out.referenceTables = true;
     return out;
 }
 

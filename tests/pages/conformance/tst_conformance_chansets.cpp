@@ -10,10 +10,6 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::channelSettingDialogRows() + Conformance::digitalInputEditDialogRows();
-    // The load and input types are named from the reference tables.
-    out.referenceTables = true;
-    // The comment dialog rewrites its channels' lights in the project.
-    out.projectTables = true;
     return out;
 }
 

@@ -13,7 +13,6 @@ Conformance::Suite suite()
                                          QStringLiteral("DaliChannelCommentTemplate1"),
                                          QStringLiteral("DaliControlDlg")}));
     out.exemptions = Conformance::daliExemptions();
-    out.projectTables = true;
     return out;
 }
 

@@ -11,7 +11,6 @@ Conformance::Suite suite()
     out.rows = Conformance::withDeviceCombos(Conformance::pageRows(Conformance::daliRows(),
                                         {QStringLiteral("DaliGroupTemplate0"),
                                          QStringLiteral("DaliGroupTemplate1")}));
-    out.projectTables = true;
     return out;
 }
 

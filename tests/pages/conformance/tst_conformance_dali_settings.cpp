@@ -11,7 +11,6 @@ Conformance::Suite suite()
     out.rows = Conformance::withDeviceCombos(Conformance::pageRows(Conformance::daliRows(),
                                         {QStringLiteral("DaliParameterDlg"),
                                          QStringLiteral("DaliSceneDlg")}));
-    out.projectTables = true;
     return out;
 }
 

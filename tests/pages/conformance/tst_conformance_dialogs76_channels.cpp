@@ -10,7 +10,6 @@ Conformance::Suite suite()
     Conformance::Suite out;
     out.rows = Conformance::channelDialogRows();
     out.exemptions = Conformance::channelDialogExemptions();
-    out.projectTables = true;
     return out;
 }
 

@@ -9,7 +9,6 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::withDeviceCombos(Conformance::digitalOutputRows());
-    out.projectTables = true;
     return out;
 }
 

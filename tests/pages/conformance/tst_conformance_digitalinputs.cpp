@@ -10,9 +10,6 @@ Conformance::Suite suite()
     Conformance::Suite out;
     out.rows = Conformance::withDeviceCombos(Conformance::digitalInputRows());
     out.exemptions = Conformance::digitalInputExemptions();
-    out.projectTables = true;
-    // The command tables show a command's parameters by its named type.
-    out.commandTypes = true;
     return out;
 }
 

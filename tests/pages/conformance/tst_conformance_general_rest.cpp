@@ -10,7 +10,6 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::withDeviceCombos(Conformance::withFrameButtons(Conformance::networkedGeneralRows()));
-    out.projectTables = true;
     return out;
 }
 

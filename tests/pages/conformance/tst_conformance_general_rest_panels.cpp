@@ -9,8 +9,6 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    // The project rows their Saves keep (rooms, lights, switches ...).
-    out.projectTables = true;
     out.rows = Conformance::withDeviceCombos(Conformance::withFrameButtons(Conformance::panelAndImageRows()),
                                              {"PexaPageSettingDlg", "PexaPageShowDlg", "PexaLockPageDlg",
                                               "OrvelPagesLockDlg", "PageShowTemplate0", "OrvelPagesShowDlg",

@@ -9,11 +9,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    // The project rows their Saves keep (rooms, lights, switches ...).
-    out.projectTables = true;
     out.rows = Conformance::withDeviceCombos(Conformance::withFrameButtons(Conformance::sensorGeneralRows()));
-    // The command tables show a command's parameters by its named type.
-    out.commandTypes = true;
     return out;
 }
 

@@ -9,7 +9,6 @@ Conformance::Suite suite()
     Conformance::Suite out;
     out.rows = Conformance::withDeviceCombos(Conformance::ipPortTableRows());
     out.exemptions = Conformance::ipPortTableExemptions();
-    out.projectTables = true;
     return out;
 }
 

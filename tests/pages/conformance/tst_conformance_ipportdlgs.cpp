@@ -10,10 +10,6 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::ipPortDialogRows();
-    // The pages name the bus commands of their tables from the reference tables.
-    out.referenceTables = true;
-    // The C-Bus editor shows a command's parameters by its named type.
-    out.commandTypes = true;
     return out;
 }
 

@@ -8,8 +8,6 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::withDeviceCombos(Conformance::irEmitterRows());
-    // The ready codes keep the project's appliance rows in step.
-    out.projectTables = true;
     return out;
 }
 

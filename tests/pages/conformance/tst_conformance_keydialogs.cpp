@@ -9,8 +9,6 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::keyDialogRows();
-    // The dialogs take the keys' mode codes from the mode texts.
-    out.referenceTables = true;
     return out;
 }
 

@@ -9,10 +9,6 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::withDeviceCombos(Conformance::keyPageRows());
-    // The key modes shown by name.
-    out.referenceTables = true;
-    // The command tables show a command's parameters by its named type.
-    out.commandTypes = true;
     return out;
 }
 

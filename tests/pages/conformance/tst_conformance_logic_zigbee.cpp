@@ -9,9 +9,6 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::withDeviceCombos(Conformance::logicZigbeeRows());
-    out.projectTables = true;
-    // The command tables show a command's parameters by its named type.
-    out.commandTypes = true;
     return out;
 }
 

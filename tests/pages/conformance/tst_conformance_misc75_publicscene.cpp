@@ -8,7 +8,6 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::withDeviceCombos(Conformance::publicSceneRows());
-    out.projectTables = true;
     out.prepareDatabase = Conformance::publicSceneTables;
     return out;
 }

@@ -9,8 +9,6 @@ Conformance::Suite suite()
     Conformance::Suite out;
     out.rows = Conformance::withDeviceCombos(Conformance::sequenceRows(),
                                              {"SequenceAddDlg", "SequenceDeleteDlg"});
-    // The sequences' mode names come from the reference tables.
-    out.referenceTables = true;
     return out;
 }
 

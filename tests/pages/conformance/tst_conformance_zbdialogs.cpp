@@ -9,10 +9,6 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::zigbeeConverterDialogRows();
-    // The dialogs keep the project's lights, curtains and sensors in step.
-    out.projectTables = true;
-    // The command tables show a command's parameters by its named type.
-    out.commandTypes = true;
     return out;
 }
 

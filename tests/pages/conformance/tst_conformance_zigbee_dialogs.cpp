@@ -8,7 +8,6 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::zigbeeDialogRows();
-    out.projectTables = true;
     return out;
 }
 

@@ -1,0 +1,713 @@
+// P6 project rows kept: the app editor's rows (their ids, numbers and own
+// columns moved off the page's) stay through the page's reads and Saves, a
+// Save changes only the rows of what the user changed, and a record the
+// device renumbered, or the user, moves its own row.
+#include "conformancep6parts.h"
+
+#include "conformancerunner.h"
+
+#include "heldout.h"
+#include "projectwrites.h"
+#include "runnerparts.h"
+
+#include "broadcastsocket.h"
+#include "cppsqlite3db.h"
+#include "devicepage.h"
+#include "globals.h"
+#include "mydialog.h"
+#include "pagefixture.h"
+#include "pageregistry.h"
+#include "tabsets.h"
+#include "userprompt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <map>
+
+namespace Conformance {
+
+using namespace P6;
+
+namespace {
+
+// The tables a row's Saves write, with the mood tables whose steps name
+// their rows.
+QStringList keptTables(const Row &row)
+{
+    QStringList tables = row.projectTables;
+    for (const QString &table : projectTablesWrittenBy(row.pageClass)) {
+        if (!tables.contains(table))
+            tables << table;
+    }
+    for (const QString &table : QStringList(tables)) {
+        const AppEditorColumns *own = appEditorColumns(table);
+        if (own && !own->moodTable.isEmpty() && !tables.contains(own->moodTable))
+            tables << own->moodTable;
+    }
+    return tables;
+}
+
+int rowCount(const QMap<QString, QMap<qint64, QString>> &rows)
+{
+    int count = 0;
+    for (const auto &table : rows)
+        count += table.size();
+    return count;
+}
+
+// The name a room needs, typed where it stands empty in the room choice's
+// line of its grid (a motor's name beside its room).
+void nameBeside(QComboBox *combo)
+{
+    auto *grid = combo->parentWidget() ? qobject_cast<QGridLayout *>(combo->parentWidget()->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(combo) : -1;
+    if (at < 0)
+        return;
+    int line = 0;
+    int column = 0;
+    int lines = 0;
+    int columns = 0;
+    grid->getItemPosition(at, &line, &column, &lines, &columns);
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        QLayoutItem *item = grid->itemAtPosition(line, c);
+        auto *edit = item ? qobject_cast<QLineEdit *>(item->widget()) : nullptr;
+        if (!edit || !edit->text().isEmpty() || !edit->isEnabled() || !edit->isVisible() || edit->isReadOnly())
+            continue;
+        PageFixture::typeInto(edit, QStringLiteral("Kez 1"));
+        emit edit->textEdited(edit->text());
+    }
+}
+
+// The user's pick of another room in the group's room choice (a combo
+// listing the rooms the app editor made); false: the group has none. A Save
+// of no group is the whole page's: its room choice may stand beside an
+// untitled box that groupNamed finds first.
+bool pickAnotherRoom(QWidget *group, const Save &pressed)
+{
+    QWidget *in = pressed.group.isEmpty() ? group->window() : group;
+    for (QComboBox *combo : in->findChildren<QComboBox *>()) {
+        if (combo->findText(QStringLiteral("Kitchen")) < 0 || !combo->isEnabled() || !combo->isVisible())
+            continue;
+        const int was = combo->currentIndex();
+        Parts::pressKey(combo, was + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
+        nameBeside(combo);
+        return combo->currentIndex() != was;
+    }
+    return false;
+}
+
+// The user's pick of another of the project's rooms in the first row of the
+// group's table (a channel's room, a combo the row's click opens); false:
+// the group's tables show none.
+bool pickAnotherRoomInCells(QWidget *group)
+{
+    QStringList rooms;
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select room_name from tbl_project_room"));
+    while (query.next())
+        rooms << query.value(0).toString();
+    for (QTableWidget *table : group->findChildren<QTableWidget *>()) {
+        if (table->rowCount() == 0 || !table->isVisible() || !table->isEnabled())
+            continue;
+        PageFixture::clickCell(table, 0, 0);
+        QApplication::processEvents();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            auto *combo = qobject_cast<QComboBox *>(table->cellWidget(0, column));
+            if (!combo || !combo->isEnabled() || !rooms.contains(combo->currentText()))
+                continue;
+            for (int item = 0; item < combo->count(); ++item) {
+                if (item != combo->currentIndex() && rooms.contains(combo->itemText(item)))
+                    return pickItem(combo, item);
+            }
+        }
+    }
+    return false;
+}
+
+// The user's tick of "Add To Homepage" where it stands unticked on the page
+// (the flag that gives a sensor or a device its homepage row; it stands
+// beside the groups whose Saves send it); false: none.
+bool tickHomepage(QWidget *group)
+{
+    QWidget *in = group->window();
+    bool ticked = false;
+    for (QCheckBox *box : in->findChildren<QCheckBox *>()) {
+        if (box->text() != QLatin1String("Add To Homepage") || box->isChecked() || !box->isEnabled()
+            || !box->isVisible())
+            continue;
+        QApplication::setActiveWindow(box->window());
+        QTest::mouseClick(box, Qt::LeftButton);
+        ticked = ticked || box->isChecked();
+    }
+    return ticked;
+}
+
+// The user's text typed into the group's longest free text field (a
+// comment or name, beside the numbers); false: none.
+bool typeIntoLongestText(QWidget *group)
+{
+    // A number's field holds a validator.
+    const auto textLike = [](QLineEdit *edit) { return (edit->validator() ? 0 : 1 << 20) + edit->maxLength(); };
+    QLineEdit *longest = nullptr;
+    for (QLineEdit *edit : group->findChildren<QLineEdit *>()) {
+        if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly()
+            || qobject_cast<QComboBox *>(edit->parentWidget()) || qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+            continue;
+        if (!longest || textLike(edit) > textLike(longest))
+            longest = edit;
+    }
+    if (!longest)
+        return false;
+    PageFixture::typeInto(longest, longest->text() == QLatin1String("Kez 1") ? QStringLiteral("Kez 2")
+                                                                              : QStringLiteral("Kez 1"));
+    emit longest->textEdited(longest->text());
+    return true;
+}
+
+// One owned value touched, by attempt: 0 a room picked, 1 a room picked in
+// the first row of the group's table, 2 the Save's own edit, 3 a text typed
+// into the group's longest free text field (a comment or name), 4 the
+// group's first editable field (which may switch the rest off, so it comes
+// last). False: no such edit.
+bool editOwnedBy(QWidget *group, const Save &pressed, int attempt, bool *roomPicked)
+{
+    *roomPicked = false;
+    switch (attempt) {
+    case 0:
+        return *roomPicked = pickAnotherRoom(group, pressed);
+    case 1:
+        return *roomPicked = pickAnotherRoomInCells(group);
+    case 2:
+        if (pressed.edit)
+            pressed.edit(group, false);
+        return bool(pressed.edit);
+    case 3:
+        return typeIntoLongestText(group);
+    default:
+        return !pressed.edit && Parts::editSomething(group);
+    }
+}
+
+
+// The row as the project-row steps' device answers it: with its project
+// firmware, kept for the program's run (the device holds the row by
+// reference).
+const Row &projectRowOf(const Row &row)
+{
+    if (row.projectFirmware.isEmpty())
+        return row;
+    static std::map<QString, Row> kept;
+    auto it = kept.find(row.pageClass);
+    if (it == kept.end()) {
+        Row copy = row;
+        copy.firmware = row.projectFirmware;
+        it = kept.emplace(row.pageClass, std::move(copy)).first;
+    }
+    return it->second;
+}
+
+// A column's value in a row as projectRowsIn writes it.
+QString columnIn(const QString &row, const QString &column)
+{
+    return columnsOf(row).value(column);
+}
+
+// The ids of the page's device's rows of table whose column holds number.
+QVector<qint64> rowsNumbered(const Row::Renumber &renumber, int number)
+{
+    QVector<qint64> out;
+    QSqlQuery query = workDatabase.execQuery(
+        QStringLiteral("select id from %1 where subnet_id=1 and device_id=2 and %2=?").arg(renumber.table, renumber.column),
+        {number});
+    while (query.next())
+        out << query.value(0).toLongLong();
+    return out;
+}
+
+// Row ids as a step prints them: "[21 22]".
+QString ids(const QVector<qint64> &list)
+{
+    QStringList out;
+    for (qint64 id : list)
+        out << QString::number(id);
+    return QStringLiteral("[%1]").arg(out.join(QLatin1Char(' ')));
+}
+
+// The tables emptied before a case seeds them, with the rooms to pick
+// unless the row seeds its own.
+bool emptiedForCase(const Row &row, const QStringList &tables)
+{
+    for (const QString &table : tables + QStringList{QStringLiteral("tbl_project_room")}) {
+        if (!workDatabase.execDML(QStringLiteral("delete from %1").arg(table)))
+            return false;
+    }
+    return row.seedProject || seedRooms();
+}
+
+// The user's typing of the thing's new number and the Save (save): its row
+// moves with its id, none stays under the old number, none comes new under
+// the new one. What went otherwise (empty: nothing); why it was not tried
+// goes to untried.
+QString renumberedRows(MyDialog *shown, const Row::Renumber &renumber, const std::function<QString()> &save,
+                       QString *untried)
+{
+    const QVector<qint64> was = rowsNumbered(renumber, renumber.from);
+    QWidget *box = Parts::groupNamed(shown, renumber.group);
+    QLineEdit *field = nullptr;
+    for (QLineEdit *edit : box ? box->findChildren<QLineEdit *>() : QList<QLineEdit *>()) {
+        if (!field && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()
+            && edit->text() == QString::number(renumber.from))
+            field = edit;
+    }
+    if (was.isEmpty() || !field) {
+        *untried = was.isEmpty() ? QStringLiteral("no row stands under the number renumbered")
+                                 : QStringLiteral("no field shows the number renumbered");
+        return QString();
+    }
+    PageFixture::typeInto(field, QString::number(renumber.to));
+    emit field->textEdited(field->text());
+    const QString said = save();
+    const QVector<qint64> left = rowsNumbered(renumber, renumber.from);
+    const QVector<qint64> now = rowsNumbered(renumber, renumber.to);
+    if (left.isEmpty() && now == was)
+        return QString();
+    return QStringLiteral("%1 renumbered %2 -> %3: ids %4 under %2 before; %5 under %2 and %6 under %3 after; said %7")
+        .arg(renumber.column)
+        .arg(renumber.from)
+        .arg(renumber.to)
+        .arg(ids(was), ids(left), ids(now), said);
+}
+
+// The first choice a read shows whose byte the device may set (no fixed
+// byte, no count, none of the project's own bytes): its offset, -1 none. A
+// choice is a one-byte field moved to a code (a number moves to 'A', ticks
+// to FF).
+int unnamedChoiceOf(const Read &read, const QVector<Row::HeldBytes> &kept, int index)
+{
+    if (read.fieldsPerItem)
+        return -1;
+    for (const FieldAt &field : read.fields) {
+        if (field.text || field.width != 1 || field.floating != FieldAt::Float::None || field.other == 'A'
+            || field.other == 0xFF || field.offset == read.countOffset)
+            continue;
+        bool free = true;
+        for (const ByteAt &fixed : read.fixed)
+            free = free && fixed.first != field.offset;
+        for (const Row::HeldBytes &held : kept)
+            free = free && !(held.read == index && field.offset >= held.offset
+                             && field.offset < held.offset + held.bytes.size());
+        if (free)
+            return field.offset;
+    }
+    return -1;
+}
+
+} // namespace
+
+void Runner::projectRowsKept_data()
+{
+    recordSaveCases(
+        suite.rows, " kept", [this](const Row &row) { return !keptTables(row).isEmpty(); },
+        true);
+}
+
+// The page writes its rows; the app editor then moves their ids and numbers
+// off the lowest free, gives them its own columns and names them in a mood;
+// a page opened again reads and saves untouched: every table byte for byte;
+// one value edited and saved: the rows stay in place, keeping their ids and
+// every column the app editor gave them.
+void Runner::projectRowsKept()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, save);
+    const Row &row = projectRowOf(rowNamed(page));
+    const Save pressed = save >= 0 ? row.saves.at(save) : projectSavesOf(row).at(-1 - save);
+    const QString step = QStringLiteral("P6 project rows kept of ") + pressed.group;
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    const QString keepsNone = keepsNoProjectRow(page, pressed.group);
+    if (!keepsNone.isEmpty()) {
+        notCompared(page, step, keepsNone);
+        pendingRecords = 0;
+        return;
+    }
+    const QStringList tables = keptTables(row);
+    const ProjectTablesKept restored;
+    QVERIFY(emptiedForCase(row, tables));
+    const int seeded = rowCount(projectRowsIn(tables));
+    Save untouched = pressed;
+    untouched.before = nullptr;
+    int unshownSeeded = 0;
+    QStringList firstChanged;
+    {
+        OpenPage first = begin(row, p6Pattern, Opening::Unread);
+        QVERIFY(first);
+        // Beside the page's rows, those of things it does not show (put once
+        // the page opened: its opening may empty the tables).
+        const int beforeUnshown = rowCount(projectRowsIn(tables));
+        QVERIFY(seedUnshown(tables));
+        unshownSeeded = rowCount(projectRowsIn(tables)) - beforeUnshown;
+        // The device holds the thing the rows are for (kept for the second
+        // opening: no reset comes between).
+        device->setBytes(row.projectBytes);
+        QVERIFY(readAll(first.get(), row));
+        if (row.projectSetUp) {
+            row.projectSetUp(first.get());
+            QVERIFY(PageFixture::waitIdle(first.get()));
+            QVERIFY(readAll(first.get(), row));
+        }
+        if (row.seedProject) {
+            row.seedProject();
+            QVERIFY(readAll(first.get(), row));
+        }
+        // The page's own rows: what its Save writes, untouched and then
+        // with one edit.
+        UnshownRows firstUnshown(tables);
+        press(first.get(), pressed);
+        firstChanged << firstUnshown.changed();
+        // Then a room picked and the homepage ticked, as the user makes the
+        // rows the app editor then edits (the edit left out, which may
+        // untick what gives the row: a security enable); where that adds no
+        // row (a record refused with an empty comment or name), its first
+        // field typed into too.
+        QWidget *box = Parts::groupNamed(first.get(), pressed.group);
+        bool tookNoRow = false;
+        for (const bool typed : {false, true}) {
+            const int before = rowCount(projectRowsIn(tables));
+            if (!box || (typed && before != seeded && !tookNoRow))
+                break;
+            if (typed && pressed.edit)
+                pressed.edit(box, false);
+            else if (typed)
+                Parts::editSomething(box);
+            const bool picked = pickAnotherRoom(box, pressed);
+            const bool ticked = tickHomepage(box);
+            if (typed || picked || ticked) {
+                press(first.get(), untouched);
+                firstChanged << firstUnshown.changed();
+            }
+            if (rowCount(projectRowsIn(tables)) > before)
+                break;
+            tookNoRow = picked || ticked;
+        }
+    }
+    QVERIFY2(firstChanged.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
+             qPrintable(QStringLiteral("%1, its rows written: rows the page does not show changed: %2")
+                            .arg(pressed.group, firstChanged.join(QStringLiteral("; ")))));
+    const int rows = rowCount(projectRowsIn(tables)) - seeded - unshownSeeded;
+    if (rows <= 0) {
+        notCompared(page, step, QStringLiteral("the Save writes no row of %1").arg(tables.join(QLatin1Char(' '))));
+        pendingRecords = 0;
+        return;
+    }
+    QVERIFY(editAsTheAppEditor(tables));
+    // Taken before the page opens again: its read is compared too.
+    const auto edited = projectRowsIn(tables);
+    UnshownRows unshown(tables);
+    const auto unshownKept = [&](const QString &after) { return unshown.changedBy(pressed.group, after); };
+    // Opened again as the program opens it, but for what empties the
+    // project before a case starts.
+    Row again = row;
+    again.beforeOpen = nullptr;
+    OpenPage shown(open(again));
+    QStringList said;
+    QVERIFY(readAll(shown.get(), row, &said));
+    const bool checked = checks(page, QStringLiteral("P6 project rows"), pressed.group);
+    const auto asRead = projectRowsIn(tables);
+    const QStringList byRead = readBeyondDevice(page, p6Pattern, tables, edited, asRead);
+    QVERIFY2(byRead.isEmpty() || !checked,
+             qPrintable(QStringLiteral("%1, read: project rows %2").arg(pressed.group, byRead.join(QStringLiteral("; ")))));
+    {
+        const QString lost = unshownKept(QStringLiteral("read"));
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+    }
+    if (pressed.before) {
+        pressed.before(shown.get());
+        PageFixture::waitIdle(shown.get());
+    }
+    press(shown.get(), untouched, &said);
+    const auto afterSave = projectRowsIn(tables);
+    const QStringList bySave = tablesChanged(tables, asRead, afterSave);
+    QVERIFY2(bySave.isEmpty() || !checked,
+             qPrintable(QStringLiteral("%1, saved untouched: project rows %2; said %3")
+                            .arg(pressed.group, bySave.join(QStringLiteral("; ")), said.join(" | "))));
+    {
+        const QString lost = unshownKept(QStringLiteral("saved untouched"));
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+    }
+    // One owned value edited, until an edit reaches a row: the edited
+    // thing's row changes in place (its id and the app editor's columns
+    // kept), no row is deleted and inserted again, and a row goes only
+    // where the edit moved a choice (a removal the user made).
+    QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
+    QVERIFY(box);
+    bool reached = false;
+    int reachedBy = -1;
+    auto standing = afterSave;
+    for (int attempt = 0; attempt < 5 && !reached; ++attempt) {
+        const QStringList choices = choicesOn(shown.get());
+        OneEdit made;
+        if (!editOwnedBy(box, pressed, attempt, &made.roomPicked))
+            continue;
+        made.mayRemove = !made.roomPicked && choicesOn(shown.get()) != choices;
+        press(shown.get(), untouched, &said);
+        const auto afterEdit = projectRowsIn(tables);
+        const QStringList byEdit = beyondOneEdit(tables, standing, afterEdit, made, &reached);
+        QVERIFY2(byEdit.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, one edit (%2): project rows %3; said %4")
+                                .arg(pressed.group, made.roomPicked ? QStringLiteral("a room picked")
+                                                                    : QStringLiteral("a field"),
+                                     byEdit.join(QStringLiteral("; ")), said.join(" | "))));
+        const QString lost = unshownKept(made.roomPicked ? QStringLiteral("one edit (a room picked)")
+                                                         : QStringLiteral("one edit (a field)"));
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        standing = afterEdit;
+        if (reached)
+            reachedBy = attempt;
+    }
+    if (!reached) {
+        notCompared(page, step, QStringLiteral("no edit of the group changed a row"));
+        pendingRecords = 0;
+        return;
+    }
+    // Then the room of a thing sharing part of its key with another: its
+    // own rows move, one of each table at most; the other's stay.
+    if (pressed.sharedKeyRoom) {
+        bool picked = false;
+        int moved = 0;
+        const QString fault = sharedKeyRoomMoved(box, pressed, tables, &standing, [&] {
+            QStringList saidNow;
+            press(shown.get(), untouched, &saidNow);
+            return saidNow.join(QStringLiteral(" | "));
+        }, &picked, &moved);
+        QVERIFY2(picked, qPrintable(pressed.group + QStringLiteral(": no room could be picked for the thing sharing a key")));
+        QVERIFY2(fault.isEmpty() || !checked,
+                 qPrintable(pressed.group + QStringLiteral(", a shared key's room picked: ") + fault));
+        const QString lost = unshownKept(QStringLiteral("a shared key's room picked"));
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        steps[page][QStringLiteral("shared-key-rooms")] += moved;
+    }
+    // The device then reads as from the factory (every thing off, blank,
+    // disabled): the read removes no row and rewrites no column but the
+    // device's own.
+    {
+        device->reset(Pattern::Zeros);
+        const auto standing = projectRowsIn(tables);
+        QVERIFY(readAll(shown.get(), row));
+        const QStringList byZeros = readBeyondDevice(page, Pattern::Zeros, tables, standing, projectRowsIn(tables));
+        QVERIFY2(byZeros.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, read over zeros: project rows %2")
+                                .arg(pressed.group, byZeros.join(QStringLiteral("; ")))));
+        const QString lost = unshownKept(QStringLiteral("read over zeros"));
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        device->reset(p6Pattern);
+        device->setBytes(row.projectBytes);
+        QVERIFY(readAll(shown.get(), row));
+    }
+    // A code no list names in each choice the page's reads show (its first
+    // of each read, the project's own bytes kept): the read leaves every
+    // row, and the Save after the edit that reached a row keeps the rows of
+    // what stays, ids and the app editor's columns.
+    for (int at = 0; at < row.reads.size(); ++at) {
+        const int offset = unnamedChoiceOf(row.reads.at(at), row.projectBytes, at);
+        if (offset < 0 || !inJobOne(row.reads.at(at)))
+            continue;
+        const QString where = QStringLiteral("code 7E at %1/%2").arg(row.reads.at(at).operation, 4, 16, QLatin1Char('0')).arg(offset);
+        device->setByte(at, offset, 0x7E);
+        const auto before = projectRowsIn(tables);
+        QVERIFY(readAll(shown.get(), row));
+        const auto asReadNow = projectRowsIn(tables);
+        const QStringList byRead = readBeyondDevice(page, p6Pattern, tables, before, asReadNow);
+        QVERIFY2(byRead.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, read of %2: project rows %3").arg(pressed.group, where, byRead.join(QStringLiteral("; ")))));
+        if (pressed.before) {
+            pressed.before(shown.get());
+            PageFixture::waitIdle(shown.get());
+        }
+        QWidget *group = Parts::groupNamed(shown.get(), pressed.group);
+        const QStringList choices = choicesOn(shown.get());
+        OneEdit made;
+        if (group && editOwnedBy(group, pressed, reachedBy, &made.roomPicked)) {
+            made.mayRemove = !made.roomPicked && choicesOn(shown.get()) != choices;
+            QStringList saidNow;
+            press(shown.get(), untouched, &saidNow);
+            bool touched = false;
+            const QStringList byEdit = beyondOneEdit(tables, asReadNow, projectRowsIn(tables), made, &touched);
+            QVERIFY2(byEdit.isEmpty() || !checked,
+                     qPrintable(QStringLiteral("%1, after the read of %2, one edit: project rows %3; said %4")
+                                    .arg(pressed.group, where, byEdit.join(QStringLiteral("; ")),
+                                         saidNow.join(QStringLiteral(" | ")))));
+            steps[page][QStringLiteral("unnamed-code-edits")] += 1;
+        }
+        const QString lost = unshownKept(QStringLiteral("after the read of ") + where);
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        steps[page][QStringLiteral("unnamed-codes")] += 1;
+        device->reset(p6Pattern);
+        device->setBytes(row.projectBytes);
+        QVERIFY(readAll(shown.get(), row));
+    }
+    for (const Row::Renumber &number : row.renumbers) {
+        if (number.group != pressed.group || number.report.operation)
+            continue;
+        QString untried;
+        const QString fault = renumberedRows(shown.get(), number, [&] {
+            QStringList saidNow;
+            press(shown.get(), untouched, &saidNow);
+            return saidNow.join(QStringLiteral(" | "));
+        }, &untried);
+        QVERIFY2(fault.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + fault));
+        const QString lost = unshownKept(QStringLiteral("renumbered"));
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        if (!untried.isEmpty())
+            notCompared(page, step, untried);
+        else
+            steps[page][QStringLiteral("renumbered")] += 1;
+    }
+    steps[page][QStringLiteral("rows-kept")] += rows;
+    pendingRecords = rows;
+}
+
+void Runner::reportRenumbered_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("renumber");
+    for (const Row &row : suite.rows) {
+        for (int i = 0; i < row.renumbers.size(); ++i) {
+            const Row::Renumber &number = row.renumbers.at(i);
+            if (number.report.operation)
+                QTest::addRow("%s %s %d->%d", qPrintable(row.pageClass), qPrintable(number.column), number.from,
+                              number.to)
+                    << row.pageClass << i;
+        }
+    }
+}
+
+// The rows as the app editor leaves them, the page read with the thing
+// under its number, then the device's report of it under another (and the
+// Save, where one writes the row): the thing's row stands under the new
+// number with its id and every other column, none under the old one, and no
+// other row changed.
+void Runner::reportRenumbered()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, renumber);
+    const Row &row = projectRowOf(rowNamed(page));
+    const Row::Renumber &number = row.renumbers.at(renumber);
+    const QString step = QStringLiteral("P6 renumbered by a report");
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    const QStringList tables = keptTables(row);
+    const ProjectTablesKept restored;
+    QVERIFY(emptiedForCase(row, tables));
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+    QVERIFY(shown);
+    device->setBytes(row.projectBytes);
+    device->setByte(number.report.record, number.offset, uchar(number.from));
+    if (number.seed)
+        number.seed();
+    else if (row.seedProject)
+        row.seedProject();
+    QVERIFY(readAll(shown.get(), row));
+    const auto before = projectRowsIn(tables);
+    const QVector<qint64> was = rowsNumbered(number, number.from);
+    if (was.isEmpty()) {
+        notCompared(page, step, QStringLiteral("no row stands under the number renumbered"));
+        pendingRecords = 0;
+        return;
+    }
+    QStringList said;
+    QStringList faults;
+    // Where the row must stand, and stands: none under the other number.
+    const auto standsUnder = [&](int at, int other, const QString &when) {
+        const QVector<qint64> left = rowsNumbered(number, other);
+        const QVector<qint64> now = rowsNumbered(number, at);
+        if (!left.isEmpty() || now != was)
+            faults << QStringLiteral("%1: ids %2 under %3 before; %4 under %3 and %5 under %6")
+                          .arg(when, ids(was))
+                          .arg(number.from)
+                          .arg(ids(rowsNumbered(number, number.from)), ids(rowsNumbered(number, number.to)))
+                          .arg(number.to);
+    };
+    // A case before this one that went through the domain leaves the
+    // device's address known as the domain's, and the local bus each case
+    // opens refuses what comes from it unasked: the report then goes
+    // through the domain, as those cases' pages hear theirs.
+    if (netStyle == 0 && busSocket.domainAddress() == QLatin1String("127.0.0.2")) {
+        netStyle = 2;
+        QVERIFY(busSocket.openNetwork());
+        QVERIFY(QTest::qWaitFor([] { return busSocket.isNetworkOpen(); }, 5000));
+    }
+    device->setByte(number.report.record, number.offset, uchar(number.to));
+    device->sendReport(number.report);
+    // The report is taken as it comes: no job runs for it.
+    (void)QTest::qWaitFor([&] { return !rowsNumbered(number, number.to).isEmpty(); }, 1000);
+    standsUnder(number.to, number.from, QStringLiteral("after the report"));
+    if (number.saved) {
+        for (const Save &one : row.saves + projectSavesOf(row)) {
+            if (one.group != number.group || one.command)
+                continue;
+            if (one.edit)
+                one.edit(Parts::groupNamed(shown.get(), one.group), false);
+            press(shown.get(), one, &said);
+            break;
+        }
+        standsUnder(number.from, number.to, QStringLiteral("after the Save"));
+    }
+    const bool checked = checks(page, QStringLiteral("P6 project rows"), number.group);
+    // Beside the number, the moved row and every other keep each column.
+    const auto after = projectRowsIn(tables);
+    for (const QString &table : tables) {
+        const QMap<qint64, QString> wasRows = before.value(table);
+        const QMap<qint64, QString> nowRows = after.value(table);
+        for (auto it = wasRows.cbegin(); it != wasRows.cend(); ++it) {
+            QMap<QString, QString> wasColumns = columnsOf(it.value());
+            QMap<QString, QString> nowColumns = columnsOf(nowRows.value(it.key()));
+            const bool moved = table == number.table && was.contains(it.key());
+            if (moved) {
+                wasColumns.remove(number.column);
+                nowColumns.remove(number.column);
+            }
+            // The Save's edit is a comment typed, which the remark follows.
+            const AppEditorColumns *own = appEditorColumns(table);
+            if (moved && number.saved && own && !own->remark.isEmpty()) {
+                wasColumns.remove(own->remark);
+                nowColumns.remove(own->remark);
+            }
+            if (!nowRows.contains(it.key()) || wasColumns != nowColumns)
+                faults << QStringLiteral("%1 was %2, now %3").arg(table, it.value(), nowRows.value(it.key()));
+        }
+        for (auto it = nowRows.cbegin(); it != nowRows.cend(); ++it) {
+            if (!wasRows.contains(it.key()))
+                faults << QStringLiteral("%1 new: %2").arg(table, it.value());
+        }
+    }
+    QVERIFY2(faults.isEmpty() || !checked,
+             qPrintable(QStringLiteral("%1 renumbered %2 -> %3 by a report: %4; said %5")
+                            .arg(number.column)
+                            .arg(number.from)
+                            .arg(number.to)
+                            .arg(faults.join(QStringLiteral("; ")), said.join(QStringLiteral(" | ")))));
+    steps[page][QStringLiteral("renumbered-by-report")] += 1;
+    pendingRecords = 1;
+}
+
+} // namespace Conformance

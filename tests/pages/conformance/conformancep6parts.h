@@ -1,0 +1,199 @@
+#pragma once
+
+// What the P6 steps, each in a file of its own, share (conformancep6.cpp
+// has them).
+#include "conformancerunner.h"
+
+#include "cppsqlite3db.h"
+#include "globals.h"
+
+#include <QMap>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+
+class QComboBox;
+class QWidget;
+
+namespace Conformance::P6 {
+
+// P6 runs the odd pattern: its bytes tell records apart where 00 and FF do not.
+inline constexpr Pattern p6Pattern = Pattern::Odd;
+
+// The jobs a selector is picked in: job 1, a Save's, and the read another
+// pick of it started.
+enum During { JobOne, ASave, AnotherPick };
+
+// The user's one edit, as the rows are judged after it.
+struct OneEdit
+{
+    // A room picked: the row's remark is no edit of its.
+    bool roomPicked = false;
+    // A choice moved: a row may go with what it was for.
+    bool mayRemove = false;
+};
+
+// The writes as sent, a resend of one the device held counted once.
+QStringList onceEach(const QStringList &sent);
+
+// The lines where two readings of a page differ.
+QStringList differing(const QStringList &was, const QStringList &now);
+
+// The selector a row names: the group's combos, then tables, then lists,
+// then spin boxes (a number that picks what is read, such as an address).
+QWidget *selectorIn(QWidget *page, const Selector &selector);
+
+// A combo's item picked in its popup: the keys move the popup's highlight
+// and Return takes it, one pick however far the item lies (a combo that
+// starts a read on each pick and is refused while it runs takes no second
+// step).
+bool pickInPopup(QComboBox *combo, int item);
+
+// The item a selector shows picked, as pickItem counts them; -1: none.
+int selectedItem(QWidget *widget);
+
+// The user's pick of the selector's item: a key stepping a combo to the
+// next item, its popup for one further off; a click on a table's or list's
+// row; the keys stepping a spin box to its minimum + item. False when it
+// holds no such item.
+bool pickItem(QWidget *widget, int item);
+
+// Why a selector at rest took no pick of an item: hidden, disabled, or
+// holding fewer items.
+QString whyNoPick(QWidget *page, QWidget *widget, int item);
+
+// The reads job 1 sends (not those of a button or a Save).
+bool inJobOne(const Read &read);
+
+int firstRecordSave(const Row &row);
+
+// Every row of the project tables, by table, each with its id and every
+// column, in the order of their ids.
+// where: the condition a table's rows are taken by (none: every row).
+QMap<QString, QMap<qint64, QString>> projectRowsIn(const QStringList &tables,
+                                                   const std::function<QString(const QString &)> &where = {});
+
+// The rows that differ between two readings of a table: gone, new or changed.
+QStringList rowsChanged(const QMap<qint64, QString> &was, const QMap<qint64, QString> &now);
+
+// Every row that differs between two readings of the tables, by table.
+QStringList tablesChanged(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
+                          const QMap<QString, QMap<qint64, QString>> &now);
+
+// A row as projectRowsIn writes it, by column (column names are plain
+// identifiers, so a comma in a value does not split it).
+QMap<QString, QString> columnsOf(const QString &row);
+
+// The rows of things the page does not show, each as "table: row" with its
+// id and every column.
+QStringList unshownRowsIn(const QStringList &tables);
+
+// Whether the row (its columns as it stood) was taken over in place by the
+// page's own thing: under its id, in its place (held: the page's rows
+// there), it now names that thing, every column but whose it is kept.
+bool takenOverInPlace(const QString &table, const QMap<QString, QString> &columns, const QStringList &place,
+                      const QStringList &held, const QVariantList &values);
+
+// The rows of things the page does not show that differ from how they
+// stood: each as it was and as it is now.
+QStringList unshownChanged(const QStringList &was, const QStringList &tables);
+
+// What a read did to the rows beyond what it may: a column changed that is
+// not one the page takes from the device (an id, an app editor's column are
+// never), a row gone (a read removes nothing: the device showing a thing
+// blank or off leaves it the user's), a row added but over the pattern that
+// shows things the project lacks.
+QStringList readBeyondDevice(const QString &pageClass, Pattern pattern, const QStringList &tables,
+                             const QMap<QString, QMap<qint64, QString>> &was,
+                             const QMap<QString, QMap<qint64, QString>> &now);
+
+// The state of the page's choices (ticks, radios, combos): an edit that
+// moves one may be the user's removal of a thing (a channel unticked, a
+// light made a curtain); a typed value or a step never is.
+QStringList choicesOn(QWidget *page);
+
+// What a Save after one edit did to the rows beyond what the edit may: a row
+// deleted and inserted again, a row gone where the edit removed nothing, an
+// app editor's column (a remark, but after a text typed) changed. reached:
+// the edit changed a row.
+QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
+                          const QMap<QString, QMap<qint64, QString>> &now, const OneEdit &edit, bool *reached);
+
+// The room of a thing sharing part of its key with another (a second kind
+// with a remote of the same type) picked and saved by save: its own rows
+// move, one of each table at most; the other's stay. What went otherwise
+// (empty: nothing); picked: a room could be picked; moved: rows changed.
+QString sharedKeyRoomMoved(QWidget *box, const Save &pressed, const QStringList &tables,
+                           QMap<QString, QMap<qint64, QString>> *standing, const std::function<QString()> &save,
+                           bool *picked, int *moved);
+
+// A case (page, save) for each record Save of the rows taken, its tag the
+// class, the Save's group and suffix; with projectSaves, also for each of the
+// row's project Saves (save -1 - its place).
+void recordSaveCases(const QVector<Row> &rows, const char *suffix, const std::function<bool(const Row &)> &takes,
+                     bool projectSaves = false);
+
+// The rows of things the page does not show, each step judged from where
+// the step before left them.
+class UnshownRows
+{
+public:
+    explicit UnshownRows(const QStringList &tables)
+        : tables(tables)
+    {
+        restart();
+    }
+    // Judged from how they stand now (seeded again).
+    void restart() { standing = unshownRowsIn(tables); }
+    // What changed since the last step, each as it was and as it is now.
+    QStringList changed()
+    {
+        const QStringList out = unshownChanged(standing, tables);
+        restart();
+        return out;
+    }
+    // The same as a fault of group's step after (empty: none).
+    QString changedBy(const QString &group, const QString &after)
+    {
+        const QStringList out = changed();
+        return out.isEmpty() ? QString()
+                             : QStringLiteral("%1, %2: rows the page does not show changed: %3")
+                                   .arg(group, after, out.join(QStringLiteral("; ")));
+    }
+
+private:
+    QStringList tables;
+    QStringList standing;
+};
+
+// Project tables as a case found them, put back however it ends, so no
+// other case opens a page over its rows.
+class ProjectTablesKept
+{
+public:
+    ProjectTablesKept()
+    {
+        QSqlQuery query = workDatabase.execQuery(QStringLiteral(
+            "select name from sqlite_master where type='table' and (name like 'tbl_project_%' or name='sqlite_sequence')"));
+        while (query.next())
+            tables << query.value(0).toString();
+        for (const QString &table : qAsConst(tables))
+            workDatabase.execDML(QStringLiteral("create temp table kez_kept_%1 as select * from %1").arg(table));
+    }
+    ~ProjectTablesKept()
+    {
+        for (const QString &table : qAsConst(tables)) {
+            if (!workDatabase.execDML(QStringLiteral("delete from %1").arg(table))
+                || !workDatabase.execDML(QStringLiteral("insert into %1 select * from kez_kept_%1").arg(table)))
+                qWarning("project table %s not put back", qPrintable(table));
+            workDatabase.execDML(QStringLiteral("drop table kez_kept_%1").arg(table));
+        }
+    }
+
+private:
+    QStringList tables;
+};
+
+} // namespace Conformance::P6

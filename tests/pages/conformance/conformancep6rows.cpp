@@ -1,0 +1,326 @@
+// P6 project rows: a Save leaves the project rows it does not change as they
+// are, ids and every column; a read removes and overwrites none.
+#include "conformancep6parts.h"
+
+#include "conformancerunner.h"
+
+#include "heldout.h"
+#include "projectwrites.h"
+#include "runnerparts.h"
+
+#include "broadcastsocket.h"
+#include "cppsqlite3db.h"
+#include "devicepage.h"
+#include "globals.h"
+#include "mydialog.h"
+#include "pagefixture.h"
+#include "pageregistry.h"
+#include "tabsets.h"
+#include "userprompt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <map>
+
+namespace Conformance {
+
+using namespace P6;
+
+void Runner::projectRows_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("save");
+    QTest::addColumn<int>("pattern");
+    for (const Row &row : qAsConst(suite.rows)) {
+        if (row.projectTables.isEmpty())
+            continue;
+        for (int i = 0; i < row.saves.size(); ++i) {
+            // Zeros: the first mode or option, the one most pages start in.
+            for (const Pattern pattern : {Pattern::Zeros, p6Pattern}) {
+                if (!row.saves.at(i).command)
+                    QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(row.saves.at(i).group),
+                                  qPrintable(patternName(pattern)))
+                        << row.pageClass << i << int(pattern);
+            }
+        }
+        // A page that only reads (its read keeps the rows): its read alone.
+        for (const Pattern pattern : {Pattern::Zeros, p6Pattern}) {
+            if (firstRecordSave(row) < 0)
+                QTest::addRow("%s read %s", qPrintable(row.pageClass), qPrintable(patternName(pattern)))
+                    << row.pageClass << -1 << int(pattern);
+        }
+    }
+}
+
+void Runner::projectRows()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, save);
+    QFETCH(int, pattern);
+    const Row &row = rowNamed(page);
+    // No Save: the read's case, its rows judged as read.
+    const Save pressed = save >= 0 ? row.saves.at(save) : Conformance::save(QStringLiteral("read"), {});
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    const ProjectTablesKept restored;
+    for (const QString &table : row.projectTables)
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
+    OpenPage shown = begin(row, Pattern(pattern), Opening::Unread);
+    if (row.projectSetUp) {
+        QVERIFY(readAll(shown.get(), row));
+        row.projectSetUp(shown.get());
+        QVERIFY(PageFixture::waitIdle(shown.get()));
+    }
+    // The rows the app editor keeps beside the page's, then the page's read.
+    if (row.seedProject)
+        row.seedProject();
+    QVERIFY(seedUnshown(row.projectTables));
+    UnshownRows unshown(row.projectTables);
+    // Taken before the read: a read that rewrites a row is seen.
+    const auto seeded = projectRowsIn(row.projectTables);
+    QVERIFY(readAll(shown.get(), row));
+    if (pressed.before) {
+        pressed.before(shown.get());
+        PageFixture::waitIdle(shown.get());
+    }
+    Save untouched = pressed;
+    untouched.before = nullptr;
+    const auto asRead = projectRowsIn(row.projectTables);
+    const bool checked = checks(page, QStringLiteral("P6 project rows"), pressed.group);
+    if (row.seedProject) {
+        const QStringList byRead = readBeyondDevice(page, Pattern(pattern), row.projectTables, seeded, asRead);
+        QVERIFY2(byRead.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, read: project rows %2")
+                                .arg(pressed.group, byRead.join(QStringLiteral("; ")))));
+    }
+    const auto unshownKept = [&](const QString &after) { return unshown.changedBy(pressed.group, after); };
+    {
+        const QString lost = unshownKept(QStringLiteral("read"));
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+    }
+    int rows = 0;
+    for (const auto &table : asRead)
+        rows += table.size();
+    if (rows == 0) {
+        held[page].insert(QStringLiteral("P6 project rows of ") + pressed.group,
+                          QStringLiteral("no project row stands once the page has read"));
+        return;
+    }
+    // A page that only reads: its read alone, then the code it cannot name.
+    if (save >= 0) {
+        QStringList said;
+        press(shown.get(), untouched, &said);
+        const auto afterSave = projectRowsIn(row.projectTables);
+        const QStringList changed = tablesChanged(row.projectTables, asRead, afterSave);
+        QVERIFY2(changed.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, saved untouched: project rows %2; said %3")
+                                .arg(pressed.group, changed.join(QStringLiteral("; ")), said.join(" | "))));
+        {
+            const QString lost = unshownKept(QStringLiteral("saved untouched"));
+            QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        }
+        // One edit: at most its own row of each table changes, in place.
+        QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
+        QVERIFY(box);
+        const QStringList choices = choicesOn(shown.get());
+        bool edited = true;
+        if (pressed.edit)
+            pressed.edit(box, false);
+        else
+            edited = Parts::editSomething(box);
+        if (!edited)
+            notCompared(page, QStringLiteral("P6 project rows of ") + pressed.group,
+                        QStringLiteral("no field of the group takes an edit"));
+        OneEdit made;
+        made.mayRemove = choicesOn(shown.get()) != choices;
+        press(shown.get(), untouched, &said);
+        const auto afterEdit = projectRowsIn(row.projectTables);
+        for (const QString &table : row.projectTables) {
+            const QStringList one = rowsChanged(afterSave.value(table), afterEdit.value(table));
+            QVERIFY2(one.size() <= 1 || !checked,
+                     qPrintable(QStringLiteral("%1, one edit: %2 rows of %3 changed: %4")
+                                    .arg(pressed.group).arg(one.size()).arg(table, one.join(QStringLiteral("; ")))));
+        }
+        bool reached = false;
+        const QStringList byEdit = beyondOneEdit(row.projectTables, afterSave, afterEdit, made, &reached);
+        QVERIFY2(byEdit.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, one edit: project rows %2; said %3")
+                                .arg(pressed.group, byEdit.join(QStringLiteral("; ")), said.join(" | "))));
+        {
+            const QString lost = unshownKept(QStringLiteral("one edit"));
+            QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        }
+        // Then the room of a thing sharing part of its key with another: its
+        // own rows move, one of each table at most; the other's stay.
+        if (pressed.sharedKeyRoom) {
+            auto standing = afterEdit;
+            bool picked = false;
+            int moved = 0;
+            const QString fault = sharedKeyRoomMoved(box, pressed, row.projectTables, &standing, [&] {
+                QStringList saidNow;
+                press(shown.get(), untouched, &saidNow);
+                return saidNow.join(QStringLiteral(" | "));
+            }, &picked, &moved);
+            // Over zeros the kinds read disabled, their rooms not shown.
+            if (!picked)
+                notCompared(page, QStringLiteral("P6 project rows of ") + pressed.group,
+                            QStringLiteral("no room of the thing sharing a key shows over ") + patternName(Pattern(pattern)));
+            QVERIFY2(fault.isEmpty() || !checked,
+                     qPrintable(pressed.group + QStringLiteral(", a shared key's room picked: ") + fault));
+            const QString lost = unshownKept(QStringLiteral("a shared key's room picked"));
+            QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+            steps[page][QStringLiteral("shared-key-rooms")] += moved;
+        }
+    }
+    // The device then holds a code the page cannot name (once a page, over
+    // the odd pattern): its read leaves every row that stands, and so does
+    // every Save made after it with one edit (the Save's own choice made
+    // first: a mode picked to a named one; a field or comment typed).
+    const QVector<UnnamedCode> codes =
+        Pattern(pattern) == p6Pattern && save == firstRecordSave(row) ? unnamedCodes(page) : QVector<UnnamedCode>();
+    for (const UnnamedCode &code : codes) {
+        int read = 0;
+        while (read < row.reads.size()
+               && (row.reads.at(read).operation != code.operation || !row.reads.at(read).key.startsWith(code.key)))
+            ++read;
+        QVERIFY2(read < row.reads.size(), "the unnamed code's read is none of the row's");
+        const QString at = QStringLiteral("code %1 at %2/%3")
+                               .arg(code.code)
+                               .arg(code.operation, 4, 16, QLatin1Char('0'))
+                               .arg(code.offset);
+        device->setByte(read, code.offset, code.code);
+        const auto standing = projectRowsIn(row.projectTables);
+        QVERIFY(readAll(shown.get(), row));
+        const QStringList byRead =
+            readBeyondDevice(page, Pattern(pattern), row.projectTables, standing, projectRowsIn(row.projectTables));
+        QVERIFY2(byRead.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("read of %1: project rows %2").arg(at, byRead.join(QStringLiteral("; ")))));
+        {
+            const QString lost = unshownKept(QStringLiteral("read of ") + at);
+            QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        }
+        steps[page][QStringLiteral("unnamed-codes")] += 1;
+        // Each Save with its own edit, then the pick of a named code saved.
+        // (0: the Save's own edit; 1: the named code picked; 2: a comment
+        // typed, the code left as read.)
+        QVector<QPair<Save, int>> probes;
+        for (const Save &one : row.saves) {
+            if (!one.command)
+                probes << qMakePair(one, 0);
+            if (!one.command && code.pick && one.group == code.pickSaved)
+                probes << qMakePair(one, 1);
+            if (!one.command && code.typed && one.group == code.pickSaved)
+                probes << qMakePair(one, 2);
+        }
+        for (const auto &probing : qAsConst(probes)) {
+            const Save &probe = probing.first;
+            const bool picking = probing.second == 1;
+            const QString gesture = picking                  ? QStringLiteral("a named code picked")
+                                    : probing.second == 2 ? QStringLiteral("a comment typed")
+                                                          : QStringLiteral("one edit");
+            // The rows as seeded and the code back on the device (a Save
+            // before may have written others), read again.
+            if (row.seedProject) {
+                for (const QString &table : row.projectTables)
+                    QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
+                row.seedProject();
+                QVERIFY(seedUnshown(row.projectTables));
+                unshown.restart();
+            }
+            device->setByte(read, code.offset, code.code);
+            QVERIFY(readAll(shown.get(), row));
+            const auto before = projectRowsIn(row.projectTables);
+            if (probe.before) {
+                probe.before(shown.get());
+                PageFixture::waitIdle(shown.get());
+            }
+            const QStringList choicesBefore = choicesOn(shown.get());
+            QWidget *group = Parts::groupNamed(shown.get(), probe.group);
+            if (!group)
+                continue;
+            if (picking) {
+                code.pick(shown.get());
+                QApplication::processEvents();
+            } else if (probing.second == 2) {
+                code.typed(shown.get());
+                QApplication::processEvents();
+            } else if (probe.edit) {
+                probe.edit(group, false);
+            } else {
+                Parts::editSomething(group);
+            }
+            Save plain = probe;
+            plain.before = nullptr;
+            QStringList probeSaid;
+            press(shown.get(), plain, &probeSaid);
+            const auto after = projectRowsIn(row.projectTables);
+            // A row of a thing that stays keeps its id and the app editor's
+            // columns. Over the named pick only what the pick makes into
+            // something else may go (a light stays a light); an edit of the
+            // Save's own may remove what it moved.
+            OneEdit probed;
+            probed.mayRemove = !picking && choicesOn(shown.get()) != choicesBefore;
+            bool touched = false;
+            QStringList staying = row.projectTables;
+            QStringList turned;
+            if (picking) {
+                for (const QString &table : code.pickTurns) {
+                    if (staying.removeAll(table) > 0)
+                        turned << table;
+                }
+            }
+            QStringList lost = beyondOneEdit(staying, before, after, probed, &touched);
+            // What the pick makes a thing the project holds it as, it was:
+            // its row stays as it stood, the page's own columns too.
+            if (picking) {
+                for (const QString &table : qAsConst(staying)) {
+                    const QMap<qint64, QString> was = before.value(table);
+                    const QMap<qint64, QString> now = after.value(table);
+                    for (auto it = was.cbegin(); it != was.cend(); ++it) {
+                        if (now.contains(it.key()) && now.value(it.key()) != it.value())
+                            lost << QStringLiteral("%1 row the pick left what it was changed: %2 -> %3")
+                                        .arg(table, it.value(), now.value(it.key()));
+                    }
+                }
+            }
+            if (!turned.isEmpty()) {
+                OneEdit turning;
+                turning.mayRemove = true;
+                lost << beyondOneEdit(turned, before, after, turning, &touched);
+            }
+            QVERIFY2(lost.isEmpty() || !checked,
+                     qPrintable(QStringLiteral("after the read of %1 (choices %2), %3 Save with %4: project "
+                                               "rows %5; said %6")
+                                    .arg(at, choicesOn(shown.get()) != choicesBefore ? QStringLiteral("moved")
+                                                                                     : QStringLiteral("kept"),
+                                         probe.group, gesture, lost.join(QStringLiteral("; ")),
+                                         probeSaid.join(QStringLiteral(" | ")))));
+            const QString unshownLost =
+                unshownKept(QStringLiteral("after the read of %1, %2 Save with %3").arg(at, probe.group, gesture));
+            QVERIFY2(unshownLost.isEmpty() || !checked, qPrintable(unshownLost));
+            steps[page][QStringLiteral("unnamed-code-edits")] += 1;
+        }
+    }
+    steps[page][QStringLiteral("project-rows")] += rows;
+    pendingRecords = rows;
+}
+
+} // namespace Conformance
