@@ -445,6 +445,9 @@ private slots:
         // Load type 9 has no name: shown "Undefined", sent back as 9.
         QTest::newRow("load type") << "ChannelTemplate0" << 7099 << int(ChannelSetting::LoadType) << 0
                                    << "Fluorescent Lamp" << 0xF014 << hex("040409020001") << 2;
+        // The item a row shows picked again from its list is the user's edit.
+        QTest::newRow("load type picked as shown") << "ChannelTemplate0" << 7099 << int(ChannelSetting::LoadType) << 1
+                                                   << "Fluorescent Lamp" << 0xF014 << hex("010409020001") << 2;
         QTest::newRow("lowest limit") << "ChannelTemplate0" << 7099 << int(ChannelSetting::LowestLimit) << 1 << "25"
                                       << 0xF018 << hex("000a191e28323c") << -1;
         QTest::newRow("highest limit") << "ChannelTemplate1" << 600 << int(ChannelSetting::HighestLimit) << 0 << "80"
