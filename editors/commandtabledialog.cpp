@@ -347,26 +347,47 @@ void CommandTableDialog::renameAddresses()
 
 void CommandTableDialog::comboChanged(int column, int index)
 {
+    Q_UNUSED(index)
     if (column == 1 || (column >= 4 && column <= 6))
         rebuildFrom(column == 1 ? 4 : column + 1);
     if (column == 1 && editedRow() >= 0)
         renameAddresses();
+}
+
+// The type the user picked (the one shown too) goes to every other row, as
+// if picked there: a row given another type has its parameters named as that
+// type names what they hold, and they go out as they then read; one given
+// its own type back keeps them as held; one showing the type already keeps
+// them as they are.
+void CommandTableDialog::comboPicked(int column, int index)
+{
+    Q_UNUSED(index)
     if (column != 1 || !checkBoxSyncType->isChecked() || commandTableWidget->comboCurrentIndex(1) < 0)
         return;
     const QString type = commandTableWidget->comboCurrentText(1);
-    Q_UNUSED(index)
+    const int value = vocabulary.typeValue(type);
     for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
-        if (row != editedRow()) {
-            setCellText(row, 1, type);
-            showParametersAsSent(row);
+        if (row == editedRow())
+            continue;
+        const bool sameType = vocabulary.typeValue(cellText(row, 1)) == value;
+        setCellText(row, 1, type);
+        if (sameType)
+            continue;
+        if (vocabulary.typeValue(baselineText(row, 1)) == value) {
+            for (int c = 4; c <= 7; ++c)
+                restoreBaseline(row, c);
+            continue;
         }
+        showParametersAsSent(row);
+        for (int c = 4; c <= 7; ++c)
+            commandTableWidget->setCellEdited(row, c, true);
     }
 }
 
 void CommandTableDialog::showParametersAsSent(int row)
 {
-    // The parameter cells keep their marks: the texts only name, as the
-    // row's type now does, the bytes they send.
+    // The texts name, as the row's type now does, the bytes its parameters
+    // hold.
     const EasyCommand command = easyCommandOf(row);
     QString texts[7] = {QString(), QString(), QString(), QStringLiteral("N/A"), QStringLiteral("N/A"),
                         QStringLiteral("N/A"), QStringLiteral("N/A")};

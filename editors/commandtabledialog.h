@@ -91,6 +91,7 @@ private:
     void rowSaved(int row) override;
     void openRowEditors(int row) override;
     void comboChanged(int column, int index) override;
+    void comboPicked(int column, int index) override;
     void textEdited(int column, const QString &value) override;
     void sliderMoved(int column, int value) override;
     void timeEdited(int column, const QString &value) override;

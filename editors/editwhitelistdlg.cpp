@@ -67,7 +67,7 @@ void EditWhitelistDlg::copyToOtherRows(int column, const QString &text)
     }
 }
 
-void EditWhitelistDlg::comboChanged(int column, int index)
+void EditWhitelistDlg::comboPicked(int column, int index)
 {
     if (column == 1 && index >= 0 && index < statuses().size() && table()->comboCurrentIndex(1) >= 0)
         copyToOtherRows(1, statuses().at(index));

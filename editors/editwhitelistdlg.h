@@ -17,7 +17,7 @@ public:
 
 protected:
     void openRowEditors(int row) override;
-    void comboChanged(int column, int index) override;
+    void comboPicked(int column, int index) override;
     void textEdited(int column, const QString &value) override;
     QByteArray rowContent(int row) override;
     QByteArray blockTrailer(const QByteArray &rows) const override;

@@ -100,7 +100,7 @@ void ModeDialog::openRowEditors(int row)
     openComboEditor(row, modeColumn, offeredModes());
 }
 
-void ModeDialog::comboChanged(int column, int index)
+void ModeDialog::comboPicked(int column, int index)
 {
     if (column != modeColumn)
         return;
@@ -292,7 +292,7 @@ void EditModeLinkingDlg::openRowEditors(int row)
     openComboEditor(row, statusColumn, statuses());
 }
 
-void EditModeLinkingDlg::comboChanged(int column, int index)
+void EditModeLinkingDlg::comboPicked(int column, int index)
 {
     if (column != statusColumn || !syncStatusBox->isChecked() || table()->comboCurrentIndex(statusColumn) < 0
         || index < 0 || index >= statuses().size())

@@ -23,9 +23,10 @@ bool isCombination(int code);
 
 // What the two mode dialogs share: a Mode column edited by a combo, and the
 // pick copied to every other row while "Synchronously Modify Mode" is ticked.
-// Only the keys the user picked a mode for (or that took a synchronous pick)
-// are saved: another key may hold a code its text cannot stand for (a code
-// without a mode row shows "Invalid"), so it goes back as the device holds it.
+// Only the keys the user picked a mode for (the one shown too, or that took a
+// synchronous pick) are saved: another key may hold a code its text cannot
+// stand for (a code without a mode row shows "Invalid"), so it goes back as
+// the device holds it.
 class ModeDialog : public TableDialogFrame
 {
     Q_OBJECT
@@ -45,7 +46,7 @@ protected:
     // The modes this device is offered.
     virtual QStringList offeredModes() const { return KeyModes::items(kind); }
     void openRowEditors(int row) override;
-    void comboChanged(int column, int index) override;
+    void comboPicked(int column, int index) override;
     bool rowLeftAsRead(int row) const override;
     QByteArray rowContent(int row) override;
 
@@ -112,7 +113,7 @@ public:
 
 protected:
     void openRowEditors(int row) override;
-    void comboChanged(int column, int index) override;
+    void comboPicked(int column, int index) override;
     // A key whose status the user did not set keeps its byte as read (a
     // key not in a combination mode, a status held as 2).
     bool rowLeftAsRead(int row) const override;

@@ -211,7 +211,7 @@ void EditDimmingAndLedDlg::openRowEditors(int row)
         openComboEditor(row, column, choices(column));
 }
 
-void EditDimmingAndLedDlg::comboChanged(int column, int index)
+void EditDimmingAndLedDlg::comboPicked(int column, int index)
 {
     const QStringList items = choices(column);
     QCheckBox *box = syncBox(column);

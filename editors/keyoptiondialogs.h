@@ -67,7 +67,7 @@ public:
 
 protected:
     void openRowEditors(int row) override;
-    void comboChanged(int column, int index) override;
+    void comboPicked(int column, int index) override;
     QByteArray rowContent(int row) override;
     void saveOwn(const QVector<QByteArray> &rows) override;
 

@@ -35,6 +35,7 @@ ChannelAutoReleaseDlg::ChannelAutoReleaseDlg(ChannelPage *opener)
     connect(table, &QTableWidget::itemClicked, this, &ChannelAutoReleaseDlg::autoReleaseTableWidgetItemClicked);
     connect(table, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
             &ChannelAutoReleaseDlg::cellWidgetComboBoxCurrentIndexChanged);
+    connect(table, &MultiListCtrl::cellWidgetComboBoxPicked, this, &ChannelAutoReleaseDlg::cellWidgetComboBoxPicked);
     connect(table, &MultiListCtrl::cellWidgetTextChanged, this, &ChannelAutoReleaseDlg::cellWidgetTextChanged);
     addJob(1, [this] { read(); });
     addJob(2, [this] { save(); });
@@ -203,8 +204,6 @@ void ChannelAutoReleaseDlg::cellWidgetComboBoxCurrentIndexChanged(int column, in
         table->commitCellEditor(row, 4);
         if (index == 1)
             openTimeEditors(row);
-        if (synchronous(0))
-            copyToOtherRows(2, table->comboCurrentText(2));
     } else if (column == 3) {
         table->commitCellEditor(row, 4);
         // The time follows the type the user chose: the new editor's value is
@@ -217,8 +216,29 @@ void ChannelAutoReleaseDlg::cellWidgetComboBoxCurrentIndexChanged(int column, in
             table->adoptComboItem(4);
         else
             table->setCellEdited(row, 4, true);
-        if (synchronous(1))
-            copyToOtherRows(3, table->comboCurrentText(3));
+    }
+    changed = true;
+}
+
+// The user's pick, the item shown too, goes to the other rows. A time type
+// copied onto a row of the other type gives its time as the pick there
+// does: a second count within 1 to 180, a minute step named, else the first.
+void ChannelAutoReleaseDlg::cellWidgetComboBoxPicked(int column, int)
+{
+    if (column == 2 && synchronous(0)) {
+        copyToOtherRows(2, table->comboCurrentText(2));
+    } else if (column == 3 && synchronous(1)) {
+        const QString type = table->comboCurrentText(3);
+        const bool minutes = type == tr("Minute");
+        for (int row = 0; row < table->QTableWidget::rowCount(); ++row) {
+            if (row == table->editingRow() || text(row, 3) == type)
+                continue;
+            const QString time = text(row, 4);
+            setText(row, 4, minutes ? (minuteSteps.contains(time) ? time : minuteSteps.first())
+                                    : QString::number(qBound(1, TextNumbers::leadingInt(time), 180)));
+            table->setCellEdited(row, 4, true);
+        }
+        copyToOtherRows(3, type);
     } else if (column == 4 && synchronous(2)) {
         copyToOtherRows(4, table->comboCurrentText(4), 3, table->comboCurrentText(3));
     }

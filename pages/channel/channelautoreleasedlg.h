@@ -25,6 +25,7 @@ public slots:
     void pushButtonOk_clicked() override;
     void autoReleaseTableWidgetItemClicked(QTableWidgetItem *item);
     void cellWidgetComboBoxCurrentIndexChanged(int column, int index);
+    void cellWidgetComboBoxPicked(int column, int index);
     void cellWidgetTextChanged(int column, QString value);
 
 protected:

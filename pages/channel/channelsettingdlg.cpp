@@ -75,7 +75,8 @@ ChannelSettingDlg::ChannelSettingDlg(ChannelPage *opener, ChannelSetting edited)
     , setting(edited)
 {
     connect(table, &QTableWidget::itemClicked, this, &ChannelSettingDlg::tableWidgetItemClicked);
-    connect(table, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
+    // A pick is the user's edit, the item shown picked again too.
+    connect(table, &MultiListCtrl::cellWidgetComboBoxPicked, this,
             [this](int column, int) { editorChanged(column, table->comboCurrentText(column)); });
     connect(table, &MultiListCtrl::cellWidgetTextChanged, this, &ChannelSettingDlg::editorChanged);
     connect(table, &MultiListCtrl::cellWidgetTimeCtrlValueChanged, this, &ChannelSettingDlg::editorChanged);
@@ -234,8 +235,8 @@ ChannelCommentDlg::ChannelCommentDlg(ChannelPage *opener)
                              {{tr("Channel NO."), 150}, {tr("Comment"), 650}, {tr("Room"), 0}}})
 {
     connect(table, &QTableWidget::itemClicked, this, &ChannelCommentDlg::channelCommentTableWidgetItemClicked);
-    connect(table, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
-            &ChannelCommentDlg::cellWidgetComboBoxCurrentIndexChanged);
+    // A room picked, the one shown too, is the user's choice.
+    connect(table, &MultiListCtrl::cellWidgetComboBoxPicked, this, &ChannelCommentDlg::cellWidgetComboBoxPicked);
     connect(table, &MultiListCtrl::cellWidgetTextChanged, this, [this] { changed = true; });
     addJob(1, [this] { save(); });
 }
@@ -291,7 +292,7 @@ void ChannelCommentDlg::channelCommentTableWidgetItemClicked(QTableWidgetItem *i
     table->selectComboItemByData(row, 2);
 }
 
-void ChannelCommentDlg::cellWidgetComboBoxCurrentIndexChanged(int column, int index)
+void ChannelCommentDlg::cellWidgetComboBoxPicked(int column, int index)
 {
     changed = true;
     if (column != 2 || index < 0 || index >= roomIds.size())
@@ -400,6 +401,7 @@ ChannelBlackOutDlg::ChannelBlackOutDlg(ChannelPage *opener)
     connect(table, &QTableWidget::itemClicked, this, &ChannelBlackOutDlg::blackOutTableWidgetItemClicked);
     connect(table, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
             &ChannelBlackOutDlg::cellWidgetComboBoxCurrentIndexChanged);
+    connect(table, &MultiListCtrl::cellWidgetComboBoxPicked, this, &ChannelBlackOutDlg::cellWidgetComboBoxPicked);
     connect(table, &MultiListCtrl::cellWidgetTextChanged, this, &ChannelBlackOutDlg::cellWidgetTextChanged);
     addJob(1, [this] { save(); });
 }
@@ -439,9 +441,15 @@ void ChannelBlackOutDlg::cellWidgetComboBoxCurrentIndexChanged(int column, int i
             table->setColumnEditor(3, 0, 0, 100, QString(), 0, QString(), 0, 59, 0, 59, 0, 9, 0);
             table->createCellEditor(row, 3, MultiListCtrl::LineEditEditor);
         }
-        if (synchronous(0))
-            copyToOtherRows(2, table->comboCurrentText(2));
     }
+    changed = true;
+}
+
+// The user's pick, the item shown too, goes to the other rows.
+void ChannelBlackOutDlg::cellWidgetComboBoxPicked(int column, int)
+{
+    if (column == 2 && synchronous(0))
+        copyToOtherRows(2, table->comboCurrentText(2));
     changed = true;
 }
 

@@ -100,7 +100,7 @@ public:
 public slots:
     void pushButtonOk_clicked() override;
     void channelCommentTableWidgetItemClicked(QTableWidgetItem *item);
-    void cellWidgetComboBoxCurrentIndexChanged(int column, int index);
+    void cellWidgetComboBoxPicked(int column, int index);
 
 protected:
     void captureInputs(int job) override;
@@ -139,6 +139,7 @@ public:
 public slots:
     void blackOutTableWidgetItemClicked(QTableWidgetItem *item);
     void cellWidgetComboBoxCurrentIndexChanged(int column, int index);
+    void cellWidgetComboBoxPicked(int column, int index);
     void cellWidgetTextChanged(int column, QString value);
 
 protected:

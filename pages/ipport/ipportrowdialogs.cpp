@@ -195,6 +195,16 @@ void SerialStringRowsDlg::comboChanged(int column, int)
         resetString(row, chosen);
         openStringEditors(row);
     }
+}
+
+// What the user picked (the item shown too) goes to the other rows; a format
+// copied sets their strings as its pick in each row does.
+void SerialStringRowsDlg::comboPicked(int column, int)
+{
+    const int row = editedRow();
+    if (row < 0)
+        return;
+    const QString chosen = commandTableWidget->comboCurrentText(column);
     const bool first = column == columns.first && checkBoxSyncFirst->isChecked();
     const bool format = column == columns.format && checkBoxSyncFormat->isChecked();
     if (!first && !format)
@@ -363,12 +373,21 @@ void IPPortSBUSCommandDlg::comboChanged(int column, int)
         setCellText(row, 3, chosen == universalSwitch ? QStringLiteral("%1(Switch NO.)").arg(number)
                                                       : QString::number(number));
         openParameterEditors(row);
-        if (checkBoxSyncType->isChecked()) {
-            for (int other = 0; other < commandTableWidget->rowCount(); ++other) {
-                if (other != row) {
-                    setCellText(other, 2, chosen);
-                    commandTableWidget->setCellEdited(other, 2, true);
-                }
+    }
+}
+
+// What the user picked (the item shown too) goes to the other rows.
+void IPPortSBUSCommandDlg::comboPicked(int column, int)
+{
+    const int row = editedRow();
+    if (row < 0)
+        return;
+    const QString chosen = commandTableWidget->comboCurrentText(column);
+    if (column == 2 && checkBoxSyncType->isChecked()) {
+        for (int other = 0; other < commandTableWidget->rowCount(); ++other) {
+            if (other != row) {
+                setCellText(other, 2, chosen);
+                commandTableWidget->setCellEdited(other, 2, true);
             }
         }
     } else if (column == 4 && checkBoxSyncPrm2->isChecked()) {
@@ -376,10 +395,12 @@ void IPPortSBUSCommandDlg::comboChanged(int column, int)
     }
 }
 
+// A parameter typed goes to the rows of its type (Prm2 is typed where it is
+// a number, picked where it is a switch status).
 void IPPortSBUSCommandDlg::textEdited(int column, const QString &value)
 {
-    if (column == 3 && checkBoxSyncPrm1->isChecked())
-        copyToSameType(3, value);
+    if ((column == 3 && checkBoxSyncPrm1->isChecked()) || (column == 4 && checkBoxSyncPrm2->isChecked()))
+        copyToSameType(column, value);
 }
 
 // --- comments -------------------------------------------------------------

@@ -73,6 +73,7 @@ protected:
     QString rowRefusal(int row) override;
     void openRowEditors(int row) override;
     void comboChanged(int column, int index) override;
+    void comboPicked(int column, int index) override;
     void textEdited(int column, const QString &value) override;
 
     Columns columns;
@@ -131,6 +132,7 @@ protected:
     QByteArray rowContent(int row) override;
     void openRowEditors(int row) override;
     void comboChanged(int column, int index) override;
+    void comboPicked(int column, int index) override;
     void textEdited(int column, const QString &value) override;
 
 private:

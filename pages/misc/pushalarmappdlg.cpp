@@ -83,7 +83,7 @@ void PushAlarmAppDlg::copyToOtherRows(int column, const QString &text)
     }
 }
 
-void PushAlarmAppDlg::comboChanged(int column, int index)
+void PushAlarmAppDlg::comboPicked(int column, int index)
 {
     if (column == StatusColumn && checkBoxSyncStatus->isChecked() && index >= 0)
         copyToOtherRows(column, index == 0 ? translated("Disable") : translated("Enable"));

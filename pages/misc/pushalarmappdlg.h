@@ -26,7 +26,7 @@ public:
 
 protected:
     void openRowEditors(int row) override;
-    void comboChanged(int column, int index) override;
+    void comboPicked(int column, int index) override;
     void textEdited(int column, const QString &value) override;
     bool rowLeftAsRead(int row) const override;
     QByteArray rowContent(int row) override;

@@ -144,6 +144,15 @@ void SceneResumeDlg::comboChanged(int column, int index)
         setCellText(row, 2, sceneBeforePowerOff);
         table->setCellEdited(row, 2, false);
     }
+}
+
+// The mode the user picked (the one shown too) goes to every other area.
+void SceneResumeDlg::comboPicked(int column, int index)
+{
+    const int row = editedRow();
+    if (column != 1 || row < 0)
+        return;
+    MultiListCtrl *table = commandTableWidget;
     if (syncMode->isChecked() && table->comboCurrentIndex(1) >= 0) {
         const QString mode = index == 1 ? specifyScene : beforePowerOff;
         for (int other = 0; other < table->QTableWidget::rowCount(); ++other) {

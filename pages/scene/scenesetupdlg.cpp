@@ -92,8 +92,8 @@ SceneSetupDlg::SceneSetupDlg(QWidget *parent, bool isDimmer)
     connect(sceneTable, &MultiListCtrl::cellWidgetTimeCtrlValueChanged, this,
             &SceneSetupDlg::cellWidgetTimeCtrlValueChanged);
     connect(channelTable, &QTableWidget::itemClicked, this, &SceneSetupDlg::channelTableWidgetItemClicked);
-    connect(channelTable, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
-            &SceneSetupDlg::cellWidgetComboBoxCurrentIndexChanged);
+    // A status picked, the one shown too, is the user's choice.
+    connect(channelTable, &MultiListCtrl::cellWidgetComboBoxPicked, this, &SceneSetupDlg::cellWidgetComboBoxPicked);
     connect(channelTable, &MultiListCtrl::cellWidgetScrollBarValueChanged, this,
             &SceneSetupDlg::cellWidgetScrollBarValueChanged);
     connect(onSite, &QCheckBox::toggled, this, &SceneSetupDlg::checkBoxOnSiteRunScene_toggled);
@@ -404,7 +404,7 @@ void SceneSetupDlg::setValue(int sceneNo, int channel, const QString &text)
     record->changed = true;
 }
 
-void SceneSetupDlg::cellWidgetComboBoxCurrentIndexChanged(int column, int index)
+void SceneSetupDlg::cellWidgetComboBoxPicked(int column, int index)
 {
     if (!dimmer && column == 2 && channelEditRow >= 0) {
         const QString text = index == 1 ? tr("On") : tr("Off");

@@ -70,7 +70,7 @@ public slots:
     void checkBoxOnSiteRunScene_toggled(bool checked);
     void sceneTableWidgetItemClicked(QTableWidgetItem *item);
     void channelTableWidgetItemClicked(QTableWidgetItem *item);
-    void cellWidgetComboBoxCurrentIndexChanged(int column, int index);
+    void cellWidgetComboBoxPicked(int column, int index);
     void cellWidgetScrollBarValueChanged(int column, int value);
     void cellWidgetTimeCtrlValueChanged(int column, QString value);
 

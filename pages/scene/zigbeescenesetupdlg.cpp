@@ -114,12 +114,20 @@ void ZigbeeSceneSetupDlg::comboChanged(int column, int index)
         commandTableWidget->commitCellEditor(row, stateColumn);
         if (index != 0)
             openStateEditor(row);
-        if (syncActionCheck->isChecked()) {
-            const QString action = index == 1 ? tr("Enable") : tr("Disable");
-            for (int other = 0; other < commandTableWidget->QTableWidget::rowCount(); ++other) {
-                if (other != row)
-                    setCellText(other, actionColumn, action);
-            }
+    }
+}
+
+// What the user picked (the item shown too) goes to the other rows.
+void ZigbeeSceneSetupDlg::comboPicked(int column, int index)
+{
+    const int row = editedRow();
+    if (row < 0)
+        return;
+    if (column == actionColumn && syncActionCheck->isChecked()) {
+        const QString action = index == 1 ? tr("Enable") : tr("Disable");
+        for (int other = 0; other < commandTableWidget->QTableWidget::rowCount(); ++other) {
+            if (other != row)
+                setCellText(other, actionColumn, action);
         }
     } else if (column == stateColumn) {
         copyState(tr("On Off"), index == 1 ? tr("On") : tr("Off"));

@@ -35,6 +35,7 @@ public slots:
 protected:
     void openRowEditors(int row) override;
     void comboChanged(int column, int index) override;
+    void comboPicked(int column, int index) override;
     void sliderMoved(int column, int value) override;
     QByteArray rowContent(int row) override;
     void saveOwn(const QVector<QByteArray> &rows) override;

@@ -75,7 +75,7 @@ void BypassCommandDlg::openRowEditors(int row)
     }
 }
 
-void BypassCommandDlg::comboChanged(int column, int index)
+void BypassCommandDlg::comboPicked(int column, int index)
 {
     if (column == 1 && syncStatus->isChecked() && commandTableWidget->comboCurrentIndex(1) >= 0)
         copyToOtherRows(commandTableWidget, editedRow(), 1,
@@ -193,7 +193,7 @@ void VacationCommandDlg::cellWidgetTimeCtrlExValueChanged(int column, QString va
     markChanged();
 }
 
-void VacationCommandDlg::comboChanged(int column, int index)
+void VacationCommandDlg::comboPicked(int column, int index)
 {
     if (column == 3 && syncStatus->isChecked() && commandTableWidget->comboCurrentIndex(3) >= 0)
         copyToOtherRows(commandTableWidget, editedRow(), 3,

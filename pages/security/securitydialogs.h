@@ -18,7 +18,7 @@ public:
 
 protected:
     void openRowEditors(int row) override;
-    void comboChanged(int column, int index) override;
+    void comboPicked(int column, int index) override;
     void textEdited(int column, const QString &value) override;
     QByteArray rowContent(int row) override;
 
@@ -68,7 +68,7 @@ public slots:
 
 protected:
     void openRowEditors(int row) override;
-    void comboChanged(int column, int index) override;
+    void comboPicked(int column, int index) override;
     // A period the user changed nothing of is not written.
     bool rowLeftAsRead(int row) const override;
     QByteArray rowContent(int row) override;

@@ -79,7 +79,7 @@ void SequenceSetupDlg::copyToOthers(int column, const QString &text)
     }
 }
 
-void SequenceSetupDlg::comboChanged(int column, int index)
+void SequenceSetupDlg::comboPicked(int column, int index)
 {
     Q_UNUSED(index)
     if ((column == 2 || column == 3) && commandTableWidget->comboCurrentIndex(column) >= 0)

@@ -97,7 +97,7 @@ void StepSetupDlg::openRowEditors(int row)
     commandTableWidget->createCellEditor(row, 2, MultiListCtrl::TimeCtrlExEditor);
 }
 
-void StepSetupDlg::comboChanged(int column, int index)
+void StepSetupDlg::comboPicked(int column, int index)
 {
     if (column != 1 || commandTableWidget->comboCurrentIndex(1) < 0 || index < 0 || index >= sceneList.size())
         return;

@@ -36,7 +36,7 @@ public slots:
 
 protected:
     void openRowEditors(int row) override;
-    void comboChanged(int column, int index) override;
+    void comboPicked(int column, int index) override;
     // A step the user changed nothing of is not written.
     bool rowLeftAsRead(int row) const override;
     QByteArray rowContent(int row) override;

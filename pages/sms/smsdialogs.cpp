@@ -54,7 +54,7 @@ void SmsTableDialog::copyToOtherRows(int column, const QString &text)
     }
 }
 
-void SmsTableDialog::comboChanged(int column, int index)
+void SmsTableDialog::comboPicked(int column, int index)
 {
     Q_UNUSED(index)
     if (column == 1 && syncStatusBox->isChecked())

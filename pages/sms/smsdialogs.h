@@ -44,7 +44,7 @@ protected:
 
 private:
     void openRowEditors(int row) override;
-    void comboChanged(int column, int index) override;
+    void comboPicked(int column, int index) override;
     void textEdited(int column, const QString &value) override;
     QByteArray rowContent(int row) override;
     void copyToOtherRows(int column, const QString &text);

@@ -435,6 +435,9 @@ private slots:
         // Load type 9 has no name: shown "Undefined", sent back as 9.
         QTest::newRow("load type") << "ChannelTemplate0" << 7099 << int(ChannelSetting::LoadType) << 0
                                    << "Fluorescent Lamp" << 0xF014 << hex("040409020001") << 2;
+        // The item a row shows picked again from its list is the user's edit.
+        QTest::newRow("load type picked as shown") << "ChannelTemplate0" << 7099 << int(ChannelSetting::LoadType) << 1
+                                                   << "Fluorescent Lamp" << 0xF014 << hex("010409020001") << 2;
         QTest::newRow("lowest limit") << "ChannelTemplate0" << 7099 << int(ChannelSetting::LowestLimit) << 1 << "25"
                                       << 0xF018 << hex("000a191e28323c") << -1;
         QTest::newRow("highest limit") << "ChannelTemplate1" << 600 << int(ChannelSetting::HighestLimit) << 0 << "80"
@@ -852,10 +855,32 @@ private slots:
         QCOMPARE(PageFixture::sqliteRows(all), QStringLiteral("10|21|Tile|1|light_on_7|77|3|0"));
     }
 
+    // The auto release dialog over channel 1 (Enable, 30 s), 2 (Disable, code
+    // 187: 5mins) and 3 (Enable, 10mins): a time typed goes out, the code of
+    // the channel left alone as held (187). "Synchronously Modify Release
+    // Time Type": the type picked on one row goes to the others; a row of the
+    // other type takes its time as that pick there gives it (5mins under
+    // Second: 5 s), shown and sent alike.
+    void autoRelease_data()
+    {
+        QTest::addColumn<QStringList>("hands");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("time typed") << QStringList{"set 0 4 45", "open 1"}
+                                    << QStringList{"1|Ch1|Enable|Second|45", "2|Ch2|Disable|Minute|5mins",
+                                                   "3|Ch3|Enable|Minute|10mins"}
+                                    << "0d030100012dbbb6";
+        QTest::newRow("time type copied") << QStringList{"sync 1", "set 2 3 Second", "open 0"}
+                                          << QStringList{"1|Ch1|Enable|Second|30", "2|Ch2|Disable|Second|5",
+                                                         "3|Ch3|Enable|Second|10"}
+                                          << "0d030100011e050a";
+    }
+
     void autoRelease()
     {
-        device->setReply(0x2024, hex("0cf803010001"
-                                     "1ebbb6"));
+        QFETCH(QStringList, hands);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, record);
         dimmer(424, "Kez V4.10");
         device->setResponder(0x2024, [](const QByteArray &d) { const QByteArray r = body(d);
             return r.at(0) == 0x0C ? hex("0cf8030100011ebbb6") : hex("0df8");
@@ -867,14 +892,15 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         MultiListCtrl *table = dialog.channelTable();
         QCOMPARE(table->QTableWidget::rowCount(), 3);
-        QCOMPARE(row(table, 0), (QStringList{"1", "Ch1", "Enable", "Second", "30"}));
         QCOMPARE(row(table, 1), (QStringList{"2", "Ch2", "Disable", "Minute", "5mins"}));
-        QCOMPARE(row(table, 2), (QStringList{"3", "Ch3", "Enable", "Minute", "10mins"}));
-        userSets(table, 0, 4, QStringLiteral("45"));
+        act(dialog, hands);
+        for (int r = 0; r < 3; ++r) {
+            if (r != table->editingRow())
+                QCOMPARE(row(table, r).join(QLatin1Char('|')), shown.at(r));
+        }
         dialog.saveButton()->click();
         QVERIFY(waitIdle(&dialog));
-        // Channel 2's code 187 was not edited: it goes back as 187.
-        QCOMPARE(BusPeer::contents(*device, 0x2024).last(), hex("0d030100012dbbb6"));
+        QCOMPARE(BusPeer::contents(*device, 0x2024).last(), hex(record.toLatin1()));
     }
 
     // A comment that does not come is a failed read of the whole setting: no
@@ -952,7 +978,7 @@ private slots:
         dialog.loadChannels();
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.channelTable()->QTableWidget::item(0, 2)->setData(Qt::UserRole, 0);
-        dialog.cellWidgetComboBoxCurrentIndexChanged(1, 0);
+        dialog.cellWidgetComboBoxPicked(1, 0);
         dialog.saveButton()->click();
         QCOMPARE(messages(said), QStringList{"The number of lights in the homepage exceeds the limit(12)!"});
         QVERIFY(waitIdle(&dialog));

@@ -261,8 +261,10 @@ private slots:
     // The command dialog with "Synchronously Modify Type" ticked: the type
     // picked in one row is copied onto every other row and written there,
     // also onto a row that showed its name already (command 3 holds type 99,
-    // which no name gives, shown "Invalid Switch"); a row that took the type
-    // shows its parameters as the new type names the bytes it sends.
+    // which no name gives, shown "Invalid Switch": its parameters stay as
+    // held); a row that took another type shows its parameters as that type
+    // names the bytes they held, and sends what they then show, as the pick
+    // by hand does (command 4's fourth parameter, 05, shown "N/A": 00).
     void commandTypeCopiedOntoEveryRow()
     {
         const QList<QByteArray> commands = {bytes("02 01 05 c8 ff 00 00"), bytes("02 01 06 07 00 00 00"),
@@ -299,7 +301,7 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(sent(device, 0xD21E),
                  (QStringList{"00 01 00 03 01 05 c8 00 00 00", "00 01 01 03 01 06 07 00 00 00",
-                              "00 01 02 03 01 07 0a 0b 0c 0d", "00 01 03 03 01 08 03 64 00 05",
+                              "00 01 02 03 01 07 0a 0b 0c 0d", "00 01 03 03 01 08 03 64 00 00",
                               "00 01 04 03 01 09 c8 ff 00 00"}));
         QCOMPARE(messages(said), QStringList{"Success!"});
     }

@@ -7,6 +7,7 @@
 #include "multilistctrl.h"
 #include "mydialog.h"
 #include "pagefixture.h"
+#include "pagehands.h"
 #include "pageregistry.h"
 
 #include <QApplication>
@@ -107,7 +108,10 @@ public:
             opened->reject();
         });
         poll.start(5);
-        open(openingPage.get());
+        {
+            const DialogOpening opening;
+            open(openingPage.get());
+        }
         poll.stop();
         // A page that opened no dialog (its read failed) leaves the user no
         // dialog to press anything in: this one stands disabled until a

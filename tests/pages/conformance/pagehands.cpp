@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -649,11 +650,36 @@ QWidget *openCell(QTableWidget *table, int row, int column, MyDialog *page)
 }
 
 
+namespace {
+
+int dialogsOpening = 0;
+
+} // namespace
+
+DialogOpening::DialogOpening()
+{
+    ++dialogsOpening;
+}
+
+DialogOpening::~DialogOpening()
+{
+    --dialogsOpening;
+}
+
+bool DialogOpening::underWay()
+{
+    return dialogsOpening > 0;
+}
+
 void closeWarnings(QTimer &timer)
 {
     QObject::connect(&timer, &QTimer::timeout, &timer, [] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->reject();
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        // The dialog a page opens for the case is taken, not closed: closed
+        // first, the case would get no table.
+        if (!dialog || (DialogOpening::underWay() && !qobject_cast<QMessageBox *>(dialog)))
+            return;
+        dialog->reject();
     });
     timer.start(20);
 }

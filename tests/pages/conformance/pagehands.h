@@ -185,4 +185,16 @@ QWidget *openCell(QTableWidget *table, int row, int column, MyDialog *page);
 // as the user closes it.
 void closeWarnings(QTimer &timer);
 
+// Held while a page opens its dialog for the runner (OpenedByPage): that
+// dialog is the case's own, no warning, and closeWarnings leaves it open.
+class DialogOpening
+{
+public:
+    DialogOpening();
+    ~DialogOpening();
+    DialogOpening(const DialogOpening &) = delete;
+    DialogOpening &operator=(const DialogOpening &) = delete;
+    static bool underWay();
+};
+
 } // namespace Conformance

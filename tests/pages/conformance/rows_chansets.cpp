@@ -224,8 +224,10 @@ Row inputDialog(const char *dialog, const InputCase &c)
 {
     const QString group = QString::fromLatin1(c.group);
     // Input 1 of one contact (type 3, "Single On/Off"), input 2 a mechanical
-    // switch (type 0); type 118 with firmware 3.06 counts delays in 100 ms.
-    const Row page = digitalInputPage("DigitalInputTemplate0", 118, "Kez V3.06", true, QByteArray("\3\0", 2));
+    // switch (type 0), inputs 3 and 4 of one contact again (the mode dialog's
+    // rows 2 and 3, both "On/Off", for its synchronised copy); type 118 with
+    // firmware 3.06 counts delays in 100 ms.
+    const Row page = digitalInputPage("DigitalInputTemplate0", 118, "Kez V3.06", true, QByteArray("\3\0\3\3", 4));
     Row r = readsOfPage(page, QString::fromLatin1(dialog), group);
     const QString button = QString::fromLatin1(c.button);
     r.make = [button] {
@@ -256,9 +258,9 @@ QVector<Row> digitalInputEditDialogRows()
 {
     // Comments: input 2's Off contact named "Hall" (fixed below), its
     // Status "Off". Delay 5A7F in 100 ms steps: 38 min, 36 s, 7 tenths.
-    // Mode byte 1 of input 1 (fixed below): "Dimming". Types 3 and 0.
+    // Mode byte 1 of input 1 (fixed below): "Dimming". Types 3, 0, 3 and 3.
     // Each shows: every contact's comment; the mechanical switch's (input
-    // 2's) two delays; the mode of input 1, of one contact; both types.
+    // 2's) two delays; the modes of inputs 1, 3 and 4, of one contact; the types.
     QVector<Row> rows{
         inputDialog<DigitalInputCommentDlg>("DigitalInputCommentDlg",
                                             {"Comment", "Modify Comment", 0xD210, 0xD220, 2, {"Hall", "Off"},

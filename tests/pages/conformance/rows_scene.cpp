@@ -188,6 +188,8 @@ QVector<Row> sceneRows()
         // fixed so that the scene numbers can be moved: areas 1 and 4 specify
         // a scene (by 2 and 1, any code but 0), areas 2 and 3 resume the
         // scene before power off, where their numbers show nothing.
+        // Area 3 keeps scene 7, one its editor takes: a mode that comes to
+        // name a scene shows it, and a hand can type it.
         r.reads << read(0xF051, QByteArray(), 4, group, QStringLiteral("Failed To Get Resume Mode!"))
                        .withFixed(0, 2)
                        .withFixed(1, 0)
@@ -195,6 +197,7 @@ QVector<Row> sceneRows()
                        .withFixed(3, 1)
                        .showing({choiceAt(0), choiceAt(1), choiceAt(2), choiceAt(3)})
                 << read(0xF055, QByteArray(), 4, group, QStringLiteral("Failed To Get Scene NO!"))
+                       .withFixed(2, 7)
                        .showing({numberAt(0), numberAt(3)});
         Save both = save(group, {write(0xF053, QByteArray(), 0).answeredWith(QByteArray()),
                                  write(0xF057, QByteArray(), 1).answeredWith(QByteArray())});
