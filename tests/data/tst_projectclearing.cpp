@@ -172,7 +172,6 @@ private slots:
     {
         plantRows();
         QVERIFY(workDatabase.execDML(QStringLiteral("drop table tbl_project_light")));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error: Fail to exec sql\\.")));
         clearProjectTables();
         QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("no such table: tbl_project_light")), QString());
         QCOMPARE(rowCount(QStringLiteral("tbl_project_weather")), 0);

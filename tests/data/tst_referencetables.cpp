@@ -227,7 +227,6 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_language(id integer primary key,"
                                                     "iso_name nvarchar check(iso_name<>'English'),"
                                                     "iso_639_1_name nvarchar)")));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error: Fail to exec sql\\.")));
         fillLanguageTable();
         QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("CHECK constraint failed")), QString());
         QCOMPARE(rowCount(QStringLiteral("tbl_language")), 60);

@@ -61,12 +61,25 @@ void failOnLeftovers()
     _exit(1);
 }
 
+QtMessageHandler shownMessages = nullptr;
+
+// A failed statement is kept rather than printed: the test that causes one
+// takes it, and any other fails the case or the program with its text.
+void keepFailedStatementsOutOfTheLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg && message.startsWith(QLatin1String("Error: Fail to exec sql.")))
+        return;
+    if (shownMessages)
+        shownMessages(type, context, message);
+}
+
 void watchRefusalsAndFailures()
 {
     static bool watching = false;
     if (watching)
         return;
     watching = true;
+    shownMessages = qInstallMessageHandler(keepFailedStatementsOutOfTheLog);
     ProjectRowWriter::setRefusalWatcher([](const QString &why) {
         const QString function = testFunction();
         QMutexLocker lock(&keptMutex);
