@@ -247,7 +247,8 @@ void PyrelleSupportTest::deviceTypeTable()
     openDeviceTypeDatabase(again, file);
     QCOMPARE(formatDeviceType(again, 0x01AB), QStringLiteral("M ( 0X01AB )"));
     again.close();
-    // A closed database names the type by its number.
+    // A closed database names the type by its number, and says why.
+    QTest::ignoreMessage(QtWarningMsg, "CPPSQLITE_ERROR[1000]: Database not open");
     QCOMPARE(formatDeviceType(again, 0x01AB), QStringLiteral("0X01AB"));
 }
 
