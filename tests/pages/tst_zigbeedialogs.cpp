@@ -786,6 +786,34 @@ private slots:
             QCOMPARE(roomCombo->currentText(), room);
     }
 
+    // Two lamps reported unused (255) one after the other: the rows under
+    // 255 are two devices', one each, so a Save of one is no clash and sets
+    // its own row alone.
+    void rowsOfTwoUnusedLampsLeaveASave()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,"
+                                                    "channel,room_id,light_remark) values(5,77,1,2,3,1,'Hall lamp'),"
+                                                    "(6,78,1,2,4,2,'Desk lamp')")));
+        const BusAddress owner{gatewaySubnet, gatewayDevice};
+        LightingRecord first = lightRecord(3, "1101");
+        std::memcpy(first.address, "00AA", 4);
+        LightingRecord second = lightRecord(4, "1101");
+        std::memcpy(second.address, "00BB", 4);
+        using ZigbeeProjectRows::RowKind;
+        QVERIFY(ZigbeeProjectRows::renumbered(owner, RowKind::Light, projectDeviceKey(first), {}, 3, 255));
+        QVERIFY(ZigbeeProjectRows::renumbered(owner, RowKind::Light, projectDeviceKey(second), {}, 4, 255));
+        first.channelNo = 255;
+        auto dialog = open<KezLightOnOffDlg>(first);
+        PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Porch"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+        QCOMPARE(sql("select id||'|'||channel||'|'||room_id||'|'||light_remark from tbl_project_light order by id"),
+                 QStringLiteral("5|255|1|Porch\n6|255|2|Desk lamp"));
+    }
+
     // A control send keeps no project row: two rows of the light under its
     // channel do not stop it.
     void twoRowsOfALightLeaveItsControl()
