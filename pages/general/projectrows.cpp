@@ -317,6 +317,28 @@ ProjectRow ProjectRows::universalSwitchRow(int type, int subnetId, int deviceId)
         .freshNumber(QStringLiteral("universal_switch_id"), [] { return nextFreeUniversalSwitchId(); });
 }
 
+namespace {
+
+// "tbl_x rows 4, 9": what the refusal names of one thing's rows.
+template<class Id>
+QString rowsOfOneThing(const QString &table, const QVector<Id> &ids)
+{
+    QStringList texts;
+    for (Id id : ids)
+        texts << QString::number(id);
+    return QStringLiteral("%1 rows %2").arg(table, texts.join(QStringLiteral(", ")));
+}
+
+QString clashText(const QStringList &found)
+{
+    if (found.isEmpty())
+        return QString();
+    return QCoreApplication::translate("ProjectRows", "Nothing was saved: the project holds %1 of one thing.")
+        .arg(found.join(QStringLiteral("; ")));
+}
+
+} // namespace
+
 QString ProjectRows::clash(const QList<ProjectRow> &keys)
 {
     QStringList found;
@@ -324,17 +346,15 @@ QString ProjectRows::clash(const QList<ProjectRow> &keys)
         if (key.table.isEmpty())
             continue;
         const QVector<int> ids = idsOf(key);
-        if (ids.size() < 2)
-            continue;
-        QStringList texts;
-        for (int id : ids)
-            texts << QString::number(id);
-        found << QStringLiteral("%1 rows %2").arg(key.table, texts.join(QStringLiteral(", ")));
+        if (ids.size() >= 2)
+            found << rowsOfOneThing(key.table, ids);
     }
-    if (found.isEmpty())
-        return QString();
-    return QCoreApplication::translate("ProjectRows", "Nothing was saved: the project holds %1 of one thing.")
-        .arg(found.join(QStringLiteral("; ")));
+    return clashText(found);
+}
+
+QString ProjectRows::clash(const QString &table, const QVector<qint64> &ids)
+{
+    return ids.size() < 2 ? QString() : clashText({rowsOfOneThing(table, ids)});
 }
 
 bool ProjectRows::rewriteCurtain(int subnetId, int deviceId, int roomId, int curtainType, const QString &remark,

@@ -44,6 +44,9 @@ ProjectRow universalSwitchRow(int type, int subnetId, int deviceId);
 // the page would not know which to change): the message naming them.
 // Empty when each key names at most one row.
 QString clash(const QList<ProjectRow> &keys);
+// The same for rows a page found of one thing itself (the ids of table's
+// rows it would write as one): empty for fewer than two.
+QString clash(const QString &table, const QVector<qint64> &ids);
 
 // The device's curtain (switch 1) in roomId, with its type and remark; a new
 // one with a fresh curtain id. Removed when the room picked is below 0.

@@ -4,6 +4,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "projectids.h"
+#include "projectrows.h"
 #include "projectrowwriter.h"
 #include "queryhelpers.h"
 
@@ -520,6 +521,14 @@ bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatu
     for (const ProjectRow::Column &column : qAsConst(row.liveColumns))
         unit.changes(column.first);
     return ProjectRowWriter::write(WriteCause::save().changed(unit), steps);
+}
+
+QString rowsOfOneDevice(const BusAddress &owner, RowKind kind, const QString &device, int number)
+{
+    RowIds standing;
+    if (!idsAt(rowAt(owner, kind, number), standing))
+        return QString();
+    return ProjectRows::clash(tableOf(kind).table, ownRows(owner, kind, device, {}, number, standing).ids);
 }
 
 bool renumbered(const BusAddress &owner, RowKind kind, const QString &device, const QStringList &sharing,

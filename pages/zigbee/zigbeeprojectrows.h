@@ -90,6 +90,13 @@ enum AirConditionerColumns : unsigned { AcUnit = 1, AcFunction = 2, AcLimits = 4
 bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatus &status, int deviceType,
                           unsigned columns, bool afterSave);
 
+// What a Save that writes the device's rows of kind is refused with before
+// anything is sent: the project holds two or more of its own rows under the
+// number it holds (a light's room row and a homepage tile of one channel),
+// and which one the user means cannot be told; "N/A" would take both. The
+// message names them; empty when there is one at most.
+QString rowsOfOneDevice(const BusAddress &owner, RowKind kind, const QString &device, int number);
+
 // The device's own number changed as its gateway or converter reported it
 // (device names it, see projectDeviceKey): its own rows of kind move from the
 // old number to the new one with their ids and every other column, as a read

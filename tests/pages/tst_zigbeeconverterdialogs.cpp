@@ -168,6 +168,16 @@ class TestZigbeeConverterDialogs : public QObject
         }
     }
 
+    // The project tables the dialogs keep, row by row.
+    static QString projectTables()
+    {
+        QString dump;
+        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor"})
+            dump += PageFixture::sqliteRows(QStringLiteral("select * from %1 order by id").arg(QLatin1String(table)))
+                    + '\n';
+        return dump;
+    }
+
     template <class R>
     static void list(DeviceListStore<R> &store, const QVector<R> &records)
     {
@@ -197,6 +207,8 @@ private slots:
         for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor"})
             workDatabase.execDML(QStringLiteral("delete from %1").arg(QString::fromLatin1(table)));
         zigbeeConverterLists().clear(converterBus);
+        // The rows are gone, and with them whose a report made them.
+        ZigbeeProjectRows::forgetMovedRows(converterBus);
         UserPrompt::clearResponder();
     }
 
@@ -346,13 +358,6 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, appEdit);
-        const auto tables = [] {
-            QString dump;
-            for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor"})
-                dump += PageFixture::sqliteRows(QStringLiteral("select * from %1 order by id").arg(QLatin1String(table)))
-                        + '\n';
-            return dump;
-        };
         for (bool first : {true, false}) {
             std::unique_ptr<GatewayDeviceDialog> dialog;
             if (kind == QLatin1String("light")) {
@@ -374,18 +379,67 @@ private slots:
                 dialog = std::move(sensorDialog);
             }
             QVERIFY(waitIdle(dialog.get()));
-            const QString before = tables();
+            const QString before = projectTables();
             QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
             dialog->pushButtonOk_clicked();
             QVERIFY(waitIdle(dialog.get()));
             QCOMPARE(messages(said), QStringList{"Success!"});
             if (first) {
-                QVERIFY(tables() != before);
+                QVERIFY(projectTables() != before);
                 QVERIFY(workDatabase.execDML(appEdit));
             } else {
-                QCOMPARE(tables(), before);
+                QCOMPARE(projectTables(), before);
             }
         }
+    }
+
+    // Two rows of the device under its number, as the app editor can leave
+    // them (a light's room row and its homepage tile): the Save is refused
+    // before anything is sent, naming them; the rows and the user's edits stay.
+    void twoRowsOfOneDeviceStopTheSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("light") << "light"
+                               << "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,room_id) "
+                                  "values(5,77,1,2,3,1),(9,78,1,2,3,0)"
+                               << "tbl_project_light rows 5, 9";
+        QTest::newRow("curtain") << "curtain"
+                                 << "insert into tbl_project_curtain(id,curtain_id,subnet_id,device_id,switch_no,"
+                                    "room_id) values(5,9,1,2,3,1),(9,10,1,2,3,0)"
+                                 << "tbl_project_curtain rows 5, 9";
+        QTest::newRow("security sensor") << "sensor"
+                                         << "insert into tbl_project_sensor(id,sensor_id,subnet_id,device_id,"
+                                            "channel,room_id) values(5,4,1,2,3,0),(9,8,1,2,3,0)"
+                                         << "tbl_project_sensor rows 5, 9";
+    }
+
+    void twoRowsOfOneDeviceStopTheSave()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, seed);
+        QFETCH(QString, rows);
+        QVERIFY(workDatabase.execDML(seed));
+        std::unique_ptr<GatewayDeviceDialog> dialog;
+        if (kind == QLatin1String("light"))
+            dialog = open<ZigbeeLightDimmerDlg>(::light(0x12));
+        else if (kind == QLatin1String("curtain"))
+            dialog = open<ZigbeeCurtainDlg>(converterRecord<ConverterCurtainRecord>(0x41, 3));
+        else
+            dialog = open<ZigbeeSecuritySensorDlg>(sensor(0x21));
+        QVERIFY(waitIdle(dialog.get()));
+        converter->clearRequests();
+        typeInto(dialog->commentEdit, QStringLiteral("Desk"));
+        const QString asSeeded = projectTables();
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said),
+                 QStringList{QStringLiteral("Nothing was saved: the project holds %1 of one thing.").arg(rows)});
+        QCOMPARE(contentsOf(0x2024, 0x7C), QList<QByteArray>());
+        QCOMPARE(projectTables(), asSeeded);
+        QCOMPARE(dialog->commentEdit->text(), QStringLiteral("Desk"));
     }
 
     // A comment typed past its ten bytes stops within them at a character

@@ -225,6 +225,8 @@ private slots:
             workDatabase.execDML(QStringLiteral("delete from %1").arg(QString::fromLatin1(table)));
         workDatabase.execDML(QStringLiteral("drop trigger if exists refuse_light"));
         zigbeeGatewayLists().clear(BusAddress{gatewaySubnet, gatewayDevice});
+        // The rows are gone, and with them whose a report made them.
+        ZigbeeProjectRows::forgetMovedRows(BusAddress{gatewaySubnet, gatewayDevice});
     }
 
     void cleanup()
@@ -704,6 +706,129 @@ private slots:
             save(dialog.get());
         }
         QCOMPARE(sql(columns), changed);
+    }
+
+    // The app editor left two rows of the device under its number (a
+    // light's room row and its homepage tile, two homepage tiles of one
+    // zone): which one the Save means cannot be told, so it is refused
+    // before anything is sent, naming them, whatever the user changed ("N/A"
+    // would take both); the rows stay, and so does what the user picked and
+    // typed.
+    void twoRowsOfOneDeviceStopTheSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("room");   // picked; empty: none
+        QTest::addColumn<QString>("rows");
+        const QString lights = QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,"
+                                              "room_id,brightness) values(5,77,1,2,3,2,77),(6,78,1,2,3,0,0)");
+        QTest::newRow("light, comment typed") << "light" << lights << "" << "tbl_project_light rows 5, 6";
+        QTest::newRow("light, room picked") << "light" << lights << "Hall" << "tbl_project_light rows 5, 6";
+        QTest::newRow("light, N/A picked") << "light" << lights << "N/A" << "tbl_project_light rows 5, 6";
+        QTest::newRow("curtain") << "curtain"
+                                 << "insert into tbl_project_curtain(id,curtain_id,subnet_id,device_id,switch_no,"
+                                    "room_id,icon_name) values(8,9,1,2,3,2,'curtain_05'),(11,10,1,2,3,0,'curtain_01')"
+                                 << "Hall" << "tbl_project_curtain rows 8, 11";
+        QTest::newRow("security sensor, two homepage tiles")
+            << "sensor"
+            << "insert into tbl_project_sensor(id,sensor_id,subnet_id,device_id,channel,room_id,condition) "
+               "values(5,4,1,2,3,0,7),(6,8,1,2,3,0,0)"
+            << "" << "tbl_project_sensor rows 5, 6";
+        QTest::newRow("AC") << "ac"
+                            << "insert into tbl_project_air_conditioner(id,air_conditioner_no,remark,subnet_id,"
+                               "device_id,channel,room_id) values(5,0,'Living AC',1,2,3,1),(6,1,'Den AC',1,2,3,2)"
+                            << "" << "tbl_project_air_conditioner rows 5, 6";
+    }
+
+    void twoRowsOfOneDeviceStopTheSave()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, seed);
+        QFETCH(QString, room);
+        QFETCH(QString, rows);
+        QVERIFY(workDatabase.execDML(seed));
+        std::unique_ptr<GatewayDeviceDialog> dialog;
+        QComboBox *roomCombo = nullptr;
+        std::function<void()> save;
+        if (kind == QLatin1String("ac")) {
+            serveAc(QString());
+            auto ac = open<KezTemperatureAirConditionerDlg>(deviceRecord<FanTemperatureRecord>(3));
+            KezTemperatureAirConditionerDlg *shown = ac.get();
+            save = [shown] { shown->pushButtonAC_clicked(); };
+            dialog = std::move(ac);
+            // Nor can its read set the unit's status in both rows.
+            const QStringList refused = TestEnv::takeRefusals();
+            QVERIFY(!refused.isEmpty());
+            for (const QString &refusal : refused)
+                QCOMPARE(refusal, QStringLiteral("twoRowsOfOneDeviceStopTheSave: the key names %1 of one thing").arg(rows));
+        } else {
+            QWidget *rowControl = nullptr;
+            dialog = openWithRow(kind, rowControl);
+            roomCombo = qobject_cast<QComboBox *>(rowControl);
+            GatewayDeviceDialog *shown = dialog.get();
+            save = [shown] { shown->pushButtonOk_clicked(); };
+        }
+        QVERIFY(waitIdle(dialog.get()));
+        gateway->clearRequests();
+        PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Desk"));
+        if (!room.isEmpty())
+            PageFixture::pick(roomCombo, roomCombo->findText(room));
+        const QString before = projectTables();
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        save();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said),
+                 QStringList{QStringLiteral("Nothing was saved: the project holds %1 of one thing.").arg(rows)});
+        QCOMPARE(contentsOf(0x7C), QList<QByteArray>());
+        QCOMPARE(projectTables(), before);
+        QCOMPARE(dialog->commentEdit->text(), QStringLiteral("Desk"));
+        if (!room.isEmpty())
+            QCOMPARE(roomCombo->currentText(), room);
+    }
+
+    // Two lamps reported unused (255) one after the other: the rows under
+    // 255 are two devices', one each, so a Save of one is no clash and sets
+    // its own row alone.
+    void rowsOfTwoUnusedLampsLeaveASave()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,"
+                                                    "channel,room_id,light_remark) values(5,77,1,2,3,1,'Hall lamp'),"
+                                                    "(6,78,1,2,4,2,'Desk lamp')")));
+        const BusAddress owner{gatewaySubnet, gatewayDevice};
+        LightingRecord first = lightRecord(3, "1101");
+        std::memcpy(first.address, "00AA", 4);
+        LightingRecord second = lightRecord(4, "1101");
+        std::memcpy(second.address, "00BB", 4);
+        using ZigbeeProjectRows::RowKind;
+        QVERIFY(ZigbeeProjectRows::renumbered(owner, RowKind::Light, projectDeviceKey(first), {}, 3, 255));
+        QVERIFY(ZigbeeProjectRows::renumbered(owner, RowKind::Light, projectDeviceKey(second), {}, 4, 255));
+        first.channelNo = 255;
+        auto dialog = open<KezLightOnOffDlg>(first);
+        PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Porch"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+        QCOMPARE(sql("select id||'|'||channel||'|'||room_id||'|'||light_remark from tbl_project_light order by id"),
+                 QStringLiteral("5|255|1|Porch\n6|255|2|Desk lamp"));
+    }
+
+    // A control send keeps no project row: two rows of the light under its
+    // channel do not stop it.
+    void twoRowsOfALightLeaveItsControl()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,"
+                                                    "channel,room_id) values(5,77,1,2,3,2),(6,78,1,2,3,0)")));
+        LightingRecord light = lightRecord(3, "1101");
+        light.state = 0;
+        auto dialog = open<KezLightOnOffDlg>(light);
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        press(dialog->controlPanel->lamp);
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+        QCOMPARE(int(dialog->record.state), 1);
     }
 
     // While a Save runs, the comment, the number and the controls of the

@@ -92,6 +92,10 @@ protected:
     ConverterLightDialog(Kind kind, QWidget *parent);
 
     bool acceptSave(int kind) override;
+    std::optional<ZigbeeProjectRows::RowKind> projectRowKind(int) const override
+    {
+        return ZigbeeProjectRows::RowKind::Light;
+    }
     QByteArray tailBytes(int kind) override;
     bool saved(const PendingSave &sent) override;
     void runJob(int number) override;
@@ -184,6 +188,10 @@ public slots:
 
 protected:
     bool acceptSave(int kind) override;
+    std::optional<ZigbeeProjectRows::RowKind> projectRowKind(int) const override
+    {
+        return ZigbeeProjectRows::RowKind::Curtain;
+    }
     QByteArray tailBytes(int kind) override;
     bool saved(const PendingSave &sent) override;
     void runJob(int number) override;
@@ -225,6 +233,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool acceptSave(int kind) override;
     bool sendsSavedIdentity(int kind) const override { return kind != SaveSend; }
+    std::optional<ZigbeeProjectRows::RowKind> projectRowKind(int kind) const override
+    {
+        return kind == SaveSend ? std::optional<ZigbeeProjectRows::RowKind>(ZigbeeProjectRows::RowKind::Sensor)
+                                : std::nullopt;
+    }
     QByteArray tailBytes(int kind) override;
     bool saved(const PendingSave &sent) override;
 

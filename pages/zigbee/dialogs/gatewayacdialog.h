@@ -61,6 +61,10 @@ public slots:
 
 protected:
     bool acceptSave(int kind) override;
+    std::optional<ZigbeeProjectRows::RowKind> projectRowKind(int) const override
+    {
+        return ZigbeeProjectRows::RowKind::AirConditioner;
+    }
     bool saved(const PendingSave &sent) override;
     void runJob(int number) override;
 

@@ -81,6 +81,11 @@ public slots:
 protected:
     bool acceptSave(int kind) override;
     bool sendsSavedIdentity(int kind) const override { return kind != SaveSend; }
+    std::optional<ZigbeeProjectRows::RowKind> projectRowKind(int kind) const override
+    {
+        return kind == SaveSend ? std::optional<ZigbeeProjectRows::RowKind>(ZigbeeProjectRows::RowKind::Curtain)
+                                : std::nullopt;
+    }
     QByteArray tailBytes(int kind) override;
     bool saved(const PendingSave &sent) override;
 

@@ -201,6 +201,16 @@ bool GatewayDeviceDialog::startSave(int kind)
     }
     if (!acceptSave(kind) || isThreadRunning())
         return false;
+    // Two rows of the device under its number: the device is not written for
+    // a project row the save could not tell apart.
+    if (const auto rows = projectRowKind(kind)) {
+        const QString clash = ZigbeeProjectRows::rowsOfOneDevice(BusAddress{subnetId, deviceId}, *rows,
+                                                                 projectDevice(), numberNow());
+        if (!clash.isEmpty()) {
+            emit signalsMessage(clash, InfoFailure);
+            return false;
+        }
+    }
     pending.kind = kind;
     if (sendsSavedIdentity(kind)) {
         pending.comment = recordCommentBytes();

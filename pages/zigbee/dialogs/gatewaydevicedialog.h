@@ -8,6 +8,7 @@
 #include "heldvalue.h"
 #include "mydialog.h"
 #include "projectdevicekey.h"
+#include "zigbeeprojectrows.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -262,6 +263,13 @@ protected:
     {
         Q_UNUSED(kind)
         return false;
+    }
+    // The kind of project row a send of this kind writes once the device
+    // took it; none for a control send that keeps no row.
+    virtual std::optional<ZigbeeProjectRows::RowKind> projectRowKind(int kind) const
+    {
+        Q_UNUSED(kind)
+        return std::nullopt;
     }
     // GUI thread: the bytes after the number, for this send kind.
     virtual QByteArray tailBytes(int kind);

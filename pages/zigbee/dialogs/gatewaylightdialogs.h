@@ -98,6 +98,10 @@ protected:
 
     bool acceptSave(int kind) override;
     bool sendsSavedIdentity(int kind) const override { return kind == 1; }
+    std::optional<ZigbeeProjectRows::RowKind> projectRowKind(int kind) const override
+    {
+        return kind == 0 ? std::optional<ZigbeeProjectRows::RowKind>(ZigbeeProjectRows::RowKind::Light) : std::nullopt;
+    }
     QByteArray tailBytes(int kind) override;
     bool saved(const PendingSave &sent) override;
     void runJob(int number) override;

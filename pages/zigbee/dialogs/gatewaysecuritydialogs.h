@@ -59,6 +59,10 @@ protected:
 
     virtual QString iconName() const = 0;
     bool acceptSave(int kind) override;
+    std::optional<ZigbeeProjectRows::RowKind> projectRowKind(int) const override
+    {
+        return ZigbeeProjectRows::RowKind::Sensor;
+    }
     QByteArray tailBytes(int kind) override;
     bool saved(const PendingSave &sent) override;
 

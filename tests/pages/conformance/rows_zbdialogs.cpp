@@ -356,6 +356,51 @@ Row remoteKeyFromItsList()
     return r;
 }
 
+// The key number the user gives a key the converter holds without one.
+constexpr int givenKeyNo = 7;
+
+// The remote key from its list, held without a number (255, in every
+// pattern), which the user gives one of the keys with commands, and so
+// enables the bottom Save. It had no commands to read, so none were: that
+// Save sends the key record with the number given, as the commands were not
+// edited.
+Row remoteKeyGivenANumber()
+{
+    const QString key = QStringLiteral("Remote Key");
+    constexpr int keyNoAt = 46;
+    Row r = remoteKeyFromItsList();
+    r.pageClass = QStringLiteral("ZigbeeRemoteKeyDlg given a number");
+    Read &detail = r.reads[5];
+    detail.completedValues = false;
+    // A number the dialog wrote stays.
+    detail.completedBy([](QByteArray &record) {
+        if (record.at(keyNoAt) != char(givenKeyNo))
+            record[keyNoAt] = char(0xFF);
+    });
+    // The number is the user's now: the read shows the rest.
+    detail.showing({textAt(commentAt, 10), choiceAt(52), choiceAt(54)});
+    r.make = [] { return new KeyOpenedFromItsList; };
+    const Write record = recordSave(0x0501, 5, 52, 55).leavesOut(53).fixes(keyNoAt, givenKeyNo);
+    Save bottom = save(key, {record});
+    bottom.buttonOutside = true;
+    // What enables it: the number typed, which its record then carries.
+    bottom.before = [](MyDialog *page) {
+        auto *dialog = dynamic_cast<ZigbeeRemoteKeyDlg *>(page);
+        if (dialog && dialog->keyNoEdit->isEnabledTo(dialog) && dialog->isEnabled())
+            PageFixture::typeInto(dialog->keyNoEdit, QString::number(givenKeyNo));
+    };
+    r.saves = {bottom};
+    r.unread = {Unread{key, QStringLiteral("Save"),
+                       QStringLiteral("the key's own Save, whose record the row of the key from its list compares; "
+                                      "here the bottom Save sends it")}};
+    // Read again once the converter holds the number, the key has its
+    // commands' block: one page of none (0xDC2B [block, page 0]).
+    const int block = ZigbeeRemoteKeyDlg::commandBlock(givenKeyNo, 0);
+    r.answers << Row::Answer{0xDC2B, QByteArray(), QByteArray::fromHex("F8") + char(block) + QByteArray::fromHex("000100")};
+    r.shows = {Shown{key, QStringLiteral("edit %1").arg(givenKeyNo)}, Shown{key, QStringLiteral("picked Hand")}};
+    return r;
+}
+
 } // namespace
 
 namespace {
@@ -449,7 +494,7 @@ QVector<Row> zigbeeConverterDialogRows()
     }
     for (Row &r : rows)
         joinWindowAsked(r);
-    rows << zigbeeBypassDialog() << remoteKeyDialog() << remoteKeyFromItsList();
+    rows << zigbeeBypassDialog() << remoteKeyDialog() << remoteKeyFromItsList() << remoteKeyGivenANumber();
     return rows;
 }
 
