@@ -277,10 +277,31 @@ QVector<UnnamedCode> unnamedCodes(const QString &pageClass)
         }
     };
     const QStringList curtains{QStringLiteral("tbl_project_curtain")};
+    // Beside it, each mode of the member's list that makes the first channel
+    // (the seeded light's) no light: "None", the thermostat wirings, and the
+    // curtain modes, whose first pair it heads (the seeded curtain's
+    // channels then a pair's tail or lights).
+    static const QVector<QPair<const char *, QVector<uchar>>> noLight{
+        {"DigitalOutputTemplate0", {0, 5}},          {"DigitalOutputTemplate1", {0, 2, 3, 4}},
+        {"DigitalOutputTemplate(2|3|1[1238])", {0, 4}}, {"DigitalOutputTemplate4", {0, 14, 13}},
+        {"DigitalOutputTemplate(5|9|15)", {0, 2, 15, 5, 4}}, {"DigitalOutputTemplate6", {0, 16, 7, 8}},
+        {"DigitalOutputTemplate7", {0, 17, 18, 19}}, {"DigitalOutputTemplate8", {0, 17, 18}},
+        {"DigitalOutputTemplate(10|14)", {0, 4, 13, 15}}, {"DigitalOutputTemplate16", {0, 4, 13, 15, 20}},
+        {"DigitalOutputTemplate17", {0}}};
+    const auto withNamed = [&](uchar unnamed) {
+        QVector<UnnamedCode> out{{0xA10D, 0, unnamed, onOff, mode, curtains, {}, commentTyped}};
+        for (const auto &member : noLight) {
+            if (!matches(member.first, pageClass))
+                continue;
+            for (const uchar code : member.second)
+                out << UnnamedCode{0xA10D, 0, code, onOff, mode, curtains, {}, commentTyped};
+        }
+        return out;
+    };
     if (matches("DigitalOutputTemplate(1|9|1[012])", pageClass))
-        return {{0xA10D, 0, 7, onOff, mode, curtains, {}, commentTyped}};
+        return withNamed(7);
     if (matches("DigitalOutputTemplate[0-9]+", pageClass))
-        return {{0xA10D, 0, 0xFF, onOff, mode, curtains, {}, commentTyped}};
+        return withNamed(0xFF);
     // A contact's enable byte neither on (F8) nor off (F5); its trigger
     // condition and zone type named by none of their lists.
     if (matches("DryInputSecurityTemplate0", pageClass))

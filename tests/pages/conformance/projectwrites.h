@@ -90,8 +90,10 @@ struct ReadFollows
 };
 QVector<ReadFollows> readFollows(const QString &pageClass);
 
-// A code the page cannot name, set in a read's record once the page's rows
-// stand: the read after it leaves every row as it stands.
+// A code the page cannot name, or a named one that makes the page's thing
+// something else (a mode that gives a channel no light), set in a read's
+// record once the page's rows stand: the read after it leaves every row as
+// it stands.
 struct UnnamedCode
 {
     quint16 operation;
