@@ -35,6 +35,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -417,10 +418,43 @@ QStringList readBeyondDevice(const QString &pageClass, Pattern pattern, const QS
     return out;
 }
 
+// The rooms the project holds the page's shown things in (its device's rows
+// of the tables) that no table of the page shows.
+QStringList roomsNotShown(QWidget *page, const QStringList &tables)
+{
+    QSet<QString> shown;
+    for (QTableWidget *table : page->findChildren<QTableWidget *>()) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                if (const QTableWidgetItem *item = table->item(row, column))
+                    shown << item->text();
+                if (auto *combo = qobject_cast<QComboBox *>(table->cellWidget(row, column)))
+                    shown << combo->currentText();
+            }
+        }
+    }
+    QStringList out;
+    for (const QString &table : tables) {
+        const QString unshown = unshownWhere(table);
+        if (unshown.isEmpty() || table == QLatin1String("tbl_project_room"))
+            continue;
+        QSqlQuery query = workDatabase.execQuery(
+            QStringLiteral("select distinct r.room_name from %1 t join tbl_project_room r on r.room_id=t.room_id "
+                           "where t.subnet_id=1 and t.device_id=2 and not (%2)")
+                .arg(table, unshown));
+        while (query.next()) {
+            const QString room = query.value(0).toString();
+            if (!shown.contains(room) && !out.contains(room))
+                out << room;
+        }
+    }
+    return out;
+}
+
 // The state of the page's choices (ticks, radios, combos): an edit that
 // moves one may be the user's removal of a thing (a channel unticked, a
 // light made a curtain); a typed value or a step never is.
-QStringList choicesOn(QWidget *page, bool outsideTables)
+QStringList choicesOn(QWidget *page, bool groupWide)
 {
     // A choice in a table's cell is its row's.
     const auto inTable = [](QWidget *widget) {
@@ -432,13 +466,14 @@ QStringList choicesOn(QWidget *page, bool outsideTables)
     };
     QStringList out;
     for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
-        if (outsideTables && inTable(button))
+        // A tick is one thing's (a channel's, a pair's enable).
+        if (groupWide && (inTable(button) || !button->autoExclusive()))
             continue;
         if (button->isCheckable())
             out << QString::number(quintptr(button)) + (button->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
     }
     for (QComboBox *combo : page->findChildren<QComboBox *>()) {
-        if (!outsideTables || !inTable(combo))
+        if (!groupWide || !inTable(combo))
             out << QString::number(quintptr(combo)) + QStringLiteral(" ") + QString::number(combo->currentIndex());
     }
     return out;

@@ -33,12 +33,12 @@ struct OneEdit
     bool roomPicked = false;
     // A choice moved: the rows of what it was for may go.
     bool mayRemove = false;
-    // The choice is the group's, not a table row's (a mode, an enable): it
-    // is for every thing the group shows, whose rows may go; a row's choice
-    // lets go the rows of its one thing.
+    // The choice is the group's (a mode, a type): it is for every thing the
+    // group shows, whose rows may go; a row's choice or a tick lets go the
+    // rows of its one thing.
     bool manyThings = false;
     // mayRemove and manyThings as the page stands now, its choices before
-    // the edit being choices (choicesOn) and groupChoices (outside tables).
+    // the edit being choices (choicesOn) and groupChoices (group-wide).
     void madeOver(QWidget *page, const QStringList &choices, const QStringList &groupChoices);
 };
 
@@ -120,11 +120,16 @@ QStringList readBeyondDevice(const QString &pageClass, Pattern pattern, const QS
                              const QMap<QString, QMap<qint64, QString>> &was,
                              const QMap<QString, QMap<qint64, QString>> &now);
 
+// The rooms the project holds the page's shown things in (its device's rows
+// of the tables) that no table of the page shows.
+QStringList roomsNotShown(QWidget *page, const QStringList &tables);
+
 // The state of the page's choices (ticks, radios, combos): an edit that
 // moves one may be the user's removal of a thing (a channel unticked, a
 // light made a curtain); a typed value or a step never is.
-// outsideTables: only those standing in no table's cell.
-QStringList choicesOn(QWidget *page, bool outsideTables = false);
+// groupWide: only those that stand for the whole group (its radios and
+// combos outside tables, a mode, a type), not a row's or one thing's tick.
+QStringList choicesOn(QWidget *page, bool groupWide = false);
 
 // What a Save after one edit did to the rows beyond what the edit may: a row
 // deleted and inserted again, a row gone where the edit removed nothing or

@@ -84,6 +84,8 @@ void Runner::projectRows()
     for (const QString &table : row.projectTables)
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
     OpenPage shown = begin(row, Pattern(pattern), Opening::Unread);
+    // The device holds the things the rows are for (a contact enabled).
+    device->setBytes(row.projectBytes);
     if (row.projectSetUp) {
         QVERIFY(readAll(shown.get(), row));
         row.projectSetUp(shown.get());
@@ -265,6 +267,14 @@ void Runner::projectRows()
             device->setByte(read, code.offset, code.code);
             QVERIFY(readAll(shown.get(), row));
             const auto before = projectRowsIn(row.projectTables);
+            // Where the things are what the project holds, their rooms show.
+            if (!code.roomsAsHeld.isEmpty()) {
+                const QStringList missing = roomsNotShown(shown.get(), {code.roomsAsHeld});
+                QVERIFY2(missing.isEmpty() || !checked,
+                         qPrintable(QStringLiteral("read of %1: the page shows not the rooms the project holds its "
+                                                   "things in: %2")
+                                        .arg(at, missing.join(QStringLiteral(", ")))));
+            }
             if (probe.before) {
                 probe.before(shown.get());
                 PageFixture::waitIdle(shown.get());

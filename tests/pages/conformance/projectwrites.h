@@ -113,6 +113,10 @@ struct UnnamedCode
     // A comment typed over it, the code left as read, and saved by the
     // pick's Save: every row stays.
     std::function<void(MyDialog *page)> typed;
+    // Under it the things are what the project holds (a mode that gives the
+    // channels no part of their own): the page shows the room of each of
+    // this table's (none: no room is shown).
+    QString roomsAsHeld;
 };
 QVector<UnnamedCode> unnamedCodes(const QString &pageClass);
 
