@@ -1639,6 +1639,7 @@ void DigitalOutputPage::saveMode()
                 : holds.contains(plan.part)                                         ? plan.part
                                                                                     : holds.value(0, Role::Free);
             plan.moved = was != plan.part;
+            plan.partHeld = holds.contains(plan.part);
             // What the pick makes it no more goes.
             plan.lightGoes = plan.moved && plan.part != Role::Light && holds.contains(Role::Light);
             plan.curtainsGo = plan.moved && plan.part != Role::CurtainHead && holds.contains(Role::CurtainHead);
@@ -1728,10 +1729,12 @@ DigitalOutputPage::ShownEdit DigitalOutputPage::shownEdit(const ChannelPlan &pla
     if (plan.part == Role::Light || plan.part == Role::CurtainHead) {
         edit.part = plan.part;
         const bool taken = plan.roomEdited && plan.roomId < 0;
+        // A row the project holds for the part keeps the app editor's names.
+        const bool fresh = plan.moved && !plan.partHeld;
         edit.removes = taken;
-        edit.room = !taken && (plan.moved || plan.roomEdited) && plan.roomId >= 0;
-        edit.remark = !taken && (plan.moved || plan.commentEdited);
-        edit.type = !taken && (plan.moved || (plan.part == Role::CurtainHead && plan.typeEdited));
+        edit.room = !taken && (fresh || plan.roomEdited) && plan.roomId >= 0;
+        edit.remark = !taken && (fresh || plan.commentEdited);
+        edit.type = !taken && (fresh || (plan.part == Role::CurtainHead && plan.typeEdited));
         return edit;
     }
     // A part the pick gave the channel no more: its rows went, if any.

@@ -258,8 +258,10 @@ private:
         // The channel's part in the mode sent.
         Role part = Role::Free;
         // The user's mode pick changed the channel's part: what it becomes
-        // takes every column the page owns.
+        // takes every column the page owns, unless the project already holds
+        // the channel as that part (its row then stays as it stands).
         bool moved = false;
+        bool partHeld = false;
         // The pick makes them absent: the channel's room light, its curtains.
         bool lightGoes = false;
         bool curtainsGo = false;

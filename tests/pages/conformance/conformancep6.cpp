@@ -35,6 +35,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -417,30 +418,134 @@ QStringList readBeyondDevice(const QString &pageClass, Pattern pattern, const QS
     return out;
 }
 
-// The state of the page's choices (ticks, radios, combos): an edit that
-// moves one may be the user's removal of a thing (a channel unticked, a
-// light made a curtain); a typed value or a step never is.
-QStringList choicesOn(QWidget *page)
+// The rooms the project holds the page's shown things in (its device's rows
+// of the tables) that no table of the page shows.
+QStringList roomsNotShown(QWidget *page, const QStringList &tables)
 {
-    QStringList out;
-    for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
-        if (button->isCheckable())
-            out << QString::number(quintptr(button)) + (button->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
+    QSet<QString> shown;
+    for (QTableWidget *table : page->findChildren<QTableWidget *>()) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                if (const QTableWidgetItem *item = table->item(row, column))
+                    shown << item->text();
+                if (auto *combo = qobject_cast<QComboBox *>(table->cellWidget(row, column)))
+                    shown << combo->currentText();
+            }
+        }
     }
-    for (QComboBox *combo : page->findChildren<QComboBox *>())
-        out << QString::number(quintptr(combo)) + QStringLiteral(" ") + QString::number(combo->currentIndex());
+    QStringList out;
+    for (const QString &table : tables) {
+        const QString unshown = unshownWhere(table);
+        if (unshown.isEmpty() || table == QLatin1String("tbl_project_room"))
+            continue;
+        QSqlQuery query = workDatabase.execQuery(
+            QStringLiteral("select distinct r.room_name from %1 t join tbl_project_room r on r.room_id=t.room_id "
+                           "where t.subnet_id=1 and t.device_id=2 and not (%2)")
+                .arg(table, unshown));
+        while (query.next()) {
+            const QString room = query.value(0).toString();
+            if (!shown.contains(room) && !out.contains(room))
+                out << room;
+        }
+    }
     return out;
 }
 
+// The state of the page's choices (ticks, radios, combos): an edit that
+// moves one may be the user's removal of a thing (a channel unticked, a
+// light made a curtain); a typed value or a step never is.
+QStringList choicesOn(QWidget *page, bool groupWide)
+{
+    // A choice in a table's cell is its row's.
+    const auto inTable = [](QWidget *widget) {
+        for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+            if (qobject_cast<QAbstractItemView *>(up))
+                return true;
+        }
+        return false;
+    };
+    QStringList out;
+    for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+        // A tick is one thing's (a channel's, a pair's enable).
+        if (groupWide && (inTable(button) || !button->autoExclusive()))
+            continue;
+        if (button->isCheckable())
+            out << QString::number(quintptr(button)) + (button->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
+    }
+    for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+        if (!groupWide || !inTable(combo))
+            out << QString::number(quintptr(combo)) + QStringLiteral(" ") + QString::number(combo->currentIndex());
+    }
+    return out;
+}
+
+void OneEdit::madeOver(QWidget *page, const QStringList &choices, const QStringList &groupChoices)
+{
+    mayRemove = !roomPicked && choicesOn(page) != choices;
+    manyThings = mayRemove && choicesOn(page, true) != groupChoices;
+}
+
+
+// Whether the Save went through: it said "Success!" (a dialog that closes on
+// a good save: nothing) and no failure beside it.
+bool savedWell(const Save &pressed, const QStringList &said)
+{
+    for (const QString &one : said) {
+        if (one.contains(QLatin1String("ail")) || one.contains(QLatin1String("not")))
+            return false;
+    }
+    return said.contains(QStringLiteral("Success!")) || (pressed.silentSuccess && said.isEmpty());
+}
+
+// The thing a row is of, by the columns that tell one thing of a device
+// from another: its address and number (a channel, and a curtain's first
+// channel alike; an AC, area, scene, zone or switch number).
+QMap<QString, QString> thingOf(const QString &row)
+{
+    static const QVector<QPair<QString, QString>> telling{
+        {QStringLiteral("subnet_id"), QStringLiteral("subnet")},
+        {QStringLiteral("device_id"), QStringLiteral("device")},
+        {QStringLiteral("channel"), QStringLiteral("channel")},
+        {QStringLiteral("switch_no"), QStringLiteral("channel")},
+        {QStringLiteral("air_conditioner_no"), QStringLiteral("ac")},
+        {QStringLiteral("area_no"), QStringLiteral("area")},
+        {QStringLiteral("scene_no"), QStringLiteral("scene")},
+        {QStringLiteral("zone_no"), QStringLiteral("zone")},
+        {QStringLiteral("universal_switch_no"), QStringLiteral("switch")}};
+    const QMap<QString, QString> columns = columnsOf(row);
+    QMap<QString, QString> out;
+    for (const auto &one : telling) {
+        if (columns.contains(one.first))
+            out.insert(one.second, columns.value(one.first));
+    }
+    return out;
+}
+
+// Two rows are of one thing where every column telling things apart that
+// both have holds the same value (a table without a number names the
+// device's one thing of its kind).
+bool oneThing(const QMap<QString, QString> &a, const QMap<QString, QString> &b)
+{
+    for (auto it = a.cbegin(); it != a.cend(); ++it) {
+        if (b.contains(it.key()) && b.value(it.key()) != it.value())
+            return false;
+    }
+    return true;
+}
 
 // What a Save after one edit did to the rows beyond what the edit may: a row
-// deleted and inserted again, a row gone where the edit removed nothing, an
-// app editor's column (a remark, but after a text typed) changed. reached:
-// the edit changed a row.
+// deleted and inserted again, a row gone where the edit removed nothing or
+// of another thing than the one the edit changed, an app editor's column (a
+// remark, but after a text typed) changed. reached: the edit changed a row
+// in place, added one, or removed the rows of the thing it changed.
 QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
                           const QMap<QString, QMap<qint64, QString>> &now, const OneEdit &edit, bool *reached)
 {
     QStringList out;
+    // The things whose rows the edit changed in place or added, and the rows
+    // it removed (each "table: row").
+    QVector<QMap<QString, QString>> touched;
+    QStringList removed;
     for (const QString &table : tables) {
         const QMap<qint64, QString> before = was.value(table);
         const QMap<qint64, QString> after = now.value(table);
@@ -464,6 +569,7 @@ QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qi
             if (after.value(it.key()) == it.value())
                 continue;
             *reached = true;
+            touched << thingOf(it.value());
             const QMap<QString, QString> columns = columnsOf(it.value());
             const QMap<QString, QString> columnsNow = columnsOf(after.value(it.key()));
             for (const QString &column : qAsConst(kept)) {
@@ -473,10 +579,12 @@ QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qi
             }
         }
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
-            if (!before.contains(it.key()))
+            if (!before.contains(it.key())) {
                 ++added;
+                touched << thingOf(it.value());
+            }
         }
-        *reached = *reached || added > 0 || (!gone.isEmpty() && edit.mayRemove);
+        *reached = *reached || added > 0;
         if (!gone.isEmpty() && added > 0)
             out << QStringLiteral("%1: %2 rows deleted and %3 inserted again: gone %4")
                        .arg(table)
@@ -486,7 +594,31 @@ QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qi
         else if (!gone.isEmpty() && !edit.mayRemove)
             out << QStringLiteral("%1 gone, though the edit removed nothing: %2")
                        .arg(table, gone.join(QStringLiteral("; ")));
+        else
+            for (const QString &one : qAsConst(gone))
+                removed << table + QStringLiteral(": ") + one;
     }
+    if (removed.isEmpty())
+        return out;
+    // A choice moved lets go the rows of the thing it was for: one thing,
+    // the one whose other rows it changed (a pick that turns every channel
+    // into something else may let each go).
+    QStringList others;
+    const QMap<QString, QString> first = thingOf(removed.first().section(QStringLiteral(": "), 1));
+    for (const QString &one : qAsConst(removed)) {
+        const QMap<QString, QString> thing = thingOf(one.section(QStringLiteral(": "), 1));
+        bool ours = edit.manyThings || oneThing(thing, first);
+        bool beside = touched.isEmpty() || edit.manyThings;
+        for (const auto &changed : qAsConst(touched))
+            beside = beside || oneThing(thing, changed);
+        if (!ours || !beside)
+            others << one;
+    }
+    if (others.isEmpty())
+        *reached = true;
+    else
+        out << QStringLiteral("gone, rows of another thing than the one the edit changed: ")
+                   + others.join(QStringLiteral("; "));
     return out;
 }
 
@@ -553,7 +685,7 @@ QString p6Steps(const QMap<QString, int> &steps)
     for (const QString &step :
          {QStringLiteral("selectors"), QStringLiteral("page-selectors"), QStringLiteral("closes"),
           QStringLiteral("project-rows"), QStringLiteral("unnamed-codes"), QStringLiteral("unnamed-code-edits"),
-          QStringLiteral("rows-kept"), QStringLiteral("shared-key-rooms"), QStringLiteral("renumbered"),
+          QStringLiteral("rows-kept"), QStringLiteral("zeros-saved"), QStringLiteral("shared-key-rooms"), QStringLiteral("renumbered"),
           QStringLiteral("renumbered-by-report"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved")}) {
         if (steps.contains(step))

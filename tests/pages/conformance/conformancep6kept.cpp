@@ -179,31 +179,6 @@ bool typeIntoLongestText(QWidget *group)
     return true;
 }
 
-// One owned value touched, by attempt: 0 a room picked, 1 a room picked in
-// the first row of the group's table, 2 the Save's own edit, 3 a text typed
-// into the group's longest free text field (a comment or name), 4 the
-// group's first editable field (which may switch the rest off, so it comes
-// last). False: no such edit.
-bool editOwnedBy(QWidget *group, const Save &pressed, int attempt, bool *roomPicked)
-{
-    *roomPicked = false;
-    switch (attempt) {
-    case 0:
-        return *roomPicked = pickAnotherRoom(group, pressed);
-    case 1:
-        return *roomPicked = pickAnotherRoomInCells(group);
-    case 2:
-        if (pressed.edit)
-            pressed.edit(group, false);
-        return bool(pressed.edit);
-    case 3:
-        return typeIntoLongestText(group);
-    default:
-        return !pressed.edit && Parts::editSomething(group);
-    }
-}
-
-
 // The row as the project-row steps' device answers it: with its project
 // firmware, kept for the program's run (the device holds the row by
 // reference).
@@ -318,6 +293,34 @@ int unnamedChoiceOf(const Read &read, const QVector<Row::HeldBytes> &kept, int i
 }
 
 } // namespace
+
+namespace P6 {
+
+// One owned value touched, by attempt: 0 a room picked, 1 a room picked in
+// the first row of the group's table, 2 the Save's own edit, 3 a text typed
+// into the group's longest free text field (a comment or name), 4 the
+// group's first editable field (which may switch the rest off, so it comes
+// last). False: no such edit.
+bool editOwnedBy(QWidget *group, const Save &pressed, int attempt, bool *roomPicked)
+{
+    *roomPicked = false;
+    switch (attempt) {
+    case 0:
+        return *roomPicked = pickAnotherRoom(group, pressed);
+    case 1:
+        return *roomPicked = pickAnotherRoomInCells(group);
+    case 2:
+        if (pressed.edit)
+            pressed.edit(group, false);
+        return bool(pressed.edit);
+    case 3:
+        return typeIntoLongestText(group);
+    default:
+        return !pressed.edit && Parts::editSomething(group);
+    }
+}
+
+} // namespace P6
 
 void Runner::projectRowsKept_data()
 {
@@ -463,10 +466,11 @@ void Runner::projectRowsKept()
     auto standing = afterSave;
     for (int attempt = 0; attempt < 5 && !reached; ++attempt) {
         const QStringList choices = choicesOn(shown.get());
+        const QStringList groupChoices = choicesOn(shown.get(), true);
         OneEdit made;
         if (!editOwnedBy(box, pressed, attempt, &made.roomPicked))
             continue;
-        made.mayRemove = !made.roomPicked && choicesOn(shown.get()) != choices;
+        made.madeOver(shown.get(), choices, groupChoices);
         press(shown.get(), untouched, &said);
         const auto afterEdit = projectRowsIn(tables);
         const QStringList byEdit = beyondOneEdit(tables, standing, afterEdit, made, &reached);
@@ -482,11 +486,37 @@ void Runner::projectRowsKept()
         if (reached)
             reachedBy = attempt;
     }
-    if (!reached) {
+    // Every step below runs all the same: a read or Save may lose rows
+    // whether or not the user's edit could reach one.
+    if (!reached)
         notCompared(page, step, QStringLiteral("no edit of the group changed a row"));
-        pendingRecords = 0;
-        return;
-    }
+    // The edit that reached a row (else the group's first field) made and
+    // saved over the rows a read left (asRead): judged as one edit, counted
+    // as countAs where the Save went through and reached a row.
+    const auto oneEditSaved = [&](const QString &after, const QMap<QString, QMap<qint64, QString>> &asRead,
+                                  const QString &countAs) {
+        QWidget *group = Parts::groupNamed(shown.get(), pressed.group);
+        const QStringList choices = choicesOn(shown.get());
+        const QStringList groupChoices = choicesOn(shown.get(), true);
+        OneEdit made;
+        if (!group || !editOwnedBy(group, pressed, reachedBy >= 0 ? reachedBy : 4, &made.roomPicked))
+            return;
+        made.madeOver(shown.get(), choices, groupChoices);
+        QStringList saidNow;
+        press(shown.get(), untouched, &saidNow);
+        bool touched = false;
+        const QStringList byEdit = beyondOneEdit(tables, asRead, projectRowsIn(tables), made, &touched);
+        QVERIFY2(byEdit.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, %2, one edit: project rows %3; said %4")
+                                .arg(pressed.group, after, byEdit.join(QStringLiteral("; ")),
+                                     saidNow.join(QStringLiteral(" | ")))));
+        if (!savedWell(untouched, saidNow))
+            notCompared(page, step, QStringLiteral("the edit saved %1 failed: %2").arg(after, saidNow.join(QStringLiteral(" | "))));
+        else if (!touched)
+            notCompared(page, step, QStringLiteral("the edit saved %1 changed no row").arg(after));
+        else
+            steps[page][countAs] += 1;
+    };
     // Then the room of a thing sharing part of its key with another: its
     // own rows move, one of each table at most; the other's stay.
     if (pressed.sharedKeyRoom) {
@@ -517,6 +547,29 @@ void Runner::projectRowsKept()
                                 .arg(pressed.group, byZeros.join(QStringLiteral("; ")))));
         const QString lost = unshownKept(QStringLiteral("read over zeros"));
         QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        // Saved untouched, the blank the device showed is no edit of the
+        // user's: no row changes. Then the edit that reached a row: the rows
+        // of its thing alone change, the app editor's columns kept.
+        if (pressed.before) {
+            pressed.before(shown.get());
+            PageFixture::waitIdle(shown.get());
+        }
+        const auto asZeros = projectRowsIn(tables);
+        QStringList saidNow;
+        press(shown.get(), untouched, &saidNow);
+        const auto zerosSaved = projectRowsIn(tables);
+        const QStringList byZerosSave = tablesChanged(tables, asZeros, zerosSaved);
+        QVERIFY2(byZerosSave.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, read over zeros and saved untouched: project rows %2; said %3")
+                                .arg(pressed.group, byZerosSave.join(QStringLiteral("; ")),
+                                     saidNow.join(QStringLiteral(" | ")))));
+        const QString lostBySave = unshownKept(QStringLiteral("read over zeros and saved untouched"));
+        QVERIFY2(lostBySave.isEmpty() || !checked, qPrintable(lostBySave));
+        oneEditSaved(QStringLiteral("after the read over zeros"), zerosSaved, QStringLiteral("zeros-saved"));
+        if (QTest::currentTestFailed())
+            return;
+        const QString lostByEdit = unshownKept(QStringLiteral("read over zeros, one edit"));
+        QVERIFY2(lostByEdit.isEmpty() || !checked, qPrintable(lostByEdit));
         device->reset(p6Pattern);
         device->setBytes(row.projectBytes);
         QVERIFY(readAll(shown.get(), row));
@@ -541,21 +594,9 @@ void Runner::projectRowsKept()
             pressed.before(shown.get());
             PageFixture::waitIdle(shown.get());
         }
-        QWidget *group = Parts::groupNamed(shown.get(), pressed.group);
-        const QStringList choices = choicesOn(shown.get());
-        OneEdit made;
-        if (group && editOwnedBy(group, pressed, reachedBy, &made.roomPicked)) {
-            made.mayRemove = !made.roomPicked && choicesOn(shown.get()) != choices;
-            QStringList saidNow;
-            press(shown.get(), untouched, &saidNow);
-            bool touched = false;
-            const QStringList byEdit = beyondOneEdit(tables, asReadNow, projectRowsIn(tables), made, &touched);
-            QVERIFY2(byEdit.isEmpty() || !checked,
-                     qPrintable(QStringLiteral("%1, after the read of %2, one edit: project rows %3; said %4")
-                                    .arg(pressed.group, where, byEdit.join(QStringLiteral("; ")),
-                                         saidNow.join(QStringLiteral(" | ")))));
-            steps[page][QStringLiteral("unnamed-code-edits")] += 1;
-        }
+        oneEditSaved(QStringLiteral("after the read of ") + where, asReadNow, QStringLiteral("unnamed-code-edits"));
+        if (QTest::currentTestFailed())
+            return;
         const QString lost = unshownKept(QStringLiteral("after the read of ") + where);
         QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
         steps[page][QStringLiteral("unnamed-codes")] += 1;
@@ -580,7 +621,7 @@ void Runner::projectRowsKept()
         else
             steps[page][QStringLiteral("renumbered")] += 1;
     }
-    steps[page][QStringLiteral("rows-kept")] += rows;
+    steps[page][QStringLiteral("rows-kept")] += reached ? rows : 0;
     pendingRecords = rows;
 }
 

@@ -31,9 +31,20 @@ struct OneEdit
 {
     // A room picked: the row's remark is no edit of its.
     bool roomPicked = false;
-    // A choice moved: a row may go with what it was for.
+    // A choice moved: the rows of what it was for may go.
     bool mayRemove = false;
+    // The choice is the group's (a mode, a type): it is for every thing the
+    // group shows, whose rows may go; a row's choice or a tick lets go the
+    // rows of its one thing.
+    bool manyThings = false;
+    // mayRemove and manyThings as the page stands now, its choices before
+    // the edit being choices (choicesOn) and groupChoices (group-wide).
+    void madeOver(QWidget *page, const QStringList &choices, const QStringList &groupChoices);
 };
+
+// Whether the Save went through: it said "Success!" (a dialog that closes on
+// a good save: nothing) and no failure beside it.
+bool savedWell(const Save &pressed, const QStringList &said);
 
 // The writes as sent, a resend of one the device held counted once.
 QStringList onceEach(const QStringList &sent);
@@ -109,17 +120,30 @@ QStringList readBeyondDevice(const QString &pageClass, Pattern pattern, const QS
                              const QMap<QString, QMap<qint64, QString>> &was,
                              const QMap<QString, QMap<qint64, QString>> &now);
 
+// The rooms the project holds the page's shown things in (its device's rows
+// of the tables) that no table of the page shows.
+QStringList roomsNotShown(QWidget *page, const QStringList &tables);
+
 // The state of the page's choices (ticks, radios, combos): an edit that
 // moves one may be the user's removal of a thing (a channel unticked, a
 // light made a curtain); a typed value or a step never is.
-QStringList choicesOn(QWidget *page);
+// groupWide: only those that stand for the whole group (its radios and
+// combos outside tables, a mode, a type), not a row's or one thing's tick.
+QStringList choicesOn(QWidget *page, bool groupWide = false);
 
 // What a Save after one edit did to the rows beyond what the edit may: a row
-// deleted and inserted again, a row gone where the edit removed nothing, an
-// app editor's column (a remark, but after a text typed) changed. reached:
-// the edit changed a row.
+// deleted and inserted again, a row gone where the edit removed nothing or
+// of another thing than the one the edit changed, an app editor's column (a
+// remark, but after a text typed) changed. reached: the edit changed a row
+// in place, added one, or removed the rows of the thing it changed.
 QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
                           const QMap<QString, QMap<qint64, QString>> &now, const OneEdit &edit, bool *reached);
+
+// One owned value touched, by attempt: 0 a room picked, 1 a room picked in
+// the first row of the group's table, 2 the Save's own edit, 3 a text typed
+// into the group's longest free text field (a comment or name), 4 the
+// group's first editable field. False: no such edit.
+bool editOwnedBy(QWidget *group, const Save &pressed, int attempt, bool *roomPicked);
 
 // The room of a thing sharing part of its key with another (a second kind
 // with a remote of the same type) picked and saved by save: its own rows

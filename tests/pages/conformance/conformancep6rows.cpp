@@ -84,6 +84,8 @@ void Runner::projectRows()
     for (const QString &table : row.projectTables)
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
     OpenPage shown = begin(row, Pattern(pattern), Opening::Unread);
+    // The device holds the things the rows are for (a contact enabled).
+    device->setBytes(row.projectBytes);
     if (row.projectSetUp) {
         QVERIFY(readAll(shown.get(), row));
         row.projectSetUp(shown.get());
@@ -124,7 +126,9 @@ void Runner::projectRows()
                           QStringLiteral("no project row stands once the page has read"));
         return;
     }
-    // A page that only reads: its read alone, then the code it cannot name.
+    // A page that only reads compares its rows as read; a Save's case only
+    // once an edit of it reached a row.
+    bool reached = save < 0;
     if (save >= 0) {
         QStringList said;
         press(shown.get(), untouched, &said);
@@ -137,37 +141,51 @@ void Runner::projectRows()
             const QString lost = unshownKept(QStringLiteral("saved untouched"));
             QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
         }
-        // One edit: at most its own row of each table changes, in place.
+        // One edit: at most its own row of each table changes, in place. The
+        // Save's own edit (else the group's first field) first, then a room
+        // picked, one picked in the table's first row, a text typed, until
+        // one reaches a row.
         QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
         QVERIFY(box);
-        const QStringList choices = choicesOn(shown.get());
-        bool edited = true;
-        if (pressed.edit)
-            pressed.edit(box, false);
-        else
-            edited = Parts::editSomething(box);
+        auto standing = afterSave;
+        bool edited = false;
+        for (const int attempt : {pressed.edit ? 2 : 4, 0, 1, 3}) {
+            const QStringList choices = choicesOn(shown.get());
+            const QStringList groupChoices = choicesOn(shown.get(), true);
+            OneEdit made;
+            if (!editOwnedBy(box, pressed, attempt, &made.roomPicked))
+                continue;
+            edited = true;
+            made.madeOver(shown.get(), choices, groupChoices);
+            press(shown.get(), untouched, &said);
+            const auto afterEdit = projectRowsIn(row.projectTables);
+            for (const QString &table : row.projectTables) {
+                const QStringList one = rowsChanged(standing.value(table), afterEdit.value(table));
+                QVERIFY2(one.size() <= 1 || !checked,
+                         qPrintable(QStringLiteral("%1, one edit: %2 rows of %3 changed: %4")
+                                        .arg(pressed.group).arg(one.size()).arg(table, one.join(QStringLiteral("; ")))));
+            }
+            const QStringList byEdit = beyondOneEdit(row.projectTables, standing, afterEdit, made, &reached);
+            QVERIFY2(byEdit.isEmpty() || !checked,
+                     qPrintable(QStringLiteral("%1, one edit: project rows %2; said %3")
+                                    .arg(pressed.group, byEdit.join(QStringLiteral("; ")), said.join(" | "))));
+            {
+                const QString lost = unshownKept(QStringLiteral("one edit"));
+                QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+            }
+            standing = afterEdit;
+            if (reached)
+                break;
+        }
         if (!edited)
             notCompared(page, QStringLiteral("P6 project rows of ") + pressed.group,
                         QStringLiteral("no field of the group takes an edit"));
-        OneEdit made;
-        made.mayRemove = choicesOn(shown.get()) != choices;
-        press(shown.get(), untouched, &said);
-        const auto afterEdit = projectRowsIn(row.projectTables);
-        for (const QString &table : row.projectTables) {
-            const QStringList one = rowsChanged(afterSave.value(table), afterEdit.value(table));
-            QVERIFY2(one.size() <= 1 || !checked,
-                     qPrintable(QStringLiteral("%1, one edit: %2 rows of %3 changed: %4")
-                                    .arg(pressed.group).arg(one.size()).arg(table, one.join(QStringLiteral("; ")))));
-        }
-        bool reached = false;
-        const QStringList byEdit = beyondOneEdit(row.projectTables, afterSave, afterEdit, made, &reached);
-        QVERIFY2(byEdit.isEmpty() || !checked,
-                 qPrintable(QStringLiteral("%1, one edit: project rows %2; said %3")
-                                .arg(pressed.group, byEdit.join(QStringLiteral("; ")), said.join(" | "))));
-        {
-            const QString lost = unshownKept(QStringLiteral("one edit"));
-            QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
-        }
+        else if (!reached)
+            notCompared(page, QStringLiteral("P6 project rows of ") + pressed.group,
+                        keepsNoProjectRow(page, pressed.group).isEmpty()
+                            ? QStringLiteral("no edit of the group changed a row over ") + patternName(Pattern(pattern))
+                            : keepsNoProjectRow(page, pressed.group));
+        const auto afterEdit = standing;
         // Then the room of a thing sharing part of its key with another: its
         // own rows move, one of each table at most; the other's stay.
         if (pressed.sharedKeyRoom) {
@@ -190,8 +208,9 @@ void Runner::projectRows()
             steps[page][QStringLiteral("shared-key-rooms")] += moved;
         }
     }
-    // The device then holds a code the page cannot name (once a page, over
-    // the odd pattern): its read leaves every row that stands, and so does
+    // The device then holds a code the page cannot name, or a named one that
+    // makes its thing something else (once a page, over the odd pattern):
+    // its read leaves every row that stands, and so does
     // every Save made after it with one edit (the Save's own choice made
     // first: a mode picked to a named one; a field or comment typed).
     const QVector<UnnamedCode> codes =
@@ -248,11 +267,20 @@ void Runner::projectRows()
             device->setByte(read, code.offset, code.code);
             QVERIFY(readAll(shown.get(), row));
             const auto before = projectRowsIn(row.projectTables);
+            // Where the things are what the project holds, their rooms show.
+            if (!code.roomsAsHeld.isEmpty()) {
+                const QStringList missing = roomsNotShown(shown.get(), {code.roomsAsHeld});
+                QVERIFY2(missing.isEmpty() || !checked,
+                         qPrintable(QStringLiteral("read of %1: the page shows not the rooms the project holds its "
+                                                   "things in: %2")
+                                        .arg(at, missing.join(QStringLiteral(", ")))));
+            }
             if (probe.before) {
                 probe.before(shown.get());
                 PageFixture::waitIdle(shown.get());
             }
             const QStringList choicesBefore = choicesOn(shown.get());
+            const QStringList groupChoicesBefore = choicesOn(shown.get(), true);
             QWidget *group = Parts::groupNamed(shown.get(), probe.group);
             if (!group)
                 continue;
@@ -277,7 +305,8 @@ void Runner::projectRows()
             // something else may go (a light stays a light); an edit of the
             // Save's own may remove what it moved.
             OneEdit probed;
-            probed.mayRemove = !picking && choicesOn(shown.get()) != choicesBefore;
+            if (!picking)
+                probed.madeOver(shown.get(), choicesBefore, groupChoicesBefore);
             bool touched = false;
             QStringList staying = row.projectTables;
             QStringList turned;
@@ -304,6 +333,7 @@ void Runner::projectRows()
             if (!turned.isEmpty()) {
                 OneEdit turning;
                 turning.mayRemove = true;
+                turning.manyThings = true;
                 lost << beyondOneEdit(turned, before, after, turning, &touched);
             }
             QVERIFY2(lost.isEmpty() || !checked,
@@ -316,10 +346,20 @@ void Runner::projectRows()
             const QString unshownLost =
                 unshownKept(QStringLiteral("after the read of %1, %2 Save with %3").arg(at, probe.group, gesture));
             QVERIFY2(unshownLost.isEmpty() || !checked, qPrintable(unshownLost));
-            steps[page][QStringLiteral("unnamed-code-edits")] += 1;
+            // Counted where the Save went through and reached a row.
+            if (!savedWell(plain, probeSaid))
+                notCompared(page, QStringLiteral("P6 unnamed code of ") + probe.group,
+                            QStringLiteral("the Save with %1 failed: %2").arg(gesture, probeSaid.join(QStringLiteral(" | "))));
+            else if (!touched)
+                notCompared(page, QStringLiteral("P6 unnamed code of ") + probe.group,
+                            keepsNoProjectRow(page, probe.group).isEmpty()
+                                ? QStringLiteral("the Save with %1 changed no row").arg(gesture)
+                                : keepsNoProjectRow(page, probe.group));
+            else
+                steps[page][QStringLiteral("unnamed-code-edits")] += 1;
         }
     }
-    steps[page][QStringLiteral("project-rows")] += rows;
+    steps[page][QStringLiteral("project-rows")] += reached ? rows : 0;
     pendingRecords = rows;
 }
 

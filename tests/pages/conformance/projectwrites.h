@@ -90,8 +90,10 @@ struct ReadFollows
 };
 QVector<ReadFollows> readFollows(const QString &pageClass);
 
-// A code the page cannot name, set in a read's record once the page's rows
-// stand: the read after it leaves every row as it stands.
+// A code the page cannot name, or a named one that makes the page's thing
+// something else (a mode that gives a channel no light), set in a read's
+// record once the page's rows stand: the read after it leaves every row as
+// it stands.
 struct UnnamedCode
 {
     quint16 operation;
@@ -111,6 +113,10 @@ struct UnnamedCode
     // A comment typed over it, the code left as read, and saved by the
     // pick's Save: every row stays.
     std::function<void(MyDialog *page)> typed;
+    // Under it the things are what the project holds (a mode that gives the
+    // channels no part of their own): the page shows the room of each of
+    // this table's (none: no room is shown).
+    QString roomsAsHeld;
 };
 QVector<UnnamedCode> unnamedCodes(const QString &pageClass);
 

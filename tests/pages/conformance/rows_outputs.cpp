@@ -79,6 +79,8 @@ Row outputPage(const Outputs &o)
                         QString::asprintf("Get %dth Comment (Time Out)!", isFan ? n : o.numberBase + n - 1))
                        .showing({textAt(0, 20)});
     }
+    // A comment typed goes out with the Mode Save; the device takes it.
+    r.answers << Row::Answer{0xE006, QByteArray(), f8};
     // A list of n channels after its count: n flags (nonzero: "Enable", or
     // "To last status before power off"), then n numbers.
     QVector<FieldAt> perChannel;
