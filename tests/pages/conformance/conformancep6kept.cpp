@@ -423,6 +423,7 @@ void Runner::projectRowsKept()
     QVERIFY(editAsTheAppEditor(tables));
     // Taken before the page opens again: its read is compared too.
     const auto edited = projectRowsIn(tables);
+    const ProjectTablesKept asEdited(QStringLiteral("kez_edited"), false);
     UnshownRows unshown(tables);
     const auto unshownKept = [&](const QString &after) { return unshown.changedBy(pressed.group, after); };
     // Opened again as the program opens it, but for what empties the
@@ -538,6 +539,16 @@ void Runner::projectRowsKept()
     // disabled): the read removes no row and rewrites no column but the
     // device's own.
     {
+        // An edit above may have let the thing's rows go (unticked): the
+        // blank read is judged over the rows as the app editor left them.
+        const auto now = projectRowsIn(tables);
+        bool gone = false;
+        for (const QString &table : tables) {
+            for (const qint64 id : edited.value(table).keys())
+                gone = gone || !now.value(table).contains(id);
+        }
+        if (gone)
+            asEdited.putBack();
         device->reset(Pattern::Zeros);
         const auto standing = projectRowsIn(tables);
         QVERIFY(readAll(shown.get(), row));

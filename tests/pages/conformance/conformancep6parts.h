@@ -193,30 +193,40 @@ private:
 };
 
 // Project tables as a case found them, put back however it ends, so no
-// other case opens a page over its rows.
+// other case opens a page over its rows; or, under a name of its own, as
+// they stood at one point of a case, put back when the case asks.
 class ProjectTablesKept
 {
 public:
-    ProjectTablesKept()
+    explicit ProjectTablesKept(const QString &name = QStringLiteral("kez_kept"), bool backAtEnd = true)
+        : name(name), backAtEnd(backAtEnd)
     {
         QSqlQuery query = workDatabase.execQuery(QStringLiteral(
             "select name from sqlite_master where type='table' and (name like 'tbl_project_%' or name='sqlite_sequence')"));
         while (query.next())
             tables << query.value(0).toString();
         for (const QString &table : qAsConst(tables))
-            workDatabase.execDML(QStringLiteral("create temp table kez_kept_%1 as select * from %1").arg(table));
+            workDatabase.execDML(QStringLiteral("create temp table %2_%1 as select * from %1").arg(table, name));
     }
     ~ProjectTablesKept()
     {
+        if (backAtEnd)
+            putBack();
+        for (const QString &table : qAsConst(tables))
+            workDatabase.execDML(QStringLiteral("drop table %2_%1").arg(table, name));
+    }
+    void putBack() const
+    {
         for (const QString &table : qAsConst(tables)) {
             if (!workDatabase.execDML(QStringLiteral("delete from %1").arg(table))
-                || !workDatabase.execDML(QStringLiteral("insert into %1 select * from kez_kept_%1").arg(table)))
+                || !workDatabase.execDML(QStringLiteral("insert into %1 select * from %2_%1").arg(table, name)))
                 qWarning("project table %s not put back", qPrintable(table));
-            workDatabase.execDML(QStringLiteral("drop table kez_kept_%1").arg(table));
         }
     }
 
 private:
+    QString name;
+    bool backAtEnd;
     QStringList tables;
 };
 
