@@ -68,7 +68,9 @@ const QVector<Writes> &writes()
         {"GeneralTemplate[0-9]+", {light, curtain, security, securityCommand, universalSwitch, audio, healthSensor, room}},
         {"(Message|Music)Template[0-9]", {securityCommand, universalSwitch, audio}},
         {"LogicTemplate[0-9]+", {universalSwitch}},
-        {"SceneTemplate[0-9]+", {area, scene}},
+        // The relay module's scene page keeps no area or scene row on any
+        // type; the dimmer page keeps them on the DMX controller.
+        {"SceneTemplate1", {area, scene}},
         {"DaliGroupTemplate[0-9]+|DaliScene.*", {area, scene, light, room}},
         {"IREmitterTemplate[0-9]+|AutoIREmitter.*", {ac, remote, tv, universalSwitch, room}},
         {"FloorHeat.*|TemperatureTemplate[0-9]+", {ac}},
