@@ -1729,9 +1729,13 @@ DigitalOutputPage::ShownEdit DigitalOutputPage::shownEdit(const ChannelPlan &pla
         edit.part = plan.part;
         const bool taken = plan.roomEdited && plan.roomId < 0;
         edit.removes = taken;
-        edit.room = !taken && (plan.moved || plan.roomEdited) && plan.roomId >= 0;
-        edit.remark = !taken && (plan.moved || plan.commentEdited);
-        edit.type = !taken && (plan.moved || (plan.part == Role::CurtainHead && plan.typeEdited));
+        // A channel the pick made a light that the project already holds as
+        // one: its room light stays as the app editor left it, but for what
+        // the user edited.
+        const bool madeAnew = plan.moved && !(plan.part == Role::Light && rows.lightStands);
+        edit.room = !taken && (madeAnew || plan.roomEdited) && plan.roomId >= 0;
+        edit.remark = !taken && (madeAnew || plan.commentEdited);
+        edit.type = !taken && (madeAnew || (plan.part == Role::CurtainHead && plan.typeEdited));
         return edit;
     }
     // A part the pick gave the channel no more: its rows went, if any.

@@ -286,10 +286,16 @@ QVector<UnnamedCode> unnamedCodes(const QString &pageClass)
         }
     };
     const QStringList curtains{QStringLiteral("tbl_project_curtain")};
-    if (matches("DigitalOutputTemplate(1|9|1[012])", pageClass))
-        return {{0xA10D, 0, 7, onOff, mode, curtains, {}, commentTyped}};
-    if (matches("DigitalOutputTemplate[0-9]+", pageClass))
-        return {{0xA10D, 0, 0xFF, onOff, mode, curtains, {}, commentTyped}};
+    if (matches("DigitalOutputTemplate[0-9]+", pageClass)) {
+        // The modes that make a channel no light (0 none, 2 a fan coil, 3
+        // HVAC, 4 a curtain's pair: a member that lacks one reads it as no
+        // mode at all), then a code no member names.
+        const uchar unnamed = matches("DigitalOutputTemplate(1|9|1[012])", pageClass) ? 7 : 0xFF;
+        QVector<UnnamedCode> out;
+        for (const uchar code : {uchar(0), uchar(2), uchar(3), uchar(4), unnamed})
+            out << UnnamedCode{0xA10D, 0, code, onOff, mode, curtains, {}, commentTyped};
+        return out;
+    }
     // A contact's enable byte neither on (F8) nor off (F5); its trigger
     // condition and zone type named by none of their lists.
     if (matches("DryInputSecurityTemplate0", pageClass))

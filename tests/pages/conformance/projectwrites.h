@@ -90,8 +90,9 @@ struct ReadFollows
 };
 QVector<ReadFollows> readFollows(const QString &pageClass);
 
-// A code the page cannot name, set in a read's record once the page's rows
-// stand: the read after it leaves every row as it stands.
+// A code that makes a thing something else, or that the page cannot name,
+// set in a read's record once the page's rows stand: the read after it
+// leaves every row as it stands.
 struct UnnamedCode
 {
     quint16 operation;
