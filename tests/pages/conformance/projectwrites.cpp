@@ -506,7 +506,8 @@ QVector<QVariant> idsWhere(const QString &table, const QString &where, const QVa
 
 // Rows the app editor leaves beside the page's device's own, sharing part
 // of their key (each another thing, which none of the page's reads and
-// Saves may change): a homepage tile beside a channel's room light, a room
+// Saves may change): a homepage tile beside a channel's room light or
+// curtain, a room
 // meter row beside the homepage meter row, an area or scene of another
 // scene type under the same number, another zone of the player in the
 // zone's room.
@@ -517,18 +518,28 @@ bool seedBesideTheDevicesRows(const QStringList &tables)
     const auto copy = [&id](const QString &table, const QVariant &of, const QVector<QPair<QString, QVariant>> &set) {
         return id <= besideLastId && copyRow(table, of, id++, set);
     };
-    if (tables.contains(light)) {
+    // A light by its channel, a curtain by the switch it starts on.
+    const struct
+    {
+        QString table;
+        const char *channel;
+        const char *number;
+        const char *remark;
+    } tiled[] = {{light, "channel", "light_id", "light_remark"}, {curtain, "switch_no", "curtain_id", "curtain_remark"}};
+    for (const auto &kind : tiled) {
+        if (!tables.contains(kind.table))
+            continue;
         QSqlQuery query = workDatabase.execQuery(
-            QStringLiteral("select min(id), channel from %1 where %2 and room_id<>0 and channel not in "
-                           "(select channel from %1 where %2 and room_id=0) group by channel order by channel")
-                .arg(light, own));
-        QVector<QPair<QVariant, QVariant>> rooms;
+            QStringLiteral("select min(id) from %1 where %2 and room_id<>0 and %3 not in "
+                           "(select %3 from %1 where %2 and room_id=0) group by %3 order by %3")
+                .arg(kind.table, own, QLatin1String(kind.channel)));
+        QVector<QVariant> rooms;
         while (query.next())
-            rooms << qMakePair(query.value(0), query.value(1));
+            rooms << query.value(0);
         for (int i = 0; i < rooms.size(); ++i) {
-            if (!copy(light, rooms.at(i).first,
-                      {{QStringLiteral("room_id"), 0}, {QStringLiteral("light_id"), 301 + i},
-                       {QStringLiteral("light_remark"), QStringLiteral("Tile %1").arg(i + 1)}}))
+            if (!copy(kind.table, rooms.at(i),
+                      {{QStringLiteral("room_id"), 0}, {QLatin1String(kind.number), 301 + i},
+                       {QLatin1String(kind.remark), QStringLiteral("Tile %1").arg(i + 1)}}))
                 return false;
         }
     }
