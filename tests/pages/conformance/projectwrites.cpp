@@ -129,11 +129,12 @@ struct ReadsOf
 // the user's until a Save sends it absent.
 const QVector<ReadsOf> &reads()
 {
-    // An AC's live state, which its status read keeps.
+    // An AC's live state, which its status read keeps (the kind of its room
+    // sensor is the app editor's: only a new row gets one).
     const QStringList acState{"status", "mode", "speed", "current_temperature", "current_cool_temperature",
                               "current_heat_temperature", "current_auto_temperature", "current_dry_temperature",
                               "temperature_unit", "function", "high_limit", "low_limit", "room_temperature",
-                              "room_temperature_type", "original_type"};
+                              "original_type"};
     static const QVector<ReadsOf> list = {
         // The AC status widget, the floor heaters and the Zigbee AC dialog
         // keep the row's live state.
@@ -551,24 +552,30 @@ bool seedBesideTheDevicesRows(const QStringList &tables)
         }
     }
     // Another scene type (DALI 1, DMX 2) under each number the page's rows
-    // hold, where the project has none of it.
+    // hold, where the project has none of that type and number (a gateway
+    // numbers its scenes across the device, in no area).
     for (const QString &table : {area, scene}) {
         if (!tables.contains(table))
             continue;
         const QString number = table == area ? QStringLiteral("area_no") : QStringLiteral("scene_no");
         const QString remark = table == area ? QStringLiteral("area_remark") : QStringLiteral("scene_remark");
         QSqlQuery query = workDatabase.execQuery(
-            QStringLiteral("select id, case when scene_type=1 then 2 else 1 end from %1 a where %2 and device_id=2 "
+            QStringLiteral("select id, case when scene_type=1 then 2 else 1 end, %3 from %1 a where %2 and device_id=2 "
                            "and not exists (select 1 from %1 b where b.subnet_id=a.subnet_id and b.device_id=a.device_id "
-                           "and b.%3=a.%3 and b.area_no=a.area_no and b.scene_type=case when a.scene_type=1 then 2 "
+                           "and b.%3=a.%3 and b.scene_type=case when a.scene_type=1 then 2 "
                            "else 1 end) order by id")
                 .arg(table, QStringLiteral("subnet_id=1"), number));
-        QVector<QPair<QVariant, QVariant>> rows;
-        while (query.next())
-            rows << qMakePair(query.value(0), query.value(1));
+        QVector<QVariantList> rows;
+        QVector<QPair<int, int>> given;
+        while (query.next()) {
+            const QPair<int, int> numbered(query.value(1).toInt(), query.value(2).toInt());
+            if (!given.contains(numbered))
+                rows << QVariantList{query.value(0), query.value(1)};
+            given << numbered;
+        }
         for (int i = 0; i < rows.size(); ++i) {
-            if (!copy(table, rows.at(i).first,
-                      {{QStringLiteral("scene_type"), rows.at(i).second},
+            if (!copy(table, rows.at(i).at(0),
+                      {{QStringLiteral("scene_type"), rows.at(i).at(1)},
                        {table == area ? QStringLiteral("area_id") : QStringLiteral("scene_id"), 301 + i},
                        {remark, QStringLiteral("Other type %1").arg(i + 1)}}))
                 return false;
