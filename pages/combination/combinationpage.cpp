@@ -670,7 +670,7 @@ bool CombinationPage::readMotor()
             continue;
         QSqlQuery row = workDatabase.execQuery(
             QStringLiteral("select curtain_remark,room_id from tbl_project_curtain where subnet_id=? and device_id=? "
-                           "and switch_no=? and curtain_type=?"),
+                           "and switch_no=? and curtain_type=? and room_id is not 0 order by id"),
             {subnet, device, spec.curtainBase + k + 1, pairCurtainType});
         const bool found = row.next();
         pair.name->setText(found ? row.value(0).toString() : QString());
@@ -753,12 +753,15 @@ ProjectRow CombinationPage::shutterRow(int subnet, int device, int pair) const
         .key(QStringLiteral("open"), base + relays.at(1));
 }
 
+// A pair's curtain stands in a room (the list offers no homepage): a row of
+// its switch in room 0 is the app editor's homepage tile, another thing.
 ProjectRow CombinationPage::curtainRow(int subnet, int device, int pair) const
 {
     return ProjectRow(QStringLiteral("tbl_project_curtain"))
         .key(QStringLiteral("subnet_id"), subnet)
         .key(QStringLiteral("device_id"), device)
-        .key(QStringLiteral("switch_no"), spec.curtainBase + pair + 1);
+        .key(QStringLiteral("switch_no"), spec.curtainBase + pair + 1)
+        .keyClause(QStringLiteral(" and room_id is not 0"));
 }
 
 bool CombinationPage::writeProjectRows(const Inputs &values)

@@ -295,6 +295,65 @@ private slots:
         QCOMPARE(rowsOf(file, QStringLiteral("select version from tbl_version")), QStringList{"11.05"});
     }
 
+    // An older project as the app editor left it: a channel's homepage tile
+    // filed before its room light, a mood step naming the light, a sensor,
+    // an area and a scene with the editor's names. Upgraded, with or without
+    // its curtain table, every one of them arrives in its own order with
+    // every column the file gave it, and the file keeps them too.
+    void fileBelow1059KeepsTheAppEditorsRows_data()
+    {
+        QTest::addColumn<bool>("curtains");
+        QTest::newRow("with curtains") << true;
+        QTest::newRow("without a curtain table") << false;
+    }
+
+    void fileBelow1059KeepsTheAppEditorsRows()
+    {
+        QFETCH(bool, curtains);
+        makeCurrentFile(QStringLiteral("10.58"));
+        if (curtains)
+            addCurtain(1);
+        else
+            run(file, QStringLiteral("drop table tbl_project_curtain"));
+        addRoom(file, 3, QStringLiteral("room_kitchen_3"), QStringLiteral("Kitchen"), 2);
+        const QStringList seeds{
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
+            "values(30,177,1,'Tile',1,2,1,'light_07_on','light_07_off',77,6,3,0,9,'v7',0),"
+            "(31,178,1,'Lamp',1,2,1,'light_08_on','light_08_off',40,6,2,0,9,'v7',3)",
+            "insert into tbl_project_mood_light_status(id,mood_id,light_id,light_type,light_remark,subnet_id,"
+            "device_id,channel,icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,"
+            "room_id) values(5,3,178,1,'Lamp',1,2,1,'light_08_on','light_08_off',60,6,2,0,9,3)",
+            "insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,"
+            "sensor_type,condition,icon_name) values(12,3,88,1,2,1,'Door',2,5,'sensor_04')",
+            "insert into tbl_project_area(id,area_id,subnet_id,device_id,area_no,area_remark,scene_type) "
+            "values(6,41,1,2,1,'Hall',2)",
+            "insert into tbl_project_scene(id,scene_id,subnet_id,device_id,area_no,scene_no,scene_remark,scene_type) "
+            "values(11,51,1,2,1,1,'Evening',2)"};
+        for (const QString &seed : seeds)
+            run(file, seed);
+        const QStringList tables{"tbl_project_light", "tbl_project_mood_light_status", "tbl_project_sensor",
+                                 "tbl_project_area", "tbl_project_scene"};
+        // Each row but its id, in the order of the ids.
+        const auto rowsOfTable = [](CppSQLite3DB &database, const QString &table) {
+            QStringList columns = workingTableColumnNames(table);
+            columns.removeAll(QStringLiteral("id"));
+            return rowsOf(database, QStringLiteral("select %1 from %2 order by id").arg(columns.join(','), table));
+        };
+        QMap<QString, QStringList> before;
+        for (const QString &table : tables)
+            before[table] = rowsOfTable(file, table);
+        QVERIFY(import());
+        for (const QString &table : tables) {
+            QCOMPARE(rowsOfTable(workDatabase, table), before.value(table));
+            QCOMPARE(rowsOfTable(file, table), before.value(table));
+        }
+        QCOMPARE(workRows(QStringLiteral("select light_remark from tbl_project_light order by id")),
+                 (QStringList{"Tile", "Lamp"}));
+        QCOMPARE(workRows(QStringLiteral("select room_name from tbl_project_room where room_id=3")),
+                 QStringList{"Kitchen"});
+    }
+
     // A room whose number is no number or negative is left out; a light
     // naming such a room keeps no room, neither that number nor the homepage.
     void roomsNeedARoomNumber()

@@ -801,6 +801,40 @@ private slots:
         QCOMPARE(rows("select id,close,open from tbl_project_relay_shutters"), QStringLiteral("16|3|4"));
     }
 
+    // Pair 1's curtain in its room and the app editor's homepage tile of it
+    // (room 0, its own id and curtain id): the page shows and edits the room
+    // curtain; its name typed, its room picked and the pair unticked, each
+    // saved, leave the tile as it stands.
+    void homepageTileOfAPairKept()
+    {
+        QVERIFY(seedCurtains("(5,8,2,'Tile',1,2,41,0,0,'curtain_09',0,70,3,'v2','t7',0,0),"
+                             "(7,9,2,'Lounge',1,2,41,0,0,'curtain_05',1,40,3,'v2','t9',1,5)"));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_relay_shutters(id,subnet_id,device_id,close,open) values(6,1,2,1,2)")));
+        const char *curtains = "select id,curtain_id,curtain_remark,switch_no,icon_name,room_id from tbl_project_curtain "
+                               "order by id";
+        const QString tile = QStringLiteral("5|8|Tile|41|curtain_09|0");
+        module(424, "Kez V4.10", hex("010a00"));
+        auto page = readPage(0, 424);
+        QVERIFY(page);
+        QCOMPARE(page->pairName(0)->text(), QStringLiteral("Lounge"));
+        QCOMPARE(page->pairRoom(0)->currentText(), QStringLiteral("Hall"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::typeInto(page->pairName(0), QStringLiteral("Lounge west"));
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rows(curtains), tile + QStringLiteral("\n7|9|Lounge west|41|curtain_05|5"));
+        PageFixture::pick(page->pairRoom(0), page->pairRoom(0)->findText(QStringLiteral("Den")));
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rows(curtains), tile + QStringLiteral("\n7|9|Lounge west|41|curtain_05|8"));
+        PageFixture::clickBox(page->pairBox(0));
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rows(curtains), tile);
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));
+    }
+
     // A room the list cannot show reads as "N/A": an untouched Save leaves
     // the row alone.
     void projectRowOfAnUnlistedRoomKept()

@@ -2295,6 +2295,31 @@ private slots:
         QCOMPARE(column(table, 3), lounge);
     }
 
+    // Read over a curtain's pair (channels 1 and 2 the project's curtain,
+    // beside its lights there), "On/Off Channel" picked and saved: the
+    // curtain goes with the pick, and the lights the project holds on the
+    // pair's channels stay as the app editor left them, remarks and types.
+    void curtainPairMadeLightsKeepsTheLights_data()
+    {
+        memberColumns();
+        QTest::newRow("9") << "DigitalOutputTemplate9" << 0x803B << 4;
+        QTest::newRow("1") << "DigitalOutputTemplate1" << 0x1770 << 4;
+    }
+
+    void curtainPairMadeLightsKeepsTheLights()
+    {
+        seedModuleRows(false);
+        QVERIFY(openRowAndRead());
+        option(page.get(), QStringLiteral("On/Off Channel"))->click();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(1))});
+        QStringList rows = moduleRows(false);
+        rows.removeLast();
+        QCOMPARE(outputRows(), rows);
+    }
+
     // Another mode picked and the mode read picked again, with no Save
     // between: the rooms (and a curtain's type) are back as held, and a Mode
     // Save leaves the rows byte for byte. Over "None" the rows show the

@@ -51,6 +51,13 @@ const QString powerMeter = QStringLiteral("tbl_project_power_meter");
 const QString remote = QStringLiteral("tbl_project_remote_control");
 const QString tv = QStringLiteral("tbl_project_tv");
 
+// The ids the app editor's rows beside the page's own take: below every row
+// moved off the lowest free ids, so a row found by its lowest id finds one
+// of them first.
+const int besideFirstId = 501;
+const int besideLastId = 599;
+
+
 // By the class's whole name.
 const QVector<Writes> &writes()
 {
@@ -68,7 +75,9 @@ const QVector<Writes> &writes()
         {"GeneralTemplate[0-9]+", {light, curtain, security, securityCommand, universalSwitch, audio, healthSensor, room}},
         {"(Message|Music)Template[0-9]", {securityCommand, universalSwitch, audio}},
         {"LogicTemplate[0-9]+", {universalSwitch}},
-        {"SceneTemplate[0-9]+", {area, scene}},
+        // The relay module's scene page keeps no area or scene row on any
+        // type; the dimmer page keeps them on the DMX controller.
+        {"SceneTemplate1", {area, scene}},
         {"DaliGroupTemplate[0-9]+|DaliScene.*", {area, scene, light, room}},
         {"IREmitterTemplate[0-9]+|AutoIREmitter.*", {ac, remote, tv, universalSwitch, room}},
         {"FloorHeat.*|TemperatureTemplate[0-9]+", {ac}},
@@ -120,11 +129,12 @@ struct ReadsOf
 // the user's until a Save sends it absent.
 const QVector<ReadsOf> &reads()
 {
-    // An AC's live state, which its status read keeps.
+    // An AC's live state, which its status read keeps (the kind of its room
+    // sensor is the app editor's: only a new row gets one).
     const QStringList acState{"status", "mode", "speed", "current_temperature", "current_cool_temperature",
                               "current_heat_temperature", "current_auto_temperature", "current_dry_temperature",
                               "temperature_unit", "function", "high_limit", "low_limit", "room_temperature",
-                              "room_temperature_type", "original_type"};
+                              "original_type"};
     static const QVector<ReadsOf> list = {
         // The AC status widget, the floor heaters and the Zigbee AC dialog
         // keep the row's live state.
@@ -450,7 +460,8 @@ QString unshownWhere(const QString &table)
     QString where = QStringLiteral("(subnet_id=1 and device_id in (9,10))");
     if (!numbers.isEmpty())
         where += QStringLiteral(" or (subnet_id=1 and device_id=2 and (%1))").arg(numbers.join(QStringLiteral(" or ")));
-    return where;
+    // The app editor's rows beside the device's own.
+    return where + QStringLiteral(" or id between %1 and %2").arg(besideFirstId).arg(besideLastId);
 }
 
 QString roomHeldBy(const QString &table)
@@ -484,6 +495,152 @@ const AppEditorColumns *appEditorColumns(const QString &table)
     }
     return nullptr;
 }
+
+namespace {
+
+// A copy of row id of table, under a new id, with the columns of set
+// changed; false when a statement failed.
+bool copyRow(const QString &table, const QVariant &id, int newId, const QVector<QPair<QString, QVariant>> &set)
+{
+    QStringList names;
+    QStringList picks;
+    QVariantList values;
+    for (const auto &column : columnsOfTable(table)) {
+        names << column.first;
+        int changed = -1;
+        for (int i = 0; i < set.size(); ++i) {
+            if (set.at(i).first == column.first)
+                changed = i;
+        }
+        if (column.first == QLatin1String("id")) {
+            picks << QStringLiteral("?");
+            values << newId;
+        } else if (changed >= 0) {
+            picks << QStringLiteral("?");
+            values << set.at(changed).second;
+        } else {
+            picks << column.first;
+        }
+    }
+    values << id;
+    return workDatabase.execDML(QStringLiteral("insert into %1(%2) select %3 from %1 where id=?")
+                                    .arg(table, names.join(QLatin1Char(',')), picks.join(QLatin1Char(','))),
+                                values);
+}
+
+// The ids of table's rows that where names, lowest first.
+QVector<QVariant> idsWhere(const QString &table, const QString &where, const QVariantList &values = {})
+{
+    QVector<QVariant> out;
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select id from %1 where %2 order by id").arg(table, where),
+                                             values);
+    while (query.next())
+        out << query.value(0);
+    return out;
+}
+
+// Rows the app editor leaves beside the page's device's own, sharing part
+// of their key (each another thing, which none of the page's reads and
+// Saves may change): a homepage tile beside a channel's room light or
+// curtain, a room
+// meter row beside the homepage meter row, an area or scene of another
+// scene type under the same number, another zone of the player in the
+// zone's room.
+bool seedBesideTheDevicesRows(const QStringList &tables)
+{
+    int id = besideFirstId;
+    const QString own = QStringLiteral("subnet_id=1 and device_id=2");
+    const auto copy = [&id](const QString &table, const QVariant &of, const QVector<QPair<QString, QVariant>> &set) {
+        return id <= besideLastId && copyRow(table, of, id++, set);
+    };
+    // A light by its channel, a curtain by the switch it starts on.
+    const struct
+    {
+        QString table;
+        const char *channel;
+        const char *number;
+        const char *remark;
+    } tiled[] = {{light, "channel", "light_id", "light_remark"}, {curtain, "switch_no", "curtain_id", "curtain_remark"}};
+    for (const auto &kind : tiled) {
+        if (!tables.contains(kind.table))
+            continue;
+        QSqlQuery query = workDatabase.execQuery(
+            QStringLiteral("select min(id) from %1 where %2 and room_id<>0 and %3 not in "
+                           "(select %3 from %1 where %2 and room_id=0) group by %3 order by %3")
+                .arg(kind.table, own, QLatin1String(kind.channel)));
+        QVector<QVariant> rooms;
+        while (query.next())
+            rooms << query.value(0);
+        for (int i = 0; i < rooms.size(); ++i) {
+            if (!copy(kind.table, rooms.at(i),
+                      {{QStringLiteral("room_id"), 0}, {QLatin1String(kind.number), 301 + i},
+                       {QLatin1String(kind.remark), QStringLiteral("Tile %1").arg(i + 1)}}))
+                return false;
+        }
+    }
+    if (tables.contains(powerMeter)) {
+        for (const QVariant &homepage : idsWhere(powerMeter, QStringLiteral("subnet_id='1' and device_id='2' and room_id=0"))) {
+            if (!copy(powerMeter, homepage, {{QStringLiteral("room_id"), 3},
+                                             {QStringLiteral("power_meter_remark"), QStringLiteral("Room meter")}}))
+                return false;
+        }
+    }
+    // Another scene type (DALI 1, DMX 2) under each number the page's rows
+    // hold, where the project has none of that type and number (a gateway
+    // numbers its scenes across the device, in no area).
+    for (const QString &table : {area, scene}) {
+        if (!tables.contains(table))
+            continue;
+        const QString number = table == area ? QStringLiteral("area_no") : QStringLiteral("scene_no");
+        const QString remark = table == area ? QStringLiteral("area_remark") : QStringLiteral("scene_remark");
+        QSqlQuery query = workDatabase.execQuery(
+            QStringLiteral("select id, case when scene_type=1 then 2 else 1 end, %3 from %1 a where %2 and device_id=2 "
+                           "and not exists (select 1 from %1 b where b.subnet_id=a.subnet_id and b.device_id=a.device_id "
+                           "and b.%3=a.%3 and b.scene_type=case when a.scene_type=1 then 2 "
+                           "else 1 end) order by id")
+                .arg(table, QStringLiteral("subnet_id=1"), number));
+        QVector<QVariantList> rows;
+        QVector<QPair<int, int>> given;
+        while (query.next()) {
+            const QPair<int, int> numbered(query.value(1).toInt(), query.value(2).toInt());
+            if (!given.contains(numbered))
+                rows << QVariantList{query.value(0), query.value(1)};
+            given << numbered;
+        }
+        for (int i = 0; i < rows.size(); ++i) {
+            if (!copy(table, rows.at(i).at(0),
+                      {{QStringLiteral("scene_type"), rows.at(i).at(1)},
+                       {table == area ? QStringLiteral("area_id") : QStringLiteral("scene_id"), 301 + i},
+                       {remark, QStringLiteral("Other type %1").arg(i + 1)}}))
+                return false;
+        }
+    }
+    // The zone's player's other zone in its room (zones 1 to 4: the next
+    // one the project holds none of).
+    if (tables.contains(audio)) {
+        QSqlQuery query = workDatabase.execQuery(
+            QStringLiteral("select id, zone_no from %1 a where zone_subnet_id=1 and zone_device_id=2 and zone_no>0 "
+                           "and room_id<>0 order by id")
+                .arg(audio));
+        QVector<QPair<QVariant, int>> zones;
+        while (query.next())
+            zones << qMakePair(query.value(0), query.value(1).toInt());
+        for (const auto &zone : qAsConst(zones)) {
+            for (int other = 1; other <= 4; ++other) {
+                if (other == zone.second
+                    || !idsWhere(audio, QStringLiteral("zone_subnet_id=1 and zone_device_id=2 and zone_no=?"), {other})
+                            .isEmpty())
+                    continue;
+                if (!copy(audio, zone.first, {{QStringLiteral("zone_no"), other}}))
+                    return false;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 bool editAsTheAppEditor(const QStringList &tables)
 {
@@ -547,7 +704,7 @@ bool editAsTheAppEditor(const QStringList &tables)
                 return false;
         }
     }
-    return true;
+    return seedBesideTheDevicesRows(tables);
 }
 
 } // namespace Conformance

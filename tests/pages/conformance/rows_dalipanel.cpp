@@ -234,6 +234,17 @@ Row scenePage()
     r.shows << Shown{group, QStringLiteral("edit 35%")} << Shown{group, QStringLiteral("edit 64%")}
             << Shown{group, QStringLiteral("edit ") + oddComment()};
     r.selectors << Selector{group, QStringLiteral("address"), 0, 1, 0};
+    // The app editor's names of the gateway's 16 scenes, and a module scene
+    // of number 1 beside them: comments the device holds otherwise or blank,
+    // and left untouched, change none of them.
+    keepsProject(r, {QStringLiteral("tbl_project_scene")}, [] {
+        QStringList scenes;
+        for (int n = 1; n <= 16; ++n)
+            scenes << QStringLiteral("(%1,%2,1,2,0,%3,'App scene %3',1)").arg(20 + n).arg(60 + n).arg(n);
+        seedStatements({QStringLiteral("insert into tbl_project_scene(id,scene_id,subnet_id,device_id,area_no,scene_no,"
+                                       "scene_remark,scene_type) values%1,(40,90,1,2,1,1,'Module',2)")
+                            .arg(scenes.join(QLatin1Char(',')))});
+    });
     return r;
 }
 

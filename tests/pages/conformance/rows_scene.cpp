@@ -169,9 +169,10 @@ QVector<Row> sceneRows()
     const QString current = QStringLiteral("Channels Of Current Scene");
     rows << moduleScenePage("SceneTemplate0", 424, 4);
     rows.last().shows = {{scenes, QStringLiteral("386:7")}, {current, QStringLiteral("On")}};
-    rows << moduleScenePage("SceneTemplate1", 600, 6);
-    rows.last().shows = {{scenes, QStringLiteral("386:7")}, {current, QStringLiteral("164")},
-                         {current, QStringLiteral("19")}};
+    // The dimmer page on the DMX controller, the type whose reads and
+    // comment Saves keep the project's areas and scenes.
+    rows << dmxScenePage();
+    rows.last().shows << Shown{current, QStringLiteral("19")};
     {
         // A relay module's four areas, scenes up to 24.
         const QString group = QStringLiteral("Modify Resume When Power On");
