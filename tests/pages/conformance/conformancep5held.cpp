@@ -616,6 +616,20 @@ void Runner::picksOther(const Row &row, const Save &pressed)
                 if (const Write *write = writeOfSent(one))
                     saved.insert(write, one);
             }
+            // Saved again untouched, a Save of changed records has nothing
+            // left to send and says so (a quiet one may say nothing); it
+            // never succeeds at sending nothing.
+            if (pressed.onlyChanged) {
+                QStringList againSaid;
+                const QStringList again = asText(press(shown.get(), pressed, &againSaid));
+                const bool told = againSaid == QStringList{MyDialog::nothingToSave()}
+                                  || (pressed.quietUntouched && againSaid.isEmpty());
+                if (!again.isEmpty() || !told)
+                    return QStringLiteral("%1, picked another item (%2) and saved, then saved again untouched: sent "
+                                          "[%3], said %4")
+                        .arg(pressed.group, what, again.join(QStringLiteral(", ")),
+                             againSaid.join(QStringLiteral(" | ")));
+            }
         }
         if (refusal(sent, said)) {
             *notMade << QStringLiteral("the pick's Save is refused: \"%1\"").arg(said.join(QStringLiteral(" | ")));
