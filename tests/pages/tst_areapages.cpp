@@ -608,15 +608,7 @@ private slots:
         dialog.pushButtonRight_clicked();
         device->holdOperation(0x0006);
         dialog.pushButtonOk_clicked();
-        QTRY_COMPARE(device->requestCount(0x0006), 1);
-        const int asked = UserPrompt::asked().size();
-        QVERIFY(!dialog.close());
-        QCOMPARE(UserPrompt::asked().size(), asked);
-        QVERIFY(dialog.isVisible());
-        device->releaseHeld();
-        QTRY_VERIFY(!dialog.isVisible());
-        QCOMPARE(UserPrompt::asked().size(), asked);
-        QCOMPARE(device->requestCount(0x0006), 1);
+        QCOMPARE(PageFixture::closedDuringItsSave(dialog, *device, 0x0006), QString());
         QCOMPARE(channelAreas, (QStringList{"2", "1", "1", "2", "1"}));
     }
 
