@@ -392,9 +392,6 @@ void AreaSetupFrame::setBusy(bool busy)
 
 void AreaSetupFrame::closeEvent(QCloseEvent *event)
 {
-    // A running save is let end first; its question would come over it.
-    if (closeWaitsForJob(event))
-        return;
     if (hasChanges() && TableDialogFrame::saveWantedOnClose(this, "AreaSetupDlg")) {
         pushButtonOk_clicked();
         event->ignore();
