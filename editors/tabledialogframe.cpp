@@ -414,6 +414,11 @@ void TableDialogFrame::pushButtonOk_clicked()
 
 bool TableDialogFrame::saveWantedOnClose(QWidget *dialog, const char *context)
 {
+    // Over a running job nothing is asked: the save the user pressed is the
+    // answer, and the dialog's close waits for it.
+    const auto *own = qobject_cast<const MyDialog *>(dialog);
+    if (own && own->isThreadRunning())
+        return false;
     return UserPrompt::warning(dialog, QCoreApplication::translate(context, "warning"),
                                QCoreApplication::translate(context, "The data has been changed,do you want to save it?"),
                                QMessageBox::Yes | QMessageBox::No)

@@ -59,7 +59,8 @@ public:
 
     void run() override;
     // The question every edit dialog asks when closed with changed values:
-    // true when the user wants them saved.
+    // true when the user wants them saved. Never asked while the dialog's
+    // job runs (false: its close then waits for the job).
     static bool saveWantedOnClose(QWidget *dialog, const char *context);
 
 public slots:

@@ -426,6 +426,9 @@ void OrvelPagesShowDlg::save(bool reset)
 
 void OrvelPagesShowDlg::closeEvent(QCloseEvent *event)
 {
+    // A running save is let end first; its question would come over it.
+    if (closeWaitsForJob(event))
+        return;
     if (pictureChanged
         && UserPrompt::warning(this, tr("warning"), tr("The data has been changed,do you want to save it?"),
                                QMessageBox::Yes | QMessageBox::No)

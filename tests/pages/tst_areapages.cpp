@@ -592,6 +592,26 @@ private slots:
             QCOMPARE(saves.first(), hex("011401" "0001") + QByteArray(channels - 2, '\0'));
     }
 
+    // Closed by its window while its save runs, the setup lets the save end
+    // and asks nothing over it: the save the user pressed is the answer.
+    void closingDuringASaveAsksNothing()
+    {
+        ThreadTableWidget areas(2, 3);
+        QStringList channelAreas{"2", "1", "1", "2", "0"};
+        AreaSetupDlg dialog;
+        dialog.setDeviceContext(1, 20, 600, QString(), QString(), QString());
+        dialog.areaTable = &areas;
+        dialog.channelAreas = &channelAreas;
+        dialog.loadAreas();
+        dialog.show();
+        press(dialog.waitingList(), {"4"});
+        dialog.pushButtonRight_clicked();
+        device->holdOperation(0x0006);
+        dialog.pushButtonOk_clicked();
+        QCOMPARE(PageFixture::closedDuringItsSave(dialog, *device, 0x0006), QString());
+        QCOMPARE(channelAreas, (QStringList{"2", "1", "1", "2", "1"}));
+    }
+
     // Channels are named from this gateway's lists only, as plain text; a
     // count that overruns its reply is a failed read.
     void zigbeeRead()

@@ -238,6 +238,32 @@ class TestDaliPages : public QObject
         return out;
     }
 
+    // The device list of the gateway's two devices (short addresses 0 and
+    // 1, the second also found on the line), shown.
+    static void showTwoDevices(DaliHMLDlg &dialog, Dali::DeviceList &held, Dali::DeviceList &found)
+    {
+        held = {{0, 0x00, 0x00, 0x0A, 0}, {1, 0x00, 0x00, 0x0B, 0}};
+        found = {held.at(1)};
+        dialog.setDeviceContext(1, 2, 7081, QStringLiteral("1-2-Dali"), QString(), QString());
+        dialog.setLists(&held, &found);
+        dialog.fillDeviceTable();
+        dialog.resize(800, 600);
+        dialog.show();
+    }
+
+    // The first row's short address picked: the one shown (step 0) or one
+    // further on; what it showed before.
+    static QString pickFirstAddress(DaliHMLDlg &dialog, int step)
+    {
+        PageFixture::clickCell(dialog.table(), 0, 1);
+        auto *shortAddress = qobject_cast<QComboBox *>(dialog.table()->cellWidget(0, 2));
+        if (!shortAddress)
+            return QString();
+        const QString shown = shortAddress->currentText();
+        PageFixture::pick(shortAddress, shortAddress->currentIndex() + step);
+        return shown;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -639,22 +665,12 @@ private slots:
     void deviceListPickedAsShown()
     {
         gateway(false);
-        const Dali::DeviceEntry a{0, 0x00, 0x00, 0x0A, 0};
-        const Dali::DeviceEntry b{1, 0x00, 0x00, 0x0B, 0};
-        Dali::DeviceList held{a, b};
-        Dali::DeviceList found{b};
+        Dali::DeviceList held;
+        Dali::DeviceList found;
         DaliHMLDlg dialog;
-        dialog.setDeviceContext(1, 2, 7081, QStringLiteral("1-2-Dali"), QString(), QString());
-        dialog.setLists(&held, &found);
-        dialog.fillDeviceTable();
-        dialog.resize(800, 600);
-        dialog.show();
+        showTwoDevices(dialog, held, found);
         QCOMPARE(PageFixture::rows(dialog.table()).at(0), (QStringList{"Ok", "0X00000B", "2"}));
-        PageFixture::clickCell(dialog.table(), 0, 1);
-        auto *shortAddress = qobject_cast<QComboBox *>(dialog.table()->cellWidget(0, 2));
-        QVERIFY(shortAddress);
-        QCOMPARE(shortAddress->currentText(), QStringLiteral("2"));
-        PageFixture::pick(shortAddress, shortAddress->currentIndex());
+        QCOMPARE(pickFirstAddress(dialog, 0), QStringLiteral("2"));
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         for (int save = 0; save < 2; ++save) {
             device->clearRequests();
@@ -665,6 +681,23 @@ private slots:
         }
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(PageFixture::rows(dialog.table()).at(0), (QStringList{"Ok", "0X00000B", "2"}));
+    }
+
+    // Closed by its window while its save runs, the list lets the save end
+    // and asks nothing over it: the save the user pressed is the answer.
+    void deviceListClosedDuringItsSave()
+    {
+        gateway(false);
+        Dali::DeviceList held;
+        Dali::DeviceList found;
+        DaliHMLDlg dialog;
+        showTwoDevices(dialog, held, found);
+        QCOMPARE(pickFirstAddress(dialog, 1), QStringLiteral("2"));
+        QVERIFY(dialog.hasChanges());
+        device->holdOperation(0x2002);
+        dialog.pushButtonOk_clicked();
+        QCOMPARE(PageFixture::closedDuringItsSave(dialog, *device, 0x2002), QString());
+        QVERIFY(!dialog.hasChanges());
     }
 
     // Parameters on each path: the frames of a changed fade rate, the

@@ -65,6 +65,14 @@ class TestPanelPictures : public QObject
 
     SimDevice *device = nullptr;
 
+    // The panel's main picture dialog with the twelve pictures it read.
+    static void loadTwelve(OrvelPagesShowDlg &dialog)
+    {
+        dialog.setDeviceContext(1, 2, 0x802C, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
+        dialog.mainPictures = files({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+        dialog.loadMainPictures();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -184,9 +192,7 @@ private slots:
     {
         device->setReply(0xA148, hex("f8"));
         OrvelPagesShowDlg dialog;
-        dialog.setDeviceContext(1, 2, 0x802C, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
-        dialog.mainPictures = files({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-        dialog.loadMainPictures();
+        loadTwelve(dialog);
         // Nothing edited: nothing sent.
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
@@ -218,6 +224,21 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(messages(said), QStringList{"Save Main Picture (Time Out)!"});
         QVERIFY(dialog.pictureChanged);
+    }
+
+    // Closed by its window while its save runs, the dialog lets the save
+    // end and asks nothing over it: the save the user pressed is the answer.
+    void mainPictureClosedDuringItsSave()
+    {
+        device->setReply(0xA148, hex("f8"));
+        OrvelPagesShowDlg dialog;
+        loadTwelve(dialog);
+        dialog.show();
+        dialog.control()->replaceSlot(0, QStringLiteral("AC"));
+        device->holdOperation(0xA148);
+        dialog.pushButtonOk_clicked();
+        QCOMPARE(PageFixture::closedDuringItsSave(dialog, *device, 0xA148), QString());
+        QVERIFY(dialog.pictureSaved && !dialog.pictureChanged);
     }
 
     void mainPictureDialogRefusesAShortList()

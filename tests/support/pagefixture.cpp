@@ -8,6 +8,7 @@
 #include "broadcastsocket.h"
 #include "simdevice.h"
 #include "testenv.h"
+#include "userprompt.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -141,6 +142,26 @@ private:
 void PageFixture::waitOnEvents(std::function<bool()> quiet)
 {
     quietDevices = std::move(quiet);
+}
+
+QString PageFixture::closedDuringItsSave(MyDialog &dialog, SimDevice &device, quint16 operation)
+{
+    if (!QTest::qWaitFor([&] { return device.requestCount(operation) > 0; }, 5000))
+        return QStringLiteral("the save sent no request to hold");
+    const int asked = UserPrompt::asked().size();
+    QStringList out;
+    if (dialog.close())
+        out << QStringLiteral("closed at once");
+    if (UserPrompt::asked().size() != asked)
+        out << QStringLiteral("asked \"%1\" over the save").arg(UserPrompt::asked().last().text);
+    device.releaseHeld();
+    if (!QTest::qWaitFor([&] { return !dialog.isVisible(); }, 10000))
+        out << QStringLiteral("still open after the save");
+    else if (UserPrompt::asked().size() != asked)
+        out << QStringLiteral("asked \"%1\"").arg(UserPrompt::asked().last().text);
+    if (device.requestCount(operation) != 1)
+        out << QStringLiteral("%1 requests sent").arg(device.requestCount(operation));
+    return out.join(QStringLiteral("; "));
 }
 
 bool PageFixture::waitIdle(MyDialog *page)

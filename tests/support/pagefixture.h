@@ -40,6 +40,11 @@ bool nameRooms(const QList<QPair<int, QString>> &rooms);
 bool projectRooms(const QList<QPair<int, QString>> &rooms);
 // Waits until the page's job has ended and its queued calls have run.
 bool waitIdle(MyDialog *page);
+// A shown dialog whose Save was just pressed, closed by its window once the
+// device holds the save's first request of operation, then let go: what
+// went otherwise than a close that waits for the save, goes when it has
+// ended and asks nothing over it (empty: nothing).
+QString closedDuringItsSave(MyDialog &dialog, SimDevice &device, quint16 operation);
 // How waitIdle waits where every device the page talks to is simulated in
 // this thread and answers at once: woken by each event (a request to send,
 // a reply, a call from the job) instead of sleeping between looks, and a

@@ -293,6 +293,9 @@ void DaliHMLDlg::setBusy(bool busy)
 
 void DaliHMLDlg::closeEvent(QCloseEvent *event)
 {
+    // A running save is let end first; its question would come over it.
+    if (closeWaitsForJob(event))
+        return;
     if (dataChanged
         && UserPrompt::question(this, tr("warning"), tr("The data has been changed,do you want to save it?"))
                == QMessageBox::Yes) {

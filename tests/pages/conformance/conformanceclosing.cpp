@@ -4,7 +4,7 @@
 // goes; when that Save fails, the failure is said and the window stays on
 // it. Closed while a read runs (the last request of job 1 and of each read
 // button held, and one half-way through job 1), it goes at once and the
-// page sends nothing more.
+// page sends nothing more: on every tab, one without a Save too.
 #include "conformancerunner.h"
 
 #include "runnerparts.h"
@@ -23,6 +23,8 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace Conformance {
 
@@ -95,15 +97,11 @@ void Runner::closingDeviceWindow_data()
 {
     QTest::addColumn<QString>("page");
     const QStringList pages = TabSets::pageClasses();
+    // Every tab: one that only reads, or saves through a dialog of its own,
+    // is still closed during its reads.
     for (const Row &row : qAsConst(suite.rows)) {
-        if (!pages.contains(row.pageClass))
-            continue;
-        for (const Save &save : row.saves) {
-            if (pagesOwn(save)) {
-                QTest::addRow("%s", qPrintable(row.pageClass)) << row.pageClass;
-                break;
-            }
-        }
+        if (pages.contains(row.pageClass))
+            QTest::addRow("%s", qPrintable(row.pageClass)) << row.pageClass;
     }
 }
 
@@ -184,6 +182,7 @@ void Runner::closingDeviceWindow()
     QString group;
     bool stayed = false;
     QStringList said;
+    const bool saves = std::any_of(row.saves.cbegin(), row.saves.cend(), pagesOwn);
     for (int i = 0; i < row.saves.size() && pressedSave < 0; ++i) {
         if (!pagesOwn(row.saves.at(i)))
             continue;
@@ -194,59 +193,59 @@ void Runner::closingDeviceWindow()
             }))
             pressedSave = i;
     }
-    if (pressedSave < 0) {
+    if (pressedSave < 0 && saves)
         held[page].insert(windowCloses, QStringLiteral("no Save the page's own job runs sends a write"));
-        return;
-    }
-    group = row.saves.at(pressedSave).group;
-    caseSave = qMakePair(saveTag(row, pressedSave), group);
-    QVERIFY2(stayed || !checks(page, windowCloses, group),
-             qPrintable(QStringLiteral("%1: the device window closed while the Save's write was held went at once, "
-                                       "the Save cut off")
-                            .arg(group)));
-    QVERIFY2(failuresIn(said).isEmpty(), qPrintable(QStringLiteral("%1: said %2").arg(group, said.join(" | "))));
-    QVERIFY2(!window->isVisible() || !checks(page, windowCloses, group),
-             qPrintable(QStringLiteral("%1: the Save ended with \"Success!\" and the device window closed during it "
-                                       "stays open")
-                            .arg(group)));
+    if (pressedSave >= 0) {
+        group = row.saves.at(pressedSave).group;
+        caseSave = qMakePair(saveTag(row, pressedSave), group);
+        QVERIFY2(stayed || !checks(page, windowCloses, group),
+                 qPrintable(QStringLiteral("%1: the device window closed while the Save's write was held went at once, "
+                                           "the Save cut off")
+                                .arg(group)));
+        QVERIFY2(failuresIn(said).isEmpty(), qPrintable(QStringLiteral("%1: said %2").arg(group, said.join(" | "))));
+        QVERIFY2(!window->isVisible() || !checks(page, windowCloses, group),
+                 qPrintable(QStringLiteral("%1: the Save ended with \"Success!\" and the device window closed during it "
+                                           "stays open")
+                                .arg(group)));
 
-    // Closed while the write is held, and the write then fails: the
-    // failure is said and the window stays on it. The device refuses it;
-    // where the page takes a refusal for an answer, it goes silent.
-    QStringList failures;
-    for (const bool silent : {false, true}) {
-        window->show();
-        QVERIFY(countedRead());
-        said.clear();
-        const bool heldAgain = pressHeld(pressedSave, &said, [&] {
-            window->close();
-            QApplication::processEvents();
-            if (!silent) {
-                device->refuseWrites(true);
-                return;
-            }
-            // Its retries go unanswered too, until the page gives up.
-            QElapsedTimer clock;
-            clock.start();
-            while (shown->isThreadRunning() && clock.elapsed() < 60000) {
+        // Closed while the write is held, and the write then fails: the
+        // failure is said and the window stays on it. The device refuses it;
+        // where the page takes a refusal for an answer, it goes silent.
+        QStringList failures;
+        for (const bool silent : {false, true}) {
+            window->show();
+            QVERIFY(countedRead());
+            said.clear();
+            const bool heldAgain = pressHeld(pressedSave, &said, [&] {
+                window->close();
+                QApplication::processEvents();
+                if (!silent) {
+                    device->refuseWrites(true);
+                    return;
+                }
+                // Its retries go unanswered too, until the page gives up.
+                QElapsedTimer clock;
+                clock.start();
+                while (shown->isThreadRunning() && clock.elapsed() < 60000) {
+                    device->dropHeld();
+                    QTest::qWait(5);
+                }
                 device->dropHeld();
-                QTest::qWait(5);
-            }
-            device->dropHeld();
-        });
-        device->refuseWrites(false);
-        failures = failuresIn(said);
-        QVERIFY2(heldAgain, qPrintable(QStringLiteral("%1: pressed again, the Save sent no write").arg(group)));
-        if (!failures.isEmpty())
-            break;
+            });
+            device->refuseWrites(false);
+            failures = failuresIn(said);
+            QVERIFY2(heldAgain, qPrintable(QStringLiteral("%1: pressed again, the Save sent no write").arg(group)));
+            if (!failures.isEmpty())
+                break;
+        }
+        QVERIFY2(!failures.isEmpty(),
+                 qPrintable(QStringLiteral("%1: the write refused, then unanswered, and the Save said %2")
+                                .arg(group, said.join(" | "))));
+        QVERIFY2(window->isVisible() || !checks(page, windowCloses, group),
+                 qPrintable(QStringLiteral("%1: the device window closed during the Save went when the Save failed (%2): "
+                                           "the failure is shown to no one")
+                                .arg(group, failures.join(" | "))));
     }
-    QVERIFY2(!failures.isEmpty(),
-             qPrintable(QStringLiteral("%1: the write refused, then unanswered, and the Save said %2")
-                            .arg(group, said.join(" | "))));
-    QVERIFY2(window->isVisible() || !checks(page, windowCloses, group),
-             qPrintable(QStringLiteral("%1: the device window closed during the Save went when the Save failed (%2): "
-                                       "the failure is shown to no one")
-                            .arg(group, failures.join(" | "))));
 
     // Closed while a read runs: the window goes at once, and the page
     // sends nothing more. The read buttons first, while job 1's read stands.
@@ -303,7 +302,7 @@ void Runner::closingDeviceWindow()
             ++closes;
         }
     }
-    steps[page][QStringLiteral("closes")] += 1 + closes;
+    steps[page][QStringLiteral("closes")] += (pressedSave >= 0 ? 1 : 0) + closes;
     pendingRecords = 1;
 }
 

@@ -8,6 +8,7 @@
 #include "runnershared.h"
 #include "sentbytes.h"
 #include "runnerparts.h"
+#include "conformancep6parts.h"
 
 #include "broadcastsocket.h"
 #include "editedcells.h"
@@ -58,6 +59,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QValidator>
 #include <QValidator>
 #include <QtTest>
 
@@ -476,6 +478,29 @@ private:
 
 } // namespace
 
+namespace {
+
+// The group's empty text fields the user can type into, each given a text
+// it takes (a letter, else a digit); how many.
+int typeIntoEmptyFields(QWidget *group)
+{
+    int typed = 0;
+    for (QLineEdit *line : group->findChildren<QLineEdit *>()) {
+        if (!line->text().isEmpty() || !line->isEnabled() || line->isReadOnly() || !line->isVisibleTo(group)
+            || qobject_cast<QAbstractSpinBox *>(line->parentWidget()) || qobject_cast<QComboBox *>(line->parentWidget()))
+            continue;
+        QString text = QStringLiteral("K");
+        int at = 0;
+        if (line->validator() && line->validator()->validate(text, at) != QValidator::Acceptable)
+            text = QStringLiteral("1");
+        PageFixture::typeInto(line, text);
+        typed += line->text().isEmpty() ? 0 : 1;
+    }
+    return typed;
+}
+
+} // namespace
+
 // A pick of another item (a combo of the group, a combo cell of its tables'
 // first rows) over the odd record and the row's held bytes, then Save: the
 // bytes the user did not touch go out as read. Only the picked value's own
@@ -555,16 +580,55 @@ void Runner::picksOther(const Row &row, const Save &pressed)
             naming += !write.asked && write.operation == operation && content.startsWith(write.key) ? 1 : 0;
         return naming == 1 ? device->writeNamed(operation, content) : nullptr;
     };
+    // The project tables the Save keeps: a pick of a project column (a
+    // room) reaches a row, which changes in place.
+    QStringList tables = row.projectTables;
+    for (const QString &table : projectTablesWrittenBy(page)) {
+        if (!tables.contains(table))
+            tables << table;
+    }
     // Judges one pick's Save; what went wrong, or empty.
     const auto judge = [&](const QString &what, int marked, QStringList *notMade) -> QString {
         const QStringList held = baseline();
         QStringList said;
-        const QStringList sent = asText(press(shown.get(), pressed, &said));
+        const auto rowsBefore = P6::projectRowsIn(tables);
+        QStringList sent = asText(press(shown.get(), pressed, &said));
+        // Refused for a field the page needs beside the pick (a name to a
+        // room picked): the user types into the group's empty fields, as
+        // told, and saves again.
+        if (refusal(sent, said)) {
+            const int typed = typeIntoEmptyFields(box);
+            if (typed > 0) {
+                marked += typed;
+                said.clear();
+                sent = asText(press(shown.get(), pressed, &said));
+            }
+        }
+        bool rowReached = false;
+        const QStringList beyond =
+            P6::beyondOneEdit(tables, rowsBefore, P6::projectRowsIn(tables), P6::OneEdit{}, &rowReached);
+        if (!beyond.isEmpty())
+            return QStringLiteral("%1, picked another item (%2): project rows beyond the pick: %3; said %4")
+                .arg(pressed.group, what, beyond.join(QStringLiteral("; ")), said.join(QStringLiteral(" | ")));
         if (said.contains(QStringLiteral("Success!")) && !sent.isEmpty()) {
             lastSent = sent;
             for (const QString &one : sent) {
                 if (const Write *write = writeOfSent(one))
                     saved.insert(write, one);
+            }
+            // Saved again untouched, a Save of changed records has nothing
+            // left to send and says so (a quiet one may say nothing); it
+            // never succeeds at sending nothing.
+            if (pressed.onlyChanged) {
+                QStringList againSaid;
+                const QStringList again = asText(press(shown.get(), pressed, &againSaid));
+                const bool told = againSaid == QStringList{MyDialog::nothingToSave()}
+                                  || (pressed.quietUntouched && againSaid.isEmpty());
+                if (!again.isEmpty() || !told)
+                    return QStringLiteral("%1, picked another item (%2) and saved, then saved again untouched: sent "
+                                          "[%3], said %4")
+                        .arg(pressed.group, what, again.join(QStringLiteral(", ")),
+                             againSaid.join(QStringLiteral(" | ")));
             }
         }
         if (refusal(sent, said)) {
@@ -572,6 +636,13 @@ void Runner::picksOther(const Row &row, const Save &pressed)
             return QString();
         }
         QVector<QPair<int, int>> places;
+        const bool good = said.contains(QStringLiteral("Success!")) || pressed.silentSuccess;
+        // A pick of a project column alone (a room): the Save may send the
+        // records as held, and its row changed in place is what it reached.
+        if (sent.isEmpty() && rowReached && good) {
+            steps[page][QStringLiteral("picks-other")] += 1;
+            return QString();
+        }
         if (sent.isEmpty() || !changed(sent, held, &places)) {
             *notMade << (sent.isEmpty() ? QStringLiteral("the pick's Save sends nothing")
                                         : QStringLiteral("the pick's Save sends other records than those held"));
@@ -580,9 +651,12 @@ void Runner::picksOther(const Row &row, const Save &pressed)
         int widest = 0;
         const int values = valuesChanged(row, *device, sent, places, &widest);
         // A pick whose value reaches no byte (a project column beside the
-        // record) shows nothing of how the Save codes it.
+        // record) shows nothing of how the Save codes it, but its row.
         if (values == 0) {
-            *notMade << QStringLiteral("the pick's value reaches no byte of the Save");
+            if (rowReached && good)
+                steps[page][QStringLiteral("picks-other")] += 1;
+            else
+                *notMade << QStringLiteral("the pick's value reaches no byte of the Save and no project row");
             return QString();
         }
         steps[page][QStringLiteral("picks-other")] += 1;

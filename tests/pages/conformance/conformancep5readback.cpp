@@ -3,8 +3,9 @@
 // back, saved; the device then holds what went out, and the page read again
 // shows the group's choices as they showed when Save was pressed (a list
 // refilled by a pick that shows one entry while the held byte of another
-// goes out reads back as that other; a pick that sent a byte the harness
-// device's reply fixes is not compared where it reads back otherwise).
+// goes out reads back as that other; a pick that itself went into a byte
+// the harness device's reply fixes is not compared where it reads back
+// otherwise, but a choice it rebuilt that went out there is).
 // Texts and numbers are left to the re-entries, which compare their bytes.
 #include "conformancerunner.h"
 
@@ -16,6 +17,8 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace Conformance {
 
@@ -69,6 +72,9 @@ void Runner::readsBackAsShown(const Row &row, const Save &pressed)
             continue;
         }
         const QStringList atSave = choices(box);
+        // The picked choice itself, as it showed at the Save.
+        QStringList picked;
+        showWidget(state.widget, picked);
         QStringList said;
         const QList<HarnessDevice::Sent> wrote = press(shown.get(), pressed, &said);
         const QStringList sent = asText(wrote);
@@ -87,10 +93,17 @@ void Runner::readsBackAsShown(const Row &row, const Save &pressed)
         }
         // A pick that went into a byte the device holds fixed (a schedule
         // number that keys another record, a kind code the row keeps) is
-        // not what the device gives back.
+        // not what the device gives back. Where the pick itself reads back
+        // as made, another choice it rebuilt went out otherwise than the
+        // device holds it: shown as held, it would have gone out so.
         if (!differ.isEmpty() && asText(asHeld(row, wrote)) != sent) {
-            notCompared(page, step, QStringLiteral("a pick into a byte the device holds fixed"));
-            continue;
+            const bool pickedFixed = std::any_of(picked.cbegin(), picked.cend(), [&](const QString &line) {
+                return atSave.contains(line) && !readBack.contains(line);
+            });
+            if (pickedFixed) {
+                notCompared(page, step, QStringLiteral("a pick into a byte the device holds fixed"));
+                continue;
+            }
         }
         steps[page][QStringLiteral("reads-back")] += 1;
         QVERIFY2(differ.isEmpty() || !checks(page, check, pressed.group),

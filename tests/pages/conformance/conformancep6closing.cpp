@@ -35,6 +35,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
+#include <QTimer>
+#include <QPointer>
 #include <QtTest>
 
 #include <map>
@@ -52,14 +54,18 @@ void Runner::closingDuringSave_data()
     for (const Row &row : qAsConst(suite.rows)) {
         // A dialog is a window of its own; a page stands in a tab. A dialog
         // the device window shows as a tab is closed with that window
-        // (closingDeviceWindow), here only by Escape.
+        // (closingDeviceWindow), here only by Escape. A page's Save that
+        // opens a dialog saving in a job of its own (a setting dialog) is
+        // closed in that dialog, both ways.
         const bool inTab = pages.contains(row.pageClass);
-        if (inTab && !row.pageClass.endsWith(QLatin1String("Dlg")))
-            continue;
+        const bool tabDialog = inTab && row.pageClass.endsWith(QLatin1String("Dlg"));
         for (int i = 0; i < row.saves.size(); ++i) {
             if (row.saves.at(i).command)
                 continue;
-            for (const bool escape : inTab ? QVector<bool>{true} : QVector<bool>{true, false})
+            const bool ownWindow = !inTab || (!tabDialog && row.saves.at(i).answer);
+            if (!ownWindow && !tabDialog)
+                continue;
+            for (const bool escape : ownWindow ? QVector<bool>{true, false} : QVector<bool>{true})
                 QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(saveTag(row, i)),
                               escape ? "Escape" : "window closed")
                     << row.pageClass << i << escape;
@@ -104,6 +110,13 @@ void Runner::closingDuringSave()
         QApplication::processEvents();
         return made;
     };
+    // A Save that opens a dialog saving in a job of its own: that dialog is
+    // the one closed, and the page that opened it is its opener.
+    const bool inDialog = bool(pressed.answer) && TabSets::pageClasses().contains(page)
+                          && !page.endsWith(QLatin1String("Dlg"));
+    const auto openerOf = [inDialog](MyDialog *shown) {
+        return inDialog ? shown : qobject_cast<MyDialog *>(shown->property("conformanceOpener").value<QObject *>());
+    };
     QStringList whole;
     int skip = 0;
     // What the opener shows after the save left to end, where a byte the
@@ -129,7 +142,7 @@ void Runner::closingDuringSave()
         }
         whole = sent;
         skip = tried;
-        if (auto *opener = qobject_cast<MyDialog *>(shown->property("conformanceOpener").value<QObject *>())) {
+        if (MyDialog *opener = openerOf(shown.get())) {
             const QStringList shows = Parts::pageShows(opener);
             opener->refresh();
             QVERIFY(PageFixture::waitIdle(opener));
@@ -146,8 +159,7 @@ void Runner::closingDuringSave()
     OpenPage shown = begin(row, p6Pattern, Opening::Read);
     QVERIFY(shown);
     edited(shown.get(), skip);
-    auto *opener = qobject_cast<MyDialog *>(shown->property("conformanceOpener").value<QObject *>());
-    QWidget *window = shown->window();
+    MyDialog *opener = openerOf(shown.get());
     QString why;
     QStringList said;
     // While the write is held: the window still shows the dialog with its
@@ -155,47 +167,96 @@ void Runner::closingDuringSave()
     bool stayed = false;
     QStringList saidWhileHeld;
     QSignalSpy messages(shown.get(), &MyDialog::signalsMessage);
-    // The user leaving answers the dialog's "save it?" question No (a Yes
-    // would press its Save again and keep it open): the dialog then goes at
-    // once unless it waits for the save running.
-    const auto answering = [](QMessageBox::StandardButton button) {
-        UserPrompt::setResponder([button](const UserPrompt::Request &) {
+    // The user leaving answers a "save it?" question No (a Yes would press
+    // its Save again and keep it open): the dialog then goes at once unless
+    // it waits for the save running. No question may come while the save
+    // runs: the save the user pressed is the answer.
+    QPointer<MyDialog> saving;
+    QStringList askedOverSave;
+    const auto answering = [&saving, &askedOverSave](QMessageBox::StandardButton button) {
+        UserPrompt::setResponder([&saving, &askedOverSave, button](const UserPrompt::Request &request) {
+            if (saving && saving->isThreadRunning())
+                askedOverSave << request.text;
             UserPrompt::Answer reply;
             reply.button = button;
             return reply;
         });
     };
-    answering(QMessageBox::No);
-    device->holdWrites();
-    press(shown.get(), pressed, &said, [&] {
+    // The dialog closed once its save's first write is held.
+    const auto closeHeld = [&](MyDialog *dialog) {
+        saving = dialog;
+        QWidget *window = dialog->window();
+        if (escape)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->close();
+        // What the close did at once, and what it posted, lands.
+        QApplication::processEvents();
+        stayed = window->isVisible() && dialog->isVisible() && dialog->isThreadRunning();
+        saidWhileHeld = PageFixture::messages(messages);
+        saidWhileHeld.removeAll(QStringLiteral("Success!"));
+        device->release();
+    };
+    const auto heldNow = [&](MyDialog *dialog) {
         QElapsedTimer clock;
         clock.start();
-        while (shown->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
+        while (dialog->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
             QTest::qWait(2);
-        if (device->heldCount() == 0 || !shown->isThreadRunning()) {
+        return device->heldCount() > 0 && dialog->isThreadRunning();
+    };
+    // The dialog a Save opens runs modally inside the press: it is watched
+    // for its held write from within.
+    bool closedInDialog = false;
+    QTimer watch;
+    if (inDialog) {
+        connect(&watch, &QTimer::timeout, &watch, [&] {
+            auto *dialog = qobject_cast<MyDialog *>(QApplication::activeModalWidget());
+            if (closedInDialog || !dialog || device->heldCount() == 0 || !dialog->isThreadRunning())
+                return;
+            closedInDialog = true;
+            watch.stop();
+            closeHeld(dialog);
+        });
+        watch.start(2);
+    }
+    answering(QMessageBox::No);
+    // However the case ends, the next one's questions are answered Yes by a
+    // responder that outlives this one's locals.
+    const auto answeringYes = qScopeGuard([] {
+        UserPrompt::setResponder([](const UserPrompt::Request &) {
+            UserPrompt::Answer reply;
+            reply.button = QMessageBox::Yes;
+            return reply;
+        });
+    });
+    device->holdWrites();
+    press(shown.get(), pressed, &said, [&] {
+        if (inDialog) {
+            // (A dialog that only asks, the page's job then writing, is
+            // closed with the device window.)
+            if (!closedInDialog)
+                why = QStringLiteral("no dialog the Save opens held its write in a job of its own");
+        } else if (!heldNow(shown.get())) {
             why = QStringLiteral("the save ended before its first write was held");
         } else {
-            if (escape)
-                QTest::keyClick(shown.get(), Qt::Key_Escape);
-            else
-                shown->close();
-            // What the close did at once, and what it posted, lands.
-            QApplication::processEvents();
-            stayed = window->isVisible() && shown->isVisible() && shown->isThreadRunning();
-            saidWhileHeld = PageFixture::messages(messages);
-            saidWhileHeld.removeAll(QStringLiteral("Success!"));
+            closeHeld(shown.get());
         }
         device->release();
     });
+    watch.stop();
     // A close the dialog put off until its save ended comes queued.
     QApplication::processEvents();
     const bool idle = PageFixture::waitIdle(shown.get());
-    answering(QMessageBox::Yes);
+    if (saving)
+        PageFixture::waitIdle(saving);
     QVERIFY(idle);
     if (!why.isEmpty()) {
         held[page].insert(step + QStringLiteral(" of ") + pressed.group, why);
         return;
     }
+    QVERIFY2(askedOverSave.isEmpty() || !checks(page, closes, pressed.group),
+             qPrintable(QStringLiteral("%1 of %2: closed while its save ran, it asked \"%3\" over the running save")
+                            .arg(step, pressed.group, askedOverSave.join(QStringLiteral("\" | \"")))));
     QVERIFY2(stayed || !saidWhileHeld.isEmpty() || !checks(page, closes, pressed.group),
              qPrintable(QStringLiteral("%1 of %2: closed while its write [%3] was held, and said nothing of what "
                                        "was not written")

@@ -3,6 +3,9 @@
 // whitelists, card numbers and the small records.
 #include "generalrows.h"
 
+#include "cppsqlite3db.h"
+#include "globals.h"
+
 #include "multilistctrl.h"
 #include "mydialog.h"
 #include "pagefixture.h"
@@ -581,6 +584,16 @@ QVector<Row> gatewayGeneralRows()
         dns.answer = unlockDns;
         row.saves << dns;
         serverShown(row, ip, true);
+        // Two parts of the colour light the app editor left, each of its
+        // own type, rgb and light id; a room picked adds the two it lacks
+        // and leaves those as they stand.
+        row.projectSetUp = [](MyDialog *) {
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,"
+                "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
+                "select 44,2,'Strip',1,2,1,'strip_on','strip_off',60,0,2,1,0,'2.0',3 union all "
+                "select 45,1,'Spot',1,2,3,'light_on_3','light_off_3',30,0,1,0,0,'2.0',3")));
+        };
         rows << row;
     }
 

@@ -3,6 +3,9 @@
 // valve links, all saved by the one "Combination" Save.
 #include "familyrows.h"
 
+#include "cppsqlite3db.h"
+#include "globals.h"
+
 #include <QPointer>
 #include <QSpinBox>
 #include <memory>
@@ -129,6 +132,32 @@ Save saveAllStepping(QVector<Write> writes)
     return out;
 }
 
+// The app editor's curtain and shutter rows of every pair of the module
+// (curtain numbers from base + 1, relays from channel first), put beside
+// the page's once it has read: a pair the device reads disabled keeps them
+// until the user unticks it and saves.
+std::function<void(MyDialog *)> everyPairsRows(int pairs, int base = 40, int first = 1)
+{
+    return [pairs, base, first](MyDialog *) {
+        for (int k = 0; k < pairs; ++k) {
+            const int number = base + k + 1;
+            const int close = first + 2 * k;
+            QVERIFY(workDatabase.execDML(
+                QStringLiteral("insert into tbl_project_curtain(curtain_id,curtain_type,curtain_remark,subnet_id,"
+                               "device_id,switch_no,switch_no_2,switch_no_3,icon_name,reverse_control,percentage,"
+                               "original_type,version,tuya_id,connect_stop,room_id) "
+                               "select ?,2,?,1,2,?,0,0,'curtain_05',1,40,0,'','',1,5 where not exists "
+                               "(select 1 from tbl_project_curtain where subnet_id=1 and device_id=2 and switch_no=?)"),
+                {700 + k, QStringLiteral("Blind %1").arg(k + 1), number, number}));
+            QVERIFY(workDatabase.execDML(
+                QStringLiteral("insert into tbl_project_relay_shutters(subnet_id,device_id,close,open) "
+                               "select 1,2,?,? where not exists (select 1 from tbl_project_relay_shutters where "
+                               "subnet_id=1 and device_id=2 and close=? and open=?)"),
+                {close, close + 1, close, close + 1}));
+        }
+    };
+}
+
 } // namespace
 
 QVector<Row> combinationRows()
@@ -143,6 +172,7 @@ QVector<Row> combinationRows()
         r.reads << motorRead(1, 2);
         r.saves << saveAll({motorWrite(0)});
         r.shows = oneByteMaskShown;
+        r.projectSetUp = everyPairsRows(2);
         rows << r;
     }
     {
@@ -152,6 +182,7 @@ QVector<Row> combinationRows()
         r.reads << motorRead(1, 4);
         r.saves << saveAll({motorWrite(0)});
         r.shows = oneByteMaskShown;
+        r.projectSetUp = everyPairsRows(4);
         rows << r;
     }
     {
@@ -159,6 +190,7 @@ QVector<Row> combinationRows()
         r.reads << motorRead(2, 4);
         r.saves << saveAll({motorWrite(0)});
         r.shows = twoByteMaskShown;
+        r.projectSetUp = everyPairsRows(4, 80, 71);
         rows << r;
     }
     // Four pairs (firmware 1.2 on) and the AC groups A, B in the kept block.
@@ -167,6 +199,7 @@ QVector<Row> combinationRows()
         r.reads << motorRead(1, 4) << acRead(2);
         r.saves << saveAllStepping({motorWrite(0), acWrite(1)});
         r.shows = oneByteMaskShown;
+        r.projectSetUp = everyPairsRows(4);
         rows << r;
     }
     // Three pairs, groups A, B in the kept block, two sensor rows.
@@ -175,6 +208,7 @@ QVector<Row> combinationRows()
         r.reads << motorRead(1, 3) << acRead(2) << sensorRead(2);
         r.saves << saveAllStepping({motorWrite(0), acWrite(1), sensorWrite(2, 2)});
         r.shows = oneByteMaskShown + QVector<Shown>{sensorShown};
+        r.projectSetUp = everyPairsRows(3);
         rows << r;
     }
     // Six pairs, groups A-D sent with thirteen zero bytes, four sensor rows.
@@ -185,6 +219,7 @@ QVector<Row> combinationRows()
         r.reads << motorRead(1, 6) << acRead(4) << sensorRead(4);
         r.saves << saveAllStepping({motorWrite(0), acWrite(1).range(0, 4).padded(13), sensorWrite(2, 4)});
         r.shows = oneByteMaskShown + QVector<Shown>{sensorShown};
+        r.projectSetUp = everyPairsRows(6);
         rows << r;
     }
     // Ten pairs on the two-byte mask, six groups, six sensor rows.
@@ -193,6 +228,7 @@ QVector<Row> combinationRows()
         r.reads << motorRead(2, 10) << acRead(6) << sensorRead(6);
         r.saves << saveAllStepping({motorWrite(0), acWrite(1), sensorWrite(2, 6)});
         r.shows = twoByteMaskShown + QVector<Shown>{sensorShown};
+        r.projectSetUp = everyPairsRows(10);
         rows << r;
     }
     // Twelve pairs, eight groups, eight sensor rows, the valve links of
@@ -205,6 +241,7 @@ QVector<Row> combinationRows()
                        .showing({ticksAt(0), ticksAt(1), ticksAt(2), ticksAt(3)});
         r.saves << saveAllStepping({motorWrite(0), acWrite(1), sensorWrite(2, 8), write(0x2024, bytes("8d"), 3)});
         r.shows = twoByteMaskShown + QVector<Shown>{sensorShown};
+        r.projectSetUp = everyPairsRows(12);
         rows << r;
     }
     return rows;
