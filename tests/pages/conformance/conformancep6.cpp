@@ -439,8 +439,9 @@ QStringList roomsNotShown(QWidget *page, const QStringList &tables)
         if (unshown.isEmpty() || table == QLatin1String("tbl_project_room"))
             continue;
         QSqlQuery query = workDatabase.execQuery(
-            QStringLiteral("select distinct r.room_name from %1 t join tbl_project_room r on r.room_id=t.room_id "
-                           "where t.subnet_id=1 and t.device_id=2 and not (%2)")
+            // The unshown rows' filter names the table's own columns alone.
+            QStringLiteral("select distinct r.room_name from (select * from %1 where subnet_id=1 and device_id=2 "
+                           "and not (%2)) t join tbl_project_room r on r.room_id=t.room_id")
                 .arg(table, unshown));
         while (query.next()) {
             const QString room = query.value(0).toString();
