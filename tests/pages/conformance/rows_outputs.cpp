@@ -330,7 +330,7 @@ std::function<void(QWidget *, bool)> stepSpinBox()
     };
 }
 
-QVector<Row> digitalOutputRows()
+QVector<Row> digitalOutputRows(OutputHalf half)
 {
     using O = Outputs;
     const QVector<Outputs> members = {
@@ -409,6 +409,9 @@ QVector<Row> digitalOutputRows()
     };
     QVector<Row> rows;
     for (const Outputs &member : members) {
+        const bool first = QString::fromLatin1(member.pageClass).mid(21).toInt() < 12;
+        if ((half == OutputHalf::First && !first) || (half == OutputHalf::Second && first))
+            continue;
         rows << outputPage(member);
         rows.last().shows = shown.value(rows.last().pageClass);
         // The mode Save keeps the lights and curtains of the module's

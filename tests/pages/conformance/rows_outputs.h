@@ -6,7 +6,9 @@
 // and their dialogs, the digital input and dry-contact security pages.
 namespace Conformance {
 
-QVector<Row> digitalOutputRows();
+// The output pages' rows: all, or the templates below 12 or from 12 on.
+enum class OutputHalf { Both, First, Second };
+QVector<Row> digitalOutputRows(OutputHalf half = OutputHalf::Both);
 QVector<Row> channelRows();
 QVector<Row> digitalInputRows();
 QVector<Exemption> digitalInputExemptions();

@@ -1,5 +1,6 @@
 // The conformance properties over the output modules' "Digital Outputs"
-// pages.
+// pages, the first twelve templates (the rest in tst_conformance_digital_b: the
+// two halves take about as long).
 #include "conformancerunner.h"
 #include "rows_outputs.h"
 
@@ -8,7 +9,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::withDeviceCombos(Conformance::digitalOutputRows());
+    out.rows = Conformance::withDeviceCombos(Conformance::digitalOutputRows(Conformance::OutputHalf::First));
     return out;
 }
 
