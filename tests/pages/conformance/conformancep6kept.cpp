@@ -38,6 +38,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 
 namespace Conformance {
@@ -643,7 +644,11 @@ void Runner::reportRenumbered_data()
     for (const Row &row : suite.rows) {
         for (int i = 0; i < row.renumbers.size(); ++i) {
             const Row::Renumber &number = row.renumbers.at(i);
-            if (number.report.operation)
+            if (number.report.operation && number.partner.operation)
+                QTest::addRow("%s %s %d->%d, %d->%d", qPrintable(row.pageClass), qPrintable(number.column),
+                              number.from, number.to, number.partnerFrom, number.partnerTo)
+                    << row.pageClass << i;
+            else if (number.report.operation)
                 QTest::addRow("%s %s %d->%d", qPrintable(row.pageClass), qPrintable(number.column), number.from,
                               number.to)
                     << row.pageClass << i;
@@ -674,6 +679,9 @@ void Runner::reportRenumbered()
     QVERIFY(shown);
     device->setBytes(row.projectBytes);
     device->setByte(number.report.record, number.offset, uchar(number.from));
+    const bool partnered = number.partner.operation;
+    if (partnered)
+        device->setByte(number.partner.record, number.offset, uchar(number.partnerFrom));
     if (number.seed)
         number.seed();
     else if (row.seedProject)
@@ -681,7 +689,8 @@ void Runner::reportRenumbered()
     QVERIFY(readAll(shown.get(), row));
     const auto before = projectRowsIn(tables);
     const QVector<qint64> was = rowsNumbered(number, number.from);
-    if (was.isEmpty()) {
+    const QVector<qint64> partnerWas = partnered ? rowsNumbered(number, number.partnerFrom) : QVector<qint64>();
+    if (was.isEmpty() || (partnered && partnerWas.isEmpty())) {
         notCompared(page, step, QStringLiteral("no row stands under the number renumbered"));
         pendingRecords = 0;
         return;
@@ -708,11 +717,49 @@ void Runner::reportRenumbered()
         QVERIFY(busSocket.openNetwork());
         QVERIFY(QTest::qWaitFor([] { return busSocket.isNetworkOpen(); }, 5000));
     }
-    device->setByte(number.report.record, number.offset, uchar(number.to));
-    device->sendReport(number.report);
+    // Each of these rows under at, by its id.
+    const auto under = [&](const QVector<qint64> &rows, int at) {
+        const QVector<qint64> now = rowsNumbered(number, at);
+        return std::all_of(rows.cbegin(), rows.cend(), [&](qint64 id) { return now.contains(id); });
+    };
+    const auto holds = [&](const QVector<qint64> &rows, int at, const QString &when) {
+        if (!under(rows, at))
+            faults << QStringLiteral("%1: ids %2 not under %3 (under %4: %5)")
+                          .arg(when, ids(rows))
+                          .arg(at)
+                          .arg(at)
+                          .arg(ids(rowsNumbered(number, at)));
+    };
+    const auto reportOf = [&](const Row::Report &report, int to) {
+        device->setByte(report.record, number.offset, uchar(to));
+        device->sendReport(report);
+    };
+    reportOf(number.report, number.to);
     // The report is taken as it comes: no job runs for it.
-    (void)QTest::qWaitFor([&] { return !rowsNumbered(number, number.to).isEmpty(); }, 1000);
-    standsUnder(number.to, number.from, QStringLiteral("after the report"));
+    (void)QTest::qWaitFor([&] { return under(was, number.to); }, 1000);
+    if (!partnered) {
+        standsUnder(number.to, number.from, QStringLiteral("after the report"));
+    } else {
+        // The other record's row waits for its own report.
+        holds(was, number.to, QStringLiteral("after the first report"));
+        holds(partnerWas, number.partnerFrom, QStringLiteral("after the first report"));
+        reportOf(number.partner, number.partnerTo);
+        (void)QTest::qWaitFor([&] { return under(partnerWas, number.partnerTo); }, 1000);
+        holds(was, number.to, QStringLiteral("after the second report"));
+        holds(partnerWas, number.partnerTo, QStringLiteral("after the second report"));
+        if (number.partnerTo == number.to) {
+            // Both under one number: the first back under its own takes
+            // its row alone.
+            reportOf(number.report, number.from);
+            (void)QTest::qWaitFor([&] { return under(was, number.from); }, 1000);
+            if (rowsNumbered(number, number.from) != was)
+                faults << QStringLiteral("reported back: ids %1 under %2, %3 before")
+                              .arg(ids(rowsNumbered(number, number.from)))
+                              .arg(number.from)
+                              .arg(ids(was));
+            holds(partnerWas, number.partnerTo, QStringLiteral("after the first reported back"));
+        }
+    }
     if (number.saved) {
         for (const Save &one : row.saves + projectSavesOf(row)) {
             if (one.group != number.group || one.command)
@@ -733,7 +780,7 @@ void Runner::reportRenumbered()
         for (auto it = wasRows.cbegin(); it != wasRows.cend(); ++it) {
             QMap<QString, QString> wasColumns = columnsOf(it.value());
             QMap<QString, QString> nowColumns = columnsOf(nowRows.value(it.key()));
-            const bool moved = table == number.table && was.contains(it.key());
+            const bool moved = table == number.table && (was.contains(it.key()) || partnerWas.contains(it.key()));
             if (moved) {
                 wasColumns.remove(number.column);
                 nowColumns.remove(number.column);

@@ -712,6 +712,15 @@ struct Row
         int offset = 0;
         bool saved = false;
         std::function<void()> seed;
+        // A second record of the same list (its report, the number at the
+        // same offset), whose row stands under partnerFrom: the device
+        // then reports it under partnerTo. Swapped numbers (from and to
+        // taken in turn) leave each row with its own record; both reported
+        // unused (255) too, and the first reported back under from takes
+        // its own row alone there.
+        Report partner;
+        int partnerFrom = 0;
+        int partnerTo = 0;
     };
     QVector<Renumber> renumbers;
     // Done on the read page before the rows are seeded and it reads again

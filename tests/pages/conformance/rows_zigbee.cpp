@@ -19,6 +19,7 @@
 #include "mydialog.h"
 #include "threadwidgets.h"
 #include "zigbeepageframe.h"
+#include "zigbeeprojectrows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -225,13 +226,30 @@ QVector<Row> zigbeeListRows()
         // A light's short address (its first two bytes: 90, 127) and its
         // end point after comment and model (byte 44: 182).
         row.shows << Shown{devicesGroup, QStringLiteral("90,127(0X5A7F)")} << Shown{devicesGroup, QStringLiteral("182")};
-        row.opened = [](MyDialog *) { zigbeeConverterLists().clear(BusAddress{1, 2}); };
+        // As the page's reset: the lists and the rows their reports moved.
+        row.opened = [](MyDialog *) {
+            zigbeeConverterLists().clear(BusAddress{1, 2});
+            ZigbeeProjectRows::forgetMovedRows(BusAddress{1, 2});
+        };
         row.beforeOpen = rereadingZigbeePages;
         keepsZigbeeDevices(row);
         // The converter's detail report of the first light, [0x7B, number,
         // 0xF8] and its record, gives it another channel (record byte 46).
-        row.renumbers << Row::Renumber{QString(), QStringLiteral("tbl_project_light"), QStringLiteral("channel"), 1, 5,
-                                       Row::Report{0x2025, key({0x7B, 0x01, 0x01, 0xF8}), 2}, 46};
+        const auto lightReport = [](int number, int read) {
+            return Row::Report{0x2025, key({0x7B, number >> 8, number & 0xFF, 0xF8}), read};
+        };
+        const QString lights = QStringLiteral("tbl_project_light");
+        const QString channel = QStringLiteral("channel");
+        row.renumbers << Row::Renumber{QString(), lights, channel, 1, 5, lightReport(0x0101, 2), 46};
+        // The two lights' channels swapped, one report at a time; then both
+        // reported unused (255).
+        for (const int to : {2, 255}) {
+            Row::Renumber both{QString(), lights, channel, 1, to, lightReport(0x0101, 2), 46};
+            both.partner = lightReport(0x0102, 3);
+            both.partnerFrom = 2;
+            both.partnerTo = to == 2 ? 1 : to;
+            row.renumbers << both;
+        }
         // The curtain table is filled once "Curtain" is picked; back on
         // "Lighting" the next read fills the light table again.
         row.openedToShow = [](MyDialog *page) {
@@ -278,6 +296,7 @@ QVector<Row> zigbeeListRows()
         row.opened = [](MyDialog *page) {
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});
+            ZigbeeProjectRows::forgetMovedRows(BusAddress{1, 2});
         };
         row.beforeOpen = rereadingZigbeePages;
         keepsZigbeeDevices(row);
@@ -398,6 +417,7 @@ QVector<Row> zigbeeSecurityRows()
         row.opened = [](MyDialog *page) {
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});
+            ZigbeeProjectRows::forgetMovedRows(BusAddress{1, 2});
         };
         // Each reading asks for the device records again.
         row.beforeOpen = [] { zigbeeGatewayLists().clear(BusAddress{1, 2}); };
@@ -463,6 +483,7 @@ QVector<Row> zigbeeSecurityRows()
         row.opened = [](MyDialog *page) {
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});
+            ZigbeeProjectRows::forgetMovedRows(BusAddress{1, 2});
         };
         // Each reading asks for the device records again.
         row.beforeOpen = [] { zigbeeGatewayLists().clear(BusAddress{1, 2}); };
