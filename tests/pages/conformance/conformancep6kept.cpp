@@ -297,6 +297,38 @@ int unnamedChoiceOf(const Read &read, const QVector<Row::HeldBytes> &kept, int i
 
 namespace P6 {
 
+// The user's "N/A" picked for a thing the group shows in one of the
+// project's rooms (a combo of the group, or one in its table's first row):
+// the thing leaves its room. False: no such combo.
+bool pickNoRoom(QWidget *group, const Save &pressed)
+{
+    QStringList rooms;
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select room_name from tbl_project_room"));
+    while (query.next())
+        rooms << query.value(0).toString();
+    const auto inRoom = [&rooms](QComboBox *combo) {
+        return combo && combo->isEnabled() && rooms.contains(combo->currentText())
+            && combo->findText(QStringLiteral("N/A")) >= 0;
+    };
+    QWidget *in = pressed.group.isEmpty() ? group->window() : group;
+    for (QComboBox *combo : in->findChildren<QComboBox *>()) {
+        if (combo->isVisible() && !qobject_cast<QTableWidget *>(combo->parentWidget()->parentWidget()) && inRoom(combo))
+            return pickItem(combo, combo->findText(QStringLiteral("N/A")));
+    }
+    for (QTableWidget *table : in->findChildren<QTableWidget *>()) {
+        if (table->rowCount() == 0 || !table->isVisible() || !table->isEnabled())
+            continue;
+        PageFixture::clickCell(table, 0, 0);
+        QApplication::processEvents();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            auto *combo = qobject_cast<QComboBox *>(table->cellWidget(0, column));
+            if (inRoom(combo))
+                return pickItem(combo, combo->findText(QStringLiteral("N/A")));
+        }
+    }
+    return false;
+}
+
 // One owned value touched, by attempt: 0 a room picked, 1 a room picked in
 // the first row of the group's table, 2 the Save's own edit, 3 a text typed
 // into the group's longest free text field (a comment or name), 4 the

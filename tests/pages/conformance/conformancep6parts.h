@@ -144,6 +144,8 @@ QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qi
 // into the group's longest free text field (a comment or name), 4 the
 // group's first editable field. False: no such edit.
 bool editOwnedBy(QWidget *group, const Save &pressed, int attempt, bool *roomPicked);
+// "N/A" picked for a thing the group shows in a room; false: none shows.
+bool pickNoRoom(QWidget *group, const Save &pressed);
 
 // The room of a thing sharing part of its key with another (a second kind
 // with a remote of the same type) picked and saved by save: its own rows

@@ -207,6 +207,29 @@ void Runner::projectRows()
             QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
             steps[page][QStringLiteral("shared-key-rooms")] += moved;
         }
+        // Then "N/A" picked for a thing shown in a room: its room rows may
+        // go, no other thing's (its homepage tile beside them is another).
+        {
+            const auto standing = projectRowsIn(row.projectTables);
+            if (pickNoRoom(box, pressed)) {
+                // The pick is one thing's choice, whichever widget holds it.
+                OneEdit made;
+                made.roomPicked = true;
+                made.mayRemove = true;
+                QStringList saidNow;
+                press(shown.get(), untouched, &saidNow);
+                bool gone = false;
+                const QStringList byEdit =
+                    beyondOneEdit(row.projectTables, standing, projectRowsIn(row.projectTables), made, &gone);
+                QVERIFY2(byEdit.isEmpty() || !checked,
+                         qPrintable(QStringLiteral("%1, N/A picked: project rows %2; said %3")
+                                        .arg(pressed.group, byEdit.join(QStringLiteral("; ")),
+                                             saidNow.join(QStringLiteral(" | ")))));
+                const QString lost = unshownKept(QStringLiteral("N/A picked"));
+                QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+                steps[page][QStringLiteral("no-room")] += gone && savedWell(untouched, saidNow) ? 1 : 0;
+            }
+        }
     }
     // The device then holds a code the page cannot name, or a named one that
     // makes its thing something else (once a page, over the odd pattern):
