@@ -113,15 +113,21 @@ bool pickAnotherRoom(QWidget *group, const Save &pressed)
     return false;
 }
 
-// The user's pick of another of the project's rooms in the first row of the
-// group's table (a channel's room, a combo the row's click opens); false:
-// the group's tables show none.
-bool pickAnotherRoomInCells(QWidget *group)
+// The names of the project's rooms.
+QStringList projectRooms()
 {
     QStringList rooms;
     QSqlQuery query = workDatabase.execQuery(QStringLiteral("select room_name from tbl_project_room"));
     while (query.next())
         rooms << query.value(0).toString();
+    return rooms;
+}
+
+// The first combo that fits in the first row of the group's visible tables,
+// each table's row clicked by the user in turn (a click opens a cell's
+// combo); null: none.
+QComboBox *firstRowCombo(QWidget *group, const std::function<bool(QComboBox *)> &fits)
+{
     for (QTableWidget *table : group->findChildren<QTableWidget *>()) {
         if (table->rowCount() == 0 || !table->isVisible() || !table->isEnabled())
             continue;
@@ -129,15 +135,31 @@ bool pickAnotherRoomInCells(QWidget *group)
         QApplication::processEvents();
         for (int column = 0; column < table->columnCount(); ++column) {
             auto *combo = qobject_cast<QComboBox *>(table->cellWidget(0, column));
-            if (!combo || !combo->isEnabled() || !rooms.contains(combo->currentText()))
-                continue;
-            for (int item = 0; item < combo->count(); ++item) {
-                if (item != combo->currentIndex() && rooms.contains(combo->itemText(item)))
-                    return pickItem(combo, item);
-            }
+            if (combo && fits(combo))
+                return combo;
         }
     }
-    return false;
+    return nullptr;
+}
+
+// The user's pick of another of the project's rooms in the first row of the
+// group's table (a channel's room, a combo the row's click opens); false:
+// the group's tables show none.
+bool pickAnotherRoomInCells(QWidget *group)
+{
+    const QStringList rooms = projectRooms();
+    // Another room to pick: an item of the project's rooms it does not show.
+    const auto other = [&rooms](QComboBox *combo) {
+        for (int item = 0; item < combo->count(); ++item) {
+            if (item != combo->currentIndex() && rooms.contains(combo->itemText(item)))
+                return item;
+        }
+        return -1;
+    };
+    QComboBox *combo = firstRowCombo(group, [&](QComboBox *cell) {
+        return cell->isEnabled() && rooms.contains(cell->currentText()) && other(cell) >= 0;
+    });
+    return combo && pickItem(combo, other(combo));
 }
 
 // The user's tick of "Add To Homepage" where it stands unticked on the page
@@ -302,31 +324,17 @@ namespace P6 {
 // the thing leaves its room. False: no such combo.
 bool pickNoRoom(QWidget *group, const Save &pressed)
 {
-    QStringList rooms;
-    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select room_name from tbl_project_room"));
-    while (query.next())
-        rooms << query.value(0).toString();
+    const QStringList rooms = projectRooms();
     const auto inRoom = [&rooms](QComboBox *combo) {
-        return combo && combo->isEnabled() && rooms.contains(combo->currentText())
-            && combo->findText(QStringLiteral("N/A")) >= 0;
+        return combo->isEnabled() && rooms.contains(combo->currentText()) && combo->findText(QStringLiteral("N/A")) >= 0;
     };
     QWidget *in = pressed.group.isEmpty() ? group->window() : group;
     for (QComboBox *combo : in->findChildren<QComboBox *>()) {
         if (combo->isVisible() && !qobject_cast<QTableWidget *>(combo->parentWidget()->parentWidget()) && inRoom(combo))
             return pickItem(combo, combo->findText(QStringLiteral("N/A")));
     }
-    for (QTableWidget *table : in->findChildren<QTableWidget *>()) {
-        if (table->rowCount() == 0 || !table->isVisible() || !table->isEnabled())
-            continue;
-        PageFixture::clickCell(table, 0, 0);
-        QApplication::processEvents();
-        for (int column = 0; column < table->columnCount(); ++column) {
-            auto *combo = qobject_cast<QComboBox *>(table->cellWidget(0, column));
-            if (inRoom(combo))
-                return pickItem(combo, combo->findText(QStringLiteral("N/A")));
-        }
-    }
-    return false;
+    QComboBox *cell = firstRowCombo(in, inRoom);
+    return cell && pickItem(cell, cell->findText(QStringLiteral("N/A")));
 }
 
 // One owned value touched, by attempt: 0 a room picked, 1 a room picked in
