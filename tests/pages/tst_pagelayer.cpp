@@ -2,6 +2,7 @@
 // on a small page against the simulated device (keys, short replies,
 // read-modify-write).
 #include "broadcastsocket.h"
+#include "byteedits.h"
 #include "cppsqlite3db.h"
 #include "devicepage.h"
 #include "fieldeditor.h"
@@ -600,6 +601,33 @@ private slots:
             field.encode(bytes, editor->value());
             QCOMPARE(bytes.toHex(), sent);
         }
+    }
+
+    // A page's byte edit as a person types into it: no letter is taken, a
+    // number past a byte shows 255, and one left empty 0.
+    void aByteEditTakesDigitsOnly_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a letter inside") << "1a5" << "15";
+        QTest::newRow("past a byte") << "3x00" << "255";
+        QTest::newRow("letters only") << "abc" << "0";
+        QTest::newRow("a minus") << "-7" << "7";
+    }
+
+    void aByteEditTakesDigitsOnly()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QLineEdit edit;
+        ByteEdits::digitsOnly(&edit);
+        connect(&edit, &QLineEdit::textChanged, &edit,
+                [&edit](const QString &text) { ByteEdits::capTyped(&edit, text); });
+        connect(&edit, &QLineEdit::editingFinished, &edit, [&edit] { ByteEdits::zeroWhenLeftEmpty(&edit); });
+        edit.setText(QStringLiteral("90"));
+        PageFixture::typeInto(&edit, typed);
+        emit edit.editingFinished();
+        QCOMPARE(edit.text(), shown);
     }
 
     // After a good save the device holds the saved record: a second save

@@ -28,6 +28,14 @@ namespace {
 // The letters the user types, one case each.
 const QStringList typedLetters{QStringLiteral("1a5"), QStringLiteral("abc")};
 
+// A number as a field shows one (a comma may be its decimal point).
+bool numberText(const QString &text)
+{
+    bool number = false;
+    QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
+    return number;
+}
+
 // A line edit the user types a number into: shown and enabled, not the text
 // of a combo or spin box nor an editor over a table's cell, with plain
 // echo and no mask, showing a number as read (a comma may be its decimal
@@ -40,14 +48,13 @@ bool numberField(QLineEdit *edit)
     if (qobject_cast<const QIntValidator *>(edit->validator())
         || qobject_cast<const QDoubleValidator *>(edit->validator()))
         return true;
-    bool number = false;
-    QString(edit->text()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
-    return number && !edit->text().trimmed().isEmpty();
+    return numberText(edit->text());
 }
 
+// Letters that make no number ("1e+09" is one).
 bool showsLetter(const QString &text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+    return !numberText(text) && std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
 }
 
 // Whether the writes carry the text as its characters (one byte each, or
