@@ -1,6 +1,13 @@
 #include "byteedits.h"
 
+#include "allowemptyvalidators.h"
+
 #include <QLineEdit>
+
+void ByteEdits::digitsOnly(QLineEdit *edit)
+{
+    edit->setValidator(new AllowEmptyRegExpValidator(QStringLiteral("^[0-9]*$"), edit));
+}
 
 void ByteEdits::capTyped(QLineEdit *edit, const QString &text)
 {

@@ -45,6 +45,11 @@ public:
             // A read may fill every byte (no NUL among them), and shows so.
             edit->setMaxLength(field.width());
         } else if (field.isNumber()) {
+            // Digits only (a minus first where the range goes below 0): a
+            // letter is never typed into a number, so what the edit shows is
+            // what goes out.
+            edit->setValidator(new AllowEmptyRegExpValidator(
+                field.minimum() < 0 ? QStringLiteral("^-?[0-9]*$") : QStringLiteral("^[0-9]*$"), edit));
             // The range is the edit's cap: a number above it becomes the
             // maximum, an emptied edit the empty value when it is left.
             ThreadLineEdit *line = edit;
@@ -75,6 +80,20 @@ public:
             // left half-typed ("-", "."), emptied or past a float's range
             // holds no number (hasValue), so a required field refuses the save.
             edit->setValidator(new AllowEmptyRegExpValidator(QStringLiteral("^[-+]?[0-9]*[.,]?[0-9]*$"), edit));
+            // A field that may go out without a number sends 0 for one left
+            // empty or half typed: it shows that 0 once it is left, as a
+            // number field shows its empty value.
+            if (!field.isRequired()) {
+                ThreadLineEdit *line = edit;
+                const QString zero = field.labelFormat().isEmpty()
+                                         ? QStringLiteral("0")
+                                         : QString::asprintf(qPrintable(field.labelFormat()), 0.0);
+                QObject::connect(edit, &QLineEdit::editingFinished, edit, [line, zero] {
+                    double number = 0;
+                    if (!floatFromText(line->text(), number))
+                        line->setText(zero);
+                });
+            }
         }
     }
     QWidget *widget() const override { return edit; }

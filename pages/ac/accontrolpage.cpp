@@ -105,6 +105,7 @@ AcControlPage::~AcControlPage()
 ThreadLineEdit *AcControlPage::numberEdit(QWidget *parent, bool zeroWhenLeftEmpty)
 {
     auto *edit = new ThreadLineEdit(parent);
+    ByteEdits::digitsOnly(edit);
     connect(edit, &QLineEdit::textChanged, this, &AcControlPage::textChanged);
     if (zeroWhenLeftEmpty)
         connect(edit, &QLineEdit::editingFinished, this, &AcControlPage::editingFinished);

@@ -72,6 +72,7 @@ BusReply AcInfoPage::readFor(const BusOperation &operation, const BusOperation &
 ThreadLineEdit *AcInfoPage::numberEdit(QWidget *parent)
 {
     auto *edit = new ThreadLineEdit(parent);
+    ByteEdits::digitsOnly(edit);
     connect(edit, &QLineEdit::textChanged, this, &AcInfoPage::textChanged);
     connect(edit, &QLineEdit::editingFinished, this, &AcInfoPage::editingFinished);
     return edit;

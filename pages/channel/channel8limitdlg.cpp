@@ -1,5 +1,6 @@
 #include "channel8limitdlg.h"
 
+#include "byteedits.h"
 #include "channeloperations.h"
 #include "threadwidgets.h"
 
@@ -32,6 +33,7 @@ Channel8LimitDlg::Channel8LimitDlg(QWidget *parent)
     grid->addLayout(buttons, 1, 0, 1, 5);
     grid->setRowStretch(2, 1);
     for (ThreadLineEdit *field : {from, to}) {
+        ByteEdits::digitsOnly(field);
         connect(field, &QLineEdit::textChanged, this, &Channel8LimitDlg::textChanged);
         connect(field, &QLineEdit::editingFinished, this, &Channel8LimitDlg::editingFinished);
     }

@@ -1,5 +1,6 @@
 #include "schedulepage.h"
 
+#include "byteedits.h"
 #include "field.h"
 #include "floorheatoperations.h"
 #include "textcut.h"
@@ -190,6 +191,7 @@ SchedulePage::SchedulePage(const ScheduleFormat &scheduleFormat, QWidget *parent
     statusCombo->setEditable(false);
     statusCombo->addItems({tr("Off"), tr("On")});
     temperatureEdit = new ThreadLineEdit(statusGroup);
+    ByteEdits::digitsOnly(temperatureEdit);
     unitText = new ThreadLabel(statusGroup);
     unitText->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
     statusGrid->addWidget(new QLabel(tr(qPrintable(format.statusLabel)), statusGroup), 0, 0);

@@ -1,4 +1,6 @@
 #include "combinationpage.h"
+
+#include "byteedits.h"
 #include "combinationoperations.h"
 
 #include "cppsqlite3db.h"
@@ -270,6 +272,7 @@ QGroupBox *CombinationPage::buildSensorGroup()
         connect(row.box, &QCheckBox::toggled, this, &CombinationPage::checkBoxFCULogicAir_toggled);
         for (int i = 0; i < 3; ++i) {
             row.edits[i] = new ThreadLineEdit(sensorGroup);
+            ByteEdits::digitsOnly(row.edits[i]);
             grid->addWidget(row.edits[i], g + 1, i + 1);
             connect(row.edits[i], &QLineEdit::textChanged, this, &CombinationPage::textChanged);
             connect(row.edits[i], &QLineEdit::editingFinished, this, &CombinationPage::editingFinished);
@@ -476,16 +479,12 @@ void CombinationPage::checkBoxValveLink_toggled(bool checked)
 // The sensor edits hold byte values: above 255 is 255, nothing is 0.
 void CombinationPage::textChanged(const QString &text)
 {
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (edit && text.toInt() > 255)
-        edit->setText(QStringLiteral("255"));
+    ByteEdits::capTyped(qobject_cast<QLineEdit *>(sender()), text);
 }
 
 void CombinationPage::editingFinished()
 {
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (edit && edit->text().isEmpty())
-        edit->setText(QStringLiteral("0"));
+    ByteEdits::zeroWhenLeftEmpty(qobject_cast<QLineEdit *>(sender()));
 }
 
 void CombinationPage::clearFields()

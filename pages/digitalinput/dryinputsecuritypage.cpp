@@ -1,5 +1,6 @@
 #include "dryinputsecuritypage.h"
 
+#include "byteedits.h"
 #include "securitysettingcodec.h"
 #include "textcut.h"
 
@@ -207,6 +208,7 @@ DryInputSecurityPage::DryInputSecurityPage(const Variant &declared, QWidget *par
     connect(checkBoxSecurity, &QCheckBox::toggled, this, &DryInputSecurityPage::checkBoxSecurity_toggled);
     connect(checkBoxDelay, &QCheckBox::toggled, this, &DryInputSecurityPage::checkBoxDelay_toggled);
     for (ThreadLineEdit *edit : {moduleSubnetEdit, moduleDeviceEdit}) {
+        ByteEdits::digitsOnly(edit);
         connect(edit, &QLineEdit::textChanged, this, &DryInputSecurityPage::textChanged);
         connect(edit, &QLineEdit::editingFinished, this, &DryInputSecurityPage::editingFinished);
     }

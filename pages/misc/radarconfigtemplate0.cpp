@@ -1,6 +1,7 @@
 #include "radarconfigtemplate0.h"
 
 #include "broadcastsocket.h"
+#include "byteedits.h"
 #include "editlistctrl.h"
 #include "globals.h"
 #include "threadwidgets.h"
@@ -98,6 +99,7 @@ RadarConfigTemplate0::RadarConfigTemplate0(QWidget *parent)
         connect(sliders[s], &QSlider::valueChanged, this, &RadarConfigTemplate0::valueChanged);
     }
     delayEdit = new ThreadLineEdit(basic);
+    ByteEdits::digitsOnly(delayEdit);
     for (QWidget *editor : basicEditors())
         UserMark::watch(editor);
     basicGrid->addWidget(new QLabel(tr("Delay Time:"), basic), 5, 0);

@@ -1,5 +1,6 @@
 #include "rgbwsequencepage.h"
 
+#include "byteedits.h"
 #include "bytelist.h"
 #include "field.h"
 #include "channelpage.h"
@@ -106,6 +107,7 @@ SequenceTemplate1::SequenceTemplate1(QWidget *parent)
     runButton = new QPushButton(tr("Run"), this);
     cycleLabel = new QLabel(tr("Cycle Counts:"), this);
     cycleEdit = new ThreadLineEdit(this);
+    ByteEdits::digitsOnly(cycleEdit);
     cycleHeld.bind(cycleEdit);
     infiniteLabel = new QLabel(tr("(0:Infinite Loop)"), this);
     infiniteLabel->setStyleSheet(QStringLiteral("color: red"));

@@ -1,6 +1,7 @@
 #include "solartemplate0.h"
 
 #include "broadcastsocket.h"
+#include "byteedits.h"
 #include "busframes.h"
 #include "globals.h"
 #include "threadtablewidget.h"
@@ -84,6 +85,7 @@ SolarTemplate0::SolarTemplate0(QWidget *parent)
     auto *address = new QGroupBox(tr("Solar Address"), this);
     auto *addressRow = new QHBoxLayout(address);
     addressField = new ThreadLineEdit(address);
+    ByteEdits::digitsOnly(addressField);
     saveButton = new QPushButton(tr("Save"), address);
     addressRow->addWidget(new QLabel(tr("Address:"), address));
     addressRow->addWidget(addressField);

@@ -1,5 +1,6 @@
 #include "timepage.h"
 
+#include "byteedits.h"
 #include "cppsqlite3db.h"
 #include "logiclocationdlg.h"
 #include "queryhelpers.h"
@@ -148,6 +149,7 @@ void TimePage::buildLocation(QGridLayout *second)
     ThreadLineEdit **fields[4] = {&latitudeDegrees, &latitudeMinutes, &longitudeDegrees, &longitudeMinutes};
     for (ThreadLineEdit **field : fields) {
         *field = new ThreadLineEdit(locationGroup);
+        ByteEdits::digitsOnly(*field);
         connect(*field, &QLineEdit::textChanged, this, &TimePage::textChanged);
         connect(*field, &QLineEdit::editingFinished, this, &TimePage::editingFinished);
     }

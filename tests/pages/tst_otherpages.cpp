@@ -681,8 +681,9 @@ private slots:
         auto *cphEdit = page.cphTime()->widgetAs<QLineEdit>(0);
         QCOMPARE(cphEdit->text(), QStringLiteral("5"));
 
-        // A negative delay goes as 0.
+        // A delay takes no minus: "-5" typed shows 5, and 5 goes out.
         PageFixture::typeInto(unit->widgetAs<QLineEdit>(0), QStringLiteral("-5"));
+        QCOMPARE(unit->widgetAs<QLineEdit>(0)->text(), QStringLiteral("5"));
         PageFixture::typeInto(cphEdit, QStringLiteral("15"));
         QCOMPARE(cphEdit->text(), QStringLiteral("10"));
         choose(page.acModeSwitch(2)->widgetAs<QComboBox>(0), QStringLiteral("Disable"));
@@ -697,7 +698,7 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList({"Success!", "Success!", "Success!", "Success!"}));
         // Values off the lists, untouched, go back as read.
-        QCOMPARE(sent(device.get(), 0xE3F6), QList<QByteArray>{hex("00 00 03 00 03 03 85")});
+        QCOMPARE(sent(device.get(), 0xE3F6), QList<QByteArray>{hex("00 05 03 00 03 03 85")});
         QCOMPARE(sent(device.get(), 0xE3FA), QList<QByteArray>{hex("0b 05 0a")});
         // The CPH save sends 0 after its sub-command, not the read's byte there
         // (this row asserted that byte going back).

@@ -2,6 +2,7 @@
 // on a small page against the simulated device (keys, short replies,
 // read-modify-write).
 #include "broadcastsocket.h"
+#include "byteedits.h"
 #include "cppsqlite3db.h"
 #include "devicepage.h"
 #include "fieldeditor.h"
@@ -547,6 +548,86 @@ private slots:
             price.encode(bytes, editor->value());
             QCOMPARE(bytes.toHex(), sent);
         }
+    }
+
+    // Letters typed into a number's line edit as a person types them: the
+    // edit takes none, and once left it shows what its Save sends (an
+    // emptied integer its empty value, an emptied price 0 unless the field
+    // must hold one, whose save is then refused).
+    void lettersTypedIntoANumber_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("byte, a letter inside") << "u8" << "1a5" << "15" << true << QByteArray("0f");
+        QTest::newRow("byte, letters only") << "u8" << "abc" << "1" << true << QByteArray("01");
+        QTest::newRow("signed byte") << "s8" << "-7x" << "-7" << true << QByteArray("f9");
+        QTest::newRow("word, letters after") << "u16" << "300px" << "300" << true << QByteArray("012c");
+        QTest::newRow("price, a letter inside") << "price" << "1a5" << "15" << true << QByteArray("41700000");
+        QTest::newRow("price, letters only") << "price" << "abc" << "0.000" << true << QByteArray("00000000");
+        QTest::newRow("price, half typed") << "price" << "-" << "0.000" << true << QByteArray("00000000");
+        QTest::newRow("required price, letters only") << "required price" << "abc" << "" << false << QByteArray();
+    }
+
+    void lettersTypedIntoANumber()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, number);
+        QFETCH(QByteArray, sent);
+        const Field price = Field::f32be(0).shownAs(EditorKind::LineEdit).format(QStringLiteral("%.3f"));
+        const QMap<QString, Field> fields{{QStringLiteral("u8"), Field::u8(0).range(1, 255)},
+                                          {QStringLiteral("s8"), Field::s8(0)},
+                                          {QStringLiteral("u16"), Field::u16be(0)},
+                                          {QStringLiteral("price"), price},
+                                          {QStringLiteral("required price"),
+                                           Field(price).required(QStringLiteral("Please input the price!"))}};
+        const Field field = fields.value(kind);
+        QWidget host;
+        const std::unique_ptr<FieldEditor> editor = FieldEditor::make(field, QString(), &host);
+        auto *edit = qobject_cast<QLineEdit *>(editor->widget());
+        QVERIFY(edit);
+        editor->show(field.codec() == Field::Codec::BigEndianFloat ? QVariant(2.5) : QVariant(7));
+        PageFixture::typeInto(edit, typed);
+        // Left, as Tab leaves it.
+        emit edit->editingFinished();
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(editor->hasValue(), number);
+        if (number) {
+            QByteArray bytes;
+            field.encode(bytes, editor->value());
+            QCOMPARE(bytes.toHex(), sent);
+        }
+    }
+
+    // A page's byte edit as a person types into it: no letter is taken, a
+    // number past a byte shows 255, and one left empty 0.
+    void aByteEditTakesDigitsOnly_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a letter inside") << "1a5" << "15";
+        QTest::newRow("past a byte") << "3x00" << "255";
+        QTest::newRow("letters only") << "abc" << "0";
+        QTest::newRow("a minus") << "-7" << "7";
+    }
+
+    void aByteEditTakesDigitsOnly()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QLineEdit edit;
+        ByteEdits::digitsOnly(&edit);
+        connect(&edit, &QLineEdit::textChanged, &edit,
+                [&edit](const QString &text) { ByteEdits::capTyped(&edit, text); });
+        connect(&edit, &QLineEdit::editingFinished, &edit, [&edit] { ByteEdits::zeroWhenLeftEmpty(&edit); });
+        edit.setText(QStringLiteral("90"));
+        PageFixture::typeInto(&edit, typed);
+        emit edit.editingFinished();
+        QCOMPARE(edit.text(), shown);
     }
 
     // After a good save the device holds the saved record: a second save

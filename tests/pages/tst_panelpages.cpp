@@ -540,10 +540,12 @@ private slots:
         QCOMPARE(ignore->text(), QStringLiteral("10"));
         PageFixture::button(&page, QStringLiteral("SMS Reply Setting"))->click();
         QVERIFY(waitIdle(&page));
-        for (const char *typed : {"0", "-3", ""}) {
-            PageFixture::typeInto(ignore, QString::fromLatin1(typed));
+        // (A minus is not taken: "-3" typed shows 3.)
+        const QVector<QPair<QString, QString>> typings{{"0", "1"}, {"-3", "3"}, {"", "1"}};
+        for (const auto &typed : typings) {
+            PageFixture::typeInto(ignore, typed.first);
             emit ignore->editingFinished();
-            QCOMPARE(ignore->text(), QStringLiteral("1"));
+            QCOMPARE(ignore->text(), typed.second);
         }
         PageFixture::button(&page, QStringLiteral("SMS Reply Setting"))->click();
         QVERIFY(waitIdle(&page));

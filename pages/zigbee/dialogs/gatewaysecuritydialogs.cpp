@@ -1,5 +1,6 @@
 #include "gatewaysecuritydialogs.h"
 
+#include "byteedits.h"
 #include "bytelist.h"
 #include "threadwidgets.h"
 #include "utilities.h"
@@ -58,6 +59,7 @@ KezSecurityAlarmDlg::KezSecurityAlarmDlg(QWidget *parent)
     flasherGroup->button(0)->setChecked(true);
     boxGrid->addWidget(new QLabel(tr("Duration:"), box), 1, 0);
     durationEdit = new ThreadLineEdit(QStringLiteral("1"), box);
+    ByteEdits::digitsOnly(durationEdit);
     connect(durationEdit, &QLineEdit::textChanged, this, &KezSecurityAlarmDlg::durationChanged);
     connect(durationEdit, &QLineEdit::editingFinished, this, &KezSecurityAlarmDlg::durationFinished);
     boxGrid->addWidget(durationEdit, 1, 1);

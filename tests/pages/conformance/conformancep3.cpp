@@ -83,13 +83,10 @@ void Runner::secondSave()
     // A suite may have no case of this property (no Save of a record).
     if (!QTest::currentDataTag())
         QSKIP("no case");
-    QFETCH(QString, page);
-    QFETCH(int, save);
-    const Row &row = rowNamed(page);
-    const Save &pressed = row.saves.at(save);
-    caseSave = qMakePair(saveTag(row, save), pressed.group);
-    pendingClass = page;
-    pending = QStringLiteral("P3");
+    const Row *found = nullptr;
+    const Save &pressed = saveOfCase(QStringLiteral("P3"), found);
+    const Row &row = *found;
+    const QString &page = row.pageClass;
     OpenPage shown = begin(row, Pattern::Odd, Opening::Unread);
     // A group named by what it shows (a schedule's number) is found once read.
     QWidget *box = groupIn(shown.get(), pressed.group);

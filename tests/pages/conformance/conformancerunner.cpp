@@ -225,7 +225,8 @@ void Runner::cleanupTestCase()
                                     QStringLiteral("picked-as-shown"),
                                     QStringLiteral("reads-back"),
                                     QStringLiteral("unregistered-selectors"),
-                                    QStringLiteral("refusals-told"), QStringLiteral("pairs")}) {
+                                    QStringLiteral("refusals-told"), QStringLiteral("pairs"),
+                                    QStringLiteral("letters"), QStringLiteral("config")}) {
             if (steps.value(row.pageClass).contains(step)) {
                 handsDone << QStringLiteral("%1 %2").arg(step).arg(steps.value(row.pageClass).value(step));
                 handsCompared = handsCompared || steps.value(row.pageClass).value(step) > 0;
@@ -277,6 +278,42 @@ const Row &Runner::rowNamed(const QString &name) const
             return row;
     }
     qFatal("no row %s", qPrintable(name));
+}
+
+void Runner::addSaveCases(const char *what, const std::function<bool(const Row &row, int save)> &taken)
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("save");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (int i = 0; i < row.saves.size(); ++i) {
+            if (taken(row, i))
+                QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(saveTag(row, i)), what)
+                    << row.pageClass << i;
+        }
+    }
+}
+
+void Runner::onSaveCase(const QString &property, const QString &check,
+                        const std::function<void(const Row &row, const Save &pressed, const QString &step)> &step)
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    const Row *row = nullptr;
+    const Save &pressed = saveOfCase(property, row);
+    if (checks(row->pageClass, check, pressed.group))
+        step(*row, pressed, check + QStringLiteral(" of ") + pressed.group);
+}
+
+const Save &Runner::saveOfCase(const QString &property, const Row *&row)
+{
+    QFETCH(QString, page);
+    QFETCH(int, save);
+    row = &rowNamed(page);
+    const Save &pressed = row->saves.at(save);
+    caseSave = qMakePair(saveTag(*row, save), pressed.group);
+    pendingClass = page;
+    pending = property;
+    return pressed;
 }
 
 namespace {

@@ -76,7 +76,11 @@ struct Suite
 //     its row; each limit pair a row declares, moved inverted by the
 //     user's hands, is refused with its words (or sent in order), and
 //     left alone over an inverted pair goes back as held; each bus number
-//     it declares, typed as 255, is refused.
+//     it declares, typed as 255, is refused; letters typed into a number
+//     field are not taken (what goes out is the code of what it shows) or
+//     its Save is refused with words and sends nothing; a command control's
+//     Config pressed over a held command the project cannot name sends it
+//     back as held.
 // Each test program is one Suite: CONFORMANCE_MAIN(function returning it).
 class Runner : public QObject
 {
@@ -143,6 +147,15 @@ private slots:
     // P5 of each row's bus numbers: 255 typed into one is refused.
     void busNumbersRefused_data();
     void busNumbersRefused();
+    // P5 of each Save's number fields: letters typed into one are not
+    // taken, or the Save is refused with words (conformancep5letters.cpp).
+    void lettersInNumbers_data();
+    void lettersInNumbers();
+    // P5 of each command table with a command control: a held command the
+    // project cannot name, its Config pressed untouched, goes back as held
+    // (conformancep5config.cpp).
+    void configKeepsCommand_data();
+    void configKeepsCommand();
     void writingButtons_data();
     void writingButtons();
     void buttonsNamed_data();
@@ -150,6 +163,18 @@ private slots:
 
 private:
     const Row &rowNamed(const QString &name) const;
+    // A case of each Save taken (columns page and save), tagged with the
+    // Save and then what.
+    void addSaveCases(const char *what, const std::function<bool(const Row &row, int save)> &taken);
+    // The Save of the running case of a page and a Save (columns page and
+    // save), whose class the count of property gets; its row goes to row.
+    const Save &saveOfCase(const QString &property, const Row *&row);
+    // The running case of addSaveCases, whose class the count of property
+    // gets: step runs with its row, its Save and the step's name (check of
+    // the Save's group), unless the suite has no case or check is held out
+    // for the Save.
+    void onSaveCase(const QString &property, const QString &check,
+                    const std::function<void(const Row &row, const Save &pressed, const QString &step)> &step);
     // P6: the selector picked during job 1, a Save or another pick's read
     // (During in conformancep6.cpp), its count added to the step countAs.
     void selectorDuring(const Row &row, const Selector &picked, int during, const QString &countAs);
