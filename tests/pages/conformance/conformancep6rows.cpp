@@ -208,8 +208,11 @@ void Runner::projectRows()
             steps[page][QStringLiteral("shared-key-rooms")] += moved;
         }
         // Then "N/A" picked for a thing shown in a room: its room rows may
-        // go, no other thing's (its homepage tile beside them is another).
+        // go, no other thing's (its homepage tile, put beside them now as
+        // the app editor makes it, is another).
         {
+            QVERIFY(seedBesideTheDevicesRows(row.projectTables));
+            unshown.restart();
             const auto standing = projectRowsIn(row.projectTables);
             if (pickNoRoom(box, pressed)) {
                 // The pick is one thing's choice, whichever widget holds it.

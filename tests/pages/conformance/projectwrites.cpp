@@ -539,13 +539,11 @@ QVector<QVariant> idsWhere(const QString &table, const QString &where, const QVa
     return out;
 }
 
-// Rows the app editor leaves beside the page's device's own, sharing part
-// of their key (each another thing, which none of the page's reads and
-// Saves may change): a homepage tile beside a channel's room light or
-// curtain, a room
-// meter row beside the homepage meter row, an area or scene of another
-// scene type under the same number, another zone of the player in the
-// zone's room.
+} // namespace
+
+// A homepage tile beside a channel's room light or curtain, a room meter
+// row beside the homepage meter row, an area or scene of another scene type
+// under the same number, another zone of the player in the zone's room.
 bool seedBesideTheDevicesRows(const QStringList &tables)
 {
     int id = besideFirstId;
@@ -639,8 +637,6 @@ bool seedBesideTheDevicesRows(const QStringList &tables)
     }
     return true;
 }
-
-} // namespace
 
 bool editAsTheAppEditor(const QStringList &tables)
 {

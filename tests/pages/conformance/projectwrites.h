@@ -57,6 +57,12 @@ const AppEditorColumns *appEditorColumns(const QString &table);
 // another device's in each room the rows are put in, and the device's own
 // of a channel, switch, area or scene past any device's count (40).
 bool seedUnshown(const QStringList &tables);
+// Beside the device's rows as they stand, rows sharing part of their key
+// that are other things (a homepage tile beside a channel's room light, a
+// room meter row beside the homepage one, another scene type's area, the
+// player's other zone in the room): no read or Save of the page may change
+// them. False when a statement failed.
+bool seedBesideTheDevicesRows(const QStringList &tables);
 
 // The condition that finds those rows in a table, and a family seed's of
 // the same kind (empty: the table has no address): no read or Save of the
