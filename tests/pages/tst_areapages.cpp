@@ -122,6 +122,16 @@ void storeList(DeviceListStore<Record> &store, const BusAddress &gateway, const 
     });
 }
 
+// The setup dialog of device 1/20 over the page's area table and channel
+// areas, loaded.
+void loadSetup(AreaSetupDlg &dialog, ThreadTableWidget &areas, QStringList &channelAreas)
+{
+    dialog.setDeviceContext(1, 20, 600, QString(), QString(), QString());
+    dialog.areaTable = &areas;
+    dialog.channelAreas = &channelAreas;
+    dialog.loadAreas();
+}
+
 } // namespace
 
 class TestAreaPages : public QObject
@@ -543,10 +553,7 @@ private slots:
         ThreadTableWidget areas(2, 3);
         QStringList channelAreas{"2", "1", "1", "2", "0"};
         AreaSetupDlg dialog;
-        dialog.setDeviceContext(1, 20, 600, QString(), QString(), QString());
-        dialog.areaTable = &areas;
-        dialog.channelAreas = &channelAreas;
-        dialog.loadAreas();
+        loadSetup(dialog, areas, channelAreas);
         dialog.pushButtonClearAll_clicked();
         QCOMPARE(UserPrompt::asked().last().text, QStringLiteral("Are you sure to clear all previous area?"));
         QCOMPARE(dialog.areaSelector()->count(), 1);
@@ -576,10 +583,7 @@ private slots:
         for (int c = 1; c <= channels; ++c)
             channelAreas << QStringLiteral("0");
         AreaSetupDlg dialog;
-        dialog.setDeviceContext(1, 20, 600, QString(), QString(), QString());
-        dialog.areaTable = &areas;
-        dialog.channelAreas = &channelAreas;
-        dialog.loadAreas();
+        loadSetup(dialog, areas, channelAreas);
         press(dialog.waitingList(), {"2"});
         dialog.pushButtonRight_clicked();
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
@@ -599,10 +603,7 @@ private slots:
         ThreadTableWidget areas(2, 3);
         QStringList channelAreas{"2", "1", "1", "2", "0"};
         AreaSetupDlg dialog;
-        dialog.setDeviceContext(1, 20, 600, QString(), QString(), QString());
-        dialog.areaTable = &areas;
-        dialog.channelAreas = &channelAreas;
-        dialog.loadAreas();
+        loadSetup(dialog, areas, channelAreas);
         dialog.show();
         press(dialog.waitingList(), {"4"});
         dialog.pushButtonRight_clicked();

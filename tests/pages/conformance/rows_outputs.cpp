@@ -409,7 +409,7 @@ QVector<Row> digitalOutputRows(OutputHalf half)
     };
     QVector<Row> rows;
     for (const Outputs &member : members) {
-        const bool first = QString::fromLatin1(member.pageClass).mid(21).toInt() < 12;
+        const bool first = QString::fromLatin1(member.pageClass).remove(QStringLiteral("DigitalOutputTemplate")).toInt() < 12;
         if ((half == OutputHalf::First && !first) || (half == OutputHalf::Second && first))
             continue;
         rows << outputPage(member);
