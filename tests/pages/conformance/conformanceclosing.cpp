@@ -1,20 +1,26 @@
-// P6, the device window closed under a page's job: the window the program
-// opens for a device (MainPlatform), holding the page as its tab. Closed
-// while a Save's write is held, it stays until the Save has ended and then
-// goes; when that Save fails, the failure is said and the window stays on
-// it. Closed while a read runs (the last request of job 1 and of each read
-// button held, and one half-way through job 1), it goes at once and the
-// page sends nothing more: on every tab, one without a Save too.
+// P6, the window of pages closed under a page's job: the window the program
+// opens for a device (MainPlatform), holding the page as its tab, or the AC
+// information window an AC page or a sensor page opens, turned to the page's
+// tab. Closed while a Save's write is held, it stays until the Save has
+// ended, asking nothing, and then goes; when that Save fails, the failure is
+// said and the window stays on it. Closed while a read runs (the last
+// request of job 1 and of each read button held, and one half-way through
+// job 1), it goes at once and the page sends nothing more: on every tab, one
+// without a Save too.
 #include "conformancerunner.h"
 
 #include "runnerparts.h"
 
+#include "airconditionerinfomainplatform.h"
+#include "airconditionerinfopages.h"
 #include "broadcastsocket.h"
 #include "globals.h"
 #include "mainplatform.h"
 #include "mydialog.h"
 #include "pagefixture.h"
+#include "pageregistry.h"
 #include "tabsets.h"
+#include "userprompt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <algorithm>
@@ -91,6 +98,47 @@ std::unique_ptr<MainPlatform> deviceWindowFor(MyDialog *page, const Row &row)
     return window;
 }
 
+// The pages the AC information window shows as its tabs.
+bool inAcInformationWindow(const Row &row)
+{
+    for (const QMetaObject *tab : {&AirConditionerInfoPage0::staticMetaObject, &AirConditionerInfoPage1::staticMetaObject,
+                                   &AirConditionerInfoPage2::staticMetaObject, &AirConditionerInfoPage3::staticMetaObject,
+                                   &AirConditionerInfoPage4::staticMetaObject}) {
+        if (row.pageClass == QLatin1String(tab->className()))
+            return true;
+    }
+    return false;
+}
+
+// The AC information window as its opener opens it on the device the
+// opener read (AC 1; the humidity monitor's from a sensor page), turned to
+// the tab of the row's page, which then lands in page. It is kept past its
+// close (the opener has it deleted then), so that the case can look at it
+// and show it again. Null when no tab holds the page.
+std::unique_ptr<AirConditionerInfoMainPlatform> acInformationWindowFor(const DeviceContext &opener, const Row &row,
+                                                                       QPointer<MyDialog> &page)
+{
+    for (const bool humidity : {false, true}) {
+        auto window = std::make_unique<AirConditionerInfoMainPlatform>();
+        window->setWindowModality(Qt::ApplicationModal);
+        opener.handDeviceTo(*window);
+        window->acNumber = 0;
+        window->humidity = humidity;
+        window->createPages();
+        window->show();
+        for (int index = 0; index < window->tabWidget->count(); ++index) {
+            MyDialog *tab = window->pageAt(index);
+            if (!tab || PageRegistry::classOf(tab) != row.pageClass)
+                continue;
+            window->tabWidget->setCurrentIndex(index);
+            PageFixture::waitIdle(tab);
+            page = tab;
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void Runner::closingDeviceWindow_data()
@@ -100,7 +148,7 @@ void Runner::closingDeviceWindow_data()
     // Every tab: one that only reads, or saves through a dialog of its own,
     // is still closed during its reads.
     for (const Row &row : qAsConst(suite.rows)) {
-        if (pages.contains(row.pageClass))
+        if (pages.contains(row.pageClass) || inAcInformationWindow(row))
             QTest::addRow("%s", qPrintable(row.pageClass)) << row.pageClass;
     }
 }
@@ -115,8 +163,40 @@ void Runner::closingDeviceWindow()
     pending = QStringLiteral("P6");
     OpenPage opened = begin(row, Pattern::Odd, Opening::Read);
     QVERIFY(opened);
-    QPointer<MyDialog> shown = opened.release();
-    const std::unique_ptr<MainPlatform> window = deviceWindowFor(shown, row);
+    QPointer<MyDialog> shown;
+    std::unique_ptr<QWidget> window;
+    const bool deviceTab = TabSets::pageClasses().contains(page);
+    const QString windowName = deviceTab ? QStringLiteral("the device window") : QStringLiteral("the AC information window");
+    if (deviceTab) {
+        shown = opened.release();
+        window = deviceWindowFor(shown, row);
+    } else {
+        // Its own page of the row, read, stands for the opener: the window
+        // gets the device and the firmware it read.
+        DeviceContext read;
+        opened->handDeviceTo(read);
+        opened.reset();
+        window = acInformationWindowFor(read, row, shown);
+        QVERIFY2(window, qPrintable(QStringLiteral("no tab of the AC information window holds %1").arg(page)));
+        QVERIFY(readAll(shown, row));
+    }
+    // A question while the Save the close waits for still runs: none may come.
+    bool closing = false;
+    QStringList askedOverSave;
+    UserPrompt::setResponder([&closing, &askedOverSave, &shown](const UserPrompt::Request &request) {
+        if (closing && shown && shown->isThreadRunning())
+            askedOverSave << request.text;
+        UserPrompt::Answer reply;
+        reply.button = QMessageBox::Yes;
+        return reply;
+    });
+    const auto answeringYes = qScopeGuard([] {
+        UserPrompt::setResponder([](const UserPrompt::Request &) {
+            UserPrompt::Answer reply;
+            reply.button = QMessageBox::Yes;
+            return reply;
+        });
+    });
     const auto endPage = qScopeGuard([&] {
         emit busSocket.threadStop();
         if (shown)
@@ -168,11 +248,13 @@ void Runner::closingDeviceWindow()
         device->holdWrites();
         press(shown, pressed, said, [&] {
             held = heldOrEnded(*device, shown);
+            closing = held;
             if (held)
                 during();
             device->release();
         });
         PageFixture::waitIdle(shown);
+        closing = false;
         settle();
         return held;
     };
@@ -199,14 +281,12 @@ void Runner::closingDeviceWindow()
         group = row.saves.at(pressedSave).group;
         caseSave = qMakePair(saveTag(row, pressedSave), group);
         QVERIFY2(stayed || !checks(page, windowCloses, group),
-                 qPrintable(QStringLiteral("%1: the device window closed while the Save's write was held went at once, "
-                                           "the Save cut off")
-                                .arg(group)));
+                 qPrintable(QStringLiteral("%1: %2 closed while the Save's write was held went at once, the Save cut off")
+                                .arg(group, windowName)));
         QVERIFY2(failuresIn(said).isEmpty(), qPrintable(QStringLiteral("%1: said %2").arg(group, said.join(" | "))));
         QVERIFY2(!window->isVisible() || !checks(page, windowCloses, group),
-                 qPrintable(QStringLiteral("%1: the Save ended with \"Success!\" and the device window closed during it "
-                                           "stays open")
-                                .arg(group)));
+                 qPrintable(QStringLiteral("%1: the Save ended with \"Success!\" and %2 closed during it stays open")
+                                .arg(group, windowName)));
 
         // Closed while the write is held, and the write then fails: the
         // failure is said and the window stays on it. The device refuses it;
@@ -242,9 +322,12 @@ void Runner::closingDeviceWindow()
                  qPrintable(QStringLiteral("%1: the write refused, then unanswered, and the Save said %2")
                                 .arg(group, said.join(" | "))));
         QVERIFY2(window->isVisible() || !checks(page, windowCloses, group),
-                 qPrintable(QStringLiteral("%1: the device window closed during the Save went when the Save failed (%2): "
-                                           "the failure is shown to no one")
-                                .arg(group, failures.join(" | "))));
+                 qPrintable(QStringLiteral("%1: %2 closed during the Save went when the Save failed (%3): the failure "
+                                           "is shown to no one")
+                                .arg(group, windowName, failures.join(" | "))));
+        QVERIFY2(askedOverSave.isEmpty() || !checks(page, windowCloses, group),
+                 qPrintable(QStringLiteral("%1: %2 closed while the Save ran asked \"%3\" over it")
+                                .arg(group, windowName, askedOverSave.join(QStringLiteral("\" | \"")))));
     }
 
     // Closed while a read runs: the window goes at once, and the page
@@ -292,12 +375,10 @@ void Runner::closingDeviceWindow()
             settle();
             const int more = device->requestCount() - answered - heldThen;
             QVERIFY2(gone || !checks(page, windowCloses, group),
-                     qPrintable(QStringLiteral("%1: the device window closed during %2 stayed, as for a save")
-                                    .arg(page, during)));
+                     qPrintable(QStringLiteral("%1: %2 closed during %3 stayed, as for a save").arg(page, windowName, during)));
             QVERIFY2(more <= 0 || !checks(page, windowCloses, group),
-                     qPrintable(QStringLiteral("%1: after the device window closed during %2, %3 more requests went "
-                                               "out")
-                                    .arg(page, during)
+                     qPrintable(QStringLiteral("%1: after %2 closed during %3, %4 more requests went out")
+                                    .arg(page, windowName, during)
                                     .arg(more)));
             ++closes;
         }

@@ -102,8 +102,8 @@ private slots:
     void selectorsDuringJobs();
     void closingDuringSave_data();
     void closingDuringSave();
-    // The device window closed while a page in it saves or reads
-    // (conformanceclosing.cpp).
+    // The window of pages (the device window, the AC information window)
+    // closed while a page in it saves or reads (conformanceclosing.cpp).
     void closingDeviceWindow_data();
     void closingDeviceWindow();
     void projectRows_data();
