@@ -5,6 +5,12 @@
 // what the same Save sends for the text it then shows typed by hand, or the
 // Save is refused with words and sends nothing. Never "Success!" with a
 // value the field does not show: letters it shows, or a number it emptied.
+// A float field (one showing a decimal point as read) also gets "1,5", as a
+// keyboard with a decimal comma types it: shown so, the Save sends 1.5's
+// big-endian float bytes in that field's place and nothing else changed;
+// and a number past a single float's range ("1e39", forty nines): shown so,
+// the Save is refused with words naming the field and sends nothing, never
+// infinity or 0. A field that does not take either text goes as letters do.
 #include "conformancerunner.h"
 
 #include "pagehands.h"
@@ -15,7 +21,10 @@
 #include "pagefixture.h"
 
 #include <QDoubleValidator>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -25,8 +34,23 @@ namespace Conformance {
 
 namespace {
 
-// The letters the user types, one case each.
-const QStringList typedLetters{QStringLiteral("1a5"), QStringLiteral("abc")};
+// What the user types, one case each: letters into every number field; into
+// a float field, a decimal comma and a number past a single float's range.
+struct Typed
+{
+    enum Kind { Letters, DecimalComma, PastRange };
+    QString text;
+    Kind kind;
+    // The field's bytes a decimal comma's number goes out as.
+    QByteArray bytes;
+};
+const QVector<Typed> typedTexts{
+    {QStringLiteral("1a5"), Typed::Letters, {}},
+    {QStringLiteral("abc"), Typed::Letters, {}},
+    {QStringLiteral("1,5"), Typed::DecimalComma, QByteArray::fromHex("3fc00000")},
+    {QStringLiteral("1e39"), Typed::PastRange, {}},
+    {QString(40, QLatin1Char('9')), Typed::PastRange, {}},
+};
 
 // A number as a field shows one (a comma may be its decimal point).
 bool numberText(const QString &text)
@@ -82,6 +106,88 @@ bool carriesText(const QStringList &sent, const QString &text)
     });
 }
 
+// A float as a field shows one: a number with a decimal point.
+bool floatText(const QString &text)
+{
+    return numberText(text) && (text.contains(QLatin1Char('.')) || text.contains(QLatin1Char(',')));
+}
+
+// The caption the user reads beside a field: the nearest label before it in
+// its line of the layout holding it, without its colon (empty: none).
+QString captionOf(QWidget *field)
+{
+    QWidget *parent = field->parentWidget();
+    if (!parent)
+        return {};
+    QList<QLayout *> layouts = parent->findChildren<QLayout *>();
+    if (parent->layout())
+        layouts.prepend(parent->layout());
+    const auto labelIn = [](QLayoutItem *item) {
+        auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+        QString text = label && label->isVisible() ? label->text().trimmed() : QString();
+        while (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+        return text.trimmed();
+    };
+    for (QLayout *layout : qAsConst(layouts)) {
+        const int at = layout->indexOf(field);
+        if (at < 0)
+            continue;
+        if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+            auto *label = qobject_cast<QLabel *>(form->labelForField(field));
+            return label ? labelIn(form->itemAt(form->indexOf(label))) : QString();
+        }
+        auto *grid = qobject_cast<QGridLayout *>(layout);
+        int line = 0;
+        int column = 0;
+        int lines = 0;
+        int columns = 0;
+        if (grid)
+            grid->getItemPosition(at, &line, &column, &lines, &columns);
+        for (int before = (grid ? column : at) - 1; before >= 0; --before) {
+            const QString text = labelIn(grid ? grid->itemAtPosition(line, before) : layout->itemAt(before));
+            if (!text.isEmpty())
+                return text;
+        }
+        return {};
+    }
+    return {};
+}
+
+// Whether sent are the reference writes with the bytes of one field alone
+// changed, to bytes.
+bool onlyFieldBecame(const QList<HarnessDevice::Sent> &sent, const QList<HarnessDevice::Sent> &reference,
+                     const QByteArray &bytes)
+{
+    if (sent.size() != reference.size())
+        return false;
+    int in = -1;
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < sent.size(); ++i) {
+        const HarnessDevice::Sent &one = sent.at(i);
+        const HarnessDevice::Sent &was = reference.at(i);
+        if (one.operation != was.operation || one.device != was.device || one.content.size() != was.content.size())
+            return false;
+        for (int at = 0; at < one.content.size(); ++at) {
+            if (one.content.at(at) == was.content.at(at))
+                continue;
+            if (in >= 0 && in != i)
+                return false;
+            in = i;
+            first = first < 0 ? at : first;
+            last = at;
+        }
+    }
+    if (in < 0)
+        return false;
+    for (int at = std::max(0, last - int(bytes.size()) + 1); at <= first; ++at) {
+        if (sent.at(in).content.mid(at, bytes.size()) == bytes)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void Runner::lettersInNumbers_data()
@@ -94,25 +200,54 @@ void Runner::lettersInNumbers()
     const QString check = QStringLiteral("P5 letters in numbers");
     onSaveCase(QStringLiteral("P5"), check, [&](const Row &row, const Save &pressed, const QString &step) {
         const QString &page = row.pageClass;
-        // The group's number fields, as the odd record shows them.
+        // The group's number fields, as the odd record shows them, and which
+        // of them show a float.
         QVector<FieldKey> fields;
+        QVector<bool> floats;
         {
             OpenPage probe = begin(row, Pattern::Odd, Opening::Read);
             QVERIFY(probe);
             QWidget *box = groupToEdit(probe.get(), pressed);
             QVERIFY2(box, qPrintable(pressed.group));
             for (QLineEdit *edit : box->findChildren<QLineEdit *>()) {
-                if (numberField(edit))
+                if (numberField(edit)) {
                     fields << keyOf(box, edit);
+                    floats << floatText(edit->text());
+                }
             }
         }
         // (A group without one has no place for the step.)
         if (fields.isEmpty())
             return;
+        // A text typed by hand into the field over the same read, and what
+        // the Save then sends (asShown false: typed, it shows otherwise).
+        const auto typedByHand = [&](const FieldKey &key, const QString &typed, const QString &what,
+                                     QStringList *saidTyped, bool &asShown) {
+            asShown = false;
+            OpenPage again = begin(row, Pattern::Odd, Opening::Read);
+            QWidget *other = again ? groupToEdit(again.get(), pressed) : nullptr;
+            auto *same = other ? qobject_cast<QLineEdit *>(fieldAt(other, key)) : nullptr;
+            if (!same) {
+                QTest::qFail(qPrintable(what + QStringLiteral(": the field is not there on the page read again")),
+                             __FILE__, __LINE__);
+                return QList<HarnessDevice::Sent>();
+            }
+            typeInto(same, typed);
+            PageFixture::waitIdle(again.get());
+            asShown = same->text() == typed;
+            if (!asShown)
+                return QList<HarnessDevice::Sent>();
+            return press(again.get(), pressed, saidTyped);
+        };
         int compared = 0;
+        int floatsCompared = 0;
         int refusals = 0;
-        for (const FieldKey &key : qAsConst(fields)) {
-            for (const QString &letters : typedLetters) {
+        for (int f = 0; f < fields.size(); ++f) {
+            const FieldKey &key = fields.at(f);
+            for (const Typed &typed : typedTexts) {
+                if (typed.kind != Typed::Letters && !floats.at(f))
+                    continue;
+                int &counted = typed.kind == Typed::Letters ? compared : floatsCompared;
                 OpenPage shown = begin(row, Pattern::Odd, Opening::Read);
                 QVERIFY(shown);
                 QWidget *box = groupToEdit(shown.get(), pressed);
@@ -122,24 +257,66 @@ void Runner::lettersInNumbers()
                     continue;
                 }
                 const QString was = field->text();
-                typeInto(field, letters);
+                const QString caption = captionOf(field);
+                typeInto(field, typed.text);
                 PageFixture::waitIdle(shown.get());
                 const QString showing = field->text();
+                const bool taken = showing == typed.text;
                 QStringList said;
-                const QStringList sent = asText(press(shown.get(), pressed, &said));
+                const QList<HarnessDevice::Sent> wrote = press(shown.get(), pressed, &said);
+                const QStringList sent = asText(wrote);
                 const bool refused = sent.isEmpty() && !said.isEmpty() && !said.contains(QStringLiteral("Success!"));
                 const QString what = QStringLiteral("%1, \"%2\" typed into the %3 %4 showing \"%5\"")
-                                         .arg(pressed.group, letters, QString::fromLatin1(key.kind))
+                                         .arg(pressed.group, typed.text, QString::fromLatin1(key.kind))
                                          .arg(key.nth)
                                          .arg(was);
+                if (typed.kind != Typed::Letters && taken && carriesText(sent, showing)) {
+                    notCompared(page, step, QStringLiteral("a text field that shows a number as read"));
+                    continue;
+                }
+                // A number past a float's range, shown: it has no float to go
+                // out as (infinity, or 0 the user did not type).
+                if (typed.kind == Typed::PastRange && taken && (refused || !sent.isEmpty())) {
+                    QVERIFY2(refused && said.join(QLatin1Char(' ')).contains(caption, Qt::CaseInsensitive),
+                             qPrintable(QStringLiteral("%1: the Save sent [%2]; said %3: a number past a float's range "
+                                                       "is refused with words naming \"%4\" and sends nothing")
+                                            .arg(what, sent.join(", "), said.join(" | "), caption)));
+                    ++refusals;
+                    ++counted;
+                    continue;
+                }
+                QVERIFY2(typed.kind != Typed::DecimalComma || !taken || !refused,
+                         qPrintable(QStringLiteral("%1: refused (said %2): a decimal comma is a decimal point")
+                                        .arg(what, said.join(" | "))));
                 if (refused) {
                     ++refusals;
-                    ++compared;
+                    ++counted;
                     continue;
                 }
                 if (sent.isEmpty()) {
                     notCompared(page, step, QStringLiteral("the Save sends nothing after the typing (another Save's "
                                                            "field)"));
+                    continue;
+                }
+                // A decimal comma's number, shown: its float's bytes go out in
+                // the field's place, and nothing else changes from the Save
+                // of the field's own text typed back.
+                if (typed.kind == Typed::DecimalComma && taken) {
+                    QStringList saidBack;
+                    bool backAsShown = false;
+                    const QList<HarnessDevice::Sent> back = typedByHand(key, was, what, &saidBack, backAsShown);
+                    if (QTest::currentTestFailed())
+                        return;
+                    if (back.isEmpty()) {
+                        notCompared(page, step, QStringLiteral("the field's own text typed back shows otherwise or sends nothing"));
+                        continue;
+                    }
+                    ++counted;
+                    QVERIFY2(onlyFieldBecame(wrote, back, typed.bytes),
+                             qPrintable(QStringLiteral("%1: the Save sent [%2]; \"%3\" typed back sends [%4]: the "
+                                                       "number's bytes %5 go out in the field's place alone (said %6)")
+                                            .arg(what, sent.join(", "), was, asText(back).join(", "),
+                                                 QString::fromLatin1(typed.bytes.toHex(' ')), said.join(" | "))));
                     continue;
                 }
                 if (showsLetter(showing) && carriesText(sent, showing)) {
@@ -157,31 +334,28 @@ void Runner::lettersInNumbers()
                 if (showsLetter(showing) || showing.trimmed().isEmpty())
                     continue;
                 // What it shows, typed by hand over the same read, goes out as
-                // the letters' Save sent.
-                OpenPage again = begin(row, Pattern::Odd, Opening::Read);
-                QVERIFY(again);
-                QWidget *other = groupToEdit(again.get(), pressed);
-                auto *same = other ? qobject_cast<QLineEdit *>(fieldAt(other, key)) : nullptr;
-                QVERIFY2(same, qPrintable(what + QStringLiteral(": the field is not there on the page read again")));
-                typeInto(same, showing);
-                PageFixture::waitIdle(again.get());
-                if (same->text() != showing) {
+                // the typed text's Save sent.
+                QStringList saidTyped;
+                bool asShown = false;
+                const QStringList byHand = asText(typedByHand(key, showing, what, &saidTyped, asShown));
+                if (QTest::currentTestFailed())
+                    return;
+                if (!asShown) {
                     notCompared(page, step, QStringLiteral("typed by hand, what the field showed shows otherwise"));
                     continue;
                 }
-                QStringList saidTyped;
-                const QStringList typed = asText(press(again.get(), pressed, &saidTyped));
-                ++compared;
-                QVERIFY2(sent == typed,
+                ++counted;
+                QVERIFY2(sent == byHand,
                          qPrintable(QStringLiteral("%1: it shows \"%2\" and the Save sent [%3]; \"%2\" typed by hand "
                                                    "sends [%4] (said %5 | %6)")
-                                        .arg(what, showing, sent.join(", "), typed.join(", "), said.join(" | "),
+                                        .arg(what, showing, sent.join(", "), byHand.join(", "), said.join(" | "),
                                              saidTyped.join(" | "))));
             }
         }
         steps[page][QStringLiteral("letters")] += compared;
+        steps[page][QStringLiteral("floats")] += floatsCompared;
         steps[page][QStringLiteral("refusals-told")] += refusals;
-        pendingRecords = compared;
+        pendingRecords = compared + floatsCompared;
     });
 }
 

@@ -226,7 +226,7 @@ void Runner::cleanupTestCase()
                                     QStringLiteral("reads-back"),
                                     QStringLiteral("unregistered-selectors"),
                                     QStringLiteral("refusals-told"), QStringLiteral("pairs"),
-                                    QStringLiteral("letters"), QStringLiteral("config")}) {
+                                    QStringLiteral("letters"), QStringLiteral("floats"), QStringLiteral("config")}) {
             if (steps.value(row.pageClass).contains(step)) {
                 handsDone << QStringLiteral("%1 %2").arg(step).arg(steps.value(row.pageClass).value(step));
                 handsCompared = handsCompared || steps.value(row.pageClass).value(step) > 0;

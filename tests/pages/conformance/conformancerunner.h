@@ -78,7 +78,10 @@ struct Suite
 //     left alone over an inverted pair goes back as held; each bus number
 //     it declares, typed as 255, is refused; letters typed into a number
 //     field are not taken (what goes out is the code of what it shows) or
-//     its Save is refused with words and sends nothing; a command control's
+//     its Save is refused with words and sends nothing; a decimal comma
+//     typed into a float field goes out as its number's bytes there alone,
+//     and a number past a float's range is refused with words naming the
+//     field (or not taken); a command control's
 //     Config pressed over a held command the project cannot name sends it
 //     back as held.
 // Each test program is one Suite: CONFORMANCE_MAIN(function returning it).
@@ -148,7 +151,8 @@ private slots:
     void busNumbersRefused_data();
     void busNumbersRefused();
     // P5 of each Save's number fields: letters typed into one are not
-    // taken, or the Save is refused with words (conformancep5letters.cpp).
+    // taken, or the Save is refused with words; a float's decimal comma and
+    // a number past its range (conformancep5letters.cpp).
     void lettersInNumbers_data();
     void lettersInNumbers();
     // P5 of each command table with a command control: a held command the
