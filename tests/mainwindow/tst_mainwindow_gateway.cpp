@@ -8,6 +8,7 @@
 #include "crc16.h"
 #include "gatewayupgradeframes.h"
 #include "globals.h"
+#include "pagefixture.h"
 #include "settings.h"
 #include "testenv.h"
 #include "threadtablewidget.h"
@@ -269,15 +270,7 @@ QStringList messages(const QSignalSpy &spy)
     return texts;
 }
 
-void answerAll(QMessageBox::StandardButton button, const QString &path = QString())
-{
-    UserPrompt::setResponder([button, path](const UserPrompt::Request &) {
-        UserPrompt::Answer answer;
-        answer.button = button;
-        answer.path = path;
-        return answer;
-    });
-}
+using PageFixture::answerAll;
 
 QString cell(const ZigbeeGatewayDlg &dialog, int row, int column)
 {

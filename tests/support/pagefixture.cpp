@@ -218,6 +218,24 @@ QStringList PageFixture::messages(const QSignalSpy &spy)
     return texts;
 }
 
+void PageFixture::answerAll(int button, const QString &path)
+{
+    UserPrompt::setResponder([button, path](const UserPrompt::Request &) {
+        UserPrompt::Answer answer;
+        answer.button = QMessageBox::StandardButton(button);
+        answer.path = path;
+        return answer;
+    });
+}
+
+QStringList PageFixture::askedTexts()
+{
+    QStringList texts;
+    for (const UserPrompt::Request &request : UserPrompt::asked())
+        texts << request.text;
+    return texts;
+}
+
 QByteArray PageFixture::deviceText(const QByteArray &text)
 {
     return text + QByteArray(20 - text.size(), char(0xFF));

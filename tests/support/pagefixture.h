@@ -76,6 +76,11 @@ std::unique_ptr<Page> showAndRead(std::unique_ptr<Page> page, int type, int widt
     return page;
 }
 QStringList messages(const QSignalSpy &spy);
+// Every box answered with button (a QMessageBox::StandardButton) and every
+// file dialog with path, until the responder is cleared; the texts asked
+// since.
+void answerAll(int button, const QString &path = QString());
+QStringList askedTexts();
 
 // A comment as a device keeps it: the text, then 0xFF fill to 20 bytes.
 QByteArray deviceText(const QByteArray &text);

@@ -142,7 +142,7 @@ void Runner::init()
     QVERIFY(TestEnv::openLoopbackBus(QStringLiteral("127.0.0.2")));
 }
 
-void Runner::cleanup()
+void failOnRefusalsAndSqlErrors()
 {
     // A write the project-row writer refused is a broken rule on this case's road.
     const QStringList refused = TestEnv::takeRefusals();
@@ -155,6 +155,11 @@ void Runner::cleanup()
         QTest::qFail(qPrintable(QStringLiteral("%1 SQL statement(s) failed: ").arg(sqlFailed.size())
                                 + sqlFailed.mid(0, 3).join(QStringLiteral("; "))),
                      __FILE__, __LINE__);
+}
+
+void Runner::cleanup()
+{
+    failOnRefusalsAndSqlErrors();
     if (!pendingClass.isEmpty()) {
         if (QTest::currentTestFailed())
             failedIn(pendingClass, pending);

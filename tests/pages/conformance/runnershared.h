@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conformancedevice.h"
 #include "conformancerow.h"
 
 #include <QString>
@@ -18,6 +19,10 @@ QString readName(const Read &read);
 // Whether a page said what a failed read says (a dropped poll reply: at
 // least no "Success!").
 bool saysFailed(const Read &read, const QStringList &said);
+
+// A case's end: each refusal of the project-row writer and each failed
+// statement of the working database since its start fails it.
+void failOnRefusalsAndSqlErrors();
 
 // The Save whose write mirrors read (its edit comes before the read).
 const Save *saveMirroring(const Row &row, int read);

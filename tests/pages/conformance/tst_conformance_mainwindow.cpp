@@ -1,0 +1,802 @@
+// The main window's address management and device restore dialogs as a
+// harness over devices that answer on loopback: each listed device and each
+// address cell typed as no address, a Stop or a close while a device is
+// taking its address, a move onto an address another listed device holds,
+// the project rows that follow a moved device, and a restore stopped while
+// the device confirms its blocks. Each case runs on the program's own
+// database as its first start makes it; a refusal of the project-row writer
+// or a failed statement fails it.
+#include "broadcastsocket.h"
+#include "busvaluetypes.h"
+#include "cppsqlite3db.h"
+#include "editlistctrl.h"
+#include "globals.h"
+#include "kezquarnet.h"
+#include "manageaddressdlg.h"
+#include "menurestoredlg.h"
+#include "pagefixture.h"
+#include "projectstorage.h"
+#include "runnershared.h"
+#include "simbushub.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "workingdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QHostAddress hubAddress(QStringLiteral("127.0.0.2"));
+constexpr ushort macRead = 0xF003;
+constexpr ushort addressByMac = 0xF005;
+constexpr ushort blockCountWrite = 0xDC16;
+constexpr ushort blockWrite = 0xDC1A;
+constexpr quint16 listedType = 600;
+constexpr quint16 restoredType = 0x0259;
+// The devices the list shows, all of subnet 1 (the subnet the first start
+// lists), and where each case moves them.
+const int listedDevices[] = {5, 6, 7};
+const int movedTo[] = {15, 16, 17};
+constexpr int listedCount = 3;
+
+const QString interrupted = QStringLiteral("The save was interrupted, please read the device again!");
+
+quint16 operationOf(const QByteArray &request)
+{
+    return request.size() > 22 ? quint16((uchar(request.at(21)) << 8) | uchar(request.at(22))) : 0;
+}
+
+QByteArray contentOf(const QByteArray &request)
+{
+    return request.mid(25, qMax(0, int(uchar(request.at(16))) - 11));
+}
+
+using Address = QPair<int, int>;
+
+QString text(const Address &address)
+{
+    return QStringLiteral("%1-%2").arg(address.first).arg(address.second);
+}
+
+// A device of the address list: it answers the MAC read from where it is,
+// and takes an address sent to its own MAC, answering from there on.
+class AddressPeer
+{
+public:
+    AddressPeer(int index, int device)
+        : sim(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + index)), TestEnv::busPort(), 1, uchar(device),
+              listedType)
+        , at(1, device)
+    {
+        for (int i = 1; i <= 8; ++i)
+            mac.append(char((index + 1) * 16 + i));
+        sim.setReply(macRead, mac);
+        sim.setSilentWhen(addressByMac, [this](const QByteArray &content) { return content.left(8) != mac; });
+        sim.setResponder(addressByMac, [this](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            at = Address(uchar(content.at(8)), uchar(content.at(9)));
+            sim.setReplySource(addressByMac, uchar(at.first), uchar(at.second));
+            sim.setReplySource(macRead, uchar(at.first), uchar(at.second));
+            return QByteArray(1, char(0xF8));
+        });
+    }
+
+    // The MAC as the list shows it.
+    QString macText() const
+    {
+        QStringList groups;
+        for (const char byte : mac)
+            groups << QStringLiteral("%1").arg(uchar(byte), 2, 16, QLatin1Char('0')).toUpper();
+        return groups.join(QLatin1Char('.'));
+    }
+
+    // The address requests that named this device.
+    int ownRequests() const
+    {
+        int count = 0;
+        for (const QByteArray &request : sim.requests())
+            count += operationOf(request) == addressByMac && contentOf(request).left(8) == mac ? 1 : 0;
+        return count;
+    }
+
+    // Its own address request held unanswered until let go.
+    void holdOwnRequest()
+    {
+        sim.setHoldWhen([this](const QByteArray &request) {
+            return operationOf(request) == addressByMac && contentOf(request).left(8) == mac;
+        });
+    }
+
+    SimDevice sim;
+    QByteArray mac;
+    Address at;
+};
+
+// The main window with its tool dialogs left to the test.
+class Window : public KezQuarnet
+{
+protected:
+    void runToolDialog(QDialog &dialog) override { dialog.done(QDialog::Rejected); }
+    void restartProgram() override {}
+};
+
+// The project tables that name a device by an address pair, and their
+// pairs (a table of several pairs: the pairs' column prefixes).
+struct AddressedTable
+{
+    QString table;
+    QStringList prefixes;
+};
+
+QVector<AddressedTable> addressedTables()
+{
+    QVector<AddressedTable> out;
+    for (const char *table :
+         {"air_conditioner", "appliance", "area", "audio", "bms", "curtain", "health_sensor", "light",
+          "mood_air_conditioner_status", "mood_audio_status", "mood_command", "mood_curtain_status",
+          "mood_light_status", "network", "relay_shutters", "remote_control", "scene", "security",
+          "security_easy_command", "sensor", "tv", "universal_switch"})
+        out << AddressedTable{QStringLiteral("tbl_project_") + QLatin1String(table), {QString()}};
+    out << AddressedTable{QStringLiteral("tbl_project_water_manager"),
+                          {"water_meter_", "water_temp_", "water_tank_", "water_pump_"}};
+    out << AddressedTable{QStringLiteral("tbl_project_weather"), {QString(), "server_"}};
+    return out;
+}
+
+// The meter rows of the project, the homepage's (room 0) and the rooms':
+// id, room, type, subnet texts, device texts.
+struct MeterRow
+{
+    int id;
+    int room;
+    int type;
+    QString subnets;
+    QString devices;
+};
+
+const MeterRow seededMeters[] = {
+    {9801, 0, 2, "1_1", "5_6"},   // the homepage lists the meters of 1-5 and 1-6
+    {9802, 3, 0, "1", "5"},
+    {9803, 4, 0, "1", "6"},
+    {9804, 5, 2, "1_1", "6_7"},
+    {9805, 6, 0, "1", "7"},
+};
+
+QString meterText(const MeterRow &row)
+{
+    return QStringLiteral("%1 room %2 type %3: %4 / %5").arg(row.id).arg(row.room).arg(row.type).arg(row.subnets,
+                                                                                                      row.devices);
+}
+
+QStringList meterRows()
+{
+    QStringList rows;
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral(
+        "select id,room_id,type,subnet_id,device_id from tbl_project_power_meter where id>=9800 order by id"));
+    while (query.next())
+        rows << meterText({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
+                           query.value(3).toString(), query.value(4).toString()});
+    return rows;
+}
+
+// Every column of the seeded rows of a table, as "id column=value ...".
+QStringList rowsOf(const QString &table)
+{
+    QStringList rows;
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select * from %1 where id>=9000 order by id").arg(table));
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < query.record().count(); ++i)
+            values << query.record().fieldName(i) + QLatin1Char('=') + query.value(i).toString();
+        rows << values.join(QLatin1Char(' '));
+    }
+    return rows;
+}
+
+// The address a seeded row of a table names in each pair: rows 9000 + 10 t
+// + d belong to listed device d (the second pair of a table of several to
+// the next listed device), every other column a number of the app editor's.
+QVector<Address> seededPairs(int pairs, int listed)
+{
+    QVector<Address> out;
+    for (int p = 0; p < pairs; ++p)
+        out << Address(1, listedDevices[(listed + (p % 2)) % listedCount]);
+    return out;
+}
+
+bool seedTable(const AddressedTable &table, int tableIndex)
+{
+    QStringList columns;
+    QSqlQuery info = workDatabase.execQuery(QStringLiteral("pragma table_info(%1)").arg(table.table));
+    while (info.next())
+        columns << info.value(1).toString();
+    for (int listed = 0; listed < listedCount; ++listed) {
+        const QVector<Address> pairs = seededPairs(table.prefixes.size(), listed);
+        QStringList names;
+        QVariantList values;
+        for (const QString &column : qAsConst(columns)) {
+            names << column;
+            int pair = -1;
+            bool device = false;
+            for (int p = 0; p < table.prefixes.size() && pair < 0; ++p) {
+                if (column == table.prefixes.at(p) + QLatin1String("subnet_id"))
+                    pair = p;
+                else if (column == table.prefixes.at(p) + QLatin1String("device_id"))
+                    pair = p, device = true;
+            }
+            if (column == QLatin1String("id"))
+                values << 9000 + 10 * tableIndex + listed;
+            else if (pair >= 0)
+                values << (device ? pairs.at(pair).second : pairs.at(pair).first);
+            else
+                values << 40 + names.size();
+        }
+        QStringList marks;
+        for (int i = 0; i < names.size(); ++i)
+            marks << QStringLiteral("?");
+        if (!workDatabase.execDML(QStringLiteral("insert into %1(%2) values(%3)")
+                                      .arg(table.table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                                  values))
+            return false;
+    }
+    return true;
+}
+
+// What those rows hold after the listed device moved from one address to
+// another: each of its pairs names the new address, nothing else changed.
+QStringList rowsAfterMove(const QStringList &before, const AddressedTable &table, const Address &from,
+                          const Address &to)
+{
+    QStringList after;
+    for (const QString &row : before) {
+        QStringList values = row.split(QLatin1Char(' '));
+        for (const QString &prefix : table.prefixes) {
+            const int s = values.indexOf(prefix + QStringLiteral("subnet_id=%1").arg(from.first));
+            const int d = values.indexOf(prefix + QStringLiteral("device_id=%1").arg(from.second));
+            if (s >= 0 && d >= 0) {
+                values[s] = prefix + QStringLiteral("subnet_id=%1").arg(to.first);
+                values[d] = prefix + QStringLiteral("device_id=%1").arg(to.second);
+            }
+        }
+        after << values.join(QLatin1Char(' '));
+    }
+    return after;
+}
+
+QStringList onlineAddresses()
+{
+    QStringList rows;
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select subnet_id,dev_id from tbl_online order by subnet_id,dev_id"));
+    while (query.next())
+        rows << text(Address(query.value(0).toInt(), query.value(1).toInt()));
+    return rows;
+}
+
+// Addresses of subnet 1 as tbl_online lists them, by device ID.
+QStringList inAddressOrder(QStringList addresses)
+{
+    std::sort(addresses.begin(), addresses.end(), [](const QString &a, const QString &b) {
+        return a.section(QLatin1Char('-'), 1).toInt() < b.section(QLatin1Char('-'), 1).toInt();
+    });
+    return addresses;
+}
+
+QString cell(const EditListCtrl *list, int row, int column)
+{
+    const QTableWidgetItem *item = list->QTableWidget::item(row, column);
+    return item ? item->text() : QString();
+}
+
+int rowOfMac(const EditListCtrl *list, const QString &mac)
+{
+    for (int row = 0; row < list->QTableWidget::rowCount(); ++row) {
+        if (cell(list, row, ManageAddressDlg::ColumnMac) == mac)
+            return row;
+    }
+    return -1;
+}
+
+using PageFixture::answerAll;
+using PageFixture::askedTexts;
+using PageFixture::messages;
+
+bool waitIdle(MyDialog &dialog)
+{
+    return PageFixture::waitIdle(&dialog);
+}
+
+} // namespace
+
+class ConformanceMainWindow : public QObject
+{
+    Q_OBJECT
+
+    // What each step's cases compared: cases, and the devices or blocks judged.
+    QMap<QString, int> cases;
+    QMap<QString, int> compared;
+    QString step;
+    int judged = 0;
+
+    std::unique_ptr<SimBusHub> hub;
+    std::vector<std::unique_ptr<AddressPeer>> peers;
+    std::unique_ptr<Window> window;
+
+    // The step of the running case; counted when the case reaches its end.
+    void begin(const char *name)
+    {
+        step = QString::fromLatin1(name);
+        judged = 0;
+    }
+    void reached(int count)
+    {
+        judged = count;
+    }
+
+    // The listed devices, as a Search leaves them in tbl_online, and the
+    // main window over them.
+    bool startDevices()
+    {
+        hub = std::make_unique<SimBusHub>(hubAddress, TestEnv::busPort());
+        for (int i = 0; i < listedCount; ++i) {
+            peers.push_back(std::make_unique<AddressPeer>(i, listedDevices[i]));
+            hub->addDevice(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i)));
+            if (!workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,"
+                                                     "remark,desc) values(1,1,?,?,?,'','','')"),
+                                      {listedDevices[i], int(listedType), QStringLiteral("1-%1-").arg(listedDevices[i])}))
+                return false;
+        }
+        window = std::make_unique<Window>();
+        return QTest::qWaitFor([&] { return window->networkStatusText() == QLatin1String("Success")
+                                            && !window->isThreadRunning(); },
+                               10000);
+    }
+
+    // The dialog opened over the main window, listed by a Search that is
+    // stopped once every device is in, sorted by device ID.
+    std::unique_ptr<ManageAddressDlg> openAddresses()
+    {
+        auto dialog = std::make_unique<ManageAddressDlg>(window.get());
+        dialog->resize(1400, 700);
+        dialog->show();
+        if (!QTest::qWaitForWindowExposed(dialog.get()))
+            return nullptr;
+        dialog->subnetCombo()->setCurrentIndex(0);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSearch")), Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return dialog->addressList()->QTableWidget::rowCount() == listedCount; }, 10000))
+            return nullptr;
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonStop")), Qt::LeftButton);
+        if (!waitIdle(*dialog) || dialog->addressList()->QTableWidget::rowCount() != listedCount)
+            return nullptr;
+        dialog->addressList()->sortItems(ManageAddressDlg::ColumnDevice);
+        return dialog;
+    }
+
+    // Typed over a cell with the keys, then Return: false when no editor
+    // opened.
+    static bool type(EditListCtrl *list, int row, int column, const QString &typed)
+    {
+        QLineEdit *editor = PageFixture::typeIntoCell(list, row, column, typed);
+        if (!editor)
+            return false;
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // What the user sees in a cell: its editor, or the cell it left.
+    static QString shown(EditListCtrl *list, int row, int column)
+    {
+        const auto *open = qobject_cast<QLineEdit *>(list->cellWidget(row, column));
+        return open ? open->text() : cell(list, row, column);
+    }
+
+    // The main window has taken every address change the dialog announced.
+    bool windowFollowed()
+    {
+        const bool idle = QTest::qWaitFor([&] { return !window->isThreadRunning(); }, 10000);
+        QCoreApplication::processEvents();
+        return idle;
+    }
+
+    int addressRequests() const
+    {
+        int count = 0;
+        for (const auto &peer : peers)
+            count += peer->sim.requestCount(addressByMac);
+        return count;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        registerBusValueTypes();
+        qRegisterMetaType<InfoAudioType>("InfoAudioType");
+        initProjectStorage();
+    }
+
+    void init()
+    {
+        TestEnv::openProgramDatabase();
+        QVERIFY(TestEnv::openLoopbackBus(hubAddress.toString()));
+        step.clear();
+        judged = 0;
+    }
+
+    void cleanup()
+    {
+        UserPrompt::clearResponder();
+        Conformance::failOnRefusalsAndSqlErrors();
+        if (!step.isEmpty() && judged > 0 && !QTest::currentTestFailed()) {
+            ++cases[step];
+            compared[step] += judged;
+        }
+        window.reset();
+        peers.clear();
+        hub.reset();
+        busSocket.closeSockets();
+    }
+
+    void cleanupTestCase()
+    {
+        for (const char *name : {"no-address", "stopped-save", "shared-address", "rows-follow", "restore-stopped"})
+            std::printf("conformance mainwindow %s: %d cases, %d compared\n", name, cases.value(name),
+                        compared.value(name));
+        std::fflush(stdout);
+    }
+
+    // Each listed device's SubNetID and DeviceID cell typed 0 or 255, beside
+    // a good move of the next device and with the current cell moved away:
+    // the cell keeps what was typed, the Save refuses it with the address,
+    // sends nothing and makes that cell current.
+    void noAddressRefused_data()
+    {
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        const QString words = QStringLiteral("Invalid Device Address %1, Subnet ID And Device ID Must Be 1 To 254!");
+        for (int listed = 0; listed < listedCount; ++listed) {
+            for (const char *typed : {"0", "255"}) {
+                const int device = listedDevices[listed];
+                QTest::addRow("1-%d SubNetID %s", device, typed)
+                    << listed << int(ManageAddressDlg::ColumnSubnet) << typed
+                    << words.arg(QStringLiteral("%1-%2").arg(typed).arg(device));
+                QTest::addRow("1-%d DeviceID %s", device, typed)
+                    << listed << int(ManageAddressDlg::ColumnDevice) << typed << words.arg(QStringLiteral("1-") + typed);
+            }
+        }
+    }
+
+    void noAddressRefused()
+    {
+        QFETCH(int, listed);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        begin("no-address");
+        QVERIFY(startDevices());
+        std::unique_ptr<ManageAddressDlg> dialog = openAddresses();
+        QVERIFY(dialog);
+        EditListCtrl *list = dialog->addressList();
+        const int row = rowOfMac(list, peers.at(listed)->macText());
+        const int other = rowOfMac(list, peers.at((listed + 1) % listedCount)->macText());
+        QVERIFY(row >= 0 && other >= 0);
+        QVERIFY(type(list, other, ManageAddressDlg::ColumnDevice, QString::number(movedTo[(listed + 1) % listedCount])));
+        QVERIFY(type(list, row, column, typed));
+        QCOMPARE(shown(list, row, column), typed);
+        PageFixture::clickCell(list, other, ManageAddressDlg::ColumnModel);
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        answerAll(QMessageBox::Yes);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
+        QVERIFY(waitIdle(*dialog));
+        QCOMPARE(messages(said), QStringList{refusal});
+        QCOMPARE(addressRequests(), 0);
+        QCOMPARE(shown(list, row, column), typed);
+        QCOMPARE(list->currentRow(), row);
+        QCOMPARE(list->currentColumn(), column);
+        QVERIFY(dialog->isListEdited());
+        QVERIFY(!dialog->addressesChanged);
+        QCOMPARE(onlineAddresses(), QStringList({"1-5", "1-6", "1-7"}));
+        reached(1);
+    }
+
+    // Every listed device moved; Stop pressed, or the dialog closed, while
+    // the device of one row has its request and has not answered yet. The
+    // save ends once that device has answered (a close: once the save has
+    // ended): each device that took its address is followed by the list,
+    // tbl_online and its project rows, a row left untried keeps its edit,
+    // its device got no request, and the save says it was interrupted.
+    void stoppedSave_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<int>("inFlight");
+        for (int listed = 0; listed < listedCount; ++listed) {
+            QTest::addRow("Stop, 1-%d answering", listedDevices[listed]) << false << listed;
+            QTest::addRow("close, 1-%d answering", listedDevices[listed]) << true << listed;
+        }
+    }
+
+    void stoppedSave()
+    {
+        QFETCH(bool, close);
+        QFETCH(int, inFlight);
+        begin("stopped-save");
+        const AddressedTable lights{QStringLiteral("tbl_project_light"), {QString()}};
+        QVERIFY(seedTable(lights, 0));
+        QVERIFY(startDevices());
+        std::unique_ptr<ManageAddressDlg> dialog = openAddresses();
+        QVERIFY(dialog);
+        EditListCtrl *list = dialog->addressList();
+        for (int i = 0; i < listedCount; ++i)
+            QVERIFY(type(list, rowOfMac(list, peers.at(i)->macText()), ManageAddressDlg::ColumnDevice,
+                         QString::number(movedTo[i])));
+        const QStringList lightsBefore = rowsOf(lights.table);
+        peers.at(inFlight)->holdOwnRequest();
+        answerAll(QMessageBox::No);
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return peers.at(inFlight)->sim.heldCount() >= 1; }, 10000));
+        if (close)
+            dialog->close();
+        else
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonStop")), Qt::LeftButton);
+        peers.at(inFlight)->sim.releaseHeld();
+        QVERIFY(waitIdle(*dialog));
+        QVERIFY(windowFollowed());
+
+        // A close lets the save end; Stop ends it after the row in flight.
+        const int taking = close ? listedCount - 1 : inFlight;
+        QStringList online;
+        QStringList lightsExpected = lightsBefore;
+        for (int i = 0; i < listedCount; ++i) {
+            const Address was(1, listedDevices[i]);
+            const Address moved(1, movedTo[i]);
+            const AddressPeer &peer = *peers.at(i);
+            QCOMPARE(text(peer.at), text(i <= taking ? moved : was));
+            QCOMPARE(peer.ownRequests() > 0, i <= taking);
+            online << text(peer.at);
+            lightsExpected = rowsAfterMove(lightsExpected, lights, was, peer.at);
+            if (close)
+                continue;
+            const int row = rowOfMac(list, peer.macText());
+            QVERIFY(row >= 0);
+            // Taken: the row shows the device where it is; untried: the edit.
+            QCOMPARE(cell(list, row, ManageAddressDlg::ColumnDevice), QString::number(movedTo[i]));
+            QCOMPARE(dialog->oldDevice(row), peer.at.second);
+        }
+        QCOMPARE(onlineAddresses(), inAddressOrder(online));
+        QCOMPARE(rowsOf(lights.table), lightsExpected);
+        QCOMPARE(messages(said), QStringList{taking == listedCount - 1 ? QStringLiteral("Success!") : interrupted});
+        QCOMPARE(askedTexts(), QStringList());
+        QCOMPARE(dialog->isVisible(), !close);
+        if (!close)
+            QCOMPARE(dialog->isListEdited(), taking < listedCount - 1);
+        reached(listedCount);
+    }
+
+    // Moves onto the address another listed device holds at that point of
+    // the save (the rows go down by device ID: 1-5, 1-6, 1-7) are asked about
+    // first, naming both addresses; No sends nothing and keeps every edit. A
+    // move onto an address left earlier in the save is not asked and goes.
+    void sharedAddressAsked_data()
+    {
+        QTest::addColumn<QStringList>("edits");   // DeviceID typed for 1-5, 1-6, 1-7; empty: untouched
+        QTest::addColumn<QString>("question");    // empty: none, and the save goes
+        const QString ask = QStringLiteral("Device %1 would take the address %2, which another device of the list "
+                                           "uses: the project rows of both devices would then be merged. Do you "
+                                           "want to change it?");
+        QTest::newRow("1-5 onto 1-6") << QStringList{"6", "", ""} << ask.arg("1-5", "1-6");
+        QTest::newRow("1-6 onto 1-7") << QStringList{"", "7", ""} << ask.arg("1-6", "1-7");
+        QTest::newRow("1-7 onto 1-5") << QStringList{"", "", "5"} << ask.arg("1-7", "1-5");
+        QTest::newRow("1-5 onto 1-6, left later") << QStringList{"6", "20", ""} << ask.arg("1-5", "1-6");
+        QTest::newRow("1-6 and 1-7 onto one free address") << QStringList{"", "30", "30"} << ask.arg("1-7", "1-30");
+        QTest::newRow("1-7 onto 1-5, left before") << QStringList{"20", "", "5"} << QString();
+        QTest::newRow("1-6 onto 1-5 and 1-7 onto 1-6, each left before") << QStringList{"20", "5", "6"} << QString();
+    }
+
+    void sharedAddressAsked()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(QString, question);
+        begin("shared-address");
+        QVERIFY(startDevices());
+        std::unique_ptr<ManageAddressDlg> dialog = openAddresses();
+        QVERIFY(dialog);
+        EditListCtrl *list = dialog->addressList();
+        for (int i = 0; i < listedCount; ++i) {
+            if (!edits.at(i).isEmpty())
+                QVERIFY(type(list, rowOfMac(list, peers.at(i)->macText()), ManageAddressDlg::ColumnDevice, edits.at(i)));
+        }
+        answerAll(QMessageBox::No);
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
+        QVERIFY(waitIdle(*dialog));
+        QVERIFY(windowFollowed());
+        QCOMPARE(askedTexts(), question.isEmpty() ? QStringList() : QStringList{question});
+        QStringList online;
+        for (int i = 0; i < listedCount; ++i) {
+            const AddressPeer &peer = *peers.at(i);
+            const bool sent = question.isEmpty() && !edits.at(i).isEmpty();
+            QCOMPARE(peer.ownRequests() > 0, sent);
+            QCOMPARE(text(peer.at), text(Address(1, sent ? edits.at(i).toInt() : listedDevices[i])));
+            online << text(peer.at);
+            const int row = rowOfMac(list, peer.macText());
+            QCOMPARE(cell(list, row, ManageAddressDlg::ColumnDevice),
+                     edits.at(i).isEmpty() ? QString::number(listedDevices[i]) : edits.at(i));
+        }
+        QCOMPARE(onlineAddresses(), inAddressOrder(online));
+        QCOMPARE(messages(said), question.isEmpty() ? QStringList{"Success!"} : QStringList());
+        QCOMPARE(dialog->isListEdited(), !question.isEmpty());
+        reached(listedCount);
+    }
+
+    // Each listed device moved by the dialog: every project row that names
+    // it (each table's pair, the water manager's and the weather's several
+    // pairs, the homepage meter row and the rooms' meter rows) names the new
+    // address, keeps its id and every other column; no other device's row
+    // changes.
+    void projectRowsFollow_data()
+    {
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<QStringList>("meters");
+        QTest::newRow("1-5 to 1-15") << 0
+                                     << QStringList{"9801 room 0 type 2: 1_1 / 15_6", "9802 room 3 type 0: 1 / 15",
+                                                    "9803 room 4 type 0: 1 / 6", "9804 room 5 type 2: 1_1 / 6_7",
+                                                    "9805 room 6 type 0: 1 / 7"};
+        QTest::newRow("1-6 to 1-16") << 1
+                                     << QStringList{"9801 room 0 type 2: 1_1 / 5_16", "9802 room 3 type 0: 1 / 5",
+                                                    "9803 room 4 type 0: 1 / 16", "9804 room 5 type 2: 1_1 / 16_7",
+                                                    "9805 room 6 type 0: 1 / 7"};
+        QTest::newRow("1-7 to 1-17") << 2
+                                     << QStringList{"9801 room 0 type 2: 1_1 / 5_6", "9802 room 3 type 0: 1 / 5",
+                                                    "9803 room 4 type 0: 1 / 6", "9804 room 5 type 2: 1_1 / 6_17",
+                                                    "9805 room 6 type 0: 1 / 17"};
+    }
+
+    void projectRowsFollow()
+    {
+        QFETCH(int, listed);
+        QFETCH(QStringList, meters);
+        begin("rows-follow");
+        const QVector<AddressedTable> tables = addressedTables();
+        for (int t = 0; t < tables.size(); ++t)
+            QVERIFY2(seedTable(tables.at(t), t), qPrintable(tables.at(t).table));
+        for (const MeterRow &meter : seededMeters)
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_power_meter(id,room_id,type,subnet_id,"
+                                                        "device_id,channel,power_meter_remark) values(?,?,?,?,?,?,?)"),
+                                         {meter.id, meter.room, meter.type, meter.subnets, meter.devices,
+                                          meter.type == 2 ? QStringLiteral("1_2") : QStringLiteral("1"),
+                                          QStringLiteral("Meter %1").arg(meter.id)}));
+        QMap<QString, QStringList> before;
+        for (const AddressedTable &table : tables)
+            before[table.table] = rowsOf(table.table);
+        QVERIFY(startDevices());
+        std::unique_ptr<ManageAddressDlg> dialog = openAddresses();
+        QVERIFY(dialog);
+        EditListCtrl *list = dialog->addressList();
+        QVERIFY(type(list, rowOfMac(list, peers.at(listed)->macText()), ManageAddressDlg::ColumnDevice,
+                     QString::number(movedTo[listed])));
+        answerAll(QMessageBox::No);
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
+        QVERIFY(waitIdle(*dialog));
+        QVERIFY(windowFollowed());
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(text(peers.at(listed)->at), text(Address(1, movedTo[listed])));
+        int rows = 0;
+        for (const AddressedTable &table : tables) {
+            const QStringList expected = rowsAfterMove(before.value(table.table), table, Address(1, listedDevices[listed]),
+                                                       Address(1, movedTo[listed]));
+            QCOMPARE(rowsOf(table.table), expected);
+            rows += expected.size();
+        }
+        QCOMPARE(meterRows(), meters);
+        reached(rows + meters.size());
+    }
+
+    // A restore of N blocks stopped while the device has the count, or
+    // block n, unanswered: the restore names the blocks the device has not
+    // confirmed, n to N (the count: every block, or the count itself when
+    // there are none), never a success; nothing after the one in flight
+    // is sent.
+    void restoreStopped_data()
+    {
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<int>("held");   // 0: the count, n: block n
+        QTest::addColumn<QString>("message");
+        QTest::newRow("none, the count") << 0 << 0 << "Restore Stopped: TotalQTY Has Not Been Written!";
+        QTest::newRow("one, the count") << 1 << 0 << "Restore Stopped: The [1] Flash Data Has Not Been Written!";
+        QTest::newRow("one, block 1") << 1 << 1 << "Restore Stopped: The [1] Flash Data Has Not Been Written!";
+        QTest::newRow("three, the count") << 3 << 0
+                                          << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!";
+        QTest::newRow("three, block 1") << 3 << 1
+                                        << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!";
+        QTest::newRow("three, block 2") << 3 << 2
+                                        << "Restore Stopped: The [2] To [3] Flash Data Have Not Been Written!";
+        QTest::newRow("three, block 3") << 3 << 3 << "Restore Stopped: The [3] Flash Data Has Not Been Written!";
+    }
+
+    void restoreStopped()
+    {
+        QFETCH(int, blocks);
+        QFETCH(int, held);
+        QFETCH(QString, message);
+        begin("restore-stopped");
+        SimBusHub bus(hubAddress, TestEnv::busPort());
+        const QHostAddress address(QStringLiteral("127.0.0.20"));
+        SimDevice device(address, TestEnv::busPort(), 1, 21, restoredType);
+        device.setReply(0x000E, QByteArray("remark"));
+        bus.addDevice(address);
+        QList<int> confirmed;
+        device.setResponder(blockCountWrite, [](const QByteArray &) { return QByteArray::fromHex("f8"); });
+        device.setResponder(blockWrite, [&confirmed](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            confirmed << ((uchar(content.at(0)) << 8) | uchar(content.at(1)));
+            return QByteArray::fromHex("f8") + content.left(2);
+        });
+        device.setHoldWhen([held](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            if (held == 0)
+                return operationOf(request) == blockCountWrite;
+            return operationOf(request) == blockWrite && ((uchar(content.at(0)) << 8) | uchar(content.at(1))) == held;
+        });
+        QString file = QStringLiteral("[Base]\nSubnetID=1\nDeviceID=21\nDeviceType=%1\nTotalQTY=%2\n")
+                           .arg(restoredType)
+                           .arg(blocks);
+        for (int n = 1; n <= blocks; ++n)
+            file += QStringLiteral("[%1]\nLenOfFlashData=3\nFlagOfMemory=%1\nStartAddress=%2\nFlashData=%1,2,3\n")
+                        .arg(n)
+                        .arg(n * 256);
+        const QString path = QDir(appDirPath).filePath(QStringLiteral("stopped.sbd"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(file.toUtf8());
+        out.close();
+
+        answerAll(QMessageBox::Yes, path);
+        MenuRestoreDlg dialog;
+        dialog.show();
+        dialog.pushButtonSelect_clicked();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.subnetField()->setText(QStringLiteral("1"));
+        dialog.deviceField()->setText(QStringLiteral("21"));
+        dialog.pushButtonStart_clicked();
+        QVERIFY(QTest::qWaitFor([&] { return device.heldCount() >= 1; }, 10000));
+        dialog.pushButtonStop_clicked();
+        QVERIFY(waitIdle(dialog));
+        device.dropHeld();
+        QCoreApplication::processEvents();
+        QCOMPARE(messages(said), QStringList{message});
+        QList<int> before;
+        for (int n = 1; n < held; ++n)
+            before << n;
+        QCOMPARE(confirmed, before);
+        // Nothing after the write in flight went out.
+        for (const QByteArray &request : device.requests()) {
+            const QByteArray content = contentOf(request);
+            if (operationOf(request) == blockWrite)
+                QVERIFY(((uchar(content.at(0)) << 8) | uchar(content.at(1))) <= qMax(held, 0));
+            if (held == 0)
+                QVERIFY(operationOf(request) != blockWrite);
+        }
+        reached(1);
+    }
+};
+
+QTEST_MAIN(ConformanceMainWindow)
+#include "tst_conformance_mainwindow.moc"
