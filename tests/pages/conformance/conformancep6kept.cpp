@@ -500,12 +500,15 @@ void Runner::projectRowsKept()
     // One owned value edited, until an edit reaches a row: the edited
     // thing's row changes in place (its id and the app editor's columns
     // kept), no row is deleted and inserted again, and a row goes only
-    // where the edit moved a choice (a removal the user made).
+    // where the edit moved a choice (a removal the user made). The app
+    // editor renames the rows first, while the page shows them: an edit of
+    // one thing takes no other thing's name back to what the page showed.
+    QVERIFY(renameAsTheAppEditor(tables));
     QWidget *box = Parts::groupNamed(shown.get(), pressed.group);
     QVERIFY(box);
     bool reached = false;
     int reachedBy = -1;
-    auto standing = afterSave;
+    auto standing = projectRowsIn(tables);
     for (int attempt = 0; attempt < 5 && !reached; ++attempt) {
         const QStringList choices = choicesOn(shown.get());
         const QStringList groupChoices = choicesOn(shown.get(), true);

@@ -703,4 +703,19 @@ bool editAsTheAppEditor(const QStringList &tables)
     return seedBesideTheDevicesRows(tables);
 }
 
+bool renameAsTheAppEditor(const QStringList &tables)
+{
+    for (const QString &table : tables) {
+        const AppEditorColumns *own = appEditorColumns(table);
+        if (!own || own->remark.isEmpty())
+            continue;
+        // The page's own rows: those of things it does not show stay as seeded.
+        const QString unshown = unshownWhere(table);
+        const QString where = unshown.isEmpty() ? QString() : QStringLiteral(" where not (%1)").arg(unshown);
+        if (!workDatabase.execDML(QStringLiteral("update %1 set %2 = 'Renamed ' || id%3").arg(table, own->remark, where)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace Conformance

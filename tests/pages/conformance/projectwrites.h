@@ -82,6 +82,10 @@ QStringList ownerColumns(const QString &table);
 // the lowest free, its number above any page's allocator, its own columns
 // set, and a mood step naming it. False when a statement failed.
 bool editAsTheAppEditor(const QStringList &tables);
+// The app editor renames every row of the tables while a page shows them:
+// the name the app shows (the remark) set to one of the editor's own.
+// False when a statement failed.
+bool renameAsTheAppEditor(const QStringList &tables);
 
 // What a page's read may do to a table's rows, beside leaving them: set the
 // page's own columns to what the device holds, add rows over the pattern
