@@ -76,6 +76,10 @@ void MoodPictureDialog::pushButtonOk_clicked()
 {
     if (isThreadRunning())
         return;
+    if (!changed) {
+        emit signalsMessage(nothingToSave(), InfoTip);
+        return;
+    }
     // The grid stays enabled while the job runs: what is saved is taken now.
     takenPictures = pictureCtrl->pictures();
     takeInputs();

@@ -486,8 +486,10 @@ bool AreaSetupDlg::isAreaSetupChanged() const
 bool AreaSetupDlg::saveContent(int areas, int area, QByteArray &content)
 {
     Q_UNUSED(area)
-    if (!isAreaSetupChanged())
+    if (!isAreaSetupChanged()) {
+        emit signalsMessage(nothingToSave(), InfoTip);
         return false;
+    }
     content.append(char(subnetId)).append(char(deviceId)).append(char(areas));
     for (int channel = 1; channel < working.size(); ++channel)
         content.append(char(working.at(channel).toInt()));

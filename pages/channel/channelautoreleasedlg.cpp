@@ -138,7 +138,7 @@ void ChannelAutoReleaseDlg::pushButtonOk_clicked()
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
-    startJob(2);
+    startSave(2);
 }
 
 void ChannelAutoReleaseDlg::save()

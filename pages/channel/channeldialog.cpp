@@ -175,7 +175,18 @@ void ChannelDialog::endRowEdit()
 void ChannelDialog::pushButtonOk_clicked()
 {
     endRowEdit();
-    startJob(saveJobNumber);
+    startSave(saveJobNumber);
+}
+
+bool ChannelDialog::startSave(int job)
+{
+    if (isThreadRunning())
+        return false;
+    if (!changed) {
+        emit signalsMessage(nothingToSave(), InfoTip);
+        return false;
+    }
+    return startJob(job);
 }
 
 void ChannelDialog::onGuiThread(std::function<void()> fn)

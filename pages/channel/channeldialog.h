@@ -81,6 +81,9 @@ protected:
     // matchColumn, only rows whose matchColumn equals matchText); the rows
     // written count as edited, by the user's choice in the edited row.
     void copyToOtherRows(int column, const QString &text, int matchColumn = -1, const QString &matchText = QString());
+    // Starts the save job; with nothing changed the Save says so and nothing
+    // goes out. False when no job started.
+    bool startSave(int job);
     // Commits the open editors of a row other than row; false when row is already the edited one.
     bool beginRowEdit(int row);
     // Closes the edited row's editors.

@@ -127,7 +127,7 @@ void ChannelPatchDlg::pushButtonOk_clicked()
     if (refuseBeforeRead())
         return;
     endRowEdit();
-    startJob(3);
+    startSave(3);
 }
 
 void ChannelPatchDlg::patchTableWidgetItemClicked(QTableWidgetItem *item)

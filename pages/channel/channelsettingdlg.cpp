@@ -331,7 +331,7 @@ void ChannelCommentDlg::pushButtonOk_clicked()
         emit signalsMessage(tr("The number of lights in the homepage exceeds the limit(12)!"), InfoFailure);
         return;
     }
-    startJob(1);
+    startSave(1);
 }
 
 void ChannelCommentDlg::captureInputs(int job)

@@ -437,8 +437,10 @@ void SceneSetupDlg::cellWidgetScrollBarValueChanged(int column, int value)
 void SceneSetupDlg::pushButtonOk_clicked()
 {
     closeCellEditors();
-    if (!dataChanged)
+    if (!dataChanged) {
+        emit signalsMessage(nothingToSave(), InfoTip);
         return;
+    }
     int channels = 0;
     for (int row = 0; row < channelTable->QTableWidget::rowCount(); ++row) {
         const int c = TextNumbers::leadingInt(cell(channelTable, row, 0));

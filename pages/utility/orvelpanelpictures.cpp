@@ -377,6 +377,11 @@ void OrvelPagesShowDlg::startWrite(int number)
         emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
         return;
     }
+    // A Save with nothing changed sends nothing, and says so (Reset always writes).
+    if (number == 1 && !pictureChanged) {
+        emit signalsMessage(nothingToSave(), InfoTip);
+        return;
+    }
     // The job writes the list as it is now; later mouse edits wait for the next Save.
     pendingList = pictureControl->pictures();
     setBusy(true);

@@ -720,6 +720,7 @@ private slots:
 
     // The mood pictures, one byte per cell in group 2; where the device has a
     // picture type, it is saved first and a refusal ends the save there.
+    // Untouched, the Save sends nothing and says so.
     void moodPictures_data()
     {
         QTest::addColumn<bool>("paged");
@@ -777,7 +778,8 @@ private slots:
         QSignalSpy said(dialog, &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
         QVERIFY(PageFixture::waitIdle(dialog));
-        QVERIFY(said.isEmpty());
+        QCOMPARE(PageFixture::messages(said), QStringList{MyDialog::nothingToSave()});
+        said.clear();
         dialog->dataChanged();
         dialog->pushButtonOk_clicked();
         QVERIFY(PageFixture::waitIdle(dialog));

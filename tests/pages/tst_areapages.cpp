@@ -547,7 +547,8 @@ private slots:
         QCOMPARE(device->requestCount(0x0004), 1);
     }
 
-    // A confirmed "Clear All" leaves one area and every channel waiting.
+    // A confirmed "Clear All" leaves one area and every channel waiting;
+    // saved again untouched, nothing goes out and the Save says so.
     void clearAllSaves()
     {
         ThreadTableWidget areas(2, 3);
@@ -563,6 +564,12 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0x0006), QStringList{"01 14 01 00 00 00 00"});
         QVERIFY(dialog.saved);
         QCOMPARE(channelAreas, (QStringList{"2", "0", "0", "0", "0"}));
+        device->clearRequests();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{MyDialog::nothingToSave()});
+        QCOMPARE(device->requests().size(), 0);
     }
 
     // 241 channels fill the packet's length byte; one more is refused unsent.

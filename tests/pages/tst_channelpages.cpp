@@ -237,6 +237,61 @@ class TestChannelPages : public QObject
         device->setReply(quint16(read), reply);
     }
 
+    // The device of a dialog's read (type 33102: the relay module) answering
+    // read with reply; the patch blocks (block 0 leads with dimmers 200 and
+    // 255) and the auto release write answered too.
+    void dialogDevice(int type, int read, const QByteArray &reply)
+    {
+        if (type == 33102)
+            relay(read, reply);
+        else
+            dimmer4(quint16(type), type == 424 ? "Kez V4.10" : "Kez V1.00", read, reply);
+        if (read == 0xF059) {
+            device->setResponder(0xF059, [](const QByteArray &d) { const QByteArray r = body(d);
+                return r.mid(1, 1) + (r.at(1) == 0 ? hex("c8ff") + QByteArray(62, '\0') : QByteArray(64, '\0'));
+            });
+            device->setResponder(0xF05B, [](const QByteArray &d) { return hex("f8") + body(d).left(1); });
+        }
+        if (read == 0x2024) {
+            device->setResponder(0x2024, [reply](const QByteArray &d) {
+                return body(d).at(0) == 0x0C ? reply : hex("0df8");
+            });
+        }
+    }
+
+    // A dialog's case: its page and device type, the read and its reply, the
+    // dialog and the user's steps.
+    static void dialogColumns()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("steps");
+    }
+
+    // The page of a dialogColumns case read and its dialog opened on it (no
+    // page: the read failed).
+    struct OpenedCase
+    {
+        std::unique_ptr<ChannelPage> page;
+        std::unique_ptr<ChannelDialog> dialog;
+    };
+    OpenedCase openCase()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(int, read);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, dialog);
+        dialogDevice(type, read, reply);
+        OpenedCase opened{readPage(page, type), nullptr};
+        if (opened.page)
+            opened.dialog = openDialog(dialog, opened.page.get());
+        return opened;
+    }
+
     static std::unique_ptr<ChannelDialog> openDialog(const QString &name, ChannelPage *page)
     {
         std::unique_ptr<ChannelDialog> dialog;
@@ -468,11 +523,12 @@ private slots:
         ChannelSettingDlg dialog(shown.get(), ChannelSetting(setting));
         dialog.loadChannels();
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
-        // Nothing edited: nothing sent, nothing said.
+        // Nothing edited: nothing sent, and the Save says so.
         dialog.saveButton()->click();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(device->requestCount(quint16(operation)), 0);
-        QCOMPARE(said.size(), 0);
+        QCOMPARE(messages(said), QStringList{MyDialog::nothingToSave()});
+        said.clear();
         userSets(dialog.channelTable(), editRow, 2, value);
         dialog.saveButton()->click();
         QVERIFY(waitIdle(&dialog));
@@ -489,12 +545,7 @@ private slots:
     // bytes read; after a good save the saved bytes are what stays.
     void untouchedValuesGoBackAsRead_data()
     {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<int>("type");
-        QTest::addColumn<int>("read");
-        QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<QString>("dialog");
-        QTest::addColumn<QStringList>("steps");
+        dialogColumns();
         QTest::addColumn<int>("write");
         QTest::addColumn<QList<QByteArray>>("sent");
         QTest::addColumn<QStringList>("nextSteps");
@@ -576,39 +627,19 @@ private slots:
 
     void untouchedValuesGoBackAsRead()
     {
-        QFETCH(QString, page);
-        QFETCH(int, type);
-        QFETCH(int, read);
-        QFETCH(QByteArray, reply);
-        QFETCH(QString, dialog);
         QFETCH(QStringList, steps);
         QFETCH(int, write);
         QFETCH(QList<QByteArray>, sent);
         QFETCH(QStringList, nextSteps);
         QFETCH(QByteArray, nextSent);
-        if (type == 33102)
-            relay(read, reply);
-        else
-            dimmer4(quint16(type), type == 424 ? "Kez V4.10" : "Kez V1.00", read, reply);
-        if (read == 0xF059) {
-            device->setResponder(0xF059, [](const QByteArray &d) { const QByteArray r = body(d);
-                return r.mid(1, 1) + (r.at(1) == 0 ? hex("c8ff") + QByteArray(62, '\0') : QByteArray(64, '\0'));
-            });
-            device->setResponder(0xF05B, [](const QByteArray &d) { return hex("f8") + body(d).left(1); });
-        }
-        if (read == 0x2024) {
-            device->setResponder(0x2024, [reply](const QByteArray &d) {
-                return body(d).at(0) == 0x0C ? reply : hex("0df8");
-            });
-        }
-        auto shown = readPage(page, type);
-        QVERIFY(shown);
-        auto opened = openDialog(dialog, shown.get());
-        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        const OpenedCase made = openCase();
+        QVERIFY(made.page);
+        ChannelDialog *opened = made.dialog.get();
+        QSignalSpy said(opened, &MyDialog::signalsMessage);
         act(*opened, steps);
         device->clearRequests();
         opened->saveButton()->click();
-        QVERIFY(waitIdle(opened.get()));
+        QVERIFY(waitIdle(opened));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(BusPeer::contents(*device, quint16(write)), sent);
         if (nextSteps.isEmpty())
@@ -616,8 +647,58 @@ private slots:
         act(*opened, nextSteps);
         device->clearRequests();
         opened->saveButton()->click();
-        QVERIFY(waitIdle(opened.get()));
+        QVERIFY(waitIdle(opened));
         QCOMPARE(BusPeer::contents(*device, quint16(write)), QList<QByteArray>{nextSent});
+    }
+
+    // A Save with nothing changed (rows opened and left, or saved already)
+    // sends nothing and says so, in every channel dialog.
+    void untouchedSaveSaysSo_data()
+    {
+        dialogColumns();
+        QTest::newRow("lowest limit")
+            << "ChannelTemplate1" << 32 << 0xF016 << hex("000ac80500") << "Lowest Limit" << QStringList();
+        QTest::newRow("load type, a row opened")
+            << "ChannelTemplate0" << 7099 << 0xF012 << hex("09090101") << "Load Type" << QStringList{"open 1"};
+        QTest::newRow("protection delay saved")
+            << "ChannelTemplate0" << 7099 << 0xF03F << hex("c8003c3d") << "Protection Delay"
+            << QStringList{"set 1 2 5", "save"};
+        QTest::newRow("black out, a row opened")
+            << "ChannelTemplate2" << 33102 << 0xA109 << hex("0300ff02653200") << "Black Out" << QStringList{"open 0"};
+        QTest::newRow("comment saved")
+            << "ChannelTemplate0" << 7099 << 0xF00E << QByteArray("Hall") << "Comment"
+            << QStringList{"set 1 1 Porch", "save"};
+        QTest::newRow("patch") << "ChannelTemplate1" << 32 << 0xF059 << QByteArray() << "Patch" << QStringList();
+        QTest::newRow("patch saved")
+            << "ChannelTemplate1" << 32 << 0xF059 << QByteArray() << "Patch" << QStringList{"set 0 1 5", "save"};
+        QTest::newRow("auto release, a row opened")
+            << "ChannelTemplate0" << 424 << 0x2024 << hex("0cf80301050000c81e") << "Auto Release"
+            << QStringList{"open 0"};
+        QTest::newRow("auto release saved")
+            << "ChannelTemplate0" << 424 << 0x2024 << hex("0cf80301050000c81e") << "Auto Release"
+            << QStringList{"set 1 2 Disable", "save"};
+    }
+
+    void untouchedSaveSaysSo()
+    {
+        QFETCH(QStringList, steps);
+        const OpenedCase made = openCase();
+        QVERIFY(made.page);
+        ChannelDialog *opened = made.dialog.get();
+        const bool saveFirst = steps.contains(QStringLiteral("save"));
+        act(*opened, steps.mid(0, saveFirst ? steps.size() - 1 : steps.size()));
+        if (saveFirst) {
+            QSignalSpy first(opened, &MyDialog::signalsMessage);
+            opened->saveButton()->click();
+            QVERIFY(waitIdle(opened));
+            QCOMPARE(messages(first), QStringList{"Success!"});
+        }
+        device->clearRequests();
+        QSignalSpy said(opened, &MyDialog::signalsMessage);
+        opened->saveButton()->click();
+        QVERIFY(waitIdle(opened));
+        QCOMPARE(messages(said), QStringList{MyDialog::nothingToSave()});
+        QCOMPARE(device->requests().size(), 0);
     }
 
     // A dialog closed while its save runs (slow replies), by Escape or by

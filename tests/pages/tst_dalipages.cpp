@@ -661,7 +661,8 @@ private slots:
     }
 
     // A short address the user picks as it is shown is the user's choice:
-    // its row goes out, once; the gateway's other rows stay unsent.
+    // its row goes out, once; the gateway's other rows stay unsent. Saved
+    // again, nothing is left to send, and the Save says so.
     void deviceListPickedAsShown()
     {
         gateway(false);
@@ -679,7 +680,7 @@ private slots:
             QCOMPARE(sent(device, 0x2002), save == 0 ? QList<QByteArray>{hex("06 00 01 01 01 00 00 0B")}
                                                      : QList<QByteArray>());
         }
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(messages(said), (QStringList{"Success!", MyDialog::nothingToSave()}));
         QCOMPARE(PageFixture::rows(dialog.table()).at(0), (QStringList{"Ok", "0X00000B", "2"}));
     }
 

@@ -193,19 +193,28 @@ private slots:
         device->setReply(0xA148, hex("f8"));
         OrvelPagesShowDlg dialog;
         loadTwelve(dialog);
-        // Nothing edited: nothing sent.
+        // Nothing edited: nothing sent, and the Save says so.
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QVERIFY(device->requests().isEmpty());
+        QCOMPARE(messages(said), QStringList{MyDialog::nothingToSave()});
 
         dialog.control()->replaceSlot(0, QStringLiteral("AC"));
         dialog.control()->replaceSlot(1, QStringLiteral("Light"));
-        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        said.clear();
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(sent(device, 0xA148), QList<QByteArray>{hex("21 02 01 03 04 05 06 07 08 09 0a 0b 0c")});
         QCOMPARE(uchar(device->requests().last().at(16)), uchar(11 + 13));
         QVERIFY(dialog.pictureSaved && !dialog.pictureChanged);
+        // Saved again untouched: the same.
+        device->clearRequests();
+        said.clear();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QVERIFY(device->requests().isEmpty());
+        QCOMPARE(messages(said), QStringList{MyDialog::nothingToSave()});
 
         // Reset writes the default order and keeps the slots beyond the ninth.
         device->clearRequests();

@@ -544,10 +544,12 @@ private slots:
         dialog.initDevice();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(BusPeer::contentsHex(*device, 0x0000), (QStringList{"01 01", "01 02", "01 03"}));
-        // Nothing edited: nothing sent.
+        // Nothing edited: nothing sent, and the Save says so.
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(device->requestCount(0x0008), 0);
+        QCOMPARE(messages(said), QStringList{MyDialog::nothingToSave()});
+        said.clear();
         // Scene 2, channel 1 off.
         click(dialog.sceneList(), 1);
         click(dialog.channelList(), 0);
@@ -633,8 +635,9 @@ private slots:
 
     // Values no editor touched go back as the device keeps them (a 0-255
     // level); a relay value read as 0x5a (shown On) picked away and back is
-    // the user's On (100). A reply without every channel of the area is a
-    // failed read, and its scene is not saved.
+    // the user's On (100); saved again untouched, nothing goes out. A reply
+    // without every channel of the area is a failed read, and its scene is
+    // not saved.
     void setupKeepsValuesAsRead_data()
     {
         QTest::addColumn<bool>("dimmer");
@@ -696,6 +699,13 @@ private slots:
         } else {
             QCOMPARE(sent.size(), 1);
             QCOMPARE(sent.first().right(5), saved);
+            // Saved again untouched: nothing goes out, and the Save says so.
+            said.clear();
+            device->clearRequests();
+            dialog->pushButtonOk_clicked();
+            QVERIFY(waitIdle(dialog.get()));
+            QCOMPARE(messages(said), QStringList{MyDialog::nothingToSave()});
+            QCOMPARE(device->requests().size(), 0);
         }
     }
 

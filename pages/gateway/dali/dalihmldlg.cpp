@@ -236,6 +236,16 @@ void DaliHMLDlg::pushButtonOk_clicked()
     }
     if (closeSelectedEditors())
         selectedRow = -1;
+    if (isThreadRunning())
+        return;
+    // Nothing picked: nothing would go out.
+    bool picked = false;
+    for (int row = 0; !picked && row < daliTableWidget->rowCount() && row < shownShortAddresses.size(); ++row)
+        picked = shortAddressPicked(row, shortTextOf(row));
+    if (!picked) {
+        emit signalsMessage(nothingToSave(), InfoTip);
+        return;
+    }
     startJob(SaveJob);
 }
 
@@ -315,6 +325,12 @@ void DaliHMLDlg::contextMenuEvent(QContextMenuEvent *event)
     menu.exec(event->globalPos());
 }
 
+bool DaliHMLDlg::shortAddressPicked(int row, const QString &shown) const
+{
+    // A short address the user picked goes out, also one picked as it was.
+    return shown != shownShortAddresses.at(row) || daliTableWidget->cellEdited(row, ShortColumn);
+}
+
 void DaliHMLDlg::captureInputs(int job)
 {
     changedRows.clear();
@@ -322,9 +338,8 @@ void DaliHMLDlg::captureInputs(int job)
     for (int row = 0; row < daliTableWidget->rowCount(); ++row)
         texts << shortTextOf(row);
     if (job == SaveJob) {
-        // A short address the user picked goes out, also one picked as it was.
         for (int row = 0; row < texts.size() && row < shownShortAddresses.size(); ++row) {
-            if (texts.at(row) != shownShortAddresses.at(row) || daliTableWidget->cellEdited(row, ShortColumn))
+            if (shortAddressPicked(row, texts.at(row)))
                 changedRows << Row{row, texts.at(row), entryOf(row)};
         }
     } else if (selectedRow >= 0) {

@@ -68,6 +68,8 @@ private:
 
     void appendRow(const QString &status, const QString &icon, const Dali::DeviceEntry &entry);
     QString shortTextOf(int row) const;
+    // Whether the short address shown in row goes out on a Save.
+    bool shortAddressPicked(int row, const QString &shown) const;
     Dali::DeviceEntry entryOf(int row) const;
     bool closeSelectedEditors();
     // The table has rows and one is selected; else says why not.

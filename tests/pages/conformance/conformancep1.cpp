@@ -167,13 +167,12 @@ void Runner::roundTrip()
         QVERIFY2(sent == wanted, qPrintable(QStringLiteral("%1: sent [%2], the read's [%3]; said %4")
                                                         .arg(save.group, sent.join(", "), wanted.join(", "),
                                                              (said + result).join(" | "))));
-        // Untouched, a Save of changed records sends nothing and says so
-        // (a quiet one may say nothing); only a Save that sent something
-        // succeeds.
+        // Untouched, a Save of changed records sends nothing and says so;
+        // only a Save that sent something succeeds.
         const QString outcome = save.onlyChanged ? MyDialog::nothingToSave() : QStringLiteral("Success!");
         QVERIFY2(!save.onlyChanged || !result.contains(QStringLiteral("Success!")),
                  qPrintable(save.group + ": " + result.join(" | ")));
-        QVERIFY2(save.quietUntouched ? result.isEmpty() || result == QStringList{outcome} : result.contains(outcome),
+        QVERIFY2(result.contains(outcome),
                  qPrintable(save.group + ": " + result.join(" | ")));
         count += save.writes.size();
     }

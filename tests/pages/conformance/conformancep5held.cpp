@@ -617,13 +617,12 @@ void Runner::picksOther(const Row &row, const Save &pressed)
                     saved.insert(write, one);
             }
             // Saved again untouched, a Save of changed records has nothing
-            // left to send and says so (a quiet one may say nothing); it
-            // never succeeds at sending nothing.
+            // left to send and says so; it never succeeds at sending
+            // nothing.
             if (pressed.onlyChanged) {
                 QStringList againSaid;
                 const QStringList again = asText(press(shown.get(), pressed, &againSaid));
-                const bool told = againSaid == QStringList{MyDialog::nothingToSave()}
-                                  || (pressed.quietUntouched && againSaid.isEmpty());
+                const bool told = againSaid == QStringList{MyDialog::nothingToSave()};
                 if (!again.isEmpty() || !told)
                     return QStringLiteral("%1, picked another item (%2) and saved, then saved again untouched: sent "
                                           "[%3], said %4")

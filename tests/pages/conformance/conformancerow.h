@@ -404,9 +404,6 @@ struct Save
     // Only the records the user changed are sent: untouched, the Save
     // sends nothing.
     bool onlyChanged = false;
-    // Untouched, the Save sends nothing and says nothing (a table dialog
-    // with no edit).
-    bool quietUntouched = false;
     // A good save says nothing (its dialog closes on it, as its description
     // asks): where a save is said to succeed, this one is said nothing.
     bool silentSuccess = false;

@@ -103,7 +103,6 @@ Save editedRows(const QString &group, QVector<Write> writes, std::function<void(
 {
     Save rows = save(group, std::move(writes));
     rows.onlyChanged = true;
-    rows.quietUntouched = true;
     rows.buttonOutside = true;
     rows.edit = std::move(edit);
     return rows;

@@ -157,7 +157,6 @@ Save settingDialog(const QString &button, Write write, int column = 2)
     Save out = save(buttons, {std::move(write)});
     out.button = button;
     out.onlyChanged = true;
-    out.quietUntouched = true;
     auto edit = std::make_shared<DialogEdit>();
     out.edit = [edit](QWidget *, bool back) {
         if (back && edit->pending == DialogEdit::Step)

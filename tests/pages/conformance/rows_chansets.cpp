@@ -78,12 +78,11 @@ std::function<void(QWidget *, bool)> editFirstRow(int column)
 }
 
 // A Save under the dialog's table: untouched it sends nothing and says
-// nothing; edited, the writes.
+// so; edited, the writes.
 Save dialogSave(const QString &group, QVector<Write> writes, int column)
 {
     Save out = save(group, std::move(writes));
     out.onlyChanged = true;
-    out.quietUntouched = true;
     out.buttonOutside = true;
     out.edit = editFirstRow(column);
     return out;

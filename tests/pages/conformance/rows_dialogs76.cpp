@@ -172,7 +172,6 @@ Row autoReleaseDialog()
                        .showing({textAt(0, 20)});
     Save release = save(group, {write(0x2024, bytes("0D"), 0)});
     release.onlyChanged = true;
-    release.quietUntouched = true;
     release.buttonOutside = true;
     release.edit = editFirstRowCell(2);
     // The rows are a table: its first row's code edited after a failed read too.
@@ -207,7 +206,6 @@ Row patchDialog()
         blocks.writes << write(0xF05B, one(b), b).answeredWith(bytes("F8") + one(b));
     }
     blocks.onlyChanged = true;
-    blocks.quietUntouched = true;
     blocks.buttonOutside = true;
     blocks.edit = editFirstRowCell(1);
     r.saves << blocks;

@@ -155,7 +155,6 @@ Row mainPicturesDialog()
     Save saved = save(modify, {write(0xA148, key(0x21), list).answeredWith(f8)});
     saved.buttonOutside = true;
     saved.onlyChanged = true;
-    saved.quietUntouched = true;
     saved.editsAfterFailure = true;
     saved.edit = [](QWidget *group, bool) {
         auto *control = group->findChild<OrvelMainPictureCtrl *>();
@@ -273,7 +272,6 @@ QVector<Row> panelAndImageRows()
         row.shows << Shown{group, QStringLiteral("127")} << Shown{group, QStringLiteral("37")};
         Save list = save(group, {write(0x2024, bytes("6803"), 0).answeredWith(bytes("6803f8"))});
         list.onlyChanged = true;
-        list.quietUntouched = true;
         list.buttonOutside = true;
         list.edit = stepTableCombo(1);
         row.saves << list;

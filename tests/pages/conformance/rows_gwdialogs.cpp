@@ -312,8 +312,6 @@ Row sceneSwitchRow()
                             write(0x2024, bytesOf({0xF2, listed >> 8, listed & 0xFF, 0}), 0)
                                 .answeredWithItself(4, bytesOf({0xF8}))},
                            typeIntoFirstRow(3));
-    // The device save goes out whatever was edited, and says so.
-    keys.quietUntouched = false;
     r.saves << keys;
     // The odd pattern's first command: index 0xA4 (NO. 165), subnet 0xEE.
     r.shows << Shown{commands, QStringLiteral("165")} << Shown{commands, QStringLiteral("238")};

@@ -166,8 +166,6 @@ Save rowDialogSave(const Row &r, const QString &editGroup, const QString &button
     Save out = save(editGroup, {});
     out.button = button;
     out.onlyChanged = true;
-    // Nothing changed: the dialog ends its save at once, without a word.
-    out.quietUntouched = true;
     for (int row = 0; row < 5; ++row) {
         const int read = firstRead + stride * row;
         const QByteArray keys = r.reads.at(read).key;

@@ -59,7 +59,6 @@ Row keyTableDialog(const char *name, const QString &group, const QString &mode, 
         written.writes << write(block.second, QByteArray(), r.reads.size() - 1).answeredWith(bytes("f8"));
     }
     written.onlyChanged = true;
-    written.quietUntouched = true;
     written.buttonOutside = true;
     written.edit = stepTableCombo(column);
     r.saves << written;

@@ -191,7 +191,6 @@ Row sceneSetupRow(const QString &name, std::function<void(QWidget *, bool)> edit
         scenes.writes << write(0x0008, key, scene - 1).fixes(0, 0).fixes(1, 0).answeredWith(f8);
     }
     scenes.onlyChanged = true;
-    scenes.quietUntouched = true;
     scenes.buttonOutside = true;
     scenes.edit = std::move(edit);
     scenes.editsAfterFailure = true;

@@ -212,7 +212,6 @@ Row logicTablePinDialog()
     comment.button = QStringLiteral("Apply");
     comment.buttonOutside = true;
     comment.onlyChanged = true;
-    comment.quietUntouched = true;
     comment.edit = typeIntoComment;
     r.saves << comment;
     // Of the table: its delay and pin 1's switch status (the relation and the
@@ -519,7 +518,6 @@ Row daliDeviceListDialog()
     r.spoiledReads = {found - 1, found, found + 1};
     Save addresses = save(devices, {write(0x2002, bytes("06000101"), found).range(3, 7).answeredWith(bytes("06F8"))});
     addresses.onlyChanged = true;
-    addresses.quietUntouched = true;
     addresses.buttonOutside = true;
     addresses.edit = pickOtherShortAddress;
     r.saves << addresses;

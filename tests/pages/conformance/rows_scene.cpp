@@ -203,7 +203,6 @@ QVector<Row> sceneRows()
         Save both = save(group, {write(0xF053, QByteArray(), 0).answeredWith(QByteArray()),
                                  write(0xF057, QByteArray(), 1).answeredWith(QByteArray())});
         both.onlyChanged = true;
-        both.quietUntouched = true;
         both.buttonOutside = true;
         // The first row's scene number: a mode changed and set back leaves
         // its scene cell at 0 ("Specify Scene" picked puts 0 there), two values.
