@@ -56,6 +56,9 @@ const QString tv = QStringLiteral("tbl_project_tv");
 // of them first.
 const int besideFirstId = 501;
 const int besideLastId = 599;
+// The ids of the second rows of the page's things: above every row the
+// project-row steps seed (the pages' allocators give the lowest free).
+const int secondFirstId = 20001;
 
 
 // By the class's whole name.
@@ -227,6 +230,11 @@ QString keepsNoProjectRow(const QString &pageClass, const QString &group)
             return QString::fromLatin1(one.why);
     }
     return QString();
+}
+
+bool refusesTwoRowsOfOne(const QString &pageClass, const QString &group)
+{
+    return matches("DryInputSecurityTemplate0", pageClass) && group == QLatin1String("Security Setting");
 }
 
 bool seedRooms()
@@ -634,6 +642,36 @@ bool seedBesideTheDevicesRows(const QStringList &tables)
                 break;
             }
         }
+    }
+    return true;
+}
+
+bool seedSecondRows(const QStringList &tables, QStringList *pairs)
+{
+    int id = secondFirstId;
+    for (const QString &table : tables) {
+        const QString unshown = unshownWhere(table);
+        if (unshown.isEmpty())
+            continue;
+        const AppEditorColumns *own = appEditorColumns(table);
+        for (const QVariant &of : idsWhere(table, QStringLiteral("not (%1)").arg(unshown))) {
+            QVector<QPair<QString, QVariant>> set;
+            if (own && !own->number.isEmpty())
+                set << qMakePair(own->number, QVariant(id));
+            if (!copyRow(table, of, id, set))
+                return false;
+            *pairs << QStringLiteral("%1 rows %2, %3").arg(table, of.toString()).arg(id++);
+        }
+    }
+    return true;
+}
+
+bool removeSecondRows(const QStringList &tables)
+{
+    for (const QString &table : tables) {
+        if (!unshownWhere(table).isEmpty()
+            && !workDatabase.execDML(QStringLiteral("delete from %1 where id>=?").arg(table), {secondFirstId}))
+            return false;
     }
     return true;
 }
