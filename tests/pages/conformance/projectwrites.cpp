@@ -56,6 +56,9 @@ const QString tv = QStringLiteral("tbl_project_tv");
 // of them first.
 const int besideFirstId = 501;
 const int besideLastId = 599;
+// The ids of the rows of other things standing where the user may put the
+// page's thing: below every other row.
+const int standingFirstId = 401;
 // The ids of the second rows of the page's things: above every row the
 // project-row steps seed (the pages' allocators give the lowest free).
 const int secondFirstId = 20001;
@@ -641,6 +644,35 @@ bool seedBesideTheDevicesRows(const QStringList &tables)
                     return false;
                 break;
             }
+        }
+    }
+    // In each room, where the user may put the page's player: another
+    // player and another player's zone, with the app editor's columns of
+    // their own; under the devices of things the page does not show, and ids
+    // below every other row, so that the room's first row is theirs.
+    int standingId = standingFirstId;
+    const auto standing = [&standingId](const QString &table, const QVariant &of,
+                                        const QVector<QPair<QString, QVariant>> &set) {
+        return copyRow(table, of, standingId++, set);
+    };
+    if (tables.contains(audio)) {
+        QSqlQuery query = workDatabase.execQuery(
+            QStringLiteral("select min(a.id), r.room_id from (select * from %1 where not (%2)) a join "
+                           "tbl_project_room r group by r.room_id")
+                .arg(audio, unshownWhere(audio)));
+        while (query.next()) {
+            const QVariant room = query.value(1);
+            if (!standing(audio, query.value(0),
+                          {{QStringLiteral("room_id"), room}, {QStringLiteral("subnet_id"), 1},
+                           {QStringLiteral("device_id"), 9}, {QStringLiteral("music_type"), 1},
+                           {QStringLiteral("zone_no"), 0}, {QStringLiteral("zone_subnet_id"), 0},
+                           {QStringLiteral("zone_device_id"), 0}, {QStringLiteral("volume"), 61}})
+                || !standing(audio, query.value(0),
+                             {{QStringLiteral("room_id"), room}, {QStringLiteral("subnet_id"), 1},
+                              {QStringLiteral("device_id"), 10}, {QStringLiteral("music_type"), 2},
+                              {QStringLiteral("zone_no"), 1}, {QStringLiteral("zone_subnet_id"), 1},
+                              {QStringLiteral("zone_device_id"), 10}, {QStringLiteral("volume"), 62}}))
+                return false;
         }
     }
     return true;

@@ -67,7 +67,9 @@ bool seedUnshown(const QStringList &tables);
 // that are other things (a homepage tile beside a channel's room light, a
 // room meter row beside the homepage one, another scene type's area, the
 // player's other zone in the room): no read or Save of the page may change
-// them. False when a statement failed.
+// them. And in each room another player's and another zone's row, which
+// the page's player takes over in place where the user puts it in that
+// room. False when a statement failed.
 bool seedBesideTheDevicesRows(const QStringList &tables);
 
 // Beside each of the page's rows (its device's, none the page does not
