@@ -558,7 +558,10 @@ void DryInputSecurityPage::save()
         cause.changed(ProjectThing::of(row).changes(QStringLiteral("sensor_type")));
     if (commentWritten)
         cause.changed(ProjectThing::of(row).changes(QStringLiteral("sensor_remark")));
-    const bool written = ProjectRowWriter::write(cause, [&] {
+    // A standing row the user changed nothing of is left as it stands,
+    // where the project holds two rows of the input too.
+    const bool leftAsItStands = homepage && !homepageTicked && !commentWritten && ProjectRowWriter::exists(row);
+    const bool written = leftAsItStands || ProjectRowWriter::write(cause, [&] {
         if (homepage)
             return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
         return !removed || ProjectRowWriter::remove(row);
@@ -627,10 +630,13 @@ void DryInputSecurityPage::pushButtonSecurity_clicked()
     }
     // A Save that writes the input's homepage row is refused before anything
     // is sent when the project holds two rows of it: which one is meant
-    // cannot be told, and both would go on an untick.
-    if (UserMark::isMarked(homepageCheckBox) || UserMark::isMarked(commentEdit) || touched(EnablePart)) {
-        const QTableWidgetItem *number = sensorTableWidget->QTableWidget::item(currentRow, 0);
-        const QTableWidgetItem *kind = sensorTableWidget->QTableWidget::item(currentRow, 1);
+    // cannot be told, and both would go on an untick. The comment is written
+    // where it differs from the list's, as the save tells it.
+    const QTableWidgetItem *number = sensorTableWidget->QTableWidget::item(currentRow, 0);
+    const QTableWidgetItem *kind = sensorTableWidget->QTableWidget::item(currentRow, 1);
+    const QTableWidgetItem *listed = sensorTableWidget->QTableWidget::item(currentRow, 2);
+    if (UserMark::isMarked(homepageCheckBox) || commentEdit->text() != (listed ? listed->text() : QString())
+        || touched(EnablePart)) {
         const Sensor sensor = sensorOf(number ? number->text().toInt() : 0, kind ? kind->text() : QString());
         const QString clash =
             ProjectRows::clash({homepageRow(target().subnetId, target().deviceId, homepageChannel(sensor))});

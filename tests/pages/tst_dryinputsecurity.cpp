@@ -286,10 +286,24 @@ private slots:
                  QStringLiteral("12|6|4|1|Front gate|%1|7|sensor_09").arg(sensorType));
     }
 
-    // Two rows of one contact's homepage key: an untick would take both, so
-    // the Save is refused before anything is sent, naming them.
+    // Two rows of one contact's homepage key: a Save that would write the
+    // row (an untick would take both, a comment goes into one) is refused
+    // before anything is sent, naming them; one that changes nothing of the
+    // row (the mode alone) goes out and leaves both as they stand.
+    void twoRowsOfOneContactRefused_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QStringList>("says");
+        const QStringList refused{"Nothing was saved: the project holds tbl_project_sensor rows 12, 13 of one thing."};
+        QTest::newRow("homepage unticked") << 0 << refused;
+        QTest::newRow("comment typed") << 1 << refused;
+        QTest::newRow("mode picked") << 2 << QStringList{"Success!"};
+    }
+
     void twoRowsOfOneContactRefused()
     {
+        QFETCH(int, edit);
+        QFETCH(QStringList, says);
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,"
             "sensor_type,condition,icon_name) values(12,0,4,1,2,1,'Front door',2,7,'sensor_09'),"
@@ -297,14 +311,19 @@ private slots:
         const QString seeded = sensorDump();
         auto page = open<DryInputSecurityTemplate0>(118);
         QVERIFY(page);
+        QVERIFY(page->homepageCheckBox->isChecked());
         device->clearRequests();
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
-        PageFixture::clickBox(page->homepageCheckBox);
+        if (edit == 0)
+            PageFixture::clickBox(page->homepageCheckBox);
+        else if (edit == 1)
+            PageFixture::typeInto(page->commentEdit, QStringLiteral("Back door"));
+        else
+            PageFixture::pick(page->modeCombo, page->modeCombo->currentIndex() == 1 ? 0 : 1);
         page->pushButtonSecurity_clicked();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(said),
-                 QStringList{"Nothing was saved: the project holds tbl_project_sensor rows 12, 13 of one thing."});
-        QCOMPARE(sent(device, 0x0126), QStringList());
+        QCOMPARE(messages(said), says);
+        QCOMPARE(sent(device, 0x0126).size(), edit == 2 ? 1 : 0);
         QCOMPARE(sensorDump(), seeded);
     }
 

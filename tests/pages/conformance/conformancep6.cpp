@@ -43,6 +43,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <map>
 
 namespace Conformance {
@@ -534,6 +536,41 @@ bool oneThing(const QMap<QString, QString> &a, const QMap<QString, QString> &b)
     return true;
 }
 
+namespace {
+
+// The columns that say whose a row is, in a table where one thing holds a
+// room (none: no such table).
+QStringList heldOwner(const QString &table)
+{
+    return roomHeldBy(table).isEmpty() ? QStringList() : ownerColumns(table);
+}
+
+QStringList whose(const QMap<QString, QString> &columns, const QStringList &owner)
+{
+    QStringList out;
+    for (const QString &column : owner)
+        out << columns.value(column);
+    return out;
+}
+
+} // namespace
+
+int takenOver(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
+              const QMap<QString, QMap<qint64, QString>> &now)
+{
+    int taken = 0;
+    for (const QString &table : tables) {
+        const QStringList owner = heldOwner(table);
+        const QMap<qint64, QString> after = now.value(table);
+        for (auto it = was.value(table).cbegin(); !owner.isEmpty() && it != was.value(table).cend(); ++it) {
+            if (after.contains(it.key())
+                && whose(columnsOf(it.value()), owner) != whose(columnsOf(after.value(it.key())), owner))
+                ++taken;
+        }
+    }
+    return taken;
+}
+
 // What a Save after one edit did to the rows beyond what the edit may: a row
 // deleted and inserted again, a row gone where the edit removed nothing or
 // of another thing than the one the edit changed, an app editor's column (a
@@ -560,6 +597,11 @@ QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qi
                 kept << own->swappedNumber;
         }
         kept.removeAll(QString());
+        // Where one thing holds a room, the room picked may hold another's
+        // row: the edited thing takes it over in place, whose it is alone
+        // changing, and its own rows elsewhere go.
+        const QStringList owner = edit.roomPicked ? heldOwner(table) : QStringList();
+        QVector<QStringList> takers;
         QStringList gone;
         int added = 0;
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
@@ -570,9 +612,20 @@ QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qi
             if (after.value(it.key()) == it.value())
                 continue;
             *reached = true;
-            touched << thingOf(it.value());
             const QMap<QString, QString> columns = columnsOf(it.value());
             const QMap<QString, QString> columnsNow = columnsOf(after.value(it.key()));
+            if (!owner.isEmpty() && whose(columns, owner) != whose(columnsNow, owner)) {
+                for (auto column = columns.cbegin(); column != columns.cend(); ++column) {
+                    if (!owner.contains(column.key()) && columnsNow.value(column.key()) != column.value())
+                        out << QStringLiteral("%1 taken over changed %2: %3 -> %4 in %5")
+                                   .arg(table, column.key(), column.value(), columnsNow.value(column.key()),
+                                        it.value());
+                }
+                takers << whose(columnsNow, owner);
+                touched << thingOf(after.value(it.key()));
+                continue;
+            }
+            touched << thingOf(it.value());
             for (const QString &column : qAsConst(kept)) {
                 if (columns.value(column) != columnsNow.value(column))
                     out << QStringLiteral("%1 changed %2: %3 -> %4 in %5")
@@ -586,6 +639,9 @@ QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qi
             }
         }
         *reached = *reached || added > 0;
+        gone.erase(std::remove_if(gone.begin(), gone.end(),
+                                  [&](const QString &one) { return takers.contains(whose(columnsOf(one), owner)); }),
+                   gone.end());
         if (!gone.isEmpty() && added > 0)
             out << QStringLiteral("%1: %2 rows deleted and %3 inserted again: gone %4")
                        .arg(table)
@@ -687,6 +743,7 @@ QString p6Steps(const QMap<QString, int> &steps)
          {QStringLiteral("selectors"), QStringLiteral("page-selectors"), QStringLiteral("closes"),
           QStringLiteral("project-rows"), QStringLiteral("unnamed-codes"), QStringLiteral("unnamed-code-edits"),
           QStringLiteral("rows-kept"), QStringLiteral("zeros-saved"), QStringLiteral("shared-key-rooms"), QStringLiteral("no-room"),
+          QStringLiteral("two-rows-refused"), QStringLiteral("taken-over"),
           QStringLiteral("renumbered"),
           QStringLiteral("renumbered-by-report"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved")}) {

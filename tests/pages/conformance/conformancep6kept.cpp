@@ -72,6 +72,13 @@ int rowCount(const QMap<QString, QMap<qint64, QString>> &rows)
     return count;
 }
 
+// The rows of the page's own things (beside those of things it does not
+// show; one taken over in place from such a thing is the page's now).
+int ownRowCount(const QStringList &tables)
+{
+    return rowCount(projectRowsIn(tables)) - rowCount(projectRowsIn(tables, unshownWhere));
+}
+
 // The name a room needs, typed where it stands empty in the room choice's
 // line of its grid (a motor's name beside its room).
 void nameBeside(QComboBox *combo)
@@ -396,18 +403,16 @@ void Runner::projectRowsKept()
     const ProjectTablesKept restored;
     QVERIFY(emptiedForCase(row, tables));
     const int seeded = rowCount(projectRowsIn(tables));
+    const int seededOwn = ownRowCount(tables);
     Save untouched = pressed;
     untouched.before = nullptr;
-    int unshownSeeded = 0;
     QStringList firstChanged;
     {
         OpenPage first = begin(row, p6Pattern, Opening::Unread);
         QVERIFY(first);
         // Beside the page's rows, those of things it does not show (put once
         // the page opened: its opening may empty the tables).
-        const int beforeUnshown = rowCount(projectRowsIn(tables));
         QVERIFY(seedUnshown(tables));
-        unshownSeeded = rowCount(projectRowsIn(tables)) - beforeUnshown;
         // The device holds the thing the rows are for (kept for the second
         // opening: no reset comes between).
         device->setBytes(row.projectBytes);
@@ -455,7 +460,9 @@ void Runner::projectRowsKept()
     QVERIFY2(firstChanged.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
              qPrintable(QStringLiteral("%1, its rows written: rows the page does not show changed: %2")
                             .arg(pressed.group, firstChanged.join(QStringLiteral("; ")))));
-    const int rows = rowCount(projectRowsIn(tables)) - seeded - unshownSeeded;
+    // The page's own rows it wrote (one taken over in place from a thing it
+    // does not show is its own now).
+    const int rows = ownRowCount(tables) - seededOwn;
     if (rows <= 0) {
         notCompared(page, step, QStringLiteral("the Save writes no row of %1").arg(tables.join(QLatin1Char(' '))));
         pendingRecords = 0;
@@ -527,6 +534,16 @@ void Runner::projectRowsKept()
         const QString lost = unshownKept(made.roomPicked ? QStringLiteral("one edit (a room picked)")
                                                          : QStringLiteral("one edit (a field)"));
         QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        // A row taken over from the thing that stood in the room picked: the
+        // user is told whose it was.
+        const int taken = takenOver(tables, standing, afterEdit);
+        const QString words = said.join(QStringLiteral(" | "));
+        QVERIFY2(taken == 0 || words.contains(QStringLiteral(" gave up the room ")) || !checked,
+                 qPrintable(QStringLiteral("%1, a room picked: %2 rows taken over, not said; said %3")
+                                .arg(pressed.group)
+                                .arg(taken)
+                                .arg(words)));
+        steps[page][QStringLiteral("taken-over")] += taken;
         standing = afterEdit;
         if (reached)
             reachedBy = attempt;
@@ -591,8 +608,10 @@ void Runner::projectRowsKept()
             for (const qint64 id : edited.value(table).keys())
                 gone = gone || !now.value(table).contains(id);
         }
-        if (gone)
+        if (gone) {
             asEdited.putBack();
+            unshown.restart();
+        }
         device->reset(Pattern::Zeros);
         const auto standing = projectRowsIn(tables);
         QVERIFY(readAll(shown.get(), row));

@@ -139,6 +139,12 @@ QStringList choicesOn(QWidget *page, bool groupWide = false);
 QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
                           const QMap<QString, QMap<qint64, QString>> &now, const OneEdit &edit, bool *reached);
 
+// The rows of the tables where one thing holds a room (an audio player, a
+// switch of a type) that now name another thing under their id: taken over
+// in place by the thing the user put there.
+int takenOver(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
+              const QMap<QString, QMap<qint64, QString>> &now);
+
 // One owned value touched, by attempt: 0 a room picked, 1 a room picked in
 // the first row of the group's table, 2 the Save's own edit, 3 a text typed
 // into the group's longest free text field (a comment or name), 4 the

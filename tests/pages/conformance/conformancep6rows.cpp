@@ -36,6 +36,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 
 namespace Conformance {
@@ -149,6 +150,7 @@ void Runner::projectRows()
         QVERIFY(box);
         auto standing = afterSave;
         bool edited = false;
+        int reachedBy = -1;
         for (const int attempt : {pressed.edit ? 2 : 4, 0, 1, 3}) {
             const QStringList choices = choicesOn(shown.get());
             const QStringList groupChoices = choicesOn(shown.get(), true);
@@ -174,8 +176,10 @@ void Runner::projectRows()
                 QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
             }
             standing = afterEdit;
-            if (reached)
+            if (reached) {
+                reachedBy = attempt;
                 break;
+            }
         }
         if (!edited)
             notCompared(page, QStringLiteral("P6 project rows of ") + pressed.group,
@@ -185,6 +189,49 @@ void Runner::projectRows()
                         keepsNoProjectRow(page, pressed.group).isEmpty()
                             ? QStringLiteral("no edit of the group changed a row over ") + patternName(Pattern(pattern))
                             : keepsNoProjectRow(page, pressed.group));
+        // Then each of the page's rows under a second id, the edits made
+        // again, each saved: a Save goes through, or (one that would write
+        // a row, as the edit of a row's column does) is refused before
+        // anything goes out, naming the two rows of its thing; every row
+        // stays.
+        if (reachedBy >= 0 && refusesTwoRowsOfOne(page, pressed.group)) {
+            QStringList pairs;
+            QVERIFY(seedSecondRows(row.projectTables, &pairs));
+            unshown.restart();
+            const auto doubled = projectRowsIn(row.projectTables);
+            bool refused = false;
+            for (const int attempt : {pressed.edit ? 2 : 4, 0, 1, 3}) {
+                bool roomPicked = false;
+                if (refused || !editOwnedBy(box, pressed, attempt, &roomPicked))
+                    continue;
+                QStringList saidNow;
+                const QStringList sent = asText(press(shown.get(), untouched, &saidNow));
+                const QString words = saidNow.join(QStringLiteral(" | "));
+                refused = sent.isEmpty() && !saidNow.contains(QStringLiteral("Success!"))
+                          && std::any_of(pairs.cbegin(), pairs.cend(),
+                                         [&words](const QString &one) { return words.contains(one); });
+                const QStringList changed =
+                    tablesChanged(row.projectTables, doubled, projectRowsIn(row.projectTables));
+                QVERIFY2(((refused || (!sent.isEmpty() && savedWell(untouched, saidNow))) && changed.isEmpty())
+                             || !checked,
+                         qPrintable(QStringLiteral("%1, two rows of one thing (%2), edit %3: sent %4; project rows "
+                                                   "%5; said %6")
+                                        .arg(pressed.group, pairs.join(QStringLiteral("; ")))
+                                        .arg(attempt)
+                                        .arg(sent.join(QLatin1Char(' ')), changed.join(QStringLiteral("; ")), words)));
+            }
+            QVERIFY2(refused || !checked,
+                     qPrintable(pressed.group + QStringLiteral(", two rows of one thing: no edit's Save was refused")));
+            const QString lost = unshownKept(QStringLiteral("two rows of one thing"));
+            QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+            steps[page][QStringLiteral("two-rows-refused")] += refused ? 1 : 0;
+            // The copies gone, the refused edit goes out as the steps after
+            // expect.
+            QVERIFY(removeSecondRows(row.projectTables));
+            press(shown.get(), untouched);
+            standing = projectRowsIn(row.projectTables);
+            unshown.restart();
+        }
         const auto afterEdit = standing;
         // Then the room of a thing sharing part of its key with another: its
         // own rows move, one of each table at most; the other's stay.

@@ -56,6 +56,12 @@ const QString tv = QStringLiteral("tbl_project_tv");
 // of them first.
 const int besideFirstId = 501;
 const int besideLastId = 599;
+// The ids of the rows of other things standing where the user may put the
+// page's thing: below every other row.
+const int standingFirstId = 401;
+// The ids of the second rows of the page's things: above every row the
+// project-row steps seed (the pages' allocators give the lowest free).
+const int secondFirstId = 20001;
 
 
 // By the class's whole name.
@@ -227,6 +233,11 @@ QString keepsNoProjectRow(const QString &pageClass, const QString &group)
             return QString::fromLatin1(one.why);
     }
     return QString();
+}
+
+bool refusesTwoRowsOfOne(const QString &pageClass, const QString &group)
+{
+    return matches("DryInputSecurityTemplate0", pageClass) && group == QLatin1String("Security Setting");
 }
 
 bool seedRooms()
@@ -634,6 +645,65 @@ bool seedBesideTheDevicesRows(const QStringList &tables)
                 break;
             }
         }
+    }
+    // In each room, where the user may put the page's player: another
+    // player and another player's zone, with the app editor's columns of
+    // their own; under the devices of things the page does not show, and ids
+    // below every other row, so that the room's first row is theirs.
+    int standingId = standingFirstId;
+    const auto standing = [&standingId](const QString &table, const QVariant &of,
+                                        const QVector<QPair<QString, QVariant>> &set) {
+        return copyRow(table, of, standingId++, set);
+    };
+    if (tables.contains(audio)) {
+        QSqlQuery query = workDatabase.execQuery(
+            QStringLiteral("select min(a.id), r.room_id from (select * from %1 where not (%2)) a join "
+                           "tbl_project_room r group by r.room_id")
+                .arg(audio, unshownWhere(audio)));
+        while (query.next()) {
+            const QVariant room = query.value(1);
+            if (!standing(audio, query.value(0),
+                          {{QStringLiteral("room_id"), room}, {QStringLiteral("subnet_id"), 1},
+                           {QStringLiteral("device_id"), 9}, {QStringLiteral("music_type"), 1},
+                           {QStringLiteral("zone_no"), 0}, {QStringLiteral("zone_subnet_id"), 0},
+                           {QStringLiteral("zone_device_id"), 0}, {QStringLiteral("volume"), 61}})
+                || !standing(audio, query.value(0),
+                             {{QStringLiteral("room_id"), room}, {QStringLiteral("subnet_id"), 1},
+                              {QStringLiteral("device_id"), 10}, {QStringLiteral("music_type"), 2},
+                              {QStringLiteral("zone_no"), 1}, {QStringLiteral("zone_subnet_id"), 1},
+                              {QStringLiteral("zone_device_id"), 10}, {QStringLiteral("volume"), 62}}))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool seedSecondRows(const QStringList &tables, QStringList *pairs)
+{
+    int id = secondFirstId;
+    for (const QString &table : tables) {
+        const QString unshown = unshownWhere(table);
+        if (unshown.isEmpty())
+            continue;
+        const AppEditorColumns *own = appEditorColumns(table);
+        for (const QVariant &of : idsWhere(table, QStringLiteral("not (%1)").arg(unshown))) {
+            QVector<QPair<QString, QVariant>> set;
+            if (own && !own->number.isEmpty())
+                set << qMakePair(own->number, QVariant(id));
+            if (!copyRow(table, of, id, set))
+                return false;
+            *pairs << QStringLiteral("%1 rows %2, %3").arg(table, of.toString()).arg(id++);
+        }
+    }
+    return true;
+}
+
+bool removeSecondRows(const QStringList &tables)
+{
+    for (const QString &table : tables) {
+        if (!unshownWhere(table).isEmpty()
+            && !workDatabase.execDML(QStringLiteral("delete from %1 where id>=?").arg(table), {secondFirstId}))
+            return false;
     }
     return true;
 }

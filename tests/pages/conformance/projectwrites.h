@@ -20,6 +20,12 @@ QStringList projectTablesWrittenBy(const QString &pageClass);
 // value the device alone holds); empty: it may keep some.
 QString keepsNoProjectRow(const QString &pageClass, const QString &group);
 
+// Whether a Save of the group refuses, before it sends anything, an edit
+// that would write a row of a thing the project holds two rows of (the app
+// editor makes one): the step copies each of the page's rows under another
+// id, the edit that reached a row saved then names both and changes nothing.
+bool refusesTwoRowsOfOne(const QString &pageClass, const QString &group);
+
 // A Save that keeps project rows and sends nothing to the device (a name
 // and room, a comment and homepage entry beside the device combo): its edit
 // types into the group's first free text field.
@@ -61,8 +67,18 @@ bool seedUnshown(const QStringList &tables);
 // that are other things (a homepage tile beside a channel's room light, a
 // room meter row beside the homepage one, another scene type's area, the
 // player's other zone in the room): no read or Save of the page may change
-// them. False when a statement failed.
+// them. And in each room another player's and another zone's row, which
+// the page's player takes over in place where the user puts it in that
+// room. False when a statement failed.
 bool seedBesideTheDevicesRows(const QStringList &tables);
+
+// Beside each of the page's rows (its device's, none the page does not
+// show) a copy under another id, the app editor's number moved: two rows of
+// one thing, as the app editor never makes them. Each pair goes to pairs as
+// "table rows a, b"; removeSecondRows takes the copies away. False when a
+// statement failed.
+bool seedSecondRows(const QStringList &tables, QStringList *pairs);
+bool removeSecondRows(const QStringList &tables);
 
 // The condition that finds those rows in a table, and a family seed's of
 // the same kind (empty: the table has no address): no read or Save of the
