@@ -171,25 +171,26 @@ bool pickAnotherRoomInCells(QWidget *group)
 
 // The user's tick of "Add To Homepage" where it stands unticked on the page
 // (the flag that gives a sensor or a device its homepage row; it stands
-// beside the groups whose Saves send it); false: none.
-bool tickHomepage(QWidget *group)
+// beside the groups whose Saves send it), or its untick where it stands
+// ticked; false: none.
+bool tickHomepage(QWidget *group, bool untick = false)
 {
     QWidget *in = group->window();
-    bool ticked = false;
+    bool clicked = false;
     for (QCheckBox *box : in->findChildren<QCheckBox *>()) {
-        if (box->text() != QLatin1String("Add To Homepage") || box->isChecked() || !box->isEnabled()
+        if (box->text() != QLatin1String("Add To Homepage") || box->isChecked() != untick || !box->isEnabled()
             || !box->isVisible())
             continue;
         QApplication::setActiveWindow(box->window());
         QTest::mouseClick(box, Qt::LeftButton);
-        ticked = ticked || box->isChecked();
+        clicked = clicked || box->isChecked() != untick;
     }
-    return ticked;
+    return clicked;
 }
 
-// The user's text typed into the group's longest free text field (a
-// comment or name, beside the numbers); false: none.
-bool typeIntoLongestText(QWidget *group)
+// The group's longest free text field (a comment or name, beside the
+// numbers); null: none.
+QLineEdit *longestText(QWidget *group)
 {
     // A number's field holds a validator.
     const auto textLike = [](QLineEdit *edit) { return (edit->validator() ? 0 : 1 << 20) + edit->maxLength(); };
@@ -201,6 +202,14 @@ bool typeIntoLongestText(QWidget *group)
         if (!longest || textLike(edit) > textLike(longest))
             longest = edit;
     }
+    return longest;
+}
+
+// The user's text typed into the group's longest free text field; false:
+// none.
+bool typeIntoLongestText(QWidget *group)
+{
+    QLineEdit *longest = longestText(group);
     if (!longest)
         return false;
     PageFixture::typeInto(longest, longest->text() == QLatin1String("Kez 1") ? QStringLiteral("Kez 2")
@@ -251,6 +260,117 @@ QString ids(const QVector<qint64> &list)
     for (qint64 id : list)
         out << QString::number(id);
     return QStringLiteral("[%1]").arg(out.join(QLatin1Char(' ')));
+}
+
+// The table whose rows of room 0 are the homepage's meter: one row lists
+// the meters it shows, and the rooms hold rows of the same meters apart.
+const QString homepageMeters = QStringLiteral("tbl_project_power_meter");
+
+// A row of the page's device (subnet 1, device 2), on the homepage (room 0)
+// or in a room.
+bool devicesRow(const QString &row, bool homepage)
+{
+    return columnIn(row, QStringLiteral("subnet_id")) == QLatin1String("1")
+           && columnIn(row, QStringLiteral("device_id")) == QLatin1String("2")
+           && (columnIn(row, QStringLiteral("room_id")) == QLatin1String("0")) == homepage;
+}
+
+// The rows of the tables that differ from was, but for those allowed to
+// (their ids and rows as they were, and as they are: "" gone or new).
+QStringList changedBut(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
+                       const QMap<QString, QMap<qint64, QString>> &now,
+                       const std::function<bool(qint64 id, const QString &before, const QString &after)> &allowed)
+{
+    QStringList faults;
+    for (const QString &table : tables) {
+        QMap<qint64, QString> rows = was.value(table);
+        const QMap<qint64, QString> nowRows = now.value(table);
+        for (auto it = nowRows.cbegin(); it != nowRows.cend(); ++it)
+            rows.insert(it.key(), rows.value(it.key()));
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            const QString after = nowRows.value(it.key());
+            if (it.value() != after && !(table == homepageMeters && allowed(it.key(), it.value(), after)))
+                faults << QStringLiteral("%1 was %2, now %3")
+                              .arg(table, it.value().isEmpty() ? QStringLiteral("none") : it.value(),
+                                   after.isEmpty() ? QStringLiteral("gone") : after);
+        }
+    }
+    return faults;
+}
+
+// The homepage's meter unticked by the user and saved (save: what the page
+// said), over its rows in rooms: its homepage row alone goes, the rooms'
+// rows of the meter and every other row stay as they were. What went
+// otherwise (empty: nothing); why it was not tried goes to untried.
+QString homepageUnticked(QWidget *group, const QStringList &tables, const std::function<QString()> &save,
+                         QString *untried)
+{
+    const auto was = projectRowsIn(tables);
+    bool inRoom = false;
+    for (const QString &one : was.value(homepageMeters))
+        inRoom = inRoom || devicesRow(one, false);
+    if (!inRoom || !tickHomepage(group, true)) {
+        *untried = inRoom ? QStringLiteral("no homepage box stands ticked")
+                          : QStringLiteral("no meter row of the device stands in a room");
+        return QString();
+    }
+    const QString said = save();
+    const auto now = projectRowsIn(tables);
+    bool gone = false;
+    const QStringList faults = changedBut(tables, was, now, [&](qint64, const QString &before, const QString &after) {
+        const bool homepage = after.isEmpty() && devicesRow(before, true);
+        gone = gone || homepage;
+        return homepage;
+    });
+    if (faults.isEmpty() && !gone)
+        *untried = QStringLiteral("the untick saved removed no homepage row: ") + said;
+    return faults.isEmpty() ? QString()
+                            : QStringLiteral("homepage unticked: %1; said %2").arg(faults.join(QStringLiteral("; ")), said);
+}
+
+// The homepage's meter, others' rows standing there (ids standing), ticked
+// by the user and saved: a standing row is taken over in place, or lists
+// the meter beside the other (its id and the app editor's columns kept),
+// or they are left with the page's row put beside them; no row goes, no
+// other changes. What went otherwise (empty: nothing); why it was not
+// tried goes to untried.
+QString homepageTicked(QWidget *group, const QStringList &tables, const QVector<qint64> &standing,
+                       const std::function<QString()> &save, QString *untried)
+{
+    const auto was = projectRowsIn(tables);
+    if (!tickHomepage(group)) {
+        *untried = QStringLiteral("no homepage box stands unticked");
+        return QString();
+    }
+    // A meter the homepage lists has a name: typed where none shows.
+    const QLineEdit *name = longestText(group);
+    if (name && name->text().isEmpty())
+        typeIntoLongestText(group);
+    const QString said = save();
+    const auto now = projectRowsIn(tables);
+    const QStringList editors = appEditorColumns(homepageMeters)->texts;
+    const auto kept = [&editors](const QString &before, const QString &after) {
+        for (const QString &column : editors) {
+            if (columnIn(before, column) != columnIn(after, column))
+                return false;
+        }
+        return true;
+    };
+    bool takenOver = false;
+    for (const qint64 id : standing)
+        takenOver = takenOver || now.value(homepageMeters).value(id) != was.value(homepageMeters).value(id);
+    bool listed = false;
+    const QStringList faults = changedBut(tables, was, now, [&](qint64 id, const QString &before, const QString &after) {
+        const bool mine = standing.contains(id) ? !after.isEmpty() && kept(before, after)
+                                                : before.isEmpty() && !takenOver && devicesRow(after, true);
+        listed = listed || mine;
+        return mine;
+    });
+    if (faults.isEmpty() && !listed)
+        *untried = QStringLiteral("the tick saved listed the meter nowhere: ") + said;
+    return faults.isEmpty() ? QString()
+                            : QStringLiteral("homepage ticked over rows %1: %2; said %3")
+                                  .arg(ids(standing), faults.join(QStringLiteral("; ")), said);
 }
 
 // The tables emptied before a case seeds them, with the rooms to pick
@@ -694,6 +814,58 @@ void Runner::projectRowsKept()
             notCompared(page, step, untried);
         else
             steps[page][QStringLiteral("renumbered")] += 1;
+    }
+    // The homepage's meter over the rows as the app editor left them: the
+    // user unticks it, then ticks it over another's row standing on the
+    // homepage (another device's gateway meter, another panel's).
+    if (tables.contains(homepageMeters)) {
+        asEdited.putBack();
+        QVERIFY(readAll(shown.get(), row));
+        const auto saved = [&] {
+            QStringList saidNow;
+            press(shown.get(), untouched, &saidNow);
+            return saidNow.join(QStringLiteral(" | "));
+        };
+        QString untried;
+        const QString fault = homepageUnticked(box, tables, saved, &untried);
+        QVERIFY2(fault.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + fault));
+        if (!untried.isEmpty())
+            notCompared(page, step, untried);
+        else
+            steps[page][QStringLiteral("homepage-unticked")] += 1;
+        // Each case: the rows standing on the homepage, lowest id first.
+        struct Standing
+        {
+            int type;
+            int device;
+            const char *channel;
+            const char *remark;
+        };
+        const Standing gateways{2, 21, "3", "Standing_kez777_"};
+        const Standing panels{0, 22, nullptr, "Standing panel"};
+        const QVector<QVector<Standing>> cases{{gateways}, {panels}, {panels, gateways}};
+        const ProjectTablesKept unlisted(QStringLiteral("kez_unlisted"), false);
+        for (const QVector<Standing> &others : cases) {
+            unlisted.putBack();
+            QVector<qint64> standing;
+            for (const Standing &other : others) {
+                standing << 8951 + standing.size();
+                QVERIFY(workDatabase.execDML(
+                    QStringLiteral("insert into tbl_project_power_meter(id,type,subnet_id,device_id,channel,degree,"
+                                   "ladder,price_unit,power_meter_remark,room_id) values(?,?,'1',?,?,'degree_91',"
+                                   "'ladder_91','price_unit_91',?,0)"),
+                    {standing.last(), other.type, QString::number(other.device),
+                     other.channel ? QVariant(QLatin1String(other.channel)) : QVariant(), QLatin1String(other.remark)}));
+            }
+            QVERIFY(readAll(shown.get(), row));
+            untried.clear();
+            const QString overOthers = homepageTicked(box, tables, standing, saved, &untried);
+            QVERIFY2(overOthers.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + overOthers));
+            if (!untried.isEmpty())
+                notCompared(page, step, untried);
+            else
+                steps[page][QStringLiteral("homepage-ticked-over")] += 1;
+        }
     }
     steps[page][QStringLiteral("rows-kept")] += reached ? rows : 0;
     pendingRecords = rows;
