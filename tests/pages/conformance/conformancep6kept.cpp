@@ -527,6 +527,7 @@ void Runner::projectRowsKept()
     Save untouched = pressed;
     untouched.before = nullptr;
     QStringList firstChanged;
+    QStringList firstBeyond;
     {
         OpenPage first = begin(row, p6Pattern, Opening::Unread);
         QVERIFY(first);
@@ -566,11 +567,24 @@ void Runner::projectRowsKept()
                 pressed.edit(box, false);
             else if (typed)
                 Parts::editSomething(box);
+            const auto standingFirst = projectRowsIn(tables);
+            const QStringList choices = choicesOn(first.get());
+            const QStringList groupChoices = choicesOn(first.get(), true);
             const bool picked = pickAnotherRoom(box, pressed);
             const bool ticked = tickHomepage(box);
             if (typed || picked || ticked) {
                 press(first.get(), untouched);
                 firstChanged << firstUnshown.changed();
+                // The rows standing when the room was picked (the app
+                // editor's parts of the thing among them) change as one
+                // edit allows: the rows it adds beside them are the page's.
+                if (!typed) {
+                    OneEdit made;
+                    made.roomPicked = picked;
+                    made.madeOver(first.get(), choices, groupChoices);
+                    bool reachedFirst = false;
+                    firstBeyond << beyondOneEdit(tables, standingFirst, projectRowsIn(tables), made, &reachedFirst);
+                }
             }
             if (rowCount(projectRowsIn(tables)) > before)
                 break;
@@ -580,6 +594,9 @@ void Runner::projectRowsKept()
     QVERIFY2(firstChanged.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
              qPrintable(QStringLiteral("%1, its rows written: rows the page does not show changed: %2")
                             .arg(pressed.group, firstChanged.join(QStringLiteral("; ")))));
+    QVERIFY2(firstBeyond.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
+             qPrintable(QStringLiteral("%1, its rows written with a room picked: project rows %2")
+                            .arg(pressed.group, firstBeyond.join(QStringLiteral("; ")))));
     // The page's own rows it wrote (one taken over in place from a thing it
     // does not show is its own now).
     const int rows = ownRowCount(tables) - seededOwn;

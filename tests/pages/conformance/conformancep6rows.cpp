@@ -151,6 +151,7 @@ void Runner::projectRows()
         auto standing = afterSave;
         bool edited = false;
         int reachedBy = -1;
+        bool roomPickTried = false;
         for (const int attempt : {pressed.edit ? 2 : 4, 0, 1, 3}) {
             const QStringList choices = choicesOn(shown.get());
             const QStringList groupChoices = choicesOn(shown.get(), true);
@@ -176,10 +177,13 @@ void Runner::projectRows()
                 QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
             }
             standing = afterEdit;
-            if (reached) {
+            if (reached && reachedBy < 0)
                 reachedBy = attempt;
+            // Where another edit reached a row first, a room is still picked:
+            // a pick may build a thing's rows beside the ones standing.
+            if (reached && (made.roomPicked || roomPickTried))
                 break;
-            }
+            roomPickTried = roomPickTried || attempt == 0 || attempt == 1;
         }
         if (!edited)
             notCompared(page, QStringLiteral("P6 project rows of ") + pressed.group,
