@@ -216,6 +216,7 @@ DryInputSecurityPage::DryInputSecurityPage(const Variant &declared, QWidget *par
     for (QWidget *editor : settingEditors())
         UserMark::watch(editor);
     UserMark::watch(homepageCheckBox);
+    UserMark::watch(commentEdit);
 }
 
 QVector<QWidget *> DryInputSecurityPage::partEditors(int part) const
@@ -412,7 +413,7 @@ void DryInputSecurityPage::captureInputs(int job)
     saveInput.row = currentRow;
     saveInput.sensor = jobSensor;
     saveInput.comment = commentEdit->text();
-    saveInput.shownComment = cell(currentRow, 2);
+    saveInput.commentMark = UserMark::serial(commentEdit);
     saveInput.homepage = homepageCheckBox->isChecked();
     saveInput.homepageMark = UserMark::serial(homepageCheckBox);
     saveInput.setting = formSetting();
@@ -437,6 +438,7 @@ void DryInputSecurityPage::selectRow(int row)
     const QTableWidgetItem *comment = sensorTableWidget->QTableWidget::item(row, 2);
     sensorLabel->setText(name ? name->text() : QString());
     commentEdit->setText(comment ? comment->text() : QString());
+    UserMark::clear(commentEdit);
     conditionBox->setVisible(!name || name->text() != tr("Motion Sensor"));
 }
 
@@ -525,10 +527,13 @@ void DryInputSecurityPage::holdSaved(const QByteArray &record)
 void DryInputSecurityPage::save()
 {
     const SaveInput input = saveInput;
-    const bool commentWritten = input.comment != input.shownComment;
+    // A comment the user typed goes out, also typed back to what it showed.
+    const bool commentWritten = input.commentMark != 0;
     if (commentWritten) {
         if (!writeComment(input.sensor, remarkField(input.comment)))
             return;
+        const quint64 mark = input.commentMark;
+        QMetaObject::invokeMethod(this, [this, mark] { UserMark::clearIf(commentEdit, mark); }, Qt::QueuedConnection);
         sensorTableWidget->setItem(input.row, 2, new QTableWidgetItem(input.comment));
     }
     if (!writeSetting(input.sensor, input.setting))
@@ -630,13 +635,10 @@ void DryInputSecurityPage::pushButtonSecurity_clicked()
     }
     // A Save that writes the input's homepage row is refused before anything
     // is sent when the project holds two rows of it: which one is meant
-    // cannot be told, and both would go on an untick. The comment is written
-    // where it differs from the list's, as the save tells it.
+    // cannot be told, and both would go on an untick.
     const QTableWidgetItem *number = sensorTableWidget->QTableWidget::item(currentRow, 0);
     const QTableWidgetItem *kind = sensorTableWidget->QTableWidget::item(currentRow, 1);
-    const QTableWidgetItem *listed = sensorTableWidget->QTableWidget::item(currentRow, 2);
-    if (UserMark::isMarked(homepageCheckBox) || commentEdit->text() != (listed ? listed->text() : QString())
-        || touched(EnablePart)) {
+    if (UserMark::isMarked(homepageCheckBox) || UserMark::isMarked(commentEdit) || touched(EnablePart)) {
         const Sensor sensor = sensorOf(number ? number->text().toInt() : 0, kind ? kind->text() : QString());
         const QString clash =
             ProjectRows::clash({homepageRow(target().subnetId, target().deviceId, homepageChannel(sensor))});

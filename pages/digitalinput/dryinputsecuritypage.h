@@ -149,7 +149,7 @@ private:
         int row = -1;
         Sensor sensor;
         QString comment;
-        QString shownComment;
+        quint64 commentMark = 0;   // the user's typing of it, 0 while untouched
         bool homepage = false;
         quint64 homepageMark = 0;   // the user's tick or untick of it, 0 while untouched
         Setting setting;

@@ -246,6 +246,14 @@ private slots:
         QCOMPARE(sent(device, 0x0126), QStringList{"01 f5 02 01 64 03 00 14 84"});
         QCOMPARE(sensorRows(), QString());
         QVERIFY(!page->homepageCheckBox->isChecked());
+
+        // A comment typed away and back to what it showed is the user's: it goes out.
+        device->clearRequests();
+        PageFixture::typeInto(page->commentEdit, QStringLiteral("Back"));
+        PageFixture::typeInto(page->commentEdit, QStringLiteral("Back door"));
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0xD220), QStringList{"05 00 " + hexOf("Back door") + QString(" 00").repeated(11)});
     }
 
     // The homepage row as the app editor leaves it (id and sensor number not
