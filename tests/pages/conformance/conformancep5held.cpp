@@ -141,10 +141,10 @@ QString cellText(QTableWidget *table, int row, int column)
 // Over the odd record with a plain text in each text a read of the Save
 // declares, each text cell of the group's in-place tables (of its first and
 // its last row) typed to another text, then back to what it showed, and
-// Save: the cell is the user's, so its row's record goes out with the
-// text, as read but for the text's bytes; no other row's record changes (a
-// Save of changed records sends no other, one of whole records sends the
-// others as read).
+// Save: the text is exactly what the read showed, so its row's record goes
+// out as read, byte for byte; no other row's record changes (a Save of
+// changed records sends no other, one of whole records sends the others as
+// read).
 void Runner::typedBack(const Row &row, const Save &pressed)
 {
     const QString &page = row.pageClass;
@@ -244,17 +244,9 @@ void Runner::typedBack(const Row &row, const Save &pressed)
         QStringList wanted = held;
         if (pressed.onlyChanged)
             wanted = held.size() == table->rowCount() ? QStringList{held.at(cell.row)} : pairedHeld(sent, held);
-        // The cell's text goes out where the read carried it; the bytes
-        // around it may be re-coded as the code of the text typed (its
-        // padding), within a text's bytes of that record alone.
-        const QString code = QString::fromLatin1(shown.toUtf8().toHex(' '));
-        const auto carries = [&code](const QString &read, const QString &out) {
-            return !read.contains(code) || out.contains(code);
-        };
-        const bool carried =
-            sent.size() == wanted.size() && std::equal(wanted.cbegin(), wanted.cend(), sent.cbegin(), carries);
-        const bool good = (pressed.onlyChanged ? sent.size() == 1 : !sent.isEmpty()) && carried
-                          && withinOneField(sent, wanted, 64);
+        // Typed back to exactly what the read showed, the text goes out as
+        // the bytes read, the ones after its end included.
+        const bool good = (pressed.onlyChanged ? sent.size() == 1 : !sent.isEmpty()) && sent == wanted;
         const QString what = QStringLiteral("cell %1,%2 typed \"%3\" and back to \"%4\"")
                                  .arg(cell.row)
                                  .arg(cell.column)
