@@ -128,11 +128,30 @@ protected:
     // (empty: none), and whether a cell is untouched since then (no edit of
     // the user's, nor a rewrite in answer to one): an untouched field goes
     // back as the baseline's bytes, a touched one as the code of what its
-    // cell holds, also where that reads as before.
+    // cell holds, also where that reads as before; but a text typed back to
+    // exactly what the read showed goes back as the read's bytes
+    // (textField).
     QByteArray recordAsRead(int row) const { return heldRecord(row); }
     bool cellShowsRead(int row, int column) const { return !cellChanged(row, column); }
     // The cell's text at the row's baseline (read, or last saved).
     QString baselineText(int row, int column) const;
+    // The row's record and a cell's text as read, when the dialog took its
+    // rows; saves in between change neither (empty: none).
+    QByteArray recordFirstRead(int row) const
+    {
+        return row >= 0 && row < readRecords.size() ? readRecords.at(row) : QByteArray();
+    }
+    QString textFirstRead(int row, int column) const;
+    // A text cell the user typed back to exactly what the read showed.
+    bool typedBackAsRead(int row, int column) const
+    {
+        return cellChanged(row, column) && cellText(row, column) == textFirstRead(row, column);
+    }
+    // A text cell's field of the row's record, at byte at, as it goes out:
+    // left alone, the baseline's bytes; typed back to exactly what the read
+    // showed, the read's bytes of the field, the ones after the text's end
+    // too, whatever they hold; else code, the field coded from the cell.
+    QByteArray textField(int row, int column, int at, const QByteArray &code) const;
     // A dialog that fills its table from its own read (GUI thread): no rows,
     // then rows that count as read.
     void clearRows();
@@ -246,6 +265,9 @@ private:
     QVector<bool> readRows;
     // Each row's texts (columns 1..) as read or copied in, or as last saved.
     QVector<QStringList> baselineTexts;
+    // Each row's record and texts as read (recordFirstRead).
+    QVector<QByteArray> readRecords;
+    QVector<QStringList> readTexts;
     int generalRows = 0;
     // The labels of those rows: a dialog filled again sets them anew.
     QVector<QWidget *> generalLabels;

@@ -104,14 +104,28 @@ QByteArray SerialStringRowsDlg::encodeRow(int row) const
     const bool baseline = held.size() == layout().recordLength && held.startsWith(keysOf(row))
                           && decode(layout(), held, &was);
     const Format shownFormat = baseline && !formatTouched ? was.format : formatOf(format);
+    // The string typed back to exactly what the read showed, in the format
+    // and with the ending it was read with: its data field and length as
+    // read, the bytes after its end too.
+    QByteArray base = held;
+    bool stringAsHeld = !stringTouched;
+    Shown read;
+    const QByteArray firstRead = recordFirstRead(row);
+    if (baseline && typedBackAsRead(row, columns.string) && firstRead.size() == held.size()
+        && firstRead.startsWith(keysOf(row)) && decode(layout(), firstRead, &read) && read.format == was.format
+        && read.ending == was.ending) {
+        base.replace(layout().dataOffset, layout().dataWidth, firstRead.mid(layout().dataOffset, layout().dataWidth));
+        layout().length.encode(base, layout().length.decode(firstRead));
+        stringAsHeld = true;
+    }
     // A field the user left alone goes back as held, one touched as the code
     // of what its cell shows, also where that reads as before. A format
     // or ending picked back leaves the string and the bytes after it as held.
     const bool endingKept = !endingTouched || endingOf(ending) == was.ending;
-    if (baseline && !stringTouched && endingKept && shownFormat == was.format) {
+    if (baseline && stringAsHeld && endingKept && shownFormat == was.format) {
         const QByteArray out = firstTouched
-                                   ? withFirstField(layout(), held, first == QLatin1String("Valid"), delayCode(first))
-                                   : asWritten(layout(), held);
+                                   ? withFirstField(layout(), base, first == QLatin1String("Valid"), delayCode(first))
+                                   : asWritten(layout(), base);
         return formatTouched ? withFormat(layout(), out, shownFormat) : out;
     }
     // The string left alone (in its own format) is never shortened behind the

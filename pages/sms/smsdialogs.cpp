@@ -10,6 +10,8 @@
 #include <QGroupBox>
 #include <QTableWidget>
 
+#include <numeric>
+
 SmsTableDialog::SmsTableDialog(const Layout &declared, QWidget *parent)
     : TableDialogFrame(declared.context, QCoreApplication::translate(declared.context, declared.title), declared.headers,
                        parent)
@@ -74,26 +76,20 @@ QByteArray SmsTableDialog::rowContent(int row)
                                           : status != QCoreApplication::translate(context, "Disable");
     const int index = layout.indexFromNumber ? TextNumbers::leadingInt(cellText(row, 0)) - 1 : row;
     QByteArray content = QByteArray(1, char(layout.subCommand)) + char(index & 0xFF) + char(on ? 1 : 0);
-    QVector<int> offsets{2};
+    // The record held, when it is this row's: the status left alone goes
+    // back as held (a status other than 1), each text left alone as held
+    // and one typed back to exactly what the read showed as read (a text no
+    // editor could show, the bytes after its end: textField).
+    const QByteArray held = recordAsRead(row);
+    const int length = 3 + std::accumulate(layout.textBytes.cbegin(), layout.textBytes.cend(), 0);
+    const bool own = held.size() == length && held.left(2) == content.left(2);
+    if (own && cellShowsRead(row, 1))
+        content[2] = held.at(2);
     for (int i = 0; i < layout.textBytes.size(); ++i) {
-        offsets << content.size();
         // Cut at a character boundary, zero-filled.
         QByteArray text = TextCut::withinUtf8Bytes(cellText(row, 2 + i), layout.textBytes.at(i)).toUtf8();
         text.append(QByteArray(layout.textBytes.at(i) - text.size(), '\0'));
-        content += text;
-    }
-    // The fields the user left alone go back as the record held (a status
-    // other than 1, a text no editor could show), those set back to what
-    // they showed at the opening as the record read.
-    const QByteArray held = heldRecord(row);
-    const QByteArray opened = recordAsRead(row);
-    for (int column = 1; column < 2 + layout.textBytes.size(); ++column) {
-        const int at = offsets.at(column - 1);
-        const int width = column == 1 ? 1 : layout.textBytes.at(column - 2);
-        if (opened.size() == content.size() && opened.left(2) == content.left(2) && cellShowsRead(row, column))
-            content.replace(at, width, opened.mid(at, width));
-        else if (held.size() == content.size() && held.left(2) == content.left(2) && !cellChanged(row, column))
-            content.replace(at, width, held.mid(at, width));
+        content += own ? textField(row, 2 + i, content.size(), text) : text;
     }
     return content;
 }

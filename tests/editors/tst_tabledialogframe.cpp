@@ -116,6 +116,52 @@ public:
     }
 };
 
+// A declaration on the frame with text cells: a row's record is its key, an
+// eight-byte name and a four-byte note, each text zero-filled.
+class NameTable : public TableDialogFrame
+{
+public:
+    NameTable()
+        : TableDialogFrame("NameTable", QStringLiteral("Name"),
+                           {QStringLiteral("NO."), QStringLiteral("Name"), QStringLiteral("Note")}, nullptr)
+    {
+        setStrategy(Strategy::EachChangedRow, RowWrite{0xE00A, 0, true, QStringLiteral("Save Name (Time Out)!"),
+                                                       QStringLiteral("Failed To Save Name!")});
+        setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QString(), QString());
+    }
+
+    void load() { copySourceRows(); }
+
+    void openRowEditors(int row) override
+    {
+        for (const int column : {1, 2}) {
+            table()->setColumnEditor(column, 0, 0, 255, QString(), width(column), QStringLiteral(":"), 0, 59, 0, 59, 0,
+                                     9, 0);
+            table()->createCellEditor(row, column, MultiListCtrl::LineEditEditor);
+        }
+    }
+
+    QByteArray rowContent(int row) override
+    {
+        QByteArray record(1, char(row + 1));
+        for (const int column : {1, 2})
+            record += textField(row, column, record.size(),
+                                cellText(row, column).toLatin1().leftJustified(width(column), '\0', true));
+        return record;
+    }
+
+    // The text typed into the cell, its editors then closed.
+    void type(int row, int column, const QString &text)
+    {
+        commandTableWidgetItemClicked(table()->item(row, 0));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(table()->cellWidget(row, column)), text);
+        closeEditedRow();
+    }
+
+private:
+    static int width(int column) { return column == 1 ? 8 : 4; }
+};
+
 QTableWidget *modes(QObject *owner, const QStringList &values)
 {
     auto *table = new QTableWidget(values.size(), 2);
@@ -320,6 +366,65 @@ private slots:
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
         QCOMPARE(writes(device), QStringList{written});
+    }
+
+    // A text cell typed back to exactly what the read showed goes out as the
+    // bytes read, the ones after the text's end too, also after a save of
+    // another text ("|": Save); one typed otherwise as the code of its
+    // text; a text cell left alone as the bytes held.
+    void textTypedBackGoesAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("written");
+        // "Hall", a NUL and bytes after it; the note "N" and bytes after it.
+        const QByteArray held = QByteArray::fromHex("01 48 61 6c 6c 00 a7 cc f1 4e 00 ff 5a");
+        const QString asRead = QStringLiteral("01 48 61 6c 6c 00 a7 cc f1 4e 00 ff 5a");
+        QTest::newRow("name typed away and back") << held << 1 << QStringList{"Other", "Hall"} << QStringList{asRead};
+        QTest::newRow("name typed as shown") << held << 1 << QStringList{"Hall"} << QStringList{asRead};
+        QTest::newRow("name typed longer") << held << 1 << QStringList{"Halls"}
+                                           << QStringList{"01 48 61 6c 6c 73 00 00 00 4e 00 ff 5a"};
+        QTest::newRow("name typed shorter") << held << 1 << QStringList{"Other", "Hal"}
+                                            << QStringList{"01 48 61 6c 00 00 00 00 00 4e 00 ff 5a"};
+        QTest::newRow("name typed back after a save")
+            << held << 1 << QStringList{"Other", "|", "Hall"}
+            << QStringList{"01 4f 74 68 65 72 00 00 00 4e 00 ff 5a", asRead};
+        QTest::newRow("note typed away and back") << held << 2 << QStringList{"M", "N"} << QStringList{asRead};
+        QTest::newRow("note typed other") << held << 2 << QStringList{"M"}
+                                          << QStringList{"01 48 61 6c 6c 00 a7 cc f1 4d 00 00 00"};
+        QTest::newRow("typed back, no record held") << QByteArray() << 1 << QStringList{"Other", "Hall"}
+                                                    << QStringList{"01 48 61 6c 6c 00 00 00 00 4e 00 00 00"};
+    }
+
+    void textTypedBackGoesAsRead()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(int, column);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, written);
+        NameTable dialog;
+        auto *source = new QTableWidget(1, 3, &dialog);
+        source->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+        source->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Hall")));
+        source->setItem(0, 2, new QTableWidgetItem(QStringLiteral("N")));
+        if (!held.isEmpty())
+            source->item(0, 0)->setData(TableDialogFrame::heldRecordRole, held);
+        dialog.srcTable = source;
+        dialog.load();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        typed << QStringLiteral("|");
+        for (const QString &text : qAsConst(typed)) {
+            if (text == QLatin1String("|")) {
+                dialog.pushButtonOk_clicked();
+                QVERIFY(PageFixture::waitIdle(&dialog));
+            } else {
+                dialog.type(0, column, text);
+                QCOMPARE(dialog.table()->item(0, column)->text(), text);
+            }
+        }
+        QCOMPARE(PageFixture::messages(said), QStringList(QVector<QString>(written.size(), "Success!").toList()));
+        QCOMPARE(writes(device), written);
     }
 
     // Filled again, "General" shows the rows of this filling once: its

@@ -1,5 +1,6 @@
 // P5 over a row's held bytes: each field re-entered as shown, and a pick of
-// another item, re-code nothing the user did not touch.
+// another item, re-code nothing the user did not touch; a text cell typed
+// away and back goes out.
 #include "conformancerunner.h"
 
 #include "heldout.h"
@@ -93,7 +94,171 @@ bool plainOther(QWidget *widget, Edited &state)
     return editOne(widget, state);
 }
 
+// The user opens a table cell's line editor: a list's cell picked (a job
+// the pick starts waited for, as the user waits), then F2; another table's
+// cell clicked, unless its row's editors are open. Null when it opens no
+// line editor that takes input.
+QLineEdit *cellEditor(QTableWidget *table, int row, int column, MyDialog *page)
+{
+    auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(row, column));
+    if (!editor && qobject_cast<EditListCtrl *>(table)) {
+        PageFixture::clickCell(table, row, column);
+        PageFixture::waitIdle(page);
+        QApplication::setActiveWindow(table->window());
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_F2);
+        editor = qobject_cast<QLineEdit *>(table->cellWidget(row, column));
+    } else if (!editor) {
+        editor = qobject_cast<QLineEdit *>(openCell(table, row, column, page));
+    }
+    return editor && editable(editor) ? editor : nullptr;
+}
+
+// All of the editor's text selected, text typed over it and the cell left
+// with Tab (Enter would press the window's first button).
+void typeAndLeave(QTableWidget *table, int row, int column, QLineEdit *editor, const QString &text, MyDialog *page)
+{
+    focusOn(editor);
+    PageFixture::typeInto(editor, text);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    // A list's editor goes right after and leaves its text in the cell.
+    if (qobject_cast<EditListCtrl *>(table))
+        QTest::qWaitFor([table, row, column] { return !table->cellWidget(row, column); }, 2000);
+    PageFixture::waitIdle(page);
+}
+
+// What a table cell shows: its open editor's text, else its own.
+QString cellText(QTableWidget *table, int row, int column)
+{
+    if (auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(row, column)))
+        return editor->text();
+    const QTableWidgetItem *item = table->QTableWidget::item(row, column);
+    return item ? item->text() : QString();
+}
+
 } // namespace
+
+// Over the odd record with a plain text in each text a read of the Save
+// declares, each text cell of the group's in-place tables (of its first and
+// its last row) typed to another text, then back to what it showed, and
+// Save: the text is exactly what the read showed, so its row's record goes
+// out as read, byte for byte; no other row's record changes (a Save of
+// changed records sends no other, one of whole records sends the others as
+// read).
+void Runner::typedBack(const Row &row, const Save &pressed)
+{
+    const QString &page = row.pageClass;
+    const QString step = QStringLiteral("P5 typed back of ") + pressed.group;
+    QVector<Row::HeldBytes> texts = row.heldBytes;
+    for (const Write &write : pressed.writes) {
+        const Read *read = write.mirrors >= 0 ? &row.reads.at(write.mirrors) : nullptr;
+        if (!read || read->fieldsPerItem)
+            continue;
+        for (const FieldAt &field : read->fields) {
+            if (field.text) {
+                const QByteArray plain = QStringLiteral("Text %1").arg(write.mirrors).toLatin1();
+                texts << Row::HeldBytes{write.mirrors, field.offset, plain.leftJustified(field.width, '\0', true)};
+            }
+        }
+    }
+    const auto opened = [&]() {
+        OpenPage on = begin(row, Pattern::Odd, Opening::Unread);
+        device->setBytes(texts);
+        if (!readAll(on.get(), row))
+            on.reset();
+        return on;
+    };
+    // The text cells, by table, row and column.
+    struct Cell
+    {
+        int table;
+        int row;
+        int column;
+    };
+    QVector<Cell> cells;
+    {
+        OpenPage first = opened();
+        QVERIFY(first);
+        QWidget *box = groupToEdit(first.get(), pressed);
+        QVERIFY2(box, qPrintable(pressed.group));
+        const QList<QTableWidget *> tables = box->findChildren<QTableWidget *>();
+        for (int t = 0; t < tables.size(); ++t) {
+            QTableWidget *table = tables.at(t);
+            if (!inPlace(table))
+                continue;
+            QVector<int> rows{0};
+            if (table->rowCount() > 1)
+                rows << table->rowCount() - 1;
+            for (const int at : qAsConst(rows)) {
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    const QString text = cellText(table, at, column);
+                    if (text.isEmpty() || !wordsNoNumber(text))
+                        continue;
+                    // Only a cell the user types into; its editor then left
+                    // with Escape.
+                    if (QLineEdit *editor = cellEditor(table, at, column, first.get())) {
+                        cells << Cell{t, at, column};
+                        QTest::keyClick(editor, Qt::Key_Escape);
+                        PageFixture::waitIdle(first.get());
+                    }
+                }
+            }
+        }
+    }
+    if (cells.isEmpty())
+        return;
+    QTimer warnings;
+    closeWarnings(warnings);
+    int compared = 0;
+    for (const Cell &cell : qAsConst(cells)) {
+        OpenPage on = opened();
+        QVERIFY(on);
+        QWidget *box = groupToEdit(on.get(), pressed);
+        QVERIFY2(box, qPrintable(pressed.group));
+        QTableWidget *table = box->findChildren<QTableWidget *>().value(cell.table);
+        QVERIFY2(table && inPlace(table), qPrintable(pressed.group));
+        const QStringList held = expected(pressed);
+        const QString shown = cellText(table, cell.row, cell.column);
+        QLineEdit *editor = cellEditor(table, cell.row, cell.column, on.get());
+        const QString other = editor ? otherText(editor) : QString();
+        if (other.isNull()) {
+            notCompared(page, step, QStringLiteral("a text cell's line editor takes no other text"));
+            continue;
+        }
+        typeAndLeave(table, cell.row, cell.column, editor, other, on.get());
+        const QString away = cellText(table, cell.row, cell.column);
+        editor = away == shown ? nullptr : cellEditor(table, cell.row, cell.column, on.get());
+        if (!editor) {
+            notCompared(page, step, QStringLiteral("a text cell takes no other text and back"));
+            continue;
+        }
+        typeAndLeave(table, cell.row, cell.column, editor, shown, on.get());
+        if (cellText(table, cell.row, cell.column) != shown) {
+            notCompared(page, step, QStringLiteral("a text cell's editor cannot hold what it showed"));
+            continue;
+        }
+        QStringList said;
+        const QStringList sent = asText(press(on.get(), pressed, &said));
+        // That row's record as read: of a Save of changed records with a
+        // write a row, the row's own write; of another, the one it sends.
+        QStringList wanted = held;
+        if (pressed.onlyChanged)
+            wanted = held.size() == table->rowCount() ? QStringList{held.at(cell.row)} : pairedHeld(sent, held);
+        // Typed back to exactly what the read showed, the text goes out as
+        // the bytes read, the ones after its end included.
+        const bool good = (pressed.onlyChanged ? sent.size() == 1 : !sent.isEmpty()) && sent == wanted;
+        const QString what = QStringLiteral("cell %1,%2 typed \"%3\" and back to \"%4\"")
+                                 .arg(cell.row)
+                                 .arg(cell.column)
+                                 .arg(away, shown);
+        QVERIFY2(good || !checks(page, QStringLiteral("P5 typed back"), pressed.group),
+                 qPrintable(QStringLiteral("%1, %2: sent [%3], that row's record as read [%4]; said %5")
+                                .arg(pressed.group, what, sent.join(QStringLiteral(", ")),
+                                     wanted.join(QStringLiteral(", ")), said.join(QStringLiteral(" | ")))));
+        ++compared;
+    }
+    steps[page][QStringLiteral("typed-back")] += compared;
+}
 
 OpenPage Runner::beginHeld(const Row &row)
 {
@@ -112,6 +277,11 @@ OpenPage Runner::beginHeld(const Row &row)
 // out as it did re-entered right after the read.
 void Runner::heldAsShown(const Row &row, const Save &pressed)
 {
+    if (!pressed.command) {
+        typedBack(row, pressed);
+        if (QTest::currentTestFailed())
+            return;
+    }
     bool writesHeld = false;
     for (const Write &write : pressed.writes) {
         for (const Row::HeldBytes &set : row.heldBytes)

@@ -223,7 +223,7 @@ void Runner::cleanupTestCase()
         bool handsCompared = false;
         for (const QString &step : {QStringLiteral("opened"), QStringLiteral("typed-as-shown"),
                                     QStringLiteral("changed-in-field"),
-                                    QStringLiteral("held-bytes"), QStringLiteral("past-bytes"), QStringLiteral("past-bytes-sent"),
+                                    QStringLiteral("held-bytes"), QStringLiteral("typed-back"), QStringLiteral("past-bytes"), QStringLiteral("past-bytes-sent"),
                                     QStringLiteral("during-job"),
                                     QStringLiteral("reported"), QStringLiteral("buttons"), QStringLiteral("picks-kept"),
                                     QStringLiteral("picks-other"), QStringLiteral("synced"), QStringLiteral("synced-onto-shown"),

@@ -61,7 +61,10 @@ struct Suite
 //     bytes; over a row's held bytes (values a widget shows otherwise than
 //     held), each field re-entered as shown is refused or sent as the same
 //     value entered over the zeros record is, and put back after a save of
-//     another value it goes out as right after the read; a status report
+//     another value it goes out as right after the read; a text cell of
+//     an in-place table typed to another text and back to what it showed
+//     goes out as its row's record read, and no other row's record
+//     changes; a status report
 //     the device sends between the user's edits and the Save (a row that
 //     names one) changes nothing the Save sends; a pick of another item (a
 //     combo of the group, a combo cell of its tables' first rows) over the
@@ -192,6 +195,8 @@ private:
     OpenPage beginHeld(const Row &row);
     // P5 and P3 over the row's held bytes, for a Save that writes them.
     void heldAsShown(const Row &row, const Save &pressed);
+    // P5: a text cell of an in-place table typed away and back goes out.
+    void typedBack(const Row &row, const Save &pressed);
     // P5: a pick of another item re-codes nothing the user did not touch.
     void picksOther(const Row &row, const Save &pressed);
     // P5: a synchronised box ticked, its copy of a pick sent as the same
