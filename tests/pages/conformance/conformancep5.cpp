@@ -492,6 +492,14 @@ void Runner::userHands()
                  qPrintable(QStringLiteral("%1, editors opened: sent [%2], the read's [%3]; said %4")
                                                 .arg(pressed.group, sent.join(", "), asRead.join(", "),
                                                      said.join(" | "))));
+        // Left untouched, a Save of changed records says it has nothing to
+        // send (a quiet one may say nothing) and never that it succeeded.
+        const QString untouched = MyDialog::nothingToSave();
+        QVERIFY2(!pressed.onlyChanged || !sent.isEmpty()
+                     || (pressed.quietUntouched ? said.isEmpty() || said == QStringList{untouched}
+                                                : said.contains(untouched) && !said.contains(QStringLiteral("Success!")))
+                     || !checks(page, QStringLiteral("P5 editors opened"), pressed.group),
+                 qPrintable(QStringLiteral("%1, editors opened: said %2").arg(pressed.group, said.join(" | "))));
         // Typed as shown: each field re-entered as it shows; the Save sends
         // the code of what it shows, which changes the record in that field
         // only and reads back as shown.

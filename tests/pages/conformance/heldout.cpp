@@ -72,6 +72,11 @@ const QHash<Key, Entry> &table()
                 QStringLiteral("range 0 typed as shown mirrors itself into range 1 (ten main groups on), as its "
                                "description asks"),
                 {QStringLiteral("Address Range")}, {Pattern::Ones, Pattern::Odd});
+        because(QStringLiteral("P5 typed as shown"), QStringLiteral("DaliParameterDlg by frames"),
+                QStringLiteral("every value goes out in the one DTR frame and the store frame after it names its "
+                               "field; the harness device keeps each DTR frame over the first field's query, so "
+                               "that field reads back changed"),
+                {QStringLiteral("Parameter Information")}, {Pattern::Ones, Pattern::Odd});
         because(QStringLiteral("P3 set back"), QStringLiteral("GeneralTemplate57"),
                 QStringLiteral("the protocol saved as DHCP also saved the DHCP service byte as on, as its "
                                "description asks: set back, that byte stays as saved"),

@@ -9,6 +9,7 @@
 #include "crc16.h"
 #include "mydialog.h"
 #include "pagefixture.h"
+#include "pageregistry.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -142,6 +143,26 @@ Row groupPage(const char *pageClass, int type, bool groupComments)
     return r;
 }
 
+// The power on level typed one lower, and typed back: the group's first
+// field is the address it reads, which a change would read anew.
+std::function<void(QWidget *, bool)> typePowerOnLower()
+{
+    return [](QWidget *box, bool back) {
+        for (QLineEdit *field : box->findChildren<QLineEdit *>()) {
+            if (!field->isEnabled() || field->isReadOnly() || qobject_cast<QAbstractSpinBox *>(field->parentWidget()))
+                continue;
+            if (!back)
+                field->setProperty("conformanceRead", field->text());
+            const int level = field->property("conformanceRead").toString().toInt();
+            const QString typed = back ? QString::number(level) : QString::number(level > 0 ? level - 1 : 1);
+            // Typed over as a person types it, then left.
+            PageFixture::typeInto(field, typed);
+            QMetaObject::invokeMethod(field, "editingFinished");
+            return;
+        }
+    };
+}
+
 // Address 1's 33 parameters, the extended fade flag (set: the gear has one)
 // and its byte; Save writes power on, system failure, min, max, fade rate
 // and fade time, then the extended fade byte.
@@ -166,26 +187,61 @@ Row parameterPage()
     // The extended fade time (after the key and six values): multiplier in
     // the high nibble, base in the low.
     parameters.nibbleBytes = {8};
-    // The power on level typed one lower, and typed back: the group's first
-    // field is the address it reads, which a change would read anew.
-    parameters.edit = [](QWidget *box, bool back) {
-        for (QLineEdit *field : box->findChildren<QLineEdit *>()) {
-            if (!field->isEnabled() || field->isReadOnly() || qobject_cast<QAbstractSpinBox *>(field->parentWidget()))
-                continue;
-            if (!back)
-                field->setProperty("conformanceRead", field->text());
-            const int level = field->property("conformanceRead").toString().toInt();
-            const QString typed = back ? QString::number(level) : QString::number(level > 0 ? level - 1 : 1);
-            // Typed over as a person types it, then left.
-            PageFixture::typeInto(field, typed);
-            QMetaObject::invokeMethod(field, "editingFinished");
-            return;
-        }
-    };
+    parameters.edit = typePowerOnLower();
     r.saves << parameters;
     // Power on level (record byte 1, 127) and min dim level (byte 3, 201).
     r.shows << Shown{group, QStringLiteral("edit 127")} << Shown{group, QStringLiteral("edit 201")};
     // Address 2 stepped to in the address box (after the fade combos).
+    r.selectors << Selector{group, QStringLiteral("address"), 2, 1, 0};
+    return r;
+}
+
+// The same dialog on a gateway too old for its parameter records (type 7080
+// before 1.2): address 1's values come frame by frame, each query's backward
+// frame after the frame status 2, the presence query first and the fade
+// query once for both its fields; Save sends only the values the user
+// touched, each through the DTR and stored twice, after the presence query.
+Row parameterFramePage()
+{
+    const QString group = QStringLiteral("Parameter Information");
+    Row r{QStringLiteral("DaliParameterDlg by frames"), 7080, {}, {}};
+    r.firmware = QByteArrayLiteral("Kez V1.10");
+    r.make = [] { return PageRegistry::create(QStringLiteral("DaliParameterDlg"), nullptr); };
+    const QString failed = QStringLiteral("Failed To Get Parameter!");
+    const auto frame = [&](uchar query) {
+        return read(0x2000, one(1) + one(query), 2, group, failed).keyNotEchoed().withFixed(0, 2);
+    };
+    r.reads << commentRead(0xF00E, 1, group, "Channel").showing({textAt(0, 20)});
+    const int present = r.reads.size();
+    r.reads << frame(0x91);
+    // The queries in the order of the fields; the fade query (rate in the
+    // low nibble, time in the high) serves two.
+    const uchar queries[] = {0xA0, 0xA3, 0xA4, 0xA2, 0xA1, 0xA5, 0x98, 0xC2, 0xC3, 0xC4, 0xC0,
+                             0xC1, 0xB0, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5, 0xB6, 0xB7, 0xB8, 0xB9,
+                             0xBA, 0xBB, 0xBC, 0xBD, 0xBE, 0xBF, 0x90, 0x97, 0x99, 0x9A};
+    for (uchar query : queries)
+        r.reads << frame(query).showing({numberAt(1)});
+    // Power on, system failure, min, max, fade rate, fade time (fields 1 to
+    // 6): the value into the DTR, then its store command twice. The DTR
+    // mirrors its field's query (the fade time's is the fade rate's; the
+    // rate is its low nibble, the time's high nibble is no byte of its own).
+    const uchar stores[] = {0x2D, 0x2C, 0x2B, 0x2A, 0x2F, 0x2E};
+    Save parameters = save(group, {write(0x2000, one(1) + one(0x91), present).askedFirst()});
+    for (int i = 0; i < 6; ++i) {
+        Write value = write(0x2000, one(0xA3), present + 1 + qMin(i + 1, 5)).range(1);
+        if (i == 4)
+            value.masks(1, 0x0F);
+        parameters.writes << value << write(0x2000, one(1) + one(stores[i]), -1)
+                          << write(0x2000, one(1) + one(stores[i]), -1);
+    }
+    parameters.onlyChanged = true;
+    parameters.edit = typePowerOnLower();
+    r.saves << parameters;
+    // The odd pattern's frames all carry 7F: the fade query's shows a rate
+    // of 15 and a time of 7, the DTR's shows in hex.
+    r.shows << Shown{group, QStringLiteral("edit 15")} << Shown{group, QStringLiteral("edit 7")}
+            << Shown{group, QStringLiteral("edit 0X7F")};
+    // Address 2 stepped to in the address box (after the hidden fade combos).
     r.selectors << Selector{group, QStringLiteral("address"), 2, 1, 0};
     return r;
 }
@@ -368,6 +424,7 @@ QVector<Row> daliRows()
             groupPage("DaliGroupTemplate0", 7080, false),
             groupPage("DaliGroupTemplate1", 7081, true),
             parameterPage(),
+            parameterFramePage(),
             scenePage(),
             controlPage()};
 }

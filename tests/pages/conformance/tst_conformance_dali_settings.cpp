@@ -10,6 +10,7 @@ Conformance::Suite suite()
     Conformance::Suite out;
     out.rows = Conformance::withDeviceCombos(Conformance::pageRows(Conformance::daliRows(),
                                         {QStringLiteral("DaliParameterDlg"),
+                                         QStringLiteral("DaliParameterDlg by frames"),
                                          QStringLiteral("DaliSceneDlg")}));
     return out;
 }
