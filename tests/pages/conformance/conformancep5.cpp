@@ -493,11 +493,10 @@ void Runner::userHands()
                                                 .arg(pressed.group, sent.join(", "), asRead.join(", "),
                                                      said.join(" | "))));
         // Left untouched, a Save of changed records says it has nothing to
-        // send (a quiet one may say nothing) and never that it succeeded.
+        // send and never that it succeeded.
         const QString untouched = MyDialog::nothingToSave();
         QVERIFY2(!pressed.onlyChanged || !sent.isEmpty()
-                     || (pressed.quietUntouched ? said.isEmpty() || said == QStringList{untouched}
-                                                : said.contains(untouched) && !said.contains(QStringLiteral("Success!")))
+                     || (said.contains(untouched) && !said.contains(QStringLiteral("Success!")))
                      || !checks(page, QStringLiteral("P5 editors opened"), pressed.group),
                  qPrintable(QStringLiteral("%1, editors opened: said %2").arg(pressed.group, said.join(" | "))));
         // Typed as shown: each field re-entered as it shows; the Save sends
