@@ -686,7 +686,7 @@ QString p6Steps(const QMap<QString, int> &steps)
     for (const QString &step :
          {QStringLiteral("selectors"), QStringLiteral("page-selectors"), QStringLiteral("closes"),
           QStringLiteral("project-rows"), QStringLiteral("unnamed-codes"), QStringLiteral("unnamed-code-edits"),
-          QStringLiteral("rows-kept"), QStringLiteral("zeros-saved"), QStringLiteral("shared-key-rooms"), QStringLiteral("no-room"),
+          QStringLiteral("rows-kept"), QStringLiteral("zeros-saved"), QStringLiteral("shared-key-rooms"), QStringLiteral("no-room"), QStringLiteral("rooms-gone"),
           QStringLiteral("renumbered"),
           QStringLiteral("renumbered-by-report"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved")}) {
