@@ -353,6 +353,12 @@ void ChannelCommentDlg::save()
 {
     if (!changed)
         return;
+    // A text typed and taken back (Escape) changed no row: nothing goes out.
+    if (std::none_of(rows.cbegin(), rows.cend(), [](const Row &row) { return row.commentEdited || row.roomEdited; })) {
+        changed = false;
+        report(nothingToSave(), InfoTip);
+        return;
+    }
     for (int i = 0; i < rows.size(); ++i) {
         const Row &row = rows.at(i);
         if (!row.commentEdited)
@@ -468,9 +474,11 @@ void ChannelBlackOutDlg::captureInputs(int job)
     sending = page->blackOutValues();
     flagTexts.clear();
     levelTexts.clear();
+    sendingEdited = false;
     for (int row = 0; row < table->QTableWidget::rowCount(); ++row) {
         flagTexts << text(row, 2);
         levelTexts << text(row, 3);
+        sendingEdited = sendingEdited || edited(row, 2) || edited(row, 3);
         if (row >= sending.size())
             continue;
         sending.flags[row] = heldOrEdited(row, 2, sending.flags.at(row), [](const QString &shown) {
@@ -485,6 +493,11 @@ void ChannelBlackOutDlg::save()
 {
     if (!changed)
         return;
+    if (!sendingEdited) {
+        changed = false;
+        report(nothingToSave(), InfoTip);
+        return;
+    }
     if (!check(call(ChannelOperations::writeBlackOut, sending.encode()), ChannelOperations::writeBlackOut))
         return;
     const BlackOutValues sent = sending;

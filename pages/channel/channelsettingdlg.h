@@ -148,6 +148,8 @@ protected:
 private:
     void save();
     BlackOutValues sending;
+    // Whether the user changed a flag or level since the table showed them.
+    bool sendingEdited = false;
     QStringList flagTexts;
     QStringList levelTexts;
 };

@@ -852,6 +852,52 @@ private slots:
         QCOMPARE(row(page->channelTable(), 0).at(5), QStringLiteral("To specified value"));
     }
 
+    // A text typed into a cell's editor and taken back with Escape is no
+    // change: the Save sends nothing and says so; typed again and saved, it
+    // goes out.
+    void escapedTextSendsNothing_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("r");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("operation");
+        QTest::newRow("black out level") << "Black Out" << 1 << 3 << 0xA10B;
+        QTest::newRow("comment") << "Comment" << 0 << 1 << 0xF010;
+    }
+    void escapedTextSendsNothing()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(int, r);
+        QFETCH(int, column);
+        QFETCH(int, operation);
+        const bool relayPage = dialog == QLatin1String("Black Out");
+        if (relayPage)
+            relay(0xA109, hex("03010000003264"));
+        auto page = readPage(relayPage ? QStringLiteral("ChannelTemplate2") : QStringLiteral("ChannelTemplate0"),
+                             relayPage ? 33102 : 7099);
+        QVERIFY(page);
+        const std::unique_ptr<ChannelDialog> opened = openDialog(dialog, page.get());
+        MultiListCtrl *table = opened->channelTable();
+        const QString was = table->QTableWidget::item(r, column)->text();
+        userSets(table, r, column, QStringLiteral("7"));
+        auto *line = qobject_cast<QLineEdit *>(table->cellWidget(r, column));
+        QVERIFY(line);
+        QTest::keyClick(line, Qt::Key_Escape);
+        QCOMPARE(table->QTableWidget::item(r, column)->text(), was);
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        opened->saveButton()->click();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(messages(said), QStringList{"The data has not been changed!"});
+        QCOMPARE(BusPeer::contents(*device, quint16(operation)), QList<QByteArray>());
+
+        said.clear();
+        userSets(table, r, column, QStringLiteral("7"));
+        opened->saveButton()->click();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contents(*device, quint16(operation)).size(), 1);
+    }
+
     // Comments go to the device, the rooms to the project's light rows, with
     // the smallest free ids, in one go.
     void commentsAndProjectLights()

@@ -181,6 +181,36 @@ int handle(QWidget *box, MyDialog *page)
     return opened;
 }
 
+// Each row of the group's in-place tables clicked, a text typed into each of
+// its line editors and taken back with Escape. How many it typed into.
+int typedAndEscaped(QWidget *box, MyDialog *page)
+{
+    int typed = 0;
+    QApplication::setActiveWindow(page->window());
+    for (MultiListCtrl *table : box->findChildren<MultiListCtrl *>()) {
+        if (!table->isVisible() || !table->isEnabled())
+            continue;
+        const int column = table->columnCount() > 1 ? 1 : 0;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            PageFixture::clickCell(table, row, column);
+            PageFixture::waitIdle(page);
+            for (int c = 0; c < table->columnCount(); ++c) {
+                auto *line = qobject_cast<QLineEdit *>(table->cellWidget(row, c));
+                if (!line || !line->isVisible() || !line->isEnabled() || line->isReadOnly())
+                    continue;
+                focusOn(line);
+                QTest::keyClicks(line, QStringLiteral("7"));
+                QTest::keyClick(line, Qt::Key_Escape);
+                PageFixture::waitIdle(page);
+                ++typed;
+            }
+        }
+    }
+    page->setFocus(Qt::TabFocusReason);
+    PageFixture::waitIdle(page);
+    return typed;
+}
+
 // For a Save that sends only the records changed: each write sent is set
 // beside the read's write of its operation and length closest to it. The
 // span of the one that differs (0: none does); -1 when a write has no such
@@ -470,6 +500,31 @@ void Runner::userHands()
     QVector<Reentered> reentered;
     QVector<RefusedScreen> refusedOnScreen;
     QVector<RefusedCell> refusedCells;
+    // Nothing sent by a Save of changed records is said so; it never
+    // succeeds at sending nothing.
+    const auto toldNothing = [&pressed](const QStringList &sentNow, const QStringList &saidNow) {
+        return !pressed.onlyChanged || !sentNow.isEmpty()
+               || (!saidNow.contains(QStringLiteral("Success!")) && saidNow.contains(MyDialog::nothingToSave()));
+    };
+    {
+        // A text typed into each line editor of its tables and taken back
+        // with Escape is no edit either.
+        OpenPage shown = begin(row, Pattern(pattern), Opening::Read);
+        QVERIFY(shown);
+        const QStringList held = pressed.onlyChanged ? QStringList() : expected(pressed);
+        QWidget *box = groupToEdit(shown.get(), pressed);
+        QVERIFY2(box, qPrintable(pressed.group));
+        if (const int escaped = typedAndEscaped(box, shown.get())) {
+            QStringList said;
+            const QStringList sent = asText(press(shown.get(), pressed, &said));
+            const bool judged = checks(page, QStringLiteral("P5 editors escaped"), pressed.group);
+            QVERIFY2((sent == held && toldNothing(sent, said)) || !judged,
+                     qPrintable(QStringLiteral("%1, texts typed and taken back with Escape: sent [%2], the read's "
+                                               "[%3]; said %4")
+                                    .arg(pressed.group, sent.join(", "), held.join(", "), said.join(" | "))));
+            steps[page][QStringLiteral("escaped")] += judged ? escaped : 0;
+        }
+    }
     {
         // Every editor opened and left: the read goes back as it came.
         OpenPage shown = begin(row, Pattern(pattern), Opening::Read);
@@ -492,13 +547,9 @@ void Runner::userHands()
                  qPrintable(QStringLiteral("%1, editors opened: sent [%2], the read's [%3]; said %4")
                                                 .arg(pressed.group, sent.join(", "), asRead.join(", "),
                                                      said.join(" | "))));
-        // Left untouched, a Save of changed records says it has nothing to
-        // send and never that it succeeded.
-        const QString untouched = MyDialog::nothingToSave();
-        QVERIFY2(!pressed.onlyChanged || !sent.isEmpty()
-                     || (said.contains(untouched) && !said.contains(QStringLiteral("Success!")))
-                     || !checks(page, QStringLiteral("P5 editors opened"), pressed.group),
-                 qPrintable(QStringLiteral("%1, editors opened: said %2").arg(pressed.group, said.join(" | "))));
+        QVERIFY2(toldNothing(sent, said) || !checks(page, QStringLiteral("P5 editors opened"), pressed.group),
+                 qPrintable(QStringLiteral("%1, editors opened: sent nothing and said %2")
+                                .arg(pressed.group, said.join(" | "))));
         // Typed as shown: each field re-entered as it shows; the Save sends
         // the code of what it shows, which changes the record in that field
         // only and reads back as shown.

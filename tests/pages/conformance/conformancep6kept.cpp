@@ -597,6 +597,50 @@ void Runner::projectRowsKept()
     QVERIFY2(firstBeyond.isEmpty() || !checks(page, QStringLiteral("P6 project rows"), pressed.group),
              qPrintable(QStringLiteral("%1, its rows written with a room picked: project rows %2")
                             .arg(pressed.group, firstBeyond.join(QStringLiteral("; ")))));
+    // The app editor's rows of the things whose rooms the page shows one at
+    // a time, one in a room since gone from the project, on a page opened
+    // anew (the tables put back after): read, each shows its row's room
+    // ("N/A" where it is gone), and an untouched Save changes no row.
+    if (row.thingRooms.seed) {
+        const ProjectTablesKept beforeGone(QStringLiteral("kez_rooms_gone"));
+        row.thingRooms.seed();
+        UnshownRows unshownGone(tables);
+        Row again = row;
+        again.beforeOpen = nullptr;
+        OpenPage opened(open(again));
+        device->setBytes(row.projectBytes);
+        QVERIFY(readAll(opened.get(), row));
+        const bool judged = checks(page, QStringLiteral("P6 project rows"), pressed.group);
+        const auto asReadGone = projectRowsIn(tables);
+        QStringList wrong;
+        const auto rooms = row.thingRooms.shown(opened.get());
+        for (int thing = 0; thing < rooms.size(); ++thing) {
+            if (rooms.at(thing).first != rooms.at(thing).second)
+                wrong << QStringLiteral("thing %1 shows \"%2\", its row's room \"%3\"")
+                             .arg(thing + 1)
+                             .arg(rooms.at(thing).first, rooms.at(thing).second);
+        }
+        QVERIFY2(!rooms.isEmpty(), qPrintable(pressed.group + QStringLiteral(": no thing's room shows")));
+        QVERIFY2(wrong.isEmpty() || !judged,
+                 qPrintable(QStringLiteral("%1, a thing's room gone: %2").arg(pressed.group, wrong.join(QStringLiteral("; ")))));
+        if (pressed.before) {
+            pressed.before(opened.get());
+            PageFixture::waitIdle(opened.get());
+        }
+        QStringList saidNow;
+        press(opened.get(), untouched, &saidNow);
+        const QStringList byGone = tablesChanged(tables, asReadGone, projectRowsIn(tables));
+        QVERIFY2(byGone.isEmpty() || !judged,
+                 qPrintable(QStringLiteral("%1, a thing's room gone, saved untouched: project rows %2; said %3")
+                                .arg(pressed.group, byGone.join(QStringLiteral("; ")), saidNow.join(QStringLiteral(" | ")))));
+        const QString lost = unshownGone.changedBy(pressed.group, QStringLiteral("a thing's room gone"));
+        QVERIFY2(lost.isEmpty() || !judged, qPrintable(lost));
+        if (savedWell(untouched, saidNow))
+            steps[page][QStringLiteral("rooms-gone")] += rooms.size();
+        else
+            notCompared(page, step, QStringLiteral("the Save over a thing's room gone failed: %1")
+                                        .arg(saidNow.join(QStringLiteral(" | "))));
+    }
     // The page's own rows it wrote (one taken over in place from a thing it
     // does not show is its own now).
     const int rows = ownRowCount(tables) - seededOwn;

@@ -723,6 +723,17 @@ struct Row
     // Done on the read page before the rows are seeded and it reads again
     // (the mode in which its channels have project rows picked and saved).
     std::function<void(MyDialog *page)> projectSetUp;
+    // A page that shows its things' rooms one at a time (an amplifier's
+    // zones, each picked in turn): seed puts the rows of its things as the
+    // app editor leaves them, one in a room the project no longer has; shown
+    // gives each thing's room as the page shows it, beside the room its
+    // project row names ("N/A": none, or one the project lacks).
+    struct ThingRooms
+    {
+        std::function<void()> seed;
+        std::function<QVector<QPair<QString, QString>>(MyDialog *page)> shown;
+    };
+    ThingRooms thingRooms;
 };
 
 // Bus numbers of a Save, refused with the words the pages share.

@@ -221,7 +221,7 @@ void Runner::cleanupTestCase()
         // What P5's steps did, each one the class has a place for.
         QStringList handsDone;
         bool handsCompared = false;
-        for (const QString &step : {QStringLiteral("opened"), QStringLiteral("typed-as-shown"),
+        for (const QString &step : {QStringLiteral("opened"), QStringLiteral("escaped"), QStringLiteral("typed-as-shown"),
                                     QStringLiteral("changed-in-field"),
                                     QStringLiteral("held-bytes"), QStringLiteral("typed-back"), QStringLiteral("past-bytes"), QStringLiteral("past-bytes-sent"),
                                     QStringLiteral("during-job"),

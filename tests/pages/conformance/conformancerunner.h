@@ -54,9 +54,10 @@ struct Suite
 //  P4 foreign replies: a reply from another address, under another key or
 //     with a bad CRC ahead of the true one changes nothing shown or saved;
 //  P5 the user's hands: every editor of the Save's group opened and left
-//     unchanged (each row of an in-place table clicked, double-clicked cell
-//     by cell, walked with Up and Down; every field focused and left), the
-//     Save sends the read's bytes (a Save of changed records: nothing);
+//     unchanged (each row of an in-place table clicked, a text typed into
+//     its line editors taken back with Escape, double-clicked cell by cell,
+//     walked with Up and Down; every field focused and left), the Save sends
+//     the read's bytes (a Save of changed records: nothing, and says so);
 //     then one field edited beside those rows changes no more than a field's
 //     bytes; over a row's held bytes (values a widget shows otherwise than
 //     held), each field re-entered as shown is refused or sent as the same
@@ -115,7 +116,8 @@ private slots:
     void projectRows_data();
     void projectRows();
     // The rows of every Save that writes a project
-    // table kept as the app editor left them; every selector the page
+    // table kept as the app editor left them (and a thing whose room the
+    // project no longer has shown in "N/A"); every selector the page
     // registers picked while a job runs; an untouched Save after another
     // tool changed the device sends what the device then holds.
     void projectRowsKept_data();

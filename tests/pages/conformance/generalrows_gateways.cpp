@@ -9,6 +9,9 @@
 #include "multilistctrl.h"
 #include "mydialog.h"
 #include "pagefixture.h"
+#include "projectwrites.h"
+#include "serialgatewaypage.h"
+#include "threadwidgets.h"
 
 #include <QApplication>
 
@@ -396,6 +399,31 @@ QVector<Row> gatewayGeneralRows()
         Row row = made("GeneralTemplate8", 32912);
         serialPorts(row, true, 9);
         consoleSetting(row);
+        // The amplifier's zones 1 and 2: zone 1 in the project's first
+        // room, zone 2 in a room the project no longer has.
+        row.thingRooms.seed = [] {
+            QVERIFY(workDatabase.execDML(
+                QStringLiteral("delete from tbl_project_audio where zone_subnet_id=1 and zone_device_id=2")));
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_audio(id,room_id,subnet_id,device_id,volume,version,music_type,zone_no,"
+                "zone_subnet_id,zone_device_id) values(4401,(select min(room_id) from tbl_project_room),0,0,30,'v3',"
+                "2,1,1,2),(4402,(select max(room_id)+7 from tbl_project_room),0,0,12,'v3',2,2,1,2)")));
+        };
+        row.thingRooms.shown = [](MyDialog *page) {
+            QVector<QPair<QString, QString>> out;
+            auto *gateway = qobject_cast<SerialGatewayPage *>(page);
+            if (!gateway || !gateway->zoneCombo() || !gateway->roomCombo())
+                return out;
+            for (int zone = 0; zone < gateway->zoneCombo()->count(); ++zone) {
+                PageFixture::pick(gateway->zoneCombo(), zone);
+                PageFixture::waitIdle(page);
+                out << qMakePair(gateway->roomCombo()->currentText(),
+                                 roomNamedBy(QStringLiteral("tbl_project_audio"),
+                                             QStringLiteral("zone_subnet_id=1 and zone_device_id=2 and zone_no=%1")
+                                                 .arg(zone + 1)));
+            }
+            return out;
+        };
         rows << row;
     }
     {

@@ -488,6 +488,16 @@ QString roomHeldBy(const QString &table)
     return QString();
 }
 
+QString roomNamedBy(const QString &table, const QString &where)
+{
+    QSqlQuery query = workDatabase.execQuery(
+        QStringLiteral("select r.room_name from %1 t left join tbl_project_room r on r.room_id=t.room_id where %2 "
+                       "order by t.id limit 1")
+            .arg(table, where));
+    const QString name = query.next() ? query.value(0).toString() : QString();
+    return name.isEmpty() ? QStringLiteral("N/A") : name;
+}
+
 QStringList ownerColumns(const QString &table)
 {
     if (table == QLatin1String("tbl_project_audio"))

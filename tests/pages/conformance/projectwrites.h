@@ -89,6 +89,9 @@ QString unshownWhere(const QString &table);
 // a row of another thing there goes when the user puts the page's thing in
 // its place.
 QString roomHeldBy(const QString &table);
+// The name of the room the first row of table where holds names ("N/A":
+// no row, no room, or a room the project no longer has).
+QString roomNamedBy(const QString &table, const QString &where);
 // The columns that say whose a row of such a table is: the row of another
 // thing in the place the user puts the page's thing may be taken over in
 // place, these set to the page's thing, its id and every other column kept.
