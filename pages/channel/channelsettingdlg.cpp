@@ -186,8 +186,14 @@ void ChannelSettingDlg::save()
     // A value only shown or set by code is no change: nothing to write.
     const bool anyEdited = std::any_of(inputs.rows.cbegin(), inputs.rows.cend(),
                                        [](const Row &row) { return row.edited; });
-    if (!changed || !anyEdited)
+    if (!changed)
         return;
+    // A text typed and taken back (Escape) changed no row: nothing goes out.
+    if (!anyEdited) {
+        changed = false;
+        report(nothingToSave(), InfoTip);
+        return;
+    }
     const ChannelValues &own = inputs.own;
     QVector<int> sent = own.raw;
     for (const Row &row : qAsConst(inputs.rows)) {

@@ -173,10 +173,11 @@ void CommentDialog::saveOwn(const QVector<QByteArray> &rows)
     }
     if (!complete)
         return;
-    if (spec.successMessage && sent) {
-        finishSave();
-    } else if (spec.successMessage) {
+    // A Save that sent nothing (a text typed and taken back) says so.
+    if (!sent) {
         finishNothingSent();
+    } else if (spec.successMessage) {
+        finishSave();
     } else {
         QMetaObject::invokeMethod(this, [this] { markUnchanged(); }, Qt::QueuedConnection);
     }

@@ -863,6 +863,7 @@ private slots:
         QTest::addColumn<int>("operation");
         QTest::newRow("black out level") << "Black Out" << 1 << 3 << 0xA10B;
         QTest::newRow("comment") << "Comment" << 0 << 1 << 0xF010;
+        QTest::newRow("lowest limit") << "Lowest Limit" << 0 << 2 << 0xF018;
     }
     void escapedTextSendsNothing()
     {
