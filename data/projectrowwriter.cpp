@@ -120,6 +120,8 @@ namespace {
 // the first refusal of it.
 thread_local const WriteCause *currentCause = nullptr;
 thread_local QString lastRefusal;
+// The innermost ReadScope standing on the calling thread; empty: none.
+thread_local QString readScope;
 
 QMutex watcherMutex;
 std::function<void(const QString &)> refusalWatcher;
@@ -399,9 +401,12 @@ bool exists(const ProjectRow &row)
 bool write(const WriteCause &cause, const std::function<bool()> &steps)
 {
     const WriteCause *outer = currentCause;
-    currentCause = &cause;
     if (!outer)
         lastRefusal.clear();
+    if (cause.kind != WriteCause::Kind::Read && !readScope.isEmpty())
+        return refuse(QStringLiteral("%1 may not write in %2, which writes only as a read")
+                          .arg(causeName(&cause), readScope));
+    currentCause = &cause;
     const bool written = workDatabase.transaction([&] { return steps() && lastRefusal.isEmpty(); });
     currentCause = outer;
     return written;
@@ -422,6 +427,17 @@ QString failureText(const QString &pageWords)
     if (lastRefusal.isEmpty())
         return pageWords;
     return QCoreApplication::translate("ProjectRowWriter", "The project could not be updated: %1").arg(lastRefusal);
+}
+
+ReadScope::ReadScope(const QString &what)
+    : outer(readScope)
+{
+    readScope = what;
+}
+
+ReadScope::~ReadScope()
+{
+    readScope = outer;
 }
 
 void setRefusalWatcher(const std::function<void(const QString &)> &watcher)

@@ -140,9 +140,28 @@ bool exists(const ProjectRow &row);
 
 // Runs steps in one transaction under cause: true only when every step and
 // the commit succeeded; otherwise nothing of it is written. Without a cause
-// the write is a read's. A put, update or remove outside write() is refused.
+// the write is a read's. A put, update or remove outside write() is refused,
+// and so is a Save's or a deletion's inside a ReadScope.
 bool write(const WriteCause &cause, const std::function<bool()> &steps);
 bool write(const std::function<bool()> &steps);
+
+// What runs caps the cause, not what a caller says: while one stands on the
+// calling thread (the page base holds it around the handling of a read's
+// reply and of a report the device sends unasked), a write under a Save's or
+// a deletion's cause is refused, however deep the code that asks for it.
+// Scopes nest; a Save's job holds none.
+class ReadScope
+{
+public:
+    // what: the handler, as a refusal names it ("the reply of Get Firmware Version").
+    explicit ReadScope(const QString &what);
+    ~ReadScope();
+    ReadScope(const ReadScope &) = delete;
+    ReadScope &operator=(const ReadScope &) = delete;
+
+private:
+    QString outer;
+};
 
 // Why the calling thread's last write failed, when the writer refused it
 // (which row, under which cause); empty after a write that went through or

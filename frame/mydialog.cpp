@@ -5,6 +5,7 @@
 #include "childsignals.h"
 #include "globals.h"
 #include "pagebase.h"
+#include "projectrowwriter.h"
 #include "queryhelpers.h"
 #include "workerthread.h"
 
@@ -94,6 +95,15 @@ void MyDialog::startThread(bool showBusy)
         return;
     if (showBusy)
         progressIndicator->startAnimation();
+}
+
+void MyDialog::takeDatagrams(std::function<void(const QByteArray &, const QHostAddress &, ushort)> take)
+{
+    connect(&busSocket, &BroadcastSocket::dataIsComming, this,
+            [take = std::move(take)](const QByteArray &data, const QHostAddress &address, ushort port) {
+                const ProjectRowWriter::ReadScope asRead(QStringLiteral("a report of the device"));
+                take(data, address, port);
+            });
 }
 
 void MyDialog::run() {}

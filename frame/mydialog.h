@@ -6,9 +6,11 @@
 #include <QDialog>
 
 #include <atomic>
+#include <functional>
 
 class QComboBox;
 class QCloseEvent;
+class QHostAddress;
 class QContextMenuEvent;
 class QKeyEvent;
 class QtMaterialSnackbar;
@@ -58,6 +60,10 @@ public:
     // The last job said a failure (GUI thread; its messages land before a
     // call queued on jobFinished runs).
     bool jobSaidFailure() const { return failureSaid; }
+    // Hands take every datagram the bus brings while the page lives (GUI
+    // thread): a reply or a report the device sends unasked, whose handling
+    // writes project rows only as a read.
+    void takeDatagrams(std::function<void(const QByteArray &, const QHostAddress &, ushort)> take);
 
 public slots:
     virtual void run();

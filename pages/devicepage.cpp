@@ -4,6 +4,7 @@
 #include "devicecommon.h"
 #include "editlistctrl.h"
 #include "multilistctrl.h"
+#include "projectrowwriter.h"
 #include "threadwidgets.h"
 
 #include <QAbstractButton>
@@ -275,6 +276,8 @@ void DevicePage::run()
 
 void DevicePage::readDevice()
 {
+    // Job 1 reads the device: whatever its steps write goes in as a read's.
+    const ProjectRowWriter::ReadScope asRead(QStringLiteral("the read of the device"));
     QString versionText;
     float version = running.firmwareVersion;
     if (!readFirmwareVersion(running.subnetId, running.deviceId, ushort(running.deviceType), versionText, version)) {
@@ -349,6 +352,8 @@ bool DevicePage::readBlock(Block &block)
         reply = BusReply(BusReply::Refused);
     if (!check(reply, block.readOperation))
         return false;
+    // The reply's handling writes as a read, in whichever job it runs.
+    const ProjectRowWriter::ReadScope asRead(QStringLiteral("the reply of ") + block.readOperation.name);
     if (!block.variable)
         content.truncate(block.recordLength(state));
     block.readRecord = content;

@@ -312,6 +312,8 @@ void AcWidgetBase::dataIsComming(QByteArray recv_data, QHostAddress addr)
     const Bus::HeardPacket heard = Bus::heardPacket(recv_data);
     if (!heard.valid || heard.subnet != targetSubnet || heard.device != targetDevice)
         return;
+    // A report: the unit's live status is all it writes.
+    const ProjectRowWriter::ReadScope asRead(QStringLiteral("a report of the device"));
     takePacket(heard, recv_data.size());
 }
 

@@ -215,6 +215,8 @@ void FloorHeater::dataIsComming(QByteArray recv_data, QHostAddress addr)
 {
     if (zone < 0 || !busSocket.acceptsSender(addr))
         return;
+    // A report: the room's live status is all it writes.
+    const ProjectRowWriter::ReadScope asRead(QStringLiteral("a report of the device"));
     const int length = recv_data.size();
     const Bus::HeardPacket heard = Bus::heardPacket(recv_data);
     if (!heard.valid || heard.subnet != targetSubnet || heard.device != targetDevice)

@@ -127,8 +127,7 @@ ChannelTestDlg::ChannelTestDlg(QWidget *parent)
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(lampView, &QListWidget::itemClicked, this, &ChannelTestDlg::lampItemClicked);
     connect(&timer, &QTimer::timeout, this, &ChannelTestDlg::loadTest);
-    connect(&busSocket, &BroadcastSocket::dataIsComming, this,
-            [this](QByteArray data, QHostAddress addr, ushort) { dataIsComming(data, addr); });
+    takeDatagrams([this](const QByteArray &data, const QHostAddress &addr, ushort) { dataIsComming(data, addr); });
     connect(this, &ChannelTestDlg::signalsStartTest, this, &ChannelTestDlg::slotsStartTest, Qt::QueuedConnection);
 
     addJob(1, [this] { readLampList(); });

@@ -125,8 +125,7 @@ AppliancePage::AppliancePage(const ApplianceSpec &declared, QWidget *parent)
     for (int i = 0; i < spec.settings.size(); ++i)
         addJob(spec.settings.at(i).job, [this, i] { sendSetting(i); });
     connect(this, &MyDialog::dlgChanged, this, &AppliancePage::setDlgChanged);
-    connect(&busSocket, &BroadcastSocket::dataIsComming, this,
-            [this](QByteArray data, QHostAddress addr, ushort) { dataIsComming(data, addr); });
+    takeDatagrams([this](const QByteArray &data, const QHostAddress &addr, ushort) { dataIsComming(data, addr); });
 }
 
 AppliancePage::~AppliancePage()

@@ -474,8 +474,7 @@ DigitalInputStatusDlg::DigitalInputStatusDlg(QWidget *parent)
     setFixedSizeScaled(300, 450);
     setWindowTitle(tr("Status"));
     pollTimer.setInterval(2000);
-    connect(&busSocket, &BroadcastSocket::dataIsComming, this,
-            [this](QByteArray data, QHostAddress addr, ushort) { dataIsComming(data, addr); });
+    takeDatagrams([this](const QByteArray &data, const QHostAddress &addr, ushort) { dataIsComming(data, addr); });
     connect(&pollTimer, &QTimer::timeout, this, &DigitalInputStatusDlg::getStatus);
 }
 

@@ -188,7 +188,7 @@ DeviceStatusPage::DeviceStatusPage(const DeviceStatusVariant &which, QWidget *pa
     });
 
     connect(pushButtonDeleteAll, &QPushButton::clicked, this, &DeviceStatusPage::pushButtonDeleteAll_clicked);
-    connect(&busSocket, &BroadcastSocket::dataIsComming, this, &DeviceStatusPage::dataIsComming);
+    takeDatagrams([this](const QByteArray &data, const QHostAddress &addr, ushort port) { dataIsComming(data, addr, port); });
     connect(this, &MyDialog::dlgChanged, this, &DeviceStatusPage::setDlgChanged);
     clearFields();
 }

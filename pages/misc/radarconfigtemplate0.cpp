@@ -210,8 +210,7 @@ RadarConfigTemplate0::RadarConfigTemplate0(QWidget *parent)
 
     keepAlive.setInterval(keepAliveMs);
     connect(&keepAlive, &QTimer::timeout, this, &RadarConfigTemplate0::slotsAlive);
-    connect(&busSocket, &BroadcastSocket::dataIsComming, this,
-            [this](QByteArray datagram, QHostAddress address, ushort) { dataIsComming(datagram, address); });
+    takeDatagrams([this](const QByteArray &datagram, const QHostAddress &address, ushort) { dataIsComming(datagram, address); });
     connect(this, &MyDialog::dlgChanged, this, &RadarConfigTemplate0::setDlgChanged);
     connect(delayEdit, &QLineEdit::textChanged, this, &RadarConfigTemplate0::textChanged);
     connect(delayEdit, &QLineEdit::editingFinished, this, &RadarConfigTemplate0::editingFinished);

@@ -121,8 +121,7 @@ SolarTemplate0::SolarTemplate0(QWidget *parent)
     addJob(2, [this] { saveAddress(); });
 
     connect(this, &MyDialog::dlgChanged, this, &SolarTemplate0::setDlgChanged);
-    connect(&busSocket, &BroadcastSocket::dataIsComming, this,
-            [this](QByteArray data, QHostAddress addr, ushort) { dataIsComming(data, addr); });
+    takeDatagrams([this](const QByteArray &data, const QHostAddress &addr, ushort) { dataIsComming(data, addr); });
     // Only what the user types is capped: a read that lands is shown as the
     // device holds it, and an untouched Save sends it back so.
     connect(addressField, &QLineEdit::textEdited, this, &SolarTemplate0::textChanged);

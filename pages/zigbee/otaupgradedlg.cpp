@@ -110,7 +110,7 @@ OTAUpgradeDlg::OTAUpgradeDlg(QWidget *parent)
     upgradeGrid->addWidget(progressBar, 3, 0, 1, 3);
     layout->addWidget(general, 0, 0);
     layout->addWidget(upgrade, 1, 0);
-    connect(&busSocket, &BroadcastSocket::dataIsComming, this, [this](QByteArray data) { dataIsComming(data); });
+    takeDatagrams([this](const QByteArray &data, const QHostAddress &, ushort) { dataIsComming(data); });
     connect(pushButtonSelect, &QPushButton::clicked, this, &OTAUpgradeDlg::pushButtonSelect_clicked);
     connect(pushButtonUpgrade, &QPushButton::clicked, this, &OTAUpgradeDlg::pushButtonUpgrade_clicked);
 }

@@ -53,8 +53,7 @@ ZigbeeDevicePage::ZigbeeDevicePage(const char *className, const QVector<Category
     connect(this, &ZigbeeDevicePage::signalsUpdateList, this, &ZigbeeDevicePage::slotsUpdateList);
     connect(this, &ZigbeeDevicePage::signalsOpenCloseJoinWindow, this,
             [this, block](bool open) { block->setOpen(open, joinInfo()); });
-    connect(&busSocket, &BroadcastSocket::dataIsComming, this,
-            [this](QByteArray data, QHostAddress addr, ushort) { dataIsComming(data, addr); });
+    takeDatagrams([this](const QByteArray &data, const QHostAddress &addr, ushort) { dataIsComming(data, addr); });
 }
 
 void ZigbeeDevicePage::buildFrame()

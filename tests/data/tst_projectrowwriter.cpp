@@ -317,6 +317,74 @@ private slots:
                                           << "remove tbl_project_light without its cause");
         QCOMPARE(lights(), before);
     }
+
+    // What runs caps the cause: inside the handling of a read's reply or a
+    // report (a ReadScope), a Save's or a deletion's write is refused, also
+    // nested in a read's write, and writes nothing; a read's write goes
+    // through. Another thread (a Save's job while a report is handled) is
+    // not capped, and neither is the thread once the scope has ended.
+    void readScopeCapsTheCause_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("rows");
+        const QString kept = QStringLiteral("5|Hall|3\n9|Porch|4");
+        const QString saved = QStringLiteral("5|Hallway|3");
+        QTest::newRow("Save") << "save" << "a Save may not write in the reply of Get Light Rows, which writes only as a read" << kept;
+        QTest::newRow("deletion") << "deletion" << "a deletion may not write in the reply of Get Light Rows, which writes only as a read" << kept;
+        QTest::newRow("Save inside a read's write")
+            << "nested" << "a Save may not write in the reply of Get Light Rows, which writes only as a read" << kept;
+        QTest::newRow("Save in an inner scope")
+            << "inner" << "a Save may not write in a report of the device, which writes only as a read" << kept;
+        QTest::newRow("read") << "read" << "" << QStringLiteral("5|Hall|3\n9|Porch|4\n10||6");
+        QTest::newRow("Save on another thread") << "thread" << "" << saved;
+        QTest::newRow("Save after the scope") << "after" << "" << saved;
+    }
+
+    void readScopeCapsTheCause()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, refusal);
+        QFETCH(QString, rows);
+        seed();
+        ProjectRow typed = light(3).owned(QStringLiteral("light_remark"), "Hallway");
+        const WriteCause typedAndGone = WriteCause::save().changed(ProjectThing::of(typed)).changed(ProjectThing::of(light(4)).removable());
+        const auto saveSteps = [&] { return ProjectRowWriter::update(typed) && ProjectRowWriter::remove(light(4)); };
+        const auto added = [] { return ProjectRowWriter::put(light(6)) == ProjectRowWriter::Outcome::Inserted; };
+        bool written = false;
+        {
+            const ProjectRowWriter::ReadScope scope(QStringLiteral("the reply of Get Light Rows"));
+            if (how == QLatin1String("save")) {
+                written = ProjectRowWriter::write(typedAndGone, saveSteps);
+            } else if (how == QLatin1String("deletion")) {
+                written = ProjectRowWriter::write(WriteCause::deletion().changed(ProjectThing::of(light(4)).removable()),
+                                                  [] { return ProjectRowWriter::remove(light(4)); });
+            } else if (how == QLatin1String("nested")) {
+                written = ProjectRowWriter::write([&] { return added() && ProjectRowWriter::write(typedAndGone, saveSteps); });
+            } else if (how == QLatin1String("inner")) {
+                const ProjectRowWriter::ReadScope report(QStringLiteral("a report of the device"));
+                written = ProjectRowWriter::write(typedAndGone, saveSteps);
+            } else if (how == QLatin1String("read")) {
+                written = ProjectRowWriter::write(added);
+            } else if (how == QLatin1String("thread")) {
+                // The worker's own connection to the same file.
+                QThread *job = QThread::create([&] {
+                    written = ProjectRowWriter::write(typedAndGone, saveSteps);
+                });
+                job->start();
+                QVERIFY(job->wait(30000));
+                delete job;
+            }
+        }
+        if (how == QLatin1String("after"))
+            written = ProjectRowWriter::write(typedAndGone, saveSteps);
+        QCOMPARE(written, refusal.isEmpty());
+        QCOMPARE(refused(), refusal.isEmpty() ? QStringList() : QStringList() << refusal);
+        QCOMPARE(ProjectRowWriter::refusal(), how == QLatin1String("thread") ? QString() : refusal);
+        QCOMPARE(TestEnv::sqliteSays(databasePath(), QStringLiteral("select id,light_remark,channel from tbl_project_light "
+                                                                    "order by id")),
+                 rows);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProjectRowWriter)

@@ -2,6 +2,7 @@
 // on a small page against the simulated device (keys, short replies,
 // read-modify-write).
 #include "broadcastsocket.h"
+#include "busframes.h"
 #include "byteedits.h"
 #include "cppsqlite3db.h"
 #include "devicepage.h"
@@ -9,6 +10,8 @@
 #include "globals.h"
 #include "simdevice.h"
 #include "pagefixture.h"
+#include "projectrowwriter.h"
+#include "projecttables.h"
 #include "testenv.h"
 #include "qtmaterialsnackbar.h"
 #include "threadwidgets.h"
@@ -89,6 +92,57 @@ public:
     Block *named;
 };
 
+// A page whose read's handling, Save and report handling each write light
+// row 5 under the cause the test gives (as a page calling the wrong helper
+// would): a Save types its remark, a deletion takes it away, a read adds
+// channel 6, which the project lacks.
+class CausePage : public DevicePage
+{
+public:
+    explicit CausePage(const QString &kind)
+        : kind(kind)
+    {
+        addBlock(Block(QStringLiteral("Level"), {BusOperation::Reads, QStringLiteral("Get Level"), 0x3000},
+                       {BusOperation::Writes, QStringLiteral("Save Level"), 0x3002, {}, 0, 0}, 7)
+                     .field(QStringLiteral("Level:"), Field::u8(0))
+                     .onShown([this](const QByteArray &) { written << QStringLiteral("read ") + write(); })
+                     .onSaved([this](const QByteArray &) {
+                         written << QStringLiteral("Save ") + write();
+                         return true;
+                     }));
+        takeDatagrams([this](const QByteArray &datagram, const QHostAddress &, ushort) {
+            if (Bus::heardPacket(datagram).operation == 0x3004)
+                written << QStringLiteral("report ") + write();
+        });
+        setDeviceContext(1, 2, 600, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        show();
+    }
+
+    QString write() const
+    {
+        ProjectRow row(QStringLiteral("tbl_project_light"));
+        row.key(QStringLiteral("subnet_id"), 1).key(QStringLiteral("device_id"), 2).key(QStringLiteral("channel"), 5);
+        ProjectRow added(QStringLiteral("tbl_project_light"));
+        added.key(QStringLiteral("subnet_id"), 1).key(QStringLiteral("device_id"), 2).key(QStringLiteral("channel"), 6);
+        bool done = false;
+        if (kind == QLatin1String("Save")) {
+            row.owned(QStringLiteral("light_remark"), QStringLiteral("Typed"));
+            done = ProjectRowWriter::write(WriteCause::save().changed(ProjectThing::of(row)),
+                                           [&] { return ProjectRowWriter::update(row); });
+        } else if (kind == QLatin1String("deletion")) {
+            done = ProjectRowWriter::write(WriteCause::deletion().changed(ProjectThing::of(row).removable()),
+                                           [&] { return ProjectRowWriter::remove(row); });
+        } else {
+            done = ProjectRowWriter::write([&] { return ProjectRowWriter::put(added) != ProjectRowWriter::Outcome::Failed; });
+        }
+        return done ? QStringLiteral("written") : QStringLiteral("refused");
+    }
+
+    const QString kind;
+    // Worker thread and GUI thread in turn, never at once.
+    QStringList written;
+};
+
 QByteArray lastContent(SimDevice *device, quint16 operation)
 {
     const QList<QByteArray> requests = device->requests();
@@ -107,11 +161,12 @@ class TestPageLayer : public QObject
     Q_OBJECT
 
     SimDevice *device = nullptr;
+    QString folder;
 
 private slots:
     void initTestCase()
     {
-        PageFixture::prepare();
+        folder = PageFixture::prepare();
     }
 
     // Each row: the field, the record bytes, the value shown, and the bytes
@@ -650,6 +705,56 @@ private slots:
             QCOMPARE(messages(said), QStringList{"Success!"});
             QCOMPARE(lastContent(device, 0x2000).toHex(), save.last().toLatin1());
         }
+    }
+
+    // The page base caps the cause by what runs: the handling of a read's
+    // reply and of a report the device sends unasked writes only as a read,
+    // whatever cause the page's code gives; a Save's job writes as its Save.
+    void whatRunsCapsTheCause_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QStringList>("refusals");
+        const QString reply = QStringLiteral(" may not write in the reply of Get Level, which writes only as a read");
+        const QString report = QStringLiteral(" may not write in a report of the device, which writes only as a read");
+        QTest::newRow("Save") << "Save" << QStringList{"read refused", "Save written", "report refused"}
+                              << "40|Typed|5" << QStringList{"a Save" + reply, "a Save" + report};
+        QTest::newRow("deletion") << "deletion" << QStringList{"read refused", "Save written", "report refused"} << ""
+                                  << QStringList{"a deletion" + reply, "a deletion" + report};
+        QTest::newRow("read") << "read" << QStringList{"read written", "Save written", "report written"}
+                              << "40|Hall|5\n41||6" << QStringList();
+    }
+
+    void whatRunsCapsTheCause()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, written);
+        QFETCH(QString, rows);
+        QFETCH(QStringList, refusals);
+        static int round = 0;
+        QVERIFY(openFreshWorkingDatabase(folder, ++round));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,room_id) "
+            "values(40,7,0,'Hall',1,2,5,3)")));
+        device->setReply(0x3000, QByteArray(1, char(20)));
+        device->setReply(0x3002, QByteArray(1, char(0xF8)));
+        CausePage page(kind);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        PageFixture::typeInto(page.findChild<QLineEdit *>(), QStringLiteral("30"));
+        QVERIFY(page.requestSave(7));
+        QVERIFY(waitIdle(&page));
+        device->sendUnasked(0x3004, QByteArray(1, char(30)), 1, 2);
+        QTRY_COMPARE(page.written.size(), 3);
+        QCOMPARE(page.written, written);
+        QStringList said;
+        for (const QString &text : TestEnv::takeRefusals())
+            said << text.section(QStringLiteral(": "), 1);
+        QCOMPARE(said, refusals);
+        QCOMPARE(TestEnv::sqliteSays(QStringLiteral("%1/work%2.db3").arg(folder).arg(round),
+                                     QStringLiteral("select id,light_remark,channel from tbl_project_light order by id")),
+                 rows);
     }
 };
 

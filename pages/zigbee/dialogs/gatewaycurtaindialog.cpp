@@ -163,8 +163,7 @@ KezCurtainDlg::KezCurtainDlg(QWidget *parent)
     connect(openButton, &QPushButton::clicked, this, &KezCurtainDlg::pushButtonOpen_clicked);
     connect(stopButton, &QPushButton::clicked, this, &KezCurtainDlg::pushButtonStop_clicked);
     connect(closeButton, &QPushButton::clicked, this, &KezCurtainDlg::pushButtonClose_clicked);
-    connect(&busSocket, &BroadcastSocket::dataIsComming, this,
-            [this](const QByteArray &data, const QHostAddress &address, ushort) { dataIsComming(data, address); });
+    takeDatagrams([this](const QByteArray &data, const QHostAddress &address, ushort) { dataIsComming(data, address); });
     setFixedSizeScaled(550, 500);
 }
 
