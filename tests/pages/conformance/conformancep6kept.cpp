@@ -760,6 +760,24 @@ void Runner::projectRowsKept()
         else
             steps[page][countAs] += 1;
     };
+    for (const Row::RowsRoad &road : row.rowsRoads) {
+        if (road.group != pressed.group)
+            continue;
+        bool compared = false;
+        const QString fault = road.run(shown.get(), [&] {
+            QStringList saidNow;
+            press(shown.get(), untouched, &saidNow);
+            return saidNow.join(QStringLiteral(" | "));
+        }, &compared);
+        QVERIFY2(fault.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + fault));
+        // Its seeded rows stand from here on.
+        unshown.restart();
+        standing = projectRowsIn(tables);
+        if (compared)
+            steps[page][road.name] += 1;
+        else
+            notCompared(page, step, road.name + QStringLiteral(": the road was not reached"));
+    }
     // Then the room of a thing sharing part of its key with another: its
     // own rows move, one of each table at most; the other's stay.
     if (pressed.sharedKeyRoom) {

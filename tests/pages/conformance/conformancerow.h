@@ -734,6 +734,18 @@ struct Row
         std::function<QVector<QPair<QString, QString>>(MyDialog *page)> shown;
     };
     ThingRooms thingRooms;
+    // A road of the page's own over its project rows, run by the rows-kept
+    // step of group on the page as its one-edit steps leave it: run seeds
+    // the rows it needs, makes the user's edits and saves each with save
+    // (which gives what the page said); it gives the fault (empty: none) and
+    // sets compared when it reached what it judges. Counted under name.
+    struct RowsRoad
+    {
+        QString group;
+        QString name;
+        std::function<QString(MyDialog *page, const std::function<QString()> &save, bool *compared)> run;
+    };
+    QVector<RowsRoad> rowsRoads;
 };
 
 // Bus numbers of a Save, refused with the words the pages share.

@@ -222,6 +222,9 @@ QString keepsNoProjectRow(const QString &pageClass, const QString &group)
         {"DigitalOutputTemplate[0-9]+", "(?!Mode$).*",
          "the lists and timings are the device's own; the channels' light and curtain rows are kept by the Mode "
          "Save"},
+        {"DigitalOutputTemplate[05-8]", "Mode",
+         "the air cooler and the thermostat wirings drive no light or curtain: no channel of theirs has a project "
+         "row"},
         {"DaliGroupTemplate0", "Group Information",
          "this page has no group names, and an area row is kept only for a group's name"},
         {"KezTemperatureAirConditionerDlg", "Temperature Type|AirConditioner Control|Temperature Range",

@@ -18,6 +18,8 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableWidget>
 
 #include <memory>
@@ -229,6 +231,110 @@ void seedContactSensors()
                     sensors + "values(34,3,64,1,9,1,'AppShed',7,1,'sensor_06')"});
 }
 
+// One row of table as the project holds it, every column; empty: none.
+QString projectRowText(const QString &table, int id)
+{
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select * from %1 where id=?").arg(table), {id});
+    if (!query.next())
+        return QString();
+    QStringList values;
+    for (int i = 0; i < query.record().count(); ++i)
+        values << query.value(i).toString();
+    return values.join(QLatin1Char('|'));
+}
+
+// The module's first channel (number first) is a light under the mode the
+// rows were seeded in, and heads a curtain the app editor added, beside a
+// homepage tile of it (the rows the page does not show as its own): its
+// comment typed and saved leaves both rows as they stand; a mode picked
+// that makes it no light ("None") and saved removes its room light alone,
+// the tile stays.
+Row::RowsRoad curtainOverLight(int first, int channels)
+{
+    return {mode, QStringLiteral("curtain-over-light"),
+            [first, channels](MyDialog *page, const std::function<QString()> &save, bool *compared) -> QString {
+                const QString lights = QStringLiteral(
+                    "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+                    "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,"
+                    "room_id) ");
+                // Ids above any the project holds (the app editor's included).
+                const auto freeId = [](const QString &table) {
+                    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select max(id) from %1").arg(table));
+                    return query.next() ? query.value(0).toInt() + 101 : 9801;
+                };
+                const int curtain = freeId(QStringLiteral("tbl_project_curtain"));
+                const int tile = freeId(QStringLiteral("tbl_project_light"));
+                const bool seeded =
+                    workDatabase.execDML(QStringLiteral("insert into tbl_project_curtain(id,curtain_id,curtain_type,"
+                                                        "curtain_remark,subnet_id,device_id,switch_no,switch_no_2,"
+                                                        "switch_no_3,icon_name,reverse_control,percentage,original_type,"
+                                                        "version,tuya_id,connect_stop,room_id) "
+                                                        "values(?,98,1,'Heading',1,2,?,?,0,'curtain_08',1,35,9,"
+                                                        "'v7','t9',1,3)"),
+                                         {curtain, first, channels > 1 ? first + 1 : 0})
+                    && workDatabase.execDML(lights + QStringLiteral("values(?,99,1,'Tile',1,2,?,'light_05_on',"
+                                                                    "'light_05_off',55,3,2,0,9,'v7',0)"),
+                                            {tile, first})
+                    && workDatabase.execDML(lights + QStringLiteral("select ?,97,1,'Room lamp',1,2,?,'light_06_on',"
+                                                                    "'light_06_off',65,3,2,0,9,'v7',3 where not "
+                                                                    "exists(select 1 from tbl_project_light where "
+                                                                    "subnet_id=1 and device_id=2 and channel=? and "
+                                                                    "room_id<>0)"),
+                                            {tile + 1, first, first});
+                if (!seeded)
+                    return QStringLiteral("the curtain over channel %1 could not be seeded").arg(first);
+                const QString curtainWas = projectRowText(QStringLiteral("tbl_project_curtain"), curtain);
+                const QString tileWas = projectRowText(QStringLiteral("tbl_project_light"), tile);
+                page->refresh();
+                PageFixture::waitIdle(page);
+                QWidget *box = nullptr;
+                for (QGroupBox *group : page->findChildren<QGroupBox *>()) {
+                    if (group->title() == mode)
+                        box = group;
+                }
+                auto *table = box ? box->findChild<QTableWidget *>() : nullptr;
+                if (!table || table->rowCount() == 0)
+                    return QString();
+                PageFixture::clickCell(table, 0, 2);
+                PageFixture::waitIdle(page);
+                auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(0, 2));
+                if (!editor)
+                    return QString();
+                PageFixture::typeInto(editor, editor->text() == QLatin1String("Porch") ? QStringLiteral("Patio")
+                                                                                       : QStringLiteral("Porch"));
+                const QString said = save();
+                if (!said.contains(QStringLiteral("Success!")))
+                    return QStringLiteral("channel %1's comment typed and saved: said %2").arg(first).arg(said);
+                const QString curtainNow = projectRowText(QStringLiteral("tbl_project_curtain"), curtain);
+                const QString tileNow = projectRowText(QStringLiteral("tbl_project_light"), tile);
+                if (curtainNow != curtainWas || tileNow != tileWas)
+                    return QStringLiteral("channel %1's comment typed, a light heading a curtain: the curtain's row "
+                                          "[%2] is [%3], its tile's [%4] is [%5]; said %6")
+                        .arg(first)
+                        .arg(curtainWas, curtainNow, tileWas, tileNow, said);
+                QRadioButton *none = nullptr;
+                for (QRadioButton *option : box->findChildren<QRadioButton *>()) {
+                    if (option->text() == QLatin1String("None") && option->isVisible() && option->isEnabled())
+                        none = option;
+                }
+                if (!none)
+                    return QString();
+                QTest::keyClick(none, Qt::Key_Space);
+                const QString saidNone = save();
+                *compared = saidNone.contains(QStringLiteral("Success!"));
+                const QString tileAfter = projectRowText(QStringLiteral("tbl_project_light"), tile);
+                if (tileAfter != tileWas)
+                    return QStringLiteral("\"None\" picked and saved, channel %1 no light: its homepage tile [%2] is "
+                                          "[%3]; said %4")
+                        .arg(first)
+                        .arg(tileWas, tileAfter, saidNone);
+                // The channels lights again, as the rows were seeded.
+                pickModeEnabling(mode, onOff)(page);
+                save();
+                return QString();
+            }};
+}
+
 } // namespace
 
 void seedChannelLights()
@@ -419,6 +525,8 @@ QVector<Row> digitalOutputRows(OutputHalf half)
         rows.last().projectTables = QStringList{QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light"),
                                      QStringLiteral("tbl_project_curtain")};
         rows.last().seedProject = seedOutputProject;
+        if (member.channels > 0)
+            rows.last().rowsRoads << curtainOverLight(member.numberBase, member.channels);
         // The on/off mode, where the channels are lights, picked and saved.
         rows.last().projectSetUp = [](MyDialog *page) {
             pickModeEnabling(mode, onOff)(page);
