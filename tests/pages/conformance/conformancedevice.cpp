@@ -235,6 +235,7 @@ void HarnessDevice::release()
 void HarnessDevice::clear()
 {
     written.clear();
+    answeredRequests.clear();
     strangers.clear();
 }
 
@@ -383,8 +384,10 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
         index = readOf(operation, content);
     }
     for (const Row::Answer &other : row.answers) {
-        if (index < 0 && other.operation == operation && content.startsWith(other.key))
+        if (index < 0 && other.operation == operation && content.startsWith(other.key)) {
+            answeredRequests << Sent{operation, content, asked};
             return other.key + other.reply;
+        }
     }
     if (index < 0 && row.notices.contains(operation)) {
         answeredNotice = noticeSpoil != Spoil::None;

@@ -128,6 +128,9 @@ public:
     };
     // The writes received (requests that are not reads of the row or of the frame).
     QList<Sent> writes() const { return written; }
+    // The requests the row's fixed answers took (a comment a Save sends
+    // beside its records), since the last clear.
+    QList<Sent> answered() const { return answeredRequests; }
     // Requests that no read or write of the row names.
     QStringList unknown() const { return strangers; }
     // The write of the row a request is (null: none).
@@ -155,6 +158,7 @@ private:
     Spoil spoiling = Spoil::None;
     Pattern current = Pattern::Odd;
     QList<Sent> written;
+    QList<Sent> answeredRequests;
     QStringList strangers;
     // The read answered last (the filter's foreign copies are of it).
     int lastRead = -1;

@@ -150,13 +150,14 @@ void Runner::typedBack(const Row &row, const Save &pressed)
     const QString &page = row.pageClass;
     const QString step = QStringLiteral("P5 typed back of ") + pressed.group;
     QVector<Row::HeldBytes> texts = row.heldBytes;
-    for (const Write &write : pressed.writes) {
+    const auto plainText = [](int read) { return QStringLiteral("Text %1").arg(read); };
+    for (const Write &write : pressed.writes + pressed.typedTexts) {
         const Read *read = write.mirrors >= 0 ? &row.reads.at(write.mirrors) : nullptr;
         if (!read || read->fieldsPerItem)
             continue;
         for (const FieldAt &field : read->fields) {
             if (field.text) {
-                const QByteArray plain = QStringLiteral("Text %1").arg(write.mirrors).toLatin1();
+                const QByteArray plain = plainText(write.mirrors).toLatin1();
                 texts << Row::HeldBytes{write.mirrors, field.offset, plain.leftJustified(field.width, '\0', true)};
             }
         }
@@ -238,12 +239,23 @@ void Runner::typedBack(const Row &row, const Save &pressed)
             continue;
         }
         QStringList said;
-        const QStringList sent = asText(press(on.get(), pressed, &said));
+        QStringList sent = asText(press(on.get(), pressed, &said));
+        for (const HarnessDevice::Sent &answered : device->answered()) {
+            for (const Write &typed : pressed.typedTexts) {
+                if (typed.operation == answered.operation && answered.content.startsWith(typed.key))
+                    sent << asText({answered});
+            }
+        }
         // That row's record as read: of a Save of changed records with a
         // write a row, the row's own write; of another, the one it sends.
         QStringList wanted = held;
         if (pressed.onlyChanged)
             wanted = held.size() == table->rowCount() ? QStringList{held.at(cell.row)} : pairedHeld(sent, held);
+        for (const Write &typed : pressed.typedTexts) {
+            if (plainText(typed.mirrors) == shown)
+                wanted << QString::asprintf("%04X ", typed.operation)
+                              + QString::fromLatin1(device->expectedWrite(typed).toHex(' '));
+        }
         // Typed back to exactly what the read showed, the text goes out as
         // the bytes read, the ones after its end included.
         const bool good = (pressed.onlyChanged ? sent.size() == 1 : !sent.isEmpty()) && sent == wanted;

@@ -397,6 +397,12 @@ struct Save
 {
     QString group;
     QVector<Write> writes;
+    // Records of texts the group shows that go out only once typed, answered
+    // by the row's fixed answers (a channel's comment with the Mode Save),
+    // each mirroring its text's read: P5's typed-back step gives those reads
+    // plain texts and, for a cell typed back to one, wants its record after
+    // the Save's own, as read.
+    QVector<Write> typedTexts;
     QString button = QStringLiteral("Save");
     // The writes are no record of a read (a command, a test, a refresh):
     // only the short-reply and foreign-reply properties apply.

@@ -74,9 +74,11 @@ Row outputPage(const Outputs &o)
                        .showing(o.auxShown ? QVector<FieldAt>{choiceAt(0), numberAt(1)}
                                            : QVector<FieldAt>{numberAt(1)});
     }
+    QVector<Write> comments;
     for (int n = 1; n <= o.channels + (o.fanRow ? 1 : 0); ++n) {
         const bool isFan = n > o.channels;
         const uchar code = isFan ? fanComment : uchar(100 + n);
+        comments << write(0xE006, QByteArray(1, char(code)), r.reads.size());
         r.reads << read(0xE004, QByteArray(1, char(code)), 20, mode,
                         QString::asprintf("Get %dth Comment (Time Out)!", isFan ? n : o.numberBase + n - 1))
                        .showing({textAt(0, 20)});
@@ -146,6 +148,7 @@ Row outputPage(const Outputs &o)
     if (cphRead >= 0)
         modeWrites << write(0x2024, bytes("25"), cphRead);
     r.saves << save(mode, modeWrites);
+    r.saves.last().typedTexts = comments;
     if (releaseRead >= 0 || blackOutRead >= 0) {
         QVector<Write> writes;
         if (releaseRead >= 0)
@@ -193,29 +196,32 @@ Row outputPage(const Outputs &o)
     return r;
 }
 
-// Room 3 "Hall", a light on channel 1 and a curtain on channels 2 and 3 of
-// the module (subnet 1, device 2), with icons, levels and a version the app
-// editor set; another device's light on channel 1 beside them.
-void seedOutputProject()
+// Room 3 "Hall", a light on the module's first channel (1, or 71 on the
+// modules that count so) and a curtain on its second and third (subnet 1,
+// device 2), with icons, levels and a version the app editor set; another
+// device's light on the same number beside them.
+std::function<void()> seedOutputProject(int first)
 {
-    const QStringList rows{
-        "insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) values(4,3,2,'room_07','Hall'),"
-        "(5,6,1,'room_02','Den')",
-        "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
-        "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
-        "values(7,12,1,'Lamp',1,2,1,'light_09_on','light_09_off',40,6,3,1,9,'v7',3)",
-        "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
-        "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
-        "values(8,13,1,'Other',1,9,1,'light_02_on','light_02_off',20,5,2,0,8,'v6',3)",
-        // A channel beyond any member's count.
-        "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
-        "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
-        "values(11,16,1,'Beyond',1,2,40,'light_03_on','light_03_off',30,4,1,0,9,'v7',3)",
-        "insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
-        "switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
-        "room_id) values(9,14,1,'Blind',1,2,2,3,0,'curtain_05',1,45,9,'v7','t1',1,3)"};
-    for (const QString &sql : rows)
-        QVERIFY(workDatabase.execDML(sql));
+    return [first] {
+        const QString lights = QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) ");
+        const QStringList rows{
+            "insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) values(4,3,2,'room_07','Hall'),"
+            "(5,6,1,'room_02','Den')",
+            lights + QStringLiteral("values(7,12,1,'Lamp',1,2,%1,'light_09_on','light_09_off',40,6,3,1,9,'v7',3)").arg(first),
+            lights + QStringLiteral("values(8,13,1,'Other',1,9,%1,'light_02_on','light_02_off',20,5,2,0,8,'v6',3)").arg(first),
+            // A channel beyond any member's count.
+            lights + "values(11,16,1,'Beyond',1,2,40,'light_03_on','light_03_off',30,4,1,0,9,'v7',3)",
+            QStringLiteral("insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,"
+                           "switch_no,switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,"
+                           "tuya_id,connect_stop,room_id) values(9,14,1,'Blind',1,2,%1,%2,0,'curtain_05',1,45,9,'v7',"
+                           "'t1',1,3)")
+                .arg(first + 1)
+                .arg(first + 2)};
+        for (const QString &sql : rows)
+            QVERIFY(workDatabase.execDML(sql));
+    };
 }
 
 // Homepage rows of the contacts (subnet 1, device 2) with the app editor's
@@ -524,7 +530,7 @@ QVector<Row> digitalOutputRows(OutputHalf half)
         // channels in the project; their rows carry the app's own settings.
         rows.last().projectTables = QStringList{QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light"),
                                      QStringLiteral("tbl_project_curtain")};
-        rows.last().seedProject = seedOutputProject;
+        rows.last().seedProject = seedOutputProject(member.numberBase);
         if (member.channels > 0)
             rows.last().rowsRoads << curtainOverLight(member.numberBase, member.channels);
         // The on/off mode, where the channels are lights, picked and saved.
