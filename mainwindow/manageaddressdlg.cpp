@@ -690,12 +690,17 @@ void ManageAddressDlg::closeEvent(QCloseEvent *event)
     // cut, see Stop); the close comes when it has.
     if (isSaving()) {
         stopAfterRow = true;
+        closeAfterSave = true;
         MyDialog::reject();
         event->ignore();
         return;
     }
     threadStop();
-    if (savesUnsavedEdits()) {
+    // The close asked during the save is not asked about again: the rows it
+    // left untried were named, and are not sent.
+    const bool asked = closeAfterSave;
+    closeAfterSave = false;
+    if (!asked && savesUnsavedEdits()) {
         // Stays open: the save runs, or the refusal is to be read.
         event->ignore();
         return;

@@ -111,6 +111,8 @@ private:
     // Set by Stop or a close during a save: the save ends after the row in
     // flight.
     std::atomic<bool> stopAfterRow{false};
+    // A close asked during a save, done when the save has ended.
+    bool closeAfterSave = false;
     QVector<AddressChange> changes;
     int listing = 0;
     int nextRowKey = 0;
