@@ -296,25 +296,30 @@ private slots:
     // announced: every address pair (a water manager's two devices), the
     // meter rows' places, the moods, and each device's tbl_online row. Each
     // move used to take every row of its old address, so a swap left both
-    // devices' rows, and tbl_online, on one address.
+    // devices' rows, and tbl_online, on one address. A device whose move was
+    // not taken stays listed where it is, beside the one that came there.
     void movesOfOneSave_data()
     {
+        QTest::addColumn<QList<int>>("held");    // the devices the save moves (subnet 1)
         QTest::addColumn<QList<int>>("moves");   // old device, new device, ... (subnet 1), as announced
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("online");
         // lights of 1-5, 1-6, 1-7 | water meter, pump | homepage meters | room meter | moods of 1-5, 1-6
-        QTest::newRow("swap") << QList<int>{5, 6, 6, 5} << "6 5 7|6 5|1_1_1 6_5_7|1 5|6 5"
+        QTest::newRow("swap") << QList<int>{5, 6} << QList<int>{5, 6, 6, 5} << "6 5 7|6 5|1_1_1 6_5_7|1 5|6 5"
                               << "1-5 601\n1-6 600\n1-7 602";
-        QTest::newRow("chain") << QList<int>{5, 6, 6, 20} << "6 20 7|6 20|1_1_1 6_20_7|1 20|6 20"
+        QTest::newRow("chain") << QList<int>{5, 6} << QList<int>{5, 6, 6, 20} << "6 20 7|6 20|1_1_1 6_20_7|1 20|6 20"
                                << "1-6 600\n1-7 602\n1-20 601";
-        QTest::newRow("chain, far end first") << QList<int>{6, 20, 5, 6} << "6 20 7|6 20|1_1_1 6_20_7|1 20|6 20"
+        QTest::newRow("chain, far end first") << QList<int>{5, 6} << QList<int>{6, 20, 5, 6} << "6 20 7|6 20|1_1_1 6_20_7|1 20|6 20"
                                               << "1-6 600\n1-7 602\n1-20 601";
-        QTest::newRow("ring") << QList<int>{5, 6, 6, 7, 7, 5} << "6 7 5|6 7|1_1_1 6_7_5|1 7|6 7"
+        QTest::newRow("ring") << QList<int>{5, 6, 7} << QList<int>{5, 6, 6, 7, 7, 5} << "6 7 5|6 7|1_1_1 6_7_5|1 7|6 7"
                               << "1-5 602\n1-6 600\n1-7 601";
+        QTest::newRow("chain, 1-6 not taken") << QList<int>{5, 6} << QList<int>{5, 6} << "6 6 7|6 6|1_1_1 6_6_7|1 6|6 6"
+                                              << "1-6 600\n1-6 601\n1-7 602";
     }
 
     void movesOfOneSave()
     {
+        QFETCH(QList<int>, held);
         QFETCH(QList<int>, moves);
         QFETCH(QString, rows);
         QFETCH(QString, online);
@@ -339,8 +344,8 @@ private slots:
         QVERIFY(waitReady(window));
 
         QVector<DeviceAddressRows::Address> moving;
-        for (int i = 0; i < moves.size(); i += 2)
-            moving << DeviceAddressRows::Address(1, moves.at(i));
+        for (const int device : held)
+            moving << DeviceAddressRows::Address(1, device);
         DeviceAddressRows::holdForSave(workDatabase, moving);
         for (int i = 0; i < moves.size(); i += 2)
             emit busSocket.signalsUpdateAddress(1, moves.at(i + 1), ushort(types.value(moves.at(i))), 1, moves.at(i));
@@ -357,8 +362,9 @@ private slots:
             says("select group_concat(device_id,' ') from (select device_id from tbl_project_mood_light_status "
                  "order by id)")};
         QCOMPARE(found.join(QLatin1Char('|')), rows);
-        QCOMPARE(says("select subnet_id||'-'||dev_id||' '||type from tbl_online order by subnet_id,dev_id"), online);
-        QCOMPARE(window.deviceList()->rowCount(), 3);
+        QCOMPARE(says("select subnet_id||'-'||dev_id||' '||type from tbl_online order by subnet_id,dev_id,type"),
+                 online);
+        QCOMPARE(window.deviceList()->rowCount(), online.count(QLatin1Char('\n')) + 1);
     }
 
     // ------------------------------------------------------------ device windows
