@@ -96,25 +96,19 @@ int scanMeterNumbers(const QString &text, int count, int *values)
 // ("%d_%d_%d" in both texts), a type-2 row two; any other row, and a listed
 // type whose texts hold no "_", names the one meter its texts start with.
 // A row whose texts do not hold all their numbers names none.
-struct MeterNumbers
+QVector<Address> readMeter(int type, const QString &subnets, const QString &devices)
 {
-    bool listed = false;
     QVector<Address> meters;
-};
-
-MeterNumbers readMeter(int type, const QString &subnets, const QString &devices)
-{
-    MeterNumbers numbers;
     const int count = type == 1 ? 3 : type == 2 ? 2 : 1;
-    numbers.listed = count > 1 && subnets.contains(QLatin1Char('_')) && devices.contains(QLatin1Char('_'));
-    if (numbers.listed) {
+    if (count > 1 && subnets.contains(QLatin1Char('_')) && devices.contains(QLatin1Char('_'))) {
         int subnetIds[3] = {0, 0, 0};
         int deviceIds[3] = {0, 0, 0};
-        if (scanMeterNumbers(subnets, count, subnetIds) == count && scanMeterNumbers(devices, count, deviceIds) == count) {
+        if (scanMeterNumbers(subnets, count, subnetIds) == count
+            && scanMeterNumbers(devices, count, deviceIds) == count) {
             for (int i = 0; i < count; ++i)
-                numbers.meters << Address(subnetIds[i], deviceIds[i]);
+                meters << Address(subnetIds[i], deviceIds[i]);
         }
-        return numbers;
+        return meters;
     }
     int pos = 0;
     int subnet = 0;
@@ -122,15 +116,16 @@ MeterNumbers readMeter(int type, const QString &subnets, const QString &devices)
     const bool readSubnet = scanInt(subnets, pos, subnet);
     pos = 0;
     if (readSubnet && scanInt(devices, pos, device))
-        numbers.meters << Address(subnet, device);
-    return numbers;
+        meters << Address(subnet, device);
+    return meters;
 }
 
-void writeMeter(const MeterNumbers &numbers, QString &subnets, QString &devices)
+// The texts of those meters: "%d" of each number, joined by "_".
+void writeMeter(const QVector<Address> &meters, QString &subnets, QString &devices)
 {
     QStringList subnetTexts;
     QStringList deviceTexts;
-    for (const Address &meter : numbers.meters) {
+    for (const Address &meter : meters) {
         subnetTexts << QString::number(meter.first);
         deviceTexts << QString::number(meter.second);
     }
@@ -156,7 +151,8 @@ DeviceAddressRows DeviceAddressRows::take(CppSQLite3DB &db, const Address &addre
     DeviceAddressRows rows;
     rows.at = address;
     const QVariantList where = {address.first, address.second};
-    rows.online = idsOf(db.execQuery(QStringLiteral("select id from tbl_online where subnet_id=? and dev_id=?"), where));
+    rows.online =
+        idsOf(db.execQuery(QStringLiteral("select id from tbl_online where subnet_id=? and dev_id=?"), where));
     const int count = int(sizeof(projectAddressColumns) / sizeof(projectAddressColumns[0]));
     for (int pair = 0; pair < count; ++pair) {
         const AddressColumns &columns = projectAddressColumns[pair];
@@ -174,11 +170,11 @@ DeviceAddressRows DeviceAddressRows::take(CppSQLite3DB &db, const Address &addre
         QSqlQuery query = db.execQuery(
             QStringLiteral("select id,type,subnet_id,device_id from tbl_project_power_meter order by id"));
         while (query.next()) {
-            const MeterNumbers numbers =
+            const QVector<Address> meters =
                 readMeter(query.value(1).toInt(), query.value(2).toString(), query.value(3).toString());
             QVector<int> places;
-            for (int place = 0; place < numbers.meters.size(); ++place) {
-                if (numbers.meters.at(place) == address)
+            for (int place = 0; place < meters.size(); ++place) {
+                if (meters.at(place) == address)
                     places << place;
             }
             if (!places.isEmpty())
@@ -208,11 +204,12 @@ void DeviceAddressRows::moveProjectRows(CppSQLite3DB &db, const Address &to) con
             QStringLiteral("select type,subnet_id,device_id from tbl_project_power_meter where id=?"), {row.id});
         if (!query.next())
             continue;
-        MeterNumbers numbers = readMeter(query.value(0).toInt(), query.value(1).toString(), query.value(2).toString());
+        QVector<Address> numbers =
+            readMeter(query.value(0).toInt(), query.value(1).toString(), query.value(2).toString());
         bool moved = false;
         for (const int place : row.places) {
-            if (place < numbers.meters.size() && numbers.meters.at(place) == at) {
-                numbers.meters[place] = to;
+            if (place < numbers.size() && numbers.at(place) == at) {
+                numbers[place] = to;
                 moved = true;
             }
         }

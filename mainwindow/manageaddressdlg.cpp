@@ -129,7 +129,8 @@ ManageAddressDlg::ManageAddressDlg(QWidget *parent)
     // Queued behind the address changes the job announced, which the main
     // window takes with the rows held for them.
     connect(this, &MyDialog::jobFinished, this, [] {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { DeviceAddressRows::releaseHeld(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { DeviceAddressRows::releaseHeld(); }, Qt::QueuedConnection);
     });
 }
 
