@@ -204,13 +204,15 @@ void KezQuarnet::slotUpdateAddress(int newSubnetId, int newDevId, ushort device_
     const DeviceAddressRows::Address from(oldSubnetId, oldDevId);
     const DeviceAddressRows::Address to(newSubnetId, newDevId);
     const bool changed = from != to;
+    bool ofSave = false;
     // One transaction: the list and the project never disagree about where the device is.
     receiveDatabase.transaction([&] {
         // A device of a save that moves several takes the rows it had when
         // the save began, so that devices swapping or chaining their
         // addresses each keep their own.
         DeviceAddressRows rows;
-        if (!DeviceAddressRows::takeHeld(from, rows))
+        ofSave = DeviceAddressRows::takeHeld(from, rows);
+        if (!ofSave)
             rows = DeviceAddressRows::take(receiveDatabase, from);
         for (const qint64 id : rows.onlineIds())
             receiveDatabase.execDML(QStringLiteral("delete from tbl_online where id=?"), {id});
@@ -240,8 +242,16 @@ void KezQuarnet::slotUpdateAddress(int newSubnetId, int newDevId, ushort device_
             rows.moveProjectRows(receiveDatabase, to);
         return true;
     });
-    if (changed)
-        closeDeviceWindow(newSubnetId, newDevId);
-    updateDeviceWindowAddress(newSubnetId, newDevId, oldSubnetId, oldDevId);
+    if (ofSave) {
+        // Devices of one save may trade addresses: a window found by its
+        // address could be handed to another device, so both windows close.
+        closeDeviceWindow(oldSubnetId, oldDevId);
+        if (changed)
+            closeDeviceWindow(newSubnetId, newDevId);
+    } else {
+        if (changed)
+            closeDeviceWindow(newSubnetId, newDevId);
+        updateDeviceWindowAddress(newSubnetId, newDevId, oldSubnetId, oldDevId);
+    }
     reloadDeviceList();
 }

@@ -298,6 +298,9 @@ private slots:
     // move used to take every row of its old address, so a swap left both
     // devices' rows, and tbl_online, on one address. A device whose move was
     // not taken stays listed where it is, beside the one that came there.
+    // The windows of the devices moved close, so none is left standing for
+    // another device (a swap used to hand one device's window the other's
+    // address); the window of a device the save does not move stays.
     void movesOfOneSave_data()
     {
         QTest::addColumn<QList<int>>("held");    // the devices the save moves (subnet 1)
@@ -342,6 +345,18 @@ private slots:
                                             "values(1,1,5,1),(2,1,6,1)"));
         Window window;
         QVERIFY(waitReady(window));
+        for (const int device : {5, 6, 7}) {
+            const QList<QTableWidgetItem *> found =
+                window.deviceList()->findItems(QString::number(device), Qt::MatchExactly);
+            QTableWidgetItem *address = nullptr;
+            for (QTableWidgetItem *item : found) {
+                if (item->column() == KezQuarnet::ColumnDevice)
+                    address = item;
+            }
+            QVERIFY(address);
+            window.itemDoubleClicked(address);
+        }
+        QCOMPARE(window.openDeviceWindows().size(), 3);
 
         QVector<DeviceAddressRows::Address> moving;
         for (const int device : held)
@@ -365,6 +380,13 @@ private slots:
         QCOMPARE(says("select subnet_id||'-'||dev_id||' '||type from tbl_online order by subnet_id,dev_id,type"),
                  online);
         QCOMPARE(window.deviceList()->rowCount(), online.count(QLatin1Char('\n')) + 1);
+        const auto windows = [&window] {
+            QStringList open;
+            for (const MainPlatform *platform : window.openDeviceWindows())
+                open << QStringLiteral("%1-%2").arg(platform->subnetId).arg(platform->deviceId);
+            return open;
+        };
+        QTRY_COMPARE(windows(), held.contains(7) ? QStringList() : QStringList{"1-7"});
     }
 
     // ------------------------------------------------------------ device windows
