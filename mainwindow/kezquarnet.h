@@ -193,10 +193,6 @@ private:
     void startJob(int number);
     void runDeviceAction();
 
-    // Address change.
-    void moveProjectAddresses(int newSubnetId, int newDevId, int oldSubnetId, int oldDevId);
-    void moveMeterRows(int newSubnetId, int newDevId, int oldSubnetId, int oldDevId);
-
     // Project commands.
     void setProjectTitle(const QString &projectPath);
     bool silentSave();

@@ -5,6 +5,7 @@
 
 #include "broadcastsocket.h"
 #include "cppsqlite3db.h"
+#include "deviceaddressrows.h"
 #include "devicecommon.h"
 #include "devicerows.h"
 #include "dnsunlockpassworddlg.h"
@@ -25,96 +26,6 @@ constexpr ushort deviceResetOperation = 0xA158;
 constexpr uchar formatAction = 0x01;
 constexpr uchar resetAction = 0x02;
 constexpr uchar formatScope = 0x03;
-
-// The project tables that name a device by an address column pair, in the
-// order they follow an address change; the meter rows (the homepage's and
-// the rooms') sit at their place.
-struct AddressColumns
-{
-    const char *table;
-    const char *subnetColumn;
-    const char *deviceColumn;
-};
-
-const AddressColumns projectAddressColumns[] = {
-    {"tbl_project_air_conditioner", "subnet_id", "device_id"},
-    {"tbl_project_appliance", "subnet_id", "device_id"},
-    {"tbl_project_area", "subnet_id", "device_id"},
-    {"tbl_project_audio", "subnet_id", "device_id"},
-    {"tbl_project_bms", "subnet_id", "device_id"},
-    {"tbl_project_curtain", "subnet_id", "device_id"},
-    {"tbl_project_health_sensor", "subnet_id", "device_id"},
-    {"tbl_project_light", "subnet_id", "device_id"},
-    {"tbl_project_mood_air_conditioner_status", "subnet_id", "device_id"},
-    {"tbl_project_mood_audio_status", "subnet_id", "device_id"},
-    {"tbl_project_mood_command", "subnet_id", "device_id"},
-    {"tbl_project_mood_curtain_status", "subnet_id", "device_id"},
-    {"tbl_project_mood_light_status", "subnet_id", "device_id"},
-    {"tbl_project_network", "subnet_id", "device_id"},
-    {"tbl_project_power_meter", nullptr, nullptr},
-    {"tbl_project_relay_shutters", "subnet_id", "device_id"},
-    {"tbl_project_remote_control", "subnet_id", "device_id"},
-    {"tbl_project_scene", "subnet_id", "device_id"},
-    {"tbl_project_security", "subnet_id", "device_id"},
-    {"tbl_project_security_easy_command", "subnet_id", "device_id"},
-    {"tbl_project_sensor", "subnet_id", "device_id"},
-    {"tbl_project_tv", "subnet_id", "device_id"},
-    {"tbl_project_universal_switch", "subnet_id", "device_id"},
-    {"tbl_project_water_manager", "water_meter_subnet_id", "water_meter_device_id"},
-    {"tbl_project_water_manager", "water_temp_subnet_id", "water_temp_device_id"},
-    {"tbl_project_water_manager", "water_tank_subnet_id", "water_tank_device_id"},
-    {"tbl_project_water_manager", "water_pump_subnet_id", "water_pump_device_id"},
-    {"tbl_project_weather", "subnet_id", "device_id"},
-    {"tbl_project_weather", "server_subnet_id", "server_device_id"},
-};
-
-// A decimal number at the start of text, the way "%d" reads it; false when there is none.
-bool scanInt(const QString &text, int &pos, int &value)
-{
-    int i = pos;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    int sign = 1;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
-        sign = text.at(i) == QLatin1Char('-') ? -1 : 1;
-        ++i;
-    }
-    const int digits = i;
-    qint64 number = 0;
-    while (i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9')) {
-        number = qMin<qint64>(number * 10 + (text.at(i).unicode() - '0'), 0x7FFFFFFF);
-        ++i;
-    }
-    if (i == digits)
-        return false;
-    value = int(sign * number);
-    pos = i;
-    return true;
-}
-
-// Up to count numbers separated by "_" ("%d_%d_%d"); how many were read.
-int scanMeterNumbers(const QString &text, int count, int *values)
-{
-    int pos = 0;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0) {
-            if (pos >= text.size() || text.at(pos) != QLatin1Char('_'))
-                return i;
-            ++pos;
-        }
-        if (!scanInt(text, pos, values[i]))
-            return i;
-    }
-    return count;
-}
-
-QString joinMeterNumbers(const int *values, int count)
-{
-    QStringList parts;
-    for (int i = 0; i < count; ++i)
-        parts << QString::number(values[i]);
-    return parts.join(QLatin1Char('_'));
-}
 
 } // namespace
 
@@ -290,13 +201,35 @@ void KezQuarnet::runDeviceAction()
 void KezQuarnet::slotUpdateAddress(int newSubnetId, int newDevId, ushort device_type, int oldSubnetId,
                                    int oldDevId)
 {
-    const bool changed = newSubnetId != oldSubnetId || newDevId != oldDevId;
-    const QString deleteRow = QStringLiteral("delete from tbl_online where subnet_id=? and dev_id=?");
+    const DeviceAddressRows::Address from(oldSubnetId, oldDevId);
+    const DeviceAddressRows::Address to(newSubnetId, newDevId);
+    const bool changed = from != to;
+    bool ofSave = false;
     // One transaction: the list and the project never disagree about where the device is.
     receiveDatabase.transaction([&] {
-        receiveDatabase.execDML(deleteRow, {oldSubnetId, oldDevId});
-        if (changed)
-            receiveDatabase.execDML(deleteRow, {newSubnetId, newDevId});
+        // A device of a save that moves several takes the rows it had when
+        // the save began, so that devices swapping or chaining their
+        // addresses each keep their own.
+        DeviceAddressRows rows;
+        ofSave = DeviceAddressRows::takeHeld(from, rows);
+        if (!ofSave)
+            rows = DeviceAddressRows::take(receiveDatabase, from);
+        for (const qint64 id : rows.onlineIds())
+            receiveDatabase.execDML(QStringLiteral("delete from tbl_online where id=?"), {id});
+        if (changed) {
+            // A device that held the new address leaves the list, unless the
+            // save is still to move it away.
+            const QVector<qint64> staying = DeviceAddressRows::heldOnlineIds();
+            QSqlQuery there = receiveDatabase.execQuery(
+                QStringLiteral("select id from tbl_online where subnet_id=? and dev_id=?"), {newSubnetId, newDevId});
+            QVector<qint64> leaving;
+            while (there.next()) {
+                if (!staying.contains(there.value(0).toLongLong()))
+                    leaving << there.value(0).toLongLong();
+            }
+            for (const qint64 id : qAsConst(leaving))
+                receiveDatabase.execDML(QStringLiteral("delete from tbl_online where id=?"), {id});
+        }
         QString model;
         QString description;
         DeviceRows::describeType(device_type, receiveDatabase, model, description);
@@ -306,83 +239,19 @@ void KezQuarnet::slotUpdateAddress(int newSubnetId, int newDevId, ushort device_
                            "values(?,?,?,?,?,?,?,?)"),
             {1, newSubnetId, newDevId, int(device_type), info, model, QString(""), description});
         if (changed)
-            moveProjectAddresses(newSubnetId, newDevId, oldSubnetId, oldDevId);
+            rows.moveProjectRows(receiveDatabase, to);
         return true;
     });
-    if (changed)
-        closeDeviceWindow(newSubnetId, newDevId);
-    updateDeviceWindowAddress(newSubnetId, newDevId, oldSubnetId, oldDevId);
+    if (ofSave) {
+        // Devices of one save may trade addresses: a window found by its
+        // address could be handed to another device, so both windows close.
+        closeDeviceWindow(oldSubnetId, oldDevId);
+        if (changed)
+            closeDeviceWindow(newSubnetId, newDevId);
+    } else {
+        if (changed)
+            closeDeviceWindow(newSubnetId, newDevId);
+        updateDeviceWindowAddress(newSubnetId, newDevId, oldSubnetId, oldDevId);
+    }
     reloadDeviceList();
-}
-
-void KezQuarnet::moveProjectAddresses(int newSubnetId, int newDevId, int oldSubnetId, int oldDevId)
-{
-    for (const AddressColumns &pair : projectAddressColumns) {
-        if (!pair.subnetColumn) {
-            moveMeterRows(newSubnetId, newDevId, oldSubnetId, oldDevId);
-            continue;
-        }
-        const QString sql = QStringLiteral("update %1 set %2=?,%3=? where %2=? and %3=?")
-                                .arg(QLatin1String(pair.table), QLatin1String(pair.subnetColumn),
-                                     QLatin1String(pair.deviceColumn));
-        receiveDatabase.execDML(sql, {newSubnetId, newDevId, oldSubnetId, oldDevId});
-    }
-}
-
-void KezQuarnet::moveMeterRows(int newSubnetId, int newDevId, int oldSubnetId, int oldDevId)
-{
-    // The homepage's row and every room's: each names its meters by its own
-    // type and texts, and is moved by its id, so one row's numbers never
-    // land in another.
-    QSqlQuery query = receiveDatabase.execQuery(
-        QStringLiteral("select id,type,subnet_id,device_id from tbl_project_power_meter order by id"));
-    struct Moved
-    {
-        QVariant id;
-        QString subnets;
-        QString devices;
-    };
-    QVector<Moved> moved;
-    while (query.next()) {
-        const int type = query.value(1).toInt();
-        const QString oldSubnets = query.value(2).toString();
-        const QString oldDevices = query.value(3).toString();
-        QString subnets = oldSubnets;
-        QString devices = oldDevices;
-        const int meters = type == 1 ? 3 : type == 2 ? 2 : 1;
-        const bool listed = meters > 1 && subnets.contains(QLatin1Char('_')) && devices.contains(QLatin1Char('_'));
-        if (listed) {
-            int subnetIds[3] = {0, 0, 0};
-            int deviceIds[3] = {0, 0, 0};
-            // A text that does not hold all its numbers is left as it is.
-            if (scanMeterNumbers(subnets, meters, subnetIds) == meters
-                && scanMeterNumbers(devices, meters, deviceIds) == meters) {
-                for (int i = 0; i < meters; ++i) {
-                    if (subnetIds[i] == oldSubnetId && deviceIds[i] == oldDevId) {
-                        subnetIds[i] = newSubnetId;
-                        deviceIds[i] = newDevId;
-                    }
-                }
-                subnets = joinMeterNumbers(subnetIds, meters);
-                devices = joinMeterNumbers(deviceIds, meters);
-            }
-        } else {
-            int pos = 0;
-            int subnet = 0;
-            int device = 0;
-            const bool readSubnet = scanInt(subnets, pos, subnet);
-            pos = 0;
-            const bool readDevice = scanInt(devices, pos, device);
-            if (readSubnet && readDevice && subnet == oldSubnetId && device == oldDevId) {
-                subnets = QString::number(newSubnetId);
-                devices = QString::number(newDevId);
-            }
-        }
-        if (subnets != oldSubnets || devices != oldDevices)
-            moved << Moved{query.value(0), subnets, devices};
-    }
-    for (const Moved &row : qAsConst(moved)) {
-        receiveDatabase.execDML(QStringLiteral("update tbl_project_power_meter set subnet_id=?,device_id=? where id=?"),
-                                {row.subnets, row.devices, row.id});
-    }
 }

@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "bytefield.h"
+#include "deviceaddressrows.h"
 #include "devicerows.h"
 #include "editlistctrl.h"
 #include "globals.h"
@@ -10,11 +11,13 @@
 #include "utilities.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -123,6 +126,12 @@ ManageAddressDlg::ManageAddressDlg(QWidget *parent)
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 
     fillSubnetCombo();
+    // Queued behind the address changes the job announced, which the main
+    // window takes with the rows held for them.
+    connect(this, &MyDialog::jobFinished, this, [] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { DeviceAddressRows::releaseHeld(); }, Qt::QueuedConnection);
+    });
 }
 
 void ManageAddressDlg::createAddressList()
@@ -413,24 +422,33 @@ bool ManageAddressDlg::sharedAddressesAgreed()
 {
     // Where each listed device is on the bus as the save goes down the rows:
     // a move onto an address another device holds at that point would put
-    // both devices, and their project rows, under one address.
+    // both devices, and their project rows, under one address. An address
+    // no listed device had is another device's when the device list or the
+    // project names it (a device of another subnet, one not answering).
     QHash<int, QPair<int, int>> addresses;
+    QSet<QPair<int, int>> listedAddresses;
     const int rows = list->QTableWidget::rowCount();
     for (int row = 0; row < rows; ++row) {
-        if (const QTableWidgetItem *status = list->QTableWidget::item(row, ColumnStatus))
+        if (const QTableWidgetItem *status = list->QTableWidget::item(row, ColumnStatus)) {
             addresses.insert(status->data(keyRole).toInt(), qMakePair(oldSubnet(row), oldDevice(row)));
+            listedAddresses.insert(qMakePair(oldSubnet(row), oldDevice(row)));
+        }
     }
     for (const AddressChange &change : qAsConst(changes)) {
         const QPair<int, int> target(change.newSubnet, change.newDevice);
         bool taken = false;
         for (auto it = addresses.cbegin(); it != addresses.cend() && !taken; ++it)
             taken = it.key() != change.rowKey && it.value() == target;
-        if (taken
+        const bool unlisted =
+            !taken && !listedAddresses.contains(target) && DeviceAddressRows::named(workDatabase, target);
+        const QString question =
+            unlisted ? tr("Device %1-%2 would take the address %3-%4, which another device uses: the project rows "
+                          "of both devices would then be merged. Do you want to change it?")
+                     : tr("Device %1-%2 would take the address %3-%4, which another device of the list uses: the "
+                          "project rows of both devices would then be merged. Do you want to change it?");
+        if ((taken || unlisted)
             && UserPrompt::warning(this, tr("warning"),
-                                   tr("Device %1-%2 would take the address %3-%4, which another device of the list "
-                                      "uses: the project rows of both devices would then be merged. Do you want "
-                                      "to change it?")
-                                       .arg(change.oldSubnet)
+                                   question.arg(change.oldSubnet)
                                        .arg(change.oldDevice)
                                        .arg(change.newSubnet)
                                        .arg(change.newDevice),
@@ -444,6 +462,11 @@ bool ManageAddressDlg::sharedAddressesAgreed()
 
 void ManageAddressDlg::startSave()
 {
+    // Whose rows are whose is taken before any device moves.
+    QVector<DeviceAddressRows::Address> moving;
+    for (const AddressChange &change : qAsConst(changes))
+        moving << DeviceAddressRows::Address(change.oldSubnet, change.oldDevice);
+    DeviceAddressRows::holdForSave(workDatabase, moving);
     setBusy(true);
     stopAfterRow = false;
     job = detectMode ? JobSaveDetected : JobSaveByMac;
@@ -511,11 +534,22 @@ void ManageAddressDlg::saveChanges()
 {
     const bool detected = job == JobSaveDetected;
     for (int index = 0; index < changes.size(); ++index) {
-        // Stop ends the save between rows: the rows written stay written,
-        // the rest keep their edits.
+        // Stop or a close ends the save between rows: the rows written stay
+        // written, the rest keep their edits and are named.
         if (index > 0 && stopAfterRow) {
             QMetaObject::invokeMethod(this, [this]() { sortList(); }, Qt::QueuedConnection);
-            emit signalsMessage(interruptedSave, InfoFailure);
+            QStringList unsent;
+            for (int rest = index; rest < changes.size(); ++rest) {
+                const AddressChange &left = changes.at(rest);
+                unsent << QStringLiteral("%1-%2 To %3-%4")
+                              .arg(left.oldSubnet)
+                              .arg(left.oldDevice)
+                              .arg(left.newSubnet)
+                              .arg(left.newDevice);
+            }
+            emit signalsMessage(interruptedSave + QLatin1Char(' ')
+                                    + tr("Not Sent: %1").arg(unsent.join(QStringLiteral(", "))),
+                                InfoFailure);
             return;
         }
         const AddressChange &change = changes.at(index);
@@ -653,15 +687,21 @@ bool ManageAddressDlg::savesUnsavedEdits()
 
 void ManageAddressDlg::closeEvent(QCloseEvent *event)
 {
-    // A running save ends first (it is not cut, see Stop); the close comes
-    // when it has.
+    // A running save ends as on Stop, after the row in flight (it is not
+    // cut, see Stop); the close comes when it has.
     if (isSaving()) {
+        stopAfterRow = true;
+        closeAfterSave = true;
         MyDialog::reject();
         event->ignore();
         return;
     }
     threadStop();
-    if (savesUnsavedEdits()) {
+    // The close asked during the save is not asked about again: the rows it
+    // left untried were named, and are not sent.
+    const bool asked = closeAfterSave;
+    closeAfterSave = false;
+    if (!asked && savesUnsavedEdits()) {
         // Stays open: the save runs, or the refusal is to be read.
         event->ignore();
         return;

@@ -79,7 +79,8 @@ private:
     bool savesUnsavedEdits();
     bool collectChanges(QString &refusal);
     // Asks about every change that moves a device onto an address another
-    // listed device holds at that point of the save; false when declined.
+    // device holds at that point of the save (a listed one, or one the
+    // device list or the project names); false when declined.
     bool sharedAddressesAgreed();
     void startSave();
     bool isSaving() const;
@@ -107,8 +108,11 @@ private:
 
     // Taken on the GUI thread when a job starts; the job reads only these.
     int listingSubnet = 0;
-    // Set by Stop during a save: the save ends after the row in flight.
+    // Set by Stop or a close during a save: the save ends after the row in
+    // flight.
     std::atomic<bool> stopAfterRow{false};
+    // A close asked during a save, done when the save has ended.
+    bool closeAfterSave = false;
     QVector<AddressChange> changes;
     int listing = 0;
     int nextRowKey = 0;

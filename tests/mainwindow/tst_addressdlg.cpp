@@ -182,6 +182,8 @@ private slots:
     void cleanup()
     {
         UserPrompt::clearResponder();
+        workDatabase.execDML(QStringLiteral("delete from tbl_online"));
+        workDatabase.execDML(QStringLiteral("delete from tbl_project_light where id>=9000"));
     }
 
     void listingBySubnet_data()
@@ -515,17 +517,18 @@ private slots:
     // Stop or close while a device takes 2.5 s to answer its new address:
     // the row in flight is waited for, so a device that took the change is
     // followed (the list, and through the address signal tbl_online and the
-    // project); rows not yet tried stay edited and the save says it was cut
-    // (it used to end silently with the list on the old address).
+    // project); rows not yet tried are not sent, stay edited, and the save
+    // says it was cut naming them (a close used to go on and send them).
     void stopOrCloseDuringASave_data()
     {
         QTest::addColumn<bool>("close");
         QTest::addColumn<bool>("secondRow");
         QTest::addColumn<QStringList>("message");
+        const QString cut = QStringLiteral("The save was interrupted, please read the device again! Not Sent: 1-6 To 1-16");
         QTest::newRow("stop, one row") << false << false << QStringList{"Success!"};
-        QTest::newRow("stop, a row left") << false << true
-                                          << QStringList{"The save was interrupted, please read the device again!"};
-        QTest::newRow("close") << true << true << QStringList{"Success!"};
+        QTest::newRow("stop, a row left") << false << true << QStringList{cut};
+        QTest::newRow("close, one row") << true << false << QStringList{"Success!"};
+        QTest::newRow("close, a row left") << true << true << QStringList{cut};
     }
 
     void stopOrCloseDuringASave()
@@ -564,16 +567,14 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(messages(spy), message);
         QVERIFY(UserPrompt::asked().isEmpty());
-        QCOMPARE(moved.size(), close ? 2 : 1);
+        QCOMPARE(moved.size(), 1);
         QCOMPARE(moved.first(), QList<QVariant>({1, 9, QVariant::fromValue(ushort(deviceType)), 1, 5}));
-        QCOMPARE(dialog.isVisible(), !close);
-        if (close)
-            return;
-        QCOMPARE(cell(list, 0, 2), QStringLiteral("9"));
-        QCOMPARE(dialog.oldDevice(0), 9);
         // The second device heard the late one's tries, and none of its own.
         for (const QByteArray &request : contentsOf(other, addressByMac))
             QCOMPARE(request.left(2), QByteArray::fromHex("0105"));
+        QCOMPARE(dialog.isVisible(), !close);
+        QCOMPARE(cell(list, 0, 2), QStringLiteral("9"));
+        QCOMPARE(dialog.oldDevice(0), 9);
         QCOMPARE(dialog.isListEdited(), secondRow);
         QCOMPARE(dialog.addressesChanged, !secondRow);
         if (secondRow) {
@@ -582,25 +583,38 @@ private slots:
         }
     }
 
-    // A device moved onto an address another device of the list uses (now,
-    // or at that point of the save) is asked about first: No sends nothing
-    // and keeps the edits, so the two devices and their project rows stay
-    // apart; Yes sends (it used to send with no question).
+    // A device moved onto an address another device uses is asked about
+    // first: a device of the list (now, or at that point of the save), or
+    // one the device list or the project names that the list does not show
+    // (another subnet's, one not answering). No sends nothing and keeps the
+    // edits, so the two devices and their project rows stay apart; Yes sends
+    // (a move onto another subnet's device used to go with no question).
     void movingOntoAnotherDevicesAddress_data()
     {
-        QTest::addColumn<QStringList>("edits");   // device IDs typed for 1-5 and 1-6, empty: untouched
+        QTest::addColumn<QStringList>("edits");   // addresses typed for 1-5 and 1-6, empty: untouched
         QTest::addColumn<QString>("question");
         QTest::addColumn<bool>("agree");
         QTest::addColumn<int>("sent");
-        const QString ask = QStringLiteral("Device %1 would take the address %2, which another device of the list "
-                                           "uses: the project rows of both devices would then be merged. Do you "
-                                           "want to change it?");
-        QTest::newRow("onto a listed device, no") << QStringList{"6", ""} << ask.arg("1-5", "1-6") << false << 0;
-        QTest::newRow("onto a listed device, yes") << QStringList{"6", ""} << ask.arg("1-5", "1-6") << true << 1;
-        QTest::newRow("both onto one address") << QStringList{"9", "9"} << ask.arg("1-6", "1-9") << false << 0;
-        QTest::newRow("onto an address left later") << QStringList{"6", "20"} << ask.arg("1-5", "1-6") << false
-                                                    << 0;
-        QTest::newRow("onto an address left before") << QStringList{"20", "5"} << QString() << false << 2;
+        const QString listed = QStringLiteral("Device %1 would take the address %2, which another device of the "
+                                              "list uses: the project rows of both devices would then be merged. Do "
+                                              "you want to change it?");
+        const QString unlisted = QStringLiteral("Device %1 would take the address %2, which another device uses: "
+                                                "the project rows of both devices would then be merged. Do you want "
+                                                "to change it?");
+        QTest::newRow("onto a listed device, no") << QStringList{"1-6", ""} << listed.arg("1-5", "1-6") << false << 0;
+        QTest::newRow("onto a listed device, yes") << QStringList{"1-6", ""} << listed.arg("1-5", "1-6") << true << 1;
+        QTest::newRow("both onto one address") << QStringList{"1-9", "1-9"} << listed.arg("1-6", "1-9") << false << 0;
+        QTest::newRow("onto an address left later") << QStringList{"1-6", "1-20"} << listed.arg("1-5", "1-6")
+                                                    << false << 0;
+        // 1-5 stands in tbl_online as the listed device that leaves it.
+        QTest::newRow("onto an address left before") << QStringList{"1-20", "1-5"} << QString() << false << 2;
+        QTest::newRow("onto another subnet's device, no") << QStringList{"2-40", ""} << unlisted.arg("1-5", "2-40")
+                                                          << false << 0;
+        QTest::newRow("onto another subnet's device, yes") << QStringList{"2-40", ""} << unlisted.arg("1-5", "2-40")
+                                                           << true << 1;
+        QTest::newRow("onto an address only the project names") << QStringList{"", "3-41"}
+                                                                << unlisted.arg("1-6", "3-41") << false << 0;
+        QTest::newRow("onto a free address of another subnet") << QStringList{"2-41", ""} << QString() << false << 1;
     }
 
     void movingOntoAnotherDevicesAddress()
@@ -609,6 +623,13 @@ private slots:
         QFETCH(QString, question);
         QFETCH(bool, agree);
         QFETCH(int, sent);
+        // As the main window keeps them: both listed devices, device 2-40 of
+        // another subnet, and a light of device 3-41, which is not online.
+        for (const QPair<int, int> &online : {qMakePair(1, 5), qMakePair(1, 6), qMakePair(2, 40)})
+            workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type) values(1,?,?,?)"),
+                                 {online.first, online.second, int(deviceType)});
+        workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,channel) values(9001,1,3,41,1)"));
         Bus bus;
         SimDevice *a = bus.add(1, 5, mac(1));
         SimDevice *b = bus.add(1, 6, mac(2));
@@ -621,9 +642,11 @@ private slots:
         for (int row = 0; row < 2; ++row) {
             if (edits.at(row).isEmpty())
                 continue;
+            const QStringList address = edits.at(row).split(QLatin1Char('-'));
             sims[row]->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
-            sims[row]->setReplySource(addressByMac, 1, uchar(edits.at(row).toInt()));
-            edit(list, row, 2, edits.at(row));
+            sims[row]->setReplySource(addressByMac, uchar(address.at(0).toInt()), uchar(address.at(1).toInt()));
+            edit(list, row, 1, address.at(0));
+            edit(list, row, 2, address.at(1));
         }
         answerAll(agree ? QMessageBox::Yes : QMessageBox::No);
         QSignalSpy moved(&busSocket, &BroadcastSocket::signalsUpdateAddress);
@@ -640,7 +663,7 @@ private slots:
         QCOMPARE(dialog.isListEdited(), sent == 0);
         for (int row = 0; row < 2; ++row) {
             if (!edits.at(row).isEmpty())
-                QCOMPARE(cell(list, row, 2), edits.at(row));
+                QCOMPARE(cell(list, row, 1) + QLatin1Char('-') + cell(list, row, 2), edits.at(row));
         }
     }
 };

@@ -5,6 +5,7 @@
 #include "broadcastsocket.h"
 #include "busvaluetypes.h"
 #include "cppsqlite3db.h"
+#include "deviceaddressrows.h"
 #include "globals.h"
 #include "kezquarnet.h"
 #include "menubar.h"
@@ -288,6 +289,104 @@ private slots:
                                      QStringLiteral("select id,room_id,subnet_id,device_id from "
                                                     "tbl_project_power_meter order by id")),
                  QStringLiteral("7001|0|%1\n7004|3|%1\n7006|0|77|77\n7007|4|77|77").arg(moved));
+    }
+
+    // Devices one save moves together (a swap, a chain, a ring) each take
+    // the rows they had when the save began, in whatever order the moves are
+    // announced: every address pair (a water manager's two devices), the
+    // meter rows' places, the moods, and each device's tbl_online row. Each
+    // move used to take every row of its old address, so a swap left both
+    // devices' rows, and tbl_online, on one address. A device whose move was
+    // not taken stays listed where it is, beside the one that came there.
+    // The windows of the devices moved close, so none is left standing for
+    // another device (a swap used to hand one device's window the other's
+    // address); the window of a device the save does not move stays.
+    void movesOfOneSave_data()
+    {
+        QTest::addColumn<QList<int>>("held");    // the devices the save moves (subnet 1)
+        QTest::addColumn<QList<int>>("moves");   // old device, new device, ... (subnet 1), as announced
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("online");
+        // lights of 1-5, 1-6, 1-7 | water meter, pump | homepage meters | room meter | moods of 1-5, 1-6
+        QTest::newRow("swap") << QList<int>{5, 6} << QList<int>{5, 6, 6, 5} << "6 5 7|6 5|1_1_1 6_5_7|1 5|6 5"
+                              << "1-5 601\n1-6 600\n1-7 602";
+        QTest::newRow("chain") << QList<int>{5, 6} << QList<int>{5, 6, 6, 20} << "6 20 7|6 20|1_1_1 6_20_7|1 20|6 20"
+                               << "1-6 600\n1-7 602\n1-20 601";
+        QTest::newRow("chain, far end first") << QList<int>{5, 6} << QList<int>{6, 20, 5, 6} << "6 20 7|6 20|1_1_1 6_20_7|1 20|6 20"
+                                              << "1-6 600\n1-7 602\n1-20 601";
+        QTest::newRow("ring") << QList<int>{5, 6, 7} << QList<int>{5, 6, 6, 7, 7, 5} << "6 7 5|6 7|1_1_1 6_7_5|1 7|6 7"
+                              << "1-5 602\n1-6 600\n1-7 601";
+        QTest::newRow("chain, 1-6 not taken") << QList<int>{5, 6} << QList<int>{5, 6} << "6 6 7|6 6|1_1_1 6_6_7|1 6|6 6"
+                                              << "1-6 600\n1-6 601\n1-7 602";
+    }
+
+    void movesOfOneSave()
+    {
+        QFETCH(QList<int>, held);
+        QFETCH(QList<int>, moves);
+        QFETCH(QString, rows);
+        QFETCH(QString, online);
+        for (const char *table : {"tbl_project_light", "tbl_project_water_manager", "tbl_project_power_meter",
+                                  "tbl_project_mood_light_status"})
+            workDatabase.execDML(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        const QMap<int, int> types = {{5, 600}, {6, 601}, {7, 602}};
+        for (auto it = types.cbegin(); it != types.cend(); ++it) {
+            addOnline(1, it.key(), it.value());
+            workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,channel) "
+                                                "values(?,?,1,?,1)"),
+                                 {it.key(), it.key(), it.key()});
+        }
+        workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_water_manager(id,water_meter_subnet_id,water_meter_device_id,water_pump_subnet_id,"
+            "water_pump_device_id) values(1,1,5,1,6)"));
+        workDatabase.execDML(QStringLiteral("insert into tbl_project_power_meter(id,type,subnet_id,device_id,room_id) "
+                                            "values(7001,1,'1_1_1','5_6_7',0),(7002,0,'1','6',3)"));
+        workDatabase.execDML(QStringLiteral("insert into tbl_project_mood_light_status(id,subnet_id,device_id,channel) "
+                                            "values(1,1,5,1),(2,1,6,1)"));
+        Window window;
+        QVERIFY(waitReady(window));
+        for (const int device : {5, 6, 7}) {
+            const QList<QTableWidgetItem *> found =
+                window.deviceList()->findItems(QString::number(device), Qt::MatchExactly);
+            QTableWidgetItem *address = nullptr;
+            for (QTableWidgetItem *item : found) {
+                if (item->column() == KezQuarnet::ColumnDevice)
+                    address = item;
+            }
+            QVERIFY(address);
+            window.itemDoubleClicked(address);
+        }
+        QCOMPARE(window.openDeviceWindows().size(), 3);
+
+        QVector<DeviceAddressRows::Address> moving;
+        for (const int device : held)
+            moving << DeviceAddressRows::Address(1, device);
+        DeviceAddressRows::holdForSave(workDatabase, moving);
+        for (int i = 0; i < moves.size(); i += 2)
+            emit busSocket.signalsUpdateAddress(1, moves.at(i + 1), ushort(types.value(moves.at(i))), 1, moves.at(i));
+        DeviceAddressRows::releaseHeld();
+
+        const auto says = [](const char *sql) {
+            return TestEnv::sqliteSays(workDatabase.databaseName(), QLatin1String(sql));
+        };
+        const QStringList found = {
+            says("select group_concat(device_id,' ') from (select device_id from tbl_project_light order by id)"),
+            says("select water_meter_device_id||' '||water_pump_device_id from tbl_project_water_manager"),
+            says("select subnet_id||' '||device_id from tbl_project_power_meter where id=7001"),
+            says("select subnet_id||' '||device_id from tbl_project_power_meter where id=7002"),
+            says("select group_concat(device_id,' ') from (select device_id from tbl_project_mood_light_status "
+                 "order by id)")};
+        QCOMPARE(found.join(QLatin1Char('|')), rows);
+        QCOMPARE(says("select subnet_id||'-'||dev_id||' '||type from tbl_online order by subnet_id,dev_id,type"),
+                 online);
+        QCOMPARE(window.deviceList()->rowCount(), online.count(QLatin1Char('\n')) + 1);
+        const auto windows = [&window] {
+            QStringList open;
+            for (const MainPlatform *platform : window.openDeviceWindows())
+                open << QStringLiteral("%1-%2").arg(platform->subnetId).arg(platform->deviceId);
+            return open;
+        };
+        QTRY_COMPARE(windows(), held.contains(7) ? QStringList() : QStringList{"1-7"});
     }
 
     // ------------------------------------------------------------ device windows

@@ -256,25 +256,43 @@ bool seedTable(const AddressedTable &table, int tableIndex)
     return true;
 }
 
-// What those rows hold after the listed device moved from one address to
-// another: each of its pairs names the new address, nothing else changed.
-QStringList rowsAfterMove(const QStringList &before, const AddressedTable &table, const Address &from,
-                          const Address &to)
+// What those rows hold after the devices of one save moved (each address
+// of the map to its own new one, all at once): each pair that named a moved
+// device names where that device went, nothing else changed.
+QStringList rowsAfterMoves(const QStringList &before, const AddressedTable &table, const QMap<Address, Address> &moves)
 {
     QStringList after;
     for (const QString &row : before) {
         QStringList values = row.split(QLatin1Char(' '));
         for (const QString &prefix : table.prefixes) {
-            const int s = values.indexOf(prefix + QStringLiteral("subnet_id=%1").arg(from.first));
-            const int d = values.indexOf(prefix + QStringLiteral("device_id=%1").arg(from.second));
-            if (s >= 0 && d >= 0) {
-                values[s] = prefix + QStringLiteral("subnet_id=%1").arg(to.first);
-                values[d] = prefix + QStringLiteral("device_id=%1").arg(to.second);
+            int s = -1;
+            int d = -1;
+            for (int i = 0; i < values.size(); ++i) {
+                const QString name = values.at(i).section(QLatin1Char('='), 0, 0);
+                if (name == prefix + QLatin1String("subnet_id"))
+                    s = i;
+                else if (name == prefix + QLatin1String("device_id"))
+                    d = i;
             }
+            if (s < 0 || d < 0)
+                continue;
+            const Address was(values.at(s).section(QLatin1Char('='), 1).toInt(),
+                              values.at(d).section(QLatin1Char('='), 1).toInt());
+            if (!moves.contains(was))
+                continue;
+            values[s] = prefix + QStringLiteral("subnet_id=%1").arg(moves.value(was).first);
+            values[d] = prefix + QStringLiteral("device_id=%1").arg(moves.value(was).second);
         }
         after << values.join(QLatin1Char(' '));
     }
     return after;
+}
+
+// The same after one device moved.
+QStringList rowsAfterMove(const QStringList &before, const AddressedTable &table, const Address &from,
+                          const Address &to)
+{
+    return rowsAfterMoves(before, table, {{from, to}});
 }
 
 QStringList onlineAddresses()
@@ -412,6 +430,28 @@ class ConformanceMainWindow : public QObject
         return idle;
     }
 
+    // Rows of every addressed table for each listed device, and the meter
+    // rows of seededMeters.
+    static bool seedProject()
+    {
+        const QVector<AddressedTable> tables = addressedTables();
+        for (int t = 0; t < tables.size(); ++t) {
+            if (!seedTable(tables.at(t), t)) {
+                qWarning("%s not seeded", qPrintable(tables.at(t).table));
+                return false;
+            }
+        }
+        for (const MeterRow &meter : seededMeters) {
+            if (!workDatabase.execDML(QStringLiteral("insert into tbl_project_power_meter(id,room_id,type,subnet_id,"
+                                                     "device_id,channel,power_meter_remark) values(?,?,?,?,?,?,?)"),
+                                      {meter.id, meter.room, meter.type, meter.subnets, meter.devices,
+                                       meter.type == 2 ? QStringLiteral("1_2") : QStringLiteral("1"),
+                                       QStringLiteral("Meter %1").arg(meter.id)}))
+                return false;
+        }
+        return true;
+    }
+
     int addressRequests() const
     {
         int count = 0;
@@ -453,7 +493,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        for (const char *name : {"no-address", "stopped-save", "shared-address", "rows-follow", "restore-stopped"})
+        for (const char *name : {"no-address", "stopped-save", "shared-address", "rows-follow", "moves-followed",
+                                 "other-subnet", "restore-stopped"})
             std::printf("conformance mainwindow %s: %d cases, %d compared\n", name, cases.value(name),
                         compared.value(name));
         std::fflush(stdout);
@@ -517,10 +558,11 @@ private slots:
 
     // Every listed device moved; Stop pressed, or the dialog closed, while
     // the device of one row has its request and has not answered yet. The
-    // save ends once that device has answered (a close: once the save has
-    // ended): each device that took its address is followed by the list,
-    // tbl_online and its project rows, a row left untried keeps its edit,
-    // its device got no request, and the save says it was interrupted.
+    // save ends once that device has answered, the same for a close (which
+    // used to go on and send the rows left): each device that took its
+    // address is followed by the list, tbl_online and its project rows, a
+    // row left untried keeps its edit, its device got no request, and the
+    // save says it was interrupted, naming the rows it did not send.
     void stoppedSave_data()
     {
         QTest::addColumn<bool>("close");
@@ -559,9 +601,11 @@ private slots:
         QVERIFY(waitIdle(*dialog));
         QVERIFY(windowFollowed());
 
-        // A close lets the save end; Stop ends it after the row in flight.
-        const int taking = close ? listedCount - 1 : inFlight;
+        // Stop and a close alike end the save after the row in flight: the
+        // rows after it are not sent, and are named.
+        const int taking = inFlight;
         QStringList online;
+        QStringList unsent;
         QStringList lightsExpected = lightsBefore;
         for (int i = 0; i < listedCount; ++i) {
             const Address was(1, listedDevices[i]);
@@ -569,10 +613,10 @@ private slots:
             const AddressPeer &peer = *peers.at(i);
             QCOMPARE(text(peer.at), text(i <= taking ? moved : was));
             QCOMPARE(peer.ownRequests() > 0, i <= taking);
+            if (i > taking)
+                unsent << text(was) + QStringLiteral(" To ") + text(moved);
             online << text(peer.at);
             lightsExpected = rowsAfterMove(lightsExpected, lights, was, peer.at);
-            if (close)
-                continue;
             const int row = rowOfMac(list, peer.macText());
             QVERIFY(row >= 0);
             // Taken: the row shows the device where it is; untried: the edit.
@@ -581,11 +625,12 @@ private slots:
         }
         QCOMPARE(onlineAddresses(), inAddressOrder(online));
         QCOMPARE(rowsOf(lights.table), lightsExpected);
-        QCOMPARE(messages(said), QStringList{taking == listedCount - 1 ? QStringLiteral("Success!") : interrupted});
+        QCOMPARE(messages(said), QStringList{unsent.isEmpty() ? QStringLiteral("Success!")
+                                                              : interrupted + QStringLiteral(" Not Sent: ")
+                                                                    + unsent.join(QStringLiteral(", "))});
         QCOMPARE(askedTexts(), QStringList());
         QCOMPARE(dialog->isVisible(), !close);
-        if (!close)
-            QCOMPARE(dialog->isListEdited(), taking < listedCount - 1);
+        QCOMPARE(dialog->isListEdited(), !unsent.isEmpty());
         reached(listedCount);
     }
 
@@ -674,14 +719,7 @@ private slots:
         QFETCH(QStringList, meters);
         begin("rows-follow");
         const QVector<AddressedTable> tables = addressedTables();
-        for (int t = 0; t < tables.size(); ++t)
-            QVERIFY2(seedTable(tables.at(t), t), qPrintable(tables.at(t).table));
-        for (const MeterRow &meter : seededMeters)
-            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_power_meter(id,room_id,type,subnet_id,"
-                                                        "device_id,channel,power_meter_remark) values(?,?,?,?,?,?,?)"),
-                                         {meter.id, meter.room, meter.type, meter.subnets, meter.devices,
-                                          meter.type == 2 ? QStringLiteral("1_2") : QStringLiteral("1"),
-                                          QStringLiteral("Meter %1").arg(meter.id)}));
+        QVERIFY(seedProject());
         QMap<QString, QStringList> before;
         for (const AddressedTable &table : tables)
             before[table.table] = rowsOf(table.table);
@@ -707,6 +745,164 @@ private slots:
         }
         QCOMPARE(meterRows(), meters);
         reached(rows + meters.size());
+    }
+
+    // Devices of one save that swap their addresses, move along a chain or
+    // round a ring (the question answered Yes where a move lands on an
+    // address another listed device holds at that point): each device's
+    // rows follow it, every table's pairs, the meter rows' places and the
+    // moods, all at once, and tbl_online lists each device where it went.
+    // Each move used to take every row of its old address, so a swap left
+    // both devices' rows and tbl_online on one address.
+    void movesFollowTheirDevice_data()
+    {
+        QTest::addColumn<QStringList>("edits");    // DeviceID typed for 1-5, 1-6, 1-7; empty: untouched
+        QTest::addColumn<QStringList>("meters");   // the seeded meter rows after the save
+        QTest::newRow("1-5 and 1-6 swapped")
+            << QStringList{"6", "5", ""}
+            << QStringList{"9801 room 0 type 2: 1_1 / 6_5", "9802 room 3 type 0: 1 / 6", "9803 room 4 type 0: 1 / 5",
+                           "9804 room 5 type 2: 1_1 / 5_7", "9805 room 6 type 0: 1 / 7"};
+        QTest::newRow("1-5 to 1-6, 1-6 to 1-20")
+            << QStringList{"6", "20", ""}
+            << QStringList{"9801 room 0 type 2: 1_1 / 6_20", "9802 room 3 type 0: 1 / 6", "9803 room 4 type 0: 1 / 20",
+                           "9804 room 5 type 2: 1_1 / 20_7", "9805 room 6 type 0: 1 / 7"};
+        QTest::newRow("1-5 to 1-20, 1-6 to 1-5")
+            << QStringList{"20", "5", ""}
+            << QStringList{"9801 room 0 type 2: 1_1 / 20_5", "9802 room 3 type 0: 1 / 20", "9803 room 4 type 0: 1 / 5",
+                           "9804 room 5 type 2: 1_1 / 5_7", "9805 room 6 type 0: 1 / 7"};
+        QTest::newRow("ring 1-5 to 1-6 to 1-7 to 1-5")
+            << QStringList{"6", "7", "5"}
+            << QStringList{"9801 room 0 type 2: 1_1 / 6_7", "9802 room 3 type 0: 1 / 6", "9803 room 4 type 0: 1 / 7",
+                           "9804 room 5 type 2: 1_1 / 7_5", "9805 room 6 type 0: 1 / 5"};
+    }
+
+    void movesFollowTheirDevice()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(QStringList, meters);
+        begin("moves-followed");
+        const QVector<AddressedTable> tables = addressedTables();
+        QVERIFY(seedProject());
+        QMap<QString, QStringList> before;
+        for (const AddressedTable &table : tables)
+            before[table.table] = rowsOf(table.table);
+        QVERIFY(startDevices());
+        std::unique_ptr<ManageAddressDlg> dialog = openAddresses();
+        QVERIFY(dialog);
+        EditListCtrl *list = dialog->addressList();
+        QMap<Address, Address> moves;
+        for (int i = 0; i < listedCount; ++i) {
+            if (edits.at(i).isEmpty())
+                continue;
+            QVERIFY(type(list, rowOfMac(list, peers.at(i)->macText()), ManageAddressDlg::ColumnDevice, edits.at(i)));
+            moves.insert(Address(1, listedDevices[i]), Address(1, edits.at(i).toInt()));
+        }
+        answerAll(QMessageBox::Yes);
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
+        QVERIFY(waitIdle(*dialog));
+        QVERIFY(windowFollowed());
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QStringList online;
+        for (int i = 0; i < listedCount; ++i) {
+            const Address was(1, listedDevices[i]);
+            QCOMPARE(text(peers.at(i)->at), text(moves.value(was, was)));
+            online << text(peers.at(i)->at);
+        }
+        QCOMPARE(onlineAddresses(), inAddressOrder(online));
+        int rows = 0;
+        for (const AddressedTable &table : tables) {
+            const QStringList expected = rowsAfterMoves(before.value(table.table), table, moves);
+            QCOMPARE(rowsOf(table.table), expected);
+            rows += expected.size();
+        }
+        QCOMPARE(meterRows(), meters);
+        reached(rows + meters.size());
+    }
+
+    // 1-5 typed 2-40, an address the list does not show but device C of
+    // subnet 2 holds in tbl_online, in the project, or both: the Save asks
+    // first, as for a listed device's address (it used to send under
+    // "Success!", replace C's tbl_online row and merge the rows). No sends
+    // nothing and leaves C's rows and tbl_online as they were; Yes moves 1-5
+    // and its rows onto the address, as the question says. A free address of
+    // subnet 2 is not asked about.
+    void ontoAnotherSubnet_data()
+    {
+        QTest::addColumn<bool>("online");    // C stands in tbl_online
+        QTest::addColumn<bool>("project");   // C has project rows
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("agree");
+        for (const bool agree : {false, true}) {
+            const char *answer = agree ? "Yes" : "No";
+            QTest::addRow("C online and in the project, %s", answer) << true << true << "40" << agree;
+            QTest::addRow("C online only, %s", answer) << true << false << "40" << agree;
+            QTest::addRow("C in the project only, %s", answer) << false << true << "40" << agree;
+        }
+        QTest::newRow("a free address of subnet 2") << true << true << "41" << false;
+    }
+
+    void ontoAnotherSubnet()
+    {
+        QFETCH(bool, online);
+        QFETCH(bool, project);
+        QFETCH(QString, typed);
+        QFETCH(bool, agree);
+        begin("other-subnet");
+        const AddressedTable lights{QStringLiteral("tbl_project_light"), {QString()}};
+        QVERIFY(seedTable(lights, 0));
+        const Address c(2, 40);
+        const Address target(2, typed.toInt());
+        if (project)
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,light_remark,"
+                                                        "subnet_id,device_id,channel,room_id) values(9900,77,'C',2,40,1,3)")));
+        QVERIFY(startDevices());
+        if (online)
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,"
+                                                        "remark,desc) values(1,2,40,?,'2-40-','','C','')"),
+                                         {int(listedType)}));
+        const QStringList lightsBefore = rowsOf(lights.table);
+        const QStringList onlineBefore = onlineAddresses();
+        std::unique_ptr<ManageAddressDlg> dialog = openAddresses();
+        QVERIFY(dialog);
+        EditListCtrl *list = dialog->addressList();
+        const int row = rowOfMac(list, peers.at(0)->macText());
+        QVERIFY(type(list, row, ManageAddressDlg::ColumnSubnet, QStringLiteral("2")));
+        QVERIFY(type(list, row, ManageAddressDlg::ColumnDevice, typed));
+        answerAll(agree ? QMessageBox::Yes : QMessageBox::No);
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
+        QVERIFY(waitIdle(*dialog));
+        QVERIFY(windowFollowed());
+        const bool held = target == c;
+        const QString ask = QStringLiteral("Device 1-5 would take the address 2-40, which another device uses: the "
+                                           "project rows of both devices would then be merged. Do you want to "
+                                           "change it?");
+        QCOMPARE(askedTexts(), held ? QStringList{ask} : QStringList());
+        const bool sent = !held || agree;
+        QCOMPARE(peers.at(0)->ownRequests() > 0, sent);
+        // Every request is heard by every device.
+        QCOMPARE(peers.at(1)->sim.requestCount(addressByMac), sent ? 1 : 0);
+        QCOMPARE(messages(said), sent ? QStringList{"Success!"} : QStringList());
+        QCOMPARE(text(peers.at(0)->at), text(sent ? target : Address(1, 5)));
+        QCOMPARE(cell(list, row, ManageAddressDlg::ColumnSubnet) + QLatin1Char('-')
+                     + cell(list, row, ManageAddressDlg::ColumnDevice),
+                 text(target));
+        QCOMPARE(dialog->isListEdited(), !sent);
+        if (!sent) {
+            QCOMPARE(rowsOf(lights.table), lightsBefore);
+            QCOMPARE(onlineAddresses(), onlineBefore);
+        } else {
+            QCOMPARE(rowsOf(lights.table), rowsAfterMove(lightsBefore, lights, Address(1, 5), target));
+            QStringList expected = {text(target), "1-6", "1-7"};
+            if (online && !held)
+                expected << text(c);
+            std::sort(expected.begin(), expected.end());
+            QStringList found = onlineAddresses();
+            std::sort(found.begin(), found.end());
+            QCOMPARE(found, expected);
+        }
+        reached(1 + lightsBefore.size());
     }
 
     // A restore of N blocks stopped while the device has the count, or

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QPair>
+#include <QVector>
+
+class CppSQLite3DB;
+
+// The rows that name a device by its bus address: its tbl_online rows and
+// the project's (each address pair of a table, and each place of a meter
+// row's number lists), taken by id as they stand. A move sets what was
+// taken to the new address, so the rows taken for a device stay its own
+// while other devices' rows come to its old address or leave its new one.
+class DeviceAddressRows
+{
+public:
+    using Address = QPair<int, int>;
+
+    DeviceAddressRows() = default;
+
+    // The rows that name address now.
+    static DeviceAddressRows take(CppSQLite3DB &db, const Address &address);
+    // Some tbl_online or project row names address.
+    static bool named(CppSQLite3DB &db, const Address &address);
+
+    const Address &address() const { return at; }
+    const QVector<qint64> &onlineIds() const { return online; }
+    bool isEmpty() const { return online.isEmpty() && pairs.isEmpty() && meters.isEmpty(); }
+    // Every project row taken names to where it named the old address (and
+    // still does): its id and every other column stay.
+    void moveProjectRows(CppSQLite3DB &db, const Address &to) const;
+
+    // A save that moves several devices (a swap, a chain) takes the rows of
+    // each before the first one moves. Until it ends, the move of one of
+    // them takes what was taken for it and nothing else, and the tbl_online
+    // rows of those still to move stay, whichever device comes to their
+    // address first. GUI thread only, as the moves.
+    static void holdForSave(CppSQLite3DB &db, const QVector<Address> &moving);
+    // The rows held for the device at from, handed over once; false when
+    // none are held.
+    static bool takeHeld(const Address &from, DeviceAddressRows &rows);
+    static QVector<qint64> heldOnlineIds();
+    static void releaseHeld();
+
+private:
+    struct PairRows
+    {
+        int pair;   // index into the table of address pairs
+        QVector<qint64> ids;
+    };
+    struct MeterPlaces
+    {
+        qint64 id;
+        QVector<int> places;
+    };
+
+    Address at;
+    QVector<qint64> online;
+    QVector<PairRows> pairs;
+    QVector<MeterPlaces> meters;
+};
