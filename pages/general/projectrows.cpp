@@ -783,6 +783,14 @@ bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<Device
     return writeLights(cause, removed, written);
 }
 
+int ProjectRows::colourLightRoom(int subnetId, int deviceId)
+{
+    const QString sql = QStringLiteral("select room_id from tbl_project_light where subnet_id=? and device_id=? and "
+                                       "channel between 1 and 4 and room_id<>0 order by id");
+    const QVariantList key{subnetId, deviceId};
+    return queryExists(sql, key) ? queryInt(sql, QStringLiteral("room_id"), key) : -1;
+}
+
 int ProjectRows::lightRoom(int subnetId, int deviceId, int channel, bool homepageIsRoom)
 {
     const int id = shownLightId(subnetId, deviceId, channel, homepageIsRoom);

@@ -160,6 +160,9 @@ bool replaceLights(int subnetId, int deviceId, const QVector<DeviceLight> &light
 // The room of a device's shown light (of channel, or of any channel when
 // channel is 0); -1 when the device has none.
 int lightRoom(int subnetId, int deviceId, int channel, bool homepageIsRoom = false);
+// The room of a device's colour light: of its first part by id (channels 1
+// to 4) in a room; a row of another channel is another thing's. -1: none.
+int colourLightRoom(int subnetId, int deviceId);
 
 // A light's row on a device's channel, with the app editor's starting values
 // (icons, zeros) for a new one.

@@ -1087,6 +1087,23 @@ private slots:
         QCOMPARE(PageFixture::sqliteRows(rows), moved);
     }
 
+    // The device's row of a channel the colour light is not (channel 40,
+    // in Kitchen, a lower id) is another thing's: the page shows the room of
+    // the light's parts (Hall), and a room picked moves those alone.
+    void colourLightShowsItsOwnRoom()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,rgb,room_id) "
+            "values(700,30,1,'Fan',1,2,40,0,3),(701,44,2,'Strip',1,2,1,1,5),(702,44,2,'Strip',1,2,2,2,5)")));
+        const QString rows = QStringLiteral("select id,light_id,light_remark,channel,room_id from tbl_project_light "
+                                            "order by id");
+        auto page = readPage<GeneralTemplate74>(32846);
+        QCOMPARE(page->rooms()->currentText(), QStringLiteral("Hall"));
+        PageFixture::pick(page->rooms(), page->rooms()->findText(QStringLiteral("Kitchen")));
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Strip")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(rows), QStringLiteral("700|30|Fan|40|3\n701|44|Strip|1|3\n702|44|Strip|2|3"));
+    }
+
     // The DALI line's supply: the reply must repeat both bytes sent.
     void powerSupplySave_data()
     {

@@ -229,6 +229,13 @@ bool typeIntoLongestText(QWidget *group)
     return true;
 }
 
+// A room picked and saved as done that moved no row (reached): a pick the
+// page cannot keep (of a thing it shows off) is said, never "Success!".
+bool roomPickLost(const OneEdit &made, const Save &pressed, const QStringList &said, bool reached)
+{
+    return made.roomPicked && !reached && savedWell(pressed, said);
+}
+
 // The parts of one thing standing, some missing (seeded so): a comment
 // typed alone, then a room picked, each saved (save), change the rows that
 // stand and add none. What went otherwise; a group offering no room is not
@@ -752,6 +759,9 @@ void Runner::projectRowsKept()
         press(shown.get(), untouched, &said);
         const auto afterEdit = projectRowsIn(tables);
         const QStringList byEdit = beyondOneEdit(tables, standing, afterEdit, made, &reached);
+        QVERIFY2(!roomPickLost(made, untouched, said, reached) || !checked,
+                 qPrintable(QStringLiteral("%1, a room picked: no row changed; said %2")
+                                .arg(pressed.group, said.join(QStringLiteral(" | ")))));
         QVERIFY2(byEdit.isEmpty() || !checked,
                  qPrintable(QStringLiteral("%1, one edit (%2): project rows %3; said %4")
                                 .arg(pressed.group, made.roomPicked ? QStringLiteral("a room picked")
@@ -798,6 +808,9 @@ void Runner::projectRowsKept()
                  qPrintable(QStringLiteral("%1, %2, one edit: project rows %3; said %4")
                                 .arg(pressed.group, after, byEdit.join(QStringLiteral("; ")),
                                      saidNow.join(QStringLiteral(" | ")))));
+        QVERIFY2(!roomPickLost(made, untouched, saidNow, touched) || !checked,
+                 qPrintable(QStringLiteral("%1, %2, a room picked: no row changed; said %3")
+                                .arg(pressed.group, after, saidNow.join(QStringLiteral(" | ")))));
         if (!savedWell(untouched, saidNow))
             notCompared(page, step, QStringLiteral("the edit saved %1 failed: %2").arg(after, saidNow.join(QStringLiteral(" | "))));
         else if (!touched)
