@@ -851,7 +851,8 @@ void AcControlPage::pushButtonACStatus_clicked()
     if (enableRead.ok) {
         const QString refusal = projectRow(enableRead.key)
                                     .refusal(roomCombo->currentData().toInt(), roomCombo->currentText(),
-                                             enableBox->isChecked(), nameEdit->text());
+                                             enableBox->isChecked(), nameEdit->text(),
+                                             UserMark::isMarked(roomCombo));
         if (!refusal.isEmpty()) {
             emit signalsMessage(refusal, InfoFailure);
             return;

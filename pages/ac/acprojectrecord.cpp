@@ -32,8 +32,12 @@ QString AcProjectRecord::remark(int roomId) const
     return text;
 }
 
-QString AcProjectRecord::refusal(int roomId, const QString &roomName, bool enabled, const QString &name) const
+QString AcProjectRecord::refusal(int roomId, const QString &roomName, bool enabled, const QString &name,
+                                 bool roomPicked) const
 {
+    // Only an enabled AC has a room in the project: the pick would be lost.
+    if (roomPicked && roomId > 0 && !enabled)
+        return QStringLiteral("The ac is not enabled, so its room can not be kept!");
     if (!canAddAirConditionerToRoom(subnetId, deviceId, channel, roomId))
         return QStringLiteral("The number of air conditioners in the %1 exceeds the limit(2)!").arg(roomName);
     if (roomId > 0 && enabled && name.isEmpty())

@@ -24,7 +24,8 @@ struct AcProjectRecord
     QString remark(int roomId) const;
 
     // Before a save (GUI thread): the refusal to show, or an empty text.
-    QString refusal(int roomId, const QString &roomName, bool enabled, const QString &name) const;
+    // roomPicked: the user picked the room since the last read or save.
+    QString refusal(int roomId, const QString &roomName, bool enabled, const QString &name, bool roomPicked) const;
 
     // What the user's Save holds for the row, and which of it the user
     // changed by hand since the last read or save.

@@ -669,6 +669,11 @@ void FloorHeatPage::pushButtonFHStatus_clicked()
         return;
     if (heaterCombo && !memberSpec.hasChannelByte(deviceState()))
         return;
+    // The Save sends nothing to the device: untouched, it has nothing to do.
+    if (!UserMark::isMarked(roomCombo) && !UserMark::isMarked(nameEdit)) {
+        emit signalsMessage(nothingToSave(), InfoTip);
+        return;
+    }
     const int room = roomCombo->currentData().isValid() ? roomCombo->currentData().toInt() : -1;
     FloorHeaterRows::Status values;
     if (status) {

@@ -800,7 +800,10 @@ bool CombinationPage::writeProjectRows(const Inputs &values)
                     return false;
                 continue;
             }
-            if (ProjectRowWriter::put(shutterRow(subnet, device, k)) == ProjectRowWriter::Outcome::Failed)
+            // The pair's relays are listed only where the user changed the
+            // pair: one the device reads enabled and the project lacks stays so.
+            const bool edited = pair.boxTouched || pair.roomPicked || pair.nameTyped;
+            if (edited && ProjectRowWriter::put(shutterRow(subnet, device, k)) == ProjectRowWriter::Outcome::Failed)
                 return false;
             if (pair.roomId < 0) {
                 // Only the user's own "N/A" takes the curtain out of the

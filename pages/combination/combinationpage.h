@@ -25,9 +25,10 @@ class ThreadSpinBox;
 // a running time) or run a fan coil in groups of three. A relay serves one use
 // at a time: ticking a box unticks every box whose relays overlap it.
 //
-// The motor pairs are kept in step with the app project: a read deletes the
-// project rows of pairs the device reports disabled, a successful save
-// rewrites the rows of every pair; each in one transaction.
+// The motor pairs are kept in step with the app project: a successful save
+// changes the rows of the pairs the user changed (its relays listed, its
+// curtain's room and name; an untick takes them out), in one transaction; a
+// read and an untouched save leave the rows as they stand.
 //
 // Larger modules add the fan-coil logic of each AC group with its temperature
 // sensor, and relays that may be linked to a valve instead (a third use).

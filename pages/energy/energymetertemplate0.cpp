@@ -601,6 +601,11 @@ void EnergyMeterTemplate0::pushButtonEnergyMeterComment_clicked()
 {
     if (isThreadRunning())
         return;
+    // The Save sends nothing to the device: untouched, it has nothing to do.
+    if (!UserMark::isMarked(checkBoxAddToHomepage) && !UserMark::isMarked(lineEditComment)) {
+        emit signalsMessage(nothingToSave(), InfoTip);
+        return;
+    }
     const bool listed = checkBoxAddToHomepage->isChecked();
     const QString comment = lineEditComment->text();
     if (listed && comment.isEmpty()) {

@@ -32,7 +32,8 @@ int RoomLightPage::chosenRoom() const
 void RoomLightPage::beforeRead()
 {
     ServerGeneralPage::beforeRead();
-    const int room = ProjectRows::lightRoom(subnetId, deviceId, light.channel);
+    const int room = light.colour ? ProjectRows::colourLightRoom(subnetId, deviceId)
+                                  : ProjectRows::lightRoom(subnetId, deviceId, light.channel);
     const int index = roomCombo->findData(room);
     roomCombo->setCurrentIndex(index >= 0 ? index : 0);
 }

@@ -21,7 +21,8 @@ public:
         int lightType = 0;
         // Four rows of one light, a row per colour channel.
         bool colour = false;
-        // The channel whose room is shown; 0: the device's light, whichever.
+        // The channel whose room is shown; 0: the device's light, whichever (a
+        // colour light's: of its four channels).
         int channel = 1;
     };
 

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <memory>
 
 
@@ -747,10 +748,12 @@ bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<Device
             changed << QStringLiteral("light_remark");
         if (light.roomEdited)
             changed << QStringLiteral("room_id");
+        // A room picked moves the parts that stand; only a light with none
+        // is made whole by it. A comment alone adds no part either.
+        const bool anyStands = std::any_of(shown.cbegin(), shown.cend(), stands);
         for (int i = 0; i < parts.size(); ++i) {
             ProjectRow row = shown.at(i);
-            // A comment alone adds no part the light lacks.
-            if (!stands(row) && !light.roomEdited && !light.typeChanged)
+            if (!stands(row) && !light.typeChanged && !(light.roomEdited && !anyStands))
                 continue;
             const int channel = parts.at(i);
             // What the user left alone stays as the row holds it (a part
@@ -778,6 +781,14 @@ bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<Device
         }
     }
     return writeLights(cause, removed, written);
+}
+
+int ProjectRows::colourLightRoom(int subnetId, int deviceId)
+{
+    const QString sql = QStringLiteral("select room_id from tbl_project_light where subnet_id=? and device_id=? and "
+                                       "channel between 1 and 4 and room_id<>0 order by id");
+    const QVariantList key{subnetId, deviceId};
+    return queryExists(sql, key) ? queryInt(sql, QStringLiteral("room_id"), key) : -1;
 }
 
 int ProjectRows::lightRoom(int subnetId, int deviceId, int channel, bool homepageIsRoom)

@@ -140,8 +140,9 @@ bool rewriteLights(int subnetId, int deviceId, const QVector<LightRow> &lights, 
 // ids, icons and the app's own settings; "N/A" picked removes its shown rows
 // alone. A colour light is four rows of one light id (the one a row of it
 // has), rgb and channel 1 to 4; any other light one row, rgb 0. A part that
-// has no row gets one, with a fresh light id, only when the user picked the
-// room or the type: a comment alone changes the rows that stand.
+// has no row gets one only when the user changed the type, or picked the
+// room of a light that has no row at all (a fresh light id then): a room
+// picked moves the parts that stand, a comment alone changes them.
 struct DeviceLight
 {
     int channel = 1;
@@ -159,6 +160,9 @@ bool replaceLights(int subnetId, int deviceId, const QVector<DeviceLight> &light
 // The room of a device's shown light (of channel, or of any channel when
 // channel is 0); -1 when the device has none.
 int lightRoom(int subnetId, int deviceId, int channel, bool homepageIsRoom = false);
+// The room of a device's colour light: of its first part by id (channels 1
+// to 4) in a room; a row of another channel is another thing's. -1: none.
+int colourLightRoom(int subnetId, int deviceId);
 
 // A light's row on a device's channel, with the app editor's starting values
 // (icons, zeros) for a new one.

@@ -91,11 +91,10 @@ bool SceneProjectRows::save(const Comments &comments) const
     }
     return ProjectRowWriter::write(cause, [&] {
         for (const Comment &comment : comments) {
-            if (!comment.typed) {
-                if (!insertMissing({qMakePair(comment.number, comment.text)}))
-                    return false;
+            // A comment the user left alone is no change of its row, nor
+            // of its absence.
+            if (!comment.typed)
                 continue;
-            }
             const ProjectRow typed = row(comment.number).owned(remarkColumn(), comment.text);
             const bool written = comment.text.isEmpty() ? ProjectRowWriter::remove(typed)
                                                         : ProjectRowWriter::put(typed) != ProjectRowWriter::Outcome::Failed;

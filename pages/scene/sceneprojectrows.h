@@ -10,8 +10,8 @@ class ProjectRow;
 // one scene type (the DMX controller's 2, a DALI gateway's 1), so a row of
 // another scene type is another thing and stays. The remark is the app
 // editor's name of the thing: a read only gives a row the project lacks the
-// device's comment; a Save sets it only where the user typed the comment,
-// and takes the row out only where the user cleared it.
+// device's comment; a Save sets it (or adds the row) only where the user
+// typed the comment, and takes the row out only where the user cleared it.
 class SceneProjectRows
 {
 public:
@@ -44,8 +44,9 @@ public:
     bool read(const Numbered &comments) const;
     // A Save, one transaction under its cause: a typed comment sets its row's
     // remark (inserting a missing row), a typed empty one takes its row out;
-    // a named comment not typed only gets a missing row. False when it failed
-    // or was refused (nothing written then).
+    // a comment not typed leaves the project as it stands (a missing row
+    // stays missing). False when it failed or was refused (nothing written
+    // then).
     bool save(const Comments &comments) const;
     // Before a Save sends anything: false when a typed comment's key names
     // more than one row (refusal() names them), which save() would refuse.

@@ -1320,6 +1320,56 @@ private slots:
         QCOMPARE(rows(all), QString());
     }
 
+    // A room picked for an AC whose enable flag reads 0 (with the app
+    // editor's row in Hall, and without a row) can not be kept, as only an
+    // enabled AC has a room: the Save says so, sends nothing and leaves the
+    // rows; with "Enable AC Page" ticked too, the same pick is saved.
+    void roomPickedForADisabledAc_data()
+    {
+        QTest::addColumn<int>("ac");
+        QTest::addColumn<QString>("moved");
+        // Moved to the Kitchen's lowest free place, 0; a new row takes the
+        // status the widget holds.
+        QTest::newRow("its row in Hall") << 0 << "9|0|3|AppAC|1|2|1|1|4|||||||||v7|1";
+        QTest::newRow("no row") << 2 << "9|1|3|AppAC|1|2|1|1|4|||||||||v7|2\n10|0|0|Den|1|2|3|1|1|0|0|24|25|26|27|23|0||1";
+    }
+
+    void roomPickedForADisabledAc()
+    {
+        QFETCH(int, ac);
+        QFETCH(QString, moved);
+        auto page = open(1, 9010, "2.14");
+        device->setReply(0xA12E, QByteArray(8, '\0'));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_air_conditioner(id,air_conditioner_no,air_conditioner_type,remark,subnet_id,"
+            "device_id,channel,status,mode,function,version,room_id) values(9,1,3,'AppAC',1,2,1,1,4,'f','v7',2)")));
+        const QString all = ownColumns + QStringLiteral(" order by id");
+        const QString seeded = rows(all);
+        read(page.get());
+        if (ac > 0) {
+            page->acCombo->setCurrentIndex(ac);
+            QVERIFY(waitIdle(page.get()));
+        }
+        QVERIFY(!page->enableBox->isChecked());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::pick(page->roomCombo, page->roomCombo->findText(QStringLiteral("Kitchen")));
+        if (ac > 0)
+            PageFixture::typeInto(page->nameEdit, QStringLiteral("Den"));
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"The ac is not enabled, so its room can not be kept!"});
+        QCOMPARE(sent(device, 0xA130).size(), 0);
+        QCOMPARE(rows(all), seeded);
+
+        tick(page->enableBox, true);
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), (QStringList{"The ac is not enabled, so its room can not be kept!", "Success!"}));
+        QCOMPARE(sent(device, 0xA130).size(), 1);
+        QCOMPARE(rows(all), moved);
+    }
+
     // An AC keeps its row: untouched, every column (its id and place, the
     // app's own settings, the status it holds) stays; a name typed changes
     // the remark only, another room the room and place only. The room may be

@@ -445,7 +445,9 @@ private slots:
     }
 
     // Only changed comments go out, as the area and 20 bytes; a refusal
-    // stops the save there and leaves the page's cell as it was.
+    // stops the save there and leaves the page's cell as it was. Of the DMX
+    // controller's areas only those typed and taken get rows: Hall, left
+    // alone, adds none to the empty project.
     void commentSave_data()
     {
         QTest::addColumn<int>("type");
@@ -459,9 +461,9 @@ private slots:
         QTest::newRow("dimmer") << 600 << false << QStringList{bed, bath} << QStringList{"Success!"}
                                 << QStringList{"Hall", "Bed", "Bath 2"} << "";
         QTest::newRow("dmx") << 32 << false << QStringList{bed, bath} << QStringList{"Success!"}
-                             << QStringList{"Hall", "Bed", "Bath 2"} << "1|Hall|2\n2|Bed|2\n3|Bath 2|2";
+                             << QStringList{"Hall", "Bed", "Bath 2"} << "2|Bed|2\n3|Bath 2|2";
         QTest::newRow("refused") << 32 << true << QStringList{bed} << QStringList{"Failed To Save the 2th Comment!"}
-                                 << QStringList{"Hall", "", "Bath"} << "1|Hall|2";
+                                 << QStringList{"Hall", "", "Bath"} << "";
     }
 
     void commentSave()

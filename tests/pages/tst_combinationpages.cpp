@@ -765,6 +765,52 @@ private slots:
                  QStringLiteral("1|2|Lounge west|1|2|41|0|0|curtain_01|0|0|0|||0|5"));
     }
 
+    // Pairs the device reads enabled whose relays the project does not list
+    // (nor their curtains): an untouched Save sends the record as read and
+    // leaves every project table as it was; the user's own tick of pair 2
+    // (taken back and given again) lists that pair's relays alone.
+    void enabledPairsTheProjectLacks_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("motor");
+        QTest::addColumn<QString>("secondPair");
+        // Pairs 1 and 2 enabled, 10 and 11 s.
+        QTest::newRow("0") << 0 << 424 << hex("030a0b") << "1|2|3|4";
+        // Relay 1 is channel 71; two mask bytes, high first.
+        QTest::newRow("7") << 7 << 33102 << hex("00030a0b0000") << "1|2|73|74";
+    }
+
+    void enabledPairsTheProjectLacks()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QByteArray, motor);
+        QFETCH(QString, secondPair);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_relay_shutters(id,subnet_id,device_id,close,open) values(810,1,9,1,2)")));
+        const QString seeded = rows(".dump tbl_project%");
+        module(type, "Kez V4.10", motor);
+        auto page = readPage(member, type);
+        QVERIFY(page);
+        QVERIFY(page->pairBox(0)->isChecked() && page->pairBox(1)->isChecked());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+        QCOMPARE(BusPeer::contents(*device, 0xDC25), QList<QByteArray>{motor});
+        QCOMPARE(rows(".dump tbl_project%"), seeded);
+
+        PageFixture::clickBox(page->pairBox(1));
+        PageFixture::clickBox(page->pairBox(1));
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        QCOMPARE(rows("select subnet_id,device_id,close,open from tbl_project_relay_shutters order by id"),
+                 QStringLiteral("1|9|1|2\n") + secondPair);
+        QCOMPARE(rows("select count(*) from tbl_project_curtain"), QStringLiteral("0"));
+    }
+
     // A pair the device reads disabled keeps the app editor's rows through
     // the read and an untouched Save; the user's untick of a pair, saved,
     // takes that pair's rows out and leaves the other's.

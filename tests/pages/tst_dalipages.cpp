@@ -1402,8 +1402,9 @@ private slots:
         QCOMPARE(sent(device, 0x2004, hex("0f")).value(0).mid(4, 4), hex("2E E0 00 99"));
     }
 
-    // Scene comments: changed ones are written, all handled ones become the
-    // gateway's scenes in the project; a comment that times out ends it.
+    // Scene comments: changed ones are written and become the gateway's
+    // scenes in the project; those left alone add no row; a comment that
+    // times out ends it.
     void sceneCommentRows()
     {
         commentedScenes({"Hall", "Bed", "Desk", "Door"});
@@ -1420,7 +1421,7 @@ private slots:
         QCOMPARE(sent(device, 0xF026), (QList<QByteArray>{char(1) + commentBytes("Hall2"), char(2) + commentBytes("")}));
         QCOMPARE(sqlite(QStringLiteral("select scene_no,scene_remark,scene_type,area_no from tbl_project_scene "
                                        "order by scene_no")),
-                 QStringLiteral("1|Hall2|1|0\n3|Desk|1|0\n4|Door|1|0"));
+                 QStringLiteral("1|Hall2|1|0"));
 
         workDatabase.execDML(QStringLiteral("delete from tbl_project_scene"));
         device->setSilentWhen(0xF026, [](const QByteArray &content) { return uchar(content.at(0)) == 3; });
@@ -1463,7 +1464,8 @@ private slots:
 
     // A scene's remark is the app editor's name of it: an untouched Save
     // keeps it (id and all) where it differs from the gateway's comment, and
-    // gives a missing scene its comment; an edited comment becomes the remark.
+    // adds no row for a scene the project lacks (Desk); an edited comment
+    // becomes the remark.
     void sceneRemarkFollowsOnlyAnEditedComment()
     {
         commentedScenesWithRows({"Hall", "Bed", "Desk"},
@@ -1477,13 +1479,45 @@ private slots:
         QVERIFY(click(scenes, QStringLiteral("Save")));
         QCOMPARE(sqlite(seededScenes),
                  QStringLiteral("60|700|1|2|0|1|Entrance|1\n61|701|1|2|0|2|Master bedroom|1"));
-        QCOMPARE(sqlite(sceneNumbers), QStringLiteral("1|Entrance\n2|Master bedroom\n3|Desk"));
+        QCOMPARE(sqlite(sceneNumbers), QStringLiteral("1|Entrance\n2|Master bedroom"));
 
         PageFixture::typeInto(edits.at(1), QStringLiteral("Bed2"));
         QVERIFY(click(scenes, QStringLiteral("Save")));
         QCOMPARE(sqlite(seededScenes), QStringLiteral("60|700|1|2|0|1|Entrance|1\n61|701|1|2|0|2|Bed2|1"));
-        QCOMPARE(sqlite(sceneNumbers), QStringLiteral("1|Entrance\n2|Bed2\n3|Desk"));
+        QCOMPARE(sqlite(sceneNumbers), QStringLiteral("1|Entrance\n2|Bed2"));
         QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+    }
+
+    // Twelve scenes named on the gateway, none of them in the project (only
+    // another gateway's scene stands): an untouched Save writes no comment
+    // and leaves the scene table as it was; a comment typed adds the row of
+    // its scene alone.
+    void untouchedSaveAddsNoScene()
+    {
+        QList<QByteArray> names;
+        for (int scene = 1; scene <= 12; ++scene)
+            names << QByteArray("Scene ") + QByteArray::number(scene);
+        commentedScenesWithRows(names, "(60,700,1,9,0,1,'Other',1)");
+        const QString table = QStringLiteral("select * from tbl_project_scene order by id");
+        const QString before = sqlite(table);
+        SceneProbe scenes;
+        QVERIFY(open(scenes, 7081));
+        QList<ThreadLineEdit *> edits = commentEdits(scenes.subPage(2));
+        QCOMPARE(edits.size(), 16);
+        QCOMPARE(edits.at(11)->text(), QStringLiteral("Scene 12"));
+        QSignalSpy said(&scenes, &MyDialog::signalsMessage);
+        device->clearRequests();
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xF026), QList<QByteArray>());
+        QCOMPARE(sqlite(table), before);
+
+        PageFixture::typeInto(edits.at(4), QStringLiteral("Dinner"));
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0xF026), QList<QByteArray>{char(5) + commentBytes("Dinner")});
+        QCOMPARE(sqlite(QStringLiteral("select subnet_id,device_id,scene_no,scene_remark,scene_type from "
+                                       "tbl_project_scene order by id")),
+                 QStringLiteral("1|9|1|Other|1\n1|2|5|Dinner|1"));
     }
 
     // A scene comment the user typed again as it shows is written (as the

@@ -1256,7 +1256,8 @@ private slots:
     // The panel (1-20) beside the gateway's meter on the homepage (7001) and
     // in room 3 (7004), with a meter row of its own in room 5 (7005): its
     // comment Save takes over the homepage's one meter row in place, renames
-    // or removes only its own homepage row, and leaves every other row.
+    // or removes only its own homepage row, and leaves every other row;
+    // saved untouched, it says it has nothing to save.
     void panelCommentSaveKeepsOtherRows_data()
     {
         QTest::addColumn<QStringList>("before");
@@ -1265,23 +1266,30 @@ private slots:
         QTest::addColumn<bool>("click");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("message");
 
         const QString &prices = seededPrices;
         const QString ownRoom = QStringLiteral("7005|0|Hall|1|20||5");
         const QString ownHome = QStringLiteral("7003|0|Hall|1|20||0");
         QTest::newRow("ticked over the gateway's homepage row")
             << QStringList{gatewayHome, gatewayRoom, ownRoom} << false << "" << true << "Lobby"
-            << QStringList{"7001|0|Lobby|1|20||0" + prices, gatewayRoom + prices, ownRoom + prices};
+            << QStringList{"7001|0|Lobby|1|20||0" + prices, gatewayRoom + prices, ownRoom + prices} << "Success!";
         QTest::newRow("its homepage row renamed")
             << QStringList{gatewayHome, ownHome, gatewayRoom, ownRoom} << true << "Hall" << false << "Lobby"
             << QStringList{gatewayHome + prices, "7003|0|Lobby|1|20||0" + prices, gatewayRoom + prices,
-                           ownRoom + prices};
+                           ownRoom + prices}
+            << "Success!";
         QTest::newRow("unticked")
             << QStringList{gatewayHome, ownHome, gatewayRoom, ownRoom} << true << "Hall" << true << ""
-            << QStringList{gatewayHome + prices, gatewayRoom + prices, ownRoom + prices};
+            << QStringList{gatewayHome + prices, gatewayRoom + prices, ownRoom + prices} << "Success!";
         QTest::newRow("saved untouched")
             << QStringList{gatewayHome, ownHome, gatewayRoom, ownRoom} << true << "Hall" << false << ""
-            << QStringList{gatewayHome + prices, ownHome + prices, gatewayRoom + prices, ownRoom + prices};
+            << QStringList{gatewayHome + prices, ownHome + prices, gatewayRoom + prices, ownRoom + prices}
+            << "The data has not been changed!";
+        QTest::newRow("saved untouched, unlisted")
+            << QStringList{gatewayHome, gatewayRoom, ownRoom} << false << "" << false << ""
+            << QStringList{gatewayHome + prices, gatewayRoom + prices, ownRoom + prices}
+            << "The data has not been changed!";
     }
 
     void panelCommentSaveKeepsOtherRows()
@@ -1292,6 +1300,7 @@ private slots:
         QFETCH(bool, click);
         QFETCH(QString, typed);
         QFETCH(QStringList, after);
+        QFETCH(QString, message);
         panelDevice = Panel();
         usePanel(9010, "Kez V2.19");
         QVERIFY(seedMeterRows(before));
@@ -1304,7 +1313,7 @@ private slots:
             PageFixture::typeInto(page->commentEdit(), typed);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->commentSaveButton()->click();
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(messages(said), QStringList{message});
         QCOMPARE(meterRows(), after);
     }
 };

@@ -710,7 +710,7 @@ private slots:
 
         // Its row as the app editor leaves it (id 7, number 3 with 2 free,
         // columns of its own): a save with nothing changed keeps it byte for
-        // byte, a new name sets the remark only.
+        // byte and says so, a new name sets the remark only.
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_air_conditioner where device_id=2")));
         QVERIFY(workDatabase.execDML(
             QStringLiteral("insert into tbl_project_air_conditioner(id,air_conditioner_no,remark,subnet_id,device_id,"
@@ -719,11 +719,12 @@ private slots:
         const QString asLeft = rows(table);
         said.clear();
         p->projectSave->click();
-        QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+        QCOMPARE(messages(said), QStringList{QStringLiteral("The data has not been changed!")});
         QCOMPARE(rows(table), asLeft);
+        said.clear();
         PageFixture::typeInto(p->nameEdit, QStringLiteral("Spa"));
         p->projectSave->click();
-        QCOMPARE(messages(said), (QStringList{QStringLiteral("Success!"), QStringLiteral("Success!")}));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
         QCOMPARE(rows(table), QString(asLeft).replace(QStringLiteral("|Bath|"), QStringLiteral("|Spa|")));
         QCOMPARE(rows(QStringLiteral("select id||':'||air_conditioner_no||':'||remark from tbl_project_air_conditioner "
                                      "where device_id=2")),

@@ -801,25 +801,23 @@ private slots:
     }
 
     // The RGBW dimmer's light is one colour light: four rows of one id, rgb
-    // and channel 1 to 4, the id of the row it had; a row that stands keeps
-    // its type and rgb; saved again, the same.
+    // and channel 1 to 4. Without a row, a comment alone adds none; the
+    // room picked places the light whole under a fresh light id; saved
+    // again, the same; "N/A" takes all four away.
     void colourLight()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,rgb,room_id) "
-            "values(1,0,'Other',1,9,1,0,5),(2,1,'Old',1,2,3,0,3)")));
+            "values(1,0,'Other',1,9,1,0,5)")));
         auto page = readPage<GeneralTemplate74>(32846);
-        QCOMPARE(page->rooms()->currentText(), QStringLiteral("Kitchen"));
-        // The comment alone renames the row that stands and adds no part.
+        QCOMPARE(page->rooms()->currentText(), QStringLiteral("N/A"));
         QCOMPARE(saveComment(page.get(), QStringLiteral("Strip")), QStringList{"Success!"});
-        QCOMPARE(PageFixture::sqliteRows(lights),
-                 QStringLiteral("2|1|Strip|1|2|3||||||0|||3\n1|0|Other|1|9|1||||||0|||5"));
-        // The room picked places the light whole: its four parts, one light id.
+        QCOMPARE(PageFixture::sqliteRows(lights), QStringLiteral("1|0|Other|1|9|1||||||0|||5"));
         PageFixture::pick(page->rooms(), page->rooms()->findText(QStringLiteral("Hall")));
         QCOMPARE(saveComment(page.get(), QStringLiteral("Strip")), QStringList{"Success!"});
         const QString four = QStringLiteral("2|2|Strip|1|2|1|light_01_on|light_01_off|0|0|0|1|0||5\n"
                                             "2|2|Strip|1|2|2|light_01_on|light_01_off|0|0|0|2|0||5\n"
-                                            "2|1|Strip|1|2|3||||||0|||5\n"
+                                            "2|2|Strip|1|2|3|light_01_on|light_01_off|0|0|0|3|0||5\n"
                                             "2|2|Strip|1|2|4|light_01_on|light_01_off|0|0|0|4|0||5\n"
                                             "1|0|Other|1|9|1||||||0|||5");
         QCOMPARE(PageFixture::sqliteRows(lights), four);
@@ -1048,30 +1046,62 @@ private slots:
         QCOMPARE(page->rooms()->currentText(), QStringLiteral("N/A"));
     }
 
-    // A colour light the app editor left with two of its four rows (channel
-    // 3 a dimmer of its own id): a comment-only Save renames the rows that
-    // stand and adds no part; a room picked adds the missing parts under the
-    // light's id. The rows that stand keep type, rgb and id.
+    // A colour light the app editor left with some of its four rows (channel
+    // 3 a dimmer of its own id beside it): a comment-only Save renames the
+    // rows that stand, a room picked moves them; neither adds a part, and
+    // each row keeps its id, type, rgb, light id and the app editor's
+    // columns.
+    void colourLightPartsKept_data()
+    {
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("renamed");
+        QTest::addColumn<QString>("moved");
+        QTest::newRow("parts 1 and 3")
+            << "(701,44,2,'Strip',1,2,1,'strip_on','strip_off',60,0,2,1,0,'2.0',3),"
+               "(703,45,1,'Spot',1,2,3,'light_on_3','light_off_3',30,0,1,0,0,'2.0',3)"
+            << "701|44|2|Strip lights|1|strip_on|60|2|1|2.0|3\n703|45|1|Strip lights|3|light_on_3|30|1|0|2.0|3"
+            << "701|44|2|Strip lights|1|strip_on|60|2|1|2.0|5\n703|45|1|Strip lights|3|light_on_3|30|1|0|2.0|5";
+        QTest::newRow("part 4 alone")
+            << "(704,46,2,'Strip',1,2,4,'strip_on','strip_off',55,0,2,4,0,'2.0',3)"
+            << "704|46|2|Strip lights|4|strip_on|55|2|4|2.0|3"
+            << "704|46|2|Strip lights|4|strip_on|55|2|4|2.0|5";
+    }
+
     void colourLightPartsKept()
     {
+        QFETCH(QString, seed);
+        QFETCH(QString, renamed);
+        QFETCH(QString, moved);
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
             "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
-            "values(701,44,2,'Strip',1,2,1,'strip_on','strip_off',60,0,2,1,0,'2.0',3),"
-            "(703,45,1,'Spot',1,2,3,'light_on_3','light_off_3',30,0,1,0,0,'2.0',3)")));
+            "values") + seed));
         auto page = readPage<GeneralTemplate74>(32846);
         QCOMPARE(page->rooms()->currentText(), QStringLiteral("Kitchen"));
         const QString rows = QStringLiteral("select id,light_id,light_type,light_remark,channel,icon_name_of_light_on,"
                                             "brightness,fade,rgb,version,room_id from tbl_project_light order by id");
         QCOMPARE(saveComment(page.get(), QStringLiteral("Strip lights")), QStringList{"Success!"});
-        QCOMPARE(PageFixture::sqliteRows(rows), QStringLiteral("701|44|2|Strip lights|1|strip_on|60|2|1|2.0|3\n"
-                                                               "703|45|1|Strip lights|3|light_on_3|30|1|0|2.0|3"));
+        QCOMPARE(PageFixture::sqliteRows(rows), renamed);
         PageFixture::pick(page->rooms(), page->rooms()->findText(QStringLiteral("Hall")));
         QCOMPARE(saveComment(page.get(), QStringLiteral("Strip lights")), QStringList{"Success!"});
-        QCOMPARE(PageFixture::sqliteRows(rows), QStringLiteral("701|44|2|Strip lights|1|strip_on|60|2|1|2.0|5\n"
-                                                               "703|45|1|Strip lights|3|light_on_3|30|1|0|2.0|5\n"
-                                                               "704|44|2|Strip lights|2|light_01_on|0|0|2||5\n"
-                                                               "705|44|2|Strip lights|4|light_01_on|0|0|4||5"));
+        QCOMPARE(PageFixture::sqliteRows(rows), moved);
+    }
+
+    // The device's row of a channel the colour light is not (channel 40,
+    // in Kitchen, a lower id) is another thing's: the page shows the room of
+    // the light's parts (Hall), and a room picked moves those alone.
+    void colourLightShowsItsOwnRoom()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,rgb,room_id) "
+            "values(700,30,1,'Fan',1,2,40,0,3),(701,44,2,'Strip',1,2,1,1,5),(702,44,2,'Strip',1,2,2,2,5)")));
+        const QString rows = QStringLiteral("select id,light_id,light_remark,channel,room_id from tbl_project_light "
+                                            "order by id");
+        auto page = readPage<GeneralTemplate74>(32846);
+        QCOMPARE(page->rooms()->currentText(), QStringLiteral("Hall"));
+        PageFixture::pick(page->rooms(), page->rooms()->findText(QStringLiteral("Kitchen")));
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Strip")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(rows), QStringLiteral("700|30|Fan|40|3\n701|44|Strip|1|3\n702|44|Strip|2|3"));
     }
 
     // The DALI line's supply: the reply must repeat both bytes sent.

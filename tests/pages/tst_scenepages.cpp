@@ -931,13 +931,15 @@ private slots:
     }
 
     // Comments: one edit, one write of 22 bytes; for the DMX controller the
-    // scene rows of every scene reached are rewritten, an empty one removed.
+    // edited scene's row is written, and the scenes left alone (Scene3, which
+    // the project lacks) add no row, neither on the untouched Save nor beside
+    // the edit.
     void commentSave_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("projectRows");
         QTest::newRow("dimmer") << 600 << QStringList{"1|Keep|1"};
-        QTest::newRow("dmx") << 32 << QStringList{"1|Keep|1", "1|Morning|2", "3|Scene3|2"};
+        QTest::newRow("dmx") << 32 << QStringList{"1|Keep|1", "1|Morning|2"};
     }
 
     void commentSave()
@@ -957,6 +959,8 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(device->requestCount(0xF026), 0);
         QCOMPARE(messages(said), QStringList{"The data has not been changed!"});
+        QCOMPARE(sqlRows(QStringLiteral("select scene_no,scene_remark,scene_type from tbl_project_scene")),
+                 QStringList{"1|Keep|1"});
         said.clear();
         typeComment(dialog, 0, QStringLiteral("Morning"));
         dialog.pushButtonOk_clicked();

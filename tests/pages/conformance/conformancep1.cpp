@@ -2,6 +2,7 @@
 // field shown by its own bytes.
 #include "conformancerunner.h"
 
+#include "conformancep6parts.h"
 #include "heldout.h"
 #include "pagehands.h"
 #include "runnershared.h"
@@ -127,6 +128,17 @@ QStringList shownFullyOnPage(QWidget *page)
     return out;
 }
 
+// Every project table of the working database.
+QStringList everyProjectTable()
+{
+    QStringList tables;
+    QSqlQuery query = workDatabase.execQuery(
+        QStringLiteral("select name from sqlite_master where type='table' and name like 'tbl_project_%'"));
+    while (query.next())
+        tables << query.value(0).toString();
+    return tables;
+}
+
 } // namespace
 
 void Runner::roundTrip_data()
@@ -158,12 +170,26 @@ void Runner::roundTrip()
     for (const Read &read : row.reads)
         QVERIFY2(!said.contains(read.failed), qPrintable(read.failed));
     int count = 0;
-    for (const Save &save : row.saves) {
+    // Beside the record Saves, the Saves that keep only project rows and
+    // send nothing untouched.
+    QVector<Save> untouched = row.saves;
+    for (const Save &save : row.projectSaves) {
+        if (save.onlyChanged)
+            untouched << save;
+    }
+    const QStringList tables = everyProjectTable();
+    for (const Save &save : qAsConst(untouched)) {
         if (save.command)
             continue;
         const QStringList wanted = save.onlyChanged ? QStringList() : expected(save);
         QStringList result;
+        const auto rowsBefore = P6::projectRowsIn(tables);
         const QStringList sent = asText(press(shown.get(), save, &result));
+        // What the user did not touch stays in the project as it stood.
+        const QStringList rowsChanged = P6::tablesChanged(tables, rowsBefore, P6::projectRowsIn(tables));
+        QVERIFY2(rowsChanged.isEmpty(), qPrintable(QStringLiteral("%1, saved untouched: project rows %2; said %3")
+                                                       .arg(save.group, rowsChanged.join(QStringLiteral("; ")),
+                                                            result.join(QStringLiteral(" | ")))));
         QVERIFY2(sent == wanted, qPrintable(QStringLiteral("%1: sent [%2], the read's [%3]; said %4")
                                                         .arg(save.group, sent.join(", "), wanted.join(", "),
                                                              (said + result).join(" | "))));

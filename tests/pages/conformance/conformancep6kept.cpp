@@ -120,6 +120,17 @@ bool pickAnotherRoom(QWidget *group, const Save &pressed)
     return false;
 }
 
+// Whether the group (a Save of no group: its page) offers a room to pick.
+bool hasRoomChoice(QWidget *group, const Save &pressed)
+{
+    QWidget *in = pressed.group.isEmpty() ? group->window() : group;
+    for (QComboBox *combo : in->findChildren<QComboBox *>()) {
+        if (combo->findText(QStringLiteral("Kitchen")) >= 0 && combo->isEnabled() && combo->isVisible())
+            return true;
+    }
+    return false;
+}
+
 // The names of the project's rooms.
 QStringList projectRooms()
 {
@@ -216,6 +227,44 @@ bool typeIntoLongestText(QWidget *group)
                                                                               : QStringLiteral("Kez 1"));
     emit longest->textEdited(longest->text());
     return true;
+}
+
+// A room picked and saved as done that moved no row (reached): a pick the
+// page cannot keep (of a thing it shows off) is said, never "Success!".
+bool roomPickLost(const OneEdit &made, const Save &pressed, const QStringList &said, bool reached)
+{
+    return made.roomPicked && !reached && savedWell(pressed, said);
+}
+
+// The parts of one thing standing, some missing (seeded so): a comment
+// typed alone, then a room picked, each saved (save), change the rows that
+// stand and add none. What went otherwise; a group offering no room is not
+// the thing's, and tries neither.
+QStringList partsKept(QWidget *group, const Save &pressed, const QStringList &tables, const std::function<void()> &save)
+{
+    if (!group || !hasRoomChoice(group, pressed))
+        return {};
+    QStringList out;
+    for (const bool room : {false, true}) {
+        const QString edit = room ? QStringLiteral("a room picked") : QStringLiteral("a comment typed alone");
+        const auto was = projectRowsIn(tables);
+        if (!(room ? pickAnotherRoom(group, pressed) : typeIntoLongestText(group))) {
+            out << edit + QStringLiteral(": no such edit");
+            continue;
+        }
+        save();
+        const auto now = projectRowsIn(tables);
+        bool changed = false;
+        for (const QString &table : tables) {
+            changed = changed || was.value(table) != now.value(table);
+            if (was.value(table).keys() != now.value(table).keys())
+                out << QStringLiteral("%1 over the parts standing: %2 %3")
+                           .arg(edit, table, rowsChanged(was.value(table), now.value(table)).join(QStringLiteral("; ")));
+        }
+        if (!changed)
+            out << edit + QStringLiteral(": no part standing changed");
+    }
+    return out;
 }
 
 // The row as the project-row steps' device answers it: with its project
@@ -542,6 +591,9 @@ void Runner::projectRowsKept()
             row.projectSetUp(first.get());
             QVERIFY(PageFixture::waitIdle(first.get()));
             QVERIFY(readAll(first.get(), row));
+            if (row.seededParts)
+                firstBeyond << partsKept(Parts::groupNamed(first.get(), pressed.group), pressed, tables,
+                                         [&] { press(first.get(), untouched); });
         }
         if (row.seedProject) {
             row.seedProject();
@@ -707,6 +759,9 @@ void Runner::projectRowsKept()
         press(shown.get(), untouched, &said);
         const auto afterEdit = projectRowsIn(tables);
         const QStringList byEdit = beyondOneEdit(tables, standing, afterEdit, made, &reached);
+        QVERIFY2(!roomPickLost(made, untouched, said, reached) || !checked,
+                 qPrintable(QStringLiteral("%1, a room picked: no row changed; said %2")
+                                .arg(pressed.group, said.join(QStringLiteral(" | ")))));
         QVERIFY2(byEdit.isEmpty() || !checked,
                  qPrintable(QStringLiteral("%1, one edit (%2): project rows %3; said %4")
                                 .arg(pressed.group, made.roomPicked ? QStringLiteral("a room picked")
@@ -753,6 +808,9 @@ void Runner::projectRowsKept()
                  qPrintable(QStringLiteral("%1, %2, one edit: project rows %3; said %4")
                                 .arg(pressed.group, after, byEdit.join(QStringLiteral("; ")),
                                      saidNow.join(QStringLiteral(" | ")))));
+        QVERIFY2(!roomPickLost(made, untouched, saidNow, touched) || !checked,
+                 qPrintable(QStringLiteral("%1, %2, a room picked: no row changed; said %3")
+                                .arg(pressed.group, after, saidNow.join(QStringLiteral(" | ")))));
         if (!savedWell(untouched, saidNow))
             notCompared(page, step, QStringLiteral("the edit saved %1 failed: %2").arg(after, saidNow.join(QStringLiteral(" | "))));
         else if (!touched)

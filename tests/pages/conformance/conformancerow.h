@@ -729,6 +729,10 @@ struct Row
     // Done on the read page before the rows are seeded and it reads again
     // (the mode in which its channels have project rows picked and saved).
     std::function<void(MyDialog *page)> projectSetUp;
+    // The rows projectSetUp puts are parts of the one thing the page shows,
+    // some parts missing (a colour light's channels): a comment typed alone,
+    // then a room picked, each saved, change those rows and add none.
+    bool seededParts = false;
     // A page that shows its things' rooms one at a time (an amplifier's
     // zones, each picked in turn): seed puts the rows of its things as the
     // app editor leaves them, one in a room the project no longer has; shown

@@ -613,8 +613,9 @@ QVector<Row> gatewayGeneralRows()
         row.saves << dns;
         serverShown(row, ip, true);
         // Two parts of the colour light the app editor left, each of its
-        // own type, rgb and light id; a room picked adds the two it lacks
-        // and leaves those as they stand.
+        // own type, rgb and light id: a comment typed or a room picked
+        // changes those in place and adds none of the two it lacks.
+        row.seededParts = true;
         row.projectSetUp = [](MyDialog *) {
             QVERIFY(workDatabase.execDML(QStringLiteral(
                 "insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,"

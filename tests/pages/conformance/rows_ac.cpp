@@ -96,8 +96,8 @@ QVector<Read> statusWidgetReads(bool withRange, AcStatusBlock block)
 
 namespace {
 
-// A room, the first AC's row there with the app's own settings, and an AC of
-// another device.
+// Two rooms (the user picks the other one), the first AC's row in Hall with
+// the app's own settings, and an AC of another device.
 void seedAcRows()
 {
     const QString columns = QStringLiteral(
@@ -106,7 +106,8 @@ void seedAcRows()
         "current_auto_temperature,current_dry_temperature,temperature_unit,function,high_limit,low_limit,"
         "room_temperature,room_temperature_type,original_type,version,room_id) ");
     const QStringList rows{
-        "insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) values(4,3,2,'room_07','Hall')",
+        "insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) values(4,3,2,'room_07','Hall'),"
+        "(6,5,1,'room_02','Kitchen')",
         columns + "values(7,0,2,'Cool',1,2,1,1,2,3,24,20,26,22,21,0,'f1','h1','l1',23,1,9,'v7',3)",
         columns + "values(8,1,1,'Other',1,9,1,0,1,1,22,18,24,20,19,1,'f2','h2','l2',21,0,8,'v6',3)"};
     for (const QString &sql : rows)

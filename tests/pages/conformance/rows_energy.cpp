@@ -364,7 +364,9 @@ QVector<Row> energyMeterRows()
     r.unread << Unread{QStringLiteral("Select Devices"), QStringLiteral("Save"),
                        QStringLiteral("saves the meter's comment and homepage entry to the project; nothing goes to "
                                       "the device")};
-    r.projectSaves << projectOnlySave(QStringLiteral("Select Devices"));
+    Save meter = projectOnlySave(QStringLiteral("Select Devices"));
+    meter.onlyChanged = true;
+    r.projectSaves << meter;
     logicButtons(r);
     return {r};
 }

@@ -189,7 +189,9 @@ QVector<Row> floorHeatRows()
     for (Row &r : rows) {
         r.unread << Unread{select, QStringLiteral("Save"),
                            QStringLiteral("saves the heater's name and room to the project; nothing goes to the device")};
-        r.projectSaves << projectOnlySave(select);
+        Save heater = projectOnlySave(select);
+        heater.onlyChanged = true;
+        r.projectSaves << heater;
     }
     return rows;
 }
