@@ -96,6 +96,11 @@ Record decoded(int recordNo, const QByteArray &bytes, bool restoreCapable = true
 
 } // namespace
 
+// The converter's kinds whose rows its reports move.
+const QVector<ZigbeeReportedRows::Kind> reportedKinds{{"light", 0x10, "tbl_project_light"},
+                                                     {"curtain", 0x40, "tbl_project_curtain"},
+                                                     {"sensor", 0x20, "tbl_project_sensor"}};
+
 class TestZigbeeConverterPage : public QObject
 {
     Q_OBJECT
@@ -393,18 +398,10 @@ private slots:
         QTest::addColumn<QList<int>>("reports");    // record, number, record, number ...
         QTest::addColumn<QString>("numbers");
         using namespace ZigbeeReportedRows;
-        const struct
-        {
-            const char *name;
-            int kind;
-            const char *table;
-        } kinds[] = {{"light", 0x10, "tbl_project_light"},
-                     {"curtain", 0x40, "tbl_project_curtain"},
-                     {"sensor", 0x20, "tbl_project_sensor"}};
-        for (const auto &kind : kinds) {
-            QTest::addRow("%s swapped", kind.name) << kind.kind << QString::fromLatin1(kind.table) << swapReports << swappedNumbers;
+        for (const auto &kind : reportedKinds) {
+            QTest::addRow("%s swapped", kind.name) << kind.code << QString::fromLatin1(kind.table) << swapReports << swappedNumbers;
             QTest::addRow("%s both unused", kind.name)
-                << kind.kind << QString::fromLatin1(kind.table) << bothUnusedReports << unusedNumbers;
+                << kind.code << QString::fromLatin1(kind.table) << bothUnusedReports << unusedNumbers;
         }
     }
 
@@ -416,6 +413,7 @@ private slots:
         QFETCH(QString, numbers);
         const ZigbeeReportedRows::Seed seed = ZigbeeReportedRows::seedOf(table);
         QVERIFY(ZigbeeReportedRows::plant(seed));
+        QVERIFY(ZigbeeReportedRows::plantMoods(seed));
         const QString others = ZigbeeReportedRows::otherColumns(seed);
         // The kind's device type, its number, then the rest of its bytes.
         static const QHash<int, QPair<const char *, const char *>> kindBytes{
@@ -438,7 +436,100 @@ private slots:
             QVERIFY(deliver(datagram(detailContent(reports.at(i), bytes(reports.at(i), reports.at(i + 1))))));
         QCOMPARE(ZigbeeReportedRows::numbers(seed), numbers);
         QCOMPARE(ZigbeeReportedRows::otherColumns(seed), others);
+        QCOMPARE(ZigbeeReportedRows::moodNumbers(seed), ZigbeeReportedRows::movedMoods(seed, numbers));
         QCOMPARE(messages(said), QStringList());
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
+    }
+
+    // Records 2 (row 1001 under 4) and 3 (row 1002 under 5) reported unused,
+    // then the program restarted (a new page on the same database, the
+    // converter listing both under 255): each takes its own row back with
+    // its number, its id and every column, and says nothing; "Delete
+    // Selected Devices" of record 3 removes no row of record 2, before the
+    // restart (its own goes) and after (whose the rows are cannot be told:
+    // they stay); rows left under 255 by an older program stay too.
+    void restartBetweenReports_data()
+    {
+        ZigbeeReportedRows::addRestartRows(reportedKinds);
+    }
+
+    void restartBetweenReports()
+    {
+        QFETCH(int, code);
+        const int kind = code;
+        QFETCH(QString, table);
+        QFETCH(QString, road);
+        QFETCH(QString, numbers);
+        QFETCH(QStringList, said);
+        const ZigbeeReportedRows::Seed seed = ZigbeeReportedRows::seedOf(table);
+        QVERIFY(ZigbeeReportedRows::plant(seed));
+        QVERIFY(ZigbeeReportedRows::plantMoods(seed));
+        if (road == QLatin1String("delete 255"))
+            QVERIFY(workDatabase.execDML(QStringLiteral("update %1 set %2=255 where device_id=2").arg(table, seed.numberColumn)));
+        const QString others = ZigbeeReportedRows::otherColumns(seed);
+        static const QHash<int, QPair<const char *, const char *>> kindBytes{
+            {0x10, {"11", "01 00 00 00 00 01 00 01 00 00 00 00"}},
+            {0x40, {"41", "00 00 00 00 00 00 01 00"}},
+            {0x20, {"21", "00 00 00 00 64 00 00 00 00 00 00 00 00 01"}}};
+        const auto bytes = [&](int recordNo, int number) {
+            return hex(recordNo == 2 ? "0A02" : "0A03") + field("Dev", 10) + field("ZB-MODEL", 32) + hex("01")
+                   + hex(kindBytes.value(kind).first) + QByteArray(1, char(number)) + hex(kindBytes.value(kind).second);
+        };
+        const int index = kind == 0x10 ? 0 : kind == 0x40 ? 1 : 2;
+        const auto opened = [&] {
+            auto page = openPage();
+            if (page) {
+                page->categoryTables()->radio(index)->click();
+                waitIdle(page.get());
+            }
+            return page;
+        };
+        const auto deleteRecordThree = [&](ZigbeeDeviceTemplate0 *page) {
+            QTableWidget *shown = page->categoryTables()->table(index);
+            for (int row = 0; row < shown->rowCount(); ++row) {
+                if (shown->item(row, 0)->text() == QLatin1String("3"))
+                    shown->selectRow(row);
+            }
+            statusOf[0x74] = 0xF8;
+            page->onDeleteSelected();
+            QVERIFY(waitIdle(page));
+            QCOMPARE(BusPeer::contents(*sim, 0x2024).last(), hex("740003"));
+        };
+        std::unique_ptr<ZigbeeDeviceTemplate0> page;
+        QStringList spokenTexts;
+        if (road != QLatin1String("delete 255")) {
+            served[kind] = {{2, bytes(2, 4)}, {3, bytes(3, 5)}};
+            page = opened();
+            QVERIFY(page);
+            QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+            QVERIFY(deliver(datagram(detailContent(2, bytes(2, 255)))));
+            QVERIFY(deliver(datagram(detailContent(3, bytes(3, 255)))));
+            if (road == QLatin1String("delete here"))
+                deleteRecordThree(page.get());
+            spokenTexts = messages(spoken);
+        }
+        if (road != QLatin1String("delete here")) {
+            // The program restarted: what the page remembered is gone.
+            page.reset();
+            served[kind] = {{2, bytes(2, 255)}, {3, bytes(3, 255)}};
+            page = opened();
+            QVERIFY(page);
+            QCOMPARE(page->categoryTables()->table(index)->rowCount(), 2);
+            QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+            if (road == QLatin1String("back")) {
+                QVERIFY(deliver(datagram(detailContent(2, bytes(2, 4)))));
+                QVERIFY(deliver(datagram(detailContent(3, bytes(3, 5)))));
+            } else {
+                deleteRecordThree(page.get());
+            }
+            spokenTexts += messages(spoken);
+        }
+        QCOMPARE(ZigbeeReportedRows::numbers(seed), numbers);
+        if (road == QLatin1String("back")) {
+            QCOMPARE(ZigbeeReportedRows::otherColumns(seed), others);
+            QCOMPARE(ZigbeeReportedRows::moodNumbers(seed), ZigbeeReportedRows::movedMoods(seed, numbers));
+        }
+        QCOMPARE(spokenTexts, said);
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
     }
 
