@@ -96,6 +96,18 @@ Record decoded(int recordNo, const QByteArray &bytes, bool restoreCapable = true
 
 } // namespace
 
+// Record 2 or 3 of kind under number, as the converter sends its details:
+// the kind's device type, its number, then the rest of its bytes.
+QByteArray reportedBytes(int kind, int recordNo, int number)
+{
+    static const QHash<int, QPair<const char *, const char *>> kindBytes{
+        {0x10, {"11", "01 00 00 00 00 01 00 01 00 00 00 00"}},
+        {0x40, {"41", "00 00 00 00 00 00 01 00"}},
+        {0x20, {"21", "00 00 00 00 64 00 00 00 00 00 00 00 00 01"}}};
+    return hex(recordNo == 2 ? "0A02" : "0A03") + field("Dev", 10) + field("ZB-MODEL", 32) + hex("01")
+           + hex(kindBytes.value(kind).first) + QByteArray(1, char(number)) + hex(kindBytes.value(kind).second);
+}
+
 // The converter's kinds whose rows its reports move.
 const QVector<ZigbeeReportedRows::Kind> reportedKinds{{"light", 0x10, "tbl_project_light"},
                                                      {"curtain", 0x40, "tbl_project_curtain"},
@@ -415,15 +427,7 @@ private slots:
         QVERIFY(ZigbeeReportedRows::plant(seed));
         QVERIFY(ZigbeeReportedRows::plantMoods(seed));
         const QString others = ZigbeeReportedRows::otherColumns(seed);
-        // The kind's device type, its number, then the rest of its bytes.
-        static const QHash<int, QPair<const char *, const char *>> kindBytes{
-            {0x10, {"11", "01 00 00 00 00 01 00 01 00 00 00 00"}},
-            {0x40, {"41", "00 00 00 00 00 00 01 00"}},
-            {0x20, {"21", "00 00 00 00 64 00 00 00 00 00 00 00 00 01"}}};
-        const auto bytes = [&](int recordNo, int number) {
-            return hex(recordNo == 2 ? "0A02" : "0A03") + field("Dev", 10) + field("ZB-MODEL", 32) + hex("01")
-                   + hex(kindBytes.value(kind).first) + QByteArray(1, char(number)) + hex(kindBytes.value(kind).second);
-        };
+        const auto bytes = [kind](int recordNo, int number) { return reportedBytes(kind, recordNo, number); };
         served[kind] = {{2, bytes(2, 4)}, {3, bytes(3, 5)}};
         auto page = openPage();
         QVERIFY(page);
@@ -462,19 +466,9 @@ private slots:
         QFETCH(QString, numbers);
         QFETCH(QStringList, said);
         const ZigbeeReportedRows::Seed seed = ZigbeeReportedRows::seedOf(table);
-        QVERIFY(ZigbeeReportedRows::plant(seed));
-        QVERIFY(ZigbeeReportedRows::plantMoods(seed));
-        if (road == QLatin1String("delete 255"))
-            QVERIFY(workDatabase.execDML(QStringLiteral("update %1 set %2=255 where device_id=2").arg(table, seed.numberColumn)));
+        QVERIFY(ZigbeeReportedRows::plantForRoad(seed, road));
         const QString others = ZigbeeReportedRows::otherColumns(seed);
-        static const QHash<int, QPair<const char *, const char *>> kindBytes{
-            {0x10, {"11", "01 00 00 00 00 01 00 01 00 00 00 00"}},
-            {0x40, {"41", "00 00 00 00 00 00 01 00"}},
-            {0x20, {"21", "00 00 00 00 64 00 00 00 00 00 00 00 00 01"}}};
-        const auto bytes = [&](int recordNo, int number) {
-            return hex(recordNo == 2 ? "0A02" : "0A03") + field("Dev", 10) + field("ZB-MODEL", 32) + hex("01")
-                   + hex(kindBytes.value(kind).first) + QByteArray(1, char(number)) + hex(kindBytes.value(kind).second);
-        };
+        const auto bytes = [kind](int recordNo, int number) { return reportedBytes(kind, recordNo, number); };
         const int index = kind == 0x10 ? 0 : kind == 0x40 ? 1 : 2;
         const auto opened = [&] {
             auto page = openPage();

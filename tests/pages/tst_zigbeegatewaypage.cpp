@@ -92,6 +92,16 @@ QColor background(const QTableWidget *table, int row)
 
 } // namespace
 
+// Record 2 (00AA) or 3 (00BB) of category under number, as the gateway
+// sends it.
+QByteArray reportedWire(int category, int recordNo, int number)
+{
+    static const QHash<int, QPair<int, const char *>> wires{
+        {0x10, {102, "1001"}}, {0x11, {93, "1104"}}, {0x12, {100, "1201"}}, {0x13, {89, "1301"}}, {0x14, {90, "1401"}}};
+    return gatewayWire(wires.value(category).first, recordNo, recordNo == 2 ? "00AA" : "00BB",
+                       wires.value(category).second, "M", "C", 1, {{75, QByteArray(1, char(number))}});
+}
+
 // The gateway's kinds whose rows its reports move.
 const QVector<ZigbeeReportedRows::Kind> reportedKinds{{"power management", 0x10, "tbl_project_light"},
                                                      {"light", 0x11, "tbl_project_light"},
@@ -799,12 +809,7 @@ private slots:
         QVERIFY(ZigbeeReportedRows::plant(seed));
         QVERIFY(ZigbeeReportedRows::plantMoods(seed));
         const QString others = ZigbeeReportedRows::otherColumns(seed);
-        static const QHash<int, QPair<int, const char *>> wires{
-            {0x10, {102, "1001"}}, {0x11, {93, "1104"}}, {0x12, {100, "1201"}}, {0x13, {89, "1301"}}, {0x14, {90, "1401"}}};
-        const auto wire = [&](int recordNo, int number) {
-            return gatewayWire(wires.value(category).first, recordNo, recordNo == 2 ? "00AA" : "00BB",
-                               wires.value(category).second, "M", "C", 1, {{75, QByteArray(1, char(number))}});
-        };
+        const auto wire = [category](int recordNo, int number) { return reportedWire(category, recordNo, number); };
         served.wires[category] = {wire(2, listed.at(0)), wire(3, listed.at(1))};
         auto page = openPage(0x80B5);
         QVERIFY(page);
@@ -843,17 +848,9 @@ private slots:
         QFETCH(QString, numbers);
         QFETCH(QStringList, said);
         const ZigbeeReportedRows::Seed seed = ZigbeeReportedRows::seedOf(table);
-        QVERIFY(ZigbeeReportedRows::plant(seed));
-        QVERIFY(ZigbeeReportedRows::plantMoods(seed));
-        if (road == QLatin1String("delete 255"))
-            QVERIFY(workDatabase.execDML(QStringLiteral("update %1 set %2=255 where device_id=2").arg(table, seed.numberColumn)));
+        QVERIFY(ZigbeeReportedRows::plantForRoad(seed, road));
         const QString others = ZigbeeReportedRows::otherColumns(seed);
-        static const QHash<int, QPair<int, const char *>> wires{
-            {0x10, {102, "1001"}}, {0x11, {93, "1104"}}, {0x12, {100, "1201"}}, {0x13, {89, "1301"}}, {0x14, {90, "1401"}}};
-        const auto wire = [&](int recordNo, int number) {
-            return gatewayWire(wires.value(category).first, recordNo, recordNo == 2 ? "00AA" : "00BB",
-                               wires.value(category).second, "M", "C", 1, {{75, QByteArray(1, char(number))}});
-        };
+        const auto wire = [category](int recordNo, int number) { return reportedWire(category, recordNo, number); };
         const auto opened = [&] {
             auto page = openPage(0x80B5);
             if (page) {

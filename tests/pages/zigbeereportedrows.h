@@ -181,4 +181,15 @@ inline QString otherColumns(const Seed &seed)
                                                                 .arg(columns.join(QLatin1Char(',')), seed.table));
 }
 
+// The rows and mood steps of a restart road planted; "delete 255": the two
+// devices' rows left under 255 by an older program.
+inline bool plantForRoad(const Seed &seed, const QString &road)
+{
+    if (!plant(seed) || !plantMoods(seed))
+        return false;
+    return road != QLatin1String("delete 255")
+           || workDatabase.execDML(
+               QStringLiteral("update %1 set %2=255 where device_id=2").arg(seed.table, seed.numberColumn));
+}
+
 } // namespace ZigbeeReportedRows
