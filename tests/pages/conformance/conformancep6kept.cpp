@@ -253,6 +253,37 @@ QVector<qint64> rowsNumbered(const Row::Renumber &renumber, int number)
     return out;
 }
 
+// 255: the number of a Zigbee device that holds none.
+constexpr int unusedNumber = 0xFF;
+
+// The mood steps of the page's device (1.2) whose light or curtain row
+// stands under another number: "table id" of each, none when every step
+// names its thing by its own number (a step follows its row, by the
+// thing's id and the number alike).
+QString moodStepsAstray()
+{
+    QStringList astray;
+    static const struct
+    {
+        const char *moods;
+        const char *rows;
+        const char *thing;
+        const char *number;
+    } kinds[] = {{"tbl_project_mood_light_status", "tbl_project_light", "light_id", "channel"},
+                 {"tbl_project_mood_curtain_status", "tbl_project_curtain", "curtain_id", "switch_no"}};
+    for (const auto &kind : kinds) {
+        QSqlQuery query = workDatabase.execQuery(
+            QStringLiteral("select m.id from %1 m where m.subnet_id=1 and m.device_id=2 and exists(select 1 from %2 r "
+                           "where r.%3=m.%3 and r.subnet_id=1 and r.device_id=2) and not exists(select 1 from %2 r "
+                           "where r.%3=m.%3 and r.subnet_id=1 and r.device_id=2 and r.%4=m.%4)")
+                .arg(QLatin1String(kind.moods), QLatin1String(kind.rows), QLatin1String(kind.thing),
+                     QLatin1String(kind.number)));
+        while (query.next())
+            astray << QStringLiteral("%1 %2").arg(QLatin1String(kind.moods), query.value(0).toString());
+    }
+    return astray.join(QStringLiteral(", "));
+}
+
 // Row ids as a step prints them: "[21 22]".
 QString ids(const QVector<qint64> &list)
 {
@@ -409,13 +440,16 @@ QString renumberedRows(MyDialog *shown, const Row::Renumber &renumber, const std
     const QString said = save();
     const QVector<qint64> left = rowsNumbered(renumber, renumber.from);
     const QVector<qint64> now = rowsNumbered(renumber, renumber.to);
-    if (left.isEmpty() && now == was)
+    // The mood steps that name the thing follow its number.
+    const QString astray = moodStepsAstray();
+    if (left.isEmpty() && now == was && astray.isEmpty())
         return QString();
-    return QStringLiteral("%1 renumbered %2 -> %3: ids %4 under %2 before; %5 under %2 and %6 under %3 after; said %7")
+    return QStringLiteral("%1 renumbered %2 -> %3: ids %4 under %2 before; %5 under %2 and %6 under %3 after; "
+                          "mood steps astray: %7; said %8")
         .arg(renumber.column)
         .arg(renumber.from)
         .arg(renumber.to)
-        .arg(ids(was), ids(left), ids(now), said);
+        .arg(ids(was), ids(left), ids(now), astray, said);
 }
 
 // The first choice a read shows whose byte the device may set (no fixed
@@ -970,7 +1004,9 @@ void Runner::reportRenumbered()
     const QStringList tables = keptTables(row);
     const ProjectTablesKept restored;
     QVERIFY(emptiedForCase(row, tables));
-    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+    // Two records reported in turn are two devices (where a list knows its
+    // devices by their address, two records of one address would be one).
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread, bool(number.partner.operation));
     QVERIFY(shown);
     device->setBytes(row.projectBytes);
     device->setByte(number.report.record, number.offset, uchar(number.from));
@@ -1029,30 +1065,55 @@ void Runner::reportRenumbered()
         device->setByte(report.record, number.offset, uchar(to));
         device->sendReport(report);
     };
+    // A device that gives its number up (255, unused) leaves its rows under
+    // the number it held, where it finds them again.
+    const auto rowsAt = [](int from, int to) { return to == unusedNumber ? from : to; };
+    const int firstAt = rowsAt(number.from, number.to);
+    const int partnerAt = rowsAt(number.partnerFrom, number.partnerTo);
+    const auto moodsFollow = [&](const QString &when) {
+        const QString astray = moodStepsAstray();
+        if (!astray.isEmpty())
+            faults << QStringLiteral("%1: mood steps under another number than their thing's: %2").arg(when, astray);
+    };
+    // Nor moves a row onto a number another row stands under: half a swap
+    // reported waits under the number it held for the other half.
+    const int firstWaits = partnered && number.to == number.partnerFrom ? number.from : firstAt;
     reportOf(number.report, number.to);
-    // The report is taken as it comes: no job runs for it.
+    // The report is taken as it comes: no job runs for it. Rows that stay
+    // are given the time a move would take.
     (void)QTest::qWaitFor([&] { return under(was, number.to); }, 1000);
     if (!partnered) {
         standsUnder(number.to, number.from, QStringLiteral("after the report"));
+        moodsFollow(QStringLiteral("after the report"));
     } else {
         // The other record's row waits for its own report.
-        holds(was, number.to, QStringLiteral("after the first report"));
+        holds(was, firstWaits, QStringLiteral("after the first report"));
         holds(partnerWas, number.partnerFrom, QStringLiteral("after the first report"));
         reportOf(number.partner, number.partnerTo);
-        (void)QTest::qWaitFor([&] { return under(partnerWas, number.partnerTo); }, 1000);
-        holds(was, number.to, QStringLiteral("after the second report"));
-        holds(partnerWas, number.partnerTo, QStringLiteral("after the second report"));
+        (void)QTest::qWaitFor([&] { return under(partnerWas, number.partnerTo) && under(was, firstAt); }, 1000);
+        holds(was, firstAt, QStringLiteral("after the second report"));
+        holds(partnerWas, partnerAt, QStringLiteral("after the second report"));
+        moodsFollow(QStringLiteral("after the second report"));
         if (number.partnerTo == number.to) {
-            // Both under one number: the first back under its own takes
-            // its row alone.
+            // Both unused, then the program restarted: a new page on the
+            // same database reads both records under 255, and each
+            // reported back under its own number takes its own rows alone.
+            shown.reset();
+            shown = open(row);
+            QVERIFY(shown);
+            QVERIFY(readAll(shown.get(), row));
             reportOf(number.report, number.from);
             (void)QTest::qWaitFor([&] { return under(was, number.from); }, 1000);
-            if (rowsNumbered(number, number.from) != was)
-                faults << QStringLiteral("reported back: ids %1 under %2, %3 before")
-                              .arg(ids(rowsNumbered(number, number.from)))
-                              .arg(number.from)
-                              .arg(ids(was));
-            holds(partnerWas, number.partnerTo, QStringLiteral("after the first reported back"));
+            reportOf(number.partner, number.partnerFrom);
+            (void)QTest::qWaitFor([&] { return under(partnerWas, number.partnerFrom); }, 1000);
+            for (const auto &back : {qMakePair(number.from, was), qMakePair(number.partnerFrom, partnerWas)}) {
+                if (rowsNumbered(number, back.first) != back.second)
+                    faults << QStringLiteral("reported back after a restart: ids %1 under %2, %3 before")
+                                  .arg(ids(rowsNumbered(number, back.first)))
+                                  .arg(back.first)
+                                  .arg(ids(back.second));
+            }
+            moodsFollow(QStringLiteral("reported back after a restart"));
         }
     }
     if (number.saved) {
@@ -1076,7 +1137,9 @@ void Runner::reportRenumbered()
             QMap<QString, QString> wasColumns = columnsOf(it.value());
             QMap<QString, QString> nowColumns = columnsOf(nowRows.value(it.key()));
             const bool moved = table == number.table && (was.contains(it.key()) || partnerWas.contains(it.key()));
-            if (moved) {
+            // A mood step follows its thing's number (moodStepsAstray judges it).
+            const AppEditorColumns *ofMoved = appEditorColumns(number.table);
+            if (moved || (ofMoved && table == ofMoved->moodTable)) {
                 wasColumns.remove(number.column);
                 nowColumns.remove(number.column);
             }

@@ -169,6 +169,14 @@ void seedZigbeeDeviceProject()
         lights + "values(22,32,1,'AppDesk',1,2,2,'light_08_on','light_08_off',30,5,2,0,9,'v7',3)",
         lights + "values(23,33,1,'AppBeyond',1,2,40,'light_07_on','light_07_off',20,4,1,0,9,'v7',3)",
         lights + "values(24,34,1,'AppOther',1,9,1,'light_06_on','light_06_off',10,3,1,0,9,'v7',3)",
+        // The first light's homepage tile beside its room row.
+        lights + "values(27,37,1,'AppTile',1,2,1,'light_05_on','light_05_off',50,0,0,0,9,'v7',0)",
+        // Mood "Eve" names the lights and the curtain by their ids and numbers.
+        "insert into tbl_project_mood_light_status(id,mood_id,light_id,light_type,light_remark,subnet_id,device_id,"
+        "channel,brightness,room_id) values(61,4,31,1,'AppLamp',1,2,1,70,3),(62,4,32,1,'AppDesk',1,2,2,30,3),"
+        "(63,4,37,1,'AppTile',1,2,1,100,0),(64,4,34,1,'AppOther',1,9,1,10,3)",
+        "insert into tbl_project_mood_curtain_status(id,mood_id,curtain_id,curtain_type,subnet_id,device_id,switch_no,"
+        "percentage,room_id) values(65,4,35,1,1,2,1,60,3)",
         "insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
         "switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
         "room_id) values(25,35,1,'AppBlind',1,2,1,0,0,'curtain_05',1,45,9,'v7','t1',1,3)",
@@ -180,7 +188,8 @@ void seedZigbeeDeviceProject()
 void keepsZigbeeDevices(Row &row)
 {
     row.projectTables = QStringList{QStringLiteral("tbl_project_light"), QStringLiteral("tbl_project_curtain"),
-                                    QStringLiteral("tbl_project_sensor")};
+                                    QStringLiteral("tbl_project_sensor"), QStringLiteral("tbl_project_mood_light_status"),
+                                    QStringLiteral("tbl_project_mood_curtain_status")};
     row.seedProject = seedZigbeeDeviceProject;
 }
 
@@ -313,6 +322,17 @@ QVector<Row> zigbeeListRows()
                       << Row::Renumber{QString(), light, channel, 2, 6, stateReport(0x11, 0x0201, 5), 73}
                       << Row::Renumber{QString(), QStringLiteral("tbl_project_curtain"), QStringLiteral("switch_no"), 1,
                                        5, stateReport(0x13, 0x0301, 7), 73};
+        // The two plugs' channels swapped, one report at a time; then both
+        // reported unused (255), and back after a restart. The second plug
+        // stands under 40, where no other device does (the light is under
+        // 2: whose row stands there would be untold).
+        for (const int to : {40, 255}) {
+            Row::Renumber both{QString(), light, channel, 1, to, stateReport(0x10, 0x0101, 2), 73};
+            both.partner = stateReport(0x10, 0x0102, 3);
+            both.partnerFrom = 40;
+            both.partnerTo = to == 40 ? 1 : to;
+            row.renumbers << both;
+        }
         rows << row;
     }
     return rows;
