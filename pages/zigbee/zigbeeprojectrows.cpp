@@ -495,7 +495,14 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
         // Another device's row there is not this one's to take over.
         if (!common(atNew, others).isEmpty())
             return false;
-        return ProjectRowWriter::put(put) != ProjectRowWriter::Outcome::Failed;
+        if (ProjectRowWriter::put(put) == ProjectRowWriter::Outcome::Failed)
+            return false;
+        // The row put is the device's beside those it kept.
+        RowIds standing;
+        if (!idsAt(rowAt(owner, kind, device.newNumber), standing))
+            return false;
+        movedRows().set(owner, kind, device.device, without(standing, others), device.newNumber);
+        return true;
     }
     if (place.size() > 1) {
         // Rows of one key: the writer refuses to name them as one thing.
@@ -617,8 +624,10 @@ bool homepageSensorExists(int subnetId, int deviceId, int zone)
 
 bool saveHomepageSensor(const SensorRow &row)
 {
-    // Kind 3: a Zigbee sensor of the project.
+    // Kind 3: a Zigbee sensor of the project; its homepage row is the one
+    // kept (a row of it in a room is the app editor's).
     ProjectRow put = deviceRow(RowKind::Sensor, row);
+    put.keyClause(QStringLiteral(" and room_id=0"));
     put.fresh(QStringLiteral("sensor_type"), 3)
         .fresh(QStringLiteral("condition"), 0)
         .fresh(QStringLiteral("icon_name"), row.iconName)

@@ -1203,6 +1203,31 @@ private slots:
                  icon.isEmpty() ? QString() : QStringLiteral("5|0|3|%1|Lamp").arg(icon));
     }
 
+    // A sensor in a room (row 8013, the app editor's) and none on the
+    // homepage: "Add To Homepage" shows unticked; ticked and saved it puts a
+    // homepage row beside the room row; unticked and saved that row alone
+    // goes. The room row stays byte for byte throughout.
+    void sensorRoomRowBesideTheHomepage()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,"
+                                                    "device_id,channel,sensor_remark,sensor_type,condition,icon_name) "
+                                                    "values(8013,2,73,1,2,5,'Porch',3,4,'sensor_02')")));
+        const QString roomRow = sql("select * from tbl_project_sensor where id=8013");
+        const SecurityRecord record = deviceRecord<SecurityRecord>(5, "1205");
+        for (const bool tick : {true, false}) {
+            auto dialog = open<KezSecuritySensorDlg>(record);
+            QCOMPARE(dialog->homepageCheck->isChecked(), !tick);
+            clickBox(dialog->homepageCheck);
+            QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+            dialog->pushButtonOk_clicked();
+            QVERIFY(waitIdle(dialog.get()));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QCOMPARE(sql("select id||'|'||room_id from tbl_project_sensor where id<>8013"),
+                     tick ? QStringLiteral("8014|0") : QString());
+            QCOMPARE(sql("select * from tbl_project_sensor where id=8013"), roomRow);
+        }
+    }
+
     // The sensor's setting goes back as read until a control of it is touched.
     void sensorSetting_data()
     {
