@@ -399,10 +399,11 @@ private slots:
 
     // Two devices of one kind, record 2 under 4 (row 1001) and record 3
     // under 5 (row 1002), then detail reports of them one at a time: each
-    // report moves its own device's row with its id and every other column,
-    // never another's, also while both stand under one number (a swap half
-    // reported, both reported unused); the row of another device under 4
-    // stays.
+    // report moves its own device's row with its id, every other column and
+    // its mood steps, never another's and never onto a number another row
+    // stands under (half a swap reported waits for the other half; both
+    // reported unused stay under their numbers); the row of another device
+    // under 4 stays.
     void reportsMoveOnlyTheirOwnRows_data()
     {
         QTest::addColumn<int>("kind");
@@ -436,8 +437,10 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(page->categoryTables()->table(index)->rowCount(), 2);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
-        for (int i = 0; i + 1 < reports.size(); i += 2)
+        for (int i = 0; i + 1 < reports.size(); i += 2) {
             QVERIFY(deliver(datagram(detailContent(reports.at(i), bytes(reports.at(i), reports.at(i + 1))))));
+            QCOMPARE(ZigbeeReportedRows::sharedNumbers(seed), QString());
+        }
         QCOMPARE(ZigbeeReportedRows::numbers(seed), numbers);
         QCOMPARE(ZigbeeReportedRows::otherColumns(seed), others);
         QCOMPARE(ZigbeeReportedRows::moodNumbers(seed), ZigbeeReportedRows::movedMoods(seed, numbers));

@@ -770,10 +770,11 @@ private slots:
 
     // Two devices of one kind, record 2 under 4 (row 1001) and record 3
     // under 5 (row 1002), then state reports of them one at a time: each
-    // report moves its own device's row with its id and every other column,
-    // never another's, also while both stand under one number (a swap half
-    // reported, both reported unused); the row of another device under 4
-    // stays. Listed under one number from the start, whose row stands there
+    // report moves its own device's row with its id, every other column and
+    // its mood steps, never another's and never onto a number another row
+    // stands under (half a swap reported waits for the other half; both
+    // reported unused stay under their numbers); the row of another device
+    // under 4 stays. Listed under one number from the start, whose row stands there
     // cannot be told: nothing moves and the page says so.
     void reportsMoveOnlyTheirOwnRows_data()
     {
@@ -817,8 +818,10 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(page->categoryTables()->table(category - 0x10)->rowCount(), 2);
         QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
-        for (int i = 0; i + 1 < reports.size(); i += 2)
+        for (int i = 0; i + 1 < reports.size(); i += 2) {
             QVERIFY(deliver(report(gatewayDetailContent(0x73, category, wire(reports.at(i), reports.at(i + 1))))));
+            QCOMPARE(ZigbeeReportedRows::sharedNumbers(seed), QString());
+        }
         QCOMPARE(ZigbeeReportedRows::numbers(seed), numbers);
         QCOMPARE(ZigbeeReportedRows::otherColumns(seed), others);
         QCOMPARE(ZigbeeReportedRows::moodNumbers(seed), ZigbeeReportedRows::movedMoods(seed, numbers));

@@ -168,6 +168,16 @@ inline QString numbers(const Seed &seed)
                                QStringLiteral("select id,%1 from %2 order by id").arg(seed.numberColumn, seed.table));
 }
 
+// The numbers of the owner 1.2 that two of its rows stand under: none after
+// any report (a row waits rather than move onto another's number).
+inline QString sharedNumbers(const Seed &seed)
+{
+    return TestEnv::sqliteSays(workDatabase.databaseName(),
+                               QStringLiteral("select %1 from %2 where subnet_id=1 and device_id=2 group by %1 "
+                                              "having count(*)>1")
+                                   .arg(seed.numberColumn, seed.table));
+}
+
 // Every row by id with each column but the number, as sqlite3 reads them.
 inline QString otherColumns(const Seed &seed)
 {
