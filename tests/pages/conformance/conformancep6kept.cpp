@@ -974,8 +974,9 @@ void Runner::reportRenumbered_data()
         for (int i = 0; i < row.renumbers.size(); ++i) {
             const Row::Renumber &number = row.renumbers.at(i);
             if (number.report.operation && number.partner.operation)
-                QTest::addRow("%s %s %d->%d, %d->%d", qPrintable(row.pageClass), qPrintable(number.column),
-                              number.from, number.to, number.partnerFrom, number.partnerTo)
+                QTest::addRow("%s %s %d->%d, %d->%d%s", qPrintable(row.pageClass), qPrintable(number.column),
+                              number.from, number.to, number.partnerFrom, number.partnerTo,
+                              number.deletePartner ? ", the second deleted after a restart" : "")
                     << row.pageClass << i;
             else if (number.report.operation)
                 QTest::addRow("%s %s %d->%d", qPrintable(row.pageClass), qPrintable(number.column), number.from,
@@ -1102,6 +1103,31 @@ void Runner::reportRenumbered()
             shown = open(row);
             QVERIFY(shown);
             QVERIFY(readAll(shown.get(), row));
+            if (number.deletePartner) {
+                QSignalSpy spoken(shown.get(), &MyDialog::signalsMessage);
+                number.deletePartner(shown.get(), number.partnerRecordNo);
+                PageFixture::waitIdle(shown.get());
+                QStringList deleted;
+                for (const QList<QVariant> &one : qAsConst(spoken))
+                    deleted << one.value(0).toString();
+                said << deleted;
+                if (!deleted.contains(QStringLiteral("Success!")))
+                    faults << QStringLiteral("the partner's Delete after a restart said %1")
+                                  .arg(deleted.join(QStringLiteral(" | ")));
+                if (rowsNumbered(number, number.from) != was)
+                    faults << QStringLiteral("the partner deleted after a restart: ids %1 under %2, %3 before")
+                                  .arg(ids(rowsNumbered(number, number.from)))
+                                  .arg(number.from)
+                                  .arg(ids(was));
+                reportOf(number.report, number.from);
+                (void)QTest::qWaitFor([&] { return !under(was, number.from); }, 1000);
+                if (rowsNumbered(number, number.from) != was)
+                    faults << QStringLiteral("reported back after the partner's Delete: ids %1 under %2, %3 before")
+                                  .arg(ids(rowsNumbered(number, number.from)))
+                                  .arg(number.from)
+                                  .arg(ids(was));
+                moodsFollow(QStringLiteral("after the partner's Delete"));
+            } else {
             reportOf(number.report, number.from);
             (void)QTest::qWaitFor([&] { return under(was, number.from); }, 1000);
             reportOf(number.partner, number.partnerFrom);
@@ -1114,6 +1140,7 @@ void Runner::reportRenumbered()
                                   .arg(ids(back.second));
             }
             moodsFollow(QStringLiteral("reported back after a restart"));
+            }
         }
     }
     if (number.saved) {
@@ -1149,6 +1176,10 @@ void Runner::reportRenumbered()
                 wasColumns.remove(own->remark);
                 nowColumns.remove(own->remark);
             }
+            // The partner's rows may go with its Delete.
+            if (!nowRows.contains(it.key()) && number.deletePartner && table == number.table
+                && partnerWas.contains(it.key()))
+                continue;
             if (!nowRows.contains(it.key()) || wasColumns != nowColumns)
                 faults << QStringLiteral("%1 was %2, now %3").arg(table, it.value(), nowRows.value(it.key()));
         }

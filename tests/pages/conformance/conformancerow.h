@@ -718,6 +718,12 @@ struct Row
         Report partner;
         int partnerFrom = 0;
         int partnerTo = 0;
+        // Both reported unused and the program restarted, the user deletes
+        // the partner (record partnerRecordNo, by the page's own Delete)
+        // before the first is reported back: the Delete takes no row of the
+        // first record, and says so as a success.
+        std::function<void(MyDialog *page, int recordNo)> deletePartner;
+        int partnerRecordNo = 0;
     };
     QVector<Renumber> renumbers;
     // Done on the read page before the rows are seeded and it reads again

@@ -20,10 +20,15 @@
 #include "threadwidgets.h"
 #include "zigbeepageframe.h"
 #include "zigbeeprojectrows.h"
+#include "zigbeedevicetemplate0.h"
+#include "zigbeedevicetemplate1.h"
+#include "categorytables.h"
+#include "threadtablewidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QSlider>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <cstring>
@@ -184,6 +189,26 @@ void seedZigbeeDeviceProject()
         "condition,icon_name) values(26,3,36,1,2,1,'AppDoor',7,1,'sensor_09')"});
 }
 
+// The page's Delete of the record numbered recordNo: its row of the shown
+// table selected, then remove, as the table menu's entry does.
+template <class Page>
+std::function<void(MyDialog *, int)> deletingRecord(void (Page::*remove)())
+{
+    return [remove](MyDialog *page, int recordNo) {
+        auto *zigbee = qobject_cast<Page *>(page);
+        if (!zigbee)
+            return;
+        auto *table = zigbee->categoryTables()->table(zigbee->categoryTables()->checked());
+        table->clearSelection();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0) && table->item(row, 0)->text() == QString::number(recordNo))
+                table->selectRow(row);
+        }
+        (zigbee->*remove)();
+        PageFixture::waitIdle(page);
+    };
+}
+
 // The lists' project tables, seeded as the app editor leaves them.
 void keepsZigbeeDevices(Row &row)
 {
@@ -252,13 +277,20 @@ QVector<Row> zigbeeListRows()
         row.renumbers << Row::Renumber{QString(), lights, channel, 1, 5, lightReport(0x0101, 2), 46};
         // The two lights' channels swapped, one report at a time; then both
         // reported unused (255).
-        for (const int to : {2, 255}) {
-            Row::Renumber both{QString(), lights, channel, 1, to, lightReport(0x0101, 2), 46};
+        for (const int to : {2, 255, -255}) {
+            Row::Renumber both{QString(), lights, channel, 1, qAbs(to), lightReport(0x0101, 2), 46};
             both.partner = lightReport(0x0102, 3);
             both.partnerFrom = 2;
-            both.partnerTo = to == 2 ? 1 : to;
+            both.partnerTo = to == 2 ? 1 : qAbs(to);
+            // Then, after the restart, the second light deleted.
+            if (to < 0) {
+                both.deletePartner = deletingRecord(&ZigbeeDeviceTemplate0::onDeleteSelected);
+                both.partnerRecordNo = 0x0102;
+            }
             row.renumbers << both;
         }
+        // Its Delete: [0x74, record NO] echoed, done.
+        row.answers << Row::Answer{0x2024, key({0x74, 0x01, 0x02}), key({0xF8})};
         // The curtain table is filled once "Curtain" is picked; back on
         // "Lighting" the next read fills the light table again.
         row.openedToShow = [](MyDialog *page) {
@@ -326,13 +358,20 @@ QVector<Row> zigbeeListRows()
         // reported unused (255), and back after a restart. The second plug
         // stands under 40, where no other device does (the light is under
         // 2: whose row stands there would be untold).
-        for (const int to : {40, 255}) {
-            Row::Renumber both{QString(), light, channel, 1, to, stateReport(0x10, 0x0101, 2), 73};
+        for (const int to : {40, 255, -255}) {
+            Row::Renumber both{QString(), light, channel, 1, qAbs(to), stateReport(0x10, 0x0101, 2), 73};
             both.partner = stateReport(0x10, 0x0102, 3);
             both.partnerFrom = 40;
-            both.partnerTo = to == 40 ? 1 : to;
+            both.partnerTo = to == 40 ? 1 : qAbs(to);
+            // Then, after the restart, the second plug deleted by its record NO.
+            if (to < 0) {
+                both.deletePartner = deletingRecord(&ZigbeeDeviceTemplate1::onDeleteSelectedByRecordNO);
+                both.partnerRecordNo = 0x0102;
+            }
             row.renumbers << both;
         }
+        // Its Delete by record NO: [0x74] echoed, done.
+        row.answers << Row::Answer{0x2024, key({0x74}), key({0xF8})};
         rows << row;
     }
     return rows;
