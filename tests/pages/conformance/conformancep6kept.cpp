@@ -1198,4 +1198,75 @@ void Runner::reportRenumbered()
     pendingRecords = 1;
 }
 
+void Runner::homepageBesideRoomRow_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("box");
+    for (const Row &row : suite.rows) {
+        for (int i = 0; i < row.homepageBoxes.size(); ++i)
+            QTest::addRow("%s %s", qPrintable(row.pageClass), qPrintable(row.homepageBoxes.at(i).box)) << row.pageClass << i;
+    }
+}
+
+void Runner::homepageBesideRoomRow()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, box);
+    const Row &row = rowNamed(page);
+    const Row::HomepageBox &thing = row.homepageBoxes.at(box);
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    const QStringList tables = keptTables(row) + QStringList{thing.table};
+    const ProjectTablesKept restored;
+    QVERIFY(emptiedForCase(row, tables));
+    QVERIFY(workDatabase.execDML(thing.roomRow));
+    const QString where = QStringLiteral(" from %1 where subnet_id=1 and device_id=2 and %2=%3")
+                              .arg(thing.table, thing.column)
+                              .arg(thing.number);
+    const auto rowsOf = [&](const QString &rooms) {
+        return PageFixture::sqliteRows(QStringLiteral("select *") + where + rooms + QStringLiteral(" order by id"));
+    };
+    const QString roomRow = rowsOf(QStringLiteral(" and room_id<>0"));
+    QStringList faults;
+    for (const bool tick : {true, false}) {
+        OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+        QVERIFY(shown);
+        device->setBytes(row.projectBytes);
+        device->setByte(thing.read, thing.offset, uchar(thing.number));
+        QVERIFY(readAll(shown.get(), row));
+        QAbstractButton *check = nullptr;
+        for (QAbstractButton *one : shown->findChildren<QAbstractButton *>()) {
+            if (one->text() == thing.box && one->isCheckable())
+                check = one;
+        }
+        QVERIFY2(check, qPrintable(QStringLiteral("no box \"%1\"").arg(thing.box)));
+        const QString when = tick ? QStringLiteral("ticked") : QStringLiteral("unticked");
+        if (check->isChecked() == tick)
+            faults << QStringLiteral("before it is %1 the box shows %2 over the room row %3")
+                          .arg(when, check->isChecked() ? QStringLiteral("ticked") : QStringLiteral("unticked"), roomRow);
+        PageFixture::clickBox(check);
+        QStringList said;
+        for (const Save &one : row.saves) {
+            if (!one.command) {
+                press(shown.get(), one, &said);
+                break;
+            }
+        }
+        if (!said.contains(QStringLiteral("Success!")))
+            faults << QStringLiteral("%1 and saved: said %2").arg(when, said.join(QStringLiteral(" | ")));
+        const QString homepage = rowsOf(QStringLiteral(" and room_id=0"));
+        if (homepage.isEmpty() == tick)
+            faults << QStringLiteral("%1 and saved: homepage rows [%2]").arg(when, homepage);
+        if (rowsOf(QStringLiteral(" and room_id<>0")) != roomRow)
+            faults << QStringLiteral("%1 and saved: the room row was %2, now %3")
+                          .arg(when, roomRow, rowsOf(QStringLiteral(" and room_id<>0")));
+    }
+    const bool checked = checks(page, QStringLiteral("P6 project rows"), QString());
+    QVERIFY2(faults.isEmpty() || !checked, qPrintable(faults.join(QStringLiteral("; "))));
+    steps[page][QStringLiteral("homepage-beside-room")] += 1;
+    pendingRecords = 1;
+}
+
 } // namespace Conformance

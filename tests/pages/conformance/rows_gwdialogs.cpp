@@ -341,10 +341,14 @@ QVector<Row> gatewayDeviceDialogRows()
     environment.saves << deviceDialogSave({deviceSave(0x17, 1)});
     // The environment number 0xE7 is above the range: the edit shows the device's 231.
     showsFrame(environment, "231");
+    Row zone = securityRow<KezSecurityDlg>("KezSecurityDlg", "1207");
+    onTheHomepage(zone, numberOffset);
+    Row sensor = sensorRow();
+    onTheHomepage(sensor, numberOffset);
     return {environment,
-            securityRow<KezSecurityDlg>("KezSecurityDlg", "1207"),
+            zone,
             sirenRow(),
-            sensorRow(),
+            sensor,
             lockTested(securityRow<KezSecurityLockDlg>("KezSecurityLockDlg", "1203")),
             secondLockRow(),
             curtainRow(),

@@ -497,6 +497,7 @@ QVector<Row> zigbeeConverterDialogRows()
         r.saves.last().edit = nullptr;
         r.shows = frameShows();
         r.shows << Shown{QString(), QStringLiteral("picked 2X")};
+        onTheHomepage(r, numberOffset);
         rows << r;
     }
     for (Row &r : rows)

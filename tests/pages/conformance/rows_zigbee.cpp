@@ -220,6 +220,15 @@ void keepsZigbeeDevices(Row &row)
 
 } // namespace
 
+void onTheHomepage(Row &row, int offset)
+{
+    row.homepageBoxes << Row::HomepageBox{
+        QStringLiteral("Add To Homepage"), QStringLiteral("tbl_project_sensor"), QStringLiteral("channel"), 3,
+        int(row.reads.size()) - 1, offset,
+        QStringLiteral("insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,"
+                       "sensor_type,condition,icon_name) values(8013,4,73,1,2,3,'AppPorch',7,2,'sensor_02')")};
+}
+
 QVector<Row> zigbeeListRows()
 {
     QVector<Row> rows;
