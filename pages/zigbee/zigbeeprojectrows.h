@@ -50,6 +50,7 @@ struct DeviceRow
     QString remark;
     bool roomPicked = false;      // the user picked the room (or ticked the homepage)
     bool commentEdited = false;   // the user edited the comment: the remark follows it
+    bool homepageOffered = false; // room 0 is among the rooms: a tile alone is the row shown
     QString device;               // what names the device (projectDeviceKey); empty: unknown
 };
 

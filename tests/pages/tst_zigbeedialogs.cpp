@@ -604,6 +604,11 @@ private slots:
             rowControl = dialog->roomCombo;
             return dialog;
         }
+        if (kind == QLatin1String("dimmer")) {
+            auto dialog = open<KezLightDimmerDlg>(lightRecord(3));
+            rowControl = dialog->roomCombo;
+            return dialog;
+        }
         if (kind == QLatin1String("curtain")) {
             auto dialog = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3));
             rowControl = dialog->roomCombo;
@@ -723,6 +728,13 @@ private slots:
         QTest::addColumn<QString>("room");   // picked; empty: none
         QTest::addColumn<QString>("refused");   // the rows named; empty: the Save goes through
         QTest::addColumn<QString>("rows");      // id|room|remark|brightness or icon, after the Save
+        // A dimmer offers no homepage: its tile alone is not its row, and a
+        // room picked puts one beside it.
+        QTest::newRow("dimmer's tile alone, room picked")
+            << "dimmer"
+            << "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,room_id,brightness,light_remark) "
+               "values(6,78,1,2,3,0,0,'Tile')"
+            << "Hall" << "" << "6|0|Tile|0\n7|1|Desk|0";
         const QString lights = QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,"
                                               "room_id,brightness,light_remark) values(5,77,1,2,3,2,77,'Lamp'),"
                                               "(6,78,1,2,3,0,0,'Tile')");
@@ -781,9 +793,9 @@ private slots:
             save = [shown] { shown->pushButtonOk_clicked(); };
         }
         QVERIFY(waitIdle(dialog.get()));
-        // The dialog shows the room row's room.
+        // The dialog shows the room row's room (a tile alone of a dimmer: none).
         if (roomCombo && refused.isEmpty())
-            QCOMPARE(roomCombo->currentText(), QStringLiteral("Kitchen"));
+            QCOMPARE(roomCombo->currentText(), kind == QLatin1String("dimmer") ? QStringLiteral("N/A") : QStringLiteral("Kitchen"));
         gateway->clearRequests();
         PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Desk"));
         if (!room.isEmpty())
@@ -792,7 +804,7 @@ private slots:
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         save();
         QVERIFY(waitIdle(dialog.get()));
-        const QString table = kind == QLatin1String("light")
+        const QString table = kind == QLatin1String("light") || kind == QLatin1String("dimmer")
                                   ? "select id||'|'||room_id||'|'||light_remark||'|'||brightness from tbl_project_light"
                               : kind == QLatin1String("curtain")
                                   ? "select id||'|'||room_id||'|'||curtain_remark||'|'||icon_name from tbl_project_curtain"
