@@ -114,9 +114,10 @@ RowIds without(const RowIds &ids, const RowIds &taken)
 
 // Of a device's rows under one number, the ones its dialog shows and keeps:
 // a light's or curtain's room row (a homepage tile beside it stays the app
-// editor's; a tile alone is the row), a security device's homepage rows
-// (its room rows are the app editor's), every AC row.
-bool placeIds(RowKind kind, const RowIds &all, RowIds &ids)
+// editor's; a tile alone is the row where the dialog offers the homepage),
+// a security device's homepage rows (its room rows are the app editor's),
+// every AC row.
+bool placeIds(RowKind kind, const RowIds &all, RowIds &ids, bool homepageOffered)
 {
     ids = all;
     if (kind == RowKind::AirConditioner || all.isEmpty())
@@ -132,7 +133,7 @@ bool placeIds(RowKind kind, const RowIds &all, RowIds &ids)
         if (query.next())
             (query.value(0).toInt() == 0 ? home : rooms) << id;
     }
-    ids = kind == RowKind::Sensor || rooms.isEmpty() ? home : rooms;
+    ids = kind == RowKind::Sensor ? home : !rooms.isEmpty() ? rooms : homepageOffered ? home : RowIds();
     return true;
 }
 
@@ -461,7 +462,7 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
         return false;
     const OwnRows own = ownRows(owner, kind, device.device, {}, device.oldNumber, atOld);
     RowIds place;
-    if (!placeIds(kind, own.ids, place))
+    if (!placeIds(kind, own.ids, place, device.homepageOffered))
         return false;
     const RowIds others = movedRows().ofOthers(owner, kind, device.device, device.newNumber);
     const QString &table = tableOf(kind).table;
@@ -495,7 +496,11 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
         // Another device's row there is not this one's to take over.
         if (!common(atNew, others).isEmpty())
             return false;
-        if (ProjectRowWriter::put(put) == ProjectRowWriter::Outcome::Failed)
+        // Beside a tile that is not the row shown, a row of its own.
+        ProjectRow fresh = put;
+        if (!kept.isEmpty() && kind != RowKind::Sensor)
+            fresh.keyClause(QStringLiteral(" and room_id<>0"));
+        if (ProjectRowWriter::put(fresh) == ProjectRowWriter::Outcome::Failed)
             return false;
         // The row put is the device's beside those it kept.
         RowIds standing;
@@ -517,13 +522,14 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
 }
 
 // The rows of device of kind under number its dialog shows and keeps (of
-// an unnamed device: every row there).
+// an unnamed device: every row there), a light's tile alone among them.
 bool placeAt(const BusAddress &owner, RowKind kind, const QString &device, int number, RowIds &place)
 {
     RowIds standing;
     if (!idsAt(rowAt(owner, kind, number), standing))
         return false;
-    return placeIds(kind, device.isEmpty() ? standing : ownRows(owner, kind, device, {}, number, standing).ids, place);
+    return placeIds(kind, device.isEmpty() ? standing : ownRows(owner, kind, device, {}, number, standing).ids, place,
+                    kind == RowKind::Light);
 }
 
 // The room of the first row of place; -1 without one.
