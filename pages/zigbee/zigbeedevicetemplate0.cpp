@@ -82,6 +82,8 @@ ZigbeeDeviceTemplate0::ZigbeeDeviceTemplate0(QWidget *parent)
     remoteKey = picture;
 
     addReadStep([this] {
+        // Read afresh, whose rows are whose comes from the list as read.
+        ZigbeeProjectRows::forgetMovedRows(busAddressOf(jobConverter()));
         readSelectedKindRecords();
         return true;
     });
@@ -185,14 +187,16 @@ void ZigbeeDeviceTemplate0::deleteSelected()
             const int recordNo = row.recordNo;
             takeOutDeleted(
                 this, store, converterAddress, [recordNo](const Record &r) { return r.recordNumber() == recordNo; },
-                true, [&projectRows](const Record &record) {
+                true, [&](const Record &record) {
                     const QString device = projectDeviceKey(record);
+                    QStringList sharing;
+                    appendSharing(sharing, store, converterAddress, deviceNumberOf(record), device);
                     if constexpr (std::is_same<Record, ConverterLightRecord>::value)
-                        projectRows.add(ZigbeeProjectRows::RowKind::Light, record.channelNo, device);
+                        projectRows.add(ZigbeeProjectRows::RowKind::Light, record.channelNo, device, sharing);
                     else if constexpr (std::is_same<Record, ConverterCurtainRecord>::value)
-                        projectRows.add(ZigbeeProjectRows::RowKind::Curtain, record.curtainNo, device);
+                        projectRows.add(ZigbeeProjectRows::RowKind::Curtain, record.curtainNo, device, sharing);
                     else if constexpr (std::is_same<Record, ConverterSensorRecord>::value)
-                        projectRows.add(ZigbeeProjectRows::RowKind::Sensor, record.zoneNo, device);
+                        projectRows.add(ZigbeeProjectRows::RowKind::Sensor, record.zoneNo, device, sharing);
                     else
                         Q_UNUSED(record)
                 });
@@ -235,10 +239,9 @@ void ZigbeeDeviceTemplate0::moveRenumberedRow(const ConverterReportOutcome &outc
     const BusAddress owner = busAddressOf(converter());
     // A converter's device is its record NO.
     const QString device = QString::number(outcome.recordNo);
-    QStringList sharing;
-    zigbeeConverterLists().visit(
-        outcome.kind, [&](const auto &store) { appendSharing(sharing, store, owner, outcome.listedNumber, device); });
-    moveProjectRow(owner, kind, device, sharing, outcome.listedNumber, outcome.reportedNumber);
+    QHash<QString, int> listed;
+    zigbeeConverterLists().visit(outcome.kind, [&](const auto &store) { appendListed(listed, store, owner); });
+    moveProjectRow(owner, kind, device, listed, outcome.listedNumber, outcome.reportedNumber);
 }
 
 void ZigbeeDeviceTemplate0::updateDeviceRow(ConverterKind kind, int recordNo, bool changed)

@@ -152,6 +152,8 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
     registerGatewayRecordTypes();
 
     addReadStep([this] {
+        // Read afresh, whose rows are whose comes from the list as read.
+        ZigbeeProjectRows::forgetMovedRows(BusAddress{target().subnetId, target().deviceId});
         readAllStep();
         return true;
     });
@@ -244,14 +246,22 @@ void ZigbeeDeviceTemplate1::deleteSelected(bool byAddress)
             };
             takeOutDeleted(this, store, gatewayAddress, matches, !byAddress, [&](const Record &record) {
                 const QString device = projectDeviceKey(record);
+                QStringList sharing;
+                if constexpr (std::is_same<Record, PowerManagementRecord>::value || std::is_same<Record, LightingRecord>::value) {
+                    // Power management and lights both have rows of lights.
+                    appendSharing(sharing, zigbeeGatewayLists().powerManagement, gatewayAddress, deviceNumberOf(record), device);
+                    appendSharing(sharing, zigbeeGatewayLists().lighting, gatewayAddress, deviceNumberOf(record), device);
+                } else {
+                    appendSharing(sharing, store, gatewayAddress, deviceNumberOf(record), device);
+                }
                 if constexpr (std::is_same<Record, PowerManagementRecord>::value || std::is_same<Record, LightingRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::RowKind::Light, record.number(), device);
+                    projectRows.add(ZigbeeProjectRows::RowKind::Light, record.number(), device, sharing);
                 else if constexpr (std::is_same<Record, SecurityRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::RowKind::Sensor, record.number(), device);
+                    projectRows.add(ZigbeeProjectRows::RowKind::Sensor, record.number(), device, sharing);
                 else if constexpr (std::is_same<Record, CurtainRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::RowKind::Curtain, record.number(), device);
+                    projectRows.add(ZigbeeProjectRows::RowKind::Curtain, record.number(), device, sharing);
                 else if constexpr (std::is_same<Record, FanTemperatureRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::RowKind::AirConditioner, record.number(), device);
+                    projectRows.add(ZigbeeProjectRows::RowKind::AirConditioner, record.number(), device, sharing);
                 else if constexpr (std::is_same<Record, RotRecord>::value) {
                     // The panel leaves the main window's list too, but only when deleted by address.
                     if (byAddress)
@@ -311,10 +321,8 @@ void ZigbeeDeviceTemplate1::moveRenumberedRow(const GatewayReportOutcome &outcom
     default: return;
     }
     const BusAddress owner = busAddressOf(gateway());
-    QStringList sharing;
-    const auto share = [&](const auto &store) {
-        appendSharing(sharing, store, owner, outcome.listedNumber, outcome.device);
-    };
+    QHash<QString, int> listed;
+    const auto share = [&](const auto &store) { appendListed(listed, store, owner); };
     // Power management and lights both have rows of lights.
     if (kind == RowKind::Light) {
         share(zigbeeGatewayLists().powerManagement);
@@ -322,7 +330,7 @@ void ZigbeeDeviceTemplate1::moveRenumberedRow(const GatewayReportOutcome &outcom
     } else {
         zigbeeGatewayLists().visit(outcome.category, share);
     }
-    moveProjectRow(owner, kind, outcome.device, sharing, outcome.listedNumber, outcome.reportedNumber);
+    moveProjectRow(owner, kind, outcome.device, listed, outcome.listedNumber, outcome.reportedNumber);
 }
 
 void ZigbeeDeviceTemplate1::rowUpdated(DeviceCategory category, int listedNo, int recordNo, bool changing)

@@ -201,12 +201,12 @@ void showZigbeeTableMenu(QWidget *table, const ZigbeeMenuItems &items)
 }
 
 void ZigbeeDevicePage::moveProjectRow(const BusAddress &owner, ZigbeeProjectRows::RowKind kind, const QString &device,
-                                      const QStringList &sharing, int listedNumber, int reportedNumber)
+                                      const QHash<QString, int> &listed, int listedNumber, int reportedNumber)
 {
     if (listedNumber < 0 || listedNumber == reportedNumber)
         return;
     // The device took another number: its project rows name it by that one.
-    if (!ZigbeeProjectRows::renumbered(owner, kind, device, sharing, listedNumber, reportedNumber))
+    if (!ZigbeeProjectRows::renumbered(owner, kind, device, listed, listedNumber, reportedNumber))
         report(ProjectRowWriter::failureText(tr("The device took a new number, but its project row could not be moved!")),
                InfoFailure);
 }

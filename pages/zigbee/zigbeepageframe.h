@@ -76,10 +76,10 @@ protected:
     virtual void takeReply(const ZigbeeReply &reply) = 0;
     // A report gave the owner's listed device (named device, see
     // projectDeviceKey) another number (-1: it was not listed): its own
-    // project rows of kind follow it, or the page says so. sharing: the other
-    // devices listed under the number it left.
+    // project rows of kind follow it, or the page says so. listed: every
+    // device of the kind the owner lists, with its number now.
     void moveProjectRow(const BusAddress &owner, ZigbeeProjectRows::RowKind kind, const QString &device,
-                        const QStringList &sharing, int listedNumber, int reportedNumber);
+                        const QHash<QString, int> &listed, int listedNumber, int reportedNumber);
     // The checked category's new (or changing) marks go.
     virtual void clearMarks(bool changing) = 0;
 
@@ -164,6 +164,14 @@ void appendSharing(QStringList &sharing, const Store &store, const BusAddress &o
         if (deviceNumberOf(record) == number && key != device)
             sharing << key;
     }
+}
+
+// Every device of store the owner lists, by projectDeviceKey, with its number.
+template <class Store>
+void appendListed(QHash<QString, int> &listed, const Store &store, const BusAddress &owner)
+{
+    for (const auto &record : store.records(owner))
+        listed.insert(projectDeviceKey(record), deviceNumberOf(record));
 }
 
 // The record numbers of records, in their order (the rows to mark).

@@ -33,20 +33,25 @@ const QString acPlaces = QStringLiteral(" and air_conditioner_no<=1");
 // 255: the device holds no number (unused devices share it).
 constexpr int noNumber = 0xFF;
 
-// Where the rows of a kind stand and name the device's number.
+// Where the rows of a kind stand and name the device's number, and the mood
+// steps that name a row by its thing's id and the same number.
 struct KindTable
 {
     QString table;
     QString numberColumn;
     QString remarkColumn;
     QString clause;
+    QString thingColumn = QString();
+    QString moodTable = QString();
 };
 
 const KindTable &tableOf(RowKind kind)
 {
-    static const KindTable light{lightTable, channelColumn, QStringLiteral("light_remark"), QString()};
+    static const KindTable light{lightTable, channelColumn, QStringLiteral("light_remark"), QString(),
+                                 QStringLiteral("light_id"), QStringLiteral("tbl_project_mood_light_status")};
     static const KindTable sensor{sensorTable, channelColumn, QStringLiteral("sensor_remark"), QString()};
-    static const KindTable curtain{curtainTable, switchNoColumn, QStringLiteral("curtain_remark"), QString()};
+    static const KindTable curtain{curtainTable, switchNoColumn, QStringLiteral("curtain_remark"), QString(),
+                                   QStringLiteral("curtain_id"), QStringLiteral("tbl_project_mood_curtain_status")};
     static const KindTable airConditioner{airConditionerTable, channelColumn, QStringLiteral("remark"), acPlaces};
     switch (kind) {
     case RowKind::Light: return light;
@@ -107,11 +112,37 @@ RowIds without(const RowIds &ids, const RowIds &taken)
     return left;
 }
 
-// The rows reports and saves moved for each device of an owner, by kind,
-// and the number they moved to: what tells two devices' rows apart while
-// they stand under one number. Each use checks them against the rows that
-// stand there (an id gone or moved elsewhere names nothing). Reports come on
-// the GUI thread, saves on their dialog's worker.
+// Of a device's rows under one number, the ones its dialog shows and keeps:
+// a light's or curtain's room row (a homepage tile beside it stays the app
+// editor's; a tile alone is the row where the dialog offers the homepage),
+// a security device's homepage rows (its room rows are the app editor's),
+// every AC row.
+bool placeIds(RowKind kind, const RowIds &all, RowIds &ids, bool homepageOffered)
+{
+    ids = all;
+    if (kind == RowKind::AirConditioner || all.isEmpty())
+        return true;
+    RowIds home;
+    RowIds rooms;
+    for (qint64 id : all) {
+        QSqlQuery query = workDatabase.execQuery(QStringLiteral("select room_id from ") + tableOf(kind).table
+                                                     + QStringLiteral(" where rowid=?"),
+                                                 {id});
+        if (!query.isActive())
+            return false;
+        if (query.next())
+            (query.value(0).toInt() == 0 ? home : rooms) << id;
+    }
+    ids = kind == RowKind::Sensor ? home : !rooms.isEmpty() ? rooms : homepageOffered ? home : RowIds();
+    return true;
+}
+
+// The rows reports and saves moved or found for each device of an owner, by
+// kind, and the number they stand under: what tells two devices' rows apart
+// while a device has left its number or two stand listed under one. Each use
+// checks them against the rows that stand there (an id gone or moved
+// elsewhere names nothing). Reports come on the GUI thread, saves on their
+// dialog's worker.
 class MovedRows
 {
 public:
@@ -134,6 +165,27 @@ public:
                 ids += it.value().ids;
         }
         return ids;
+    }
+
+    // The device's rows wherever they stand, and the number.
+    RowIds anywhere(const BusAddress &owner, RowKind kind, const QString &device, int &number) const
+    {
+        QMutexLocker hold(&lock);
+        const Moved moved = rows.value(ownerKey(owner, kind)).value(device);
+        number = moved.number;
+        return moved.ids;
+    }
+
+    struct Moved
+    {
+        RowIds ids;
+        int number = -1;
+    };
+
+    QHash<QString, Moved> all(const BusAddress &owner, RowKind kind) const
+    {
+        QMutexLocker hold(&lock);
+        return rows.value(ownerKey(owner, kind));
     }
 
     void forget(const BusAddress &owner)
@@ -160,12 +212,6 @@ public:
     }
 
 private:
-    struct Moved
-    {
-        RowIds ids;
-        int number = -1;
-    };
-
     static QString ownerKey(const BusAddress &owner, RowKind kind)
     {
         return QStringLiteral("%1.%2.%3").arg(owner.subnetId).arg(owner.deviceId).arg(int(kind));
@@ -181,10 +227,29 @@ MovedRows &movedRows()
     return rows;
 }
 
+// The device's rows remembered that still stand where they were left, and
+// the number; false (none) when no remembered row stands there any more.
+bool remembered(const BusAddress &owner, RowKind kind, const QString &device, RowIds &ids, int &number)
+{
+    ids = movedRows().anywhere(owner, kind, device, number);
+    RowIds standing;
+    if (ids.isEmpty() || !idsAt(rowAt(owner, kind, number), standing))
+        return false;
+    ids = common(standing, ids);
+    return !ids.isEmpty();
+}
+
+bool remembered(const BusAddress &owner, RowKind kind, const QString &device)
+{
+    RowIds ids;
+    int number = 0;
+    return remembered(owner, kind, device, ids, number);
+}
+
 // The device's own rows among those standing under number: the ones moved
 // there for it, else those moved there for no other device. Untold: a
-// device sharing the number has none moved for it there, so the rows left
-// may be its.
+// device sharing the number has no rows remembered, so the rows left may be
+// its.
 struct OwnRows
 {
     RowIds ids;
@@ -201,7 +266,7 @@ OwnRows ownRows(const BusAddress &owner, RowKind kind, const QString &device, co
         return own;
     own.ids = without(standing, moved.ofOthers(owner, kind, device, number));
     for (const QString &other : sharing) {
-        if (!own.ids.isEmpty() && common(standing, moved.of(owner, kind, other, number)).isEmpty())
+        if (!own.ids.isEmpty() && !remembered(owner, kind, other))
             own.untold = true;
     }
     return own;
@@ -212,10 +277,50 @@ ProjectRow rowWithId(const QString &table, qint64 id)
     return ProjectRow(table).key(idColumn, id);
 }
 
+// The mood steps of the thing of row id follow it from oldNumber to
+// newNumber: the steps that name its thing's id under the old number.
+bool moveMoodSteps(RowKind kind, qint64 id, int oldNumber, int newNumber)
+{
+    const KindTable &spec = tableOf(kind);
+    if (spec.moodTable.isEmpty() || oldNumber == newNumber)
+        return true;
+    QSqlQuery row = workDatabase.execQuery(QStringLiteral("select subnet_id,device_id,%1 from %2 where rowid=?")
+                                               .arg(spec.thingColumn, spec.table),
+                                           {id});
+    if (!row.isActive())
+        return false;
+    if (!row.next())
+        return true;
+    const QVariantList thing{row.value(0), row.value(1), row.value(2), oldNumber};
+    QSqlQuery steps = workDatabase.execQuery(
+        QStringLiteral("select rowid from %1 where subnet_id=? and device_id=? and %2=? and %3=? order by rowid")
+            .arg(spec.moodTable, spec.thingColumn, spec.numberColumn),
+        thing);
+    if (!steps.isActive())
+        return false;
+    RowIds ids;
+    while (steps.next())
+        ids << steps.value(0).toLongLong();
+    for (qint64 step : qAsConst(ids)) {
+        ProjectRow moved(spec.moodTable);
+        moved.key(idColumn, step)
+            .key(QStringLiteral("subnet_id"), thing.at(0))
+            .key(QStringLiteral("device_id"), thing.at(1))
+            .key(spec.numberColumn, newNumber)
+            .movedFrom(spec.numberColumn, oldNumber);
+        if (ProjectRowWriter::put(moved) == ProjectRowWriter::Outcome::Failed)
+            return false;
+    }
+    return true;
+}
+
 // The row of id under put's key moves from oldNumber to the key's number
-// with its id, taking put's owned columns.
+// with its id and its mood steps, taking put's owned columns.
 bool moveRow(ProjectRow put, RowKind kind, qint64 id, int oldNumber)
 {
+    const int newNumber = put.keyValue(tableOf(kind).numberColumn).toInt();
+    if (!moveMoodSteps(kind, id, oldNumber, newNumber))
+        return false;
     put.key(idColumn, id).movedFrom(tableOf(kind).numberColumn, oldNumber);
     return ProjectRowWriter::put(put) != ProjectRowWriter::Outcome::Failed;
 }
@@ -264,6 +369,26 @@ bool removeOf(RowKind kind, const ProjectRow &at)
     return kind == RowKind::Light ? removeLights(at) : ProjectRowWriter::remove(at);
 }
 
+// The row of id leaves its place (its room, or the homepage): a light's rows
+// of its other channels in the same place go with it, its tile or room row
+// stays.
+bool removeFromPlace(RowKind kind, qint64 id)
+{
+    const KindTable &spec = tableOf(kind);
+    if (kind != RowKind::Light)
+        return ProjectRowWriter::remove(rowWithId(spec.table, id));
+    QSqlQuery row = workDatabase.execQuery(QStringLiteral("select light_id,room_id from tbl_project_light where rowid=?"),
+                                           {id});
+    if (!row.isActive())
+        return false;
+    if (!row.next())
+        return true;
+    ProjectRow light(lightTable);
+    light.key(QStringLiteral("light_id"), row.value(0))
+        .keyClause(row.value(1).toInt() == 0 ? QStringLiteral(" and room_id=0") : QStringLiteral(" and room_id<>0"));
+    return ProjectRowWriter::remove(light);
+}
+
 // Of the lights at `at`, each light id's rows as a thing that goes.
 void lightsGo(WriteCause &cause, const ProjectRow &at)
 {
@@ -309,58 +434,111 @@ WriteCause saveCause(RowKind kind, const DeviceRow &device, QStringList changed)
         lightsGo(cause, rowAt(owner, kind, device.oldNumber));
     if (kind == RowKind::Light && staleGoes)
         lightsGo(cause, rowAt(owner, kind, device.newNumber));
+    // The thing's mood steps follow its number.
+    if (renumbered && !spec.moodTable.isEmpty())
+        cause.changed(ProjectThing(spec.moodTable)
+                          .column(QStringLiteral("subnet_id"), owner.subnetId)
+                          .column(QStringLiteral("device_id"), owner.deviceId)
+                          .column(spec.numberColumn, device.oldNumber)
+                          .changes(spec.numberColumn));
     return cause;
 }
 
 // Inside the save's write. The device's own rows under the number it held
-// take put's owned columns and the number it takes, each by its id. "N/A"
-// picked: its rows go. A number given: the rows under it that are no
-// device's go first (never under 255, which unused devices share). Without a
-// row of its own: a room shown but not picked leaves the project so,
-// otherwise put is put (a missing row inserted).
+// take the number it takes, each by its id with its mood steps; the one its
+// dialog shows (its place: the room row beside a tile, see placeIds) also
+// takes put's owned columns. "N/A" picked: that row leaves its place. A
+// number given: the rows under it that are no device's go first (never under
+// 255, which unused devices share). Without a row in its place: a room shown
+// but not picked leaves the project so, otherwise put is put (a missing row
+// inserted).
 bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
 {
     const BusAddress owner{device.subnetId, device.deviceId};
+    const bool renumbering = device.oldNumber != device.newNumber;
     RowIds atOld;
     RowIds atNew;
     if (!idsAt(rowAt(owner, kind, device.oldNumber), atOld) || !idsAt(rowAt(owner, kind, device.newNumber), atNew))
         return false;
     const OwnRows own = ownRows(owner, kind, device.device, {}, device.oldNumber, atOld);
+    RowIds place;
+    if (!placeIds(kind, own.ids, place, device.homepageOffered))
+        return false;
     const RowIds others = movedRows().ofOthers(owner, kind, device.device, device.newNumber);
     const QString &table = tableOf(kind).table;
-    if (device.oldNumber != device.newNumber && device.newNumber != noNumber
-        && (dropped(device) || !own.ids.isEmpty())) {
+    if (renumbering && device.newNumber != noNumber && (dropped(device) || !own.ids.isEmpty())) {
         for (qint64 id : without(atNew, others)) {
             if (!removeOf(kind, rowWithId(table, id)))
                 return false;
         }
     }
-    if (dropped(device)) {
-        for (qint64 id : own.ids) {
-            if (!removeOf(kind, rowWithId(table, id)))
+    // The rows beside the one shown keep every column but the number.
+    RowIds kept = without(own.ids, place);
+    if (renumbering) {
+        const ProjectRow numberOnly = rowAt(owner, kind, device.newNumber);
+        for (qint64 id : qAsConst(kept)) {
+            if (!moveRow(numberOnly, kind, id, device.oldNumber))
                 return false;
         }
-        movedRows().set(owner, kind, device.device, {}, device.oldNumber);
+    }
+    if (dropped(device)) {
+        for (qint64 id : qAsConst(place)) {
+            if (!removeFromPlace(kind, id))
+                return false;
+        }
+        movedRows().set(owner, kind, device.device, kept, device.newNumber);
         return true;
     }
-    if (own.ids.isEmpty()) {
+    if (place.isEmpty()) {
+        movedRows().set(owner, kind, device.device, kept, device.newNumber);
         if (device.roomId < 0)
             return true;
         // Another device's row there is not this one's to take over.
         if (!common(atNew, others).isEmpty())
             return false;
-        return ProjectRowWriter::put(put) != ProjectRowWriter::Outcome::Failed;
+        // Beside a tile that is not the row shown, a row of its own.
+        ProjectRow fresh = put;
+        if (!kept.isEmpty() && kind != RowKind::Sensor)
+            fresh.keyClause(QStringLiteral(" and room_id<>0"));
+        if (ProjectRowWriter::put(fresh) == ProjectRowWriter::Outcome::Failed)
+            return false;
+        // The row put is the device's beside those it kept.
+        RowIds standing;
+        if (!idsAt(rowAt(owner, kind, device.newNumber), standing))
+            return false;
+        movedRows().set(owner, kind, device.device, without(standing, others), device.newNumber);
+        return true;
     }
-    if (own.ids.size() > 1) {
+    if (place.size() > 1) {
         // Rows of one key: the writer refuses to name them as one thing.
         ProjectRow moved = put;
         moved.movedFrom(tableOf(kind).numberColumn, device.oldNumber);
         return ProjectRowWriter::put(moved) != ProjectRowWriter::Outcome::Failed;
     }
-    if (!moveRow(put, kind, own.ids.first(), device.oldNumber))
+    if (!moveRow(put, kind, place.first(), device.oldNumber))
         return false;
     movedRows().set(owner, kind, device.device, own.ids, device.newNumber);
     return true;
+}
+
+// The rows of device of kind under number its dialog shows and keeps (of
+// an unnamed device: every row there), a light's tile alone among them.
+bool placeAt(const BusAddress &owner, RowKind kind, const QString &device, int number, RowIds &place)
+{
+    RowIds standing;
+    if (!idsAt(rowAt(owner, kind, number), standing))
+        return false;
+    return placeIds(kind, device.isEmpty() ? standing : ownRows(owner, kind, device, {}, number, standing).ids, place,
+                    kind == RowKind::Light);
+}
+
+// The room of the first row of place; -1 without one.
+int roomOfPlace(RowKind kind, const RowIds &place)
+{
+    if (place.isEmpty())
+        return -1;
+    return queryInt(QStringLiteral("select room_id from ") + tableOf(kind).table + QStringLiteral(" where rowid=?"),
+                    QStringLiteral("room_id"), {place.first()});
 }
 
 } // namespace
@@ -383,11 +561,10 @@ void roomChoices(const QString &noneText, bool withHomepage, QStringList &names,
 
 int lightRoom(int subnetId, int deviceId, int channel)
 {
-    const QVariantList key{subnetId, deviceId, channel};
-    const QString where = QStringLiteral(" from tbl_project_light where subnet_id=? and device_id=? and channel=?");
-    if (!queryExists(QStringLiteral("select id") + where, key))
+    RowIds place;
+    if (!placeAt(BusAddress{subnetId, deviceId}, RowKind::Light, QString(), channel, place))
         return -1;
-    return queryInt(QStringLiteral("select room_id") + where, QStringLiteral("room_id"), key);
+    return roomOfPlace(RowKind::Light, place);
 }
 
 bool saveLight(const LightRow &row)
@@ -409,10 +586,11 @@ bool saveLight(const LightRow &row)
 
 bool curtainRow(int subnetId, int deviceId, int number, int &roomId, int &curtainType)
 {
+    RowIds place;
+    if (!placeAt(BusAddress{subnetId, deviceId}, RowKind::Curtain, QString(), number, place) || place.isEmpty())
+        return false;
     QSqlQuery query = workDatabase.execQuery(
-        QStringLiteral("select room_id,curtain_type from tbl_project_curtain where subnet_id=? and device_id=? and "
-                       "switch_no=?"),
-        {subnetId, deviceId, number});
+        QStringLiteral("select room_id,curtain_type from tbl_project_curtain where rowid=?"), {place.first()});
     if (!query.next())
         return false;
     roomId = query.value(0).toInt();
@@ -446,15 +624,16 @@ bool saveCurtain(const CurtainRow &row)
 
 bool homepageSensorExists(int subnetId, int deviceId, int zone)
 {
-    return queryExists(
-        QStringLiteral("select id from tbl_project_sensor where subnet_id=? and device_id=? and channel=?"),
-        {subnetId, deviceId, zone});
+    RowIds place;
+    return placeAt(BusAddress{subnetId, deviceId}, RowKind::Sensor, QString(), zone, place) && !place.isEmpty();
 }
 
 bool saveHomepageSensor(const SensorRow &row)
 {
-    // Kind 3: a Zigbee sensor of the project.
+    // Kind 3: a Zigbee sensor of the project; its homepage row is the one
+    // kept (a row of it in a room is the app editor's).
     ProjectRow put = deviceRow(RowKind::Sensor, row);
+    put.keyClause(QStringLiteral(" and room_id=0"));
     put.fresh(QStringLiteral("sensor_type"), 3)
         .fresh(QStringLiteral("condition"), 0)
         .fresh(QStringLiteral("icon_name"), row.iconName)
@@ -525,36 +704,123 @@ bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatu
 
 QString rowsOfOneDevice(const BusAddress &owner, RowKind kind, const QString &device, int number)
 {
-    RowIds standing;
-    if (!idsAt(rowAt(owner, kind, number), standing))
+    RowIds place;
+    if (!placeAt(owner, kind, device, number, place))
         return QString();
-    return ProjectRows::clash(tableOf(kind).table, ownRows(owner, kind, device, {}, number, standing).ids);
+    return ProjectRows::clash(tableOf(kind).table, place);
 }
 
-bool renumbered(const BusAddress &owner, RowKind kind, const QString &device, const QStringList &sharing,
+namespace {
+
+// The remembered rows of listed devices that stand under another number than
+// their device's now move to it in one write, each with its id and mood
+// steps, where no row stays under the number it takes (the halves of a swap
+// move together). Under 255 nothing moves. blocked: the devices whose rows
+// must wait.
+bool settle(const BusAddress &owner, RowKind kind, const QHash<QString, int> &listed, QStringList &blocked)
+{
+    struct Move
+    {
+        QString device;
+        RowIds ids;
+        int from;
+        int to;
+    };
+    QVector<Move> moves;
+    const QHash<QString, MovedRows::Moved> known = movedRows().all(owner, kind);
+    for (auto it = known.cbegin(); it != known.cend(); ++it) {
+        const auto number = listed.constFind(it.key());
+        if (number == listed.cend() || *number == noNumber || *number == it.value().number)
+            continue;
+        RowIds standing;
+        if (!idsAt(rowAt(owner, kind, it.value().number), standing))
+            return false;
+        const RowIds ids = common(standing, it.value().ids);
+        if (!ids.isEmpty())
+            moves << Move{it.key(), ids, it.value().number, *number};
+    }
+    // The moves whose numbers hold only rows that move away, found again
+    // after each one that has to wait.
+    for (bool waits = true; waits;) {
+        waits = false;
+        RowIds leaving;
+        for (const Move &move : qAsConst(moves))
+            leaving += move.ids;
+        for (int i = 0; i < moves.size() && !waits; ++i) {
+            RowIds there;
+            if (!idsAt(rowAt(owner, kind, moves.at(i).to), there))
+                return false;
+            bool shared = false;
+            for (int j = 0; j < moves.size(); ++j)
+                shared = shared || (j != i && moves.at(j).to == moves.at(i).to);
+            if (shared || !without(there, leaving).isEmpty()) {
+                blocked << moves.at(i).device;
+                moves.remove(i);
+                waits = true;
+            }
+        }
+    }
+    if (moves.isEmpty())
+        return true;
+    const bool moved = ProjectRowWriter::write([&] {
+        for (const Move &move : qAsConst(moves)) {
+            for (qint64 id : move.ids) {
+                if (!moveRow(rowAt(owner, kind, move.to), kind, id, move.from))
+                    return false;
+            }
+        }
+        return true;
+    });
+    if (moved) {
+        for (const Move &move : qAsConst(moves))
+            movedRows().set(owner, kind, move.device, move.ids, move.to);
+    }
+    return moved;
+}
+
+// What names rows whose device cannot be told: they are no listed device's.
+const QString untoldRows = QStringLiteral("?");
+
+} // namespace
+
+bool renumbered(const BusAddress &owner, RowKind kind, const QString &device, const QHash<QString, int> &listed,
                 int oldNumber, int newNumber)
 {
     if (oldNumber == newNumber)
         return true;
-    const ProjectRow at = rowAt(owner, kind, newNumber);
-    RowIds standing;
-    if (!idsAt(rowAt(owner, kind, oldNumber), standing))
-        return false;
-    const OwnRows own = ownRows(owner, kind, device, sharing, oldNumber, standing);
-    if (own.untold)
-        return false;
-    if (own.ids.isEmpty())
-        return true;
-    const bool moved = ProjectRowWriter::write([&] {
-        for (qint64 id : own.ids) {
-            if (!moveRow(at, kind, id, oldNumber))
-                return false;
+    QHash<QString, int> now = listed;
+    now.insert(device, newNumber);
+    if (!remembered(owner, kind, device)) {
+        RowIds standing;
+        if (!idsAt(rowAt(owner, kind, oldNumber), standing))
+            return false;
+        QStringList sharing;
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (it.key() != device && it.value() == oldNumber)
+                sharing << it.key();
         }
+        const OwnRows own = ownRows(owner, kind, device, sharing, oldNumber, standing);
+        if (own.untold) {
+            // Whose they are stays untold: no device takes them along.
+            movedRows().set(owner, kind, untoldRows, own.ids, oldNumber);
+            return false;
+        }
+        if (own.ids.isEmpty())
+            return true;
+        movedRows().set(owner, kind, device, own.ids, oldNumber);
+    }
+    QStringList blocked;
+    if (!settle(owner, kind, now, blocked))
+        return false;
+    if (!blocked.contains(device))
         return true;
-    });
-    if (moved)
-        movedRows().set(owner, kind, device, own.ids, newNumber);
-    return moved;
+    // Its rows wait while the device listed under its new number is still
+    // to be reported away (a swap half reported); else they cannot follow.
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        if (it.key() != device && it.value() == newNumber)
+            return true;
+    }
+    return false;
 }
 
 void forgetMovedRows(const BusAddress &owner)
@@ -590,15 +856,32 @@ bool Deletes::remove(const BusAddress &gateway) const
     // lights among them on other channels.
     QVector<RowIds> owned;
     WriteCause cause = WriteCause::deletion();
+    QStringList deleted;
+    for (const Row &row : rows)
+        deleted << row.device;
     for (const Row &row : rows) {
         const ProjectRow at = rowAt(gateway, row.kind, row.number);
-        RowIds standing;
-        if (!idsAt(at, standing))
-            return false;
-        owned << ownRows(gateway, row.kind, row.device, {}, row.number, standing).ids;
-        cause.changed(ProjectThing::of(at).removable());
+        int standsAt = row.number;
+        RowIds own;
+        if (!remembered(gateway, row.kind, row.device, own, standsAt)) {
+            standsAt = row.number;
+            RowIds standing;
+            if (!idsAt(at, standing))
+                return false;
+            QStringList sharing;
+            for (const QString &other : row.sharing) {
+                if (!deleted.contains(other))
+                    sharing << other;
+            }
+            const OwnRows found = ownRows(gateway, row.kind, row.device, sharing, row.number, standing);
+            // Rows another listed device may own stay.
+            own = found.untold ? RowIds() : found.ids;
+        }
+        owned << own;
+        const ProjectRow where = rowAt(gateway, row.kind, standsAt);
+        cause.changed(ProjectThing::of(where).removable());
         if (row.kind == RowKind::Light)
-            lightsGo(cause, at);
+            lightsGo(cause, where);
     }
     const bool removed = ProjectRowWriter::write(cause, [&] {
         for (int i = 0; i < rows.size(); ++i) {

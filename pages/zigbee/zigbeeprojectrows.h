@@ -4,6 +4,7 @@
 
 #include "deviceliststore.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,10 +20,14 @@
 // is inserted, and the rows go only when the user picked no room. False says
 // nothing changed.
 //
-// Two devices' rows can stand under one number for a while (a swap of two
-// numbers reported one device at a time, two devices reported unused): the
-// rows a report or save moved for a device are remembered by their ids, so
-// each device keeps its own and never takes or removes the other's.
+// Whose row it is lasts in the project and the device's own list: a row
+// under a number is the row of the device listed under it. A device that
+// gives its number up (255, unused) leaves its rows under the number it held,
+// where it finds them again when it takes it back; rows never stand two under
+// one number by a report. Within a run the rows reports and saves moved for
+// a device are also remembered by their ids, so a device that left its
+// number takes its own rows to the next, and the two halves of a swap move
+// both rows at once.
 namespace ZigbeeProjectRows {
 
 // The kinds of a device's row: a light (by channel), a homepage sensor (by
@@ -45,10 +50,13 @@ struct DeviceRow
     QString remark;
     bool roomPicked = false;      // the user picked the room (or ticked the homepage)
     bool commentEdited = false;   // the user edited the comment: the remark follows it
+    bool homepageOffered = false; // room 0 is among the rooms: a tile alone is the row shown
     QString device;               // what names the device (projectDeviceKey); empty: unknown
 };
 
-// The light's room, -1 when the project has no row for it.
+// The light's room, -1 when the project has no row for it. A light with a
+// room row and a homepage tile (room 0) under one channel is in its room: a
+// light dialog shows and keeps the room row, and the tile stays.
 int lightRoom(int subnetId, int deviceId, int channel);
 struct LightRow : DeviceRow
 {
@@ -66,7 +74,8 @@ struct CurtainRow : DeviceRow
 };
 bool saveCurtain(const CurtainRow &row);
 
-// A security device on the homepage (room 0).
+// A security device on the homepage (room 0); a row of it in a room is the
+// app editor's, and its dialog neither shows nor removes it.
 bool homepageSensorExists(int subnetId, int deviceId, int zone);
 // Its room is the homepage (0) or none.
 struct SensorRow : DeviceRow
@@ -98,14 +107,19 @@ bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatu
 QString rowsOfOneDevice(const BusAddress &owner, RowKind kind, const QString &device, int number);
 
 // The device's own number changed as its gateway or converter reported it
-// (device names it, see projectDeviceKey): its own rows of kind move from the
-// old number to the new one with their ids and every other column, as a read
-// that removes and overwrites nothing. Its own are the rows a report or save
-// moved for it, else those under the old number no other device's are; while
-// a device listed under the same number (sharing) has rows there that were
-// never moved, whose they are cannot be told and nothing moves. Without a row
-// nothing is written. False: the rows could not be moved.
-bool renumbered(const BusAddress &owner, RowKind kind, const QString &device, const QStringList &sharing,
+// (device names it, see projectDeviceKey; listed: every device of the kind
+// the owner lists and its number now): its own rows of kind (a light's room
+// row and tile alike) move from the old number to the new one with their ids,
+// every other column and the mood steps that name them, as a read that
+// removes and overwrites nothing. Its own are the rows remembered for it,
+// else those under the old number no other device's are; while a device
+// listed under the same number has no rows remembered, whose they are cannot
+// be told and nothing moves. Nothing moves onto a number another row stands
+// under, unless that row moves away in the same write (a swap); while the
+// device listed there has not yet been reported away the move waits for it.
+// Under 255 (unused) the rows stay where they are. False: the rows could not
+// be moved.
+bool renumbered(const BusAddress &owner, RowKind kind, const QString &device, const QHash<QString, int> &listed,
                 int oldNumber, int newNumber);
 
 // The lists of the owner's devices were forgotten: so are the rows its
@@ -132,13 +146,18 @@ public:
         RowKind kind;
         int number;
         QString device;           // projectDeviceKey of the deleted device
+        QStringList sharing;      // the devices still listed under its number
     };
 
-    void add(RowKind kind, int number, const QString &device) { rows << Row{kind, number, device}; }
+    void add(RowKind kind, int number, const QString &device, const QStringList &sharing = {})
+    {
+        rows << Row{kind, number, device, sharing};
+    }
     bool isEmpty() const { return rows.isEmpty(); }
 
-    // Deletes the devices' own rows under their numbers (worker or GUI
-    // thread); false, with nothing deleted, when a statement failed or the
+    // Deletes the devices' own rows (worker or GUI thread): those
+    // remembered for them, else those under their numbers, but none of a
+    // number another listed device shares whose rows cannot be told; false, with nothing deleted, when a statement failed or the
     // writer refused.
     bool remove(const BusAddress &gateway) const;
 

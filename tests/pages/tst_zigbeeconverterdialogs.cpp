@@ -394,40 +394,59 @@ private slots:
     }
 
     // Two rows of the device under its number, as the app editor can leave
-    // them (a light's room row and its homepage tile): the Save is refused
-    // before anything is sent, naming them; the rows and the user's edits stay.
+    // them. A light's or curtain's room row and its homepage tile are two
+    // places: the Save goes through, the room row takes the comment and the
+    // tile stays as it was. Two rows of one place (two room rows, two
+    // homepage tiles of a sensor) cannot be told apart: the Save is refused
+    // before anything is sent, naming them; the rows and the user's edits
+    // stay.
     void twoRowsOfOneDeviceStopTheSave_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("seed");
-        QTest::addColumn<QString>("rows");
-        QTest::newRow("light") << "light"
-                               << "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,room_id) "
-                                  "values(5,77,1,2,3,1),(9,78,1,2,3,0)"
-                               << "tbl_project_light rows 5, 9";
-        QTest::newRow("curtain") << "curtain"
-                                 << "insert into tbl_project_curtain(id,curtain_id,subnet_id,device_id,switch_no,"
-                                    "room_id) values(5,9,1,2,3,1),(9,10,1,2,3,0)"
-                                 << "tbl_project_curtain rows 5, 9";
-        QTest::newRow("security sensor") << "sensor"
-                                         << "insert into tbl_project_sensor(id,sensor_id,subnet_id,device_id,"
-                                            "channel,room_id) values(5,4,1,2,3,0),(9,8,1,2,3,0)"
-                                         << "tbl_project_sensor rows 5, 9";
+        QTest::addColumn<QString>("refused");   // the rows named; empty: the Save goes through
+        QTest::addColumn<QString>("rows");      // id|room|remark after the Save
+        QTest::newRow("light, room row and tile") << "light"
+                                                  << "insert into tbl_project_light(id,light_id,subnet_id,device_id,"
+                                                     "channel,room_id,light_remark) values(5,77,1,2,3,1,'Lamp'),"
+                                                     "(9,78,1,2,3,0,'Tile')"
+                                                  << "" << "5|1|Desk\n9|0|Tile";
+        QTest::newRow("light, two room rows") << "light"
+                                              << "insert into tbl_project_light(id,light_id,subnet_id,device_id,"
+                                                 "channel,room_id,light_remark) values(5,77,1,2,3,1,'Lamp'),"
+                                                 "(9,78,1,2,3,2,'Lamp')"
+                                              << "tbl_project_light rows 5, 9" << "5|1|Lamp\n9|2|Lamp";
+        QTest::newRow("curtain, room row and tile") << "curtain"
+                                                    << "insert into tbl_project_curtain(id,curtain_id,subnet_id,"
+                                                       "device_id,switch_no,room_id,curtain_remark) values"
+                                                       "(5,9,1,2,3,1,'Blind'),(9,10,1,2,3,0,'Tile')"
+                                                    << "" << "5|1|Desk\n9|0|Tile";
+        QTest::newRow("security sensor, two tiles") << "sensor"
+                                                    << "insert into tbl_project_sensor(id,sensor_id,subnet_id,device_id,"
+                                                       "channel,room_id,sensor_remark) values(5,4,1,2,3,0,'Door'),"
+                                                       "(9,8,1,2,3,0,'Door')"
+                                                    << "tbl_project_sensor rows 5, 9" << "5|0|Door\n9|0|Door";
     }
 
     void twoRowsOfOneDeviceStopTheSave()
     {
         QFETCH(QString, kind);
         QFETCH(QString, seed);
+        QFETCH(QString, refused);
         QFETCH(QString, rows);
         QVERIFY(workDatabase.execDML(seed));
         std::unique_ptr<GatewayDeviceDialog> dialog;
-        if (kind == QLatin1String("light"))
+        QString table;
+        if (kind == QLatin1String("light")) {
             dialog = open<ZigbeeLightDimmerDlg>(::light(0x12));
-        else if (kind == QLatin1String("curtain"))
+            table = QStringLiteral("select id,room_id,light_remark from tbl_project_light order by id");
+        } else if (kind == QLatin1String("curtain")) {
             dialog = open<ZigbeeCurtainDlg>(converterRecord<ConverterCurtainRecord>(0x41, 3));
-        else
+            table = QStringLiteral("select id,room_id,curtain_remark from tbl_project_curtain order by id");
+        } else {
             dialog = open<ZigbeeSecuritySensorDlg>(sensor(0x21));
+            table = QStringLiteral("select id,room_id,sensor_remark from tbl_project_sensor order by id");
+        }
         QVERIFY(waitIdle(dialog.get()));
         converter->clearRequests();
         typeInto(dialog->commentEdit, QStringLiteral("Desk"));
@@ -435,11 +454,17 @@ private slots:
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(PageFixture::sqliteRows(table), rows);
+        QCOMPARE(dialog->commentEdit->text(), QStringLiteral("Desk"));
+        if (refused.isEmpty()) {
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QCOMPARE(contentsOf(0x2024, 0x7C).size(), 1);
+            return;
+        }
         QCOMPARE(messages(said),
-                 QStringList{QStringLiteral("Nothing was saved: the project holds %1 of one thing.").arg(rows)});
+                 QStringList{QStringLiteral("Nothing was saved: the project holds %1 of one thing.").arg(refused)});
         QCOMPARE(contentsOf(0x2024, 0x7C), QList<QByteArray>());
         QCOMPARE(projectTables(), asSeeded);
-        QCOMPARE(dialog->commentEdit->text(), QStringLiteral("Desk"));
     }
 
     // A comment typed past its ten bytes stops within them at a character

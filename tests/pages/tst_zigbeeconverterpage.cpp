@@ -96,6 +96,23 @@ Record decoded(int recordNo, const QByteArray &bytes, bool restoreCapable = true
 
 } // namespace
 
+// Record 2 or 3 of kind under number, as the converter sends its details:
+// the kind's device type, its number, then the rest of its bytes.
+QByteArray reportedBytes(int kind, int recordNo, int number)
+{
+    static const QHash<int, QPair<const char *, const char *>> kindBytes{
+        {0x10, {"11", "01 00 00 00 00 01 00 01 00 00 00 00"}},
+        {0x40, {"41", "00 00 00 00 00 00 01 00"}},
+        {0x20, {"21", "00 00 00 00 64 00 00 00 00 00 00 00 00 01"}}};
+    return hex(recordNo == 2 ? "0A02" : "0A03") + field("Dev", 10) + field("ZB-MODEL", 32) + hex("01")
+           + hex(kindBytes.value(kind).first) + QByteArray(1, char(number)) + hex(kindBytes.value(kind).second);
+}
+
+// The converter's kinds whose rows its reports move.
+const QVector<ZigbeeReportedRows::Kind> reportedKinds{{"light", 0x10, "tbl_project_light"},
+                                                     {"curtain", 0x40, "tbl_project_curtain"},
+                                                     {"sensor", 0x20, "tbl_project_sensor"}};
+
 class TestZigbeeConverterPage : public QObject
 {
     Q_OBJECT
@@ -382,10 +399,11 @@ private slots:
 
     // Two devices of one kind, record 2 under 4 (row 1001) and record 3
     // under 5 (row 1002), then detail reports of them one at a time: each
-    // report moves its own device's row with its id and every other column,
-    // never another's, also while both stand under one number (a swap half
-    // reported, both reported unused); the row of another device under 4
-    // stays.
+    // report moves its own device's row with its id, every other column and
+    // its mood steps, never another's and never onto a number another row
+    // stands under (half a swap reported waits for the other half; both
+    // reported unused stay under their numbers); the row of another device
+    // under 4 stays.
     void reportsMoveOnlyTheirOwnRows_data()
     {
         QTest::addColumn<int>("kind");
@@ -393,18 +411,10 @@ private slots:
         QTest::addColumn<QList<int>>("reports");    // record, number, record, number ...
         QTest::addColumn<QString>("numbers");
         using namespace ZigbeeReportedRows;
-        const struct
-        {
-            const char *name;
-            int kind;
-            const char *table;
-        } kinds[] = {{"light", 0x10, "tbl_project_light"},
-                     {"curtain", 0x40, "tbl_project_curtain"},
-                     {"sensor", 0x20, "tbl_project_sensor"}};
-        for (const auto &kind : kinds) {
-            QTest::addRow("%s swapped", kind.name) << kind.kind << QString::fromLatin1(kind.table) << swapReports << swappedNumbers;
+        for (const auto &kind : reportedKinds) {
+            QTest::addRow("%s swapped", kind.name) << kind.code << QString::fromLatin1(kind.table) << swapReports << swappedNumbers;
             QTest::addRow("%s both unused", kind.name)
-                << kind.kind << QString::fromLatin1(kind.table) << bothUnusedReports << unusedNumbers;
+                << kind.code << QString::fromLatin1(kind.table) << bothUnusedReports << unusedNumbers;
         }
     }
 
@@ -416,16 +426,9 @@ private slots:
         QFETCH(QString, numbers);
         const ZigbeeReportedRows::Seed seed = ZigbeeReportedRows::seedOf(table);
         QVERIFY(ZigbeeReportedRows::plant(seed));
+        QVERIFY(ZigbeeReportedRows::plantMoods(seed));
         const QString others = ZigbeeReportedRows::otherColumns(seed);
-        // The kind's device type, its number, then the rest of its bytes.
-        static const QHash<int, QPair<const char *, const char *>> kindBytes{
-            {0x10, {"11", "01 00 00 00 00 01 00 01 00 00 00 00"}},
-            {0x40, {"41", "00 00 00 00 00 00 01 00"}},
-            {0x20, {"21", "00 00 00 00 64 00 00 00 00 00 00 00 00 01"}}};
-        const auto bytes = [&](int recordNo, int number) {
-            return hex(recordNo == 2 ? "0A02" : "0A03") + field("Dev", 10) + field("ZB-MODEL", 32) + hex("01")
-                   + hex(kindBytes.value(kind).first) + QByteArray(1, char(number)) + hex(kindBytes.value(kind).second);
-        };
+        const auto bytes = [kind](int recordNo, int number) { return reportedBytes(kind, recordNo, number); };
         served[kind] = {{2, bytes(2, 4)}, {3, bytes(3, 5)}};
         auto page = openPage();
         QVERIFY(page);
@@ -434,11 +437,96 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(page->categoryTables()->table(index)->rowCount(), 2);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
-        for (int i = 0; i + 1 < reports.size(); i += 2)
+        for (int i = 0; i + 1 < reports.size(); i += 2) {
             QVERIFY(deliver(datagram(detailContent(reports.at(i), bytes(reports.at(i), reports.at(i + 1))))));
+            QCOMPARE(ZigbeeReportedRows::sharedNumbers(seed), QString());
+        }
         QCOMPARE(ZigbeeReportedRows::numbers(seed), numbers);
         QCOMPARE(ZigbeeReportedRows::otherColumns(seed), others);
+        QCOMPARE(ZigbeeReportedRows::moodNumbers(seed), ZigbeeReportedRows::movedMoods(seed, numbers));
         QCOMPARE(messages(said), QStringList());
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
+    }
+
+    // Records 2 (row 1001 under 4) and 3 (row 1002 under 5) reported unused,
+    // then the program restarted (a new page on the same database, the
+    // converter listing both under 255): each takes its own row back with
+    // its number, its id and every column, and says nothing; "Delete
+    // Selected Devices" of record 3 removes no row of record 2, before the
+    // restart (its own goes) and after (whose the rows are cannot be told:
+    // they stay); rows left under 255 by an older program stay too.
+    void restartBetweenReports_data()
+    {
+        ZigbeeReportedRows::addRestartRows(reportedKinds);
+    }
+
+    void restartBetweenReports()
+    {
+        QFETCH(int, code);
+        const int kind = code;
+        QFETCH(QString, table);
+        QFETCH(QString, road);
+        QFETCH(QString, numbers);
+        QFETCH(QStringList, said);
+        const ZigbeeReportedRows::Seed seed = ZigbeeReportedRows::seedOf(table);
+        QVERIFY(ZigbeeReportedRows::plantForRoad(seed, road));
+        const QString others = ZigbeeReportedRows::otherColumns(seed);
+        const auto bytes = [kind](int recordNo, int number) { return reportedBytes(kind, recordNo, number); };
+        const int index = kind == 0x10 ? 0 : kind == 0x40 ? 1 : 2;
+        const auto opened = [&] {
+            auto page = openPage();
+            if (page) {
+                page->categoryTables()->radio(index)->click();
+                waitIdle(page.get());
+            }
+            return page;
+        };
+        const auto deleteRecordThree = [&](ZigbeeDeviceTemplate0 *page) {
+            QTableWidget *shown = page->categoryTables()->table(index);
+            for (int row = 0; row < shown->rowCount(); ++row) {
+                if (shown->item(row, 0)->text() == QLatin1String("3"))
+                    shown->selectRow(row);
+            }
+            statusOf[0x74] = 0xF8;
+            page->onDeleteSelected();
+            QVERIFY(waitIdle(page));
+            QCOMPARE(BusPeer::contents(*sim, 0x2024).last(), hex("740003"));
+        };
+        std::unique_ptr<ZigbeeDeviceTemplate0> page;
+        QStringList spokenTexts;
+        if (road != QLatin1String("delete 255")) {
+            served[kind] = {{2, bytes(2, 4)}, {3, bytes(3, 5)}};
+            page = opened();
+            QVERIFY(page);
+            QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+            QVERIFY(deliver(datagram(detailContent(2, bytes(2, 255)))));
+            QVERIFY(deliver(datagram(detailContent(3, bytes(3, 255)))));
+            if (road == QLatin1String("delete here"))
+                deleteRecordThree(page.get());
+            spokenTexts = messages(spoken);
+        }
+        if (road != QLatin1String("delete here")) {
+            // The program restarted: what the page remembered is gone.
+            page.reset();
+            served[kind] = {{2, bytes(2, 255)}, {3, bytes(3, 255)}};
+            page = opened();
+            QVERIFY(page);
+            QCOMPARE(page->categoryTables()->table(index)->rowCount(), 2);
+            QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+            if (road == QLatin1String("back")) {
+                QVERIFY(deliver(datagram(detailContent(2, bytes(2, 4)))));
+                QVERIFY(deliver(datagram(detailContent(3, bytes(3, 5)))));
+            } else {
+                deleteRecordThree(page.get());
+            }
+            spokenTexts += messages(spoken);
+        }
+        QCOMPARE(ZigbeeReportedRows::numbers(seed), numbers);
+        if (road == QLatin1String("back")) {
+            QCOMPARE(ZigbeeReportedRows::otherColumns(seed), others);
+            QCOMPARE(ZigbeeReportedRows::moodNumbers(seed), ZigbeeReportedRows::movedMoods(seed, numbers));
+        }
+        QCOMPARE(spokenTexts, said);
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
     }
 

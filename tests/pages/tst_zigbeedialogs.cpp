@@ -604,6 +604,11 @@ private slots:
             rowControl = dialog->roomCombo;
             return dialog;
         }
+        if (kind == QLatin1String("dimmer")) {
+            auto dialog = open<KezLightDimmerDlg>(lightRecord(3));
+            rowControl = dialog->roomCombo;
+            return dialog;
+        }
         if (kind == QLatin1String("curtain")) {
             auto dialog = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3));
             rowControl = dialog->roomCombo;
@@ -708,36 +713,54 @@ private slots:
         QCOMPARE(sql(columns), changed);
     }
 
-    // The app editor left two rows of the device under its number (a
-    // light's room row and its homepage tile, two homepage tiles of one
-    // zone): which one the Save means cannot be told, so it is refused
-    // before anything is sent, naming them, whatever the user changed ("N/A"
-    // would take both); the rows stay, and so does what the user picked and
-    // typed.
+    // The app editor left two rows of the device under its number. A
+    // light's or curtain's room row and its homepage tile are two places:
+    // every Save goes through, the room row takes what the user changed
+    // ("N/A" takes it away) and the tile stays byte for byte. Two rows of one
+    // place (two room rows, two homepage tiles of one zone, two AC rows):
+    // which one the Save means cannot be told, so it is refused before
+    // anything is sent, naming them, whatever the user changed ("N/A" would
+    // take both); the rows stay, and so does what the user picked and typed.
     void twoRowsOfOneDeviceStopTheSave_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("seed");
         QTest::addColumn<QString>("room");   // picked; empty: none
-        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("refused");   // the rows named; empty: the Save goes through
+        QTest::addColumn<QString>("rows");      // id|room|remark|brightness or icon, after the Save
+        // A dimmer offers no homepage: its tile alone is not its row, and a
+        // room picked puts one beside it.
+        QTest::newRow("dimmer's tile alone, room picked")
+            << "dimmer"
+            << "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,room_id,brightness,light_remark) "
+               "values(6,78,1,2,3,0,0,'Tile')"
+            << "Hall" << "" << "6|0|Tile|0\n7|1|Desk|0";
         const QString lights = QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,"
-                                              "room_id,brightness) values(5,77,1,2,3,2,77),(6,78,1,2,3,0,0)");
-        QTest::newRow("light, comment typed") << "light" << lights << "" << "tbl_project_light rows 5, 6";
-        QTest::newRow("light, room picked") << "light" << lights << "Hall" << "tbl_project_light rows 5, 6";
-        QTest::newRow("light, N/A picked") << "light" << lights << "N/A" << "tbl_project_light rows 5, 6";
-        QTest::newRow("curtain") << "curtain"
-                                 << "insert into tbl_project_curtain(id,curtain_id,subnet_id,device_id,switch_no,"
-                                    "room_id,icon_name) values(8,9,1,2,3,2,'curtain_05'),(11,10,1,2,3,0,'curtain_01')"
-                                 << "Hall" << "tbl_project_curtain rows 8, 11";
+                                              "room_id,brightness,light_remark) values(5,77,1,2,3,2,77,'Lamp'),"
+                                              "(6,78,1,2,3,0,0,'Tile')");
+        QTest::newRow("light and its tile, comment typed") << "light" << lights << "" << "" << "5|2|Desk|77\n6|0|Tile|0";
+        QTest::newRow("light and its tile, room picked") << "light" << lights << "Hall" << "" << "5|1|Desk|77\n6|0|Tile|0";
+        QTest::newRow("light and its tile, N/A picked") << "light" << lights << "N/A" << "" << "6|0|Tile|0";
+        QTest::newRow("light, two room rows")
+            << "light"
+            << "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,room_id,brightness,light_remark) "
+               "values(5,77,1,2,3,2,77,'Lamp'),(6,78,1,2,3,1,0,'Lamp')"
+            << "Hall" << "tbl_project_light rows 5, 6" << "5|2|Lamp|77\n6|1|Lamp|0";
+        QTest::newRow("curtain and its tile") << "curtain"
+                                              << "insert into tbl_project_curtain(id,curtain_id,subnet_id,device_id,"
+                                                 "switch_no,room_id,icon_name,curtain_remark) values"
+                                                 "(8,9,1,2,3,2,'curtain_05','Blind'),(11,10,1,2,3,0,'curtain_01','Tile')"
+                                              << "Hall" << "" << "8|1|Desk|curtain_05\n11|0|Tile|curtain_01";
         QTest::newRow("security sensor, two homepage tiles")
             << "sensor"
-            << "insert into tbl_project_sensor(id,sensor_id,subnet_id,device_id,channel,room_id,condition) "
-               "values(5,4,1,2,3,0,7),(6,8,1,2,3,0,0)"
-            << "" << "tbl_project_sensor rows 5, 6";
+            << "insert into tbl_project_sensor(id,sensor_id,subnet_id,device_id,channel,room_id,condition,sensor_remark) "
+               "values(5,4,1,2,3,0,7,'Door'),(6,8,1,2,3,0,0,'Door')"
+            << "" << "tbl_project_sensor rows 5, 6" << "5|0|Door|7\n6|0|Door|0";
         QTest::newRow("AC") << "ac"
                             << "insert into tbl_project_air_conditioner(id,air_conditioner_no,remark,subnet_id,"
-                               "device_id,channel,room_id) values(5,0,'Living AC',1,2,3,1),(6,1,'Den AC',1,2,3,2)"
-                            << "" << "tbl_project_air_conditioner rows 5, 6";
+                               "device_id,channel,room_id,function) values(5,0,'Living AC',1,2,3,1,'7'),"
+                               "(6,1,'Den AC',1,2,3,2,'7')"
+                            << "" << "tbl_project_air_conditioner rows 5, 6" << "5|1|Living AC|7\n6|2|Den AC|7";
     }
 
     void twoRowsOfOneDeviceStopTheSave()
@@ -745,6 +768,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, seed);
         QFETCH(QString, room);
+        QFETCH(QString, refused);
         QFETCH(QString, rows);
         QVERIFY(workDatabase.execDML(seed));
         std::unique_ptr<GatewayDeviceDialog> dialog;
@@ -757,10 +781,10 @@ private slots:
             save = [shown] { shown->pushButtonAC_clicked(); };
             dialog = std::move(ac);
             // Nor can its read set the unit's status in both rows.
-            const QStringList refused = TestEnv::takeRefusals();
-            QVERIFY(!refused.isEmpty());
-            for (const QString &refusal : refused)
-                QCOMPARE(refusal, QStringLiteral("twoRowsOfOneDeviceStopTheSave: the key names %1 of one thing").arg(rows));
+            const QStringList refusals = TestEnv::takeRefusals();
+            QVERIFY(!refusals.isEmpty());
+            for (const QString &refusal : refusals)
+                QCOMPARE(refusal, QStringLiteral("twoRowsOfOneDeviceStopTheSave: the key names %1 of one thing").arg(refused));
         } else {
             QWidget *rowControl = nullptr;
             dialog = openWithRow(kind, rowControl);
@@ -769,6 +793,9 @@ private slots:
             save = [shown] { shown->pushButtonOk_clicked(); };
         }
         QVERIFY(waitIdle(dialog.get()));
+        // The dialog shows the room row's room (a tile alone of a dimmer: none).
+        if (roomCombo && refused.isEmpty())
+            QCOMPARE(roomCombo->currentText(), kind == QLatin1String("dimmer") ? QStringLiteral("N/A") : QStringLiteral("Kitchen"));
         gateway->clearRequests();
         PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Desk"));
         if (!room.isEmpty())
@@ -777,19 +804,32 @@ private slots:
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         save();
         QVERIFY(waitIdle(dialog.get()));
-        QCOMPARE(messages(said),
-                 QStringList{QStringLiteral("Nothing was saved: the project holds %1 of one thing.").arg(rows)});
-        QCOMPARE(contentsOf(0x7C), QList<QByteArray>());
-        QCOMPARE(projectTables(), before);
+        const QString table = kind == QLatin1String("light") || kind == QLatin1String("dimmer")
+                                  ? "select id||'|'||room_id||'|'||light_remark||'|'||brightness from tbl_project_light"
+                              : kind == QLatin1String("curtain")
+                                  ? "select id||'|'||room_id||'|'||curtain_remark||'|'||icon_name from tbl_project_curtain"
+                              : kind == QLatin1String("sensor")
+                                  ? "select id||'|'||room_id||'|'||sensor_remark||'|'||condition from tbl_project_sensor"
+                                  : "select id||'|'||room_id||'|'||remark||'|'||function from tbl_project_air_conditioner";
+        QCOMPARE(sql(table + QStringLiteral(" order by id")), rows);
         QCOMPARE(dialog->commentEdit->text(), QStringLiteral("Desk"));
         if (!room.isEmpty())
             QCOMPARE(roomCombo->currentText(), room);
+        if (refused.isEmpty()) {
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QCOMPARE(contentsOf(0x7C).size(), 1);
+            return;
+        }
+        QCOMPARE(messages(said),
+                 QStringList{QStringLiteral("Nothing was saved: the project holds %1 of one thing.").arg(refused)});
+        QCOMPARE(contentsOf(0x7C), QList<QByteArray>());
+        QCOMPARE(projectTables(), before);
     }
 
-    // Two lamps reported unused (255) one after the other: the rows under
-    // 255 are two devices', one each, so a Save of one is no clash and sets
-    // its own row alone.
-    void rowsOfTwoUnusedLampsLeaveASave()
+    // Two lamps reported unused (255) one after the other: their rows stay
+    // under the numbers they held, one each, where the lamps find them again;
+    // a Save of one under 255 finds no row there and changes none.
+    void rowsOfTwoUnusedLampsStayUnderTheirNumbers()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,"
                                                     "channel,room_id,light_remark) values(5,77,1,2,3,1,'Hall lamp'),"
@@ -804,6 +844,7 @@ private slots:
         QVERIFY(ZigbeeProjectRows::renumbered(owner, RowKind::Light, projectDeviceKey(second), {}, 4, 255));
         first.channelNo = 255;
         auto dialog = open<KezLightOnOffDlg>(first);
+        QCOMPARE(dialog->roomCombo->currentText(), QStringLiteral("N/A"));
         PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Porch"));
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
@@ -811,7 +852,45 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(contentsOf(0x7C).size(), 1);
         QCOMPARE(sql("select id||'|'||channel||'|'||room_id||'|'||light_remark from tbl_project_light order by id"),
-                 QStringLiteral("5|255|1|Porch\n6|255|2|Desk lamp"));
+                 QStringLiteral("5|3|1|Hall lamp\n6|4|2|Desk lamp"));
+    }
+
+    // A light's number typed 3 -> 9 and saved: its row and the mood steps
+    // that name it (by its light id under 3) take 9; the step of another
+    // lamp, under 9 before, and a step of another light id under 3 stay.
+    void renumberTakesTheMoodSteps()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,"
+                                                    "channel,room_id,light_remark) values(5,77,1,2,3,1,'Lamp')")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_mood_light_status(id,mood_id,light_id,"
+                                                    "subnet_id,device_id,channel,brightness) values(1,4,77,1,2,3,60),"
+                                                    "(2,5,77,1,2,3,20),(3,4,90,1,2,9,100),(4,4,91,1,2,3,100)")));
+        auto dialog = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+        PageFixture::typeInto(dialog->numberEdit, QStringLiteral("9"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sql("select id||'|'||channel from tbl_project_light"), QStringLiteral("5|9"));
+        QCOMPARE(sql("select id||'|'||light_id||'|'||channel||'|'||brightness from tbl_project_mood_light_status "
+                     "order by id"),
+                 QStringLiteral("1|77|9|60\n2|77|9|20\n3|90|9|100\n4|91|3|100"));
+    }
+
+    // A light numbered past the field's cap (200 of 100) shows the device's
+    // number; the untouched Save sends it back as it is.
+    void numberPastTheCapShown()
+    {
+        auto dialog = open<KezLightOnOffDlg>(lightRecord(200, "1101"));
+        QCOMPARE(dialog->numberEdit->text(), QStringLiteral("200"));
+        PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Porch"));
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0x7C).value(0).mid(25, 1), hex("C8"));
+        QCOMPARE(dialog->numberEdit->text(), QStringLiteral("200"));
+        // A number typed past it is capped.
+        PageFixture::typeInto(dialog->numberEdit, QStringLiteral("250"));
+        QCOMPARE(dialog->numberEdit->text(), QStringLiteral("100"));
     }
 
     // A control send keeps no project row: two rows of the light under its
@@ -1134,6 +1213,31 @@ private slots:
         QCOMPARE(sql("select channel||'|'||room_id||'|'||sensor_type||'|'||icon_name||'|'||sensor_remark from "
                      "tbl_project_sensor"),
                  icon.isEmpty() ? QString() : QStringLiteral("5|0|3|%1|Lamp").arg(icon));
+    }
+
+    // A sensor in a room (row 8013, the app editor's) and none on the
+    // homepage: "Add To Homepage" shows unticked; ticked and saved it puts a
+    // homepage row beside the room row; unticked and saved that row alone
+    // goes. The room row stays byte for byte throughout.
+    void sensorRoomRowBesideTheHomepage()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,"
+                                                    "device_id,channel,sensor_remark,sensor_type,condition,icon_name) "
+                                                    "values(8013,2,73,1,2,5,'Porch',3,4,'sensor_02')")));
+        const QString roomRow = sql("select * from tbl_project_sensor where id=8013");
+        const SecurityRecord record = deviceRecord<SecurityRecord>(5, "1205");
+        for (const bool tick : {true, false}) {
+            auto dialog = open<KezSecuritySensorDlg>(record);
+            QCOMPARE(dialog->homepageCheck->isChecked(), !tick);
+            clickBox(dialog->homepageCheck);
+            QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+            dialog->pushButtonOk_clicked();
+            QVERIFY(waitIdle(dialog.get()));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QCOMPARE(sql("select id||'|'||room_id from tbl_project_sensor where id<>8013"),
+                     tick ? QStringLiteral("8014|0") : QString());
+            QCOMPARE(sql("select * from tbl_project_sensor where id=8013"), roomRow);
+        }
     }
 
     // The sensor's setting goes back as read until a control of it is touched.

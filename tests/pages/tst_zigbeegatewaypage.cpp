@@ -92,6 +92,23 @@ QColor background(const QTableWidget *table, int row)
 
 } // namespace
 
+// Record 2 (00AA) or 3 (00BB) of category under number, as the gateway
+// sends it.
+QByteArray reportedWire(int category, int recordNo, int number)
+{
+    static const QHash<int, QPair<int, const char *>> wires{
+        {0x10, {102, "1001"}}, {0x11, {93, "1104"}}, {0x12, {100, "1201"}}, {0x13, {89, "1301"}}, {0x14, {90, "1401"}}};
+    return gatewayWire(wires.value(category).first, recordNo, recordNo == 2 ? "00AA" : "00BB",
+                       wires.value(category).second, "M", "C", 1, {{75, QByteArray(1, char(number))}});
+}
+
+// The gateway's kinds whose rows its reports move.
+const QVector<ZigbeeReportedRows::Kind> reportedKinds{{"power management", 0x10, "tbl_project_light"},
+                                                     {"light", 0x11, "tbl_project_light"},
+                                                     {"sensor", 0x12, "tbl_project_sensor"},
+                                                     {"curtain", 0x13, "tbl_project_curtain"},
+                                                     {"AC", 0x14, "tbl_project_air_conditioner"}};
+
 class TestZigbeeGatewayPage : public QObject
 {
     Q_OBJECT
@@ -753,10 +770,11 @@ private slots:
 
     // Two devices of one kind, record 2 under 4 (row 1001) and record 3
     // under 5 (row 1002), then state reports of them one at a time: each
-    // report moves its own device's row with its id and every other column,
-    // never another's, also while both stand under one number (a swap half
-    // reported, both reported unused); the row of another device under 4
-    // stays. Listed under one number from the start, whose row stands there
+    // report moves its own device's row with its id, every other column and
+    // its mood steps, never another's and never onto a number another row
+    // stands under (half a swap reported waits for the other half; both
+    // reported unused stay under their numbers); the row of another device
+    // under 4 stays. Listed under one number from the start, whose row stands there
     // cannot be told: nothing moves and the page says so.
     void reportsMoveOnlyTheirOwnRows_data()
     {
@@ -767,22 +785,15 @@ private slots:
         QTest::addColumn<QString>("numbers");
         QTest::addColumn<QStringList>("said");
         using namespace ZigbeeReportedRows;
-        const struct
-        {
-            const char *name;
-            int category;
-            const char *table;
-        } kinds[] = {{"power management", 0x10, "tbl_project_light"}, {"light", 0x11, "tbl_project_light"},
-                     {"sensor", 0x12, "tbl_project_sensor"},           {"curtain", 0x13, "tbl_project_curtain"},
-                     {"AC", 0x14, "tbl_project_air_conditioner"}};
-        for (const auto &kind : kinds) {
-            QTest::addRow("%s swapped", kind.name) << kind.category << QString::fromLatin1(kind.table)
+        for (const auto &kind : reportedKinds) {
+            QTest::addRow("%s swapped", kind.name) << kind.code << QString::fromLatin1(kind.table)
                                                    << QList<int>{4, 5} << swapReports << swappedNumbers << QStringList();
-            QTest::addRow("%s both unused", kind.name) << kind.category << QString::fromLatin1(kind.table)
+            QTest::addRow("%s both unused", kind.name) << kind.code << QString::fromLatin1(kind.table)
                                                        << QList<int>{4, 5} << bothUnusedReports << unusedNumbers << QStringList();
         }
+        // Whose the row under 4 is cannot be told: neither report takes it.
         QTest::newRow("listed under one number") << 0x10 << QStringLiteral("tbl_project_light") << QList<int>{4, 4}
-                                                 << QList<int>{2, 6} << QStringLiteral("1001|4\n1002|5\n1003|4")
+                                                 << QList<int>{2, 6, 3, 7} << QStringLiteral("1001|4\n1002|5\n1003|4")
                                                  << QStringList{"The device took a new number, but its project row "
                                                                 "could not be moved!"};
     }
@@ -797,13 +808,9 @@ private slots:
         QFETCH(QStringList, said);
         const ZigbeeReportedRows::Seed seed = ZigbeeReportedRows::seedOf(table);
         QVERIFY(ZigbeeReportedRows::plant(seed));
+        QVERIFY(ZigbeeReportedRows::plantMoods(seed));
         const QString others = ZigbeeReportedRows::otherColumns(seed);
-        static const QHash<int, QPair<int, const char *>> wires{
-            {0x10, {102, "1001"}}, {0x11, {93, "1104"}}, {0x12, {100, "1201"}}, {0x13, {89, "1301"}}, {0x14, {90, "1401"}}};
-        const auto wire = [&](int recordNo, int number) {
-            return gatewayWire(wires.value(category).first, recordNo, recordNo == 2 ? "00AA" : "00BB",
-                               wires.value(category).second, "M", "C", 1, {{75, QByteArray(1, char(number))}});
-        };
+        const auto wire = [category](int recordNo, int number) { return reportedWire(category, recordNo, number); };
         served.wires[category] = {wire(2, listed.at(0)), wire(3, listed.at(1))};
         auto page = openPage(0x80B5);
         QVERIFY(page);
@@ -811,11 +818,96 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(page->categoryTables()->table(category - 0x10)->rowCount(), 2);
         QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
-        for (int i = 0; i + 1 < reports.size(); i += 2)
+        for (int i = 0; i + 1 < reports.size(); i += 2) {
             QVERIFY(deliver(report(gatewayDetailContent(0x73, category, wire(reports.at(i), reports.at(i + 1))))));
+            QCOMPARE(ZigbeeReportedRows::sharedNumbers(seed), QString());
+        }
         QCOMPARE(ZigbeeReportedRows::numbers(seed), numbers);
         QCOMPARE(ZigbeeReportedRows::otherColumns(seed), others);
+        QCOMPARE(ZigbeeReportedRows::moodNumbers(seed), ZigbeeReportedRows::movedMoods(seed, numbers));
         QCOMPARE(messages(spoken), said);
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
+    }
+
+    // Records 2 (row 1001 under 4) and 3 (row 1002 under 5) reported unused,
+    // then the program restarted (a new page on the same database, the
+    // gateway listing both under 255): each takes its own row back with its
+    // number, its id and every column, and says nothing; a Delete of record
+    // 3 by record NO. removes no row of record 2, before the restart (its
+    // own goes) and after (whose the rows are cannot be told: they stay).
+    // Rows left under 255 by an older program are shared by both unused
+    // records: a Delete of one takes none.
+    void restartBetweenReports_data()
+    {
+        ZigbeeReportedRows::addRestartRows(reportedKinds);
+    }
+
+    void restartBetweenReports()
+    {
+        QFETCH(int, code);
+        const int category = code;
+        QFETCH(QString, table);
+        QFETCH(QString, road);
+        QFETCH(QString, numbers);
+        QFETCH(QStringList, said);
+        const ZigbeeReportedRows::Seed seed = ZigbeeReportedRows::seedOf(table);
+        QVERIFY(ZigbeeReportedRows::plantForRoad(seed, road));
+        const QString others = ZigbeeReportedRows::otherColumns(seed);
+        const auto wire = [category](int recordNo, int number) { return reportedWire(category, recordNo, number); };
+        const auto opened = [&] {
+            auto page = openPage(0x80B5);
+            if (page) {
+                page->categoryTables()->radio(category - 0x10)->click();
+                waitIdle(page.get());
+            }
+            return page;
+        };
+        const auto deleteRecordThree = [&](ZigbeeDeviceTemplate1 *page) {
+            QTableWidget *shown = page->categoryTables()->table(category - 0x10);
+            for (int row = 0; row < shown->rowCount(); ++row) {
+                if (shown->item(row, 0)->text() == QLatin1String("3"))
+                    shown->selectRow(row);
+            }
+            statusOf[0x74] = 0xF8;
+            QVERIFY(page->startJob(ZigbeeDeviceTemplate1::DeleteSelectedByRecordNO));
+            QVERIFY(waitIdle(page));
+            QCOMPARE(BusPeer::contents(*sim, 0x2024).last(), hex("740003"));
+        };
+        std::unique_ptr<ZigbeeDeviceTemplate1> page;
+        QStringList spokenTexts;
+        if (road != QLatin1String("delete 255")) {
+            served.wires[category] = {wire(2, 4), wire(3, 5)};
+            page = opened();
+            QVERIFY(page);
+            QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+            QVERIFY(deliver(report(gatewayDetailContent(0x73, category, wire(2, 255)))));
+            QVERIFY(deliver(report(gatewayDetailContent(0x73, category, wire(3, 255)))));
+            if (road == QLatin1String("delete here"))
+                deleteRecordThree(page.get());
+            spokenTexts = messages(spoken);
+        }
+        if (road != QLatin1String("delete here")) {
+            // The program restarted: what the page remembered is gone.
+            page.reset();
+            served.wires[category] = {wire(2, 255), wire(3, 255)};
+            page = opened();
+            QVERIFY(page);
+            QCOMPARE(page->categoryTables()->table(category - 0x10)->rowCount(), 2);
+            QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+            if (road == QLatin1String("back")) {
+                QVERIFY(deliver(report(gatewayDetailContent(0x73, category, wire(2, 4)))));
+                QVERIFY(deliver(report(gatewayDetailContent(0x73, category, wire(3, 5)))));
+            } else {
+                deleteRecordThree(page.get());
+            }
+            spokenTexts += messages(spoken);
+        }
+        QCOMPARE(ZigbeeReportedRows::numbers(seed), numbers);
+        if (road == QLatin1String("back")) {
+            QCOMPARE(ZigbeeReportedRows::otherColumns(seed), others);
+            QCOMPARE(ZigbeeReportedRows::moodNumbers(seed), ZigbeeReportedRows::movedMoods(seed, numbers));
+        }
+        QCOMPARE(spokenTexts, said);
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
     }
 

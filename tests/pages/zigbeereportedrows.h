@@ -10,6 +10,8 @@
 #include "workingschema.h"
 
 #include <QList>
+#include <QTest>
+#include <QVector>
 #include <QString>
 #include <QStringList>
 
@@ -60,11 +62,97 @@ inline Seed seedOf(const QString &table)
 
 // The reports of records 2 and 3 (record, number, record, number ...) and
 // the numbers of rows 1001 to 1003 after them: the two numbers swapped,
-// then both devices unused and the first given 6.
+// then both devices unused (their rows stay under their numbers) and the
+// first given 6.
 const QList<int> swapReports{2, 5, 3, 4};
 const QString swappedNumbers = QStringLiteral("1001|5\n1002|4\n1003|4");
 const QList<int> bothUnusedReports{2, 255, 3, 255, 2, 6};
-const QString unusedNumbers = QStringLiteral("1001|6\n1002|255\n1003|4");
+const QString unusedNumbers = QStringLiteral("1001|6\n1002|5\n1003|4");
+
+// The mood steps of the lights or curtains of rows 1001 to 1003 (the app
+// editor's mood "Eve"), by their thing's id and number: none for the
+// other tables.
+inline bool plantMoods(const Seed &seed)
+{
+    QString table;
+    QString insert;
+    if (seed.table == QLatin1String("tbl_project_light")) {
+        table = QStringLiteral("tbl_project_mood_light_status");
+        insert = QStringLiteral("insert into tbl_project_mood_light_status(id,mood_id,light_id,light_type,subnet_id,"
+                                "device_id,channel,brightness,room_id) values(1,3,110,1,1,2,4,60,5),"
+                                "(2,3,111,1,1,2,5,80,5),(3,3,112,0,1,9,4,100,5)");
+    } else if (seed.table == QLatin1String("tbl_project_curtain")) {
+        table = QStringLiteral("tbl_project_mood_curtain_status");
+        insert = QStringLiteral("insert into tbl_project_mood_curtain_status(id,mood_id,curtain_id,curtain_type,"
+                                "subnet_id,device_id,switch_no,percentage,room_id) values(1,3,900,2,1,2,4,20,7),"
+                                "(2,3,901,0,1,2,5,70,7),(3,3,902,0,1,9,4,0,7)");
+    } else {
+        return true;
+    }
+    return workDatabase.execDML(QStringLiteral("delete from %1").arg(table)) && workDatabase.execDML(insert);
+}
+
+// "thing id|number" of every mood step planted, by id; empty for the
+// tables without.
+inline QString moodNumbers(const Seed &seed)
+{
+    if (seed.table == QLatin1String("tbl_project_light"))
+        return TestEnv::sqliteSays(workDatabase.databaseName(),
+                                   QStringLiteral("select light_id,channel from tbl_project_mood_light_status order by id"));
+    if (seed.table == QLatin1String("tbl_project_curtain"))
+        return TestEnv::sqliteSays(workDatabase.databaseName(),
+                                   QStringLiteral("select curtain_id,switch_no from tbl_project_mood_curtain_status "
+                                                  "order by id"));
+    return QString();
+}
+
+// The mood steps after the reports above, by table: each step follows its
+// own light or curtain, the other device's stays.
+inline QString movedMoods(const Seed &seed, const QString &numbers)
+{
+    const bool light = seed.table == QLatin1String("tbl_project_light");
+    if (!light && seed.table != QLatin1String("tbl_project_curtain"))
+        return QString();
+    const QString first = light ? QStringLiteral("110|") : QStringLiteral("900|");
+    const QString second = light ? QStringLiteral("111|") : QStringLiteral("901|");
+    const QString other = light ? QStringLiteral("112|4") : QStringLiteral("902|4");
+    // numbers: "1001|a\n1002|b\n1003|4".
+    const QStringList rows = numbers.split(QLatin1Char('\n'));
+    return first + rows.at(0).section(QLatin1Char('|'), 1) + QLatin1Char('\n') + second
+           + rows.at(1).section(QLatin1Char('|'), 1) + QLatin1Char('\n') + other;
+}
+
+// A kind of device whose rows reports move: its name, its code on the bus
+// (category or converter kind) and its table.
+struct Kind
+{
+    const char *name;
+    int code;
+    const char *table;
+};
+
+// The rows of a restart test (code, table, road, numbers, said): each kind
+// given its numbers back after the restart, then the Delete of record 3
+// before it, after it, and of rows an older program left under 255.
+inline void addRestartRows(const QVector<Kind> &kinds)
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("numbers");
+    QTest::addColumn<QStringList>("said");
+    for (const Kind &kind : kinds)
+        QTest::addRow("%s back", kind.name) << kind.code << QString::fromLatin1(kind.table) << "back"
+                                            << "1001|4\n1002|5\n1003|4" << QStringList();
+    const Kind &lights = kinds.first();
+    const QString table = QString::fromLatin1(lights.table);
+    QTest::newRow("delete before the restart") << lights.code << table << "delete here" << "1001|4\n1003|4"
+                                               << QStringList{"Success!"};
+    QTest::newRow("delete after the restart") << lights.code << table << "delete" << "1001|4\n1002|5\n1003|4"
+                                              << QStringList{"Success!"};
+    QTest::newRow("delete, rows left under 255") << lights.code << table << "delete 255"
+                                                 << "1001|255\n1002|255\n1003|4" << QStringList{"Success!"};
+}
 
 // The table of seed made anew with the project's whole schema and seeded.
 inline bool plant(const Seed &seed)
@@ -80,6 +168,16 @@ inline QString numbers(const Seed &seed)
                                QStringLiteral("select id,%1 from %2 order by id").arg(seed.numberColumn, seed.table));
 }
 
+// The numbers of the owner 1.2 that two of its rows stand under: none after
+// any report (a row waits rather than move onto another's number).
+inline QString sharedNumbers(const Seed &seed)
+{
+    return TestEnv::sqliteSays(workDatabase.databaseName(),
+                               QStringLiteral("select %1 from %2 where subnet_id=1 and device_id=2 group by %1 "
+                                              "having count(*)>1")
+                                   .arg(seed.numberColumn, seed.table));
+}
+
 // Every row by id with each column but the number, as sqlite3 reads them.
 inline QString otherColumns(const Seed &seed)
 {
@@ -91,6 +189,17 @@ inline QString otherColumns(const Seed &seed)
     }
     return TestEnv::sqliteSays(workDatabase.databaseName(), QStringLiteral("select %1 from %2 order by id")
                                                                 .arg(columns.join(QLatin1Char(',')), seed.table));
+}
+
+// The rows and mood steps of a restart road planted; "delete 255": the two
+// devices' rows left under 255 by an older program.
+inline bool plantForRoad(const Seed &seed, const QString &road)
+{
+    if (!plant(seed) || !plantMoods(seed))
+        return false;
+    return road != QLatin1String("delete 255")
+           || workDatabase.execDML(
+               QStringLiteral("update %1 set %2=255 where device_id=2").arg(seed.table, seed.numberColumn));
 }
 
 } // namespace ZigbeeReportedRows

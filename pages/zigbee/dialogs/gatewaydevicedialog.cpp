@@ -66,7 +66,8 @@ GatewayDeviceDialog::GatewayDeviceDialog(const GatewayDialogSpec &dialogSpec, QW
     grid->addWidget(new QLabel(spec.numberLabel, holder), 1, 0);
     numberEdit = new ThreadLineEdit(holder);
     grid->addWidget(numberEdit, 1, 1);
-    connect(numberEdit, &QLineEdit::textChanged, this, &GatewayDeviceDialog::textChanged);
+    // Only a typed number is capped: the device's own shows as it is.
+    connect(numberEdit, &QLineEdit::textEdited, this, &GatewayDeviceDialog::textChanged);
     connect(numberEdit, &QLineEdit::editingFinished, this, &GatewayDeviceDialog::editingFinished);
     commentHeld.bind(commentEdit);
     numberHeld.bind(numberEdit);

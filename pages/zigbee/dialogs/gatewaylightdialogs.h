@@ -55,6 +55,7 @@ struct LightRoomChoice
     {
         base.roomId = pendingRoom;
         base.roomPicked = picked.picked();
+        base.homepageOffered = homepage;
         return base;
     }
     // Worker thread, after the project took the row.

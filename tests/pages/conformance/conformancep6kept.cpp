@@ -302,6 +302,37 @@ QVector<qint64> rowsNumbered(const Row::Renumber &renumber, int number)
     return out;
 }
 
+// 255: the number of a Zigbee device that holds none.
+constexpr int unusedNumber = 0xFF;
+
+// The mood steps of the page's device (1.2) whose light or curtain row
+// stands under another number: "table id" of each, none when every step
+// names its thing by its own number (a step follows its row, by the
+// thing's id and the number alike).
+QString moodStepsAstray()
+{
+    QStringList astray;
+    static const struct
+    {
+        const char *moods;
+        const char *rows;
+        const char *thing;
+        const char *number;
+    } kinds[] = {{"tbl_project_mood_light_status", "tbl_project_light", "light_id", "channel"},
+                 {"tbl_project_mood_curtain_status", "tbl_project_curtain", "curtain_id", "switch_no"}};
+    for (const auto &kind : kinds) {
+        QSqlQuery query = workDatabase.execQuery(
+            QStringLiteral("select m.id from %1 m where m.subnet_id=1 and m.device_id=2 and exists(select 1 from %2 r "
+                           "where r.%3=m.%3 and r.subnet_id=1 and r.device_id=2) and not exists(select 1 from %2 r "
+                           "where r.%3=m.%3 and r.subnet_id=1 and r.device_id=2 and r.%4=m.%4)")
+                .arg(QLatin1String(kind.moods), QLatin1String(kind.rows), QLatin1String(kind.thing),
+                     QLatin1String(kind.number)));
+        while (query.next())
+            astray << QStringLiteral("%1 %2").arg(QLatin1String(kind.moods), query.value(0).toString());
+    }
+    return astray.join(QStringLiteral(", "));
+}
+
 // Row ids as a step prints them: "[21 22]".
 QString ids(const QVector<qint64> &list)
 {
@@ -458,13 +489,16 @@ QString renumberedRows(MyDialog *shown, const Row::Renumber &renumber, const std
     const QString said = save();
     const QVector<qint64> left = rowsNumbered(renumber, renumber.from);
     const QVector<qint64> now = rowsNumbered(renumber, renumber.to);
-    if (left.isEmpty() && now == was)
+    // The mood steps that name the thing follow its number.
+    const QString astray = moodStepsAstray();
+    if (left.isEmpty() && now == was && astray.isEmpty())
         return QString();
-    return QStringLiteral("%1 renumbered %2 -> %3: ids %4 under %2 before; %5 under %2 and %6 under %3 after; said %7")
+    return QStringLiteral("%1 renumbered %2 -> %3: ids %4 under %2 before; %5 under %2 and %6 under %3 after; "
+                          "mood steps astray: %7; said %8")
         .arg(renumber.column)
         .arg(renumber.from)
         .arg(renumber.to)
-        .arg(ids(was), ids(left), ids(now), said);
+        .arg(ids(was), ids(left), ids(now), astray, said);
 }
 
 // The first choice a read shows whose byte the device may set (no fixed
@@ -1016,8 +1050,9 @@ void Runner::reportRenumbered_data()
         for (int i = 0; i < row.renumbers.size(); ++i) {
             const Row::Renumber &number = row.renumbers.at(i);
             if (number.report.operation && number.partner.operation)
-                QTest::addRow("%s %s %d->%d, %d->%d", qPrintable(row.pageClass), qPrintable(number.column),
-                              number.from, number.to, number.partnerFrom, number.partnerTo)
+                QTest::addRow("%s %s %d->%d, %d->%d%s", qPrintable(row.pageClass), qPrintable(number.column),
+                              number.from, number.to, number.partnerFrom, number.partnerTo,
+                              number.deletePartner ? ", the second deleted after a restart" : "")
                     << row.pageClass << i;
             else if (number.report.operation)
                 QTest::addRow("%s %s %d->%d", qPrintable(row.pageClass), qPrintable(number.column), number.from,
@@ -1046,7 +1081,9 @@ void Runner::reportRenumbered()
     const QStringList tables = keptTables(row);
     const ProjectTablesKept restored;
     QVERIFY(emptiedForCase(row, tables));
-    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+    // Two records reported in turn are two devices (where a list knows its
+    // devices by their address, two records of one address would be one).
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread, bool(number.partner.operation));
     QVERIFY(shown);
     device->setBytes(row.projectBytes);
     device->setByte(number.report.record, number.offset, uchar(number.from));
@@ -1105,30 +1142,81 @@ void Runner::reportRenumbered()
         device->setByte(report.record, number.offset, uchar(to));
         device->sendReport(report);
     };
+    // A device that gives its number up (255, unused) leaves its rows under
+    // the number it held, where it finds them again.
+    const auto rowsAt = [](int from, int to) { return to == unusedNumber ? from : to; };
+    const int firstAt = rowsAt(number.from, number.to);
+    const int partnerAt = rowsAt(number.partnerFrom, number.partnerTo);
+    const auto moodsFollow = [&](const QString &when) {
+        const QString astray = moodStepsAstray();
+        if (!astray.isEmpty())
+            faults << QStringLiteral("%1: mood steps under another number than their thing's: %2").arg(when, astray);
+    };
+    // Nor moves a row onto a number another row stands under: half a swap
+    // reported waits under the number it held for the other half.
+    const int firstWaits = partnered && number.to == number.partnerFrom ? number.from : firstAt;
     reportOf(number.report, number.to);
-    // The report is taken as it comes: no job runs for it.
+    // The report is taken as it comes: no job runs for it. Rows that stay
+    // are given the time a move would take.
     (void)QTest::qWaitFor([&] { return under(was, number.to); }, 1000);
     if (!partnered) {
         standsUnder(number.to, number.from, QStringLiteral("after the report"));
+        moodsFollow(QStringLiteral("after the report"));
     } else {
         // The other record's row waits for its own report.
-        holds(was, number.to, QStringLiteral("after the first report"));
+        holds(was, firstWaits, QStringLiteral("after the first report"));
         holds(partnerWas, number.partnerFrom, QStringLiteral("after the first report"));
         reportOf(number.partner, number.partnerTo);
-        (void)QTest::qWaitFor([&] { return under(partnerWas, number.partnerTo); }, 1000);
-        holds(was, number.to, QStringLiteral("after the second report"));
-        holds(partnerWas, number.partnerTo, QStringLiteral("after the second report"));
+        (void)QTest::qWaitFor([&] { return under(partnerWas, number.partnerTo) && under(was, firstAt); }, 1000);
+        holds(was, firstAt, QStringLiteral("after the second report"));
+        holds(partnerWas, partnerAt, QStringLiteral("after the second report"));
+        moodsFollow(QStringLiteral("after the second report"));
         if (number.partnerTo == number.to) {
-            // Both under one number: the first back under its own takes
-            // its row alone.
+            // Both unused, then the program restarted: a new page on the
+            // same database reads both records under 255, and each
+            // reported back under its own number takes its own rows alone.
+            shown.reset();
+            shown = open(row);
+            QVERIFY(shown);
+            QVERIFY(readAll(shown.get(), row));
+            if (number.deletePartner) {
+                QSignalSpy spoken(shown.get(), &MyDialog::signalsMessage);
+                number.deletePartner(shown.get(), number.partnerRecordNo);
+                PageFixture::waitIdle(shown.get());
+                QStringList deleted;
+                for (const QList<QVariant> &one : qAsConst(spoken))
+                    deleted << one.value(0).toString();
+                said << deleted;
+                if (!deleted.contains(QStringLiteral("Success!")))
+                    faults << QStringLiteral("the partner's Delete after a restart said %1")
+                                  .arg(deleted.join(QStringLiteral(" | ")));
+                if (rowsNumbered(number, number.from) != was)
+                    faults << QStringLiteral("the partner deleted after a restart: ids %1 under %2, %3 before")
+                                  .arg(ids(rowsNumbered(number, number.from)))
+                                  .arg(number.from)
+                                  .arg(ids(was));
+                reportOf(number.report, number.from);
+                (void)QTest::qWaitFor([&] { return !under(was, number.from); }, 1000);
+                if (rowsNumbered(number, number.from) != was)
+                    faults << QStringLiteral("reported back after the partner's Delete: ids %1 under %2, %3 before")
+                                  .arg(ids(rowsNumbered(number, number.from)))
+                                  .arg(number.from)
+                                  .arg(ids(was));
+                moodsFollow(QStringLiteral("after the partner's Delete"));
+            } else {
             reportOf(number.report, number.from);
             (void)QTest::qWaitFor([&] { return under(was, number.from); }, 1000);
-            if (rowsNumbered(number, number.from) != was)
-                faults << QStringLiteral("reported back: ids %1 under %2, %3 before")
-                              .arg(ids(rowsNumbered(number, number.from)))
-                              .arg(number.from)
-                              .arg(ids(was));
-            holds(partnerWas, number.partnerTo, QStringLiteral("after the first reported back"));
+            reportOf(number.partner, number.partnerFrom);
+            (void)QTest::qWaitFor([&] { return under(partnerWas, number.partnerFrom); }, 1000);
+            for (const auto &back : {qMakePair(number.from, was), qMakePair(number.partnerFrom, partnerWas)}) {
+                if (rowsNumbered(number, back.first) != back.second)
+                    faults << QStringLiteral("reported back after a restart: ids %1 under %2, %3 before")
+                                  .arg(ids(rowsNumbered(number, back.first)))
+                                  .arg(back.first)
+                                  .arg(ids(back.second));
+            }
+            moodsFollow(QStringLiteral("reported back after a restart"));
+            }
         }
     }
     if (number.saved) {
@@ -1152,7 +1240,9 @@ void Runner::reportRenumbered()
             QMap<QString, QString> wasColumns = columnsOf(it.value());
             QMap<QString, QString> nowColumns = columnsOf(nowRows.value(it.key()));
             const bool moved = table == number.table && (was.contains(it.key()) || partnerWas.contains(it.key()));
-            if (moved) {
+            // A mood step follows its thing's number (moodStepsAstray judges it).
+            const AppEditorColumns *ofMoved = appEditorColumns(number.table);
+            if (moved || (ofMoved && table == ofMoved->moodTable)) {
                 wasColumns.remove(number.column);
                 nowColumns.remove(number.column);
             }
@@ -1162,6 +1252,10 @@ void Runner::reportRenumbered()
                 wasColumns.remove(own->remark);
                 nowColumns.remove(own->remark);
             }
+            // The partner's rows may go with its Delete.
+            if (!nowRows.contains(it.key()) && number.deletePartner && table == number.table
+                && partnerWas.contains(it.key()))
+                continue;
             if (!nowRows.contains(it.key()) || wasColumns != nowColumns)
                 faults << QStringLiteral("%1 was %2, now %3").arg(table, it.value(), nowRows.value(it.key()));
         }
@@ -1177,6 +1271,77 @@ void Runner::reportRenumbered()
                             .arg(number.to)
                             .arg(faults.join(QStringLiteral("; ")), said.join(QStringLiteral(" | ")))));
     steps[page][QStringLiteral("renumbered-by-report")] += 1;
+    pendingRecords = 1;
+}
+
+void Runner::homepageBesideRoomRow_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("box");
+    for (const Row &row : suite.rows) {
+        for (int i = 0; i < row.homepageBoxes.size(); ++i)
+            QTest::addRow("%s %s", qPrintable(row.pageClass), qPrintable(row.homepageBoxes.at(i).box)) << row.pageClass << i;
+    }
+}
+
+void Runner::homepageBesideRoomRow()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, box);
+    const Row &row = rowNamed(page);
+    const Row::HomepageBox &thing = row.homepageBoxes.at(box);
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    const QStringList tables = keptTables(row) + QStringList{thing.table};
+    const ProjectTablesKept restored;
+    QVERIFY(emptiedForCase(row, tables));
+    QVERIFY(workDatabase.execDML(thing.roomRow));
+    const QString where = QStringLiteral(" from %1 where subnet_id=1 and device_id=2 and %2=%3")
+                              .arg(thing.table, thing.column)
+                              .arg(thing.number);
+    const auto rowsOf = [&](const QString &rooms) {
+        return PageFixture::sqliteRows(QStringLiteral("select *") + where + rooms + QStringLiteral(" order by id"));
+    };
+    const QString roomRow = rowsOf(QStringLiteral(" and room_id<>0"));
+    QStringList faults;
+    for (const bool tick : {true, false}) {
+        OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+        QVERIFY(shown);
+        device->setBytes(row.projectBytes);
+        device->setByte(thing.read, thing.offset, uchar(thing.number));
+        QVERIFY(readAll(shown.get(), row));
+        QAbstractButton *check = nullptr;
+        for (QAbstractButton *one : shown->findChildren<QAbstractButton *>()) {
+            if (one->text() == thing.box && one->isCheckable())
+                check = one;
+        }
+        QVERIFY2(check, qPrintable(QStringLiteral("no box \"%1\"").arg(thing.box)));
+        const QString when = tick ? QStringLiteral("ticked") : QStringLiteral("unticked");
+        if (check->isChecked() == tick)
+            faults << QStringLiteral("before it is %1 the box shows %2 over the room row %3")
+                          .arg(when, check->isChecked() ? QStringLiteral("ticked") : QStringLiteral("unticked"), roomRow);
+        PageFixture::clickBox(check);
+        QStringList said;
+        for (const Save &one : row.saves) {
+            if (!one.command) {
+                press(shown.get(), one, &said);
+                break;
+            }
+        }
+        if (!said.contains(QStringLiteral("Success!")))
+            faults << QStringLiteral("%1 and saved: said %2").arg(when, said.join(QStringLiteral(" | ")));
+        const QString homepage = rowsOf(QStringLiteral(" and room_id=0"));
+        if (homepage.isEmpty() == tick)
+            faults << QStringLiteral("%1 and saved: homepage rows [%2]").arg(when, homepage);
+        if (rowsOf(QStringLiteral(" and room_id<>0")) != roomRow)
+            faults << QStringLiteral("%1 and saved: the room row was %2, now %3")
+                          .arg(when, roomRow, rowsOf(QStringLiteral(" and room_id<>0")));
+    }
+    const bool checked = checks(page, QStringLiteral("P6 project rows"), QString());
+    QVERIFY2(faults.isEmpty() || !checked, qPrintable(faults.join(QStringLiteral("; "))));
+    steps[page][QStringLiteral("homepage-beside-room")] += 1;
     pendingRecords = 1;
 }
 

@@ -724,8 +724,28 @@ struct Row
         Report partner;
         int partnerFrom = 0;
         int partnerTo = 0;
+        // Both reported unused and the program restarted, the user deletes
+        // the partner (record partnerRecordNo, by the page's own Delete)
+        // before the first is reported back: the Delete takes no row of the
+        // first record, and says so as a success.
+        std::function<void(MyDialog *page, int recordNo)> deletePartner;
+        int partnerRecordNo = 0;
     };
     QVector<Renumber> renumbers;
+    // A thing the page puts on the homepage by a box (its row of table,
+    // room 0, under number in column): the read's record read holds number
+    // at offset; roomRow puts the app editor's row of it in a room.
+    struct HomepageBox
+    {
+        QString box;
+        QString table;
+        QString column;
+        int number = 0;
+        int read = 0;
+        int offset = 0;
+        QString roomRow;
+    };
+    QVector<HomepageBox> homepageBoxes;
     // Done on the read page before the rows are seeded and it reads again
     // (the mode in which its channels have project rows picked and saved).
     std::function<void(MyDialog *page)> projectSetUp;

@@ -126,6 +126,11 @@ private slots:
     // id and the app editor's columns, none stays under the old number.
     void reportRenumbered_data();
     void reportRenumbered();
+    // A thing's "Add To Homepage" box over a row of it in a room (the app
+    // editor's): the box shows the homepage row alone, its tick puts one
+    // beside and its untick takes that one alone; every Save goes through.
+    void homepageBesideRoomRow_data();
+    void homepageBesideRoomRow();
     void pageSelectors_data();
     void pageSelectors();
     void marksAfterSave_data();

@@ -187,8 +187,8 @@ Row securityRow(const char *name, const char *typeCode, const QByteArray &tail =
     Row r = deviceDialogRow<Dialog>(name, security, securityReads(typeCode));
     r.reads.last().showing(frameFields());
     r.saves << deviceDialogSave({deviceSave(0x12, 1).followedBy(tail)});
-    // The zone number 0xE7 is above the range: the edit shows 64.
-    showsFrame(r, "64");
+    // The zone number 0xE7 is above the range: the edit shows the device's 231.
+    showsFrame(r, "231");
     return r;
 }
 
@@ -274,10 +274,11 @@ Row curtainRow()
                            + QVector<FieldAt>{numberAt(onlineAt + 1), choiceAt(onlineAt + 2), choiceAt(onlineAt + 3),
                                               choiceAt(onlineAt + 4), choiceAt(onlineAt + 5)});
     r.saves << deviceDialogSave({deviceSave(0x13, 3, bytesOf({0}), onlineAt + 6, {onlineAt})});
-    // The level 0x31 (49 %); the curtain number 0xE7 is above the range: 100.
+    // The level 0x31 (49 %); the curtain number 0xE7 is above the range, and
+    // shows as the device's 231.
     const QString level = QStringLiteral("Curtain Level");
     r.shows << Shown{level, QStringLiteral("slider 49")} << Shown{level, QStringLiteral("label 49%")};
-    showsFrame(r, "100");
+    showsFrame(r, "231");
     // The gateway's status report of this curtain: [0x73, category, number,
     // 0xF8], then the record from its address on (the level at content byte
     // 80), as the gateway holds it.
@@ -338,12 +339,16 @@ QVector<Row> gatewayDeviceDialogRows()
         {numbersPage(0x17, 0, 1, {listed}), gatewayDetail(0x17, listed, 116, "Environment")});
     environment.reads.last().showing(frameFields());
     environment.saves << deviceDialogSave({deviceSave(0x17, 1)});
-    // The environment number 0xE7 is above the range: the edit shows 100.
-    showsFrame(environment, "100");
+    // The environment number 0xE7 is above the range: the edit shows the device's 231.
+    showsFrame(environment, "231");
+    Row zone = securityRow<KezSecurityDlg>("KezSecurityDlg", "1207");
+    onTheHomepage(zone, numberOffset);
+    Row sensor = sensorRow();
+    onTheHomepage(sensor, numberOffset);
     return {environment,
-            securityRow<KezSecurityDlg>("KezSecurityDlg", "1207"),
+            zone,
             sirenRow(),
-            sensorRow(),
+            sensor,
             lockTested(securityRow<KezSecurityLockDlg>("KezSecurityLockDlg", "1203")),
             secondLockRow(),
             curtainRow(),

@@ -407,27 +407,34 @@ namespace {
 
 // The converter's detail report of record NO number (read `read`'s record
 // after [0x7B, number, 0xF8]) gives the device number 5 in place of the 1
-// the page read; the dialog's Save then sends 1 again. The device's row
-// under 1 is the app editor's.
+// the page read; the dialog's Save then sends 1 again. The device's rows
+// under 1 are the app editor's: its room row and its homepage tile, and
+// the mood steps that name them.
 Row::Renumber renumberedByReport(const QString &table, const QString &column, int number, int read,
-                                 const QString &seed)
+                                 const QStringList &seed)
 {
     Row::Renumber out{QString(), table, column, 1, 5,
                       Row::Report{0x2025, QByteArray(1, char(0x7B)) + char(number >> 8) + char(number) + char(0xF8), read},
                       numberOffset};
     out.saved = true;
-    out.seed = [seed] { seedStatements({seed}); };
+    out.seed = [seed] { seedStatements(seed); };
     return out;
 }
 
-const char *const appEditorLight =
+const QStringList appEditorLight{
     "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
     "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
-    "values(41,51,1,'AppLamp',1,2,1,'light_09_on','light_09_off',40,6,3,0,9,'v7',3)";
-const char *const appEditorCurtain =
+    "values(41,51,1,'AppLamp',1,2,1,'light_09_on','light_09_off',40,6,3,0,9,'v7',3),"
+    "(42,52,1,'AppTile',1,2,1,'light_05_on','light_05_off',50,0,0,0,9,'v7',0)",
+    "insert into tbl_project_mood_light_status(id,mood_id,light_id,light_type,light_remark,subnet_id,device_id,"
+    "channel,brightness,room_id) values(61,4,51,1,'AppLamp',1,2,1,70,3),(62,4,52,1,'AppTile',1,2,1,100,0)"};
+const QStringList appEditorCurtain{
     "insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
     "switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
-    "room_id) values(45,55,1,'AppBlind',1,2,1,0,0,'curtain_05',1,45,9,'v7','t1',1,3)";
+    "room_id) values(45,55,1,'AppBlind',1,2,1,0,0,'curtain_05',1,45,9,'v7','t1',1,3),"
+    "(46,56,0,'AppTile',1,2,1,0,0,'curtain_01',0,0,9,'v7','t2',0,0)",
+    "insert into tbl_project_mood_curtain_status(id,mood_id,curtain_id,curtain_type,subnet_id,device_id,switch_no,"
+    "percentage,room_id) values(65,4,55,1,1,2,1,60,3),(66,4,56,0,1,2,1,20,0)"};
 
 } // namespace
 
@@ -441,7 +448,7 @@ QVector<Row> zigbeeConverterDialogRows()
                   lightRow<ZigbeeLightColorDimmerDlg>("ZigbeeLightColorDimmerDlg", 0x13),
                   lightRow<ZigbeeLightTemperatureDlg>("ZigbeeLightTemperatureDlg", 0x14)}) {
         r.renumbers << renumberedByReport(QStringLiteral("tbl_project_light"), QStringLiteral("channel"), recordNo, 1,
-                                          QString::fromLatin1(appEditorLight));
+                                          appEditorLight);
         rows << r;
     }
     {
@@ -457,7 +464,7 @@ QVector<Row> zigbeeConverterDialogRows()
         r.saves << frameSave({recordSave(0x0201, 3, -1, -1)});
         r.shows = frameShows();
         r.renumbers << renumberedByReport(QStringLiteral("tbl_project_curtain"), QStringLiteral("switch_no"), 0x0201, 3,
-                                          QString::fromLatin1(appEditorCurtain));
+                                          appEditorCurtain);
         rows << r;
     }
     {
@@ -490,6 +497,7 @@ QVector<Row> zigbeeConverterDialogRows()
         r.saves.last().edit = nullptr;
         r.shows = frameShows();
         r.shows << Shown{QString(), QStringLiteral("picked 2X")};
+        onTheHomepage(r, numberOffset);
         rows << r;
     }
     for (Row &r : rows)

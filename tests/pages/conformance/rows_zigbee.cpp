@@ -20,10 +20,15 @@
 #include "threadwidgets.h"
 #include "zigbeepageframe.h"
 #include "zigbeeprojectrows.h"
+#include "zigbeedevicetemplate0.h"
+#include "zigbeedevicetemplate1.h"
+#include "categorytables.h"
+#include "threadtablewidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QSlider>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <cstring>
@@ -169,6 +174,14 @@ void seedZigbeeDeviceProject()
         lights + "values(22,32,1,'AppDesk',1,2,2,'light_08_on','light_08_off',30,5,2,0,9,'v7',3)",
         lights + "values(23,33,1,'AppBeyond',1,2,40,'light_07_on','light_07_off',20,4,1,0,9,'v7',3)",
         lights + "values(24,34,1,'AppOther',1,9,1,'light_06_on','light_06_off',10,3,1,0,9,'v7',3)",
+        // The first light's homepage tile beside its room row.
+        lights + "values(27,37,1,'AppTile',1,2,1,'light_05_on','light_05_off',50,0,0,0,9,'v7',0)",
+        // Mood "Eve" names the lights and the curtain by their ids and numbers.
+        "insert into tbl_project_mood_light_status(id,mood_id,light_id,light_type,light_remark,subnet_id,device_id,"
+        "channel,brightness,room_id) values(61,4,31,1,'AppLamp',1,2,1,70,3),(62,4,32,1,'AppDesk',1,2,2,30,3),"
+        "(63,4,37,1,'AppTile',1,2,1,100,0),(64,4,34,1,'AppOther',1,9,1,10,3)",
+        "insert into tbl_project_mood_curtain_status(id,mood_id,curtain_id,curtain_type,subnet_id,device_id,switch_no,"
+        "percentage,room_id) values(65,4,35,1,1,2,1,60,3)",
         "insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
         "switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
         "room_id) values(25,35,1,'AppBlind',1,2,1,0,0,'curtain_05',1,45,9,'v7','t1',1,3)",
@@ -176,15 +189,45 @@ void seedZigbeeDeviceProject()
         "condition,icon_name) values(26,3,36,1,2,1,'AppDoor',7,1,'sensor_09')"});
 }
 
+// The page's Delete of the record numbered recordNo: its row of the shown
+// table selected, then remove, as the table menu's entry does.
+template <class Page>
+std::function<void(MyDialog *, int)> deletingRecord(void (Page::*remove)())
+{
+    return [remove](MyDialog *page, int recordNo) {
+        auto *zigbee = qobject_cast<Page *>(page);
+        if (!zigbee)
+            return;
+        auto *table = zigbee->categoryTables()->table(zigbee->categoryTables()->checked());
+        table->clearSelection();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0) && table->item(row, 0)->text() == QString::number(recordNo))
+                table->selectRow(row);
+        }
+        (zigbee->*remove)();
+        PageFixture::waitIdle(page);
+    };
+}
+
 // The lists' project tables, seeded as the app editor leaves them.
 void keepsZigbeeDevices(Row &row)
 {
     row.projectTables = QStringList{QStringLiteral("tbl_project_light"), QStringLiteral("tbl_project_curtain"),
-                                    QStringLiteral("tbl_project_sensor")};
+                                    QStringLiteral("tbl_project_sensor"), QStringLiteral("tbl_project_mood_light_status"),
+                                    QStringLiteral("tbl_project_mood_curtain_status")};
     row.seedProject = seedZigbeeDeviceProject;
 }
 
 } // namespace
+
+void onTheHomepage(Row &row, int offset)
+{
+    row.homepageBoxes << Row::HomepageBox{
+        QStringLiteral("Add To Homepage"), QStringLiteral("tbl_project_sensor"), QStringLiteral("channel"), 3,
+        int(row.reads.size()) - 1, offset,
+        QStringLiteral("insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,"
+                       "sensor_type,condition,icon_name) values(8013,4,73,1,2,3,'AppPorch',7,2,'sensor_02')")};
+}
 
 QVector<Row> zigbeeListRows()
 {
@@ -243,13 +286,20 @@ QVector<Row> zigbeeListRows()
         row.renumbers << Row::Renumber{QString(), lights, channel, 1, 5, lightReport(0x0101, 2), 46};
         // The two lights' channels swapped, one report at a time; then both
         // reported unused (255).
-        for (const int to : {2, 255}) {
-            Row::Renumber both{QString(), lights, channel, 1, to, lightReport(0x0101, 2), 46};
+        for (const int to : {2, 255, -255}) {
+            Row::Renumber both{QString(), lights, channel, 1, qAbs(to), lightReport(0x0101, 2), 46};
             both.partner = lightReport(0x0102, 3);
             both.partnerFrom = 2;
-            both.partnerTo = to == 2 ? 1 : to;
+            both.partnerTo = to == 2 ? 1 : qAbs(to);
+            // Then, after the restart, the second light deleted.
+            if (to < 0) {
+                both.deletePartner = deletingRecord(&ZigbeeDeviceTemplate0::onDeleteSelected);
+                both.partnerRecordNo = 0x0102;
+            }
             row.renumbers << both;
         }
+        // Its Delete: [0x74, record NO] echoed, done.
+        row.answers << Row::Answer{0x2024, key({0x74, 0x01, 0x02}), key({0xF8})};
         // The curtain table is filled once "Curtain" is picked; back on
         // "Lighting" the next read fills the light table again.
         row.openedToShow = [](MyDialog *page) {
@@ -313,6 +363,24 @@ QVector<Row> zigbeeListRows()
                       << Row::Renumber{QString(), light, channel, 2, 6, stateReport(0x11, 0x0201, 5), 73}
                       << Row::Renumber{QString(), QStringLiteral("tbl_project_curtain"), QStringLiteral("switch_no"), 1,
                                        5, stateReport(0x13, 0x0301, 7), 73};
+        // The two plugs' channels swapped, one report at a time; then both
+        // reported unused (255), and back after a restart. The second plug
+        // stands under 40, where no other device does (the light is under
+        // 2: whose row stands there would be untold).
+        for (const int to : {40, 255, -255}) {
+            Row::Renumber both{QString(), light, channel, 1, qAbs(to), stateReport(0x10, 0x0101, 2), 73};
+            both.partner = stateReport(0x10, 0x0102, 3);
+            both.partnerFrom = 40;
+            both.partnerTo = to == 40 ? 1 : qAbs(to);
+            // Then, after the restart, the second plug deleted by its record NO.
+            if (to < 0) {
+                both.deletePartner = deletingRecord(&ZigbeeDeviceTemplate1::onDeleteSelectedByRecordNO);
+                both.partnerRecordNo = 0x0102;
+            }
+            row.renumbers << both;
+        }
+        // Its Delete by record NO: [0x74] echoed, done.
+        row.answers << Row::Answer{0x2024, key({0x74}), key({0xF8})};
         rows << row;
     }
     return rows;

@@ -28,4 +28,8 @@ QVector<FieldAt> numberedCommandFields();
 // status, subnet, device and parameter, after the auto bypass byte).
 QVector<FieldAt> bypassEntriesShown();
 
+// A security device's "Add To Homepage" box (zone 3 at offset of the
+// row's last read), over the app editor's row of it in a room.
+void onTheHomepage(Row &row, int offset);
+
 } // namespace Conformance
