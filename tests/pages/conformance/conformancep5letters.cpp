@@ -5,7 +5,8 @@
 // what the same Save sends for the text it then shows typed by hand, or the
 // Save is refused with words and sends nothing. Never "Success!" with a
 // value the field does not show: letters it shows, or a number it emptied.
-// A float field (one showing a decimal point as read) also gets "1,5", as a
+// A float field (one showing a decimal point as read, or whose validator
+// takes one) also gets "1,5", as a
 // keyboard with a decimal comma types it: shown so, the Save sends 1.5's
 // big-endian float bytes in that field's place and nothing else changed;
 // and a number past a single float's range ("1e39", forty nines): shown so,
@@ -60,6 +61,24 @@ bool numberText(const QString &text)
     return number;
 }
 
+// What the field's own validator makes of a text given whole.
+QValidator::State validated(const QLineEdit *edit, const QString &text)
+{
+    QString copy = text;
+    int at = 0;
+    return edit->validator()->validate(copy, at);
+}
+
+// A field made for a float, whatever it shows as read (a number, "nan", a
+// text no number): its validator takes a decimal point, and neither a
+// letter nor a second point (an address's dots).
+bool floatValidated(const QLineEdit *edit)
+{
+    return edit->validator() && validated(edit, QStringLiteral("1.5")) == QValidator::Acceptable
+           && validated(edit, QStringLiteral("a")) == QValidator::Invalid
+           && validated(edit, QStringLiteral("1.2.3")) == QValidator::Invalid;
+}
+
 // A line edit the user types a number into: shown and enabled, not the text
 // of a combo or spin box nor an editor over a table's cell, with plain
 // echo and no mask, showing a number as read (a comma may be its decimal
@@ -70,7 +89,7 @@ bool numberField(QLineEdit *edit)
         || edit->echoMode() != QLineEdit::Normal || !edit->inputMask().isEmpty())
         return false;
     if (qobject_cast<const QIntValidator *>(edit->validator())
-        || qobject_cast<const QDoubleValidator *>(edit->validator()))
+        || qobject_cast<const QDoubleValidator *>(edit->validator()) || floatValidated(edit))
         return true;
     return numberText(edit->text());
 }
@@ -212,7 +231,9 @@ void Runner::lettersInNumbers()
             for (QLineEdit *edit : box->findChildren<QLineEdit *>()) {
                 if (numberField(edit)) {
                     fields << keyOf(box, edit);
-                    floats << floatText(edit->text());
+                    // A float wherever the field is one, not only where the
+                    // read shows a decimal point.
+                    floats << (floatText(edit->text()) || floatValidated(edit));
                 }
             }
         }
