@@ -27,6 +27,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
@@ -54,11 +55,17 @@ const QVector<Typed> typedTexts{
 };
 
 // A number as a field shows one (a comma may be its decimal point).
-bool numberText(const QString &text)
+bool numberTextValue(const QString &text, double &value)
 {
     bool number = false;
-    QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
+    value = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
     return number;
+}
+
+bool numberText(const QString &text)
+{
+    double value = 0;
+    return numberTextValue(text, value);
 }
 
 // What the field's own validator makes of a text given whole.
@@ -306,6 +313,19 @@ void Runner::lettersInNumbers()
                     ++counted;
                     continue;
                 }
+                // Nor do forty nines become the field's own 0 once left. (A cap
+                // that shows the field's maximum is the field's range; a pair
+                // rule that gives a From its To's text, "-0.0" say, is the
+                // pair's.)
+                const auto becameOther = [&typed](const QString &shown) {
+                    const QRegularExpression notDigit(QStringLiteral("[^0-9]"));
+                    const QRegularExpression zero(QStringLiteral("^0*[.,]?0*$"));
+                    return !typed.text.contains(notDigit) && !shown.isEmpty() && zero.match(shown).hasMatch();
+                };
+                QVERIFY2(typed.kind != Typed::PastRange || taken || refused || sent.isEmpty() || !becameOther(showing),
+                         qPrintable(QStringLiteral("%1: it shows \"%2\" and the Save sent [%3]; said %4: a number past "
+                                                   "a float's range is refused with words, never sent as another")
+                                        .arg(what, showing, sent.join(", "), said.join(" | "))));
                 QVERIFY2(typed.kind != Typed::DecimalComma || !taken || !refused,
                          qPrintable(QStringLiteral("%1: refused (said %2): a decimal comma is a decimal point")
                                         .arg(what, said.join(" | "))));
