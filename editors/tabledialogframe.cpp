@@ -81,8 +81,8 @@ TableDialogFrame::TableDialogFrame(const char *context, const QString &title, co
         comboPicked(column, index);
         changed = true;
     });
-    connect(commandTableWidget, &MultiListCtrl::cellWidgetTextChanged, this,
-            &TableDialogFrame::cellWidgetTextChanged);
+    connect(commandTableWidget, &MultiListCtrl::cellWidgetTextCommitted, this,
+            &TableDialogFrame::cellWidgetTextCommitted);
     connect(commandTableWidget, &MultiListCtrl::cellWidgetScrollBarValueChanged, this,
             &TableDialogFrame::cellWidgetScrollBarValueChanged);
     connect(commandTableWidget, &MultiListCtrl::cellWidgetTimeCtrlValueChanged, this,
@@ -313,7 +313,7 @@ void TableDialogFrame::cellWidgetComboBoxCurrentIndexChanged(int column, int ind
     changed = true;
 }
 
-void TableDialogFrame::cellWidgetTextChanged(int column, QString value)
+void TableDialogFrame::cellWidgetTextCommitted(int column, QString value)
 {
     QScopedValueRollback<bool> answering(answeringEdit, true);
     textEdited(column, value);
@@ -431,6 +431,11 @@ void TableDialogFrame::pushButtonOk_clicked()
     startThread(true);
 }
 
+bool TableDialogFrame::isChanged() const
+{
+    return changed || commandTableWidget->holdsTyping();
+}
+
 bool TableDialogFrame::saveWantedOnClose(QWidget *dialog, const char *context)
 {
     // Over a running job nothing is asked: the save the user pressed is the
@@ -448,7 +453,7 @@ void TableDialogFrame::closeEvent(QCloseEvent *event)
 {
     if (closeWaitsForJob(event))
         return;
-    if (changed && saveWantedOnClose(this, context)) {
+    if (isChanged() && saveWantedOnClose(this, context)) {
         pushButtonOk_clicked();
         event->ignore();
         return;

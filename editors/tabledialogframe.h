@@ -53,7 +53,9 @@ public:
     // Set when a save ends with "Success!"; the opener reads it after exec().
     bool saved = false;
 
-    bool isChanged() const { return changed; }
+    // Text typed into an open editor and not yet committed counts too: the
+    // Save commits it first.
+    bool isChanged() const;
     int editedRow() const { return editingRow; }
     MultiListCtrl *table() const { return commandTableWidget; }
 
@@ -67,7 +69,7 @@ public slots:
     void pushButtonOk_clicked();
     void commandTableWidgetItemClicked(QTableWidgetItem *item);
     void cellWidgetComboBoxCurrentIndexChanged(int column, int index);
-    void cellWidgetTextChanged(int column, QString value);
+    void cellWidgetTextCommitted(int column, QString value);
     void cellWidgetScrollBarValueChanged(int column, int value);
     void cellWidgetTimeCtrlValueChanged(int column, QString value);
 
@@ -167,6 +169,7 @@ protected:
     // The user's pick in a combo editor, the item it showed included; the
     // cell is marked edited by then.
     virtual void comboPicked(int column, int index) { Q_UNUSED(column) Q_UNUSED(index) }
+    // A text the user typed and committed (never one taken back with Escape).
     virtual void textEdited(int column, const QString &value) { Q_UNUSED(column) Q_UNUSED(value) }
     virtual void sliderMoved(int column, int value) { Q_UNUSED(column) Q_UNUSED(value) }
     virtual void timeEdited(int column, const QString &value) { Q_UNUSED(column) Q_UNUSED(value) }

@@ -393,12 +393,12 @@ void Block::untouch(const QVector<quint64> &serials)
 QString Block::missingChoice(const DeviceState &device) const
 {
     for (const Placed &placed : fields) {
-        if (!placed.field.isRequired() || !placed.field.isPresent(device) || placed.editor->hasValue())
+        if (placed.field.refusalMessage().isEmpty() || !placed.field.isPresent(device) || placed.editor->hasValue())
             continue;
         // A number left as held goes back as its bytes, whatever it shows.
         if (placed.field.codec() == Field::Codec::BigEndianFloat && leftAsHeld(placed))
             continue;
-        return placed.field.requiredMessage();
+        return placed.field.refusalMessage();
     }
     return QString();
 }

@@ -184,8 +184,8 @@ private:
     // no edit followed since (a read or a save has landed).
     QVector<quint64> editSerials() const;
     void untouch(const QVector<quint64> &serials);
-    // The message of the first required field without a choice (a float
-    // the user left holding no number); empty when none.
+    // The message of the first required field without a choice, or of a
+    // float the user left holding no number; empty when none.
     QString missingChoice(const DeviceState &device) const;
     // The message of the first bus number given above 254; empty when none.
     QString broadcastNumber(const DeviceState &device) const;

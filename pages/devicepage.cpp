@@ -226,6 +226,19 @@ bool DevicePage::requestSave(int number)
     return anyPresent && startJob(number);
 }
 
+QString DevicePage::refusedField(int job) const
+{
+    const DeviceState state = deviceState();
+    for (const std::unique_ptr<Block> &block : blocks) {
+        if (!block->writes || block->saveNumber != job || !block->present(state))
+            continue;
+        const QString missing = block->missingChoice(state);
+        if (!missing.isEmpty())
+            return missing;
+    }
+    return QString();
+}
+
 bool DevicePage::requestSaveOfRead(bool read, int job)
 {
     if (isThreadRunning())

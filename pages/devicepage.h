@@ -77,6 +77,10 @@ public:
     // The same for a save the page keeps itself: refused while what it would
     // send was never read.
     bool requestSaveOfRead(bool read, int job);
+    // The message of the first field of the job's blocks that the save
+    // cannot go out with (a required value missing, a float typed that is
+    // no number); empty when none.
+    QString refusedField(int job) const;
 
     // For the running job and the parts of a page that help it (worker thread).
     const Target &target() const { return running; }

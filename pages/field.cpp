@@ -102,6 +102,12 @@ Field &Field::required(const QString &message)
     return *this;
 }
 
+Field &Field::numberOrEmpty(const QString &message)
+{
+    notNumberText = message;
+    return *this;
+}
+
 Field &Field::busNumber(const QString &message)
 {
     busNumberText = message;
@@ -117,6 +123,7 @@ Field Field::encodingFor(const DeviceState &device) const
             chosen.condition = condition;
             chosen.shownWhen = shownWhen;
             chosen.requiredText = requiredText;
+            chosen.notNumberText = notNumberText;
             chosen.shown = shown;
             return chosen;
         }

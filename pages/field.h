@@ -101,6 +101,10 @@ public:
     // A value must be given: a combo is emptied to no choice, and a save
     // while the editor holds none (no choice, an empty text) stops with message.
     Field &required(const QString &message);
+    // A float that may go out without a number (left empty it is 0): a text
+    // typed that is no number ("-", past a float's range) stops a save with
+    // message.
+    Field &numberOrEmpty(const QString &message);
     // A subnet or device number: one given above 254 (255 reaches every
     // device) stops a save with message; one left as read goes back as read.
     Field &busNumber(const QString &message);
@@ -124,6 +128,9 @@ public:
     bool hasEncodings() const { return !encodings.empty(); }
     bool isRequired() const { return !requiredText.isEmpty(); }
     const QString &requiredMessage() const { return requiredText; }
+    // The message of a value the field cannot go out with: none given
+    // (required), or a text that is no number; empty: every value goes.
+    const QString &refusalMessage() const { return requiredText.isEmpty() ? notNumberText : requiredText; }
     bool isBusNumber() const { return !busNumberText.isEmpty(); }
     const QString &busNumberMessage() const { return busNumberText; }
     // Whether a gate decides the field's presence or visibility.
@@ -181,6 +188,7 @@ private:
     };
     std::vector<Encoding> encodings;
     QString requiredText;
+    QString notNumberText;
     QString busNumberText;
     EditorKind shown = EditorKind::Automatic;
     QString printfFormat;

@@ -76,21 +76,22 @@ public:
         } else if (field.codec() == Field::Codec::Hex) {
             edit->setReadOnly(true);
         } else if (field.codec() == Field::Codec::BigEndianFloat) {
-            // Letters cannot be typed and a comma is a decimal point; what is
-            // left half-typed ("-", "."), emptied or past a float's range
-            // holds no number (hasValue), so a required field refuses the save.
-            edit->setValidator(new AllowEmptyRegExpValidator(QStringLiteral("^[-+]?[0-9]*[.,]?[0-9]*$"), edit));
+            // Letters but an exponent cannot be typed and a comma is a
+            // decimal point; what is left half-typed ("-", "."), emptied or
+            // past a float's range ("1e39") holds no number (hasValue), so
+            // the save is refused, the field named.
+            edit->setValidator(new AllowEmptyRegExpValidator(
+                QStringLiteral("^[-+]?[0-9]*[.,]?[0-9]*([0-9][eE][-+]?[0-9]*)?$"), edit));
             // A field that may go out without a number sends 0 for one left
-            // empty or half typed: it shows that 0 once it is left, as a
-            // number field shows its empty value.
+            // empty: it shows that 0 once it is left, as a number field shows
+            // its empty value.
             if (!field.isRequired()) {
                 ThreadLineEdit *line = edit;
                 const QString zero = field.labelFormat().isEmpty()
                                          ? QStringLiteral("0")
                                          : QString::asprintf(qPrintable(field.labelFormat()), 0.0);
                 QObject::connect(edit, &QLineEdit::editingFinished, edit, [line, zero] {
-                    double number = 0;
-                    if (!floatFromText(line->text(), number))
+                    if (line->text().isEmpty())
                         line->setText(zero);
                 });
             }
@@ -109,9 +110,9 @@ public:
     {
         if (field.isNumber())
             return edit->text().isEmpty() ? field.emptyValue() : QVariant(edit->text().toInt());
-        // Text that is no number is 0 (a required field refuses the save
-        // first). Left untouched, the block sends the bytes read, not this
-        // rounding.
+        // An optional field left empty is 0 (a text that is no number is
+        // refused first). Left untouched, the block sends the bytes read,
+        // not this rounding.
         if (field.codec() == Field::Codec::BigEndianFloat) {
             double number = 0;
             return floatFromText(edit->text(), number) ? number : 0.0;
@@ -122,6 +123,9 @@ public:
     {
         if (field.codec() != Field::Codec::BigEndianFloat)
             return !edit->text().isEmpty();
+        // Empty, an optional float goes out as 0.
+        if (edit->text().isEmpty())
+            return !field.isRequired();
         double number = 0;
         return floatFromText(edit->text(), number);
     }

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -61,6 +62,10 @@ MultiListCtrl::MultiListCtrl(int columnCount)
 
 MultiListCtrl::~MultiListCtrl()
 {
+    // The page that would answer a commit is gone by now: the text goes into
+    // its cell unreported.
+    for (ColumnDescriptor &descriptor : columns)
+        descriptor.typing = false;
     closeRowEditors(editedRow);
 }
 
@@ -111,8 +116,10 @@ QWidget *MultiListCtrl::makeEditor(int row, int column, int kind)
         connect(editor, &QLineEdit::textChanged, this, &MultiListCtrl::textChanged);
         connect(editor, &QLineEdit::textEdited, this, [this, editor] {
             const int typed = columnOfEditor(editor, LineEditEditor);
-            if (typed >= 0)
+            if (typed >= 0) {
                 columns[typed].userChanged = true;
+                columns[typed].typing = true;
+            }
         });
         connect(editor, &QLineEdit::editingFinished, this, &MultiListCtrl::editingFinished);
         return editor;
@@ -246,6 +253,9 @@ void MultiListCtrl::commitCellEditor(int row, int column)
 {
     if (!validRow(row) || !validColumn(column))
         return;
+    commitTyping(column);
+    if (!validRow(row))
+        return;
     ColumnDescriptor &descriptor = columns[column];
     QPointer<QWidget> editor = descriptor.editor;
     if (!editor) {
@@ -283,7 +293,10 @@ void MultiListCtrl::closeRowEditors(int row)
 {
     if (!validRow(row))
         return;
+    // Every typing is answered while all the row's editors are still open.
     for (int column = 0; column < columnTotal; ++column)
+        commitTyping(column);
+    for (int column = 0; column < columnTotal && validRow(row); ++column)
         commitCellEditor(row, column);
     editedRow = -1;
 }
@@ -330,6 +343,8 @@ bool MultiListCtrl::eventFilter(QObject *watched, QEvent *event)
     event->accept();
     if (event->type() == QEvent::KeyPress) {
         const bool hadFocus = static_cast<QWidget *>(watched)->hasFocus();
+        // Back to what the cell showed when opened, or last committed.
+        columns[column].typing = false;
         columns[column].userChanged = false;
         commitCellEditor(columns[column].cell.row(), column);
         if (hadFocus)
@@ -591,7 +606,30 @@ void MultiListCtrl::editingFinished()
             emit cellWidgetTextChanged(column, minText);
         }
     }
-    emit cellWidgetTextEditingFinished(column, editor->text());
+    QPointer<QLineEdit> alive(editor);
+    commitTyping(column);
+    if (alive)
+        emit cellWidgetTextEditingFinished(column, alive->text());
+}
+
+void MultiListCtrl::commitTyping(int column)
+{
+    auto *editor = openEditor<QLineEdit>(column, LineEditEditor);
+    if (!editor || !columns[column].typing)
+        return;
+    ColumnDescriptor &descriptor = columns[column];
+    descriptor.typing = false;
+    // The text stands from here: an Escape later goes back to it.
+    descriptor.openedText = editor->text() + descriptor.suffix;
+    if (descriptor.cell.isValid())
+        EditedCells::mark(this, descriptor.cell.row(), column, true);
+    emit cellWidgetTextCommitted(column, editor->text());
+}
+
+bool MultiListCtrl::holdsTyping() const
+{
+    return std::any_of(std::begin(columns), std::end(columns),
+                       [](const ColumnDescriptor &descriptor) { return descriptor.editor && descriptor.typing; });
 }
 
 void MultiListCtrl::comboBoxIndexChanged(int currentIndex)

@@ -17,7 +17,10 @@ class QLineEdit;
 // An editor opened and committed without a change gives the cell back its
 // own text, also where the editor could not show it (a number beyond the
 // range, a time past its fields, a text longer than the column takes). While
-// editors are open every change is reported with the column.
+// editors are open every change is reported with the column. What is typed
+// into a line editor counts once committed (Return, focus out, the editor
+// closed): cellWidgetTextCommitted, the cell marked; a text taken back with
+// Escape is no edit and is never committed.
 class MultiListCtrl : public ThreadTableWidget
 {
     Q_OBJECT
@@ -71,6 +74,8 @@ public:
     void clearEdited();
     // For an open line edit of the column only.
     void setColumnValidator(int column, const QString &pattern);
+    // An open line editor holds text typed since it was last committed.
+    bool holdsTyping() const;
 
     // Combo box editors; each does nothing unless the column has one open.
     void addComboItem(int column, const QString &text);
@@ -94,7 +99,11 @@ public:
     QString comboCurrentText(int column) const;
 
 signals:
+    // Every change of an open line editor's text, as it is typed.
     void cellWidgetTextChanged(int column, QString value);
+    // The user's typing committed: the edit a page answers (a mark, a copy
+    // onto other rows). Before any editor of the row goes.
+    void cellWidgetTextCommitted(int column, QString value);
     void cellWidgetTextEditingFinished(int column, QString value);
     void cellWidgetComboBoxCurrentIndexChanged(int column, int index);
     // The user picked an item (the one shown too), after any index change.
@@ -139,6 +148,8 @@ private:
         // user changed the editor's value.
         QString openedText;
         bool userChanged = false;
+        // A line editor's text typed and not yet committed.
+        bool typing = false;
         uchar warn = 0;
         uchar textMode = 0;
         int min = 0;
@@ -165,6 +176,8 @@ private:
     void warnUser(const QString &message);
     void checkHexList(QLineEdit *editor, const ColumnDescriptor &descriptor, const QString &text);
     void selectComboItem(int row, int column, bool byData);
+    // Reports the column's typing as committed, if any.
+    void commitTyping(int column);
 
     ColumnDescriptor columns[maxColumns];
     int columnTotal;

@@ -130,6 +130,8 @@ VrfListPage::VrfListPage(const VrfListSpec &declared, QWidget *parent)
 
     connect(this, &MyDialog::dlgChanged, this, &VrfListPage::setDlgChanged);
     connect(unitTable, &QTableWidget::itemClicked, this, &VrfListPage::acTableWidgetItemClicked);
+    // Queued: the job is over by then.
+    connect(this, &MyDialog::jobFinished, this, &VrfListPage::readPickedDuringRead, Qt::QueuedConnection);
     connect(save, &QPushButton::clicked, this, &VrfListPage::pushButtonComment_clicked);
     connect(acWidget, &AirConditioner::signalSetACStatus, this, &VrfListPage::slotSetACStatus);
 }
@@ -145,6 +147,7 @@ void VrfListPage::clearFields()
     storedComments.clear();
     firstComments.clear();
     firstCommentBytes.clear();
+    pickedDuringRead = -1;
     unitTable->setRowCount(0);
     acWidget->resetStatus();
     acWidget->setTarget(subnetId, deviceId, 0, deviceType, 1);
@@ -183,11 +186,33 @@ void VrfListPage::aimWidget(int row)
 
 void VrfListPage::acTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() == chosenRow || isThreadRunning())
+    if (!item)
+        return;
+    // A unit picked while its neighbour's status is read is read next: the
+    // status shown is always the chosen row's.
+    if (isThreadRunning()) {
+        pickedDuringRead = item->row() == chosenRow ? -1 : item->row();
+        return;
+    }
+    pickedDuringRead = -1;
+    if (item->row() == chosenRow)
         return;
     chosenRow = item->row();
     aimWidget(chosenRow);
-    startJob(ReadStatus);
+    // Only the buttons wait for a status read: the list keeps taking the
+    // user's comments, which the next Save sends.
+    if (startJob(ReadStatus))
+        unitTable->setEnabled(true);
+}
+
+void VrfListPage::readPickedDuringRead()
+{
+    const int row = pickedDuringRead;
+    pickedDuringRead = -1;
+    if (row < 0 || isThreadRunning())
+        return;
+    if (QTableWidgetItem *item = unitTable->QTableWidget::item(row, 0))
+        acTableWidgetItemClicked(item);
 }
 
 void VrfListPage::slotSetACStatus()

@@ -34,8 +34,10 @@ struct VrfListSpec
 // The "AirConditioner" tab of the VRF gateways: the gateway's indoor units
 // with their comments (edited in place, the changed ones saved), and the
 // chosen unit's status in the AC widget, through which its control goes.
-// The list is disabled while a job runs, so a status read or control write
-// always goes to the unit the chosen row was read for.
+// The list is disabled while a job runs, but for a unit's status read: its
+// comments may be edited then, and a unit picked meanwhile is read once the
+// read ends, so a status read or control write always goes to the unit the
+// chosen row was read for.
 class VrfListPage : public DevicePage
 {
     Q_OBJECT
@@ -84,6 +86,7 @@ private:
     void reset(const BusOperation &operation);
     void sendControl();
     void appendRow(int number, const QByteArray &record, const QString &comment);
+    void readPickedDuringRead();
 
     const VrfListSpec spec;
     // Per row, the unit's number and its comment as the gateway holds it
@@ -99,6 +102,8 @@ private:
     // Whether the user typed each comment (also back to what it showed).
     QVector<bool> typedMarks;
     int chosenRow = -1;
+    // The row clicked while a job ran (-1: none).
+    int pickedDuringRead = -1;
     int controlJob = 0;
     int resetTableJob = 0;
     int resetGatewayJob = 0;

@@ -36,7 +36,7 @@ ChannelAutoReleaseDlg::ChannelAutoReleaseDlg(ChannelPage *opener)
     connect(table, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
             &ChannelAutoReleaseDlg::cellWidgetComboBoxCurrentIndexChanged);
     connect(table, &MultiListCtrl::cellWidgetComboBoxPicked, this, &ChannelAutoReleaseDlg::cellWidgetComboBoxPicked);
-    connect(table, &MultiListCtrl::cellWidgetTextChanged, this, &ChannelAutoReleaseDlg::cellWidgetTextChanged);
+    connect(table, &MultiListCtrl::cellWidgetTextCommitted, this, &ChannelAutoReleaseDlg::cellWidgetTextCommitted);
     addJob(1, [this] { read(); });
     addJob(2, [this] { save(); });
 }
@@ -245,7 +245,7 @@ void ChannelAutoReleaseDlg::cellWidgetComboBoxPicked(int column, int)
     changed = true;
 }
 
-void ChannelAutoReleaseDlg::cellWidgetTextChanged(int column, QString value)
+void ChannelAutoReleaseDlg::cellWidgetTextCommitted(int column, QString value)
 {
     if (column == 4 && synchronous(2))
         copyToOtherRows(4, value, 3, table->comboCurrentText(3));

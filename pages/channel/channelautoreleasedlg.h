@@ -26,7 +26,7 @@ public slots:
     void autoReleaseTableWidgetItemClicked(QTableWidgetItem *item);
     void cellWidgetComboBoxCurrentIndexChanged(int column, int index);
     void cellWidgetComboBoxPicked(int column, int index);
-    void cellWidgetTextChanged(int column, QString value);
+    void cellWidgetTextCommitted(int column, QString value);
 
 protected:
     void captureInputs(int job) override;

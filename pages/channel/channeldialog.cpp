@@ -196,7 +196,7 @@ void ChannelDialog::onGuiThread(std::function<void()> fn)
 
 void ChannelDialog::closeEvent(QCloseEvent *event)
 {
-    if (changed) {
+    if (changed || table->holdsTyping()) {
         const auto answer = UserPrompt::warning(this, QStringLiteral("warning"),
                                                 tr("The data has been changed,do you want to save it?"),
                                                 QMessageBox::Yes | QMessageBox::No);

@@ -35,7 +35,7 @@ ChannelPatchDlg::ChannelPatchDlg(ChannelPage *opener)
     connect(confirm, &QPushButton::clicked, this, &ChannelPatchDlg::pushButtonConfirm_clicked);
     connect(initialize, &QPushButton::clicked, this, &ChannelPatchDlg::pushButtonInitialize_clicked);
     connect(table, &QTableWidget::itemClicked, this, &ChannelPatchDlg::patchTableWidgetItemClicked);
-    connect(table, &MultiListCtrl::cellWidgetTextChanged, this, &ChannelPatchDlg::cellWidgetTextChanged);
+    connect(table, &MultiListCtrl::cellWidgetTextCommitted, this, &ChannelPatchDlg::cellWidgetTextCommitted);
     addJob(1, [this] { readPatch(); });
     addJob(2, [this] { initializePatch(); });
     addJob(3, [this] { savePatch(); });
@@ -138,7 +138,7 @@ void ChannelPatchDlg::patchTableWidgetItemClicked(QTableWidgetItem *item)
     table->createCellEditor(item->row(), 1, MultiListCtrl::LineEditEditor);
 }
 
-void ChannelPatchDlg::cellWidgetTextChanged(int column, QString value)
+void ChannelPatchDlg::cellWidgetTextCommitted(int column, QString value)
 {
     if (column == 1 && synchronous(0))
         copyToOtherRows(1, value);

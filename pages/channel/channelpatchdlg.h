@@ -35,7 +35,7 @@ public slots:
     void pushButtonInitialize_clicked();
     void pushButtonOk_clicked() override;
     void patchTableWidgetItemClicked(QTableWidgetItem *item);
-    void cellWidgetTextChanged(int column, QString value);
+    void cellWidgetTextCommitted(int column, QString value);
 
 protected:
     void captureInputs(int job) override;

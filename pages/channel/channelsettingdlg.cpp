@@ -78,7 +78,7 @@ ChannelSettingDlg::ChannelSettingDlg(ChannelPage *opener, ChannelSetting edited)
     // A pick is the user's edit, the item shown picked again too.
     connect(table, &MultiListCtrl::cellWidgetComboBoxPicked, this,
             [this](int column, int) { editorChanged(column, table->comboCurrentText(column)); });
-    connect(table, &MultiListCtrl::cellWidgetTextChanged, this, &ChannelSettingDlg::editorChanged);
+    connect(table, &MultiListCtrl::cellWidgetTextCommitted, this, &ChannelSettingDlg::editorChanged);
     connect(table, &MultiListCtrl::cellWidgetTimeCtrlValueChanged, this, &ChannelSettingDlg::editorChanged);
     connect(table, &MultiListCtrl::cellWidgetScrollBarValueChanged, this,
             [this](int column, int value) { editorChanged(column, QString::number(value)); });
@@ -243,7 +243,7 @@ ChannelCommentDlg::ChannelCommentDlg(ChannelPage *opener)
     connect(table, &QTableWidget::itemClicked, this, &ChannelCommentDlg::channelCommentTableWidgetItemClicked);
     // A room picked, the one shown too, is the user's choice.
     connect(table, &MultiListCtrl::cellWidgetComboBoxPicked, this, &ChannelCommentDlg::cellWidgetComboBoxPicked);
-    connect(table, &MultiListCtrl::cellWidgetTextChanged, this, [this] { changed = true; });
+    connect(table, &MultiListCtrl::cellWidgetTextCommitted, this, [this] { changed = true; });
     addJob(1, [this] { save(); });
 }
 
@@ -414,7 +414,7 @@ ChannelBlackOutDlg::ChannelBlackOutDlg(ChannelPage *opener)
     connect(table, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
             &ChannelBlackOutDlg::cellWidgetComboBoxCurrentIndexChanged);
     connect(table, &MultiListCtrl::cellWidgetComboBoxPicked, this, &ChannelBlackOutDlg::cellWidgetComboBoxPicked);
-    connect(table, &MultiListCtrl::cellWidgetTextChanged, this, &ChannelBlackOutDlg::cellWidgetTextChanged);
+    connect(table, &MultiListCtrl::cellWidgetTextCommitted, this, &ChannelBlackOutDlg::cellWidgetTextCommitted);
     addJob(1, [this] { save(); });
 }
 
@@ -465,7 +465,7 @@ void ChannelBlackOutDlg::cellWidgetComboBoxPicked(int column, int)
     changed = true;
 }
 
-void ChannelBlackOutDlg::cellWidgetTextChanged(int column, QString value)
+void ChannelBlackOutDlg::cellWidgetTextCommitted(int column, QString value)
 {
     if (column == 3 && synchronous(1))
         copyToOtherRows(3, value, 2, table->comboCurrentText(2));

@@ -140,7 +140,7 @@ public slots:
     void blackOutTableWidgetItemClicked(QTableWidgetItem *item);
     void cellWidgetComboBoxCurrentIndexChanged(int column, int index);
     void cellWidgetComboBoxPicked(int column, int index);
-    void cellWidgetTextChanged(int column, QString value);
+    void cellWidgetTextCommitted(int column, QString value);
 
 protected:
     void captureInputs(int job) override;

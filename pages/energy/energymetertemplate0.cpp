@@ -357,17 +357,22 @@ EnergyMeterTemplate0::EnergyMeterTemplate0(QWidget *parent)
     priceGrid = new QGridLayout(priceGroup);
     columns[0]->addWidget(priceGroup);
     const auto priceRow = [this](const QString &title, const BusOperation &read, const BusOperation &write, int kind,
-                                 const QString &caption) {
+                                 const QString &caption, const QString &missing) {
         Block declared(title, read, write, SavePrices);
         declared.savedByPage().notInFirstJob().keyedBy([this, kind] { return priceKey(kind); }, false).keyAtRead();
         declared.caption(0, 0, caption);
         for (int i = 0; i < 4; ++i)
-            declared.cell(0, 1 + i, Field::f32be(4 * i).shownAs(EditorKind::LineEdit).format(QStringLiteral("%.3f")));
+            declared.cell(0, 1 + i, Field::f32be(4 * i)
+                                        .shownAs(EditorKind::LineEdit)
+                                        .format(QStringLiteral("%.3f"))
+                                        .numberOrEmpty(missing));
         return &addBlock(declared);
     };
     placingPrices = true;
-    tierPrice = priceRow(tr("Tier Price"), Ops::readTierPrice, Ops::saveTierPrice, 0, tr("Tier Price:"));
-    timePrice = priceRow(tr("Time Price"), Ops::readTimePrice, Ops::saveTimePrice, 1, tr("Time Price:"));
+    tierPrice = priceRow(tr("Tier Price"), Ops::readTierPrice, Ops::saveTierPrice, 0, tr("Tier Price:"),
+                         tr("Please input tier price!"));
+    timePrice = priceRow(tr("Time Price"), Ops::readTimePrice, Ops::saveTimePrice, 1, tr("Time Price:"),
+                         tr("Please input time price!"));
     unit = &addBlock(Block(tr("Price Unit"), Ops::readPriceUnit, Ops::savePriceUnit, SavePrices)
                          .savedByPage()
                          .notInFirstJob()
@@ -584,6 +589,12 @@ void EnergyMeterTemplate0::pushButtonPrice_clicked()
     const int shown = method->widgetAs<QComboBox>(0)->currentIndex();
     const bool read = shown >= 0 && unit->isRead() && (shown == 1 || tierPrice->isRead())
                       && (shown == 0 || timePrice->isRead());
+    // A price typed that is no number goes nowhere, not even as 0.
+    const QString refused = read ? refusedField(SavePrices) : QString();
+    if (!refused.isEmpty()) {
+        emit signalsMessage(refused, InfoFailure);
+        return;
+    }
     requestSaveOfRead(read, SavePrices);
 }
 

@@ -95,6 +95,13 @@ public:
             finishSave();
     }
     bool rowLeftAsRead(int row) const override { return keptAsRead.contains(row); }
+    // As a synchronise box does: the typed mode goes to the last row too.
+    void textEdited(int column, const QString &value) override
+    {
+        if (copyTyped && editedRow() != table()->rowCount() - 1)
+            setCellText(table()->rowCount() - 1, column, value);
+    }
+    bool copyTyped = false;
 
     // Rows whose edits the dialog takes back to what the device holds.
     QSet<int> keptAsRead;
@@ -329,6 +336,49 @@ private slots:
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(PageFixture::messages(said), QStringList{"The data has not been changed!"});
         QCOMPARE(device->requests().size(), 0);
+    }
+
+    // A mode typed and taken back with Escape is no edit, whichever way the
+    // dialog saves: nothing is copied to the other row, the Save sends
+    // nothing and says so. The mode it showed typed and committed (Return)
+    // is the user's: it goes out.
+    void escapedTextSendsNothing_data() { untouchedSaveSaysSo_data(); }
+
+    void escapedTextSendsNothing()
+    {
+        QFETCH(int, saving);
+        device->setReply(0xE008, QByteArray::fromHex("01 07 07 07 07"));
+        device->setReply(0xE00A, QByteArray(1, char(0xF8)));
+        ModeTable dialog{ModeTable::Saving(saving)};
+        dialog.srcTable = modes(&dialog, {"1", "2", "3", "4"});
+        dialog.load();
+        dialog.copyTyped = true;
+        dialog.type(1, QStringLiteral("9"));
+        QVERIFY(dialog.isChanged());
+        QTest::keyClick(dialog.table()->cellWidget(1, 1), Qt::Key_Escape);
+        QCOMPARE(dialog.table()->item(1, 1)->text(), QStringLiteral("2"));
+        QVERIFY(!dialog.isChanged());
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{"The data has not been changed!"});
+        QCOMPARE(device->requests().size(), 0);
+        QCOMPARE(dialog.table()->item(3, 1)->text(), QStringLiteral("4"));
+
+        dialog.type(1, QStringLiteral("2"));
+        QTest::keyClick(dialog.table()->cellWidget(1, 1), Qt::Key_Return);
+        // Committed: an Escape now takes nothing back.
+        QTest::keyClick(dialog.table()->cellWidget(1, 1), Qt::Key_Escape);
+        QVERIFY(dialog.table()->cellEdited(1, 1));
+        said.clear();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        // The copy goes to the last row, which is sent too.
+        const QStringList written = saving == ModeTable::EachRow ? QStringList{"02", "02"}
+                                    : saving == ModeTable::ReadModifyWrite ? QStringList{"01 07 02 07 02"}
+                                                                           : QStringList{"01 01 02 03 02"};
+        QCOMPARE(writes(device), written);
     }
 
     // The value a row shows, typed or picked again, is the user's choice:

@@ -857,27 +857,31 @@ private slots:
     // goes out.
     void escapedTextSendsNothing_data()
     {
-        QTest::addColumn<QString>("dialog");
+        dialogColumns();
         QTest::addColumn<int>("r");
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("operation");
-        QTest::newRow("black out level") << "Black Out" << 1 << 3 << 0xA10B;
-        QTest::newRow("comment") << "Comment" << 0 << 1 << 0xF010;
-        QTest::newRow("lowest limit") << "Lowest Limit" << 0 << 2 << 0xF018;
+        QTest::newRow("black out level") << "ChannelTemplate2" << 33102 << 0xA109 << hex("03010000003264")
+                                         << "Black Out" << QStringList() << 1 << 3 << 0xA10B;
+        QTest::newRow("comment") << "ChannelTemplate0" << 7099 << 0xF00E << QByteArray("Hall") << "Comment"
+                                 << QStringList() << 0 << 1 << 0xF010;
+        QTest::newRow("lowest limit") << "ChannelTemplate0" << 7099 << 0xF00E << QByteArray("Hall")
+                                      << "Lowest Limit" << QStringList() << 0 << 2 << 0xF018;
+        QTest::newRow("patch") << "ChannelTemplate1" << 32 << 0xF059 << QByteArray() << "Patch" << QStringList()
+                               << 0 << 1 << 0xF05B;
+        // Enable/Second 0: the time is typed.
+        QTest::newRow("auto release time") << "ChannelTemplate0" << 424 << 0x2024 << hex("0cf80301050000c81e")
+                                           << "Auto Release" << QStringList() << 0 << 4 << 0x2024;
     }
     void escapedTextSendsNothing()
     {
-        QFETCH(QString, dialog);
         QFETCH(int, r);
         QFETCH(int, column);
         QFETCH(int, operation);
-        const bool relayPage = dialog == QLatin1String("Black Out");
-        if (relayPage)
-            relay(0xA109, hex("03010000003264"));
-        auto page = readPage(relayPage ? QStringLiteral("ChannelTemplate2") : QStringLiteral("ChannelTemplate0"),
-                             relayPage ? 33102 : 7099);
-        QVERIFY(page);
-        const std::unique_ptr<ChannelDialog> opened = openDialog(dialog, page.get());
+        const OpenedCase made = openCase();
+        QVERIFY(made.page);
+        ChannelDialog *opened = made.dialog.get();
+        device->clearRequests();
         MultiListCtrl *table = opened->channelTable();
         const QString was = table->QTableWidget::item(r, column)->text();
         userSets(table, r, column, QStringLiteral("7"));
@@ -885,16 +889,16 @@ private slots:
         QVERIFY(line);
         QTest::keyClick(line, Qt::Key_Escape);
         QCOMPARE(table->QTableWidget::item(r, column)->text(), was);
-        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        QSignalSpy said(opened, &MyDialog::signalsMessage);
         opened->saveButton()->click();
-        QVERIFY(waitIdle(opened.get()));
+        QVERIFY(waitIdle(opened));
         QCOMPARE(messages(said), QStringList{"The data has not been changed!"});
         QCOMPARE(BusPeer::contents(*device, quint16(operation)), QList<QByteArray>());
 
         said.clear();
         userSets(table, r, column, QStringLiteral("7"));
         opened->saveButton()->click();
-        QVERIFY(waitIdle(opened.get()));
+        QVERIFY(waitIdle(opened));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(BusPeer::contents(*device, quint16(operation)).size(), 1);
     }

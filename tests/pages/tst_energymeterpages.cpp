@@ -1089,6 +1089,65 @@ private slots:
         QCOMPARE(panelRequests(device, 0xD5), QStringList());
     }
 
+    // A price typed that is no number (forty nines, a sign alone, a point,
+    // "1e39" past a float's range) is refused naming its field, as the fee
+    // is, with nothing sent; a price emptied goes out as 0, a comma is a
+    // decimal point, an exponent within range is a number.
+    void panelPriceTakesOnlyANumber_data()
+    {
+        QTest::addColumn<QString>("field");   // "tier" price 1, or the "fee"
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");    // once left (Return)
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("bytes");   // the field's four bytes sent; empty: nothing sent
+        const QString tier = QStringLiteral("Please input tier price!");
+        QTest::newRow("forty nines") << "tier" << QString(40, QLatin1Char('9')) << QString(40, QLatin1Char('9'))
+                                     << tier << QByteArray();
+        QTest::newRow("a sign alone") << "tier" << "-" << "-" << tier << QByteArray();
+        QTest::newRow("a point alone") << "tier" << "." << "." << tier << QByteArray();
+        QTest::newRow("past a float's range") << "tier" << "1e39" << "1e39" << tier << QByteArray();
+        QTest::newRow("an exponent") << "tier" << "1e3" << "1e3" << "Success!" << QByteArray("44 7a 00 00");
+        QTest::newRow("a comma") << "tier" << "1,5" << "1,5" << "Success!" << QByteArray("3f c0 00 00");
+        QTest::newRow("emptied") << "tier" << "" << "0.000" << "Success!" << QByteArray("00 00 00 00");
+        QTest::newRow("fee past a float's range") << "fee" << "1e39" << "1e39" << "Please input monthly fee!"
+                                                  << QByteArray();
+        QTest::newRow("fee with a comma") << "fee" << "2,5" << "2,5" << "Success!" << QByteArray("40 20 00 00");
+    }
+
+    void panelPriceTakesOnlyANumber()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, bytes);
+        panelDevice = Panel();
+        usePanel(9010, "Kez V2.19");
+        auto page = openPanel();
+        const bool fee = field == QLatin1String("fee");
+        QLineEdit *edit = (fee ? page->monthlyFee() : page->tierPrices())->widgetAs<QLineEdit>(0);
+        QCOMPARE(edit->text(), QStringLiteral("1.000"));
+        PageFixture::typeInto(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(edit->text(), shown);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        if (fee)
+            PageFixture::button(page.get(), QStringLiteral("Basic Monthly Service Fee"))->click();
+        else
+            page->priceSaveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{message});
+        const QList<QByteArray> saved = LogicSim::sent(device, 0x2010, fee ? 0xDD : 0xD5);
+        if (bytes.isEmpty()) {
+            QCOMPARE(saved, QList<QByteArray>());
+            return;
+        }
+        QVERIFY(!saved.isEmpty());
+        // After the sub-command and the fee's index, or the season and tier kind.
+        QCOMPARE(saved.first().mid(fee ? 2 : 3, 4).toHex(' '), bytes);
+    }
+
     // A setting whose read failed is not saved, whatever was typed.
     void panelSavesOnlyWhatWasRead()
     {

@@ -607,6 +607,8 @@ private slots:
         table->item(0, 3)->setText(QStringLiteral("HEX"));
         dialog.checkBoxSyncString->setChecked(true);
         PageFixture::typeInto(cellEditor<QLineEdit>(table, 2, 4), QStringLiteral("GO"));
+        // Copied once the typing is committed.
+        QTest::keyClick(cellEditor<QLineEdit>(table, 2, 4), Qt::Key_Return);
         QCOMPARE(table->item(1, 4)->text(), QStringLiteral("GO"));
         QCOMPARE(table->item(0, 4)->text(), QString());
     }

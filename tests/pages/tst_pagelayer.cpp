@@ -584,6 +584,8 @@ private slots:
         QTest::newRow("price") << "12,25" << true << QByteArray("41440000");
         QTest::newRow("forty nines") << QString(40, QLatin1Char('9')) << false << QByteArray();
         QTest::newRow("half typed") << "-" << false << QByteArray();
+        QTest::newRow("past a float's range") << "1e39" << false << QByteArray();
+        QTest::newRow("an exponent") << "1e3" << true << QByteArray("447a0000");
     }
 
     void aTypedFloatIsWhatItCanSend()
@@ -608,7 +610,8 @@ private slots:
     // Letters typed into a number's line edit as a person types them: the
     // edit takes none, and once left it shows what its Save sends (an
     // emptied integer its empty value, an emptied price 0 unless the field
-    // must hold one, whose save is then refused).
+    // must hold one, whose save is then refused); a price left half typed
+    // stays so and holds no number, so its save is refused too.
     void lettersTypedIntoANumber_data()
     {
         QTest::addColumn<QString>("kind");
@@ -622,7 +625,9 @@ private slots:
         QTest::newRow("word, letters after") << "u16" << "300px" << "300" << true << QByteArray("012c");
         QTest::newRow("price, a letter inside") << "price" << "1a5" << "15" << true << QByteArray("41700000");
         QTest::newRow("price, letters only") << "price" << "abc" << "0.000" << true << QByteArray("00000000");
-        QTest::newRow("price, half typed") << "price" << "-" << "0.000" << true << QByteArray("00000000");
+        QTest::newRow("price, half typed") << "price" << "-" << "-" << false << QByteArray();
+        QTest::newRow("price, letters after an exponent") << "price" << "1e3x" << "1e3" << true
+                                                          << QByteArray("447a0000");
         QTest::newRow("required price, letters only") << "required price" << "abc" << "" << false << QByteArray();
     }
 

@@ -186,7 +186,7 @@ private slots:
         ZigbeeEditFunctionDlg editor(&page);
         page.prepareBusEditor(editor);
         QCOMPARE(editor.table()->rowCount(), 3);
-        editor.cellWidgetTextChanged(2, QStringLiteral("1"));
+        editor.cellWidgetTextCommitted(2, QStringLiteral("1"));
         editor.pushButtonOk_clicked();
         QVERIFY(waitIdle(&editor));
         QCOMPARE(sent(device, 0xDC2D),
@@ -216,7 +216,7 @@ private slots:
         // The user's typing, longer than the record takes.
         dialog.table()->item(1, 2)->setText(QString(31, 'x') + QStringLiteral("é"));
         dialog.table()->setCellEdited(1, 2, true);
-        dialog.cellWidgetTextChanged(2, dialog.table()->item(1, 2)->text());
+        dialog.cellWidgetTextCommitted(2, dialog.table()->item(1, 2)->text());
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
@@ -245,7 +245,7 @@ private slots:
             dialog.table()->setCellEdited(row, 2, true);
         }
         dialog.table()->item(0, 1)->setText(QStringLiteral("Whatever"));
-        dialog.cellWidgetTextChanged(2, QString());
+        dialog.cellWidgetTextCommitted(2, QString());
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));

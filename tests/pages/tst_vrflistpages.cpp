@@ -244,6 +244,53 @@ private slots:
         QCOMPARE(sent(gateway, 0x2024, hex("91")).size(), afterRetry);
     }
 
+    // Another unit's comment double-clicked starts that unit's status read;
+    // while it runs only the buttons wait: "Hall" typed is kept, and the
+    // Save once the read ended sends it. A unit clicked during the read is
+    // read after it, so the status shown is the chosen row's.
+    void commentTypedWhileAnotherUnitIsRead()
+    {
+        auto page = open(10);
+        listReply = hex("8E 00 02 00 01 02 01 04 03 04 01");
+        read(page.get());
+        gateway->holdOperation(0x201E);
+        QLineEdit *editor = PageFixture::openCellEditor(page->unitTable, 1, 1);
+        QVERIFY(editor);
+        QTRY_COMPARE(gateway->heldCount(), 1);
+        QVERIFY(page->isThreadRunning());
+        QVERIFY(page->unitTable->isEnabled());
+        QPushButton *save = PageFixture::button(page.get(), QStringLiteral("AC List Information"),
+                                                QStringLiteral("Save Comment"));
+        QVERIFY(!save->isEnabled());
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Hall"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        gateway->setHoldWhen(nullptr);
+        gateway->releaseHeld();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->unitTable->QTableWidget::item(1, 1)->text(), QStringLiteral("Hall"));
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        save->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spoken), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(gateway, 0x2024, hex("91")).value(0)),
+                 QStringLiteral("91 04 48 61 6c 6c 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+        QCOMPARE(sent(gateway, 0x2024, hex("91")).size(), 1);
+
+        // Unit 1 clicked while unit 2's status is read again: read next.
+        PageFixture::clickCell(page->unitTable, 0, 0);
+        QVERIFY(waitIdle(page.get()));
+        gateway->holdOperation(0x201E);
+        PageFixture::clickCell(page->unitTable, 1, 0);
+        QTRY_COMPARE(gateway->heldCount(), 1);
+        PageFixture::clickCell(page->unitTable, 0, 0);
+        gateway->setHoldWhen(nullptr);
+        gateway->releaseHeld();
+        QTRY_COMPARE(page->currentRow(), 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(hexOf(sent(gateway, 0x201E).last()), QStringLiteral("00 01 00"));
+    }
+
     void resetsAsk_data()
     {
         QTest::addColumn<QString>("button");

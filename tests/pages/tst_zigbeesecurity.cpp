@@ -255,7 +255,7 @@ private slots:
         editor.srcTable = source.get();
         editor.loadCommandTable();
         editor.commandTableWidgetItemClicked(editor.table()->QTableWidget::item(0, 0));
-        editor.cellWidgetTextChanged(2, QStringLiteral("3"));
+        editor.cellWidgetTextCommitted(2, QStringLiteral("3"));
         QVERIFY(editor.isChanged());
         QSignalSpy said(&editor, &MyDialog::signalsMessage);
         editor.pushButtonOk_clicked();

@@ -125,6 +125,7 @@ struct Reports
         };
         QObject::connect(list, &MultiListCtrl::cellWidgetTextChanged, list, record("text"));
         QObject::connect(list, &MultiListCtrl::cellWidgetTextEditingFinished, list, record("finished"));
+        QObject::connect(list, &MultiListCtrl::cellWidgetTextCommitted, list, record("committed"));
         QObject::connect(list, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, list, record("combo"));
         QObject::connect(list, &MultiListCtrl::cellWidgetScrollBarValueChanged, list, record("scroll"));
         QObject::connect(list, &MultiListCtrl::cellWidgetTimeCtrlValueChanged, list, record("time"));
@@ -413,6 +414,68 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    // Typing counts once committed: Return, the focus leaving or the editor
+    // closed report it (once) and mark the cell, also for the text it
+    // showed; a text taken back with Escape is never reported. After a
+    // commit, Escape goes back to the committed text, which stays marked.
+    void typingCountsOnceCommitted_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("commit");   // "Escape", "Return", "Focus", "Close"
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<QStringList>("committed");
+        QTest::newRow("escaped") << "7" << "Escape" << "r1c2" << false << QStringList();
+        QTest::newRow("return") << "7" << "Return" << "7" << true << QStringList{"committed:2,7"};
+        QTest::newRow("focus out") << "7" << "Focus" << "7" << true << QStringList{"committed:2,7"};
+        QTest::newRow("editor closed") << "7" << "Close" << "7" << true << QStringList{"committed:2,7"};
+        QTest::newRow("as shown, return") << "r1c2" << "Return" << "r1c2" << true << QStringList{"committed:2,r1c2"};
+        QTest::newRow("return, then escape") << "7" << "Return Escape" << "7" << true << QStringList{"committed:2,7"};
+        QTest::newRow("return, typed, escape") << "7" << "Return 8 Escape" << "7" << true
+                                                << QStringList{"committed:2,7"};
+    }
+
+    void typingCountsOnceCommitted()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, commit);
+        QFETCH(QString, cell);
+        QFETCH(bool, marked);
+        QFETCH(QStringList, committed);
+        TableInDialog<MultiListCtrl> shown(2, 4);
+        MultiListCtrl *list = shown.list;
+        auto *other = new QLineEdit(&shown.dialog);
+        list->setColumnEditor(2, 0, 0, 255, QString(), 8, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+        shown.dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.dialog));
+        QApplication::setActiveWindow(&shown.dialog);
+        list->createCellEditor(1, 2, MultiListCtrl::LineEditEditor);
+        auto *editor = qobject_cast<QLineEdit *>(list->cellWidget(1, 2));
+        QVERIFY(editor);
+        editor->setFocus();
+        Reports reports(list);
+        typeOver(editor, typed);
+        QVERIFY(list->holdsTyping());
+        for (const QString &step : commit.split(QLatin1Char(' '))) {
+            if (step == QLatin1String("Escape"))
+                QTest::keyClick(editor, Qt::Key_Escape);
+            else if (step == QLatin1String("Return"))
+                QTest::keyClick(editor, Qt::Key_Return);
+            else if (step == QLatin1String("Focus"))
+                other->setFocus();
+            else if (step == QLatin1String("Close"))
+                list->closeOpenEditors();
+            else
+                QTest::keyClicks(editor, step);
+        }
+        list->closeOpenEditors();
+        QVERIFY(!list->holdsTyping());
+        QCOMPARE(list->item(1, 2)->text(), cell);
+        QCOMPARE(list->cellEdited(1, 2), marked);
+        QStringList said = reports.log.filter(QStringLiteral("committed:"));
+        QCOMPARE(said, committed);
+    }
+
     void kindZeroAndRepeats()
     {
         Table t;
@@ -551,7 +614,8 @@ private slots:
         // Leaving an empty field shows the minimum and warns of nothing.
         QCOMPARE(editor->text(), QStringLiteral("1"));
         QCOMPARE(reports.log, (QStringList{QStringLiteral("text:1,"), QStringLiteral("text:1,1"),
-                                           QStringLiteral("text:1,1"), QStringLiteral("finished:1,1")}));
+                                           QStringLiteral("text:1,1"), QStringLiteral("committed:1,1"),
+                                           QStringLiteral("finished:1,1")}));
         QVERIFY(UserPrompt::asked().isEmpty());
         t.list.closeRowEditors(0);
         QCOMPARE(t.text(0, 1), QStringLiteral("1"));

@@ -126,7 +126,7 @@ void BlackOutBlock::attach(Block &added)
         connect(channels, &QTableWidget::itemClicked, this, &BlackOutBlock::blackOutTableWidgetItemClicked);
         connect(channels, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
                 &BlackOutBlock::cellWidgetComboBoxCurrentIndexChanged);
-        connect(channels, &MultiListCtrl::cellWidgetTextChanged, this, [this](int column) {
+        connect(channels, &MultiListCtrl::cellWidgetTextCommitted, this, [this](int column) {
             if (column == valueColumn)
                 choose(valueChosen, channels->editingRow());
         });

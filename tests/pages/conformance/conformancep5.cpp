@@ -594,6 +594,19 @@ void Runner::userHands()
                             QStringLiteral("the Save built the re-entered editor anew"));
                 return false;
             }
+            // A cell's value re-entered, picked again or typed as it shows,
+            // is the user's touch: a Save saying there is nothing to send
+            // dropped it (the dialogs that save their own way keep a flag of
+            // their own, which such a pick must raise).
+            // (An empty text typed back takes no keystroke: nothing to send.)
+            if (cell && one.isEmpty() && said.contains(MyDialog::nothingToSave())
+                && !cellPlace.value.toString().isEmpty() && checks(page, check, pressed.group)) {
+                QTest::qVerify(false, "a re-entry is a change",
+                               qPrintable(QStringLiteral("%1, typed as shown (%2): the Save sent nothing and said %3")
+                                              .arg(pressed.group, what, said.join(" | "))),
+                               __FILE__, __LINE__);
+                return false;
+            }
             // Refused with a word: right only where the values on the
             // screen break the rule it names. The fields as they show are
             // entered over the zeros record once the re-entries are done
@@ -1068,6 +1081,62 @@ void Runner::userHands()
                                     + differ.join(", ") + QStringLiteral("; re-coded: ") + recoded.join("; ")));
             }
         }
+    }
+    // The item a cell's list already shows picked again, no index moving, in
+    // a dialog of the table frame (those that save their own way keep a
+    // changed flag of their own, which the pick must raise): the user's
+    // choice, which the Save sends, never "The data has not been changed!".
+    if (pattern == int(Pattern::Odd) && checks(page, QStringLiteral("P5 cells picked again"), pressed.group)) {
+        const auto ofTheFrame = [](QObject *dialog) {
+            if (dialog->inherits("TableDialogFrame"))
+                return true;
+            const QList<QObject *> inside = dialog->findChildren<QObject *>();
+            return std::any_of(inside.cbegin(), inside.cend(),
+                               [](QObject *one) { return one->inherits("TableDialogFrame"); });
+        };
+        int repicked = 0;
+        // The cells of the first row whose editor is a list, found once.
+        QVector<QPair<int, int>> lists;
+        {
+            OpenPage probe = begin(row, Pattern::Odd, Opening::Read);
+            QVERIFY(probe);
+            QWidget *group = ofTheFrame(probe.get()) ? groupToEdit(probe.get(), pressed) : nullptr;
+            const QList<QTableWidget *> groupTables =
+                group ? group->findChildren<QTableWidget *>() : QList<QTableWidget *>();
+            for (int at = 0; at < groupTables.size(); ++at) {
+                QTableWidget *table = groupTables.at(at);
+                if (!qobject_cast<MultiListCtrl *>(table) || !inPlace(table))
+                    continue;
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    if (qobject_cast<QComboBox *>(openCell(table, 0, column, probe.get())))
+                        lists << qMakePair(at, column);
+                }
+            }
+        }
+        for (const auto &place : qAsConst(lists)) {
+            OpenPage again = begin(row, Pattern::Odd, Opening::Read);
+            QVERIFY(again);
+            QWidget *group = groupToEdit(again.get(), pressed);
+            QTableWidget *table = group ? group->findChildren<QTableWidget *>().value(place.first) : nullptr;
+            auto *combo = table ? qobject_cast<QComboBox *>(openCell(table, 0, place.second, again.get())) : nullptr;
+            if (!combo || combo->currentIndex() < 0)
+                continue;
+            const QString item = combo->currentText();
+            const int index = combo->currentIndex();
+            PageFixture::pick(combo, index);
+            PageFixture::waitIdle(again.get());
+            QStringList said;
+            const QStringList sent = asText(press(again.get(), pressed, &said));
+            ++repicked;
+            QVERIFY2(!said.contains(MyDialog::nothingToSave()) && (!sent.isEmpty() || !said.contains("Success!")),
+                     qPrintable(QStringLiteral("%1, row 1 column %2: \"%3\" picked again, the item it showed; the "
+                                               "Save sent [%4] and said %5")
+                                    .arg(pressed.group)
+                                    .arg(place.second)
+                                    .arg(item, sent.join(", "), said.join(" | "))));
+        }
+        if (!lists.isEmpty())
+            steps[page][QStringLiteral("picked-again")] += repicked;
     }
     // A re-entry's Save refused with words is right only where the values on
     // the screen break the rule the words name: the screen entered over the

@@ -5,7 +5,8 @@
 // what the same Save sends for the text it then shows typed by hand, or the
 // Save is refused with words and sends nothing. Never "Success!" with a
 // value the field does not show: letters it shows, or a number it emptied.
-// A float field (one showing a decimal point as read) also gets "1,5", as a
+// A float field (one showing a decimal point as read, or whose validator
+// takes one) also gets "1,5", as a
 // keyboard with a decimal comma types it: shown so, the Save sends 1.5's
 // big-endian float bytes in that field's place and nothing else changed;
 // and a number past a single float's range ("1e39", forty nines): shown so,
@@ -26,6 +27,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
@@ -53,11 +55,35 @@ const QVector<Typed> typedTexts{
 };
 
 // A number as a field shows one (a comma may be its decimal point).
-bool numberText(const QString &text)
+bool numberTextValue(const QString &text, double &value)
 {
     bool number = false;
-    QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
+    value = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
     return number;
+}
+
+bool numberText(const QString &text)
+{
+    double value = 0;
+    return numberTextValue(text, value);
+}
+
+// What the field's own validator makes of a text given whole.
+QValidator::State validated(const QLineEdit *edit, const QString &text)
+{
+    QString copy = text;
+    int at = 0;
+    return edit->validator()->validate(copy, at);
+}
+
+// A field made for a float, whatever it shows as read (a number, "nan", a
+// text no number): its validator takes a decimal point, and neither a
+// letter nor a second point (an address's dots).
+bool floatValidated(const QLineEdit *edit)
+{
+    return edit->validator() && validated(edit, QStringLiteral("1.5")) == QValidator::Acceptable
+           && validated(edit, QStringLiteral("a")) == QValidator::Invalid
+           && validated(edit, QStringLiteral("1.2.3")) == QValidator::Invalid;
 }
 
 // A line edit the user types a number into: shown and enabled, not the text
@@ -70,7 +96,7 @@ bool numberField(QLineEdit *edit)
         || edit->echoMode() != QLineEdit::Normal || !edit->inputMask().isEmpty())
         return false;
     if (qobject_cast<const QIntValidator *>(edit->validator())
-        || qobject_cast<const QDoubleValidator *>(edit->validator()))
+        || qobject_cast<const QDoubleValidator *>(edit->validator()) || floatValidated(edit))
         return true;
     return numberText(edit->text());
 }
@@ -212,7 +238,9 @@ void Runner::lettersInNumbers()
             for (QLineEdit *edit : box->findChildren<QLineEdit *>()) {
                 if (numberField(edit)) {
                     fields << keyOf(box, edit);
-                    floats << floatText(edit->text());
+                    // A float wherever the field is one, not only where the
+                    // read shows a decimal point.
+                    floats << (floatText(edit->text()) || floatValidated(edit));
                 }
             }
         }
@@ -285,6 +313,19 @@ void Runner::lettersInNumbers()
                     ++counted;
                     continue;
                 }
+                // Nor do forty nines become the field's own 0 once left. (A cap
+                // that shows the field's maximum is the field's range; a pair
+                // rule that gives a From its To's text, "-0.0" say, is the
+                // pair's.)
+                const auto becameOther = [&typed](const QString &shown) {
+                    const QRegularExpression notDigit(QStringLiteral("[^0-9]"));
+                    const QRegularExpression zero(QStringLiteral("^0*[.,]?0*$"));
+                    return !typed.text.contains(notDigit) && !shown.isEmpty() && zero.match(shown).hasMatch();
+                };
+                QVERIFY2(typed.kind != Typed::PastRange || taken || refused || sent.isEmpty() || !becameOther(showing),
+                         qPrintable(QStringLiteral("%1: it shows \"%2\" and the Save sent [%3]; said %4: a number past "
+                                                   "a float's range is refused with words, never sent as another")
+                                        .arg(what, showing, sent.join(", "), said.join(" | "))));
                 QVERIFY2(typed.kind != Typed::DecimalComma || !taken || !refused,
                          qPrintable(QStringLiteral("%1: refused (said %2): a decimal comma is a decimal point")
                                         .arg(what, said.join(" | "))));

@@ -227,7 +227,7 @@ void Runner::cleanupTestCase()
                                     QStringLiteral("during-job"),
                                     QStringLiteral("reported"), QStringLiteral("buttons"), QStringLiteral("picks-kept"),
                                     QStringLiteral("picks-other"), QStringLiteral("synced"), QStringLiteral("synced-onto-shown"),
-                                    QStringLiteral("picked-as-shown"),
+                                    QStringLiteral("picked-as-shown"), QStringLiteral("picked-again"),
                                     QStringLiteral("reads-back"),
                                     QStringLiteral("unregistered-selectors"),
                                     QStringLiteral("refusals-told"), QStringLiteral("pairs"),

@@ -243,24 +243,6 @@ const QHash<Key, Entry> &table()
                                "bit reads as \"24 Hours Active Zone\" (the zone radios left as they are), as its "
                                "description asks"),
                 {QStringLiteral("Security Setting")}, {Pattern::Odd});
-        // Found by a text typed into a table's line editor and taken back
-        // with Escape: the dialog takes the typing for an edit and sends its
-        // record (or says it saved). Not mended yet.
-        const QString escapedSent =
-            QStringLiteral("a text typed and taken back with Escape counts as an edit: the Save sends the record");
-        because(QStringLiteral("P5 editors escaped"), QStringLiteral("ChannelAutoReleaseDlg"), escapedSent,
-                {QStringLiteral("Modify Auto Release In Current Area")}, {Pattern::Odd});
-        const QVector<QPair<const char *, const char *>> escapedSaves{
-            {"ChannelPatchDlg", "Modify Patch"},
-            {"EditWhitelistDlg", "Modify Whitelist Address Information"},
-            {"IPPortCBUSCommandDlg", "Modify Commands"},
-            {"KezSceneSwitchDlg", "Modify Commands"},
-            {"SceneResumeDlg", "Modify Resume When Power On"},
-            {"ZigbeeEditFunctionDlg", "Modify Commands"},
-            {"ZigbeeRemoteKeyDlg", "Modify Commands"}};
-        for (const auto &escaped : escapedSaves)
-            because(QStringLiteral("P5 editors escaped"), QString::fromLatin1(escaped.first), escapedSent,
-                    {QString::fromLatin1(escaped.second)});
         return held;
     }();
     return found;
