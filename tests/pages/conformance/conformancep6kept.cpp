@@ -835,6 +835,11 @@ void Runner::projectRowsKept()
         // user is told whose it was.
         const int taken = takenOver(tables, standing, afterEdit);
         const QString words = said.join(QStringLiteral(" | "));
+        // Another place of the thing (its homepage tile) is no second row of it.
+        const QString besideNamed = besideRowsTakenForOne(words);
+        QVERIFY2(besideNamed.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, one edit: refused over another thing's rows beside its own: %2")
+                                .arg(pressed.group, besideNamed)));
         QVERIFY2(taken == 0 || words.contains(QStringLiteral(" gave up the room ")) || !checked,
                  qPrintable(QStringLiteral("%1, a room picked: %2 rows taken over, not said; said %3")
                                 .arg(pressed.group)

@@ -724,6 +724,22 @@ bool seedRoomRowsBesideHomepage(const QString &table, int firstId, QVector<qint6
     return true;
 }
 
+QString besideRowsTakenForOne(const QString &said)
+{
+    static const QRegularExpression refusal(QStringLiteral("Nothing was saved: the project holds (.*) of one thing\\."));
+    const QRegularExpressionMatch found = refusal.match(said);
+    if (!found.hasMatch())
+        return QString();
+    QStringList named;
+    for (const QString &rows : found.captured(1).split(QStringLiteral("; "))) {
+        for (const QString &id : rows.section(QStringLiteral(" rows "), 1).split(QStringLiteral(", "))) {
+            if (id.toInt() >= besideFirstId && id.toInt() <= besideLastId && !named.contains(rows))
+                named << rows;
+        }
+    }
+    return named.join(QStringLiteral("; "));
+}
+
 bool seedSecondRows(const QStringList &tables, QStringList *pairs)
 {
     int id = secondFirstId;

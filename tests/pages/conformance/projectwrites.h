@@ -81,6 +81,12 @@ QStringList homepageTablesOf(const QString &pageClass);
 // ids from firstId; their ids go to ids. False when a statement failed.
 bool seedRoomRowsBesideHomepage(const QString &table, int firstId, QVector<qint64> *ids);
 
+// What a Save's refusal of two rows of one thing (said) names of the rows of
+// other things seedBesideTheDevicesRows put beside the page's (a homepage
+// tile beside a room row is another place): "table rows a, b" where one is
+// such a row; empty: none.
+QString besideRowsTakenForOne(const QString &said);
+
 // Beside each of the page's rows (its device's, none the page does not
 // show) a copy under another id, the app editor's number moved: two rows of
 // one thing, as the app editor never makes them. Each pair goes to pairs as
