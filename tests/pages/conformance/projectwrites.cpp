@@ -740,6 +740,11 @@ QString besideRowsTakenForOne(const QString &said)
     return named.join(QStringLiteral("; "));
 }
 
+bool judgedOverRowsBeside(const QString &pageClass)
+{
+    return !matches("Kez(Light.*|Curtain|PowerManagement)Dlg|Zigbee(Light.*|Curtain)Dlg", pageClass);
+}
+
 bool seedSecondRows(const QStringList &tables, QStringList *pairs)
 {
     int id = secondFirstId;
