@@ -1066,7 +1066,7 @@ private slots:
         SimDaliGateway *line = gateway(false);
         line->addDevice(1, 2, 1);
         workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,"
-                                            "subnet_id,device_id,channel,room_id) values(1,1,'x',1,2,2,0)"));
+                                            "subnet_id,device_id,channel,room_id) values(1,1,'x',1,2,2,3)"));
         line->slot[1].comment = "Lost";
         line->slot[0].comment = "Here";
         DaliChannelCommentTemplate0 page;
@@ -1081,7 +1081,35 @@ private slots:
         QVERIFY(click(page, QStringLiteral("Save")));
         QCOMPARE(messages(spy), QStringList{"There are no devices associated with the channel no.2!"});
         QVERIFY(sent(device, 0xF010).isEmpty());
-        QCOMPARE(sqlite(QStringLiteral("select light_remark,room_id from tbl_project_light")), QStringLiteral("x|0"));
+        QCOMPARE(sqlite(QStringLiteral("select light_remark,room_id from tbl_project_light")), QStringLiteral("x|3"));
+    }
+
+    // The homepage and a room are two places: a channel shows its room
+    // light's room, not its homepage tile's (a lower id), and one with a
+    // tile alone shows "N/A"; a comment edited renames the room light alone.
+    void channelRoomBesideItsTile()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(1, 0, 1);
+        line->addDevice(2, 0, 2);
+        line->slot[0].comment = "Desk";
+        line->slot[1].comment = "Wall";
+        QVERIFY(PageFixture::nameRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Hall")}}));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,room_id) "
+            "values(5,21,1,'Lamp tile',1,2,1,0),(7,12,1,'Lamp',1,2,1,3),(8,22,1,'Wall tile',1,2,2,0)")));
+        DaliChannelCommentTemplate0 page;
+        QVERIFY(open(page, 7080));
+        QCOMPARE(PageFixture::rows(page.table()).at(0), (QStringList{"1", "Desk", "Hall"}));
+        QCOMPARE(PageFixture::rows(page.table()).at(1), (QStringList{"2", "Wall", "N/A"}));
+        QLineEdit *editor = PageFixture::typeIntoCell(page.table(), 0, 1, QStringLiteral("Door"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QCOMPARE(sqlite(QStringLiteral("select id,room_id,light_remark from tbl_project_light order by id")),
+                 QStringLiteral("5|0|Lamp tile\n7|3|Door\n8|0|Wall tile"));
     }
 
     // A Save keeps the lights the project has on the channels: untouched,

@@ -780,6 +780,14 @@ void Runner::projectRowsKept()
     QVERIFY(readAll(shown.get(), row, &said));
     const bool checked = checks(page, QStringLiteral("P6 project rows"), pressed.group);
     const auto asRead = projectRowsIn(tables);
+    // Each thing listed shows its room row's room, over a homepage tile of
+    // it beside (a lower id).
+    if (listsRoomsOfThings(page)) {
+        const QStringList missing = roomsNotShown(shown.get(), tables);
+        QVERIFY2(missing.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, read over the homepage tiles beside: the rooms %2 show nowhere")
+                                .arg(pressed.group, missing.join(QStringLiteral(", ")))));
+    }
     const QStringList byRead = readBeyondDevice(page, p6Pattern, tables, edited, asRead);
     QVERIFY2(byRead.isEmpty() || !checked,
              qPrintable(QStringLiteral("%1, read: project rows %2").arg(pressed.group, byRead.join(QStringLiteral("; ")))));

@@ -740,6 +740,11 @@ QString besideRowsTakenForOne(const QString &said)
     return named.join(QStringLiteral("; "));
 }
 
+bool listsRoomsOfThings(const QString &pageClass)
+{
+    return matches("DaliChannelCommentTemplate[01]", pageClass);
+}
+
 bool judgedOverRowsBeside(const QString &pageClass)
 {
     return !matches("Kez(Light.*|Curtain|PowerManagement)Dlg|Zigbee(Light.*|Curtain)Dlg", pageClass);

@@ -91,6 +91,11 @@ QString besideRowsTakenForOne(const QString &said);
 // homepage tile for a second row of it (they join with the mend of their keys).
 bool judgedOverRowsBeside(const QString &pageClass);
 
+// Whether the class lists each of its things with the room its room row
+// names (a table cell): a homepage tile beside the row is another place,
+// whose room it does not show.
+bool listsRoomsOfThings(const QString &pageClass);
+
 // Beside each of the page's rows (its device's, none the page does not
 // show) a copy under another id, the app editor's number moved: two rows of
 // one thing, as the app editor never makes them. Each pair goes to pairs as
