@@ -185,6 +185,16 @@ class TestDaliPages : public QObject
     }
     QList<SimDaliGateway *> models;
 
+    // A line of two devices on channels 1 and 2, commented "Desk" and "Wall".
+    void deskAndWall()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(1, 0, 1);
+        line->addDevice(2, 0, 2);
+        line->slot[0].comment = "Desk";
+        line->slot[1].comment = "Wall";
+    }
+
     // A gateway of one plain channel whose first scenes carry these comments.
     void commentedScenes(const QList<QByteArray> &comments)
     {
@@ -1089,11 +1099,7 @@ private slots:
     // tile alone shows "N/A"; a comment edited renames the room light alone.
     void channelRoomBesideItsTile()
     {
-        SimDaliGateway *line = gateway(false);
-        line->addDevice(1, 0, 1);
-        line->addDevice(2, 0, 2);
-        line->slot[0].comment = "Desk";
-        line->slot[1].comment = "Wall";
+        deskAndWall();
         QVERIFY(PageFixture::nameRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Hall")}}));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,room_id) "
@@ -1118,11 +1124,7 @@ private slots:
     // comment edited changes that light's remark only.
     void channelCommentSaveKeepsLights()
     {
-        SimDaliGateway *line = gateway(false);
-        line->addDevice(1, 0, 1);
-        line->addDevice(2, 0, 2);
-        line->slot[0].comment = "Desk";
-        line->slot[1].comment = "Wall";
+        deskAndWall();
         QVERIFY(PageFixture::nameRooms({{3, QStringLiteral("Hall")}}));
         for (const char *values : {"(7,12,1,'Lamp',1,2,1,'light_09_on',40,6,3,9,'v7',3)",
                                    "(8,13,1,'Spot',1,2,2,'light_04_on',70,8,1,7,'v5',3)"})
