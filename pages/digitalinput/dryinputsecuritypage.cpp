@@ -27,10 +27,13 @@
 
 namespace {
 
-// The homepage's row of an input.
+// The homepage's row of an input (room 0). The app editor may also put the
+// input in a room: that row is another thing, which this page never shows,
+// changes or removes.
 ProjectRow homepageRow(int subnetId, int deviceId, int channel)
 {
     return ProjectRow(QStringLiteral("tbl_project_sensor"))
+        .key(QStringLiteral("room_id"), 0)
         .key(QStringLiteral("subnet_id"), subnetId)
         .key(QStringLiteral("device_id"), deviceId)
         .key(QStringLiteral("channel"), channel);
@@ -541,7 +544,7 @@ void DryInputSecurityPage::save()
     const bool homepage = input.homepage && input.setting.enabled;
     const bool homepageTicked = input.homepageMark != 0 && input.homepage;
     ProjectRow row = homepageRow(target().subnetId, target().deviceId, homepageChannel(input.sensor));
-    // The row keeps what the app editor gave it (room, icon, condition, and
+    // The row keeps what the app editor gave it (icon, condition, and
     // its remark and kind unless this save wrote the comment or put it there).
     if (homepageTicked)
         row.owned(QStringLiteral("sensor_type"), variant.sensorType);
@@ -549,11 +552,11 @@ void DryInputSecurityPage::save()
         row.owned(QStringLiteral("sensor_remark"), input.comment);
     row.fresh(QStringLiteral("sensor_type"), variant.sensorType)
         .fresh(QStringLiteral("sensor_remark"), input.comment)
-        .fresh(QStringLiteral("room_id"), 0)
         .freshNumber(QStringLiteral("sensor_id"), [] { return nextFreeSensorId(); })
         .fresh(QStringLiteral("condition"), homepageCondition(input.sensor, input.setting))
         .fresh(QStringLiteral("icon_name"), QStringLiteral("sensor_01"));
-    // Off the homepage only by the user's own untick, or security turned off.
+    // Off the homepage only by the user's own untick, or security turned off;
+    // either takes the homepage row alone, and the input's room rows stay.
     const bool removed = (input.homepageMark != 0 && !input.homepage)
                          || (input.touched.value(EnablePart) && !input.setting.enabled);
     WriteCause cause = WriteCause::save();
@@ -634,8 +637,9 @@ void DryInputSecurityPage::pushButtonSecurity_clicked()
         return;
     }
     // A Save that writes the input's homepage row is refused before anything
-    // is sent when the project holds two rows of it: which one is meant
-    // cannot be told, and both would go on an untick.
+    // is sent when the project holds two homepage rows of it: which one is
+    // meant cannot be told, and both would go on an untick. A room row
+    // beside the homepage row is another place, no second row.
     const QTableWidgetItem *number = sensorTableWidget->QTableWidget::item(currentRow, 0);
     const QTableWidgetItem *kind = sensorTableWidget->QTableWidget::item(currentRow, 1);
     if (UserMark::isMarked(homepageCheckBox) || UserMark::isMarked(commentEdit) || touched(EnablePart)) {

@@ -72,8 +72,9 @@ void GeneralTemplate10::clearFields()
 
 void GeneralTemplate10::beforeRead()
 {
+    // The curtain's room row; its homepage tile is another place.
     const QString sql = QStringLiteral("select room_id,curtain_type from tbl_project_curtain "
-                                       "where subnet_id=? and device_id=? and switch_no=1");
+                                       "where subnet_id=? and device_id=? and switch_no=1 and room_id<>0 order by id");
     const QVariantList device = {subnetId, deviceId};
     int room = 0;
     int type = 0;

@@ -228,10 +228,13 @@ int ProjectRows::defaultSecurityPin()
 
 ProjectRow ProjectRows::curtainRow(int subnetId, int deviceId)
 {
+    // The curtain in its room: a homepage tile of it (room 0) is another
+    // place, which the app editor keeps.
     ProjectRow row = ProjectRow(QStringLiteral("tbl_project_curtain"))
                          .key(QStringLiteral("subnet_id"), subnetId)
                          .key(QStringLiteral("device_id"), deviceId)
                          .key(QStringLiteral("switch_no"), 1)
+                         .keyClause(QStringLiteral(" and room_id<>0"))
                          .fresh(QStringLiteral("switch_no_2"), 0);
     return withCurtainStart(row);
 }

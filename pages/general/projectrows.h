@@ -49,7 +49,8 @@ QString clash(const QList<ProjectRow> &keys);
 QString clash(const QString &table, const QVector<qint64> &ids);
 
 // The device's curtain (switch 1) in roomId, with its type and remark; a new
-// one with a fresh curtain id. Removed when the room picked is below 0.
+// one with a fresh curtain id. Removed when the room picked is below 0. Its
+// homepage tile (room 0) is another place and stays.
 bool rewriteCurtain(int subnetId, int deviceId, int roomId, int curtainType, const QString &remark,
                     const Touched &touched);
 

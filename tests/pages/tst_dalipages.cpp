@@ -185,6 +185,16 @@ class TestDaliPages : public QObject
     }
     QList<SimDaliGateway *> models;
 
+    // A line of two devices on channels 1 and 2, commented "Desk" and "Wall".
+    void deskAndWall()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(1, 0, 1);
+        line->addDevice(2, 0, 2);
+        line->slot[0].comment = "Desk";
+        line->slot[1].comment = "Wall";
+    }
+
     // A gateway of one plain channel whose first scenes carry these comments.
     void commentedScenes(const QList<QByteArray> &comments)
     {
@@ -1066,7 +1076,7 @@ private slots:
         SimDaliGateway *line = gateway(false);
         line->addDevice(1, 2, 1);
         workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,"
-                                            "subnet_id,device_id,channel,room_id) values(1,1,'x',1,2,2,0)"));
+                                            "subnet_id,device_id,channel,room_id) values(1,1,'x',1,2,2,3)"));
         line->slot[1].comment = "Lost";
         line->slot[0].comment = "Here";
         DaliChannelCommentTemplate0 page;
@@ -1081,7 +1091,31 @@ private slots:
         QVERIFY(click(page, QStringLiteral("Save")));
         QCOMPARE(messages(spy), QStringList{"There are no devices associated with the channel no.2!"});
         QVERIFY(sent(device, 0xF010).isEmpty());
-        QCOMPARE(sqlite(QStringLiteral("select light_remark,room_id from tbl_project_light")), QStringLiteral("x|0"));
+        QCOMPARE(sqlite(QStringLiteral("select light_remark,room_id from tbl_project_light")), QStringLiteral("x|3"));
+    }
+
+    // The homepage and a room are two places: a channel shows its room
+    // light's room, not its homepage tile's (a lower id), and one with a
+    // tile alone shows "N/A"; a comment edited renames the room light alone.
+    void channelRoomBesideItsTile()
+    {
+        deskAndWall();
+        QVERIFY(PageFixture::nameRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Hall")}}));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,room_id) "
+            "values(5,21,1,'Lamp tile',1,2,1,0),(7,12,1,'Lamp',1,2,1,3),(8,22,1,'Wall tile',1,2,2,0)")));
+        DaliChannelCommentTemplate0 page;
+        QVERIFY(open(page, 7080));
+        QCOMPARE(PageFixture::rows(page.table()).at(0), (QStringList{"1", "Desk", "Hall"}));
+        QCOMPARE(PageFixture::rows(page.table()).at(1), (QStringList{"2", "Wall", "N/A"}));
+        QLineEdit *editor = PageFixture::typeIntoCell(page.table(), 0, 1, QStringLiteral("Door"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QCOMPARE(sqlite(QStringLiteral("select id,room_id,light_remark from tbl_project_light order by id")),
+                 QStringLiteral("5|0|Lamp tile\n7|3|Door\n8|0|Wall tile"));
     }
 
     // A Save keeps the lights the project has on the channels: untouched,
@@ -1090,11 +1124,7 @@ private slots:
     // comment edited changes that light's remark only.
     void channelCommentSaveKeepsLights()
     {
-        SimDaliGateway *line = gateway(false);
-        line->addDevice(1, 0, 1);
-        line->addDevice(2, 0, 2);
-        line->slot[0].comment = "Desk";
-        line->slot[1].comment = "Wall";
+        deskAndWall();
         QVERIFY(PageFixture::nameRooms({{3, QStringLiteral("Hall")}}));
         for (const char *values : {"(7,12,1,'Lamp',1,2,1,'light_09_on',40,6,3,9,'v7',3)",
                                    "(8,13,1,'Spot',1,2,2,'light_04_on',70,8,1,7,'v5',3)"})

@@ -257,9 +257,9 @@ private slots:
     }
 
     // The homepage row as the app editor leaves it (id and sensor number not
-    // the lowest free, its room, condition, icon and remark, also a kind
-    // other than a dry-contact zone) stays byte for byte through a read and
-    // an untouched Save; a touched comment changes only the remark, in place.
+    // the lowest free, its condition, icon and remark, also a kind other
+    // than a dry-contact zone) stays byte for byte through a read and an
+    // untouched Save; a touched comment changes only the remark, in place.
     void homepageRowKeptInPlace_data()
     {
         QTest::addColumn<int>("sensorType");
@@ -272,7 +272,7 @@ private slots:
         QFETCH(int, sensorType);
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,"
-            "sensor_type,condition,icon_name) values(12,6,4,1,2,1,'Front door',?,7,'sensor_09')"), {sensorType}));
+            "sensor_type,condition,icon_name) values(12,0,4,1,2,1,'Front door',?,7,'sensor_09')"), {sensorType}));
         const QString seeded = sensorDump();
         auto page = open<DryInputSecurityTemplate0>(118);
         QVERIFY(page);
@@ -291,13 +291,14 @@ private slots:
         QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(),
                                      QStringLiteral("select id,room_id,sensor_id,channel,sensor_remark,sensor_type,"
                                                     "condition,icon_name from tbl_project_sensor")),
-                 QStringLiteral("12|6|4|1|Front gate|%1|7|sensor_09").arg(sensorType));
+                 QStringLiteral("12|0|4|1|Front gate|%1|7|sensor_09").arg(sensorType));
     }
 
-    // Two rows of one contact's homepage key: a Save that would write the
-    // row (an untick would take both, a comment goes into one) is refused
-    // before anything is sent, naming them; one that changes nothing of the
-    // row (the mode alone) goes out and leaves both as they stand.
+    // Two homepage rows of one contact: a Save that would write the row (an
+    // untick would take both, a comment goes into one) is refused before
+    // anything is sent, naming them; one that changes nothing of the row
+    // (the mode alone) goes out and leaves both as they stand. The
+    // contact's room row beside them is another place, not named.
     void twoRowsOfOneContactRefused_data()
     {
         QTest::addColumn<int>("edit");
@@ -315,7 +316,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,"
             "sensor_type,condition,icon_name) values(12,0,4,1,2,1,'Front door',2,7,'sensor_09'),"
-            "(13,0,5,1,2,1,'Front door tile',2,7,'sensor_02')")));
+            "(13,0,5,1,2,1,'Front door tile',2,7,'sensor_02'),(14,4,6,1,2,1,'Porch',2,1,'sensor_03')")));
         const QString seeded = sensorDump();
         auto page = open<DryInputSecurityTemplate0>(118);
         QVERIFY(page);
@@ -333,6 +334,81 @@ private slots:
         QCOMPARE(messages(said), says);
         QCOMPARE(sent(device, 0x0126).size(), edit == 2 ? 1 : 0);
         QCOMPARE(sensorDump(), seeded);
+    }
+
+    // The homepage and a room are two places: the app editor's room row of
+    // a contact (room 4) is never the homepage row. The box shows the
+    // homepage row alone; a tick adds it beside the room row, an untick or
+    // security turned off takes it alone, a typed comment renames it alone,
+    // and every Save goes out; the room row stays as the app editor left it.
+    void homepageAndRoomAreTwoPlaces_data()
+    {
+        QTest::addColumn<bool>("motion");
+        QTest::addColumn<bool>("homepageRow");
+        QTest::addColumn<int>("edit");   // 0 none, 1 the box clicked, 2 a comment typed, 3 security off
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("rows");
+        const QString room = QStringLiteral("8013|4|73|1|Porch|2|1|sensor_02");
+        const QString homepage = QStringLiteral("8002|0|72|1|Front door|2|0|sensor_05");
+        const QString both = homepage + QLatin1Char('\n') + room;
+        QTest::newRow("room row alone, untouched") << false << false << 0 << false << room;
+        QTest::newRow("room row alone, ticked")
+            << false << false << 1 << false << room + QStringLiteral("\n8014|0|1|1|Door 4|2|0|sensor_01");
+        QTest::newRow("room row alone, comment typed") << false << false << 2 << false << room;
+        QTest::newRow("room row alone, security off") << false << false << 3 << false << room;
+        QTest::newRow("both, untouched") << false << true << 0 << true << both;
+        QTest::newRow("both, unticked") << false << true << 1 << true << room;
+        QTest::newRow("both, comment typed")
+            << false << true << 2 << true << QStringLiteral("8002|0|72|1|Back door|2|0|sensor_05\n") + room;
+        QTest::newRow("both, security off") << false << true << 3 << true << room;
+        // The lone motion sensor: homepage channel 3.
+        const QString sensorRoom = QStringLiteral("8013|4|73|3|Porch|2|1|sensor_02");
+        QTest::newRow("motion sensor, room row alone, ticked")
+            << true << false << 1 << false << sensorRoom + QStringLiteral("\n8014|0|1|3|Sensor 2|1|1|sensor_01");
+        QTest::newRow("motion sensor, both, unticked") << true << true << 1 << true << sensorRoom;
+    }
+
+    void homepageAndRoomAreTwoPlaces()
+    {
+        QFETCH(bool, motion);
+        QFETCH(bool, homepageRow);
+        QFETCH(int, edit);
+        QFETCH(bool, ticked);
+        QFETCH(QString, rows);
+        const int channel = motion ? 3 : 1;
+        const QString insert = QStringLiteral("insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,"
+                                              "channel,sensor_remark,sensor_type,condition,icon_name) ");
+        QVERIFY(workDatabase.execDML(insert + "values(8013,4,73,1,2,?,'Porch',2,1,'sensor_02')", {channel}));
+        if (homepageRow)
+            QVERIFY(workDatabase.execDML(insert + "values(8002,0,72,1,2,?,'Front door',2,0,'sensor_05')", {channel}));
+        std::unique_ptr<DryInputSecurityPage> page;
+        if (motion) {
+            device->setReply(0xEFFD, QByteArray("MS V1.14"));
+            page = open<DryInputSecurityTemplate1>(32944);
+        } else {
+            page = open<DryInputSecurityTemplate0>(118);
+        }
+        QVERIFY(page);
+        QCOMPARE(page->homepageCheckBox->isChecked(), ticked);
+        device->clearRequests();
+        if (edit == 1)
+            PageFixture::clickBox(page->homepageCheckBox);
+        else if (edit == 2)
+            PageFixture::typeInto(page->commentEdit, QStringLiteral("Back door"));
+        else if (edit == 3)
+            PageFixture::clickBox(page->checkBoxSecurity);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, motion ? 0xDB04 : 0x0126).size(), 1);
+        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(),
+                                     QStringLiteral("select id,room_id,sensor_id,channel,sensor_remark,sensor_type,"
+                                                    "condition,icon_name from tbl_project_sensor order by id")),
+                 rows);
+        // Ticked after the Save exactly while a homepage row stands.
+        QCOMPARE(page->homepageCheckBox->isChecked(),
+                 rows.contains(QRegularExpression(QStringLiteral("(^|\n)\\d+\\|0\\|"))));
     }
 
     // A contact whose security the device holds off (F5) or as neither on
@@ -356,7 +432,7 @@ private slots:
         device->setResponder(0x0124, [held](const QByteArray &request) { return bytes("f8") + request.at(25) + held; });
         QVERIFY(workDatabase.execDML(
             QStringLiteral("insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,"
-                           "sensor_remark,sensor_type,condition,icon_name) values(12,6,4,1,2,?,'Front door',2,7,"
+                           "sensor_remark,sensor_type,condition,icon_name) values(12,0,4,1,2,?,'Front door',2,7,"
                            "'sensor_09')"),
             {contact}));
         const QString seeded = sensorDump();

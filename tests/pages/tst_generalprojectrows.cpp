@@ -178,6 +178,26 @@ private slots:
                                           "'curtain_05',1,35,3,'1.2','t9',1,3)")}
             << QStringLiteral("select * from tbl_project_curtain") << "room:Hall"
             << "12|9|3|Blind|1|2|1|0|0|curtain_05|1|35|3|1.2|t9|1|5" << success;
+        // The homepage and a room are two places: the curtain's homepage tile
+        // (room 0, the app editor's) beside its room row stays through the
+        // room's edits; over the tile alone a room picked adds the room row.
+        const QString tile = QStringLiteral(
+            "insert into tbl_project_curtain values(11,7,2,'Blind tile',1,2,1,0,0,'curtain_08',0,60,3,'1.2','t7',0,0)");
+        const QString tileRow = QStringLiteral("11|7|2|Blind tile|1|2|1|0|0|curtain_08|0|60|3|1.2|t7|0|0");
+        const QString roomRow = QStringLiteral(
+            "insert into tbl_project_curtain values(12,9,2,'Blind',1,2,1,0,0,'curtain_05',1,35,3,'1.2','t9',1,3)");
+        const QString byId = QStringLiteral("select * from tbl_project_curtain order by id");
+        QTest::newRow("curtain beside its homepage tile, its room")
+            << "GeneralTemplate10" << QStringList{tile, roomRow} << byId << "room:Hall"
+            << tileRow + "\n12|9|2|Blind|1|2|1|0|0|curtain_05|1|35|3|1.2|t9|1|5" << success;
+        QTest::newRow("curtain beside its homepage tile, its remark")
+            << "GeneralTemplate10" << QStringList{tile, roomRow} << byId << "comment:Drape"
+            << tileRow + "\n12|9|2|Drape|1|2|1|0|0|curtain_05|1|35|3|1.2|t9|1|3" << success;
+        QTest::newRow("curtain beside its homepage tile, N/A")
+            << "GeneralTemplate10" << QStringList{tile, roomRow} << byId << "room:N/A" << tileRow << success;
+        QTest::newRow("curtain on the homepage alone, a room picked")
+            << "GeneralTemplate10" << QStringList{tile} << byId << "room:Hall"
+            << tileRow + "\n12|1|0|Blind|1|2|1|0|0|curtain_01|0|0|0|||0|5" << success;
         const QString security = QStringLiteral(
             "insert into tbl_project_security values(7,0,1,2,2,1234,5678),(8,5,1,2,3,4321,8765)");
         const QString targets = QStringLiteral(
@@ -283,7 +303,7 @@ private slots:
         QTest::addColumn<QString>("said");
         const QString curtains = QStringLiteral(
             "insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
-            "room_id) values(4,1,0,'Blind',1,2,1,3),(9,2,0,'Blind',1,2,1,0)");
+            "room_id) values(4,1,0,'Blind',1,2,1,3),(9,2,0,'Blind',1,2,1,5)");
         QTest::newRow("curtain, comment typed")
             << "GeneralTemplate10" << curtains << "tbl_project_curtain" << "comment:Drape"
             << "Nothing was saved: the project holds tbl_project_curtain rows 4, 9 of one thing.";

@@ -373,8 +373,9 @@ void Dali::lightRoom(int subnetId, int deviceId, int channel, int &roomId, QStri
     roomId = -1;
     roomName = QStringLiteral("N/A");
     const QVariantList key{subnetId, deviceId, channel};
-    const QString light =
-        QStringLiteral("select room_id from tbl_project_light where subnet_id=? and device_id=? and channel=?");
+    // The channel's room light: a homepage tile of it is another place.
+    const QString light = QStringLiteral("select room_id from tbl_project_light where subnet_id=? and device_id=? "
+                                         "and channel=? and room_id<>0 order by id");
     if (!queryExists(light, key))
         return;
     roomId = queryInt(light, QStringLiteral("room_id"), key);

@@ -285,7 +285,8 @@ void capComment(QLineEdit *edit);
 } // namespace Dali
 
 namespace Dali {
-// The room of a channel's project light: its id (-1 without a light) and
-// name ("N/A" when none or unknown).
+// The room of a channel's project light in a room (its homepage tile is
+// another place): its id (-1 without one) and name ("N/A" when none or
+// unknown).
 void lightRoom(int subnetId, int deviceId, int channel, int &roomId, QString &roomName);
 } // namespace Dali

@@ -744,8 +744,9 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("project-rows"), QStringLiteral("unnamed-codes"), QStringLiteral("unnamed-code-edits"),
           QStringLiteral("rows-kept"), QStringLiteral("zeros-saved"), QStringLiteral("shared-key-rooms"), QStringLiteral("no-room"),
           QStringLiteral("rooms-gone"), QStringLiteral("two-rows-refused"), QStringLiteral("taken-over"),
-          QStringLiteral("homepage-unticked"), QStringLiteral("homepage-ticked-over"), QStringLiteral("renumbered"),
-          QStringLiteral("renumbered-by-report"), QStringLiteral("curtain-over-light"), QStringLiteral("homepage-beside-room"),
+          QStringLiteral("homepage-unticked"), QStringLiteral("homepage-ticked-over"), QStringLiteral("two-places"),
+          QStringLiteral("renumbered"), QStringLiteral("renumbered-by-report"), QStringLiteral("curtain-over-light"),
+          QStringLiteral("homepage-beside-room"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));

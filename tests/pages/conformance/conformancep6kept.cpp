@@ -453,6 +453,122 @@ QString homepageTicked(QWidget *group, const QStringList &tables, const QVector<
                                   .arg(ids(standing), faults.join(QStringLiteral("; ")), said);
 }
 
+// The ids the room rows beside the homepage rows take: above every other
+// row (the page's own rows, added after the seeds of 8801 on, are moved up
+// by a thousand).
+const int roomRowsFirstId = 30001;
+
+// Whether a Save went through: it said "Success!", or that an untouched
+// Save had nothing to send.
+bool wentThrough(const Save &pressed, const QString &said)
+{
+    return savedWell(pressed, said.split(QStringLiteral(" | "), Qt::SkipEmptyParts))
+           || said == QLatin1String("The data has not been changed!");
+}
+
+// The page's "Add To Homepage" that the user can work; null: none.
+QCheckBox *homepageBox(QWidget *group)
+{
+    for (QCheckBox *box : group->window()->findChildren<QCheckBox *>()) {
+        if (box->text() == QLatin1String("Add To Homepage") && box->isEnabled() && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+// The homepage and a room are two places of one thing (table's rows of room
+// 0 the homepage's): over the device's homepage rows with a room row of each
+// beside them, over the room rows alone and over the homepage rows alone
+// (putBack: the rows as the app editor left them, with the homepage rows),
+// each read (read) and saved (save, what the page said): the box shows
+// whether a homepage row stands, an untouched Save goes through and changes
+// no row, and the box worked and saved goes through and adds (a tick) or
+// removes (an untick) one homepage row of the device alone: the room rows
+// stay as they stood. The faults (empty: none); why a case was not tried
+// goes to untried; compared counts the cases judged.
+QStringList homepageAndRoom(QWidget *group, const QString &table, const Save &pressed,
+                            const std::function<void()> &putBack, const std::function<bool()> &read,
+                            const std::function<QString()> &save, QStringList *untried, int *compared)
+{
+    const QString homepageRows = QStringLiteral("subnet_id='1' and device_id='2' and room_id=0");
+    const struct
+    {
+        const char *name;
+        bool homepage;
+        bool room;
+    } places[] = {{"a room row beside the homepage row", true, true},
+                  {"the room row alone", false, true},
+                  {"the homepage row alone", true, false}};
+    QStringList faults;
+    for (const auto &place : places) {
+        putBack();
+        QVector<qint64> roomRows;
+        if (!seedRoomRowsBesideHomepage(table, roomRowsFirstId, &roomRows)) {
+            faults << QStringLiteral("%1: the room rows could not be seeded").arg(table);
+            return faults;
+        }
+        if (roomRows.isEmpty()) {
+            *untried << QStringLiteral("the device has no homepage row of %1").arg(table);
+            return faults;
+        }
+        for (const qint64 id : qAsConst(roomRows)) {
+            if (!place.room && !workDatabase.execDML(QStringLiteral("delete from %1 where id=?").arg(table), {id}))
+                faults << QStringLiteral("%1: the room row %2 could not be taken away").arg(table).arg(id);
+        }
+        if (!place.homepage
+            && !workDatabase.execDML(QStringLiteral("delete from %1 where %2").arg(table, homepageRows)))
+            faults << QStringLiteral("%1: the homepage rows could not be taken away").arg(table);
+        if (!read()) {
+            faults << QStringLiteral("%1, %2: the read failed").arg(table, QLatin1String(place.name));
+            continue;
+        }
+        const QCheckBox *box = homepageBox(group);
+        if (!box) {
+            *untried << QStringLiteral("no homepage box stands enabled over %1").arg(QLatin1String(place.name));
+            continue;
+        }
+        const QString over = QStringLiteral("%1 over %2").arg(table, QLatin1String(place.name));
+        if (box->isChecked() != place.homepage)
+            faults << QStringLiteral("%1: \"Add To Homepage\" shows %2").arg(over, box->isChecked() ? "ticked" : "unticked");
+        const auto asRead = projectRowsIn({table});
+        const QString saidUntouched = save();
+        const QStringList byUntouched = tablesChanged({table}, asRead, projectRowsIn({table}));
+        if (!wentThrough(pressed, saidUntouched) || !byUntouched.isEmpty())
+            faults << QStringLiteral("%1, saved untouched: project rows %2; said %3")
+                          .arg(over, byUntouched.join(QStringLiteral("; ")), saidUntouched);
+        // Ticked where none stands, unticked where it stands.
+        const bool untick = box->isChecked();
+        if (!tickHomepage(group, untick)) {
+            *untried << QStringLiteral("the homepage box over %1 takes no click").arg(QLatin1String(place.name));
+            continue;
+        }
+        // A thing the homepage lists has a name: typed where none shows.
+        const QLineEdit *name = longestText(group);
+        if (!untick && name && name->text().isEmpty())
+            typeIntoLongestText(group);
+        const auto before = projectRowsIn({table});
+        const QString said = save();
+        const auto after = projectRowsIn({table});
+        const QStringList changed = rowsChanged(before.value(table), after.value(table));
+        bool one = changed.size() == 1;
+        for (auto it = before.value(table).cbegin(); it != before.value(table).cend() && one; ++it) {
+            const QString now = after.value(table).value(it.key());
+            if (now != it.value())
+                one = untick && now.isEmpty() && devicesRow(it.value(), true);
+        }
+        for (auto it = after.value(table).cbegin(); it != after.value(table).cend() && one; ++it) {
+            if (!before.value(table).contains(it.key()))
+                one = !untick && devicesRow(it.value(), true);
+        }
+        if (!savedWell(pressed, said.split(QStringLiteral(" | "), Qt::SkipEmptyParts)) || !one)
+            faults << QStringLiteral("%1, %2 and saved: project rows %3; said %4")
+                          .arg(over, untick ? QStringLiteral("unticked") : QStringLiteral("ticked"),
+                               changed.join(QStringLiteral("; ")), said);
+        *compared += 1;
+    }
+    return faults;
+}
+
 // The tables emptied before a case seeds them, with the rooms to pick
 // unless the row seeds its own.
 bool emptiedForCase(const Row &row, const QStringList &tables)
@@ -750,6 +866,14 @@ void Runner::projectRowsKept()
     QVERIFY(readAll(shown.get(), row, &said));
     const bool checked = checks(page, QStringLiteral("P6 project rows"), pressed.group);
     const auto asRead = projectRowsIn(tables);
+    // Each thing listed shows its room row's room, over a homepage tile of
+    // it beside (a lower id).
+    if (listsRoomsOfThings(page)) {
+        const QStringList missing = roomsNotShown(shown.get(), tables);
+        QVERIFY2(missing.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, read over the homepage tiles beside: the rooms %2 show nowhere")
+                                .arg(pressed.group, missing.join(QStringLiteral(", ")))));
+    }
     const QStringList byRead = readBeyondDevice(page, p6Pattern, tables, edited, asRead);
     QVERIFY2(byRead.isEmpty() || !checked,
              qPrintable(QStringLiteral("%1, read: project rows %2").arg(pressed.group, byRead.join(QStringLiteral("; ")))));
@@ -808,6 +932,11 @@ void Runner::projectRowsKept()
         // user is told whose it was.
         const int taken = takenOver(tables, standing, afterEdit);
         const QString words = said.join(QStringLiteral(" | "));
+        // Another place of the thing (its homepage tile) is no second row of it.
+        const QString besideNamed = besideRowsTakenForOne(words);
+        QVERIFY2(besideNamed.isEmpty() || !checked || !judgedOverRowsBeside(page),
+                 qPrintable(QStringLiteral("%1, one edit: refused over another thing's rows beside its own: %2")
+                                .arg(pressed.group, besideNamed)));
         QVERIFY2(taken == 0 || words.contains(QStringLiteral(" gave up the room ")) || !checked,
                  qPrintable(QStringLiteral("%1, a room picked: %2 rows taken over, not said; said %3")
                                 .arg(pressed.group)
@@ -1037,6 +1166,27 @@ void Runner::projectRowsKept()
             else
                 steps[page][QStringLiteral("homepage-ticked-over")] += 1;
         }
+    }
+    // The homepage and a room are two places of the thing the homepage box
+    // puts there: a room row beside its homepage row, and each alone.
+    for (const QString &table : homepageTablesOf(page)) {
+        if (!tables.contains(table))
+            continue;
+        QStringList untried;
+        int compared = 0;
+        const QStringList faults = homepageAndRoom(
+            box, table, untouched, [&] { asEdited.putBack(); }, [&] { return readAll(shown.get(), row); },
+            [&] {
+                QStringList saidNow;
+                press(shown.get(), untouched, &saidNow);
+                return saidNow.join(QStringLiteral(" | "));
+            },
+            &untried, &compared);
+        QVERIFY2(faults.isEmpty() || !checked,
+                 qPrintable(pressed.group + QStringLiteral(", the homepage and a room: ") + faults.join(QStringLiteral("; "))));
+        for (const QString &why : qAsConst(untried))
+            notCompared(page, step, why);
+        steps[page][QStringLiteral("two-places")] += compared;
     }
     steps[page][QStringLiteral("rows-kept")] += reached ? rows : 0;
     pendingRecords = rows;

@@ -272,6 +272,11 @@ void Runner::projectRows()
                 made.mayRemove = true;
                 QStringList saidNow;
                 press(shown.get(), untouched, &saidNow);
+                // Another place of the thing (its homepage tile) is no second row of it.
+                const QString besideNamed = besideRowsTakenForOne(saidNow.join(QStringLiteral(" | ")));
+                QVERIFY2(besideNamed.isEmpty() || !checked || !judgedOverRowsBeside(page),
+                         qPrintable(QStringLiteral("%1, N/A picked: refused over another thing's rows beside its own: %2")
+                                        .arg(pressed.group, besideNamed)));
                 bool gone = false;
                 const QStringList byEdit =
                     beyondOneEdit(row.projectTables, standing, projectRowsIn(row.projectTables), made, &gone);

@@ -243,6 +243,23 @@ bool refusesTwoRowsOfOne(const QString &pageClass, const QString &group)
     return matches("DryInputSecurityTemplate0", pageClass) && group == QLatin1String("Security Setting");
 }
 
+QStringList homepageTablesOf(const QString &pageClass)
+{
+    // The dry contacts and motion sensors, the security modules, the health
+    // sensor, the panel's and the gateway's meters.
+    static const QVector<Writes> list = {
+        {"DryInputSecurityTemplate[01]", {sensor}},
+        {"GeneralTemplate(12|55|57|80)", {security}},
+        {"GeneralTemplate47", {healthSensor}},
+        {"EnergyMeterTemplate[01]", {powerMeter}},
+    };
+    for (const Writes &one : list) {
+        if (matches(one.pageClass, pageClass))
+            return one.tables;
+    }
+    return {};
+}
+
 bool seedRooms()
 {
     return workDatabase.execDML(QStringLiteral("insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) "
@@ -345,10 +362,12 @@ QVector<UnnamedCode> unnamedCodes(const QString &pageClass)
         return withNamed(7);
     if (matches("DigitalOutputTemplate[0-9]+", pageClass))
         return withNamed(0xFF);
-    // A contact's enable byte neither on (F8) nor off (F5); its trigger
-    // condition and zone type named by none of their lists.
+    // A contact's trigger condition and zone type named by none of their
+    // lists, and its enable byte neither on (F8) nor off (F5). The codes
+    // stay set one after another: the enable byte last, so that the others
+    // are read with security on and the homepage row a typed comment renames.
     if (matches("DryInputSecurityTemplate0", pageClass))
-        return {{0x0124, 0, 0x00}, {0x0124, 1, 0x7E}, {0x0124, 5, 0x7E}};
+        return {{0x0124, 1, 0x7E}, {0x0124, 5, 0x7E}, {0x0124, 0, 0x00}};
     // The motion sensor's trigger condition and zone type.
     if (matches("DryInputSecurityTemplate1", pageClass))
         return {{0xDB06, 0, 0x7E}, {0xDB06, 4, 0x7E}};
@@ -689,6 +708,49 @@ bool seedBesideTheDevicesRows(const QStringList &tables)
         }
     }
     return true;
+}
+
+bool seedRoomRowsBesideHomepage(const QString &table, int firstId, QVector<qint64> *ids)
+{
+    const AppEditorColumns *own = appEditorColumns(table);
+    int id = firstId;
+    for (const QVariant &homepage : idsWhere(table, QStringLiteral("subnet_id='1' and device_id='2' and room_id=0"))) {
+        QVector<QPair<QString, QVariant>> set{{QStringLiteral("room_id"), 3}};
+        if (own && !own->number.isEmpty())
+            set << qMakePair(own->number, QVariant(id - firstId + 311));
+        if (own && !own->remark.isEmpty())
+            set << qMakePair(own->remark, QVariant(QStringLiteral("Room row %1").arg(id - firstId + 1)));
+        if (!copyRow(table, homepage, id, set))
+            return false;
+        *ids << id++;
+    }
+    return true;
+}
+
+QString besideRowsTakenForOne(const QString &said)
+{
+    static const QRegularExpression refusal(QStringLiteral("Nothing was saved: the project holds (.*) of one thing\\."));
+    const QRegularExpressionMatch found = refusal.match(said);
+    if (!found.hasMatch())
+        return QString();
+    QStringList named;
+    for (const QString &rows : found.captured(1).split(QStringLiteral("; "))) {
+        for (const QString &id : rows.section(QStringLiteral(" rows "), 1).split(QStringLiteral(", "))) {
+            if (id.toInt() >= besideFirstId && id.toInt() <= besideLastId && !named.contains(rows))
+                named << rows;
+        }
+    }
+    return named.join(QStringLiteral("; "));
+}
+
+bool listsRoomsOfThings(const QString &pageClass)
+{
+    return matches("DaliChannelCommentTemplate[01]", pageClass);
+}
+
+bool judgedOverRowsBeside(const QString &pageClass)
+{
+    return !matches("Kez(Light.*|Curtain|PowerManagement)Dlg|Zigbee(Light.*|Curtain)Dlg", pageClass);
 }
 
 bool seedSecondRows(const QStringList &tables, QStringList *pairs)

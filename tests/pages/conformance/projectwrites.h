@@ -72,6 +72,30 @@ bool seedUnshown(const QStringList &tables);
 // room. False when a statement failed.
 bool seedBesideTheDevicesRows(const QStringList &tables);
 
+// The tables whose rows of room 0 are the homepage's and which a class's
+// "Add To Homepage" box keeps (empty: the class has no such box). A thing
+// there may have a room row too: another place, another thing.
+QStringList homepageTablesOf(const QString &pageClass);
+// Beside each of the device's (subnet 1, device 2) homepage rows of table,
+// a room row of the same thing (room 3, the app editor's number and name),
+// ids from firstId; their ids go to ids. False when a statement failed.
+bool seedRoomRowsBesideHomepage(const QString &table, int firstId, QVector<qint64> *ids);
+
+// What a Save's refusal of two rows of one thing (said) names of the rows of
+// other things seedBesideTheDevicesRows put beside the page's (a homepage
+// tile beside a room row is another place): "table rows a, b" where one is
+// such a row; empty: none.
+QString besideRowsTakenForOne(const QString &said);
+// Whether a class's Saves are judged so. Not yet the Zigbee gateway's and
+// converter's device dialogs: their keys still take a light's or curtain's
+// homepage tile for a second row of it (they join with the mend of their keys).
+bool judgedOverRowsBeside(const QString &pageClass);
+
+// Whether the class lists each of its things with the room its room row
+// names (a table cell): a homepage tile beside the row is another place,
+// whose room it does not show.
+bool listsRoomsOfThings(const QString &pageClass);
+
 // Beside each of the page's rows (its device's, none the page does not
 // show) a copy under another id, the app editor's number moved: two rows of
 // one thing, as the app editor never makes them. Each pair goes to pairs as

@@ -224,17 +224,22 @@ std::function<void()> seedOutputProject(int first)
     };
 }
 
-// Homepage rows of the contacts (subnet 1, device 2) with the app editor's
-// room, condition, icon and remark; one of a contact the module does not
-// have and one of another module's contact beside them.
+// Homepage rows (room 0) of the contacts and of the motion sensor (channel
+// 3) of subnet 1, device 2, with the app editor's condition, icon and
+// remark; one of a contact the module does not have and one of another
+// module's contact beside them; and the app editor's room rows (room 3) of
+// the first contact and of the motion sensor, other places of theirs.
 void seedContactSensors()
 {
     const QString sensors = QStringLiteral("insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,"
                                            "channel,sensor_remark,sensor_type,condition,icon_name) ");
-    seedStatements({sensors + "values(31,3,61,1,2,1,'AppDoor',7,1,'sensor_09')",
-                    sensors + "values(32,3,62,1,2,2,'AppWindow',7,0,'sensor_08')",
-                    sensors + "values(33,3,63,1,2,9,'AppGarage',7,1,'sensor_07')",
-                    sensors + "values(34,3,64,1,9,1,'AppShed',7,1,'sensor_06')"});
+    seedStatements({sensors + "values(31,0,61,1,2,1,'AppDoor',7,1,'sensor_09')",
+                    sensors + "values(32,0,62,1,2,2,'AppWindow',7,0,'sensor_08')",
+                    sensors + "values(33,0,63,1,2,9,'AppGarage',7,1,'sensor_07')",
+                    sensors + "values(34,0,64,1,9,1,'AppShed',7,1,'sensor_06')",
+                    sensors + "values(35,0,65,1,2,3,'AppHall',7,1,'sensor_05')",
+                    sensors + "values(36,3,66,1,2,1,'AppDoorRoom',7,0,'sensor_04')",
+                    sensors + "values(37,3,67,1,2,3,'AppHallRoom',7,0,'sensor_03')"});
 }
 
 // One row of table as the project holds it, every column; empty: none.
