@@ -934,7 +934,7 @@ void Runner::projectRowsKept()
         const QString words = said.join(QStringLiteral(" | "));
         // Another place of the thing (its homepage tile) is no second row of it.
         const QString besideNamed = besideRowsTakenForOne(words);
-        QVERIFY2(besideNamed.isEmpty() || !checked || !judgedOverRowsBeside(page),
+        QVERIFY2(besideNamed.isEmpty() || !checked,
                  qPrintable(QStringLiteral("%1, one edit: refused over another thing's rows beside its own: %2")
                                 .arg(pressed.group, besideNamed)));
         QVERIFY2(taken == 0 || words.contains(QStringLiteral(" gave up the room ")) || !checked,

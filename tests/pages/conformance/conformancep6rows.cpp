@@ -274,7 +274,7 @@ void Runner::projectRows()
                 press(shown.get(), untouched, &saidNow);
                 // Another place of the thing (its homepage tile) is no second row of it.
                 const QString besideNamed = besideRowsTakenForOne(saidNow.join(QStringLiteral(" | ")));
-                QVERIFY2(besideNamed.isEmpty() || !checked || !judgedOverRowsBeside(page),
+                QVERIFY2(besideNamed.isEmpty() || !checked,
                          qPrintable(QStringLiteral("%1, N/A picked: refused over another thing's rows beside its own: %2")
                                         .arg(pressed.group, besideNamed)));
                 bool gone = false;

@@ -748,11 +748,6 @@ bool listsRoomsOfThings(const QString &pageClass)
     return matches("DaliChannelCommentTemplate[01]", pageClass);
 }
 
-bool judgedOverRowsBeside(const QString &pageClass)
-{
-    return !matches("Kez(Light.*|Curtain|PowerManagement)Dlg|Zigbee(Light.*|Curtain)Dlg", pageClass);
-}
-
 bool seedSecondRows(const QStringList &tables, QStringList *pairs)
 {
     int id = secondFirstId;

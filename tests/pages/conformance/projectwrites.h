@@ -86,10 +86,6 @@ bool seedRoomRowsBesideHomepage(const QString &table, int firstId, QVector<qint6
 // tile beside a room row is another place): "table rows a, b" where one is
 // such a row; empty: none.
 QString besideRowsTakenForOne(const QString &said);
-// Whether a class's Saves are judged so. Not yet the Zigbee gateway's and
-// converter's device dialogs: their keys still take a light's or curtain's
-// homepage tile for a second row of it (they join with the mend of their keys).
-bool judgedOverRowsBeside(const QString &pageClass);
 
 // Whether the class lists each of its things with the room its room row
 // names (a table cell): a homepage tile beside the row is another place,
