@@ -73,7 +73,7 @@ int rowCount(const QMap<QString, QMap<qint64, QString>> &rows)
 }
 
 // The rows of the page's own things (beside those of things it does not
-// show; one taken over in place from such a thing is the page's now).
+// show).
 int ownRowCount(const QStringList &tables)
 {
     return rowCount(projectRowsIn(tables)) - rowCount(projectRowsIn(tables, unshownWhere));
@@ -328,12 +328,37 @@ QString homepageUnticked(QWidget *group, const QStringList &tables, const std::f
                             : QStringLiteral("homepage unticked: %1; said %2").arg(faults.join(QStringLiteral("; ")), said);
 }
 
+// The meters a homepage meter row lists, "subnet-device-channel" each.
+QStringList metersListed(const QString &row)
+{
+    const QStringList subnets = columnIn(row, QStringLiteral("subnet_id")).split(QLatin1Char('_'));
+    const QStringList devices = columnIn(row, QStringLiteral("device_id")).split(QLatin1Char('_'));
+    const QStringList channels = columnIn(row, QStringLiteral("channel")).split(QLatin1Char('_'));
+    QStringList out;
+    for (int i = 0; i < subnets.size(); ++i)
+        out << QStringLiteral("%1-%2-%3").arg(subnets.at(i), devices.value(i), channels.value(i));
+    return out;
+}
+
+// Whether the homepage row lists a meter of the page's device (1-2).
+bool listsDevice(const QString &row)
+{
+    if (columnIn(row, QStringLiteral("room_id")) != QLatin1String("0"))
+        return false;
+    for (const QString &meter : metersListed(row)) {
+        if (meter.startsWith(QLatin1String("1-2-")))
+            return true;
+    }
+    return false;
+}
+
 // The homepage's meter, others' rows standing there (ids standing), ticked
-// by the user and saved: a standing row is taken over in place, or lists
-// the meter beside the other (its id and the app editor's columns kept),
-// or they are left with the page's row put beside them; no row goes, no
-// other changes. What went otherwise (empty: nothing); why it was not
-// tried goes to untried.
+// by the user and saved: the page's meter is listed in a row of its own or
+// beside the others in the gateways' row; a standing row changed in place
+// keeps its id, the app editor's columns and every meter it listed but one
+// that gave its slot up, and a standing row that goes gave the homepage up:
+// the Save names its device. No row becomes the page's meter's alone. What
+// went otherwise (empty: nothing); why it was not tried goes to untried.
 QString homepageTicked(QWidget *group, const QStringList &tables, const QVector<qint64> &standing,
                        const std::function<QString()> &save, QString *untried)
 {
@@ -356,15 +381,33 @@ QString homepageTicked(QWidget *group, const QStringList &tables, const QVector<
         }
         return true;
     };
-    bool takenOver = false;
-    for (const qint64 id : standing)
-        takenOver = takenOver || now.value(homepageMeters).value(id) != was.value(homepageMeters).value(id);
+    // Another device's meter is told by its address.
+    const auto named = [&said](const QString &meter) {
+        return said.contains(QStringLiteral(" gave up the homepage."))
+               && said.contains(QStringLiteral("of %1").arg(meter.section(QLatin1Char('-'), 0, 1)));
+    };
     bool listed = false;
     const QStringList faults = changedBut(tables, was, now, [&](qint64 id, const QString &before, const QString &after) {
-        const bool mine = standing.contains(id) ? !after.isEmpty() && kept(before, after)
-                                                : before.isEmpty() && !takenOver && devicesRow(after, true);
-        listed = listed || mine;
-        return mine;
+        if (!standing.contains(id)) {
+            const bool mine = before.isEmpty() && devicesRow(after, true);
+            listed = listed || mine;
+            return mine;
+        }
+        if (after.isEmpty()) {
+            for (const QString &meter : metersListed(before)) {
+                if (!named(meter))
+                    return false;
+            }
+            return true;
+        }
+        if (!kept(before, after) || !listsDevice(after))
+            return false;
+        for (const QString &meter : metersListed(before)) {
+            if (!metersListed(after).contains(meter) && !named(meter))
+                return false;
+        }
+        listed = true;
+        return true;
     });
     if (faults.isEmpty() && !listed)
         *untried = QStringLiteral("the tick saved listed the meter nowhere: ") + said;
@@ -641,8 +684,7 @@ void Runner::projectRowsKept()
             notCompared(page, step, QStringLiteral("the Save over a thing's room gone failed: %1")
                                         .arg(saidNow.join(QStringLiteral(" | "))));
     }
-    // The page's own rows it wrote (one taken over in place from a thing it
-    // does not show is its own now).
+    // The page's own rows it wrote.
     const int rows = ownRowCount(tables) - seededOwn;
     if (rows <= 0) {
         notCompared(page, step, QStringLiteral("the Save writes no row of %1").arg(tables.join(QLatin1Char(' '))));
@@ -715,16 +757,16 @@ void Runner::projectRowsKept()
         const QString lost = unshownKept(made.roomPicked ? QStringLiteral("one edit (a room picked)")
                                                          : QStringLiteral("one edit (a field)"));
         QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
-        // A row taken over from the thing that stood in the room picked: the
-        // user is told whose it was.
-        const int taken = takenOver(tables, standing, afterEdit);
+        // Another device's row that gave up the room picked to the page's
+        // thing: the user is told whose it was.
+        const QStringList gave = gaveUpRoom(tables, standing, afterEdit);
         const QString words = said.join(QStringLiteral(" | "));
-        QVERIFY2(taken == 0 || words.contains(QStringLiteral(" gave up the room ")) || !checked,
-                 qPrintable(QStringLiteral("%1, a room picked: %2 rows taken over, not said; said %3")
-                                .arg(pressed.group)
-                                .arg(taken)
-                                .arg(words)));
-        steps[page][QStringLiteral("taken-over")] += taken;
+        for (const QString &owner : gave) {
+            QVERIFY2(words.contains(owner + QStringLiteral(" gave up the room ")) || !checked,
+                     qPrintable(QStringLiteral("%1, a room picked: the row of %2 went, not said; said %3")
+                                    .arg(pressed.group, owner, words)));
+        }
+        steps[page][QStringLiteral("taken-over")] += gave.size();
         standing = afterEdit;
         if (reached)
             reachedBy = attempt;
