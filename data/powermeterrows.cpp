@@ -197,7 +197,7 @@ const QString remarkColumn = QStringLiteral("power_meter_remark");
 const QString subnetColumn = QStringLiteral("subnet_id");
 const QString deviceColumn = QStringLiteral("device_id");
 // Empty text, never NULL: the app reads these columns as texts.
-const QString emptyText = QStringLiteral("");
+const QString emptyText = QString(QLatin1String(""));
 const QString channelColumn = QStringLiteral("channel");
 
 // The gateway's homepage row: its remark and numbers are the page's; the

@@ -242,7 +242,7 @@ private slots:
             << QStringList{"7001|0|Panel|1|20||0", "7002|0|Lobby|1|21||0", "7004|2|Main|1|50|1|3",
                            "7005|0|Hall|1|20||5"}
             << true << true << true << "h"
-            << QStringList{room, otherRoom, QStringLiteral("7006|2|Main_kez777_|1|50|1|0|  ")}
+            << QStringList{room, otherRoom, QStringLiteral("7006|2|Main_kez777_|1|50|1|0|")}
             << "The meter of 1-20 gave up the homepage. The meter of 1-21 gave up the homepage.";
         // Both slots another gateway's: this meter takes the first, and its
         // meter gives the homepage up; the row keeps its id and prices.
@@ -336,10 +336,10 @@ private slots:
         const QString gatewayHome = QStringLiteral("7001|2|Main_kez777_|1|50|1|0") + prices;
         const QString told = QStringLiteral("Meter 1 of 1-50 gave up the homepage.");
         QTest::newRow("ticked: the gateway's homepage row goes")
-            << gateway << true << "Lobby" << "hc" << QStringList{room3, room5, QStringLiteral("7006|0|Lobby|1|20||0|  ")}
+            << gateway << true << "Lobby" << "hc" << QStringList{room3, room5, QStringLiteral("7006|0|Lobby|1|20||0|")}
             << told;
         QTest::newRow("ticked, its comment as typed before")
-            << gateway << true << "Hall" << "h" << QStringList{room3, room5, QStringLiteral("7006|0|Hall|1|20||0|  ")}
+            << gateway << true << "Hall" << "h" << QStringList{room3, room5, QStringLiteral("7006|0|Hall|1|20||0|")}
             << told;
         QTest::newRow("ticked again over its own row and the gateway's")
             << own << true << "Hall" << "h"

@@ -600,7 +600,7 @@ private slots:
         // relabelled as the gateway's, their prices with them).
         QTest::newRow("ticked and saved over panels' tiles")
             << QStringList{"7001|0|Panel|1|20||0", tile, room} << 1 << "Add To Homepage" << true << true
-            << QStringList{room + prices, "7005|2|Main_kez777_|1|50|1|0|  "}
+            << QStringList{room + prices, "7005|2|Main_kez777_|1|50|1|0|"}
             << QStringList{"The meter of 1-20 gave up the homepage. The meter of 1-21 gave up the homepage.",
                            "Success!"};
     }
@@ -1239,7 +1239,7 @@ private slots:
                                               "Success!"}));
         // The homepage's one meter is now the panel's, in a row of its own:
         // the gateway's row goes, never relabelled as the panel's.
-        QCOMPARE(meterRows(), QStringList{"1|0|Hall|1|20||0|  "});
+        QCOMPARE(meterRows(), QStringList{"1|0|Hall|1|20||0|"});
         // A refresh shows the row.
         page->commentEdit()->setText(QString());
         page->homepageBox()->setChecked(false);
@@ -1256,7 +1256,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
         QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
         QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_power_meter")), QString());
-        QCOMPARE(meterRows(), QStringList{"1|0|Hall|1|20||0|  "});
+        QCOMPARE(meterRows(), QStringList{"1|0|Hall|1|20||0|"});
         QCOMPARE(page->commentEdit()->text(), QStringLiteral("Kitchen"));
         // Unlisted: the row goes and the comment is cleared.
         PageFixture::clickBox(page->homepageBox());
@@ -1288,7 +1288,7 @@ private slots:
         const QString ownHome = QStringLiteral("7003|0|Hall|1|20||0");
         QTest::newRow("ticked over the gateway's homepage row")
             << QStringList{gatewayHome, gatewayRoom, ownRoom} << false << "" << true << "Lobby"
-            << QStringList{gatewayRoom + prices, ownRoom + prices, "7006|0|Lobby|1|20||0|  "}
+            << QStringList{gatewayRoom + prices, ownRoom + prices, "7006|0|Lobby|1|20||0|"}
             << QStringList{"Meter 1 of 1-50 gave up the homepage.", "Success!"};
         QTest::newRow("its homepage row renamed")
             << QStringList{gatewayHome, ownHome, gatewayRoom, ownRoom} << true << "Hall" << false << "Lobby"
