@@ -110,8 +110,9 @@ public:
 // A place that holds one thing of a kind: a room's audio source, a room's
 // TV switch or remote of a type, the homepage's energy meter or security
 // module. The thing the user puts there takes it in its own row (its id and
-// the app editor's columns kept); the things of other devices standing
-// there give it up, and each Save that takes one away says whose it was.
+// the app editor's columns kept); the other things standing there (of the
+// kind and place the page names, as its device's rules say) give it up, and
+// each Save that takes one away says whose it was.
 class ProjectPlace
 {
 public:

@@ -416,6 +416,64 @@ QString homepageTicked(QWidget *group, const QStringList &tables, const QVector<
                                   .arg(ids(standing), faults.join(QStringLiteral("; ")), said);
 }
 
+// The homepage's security module, another module's homepage row standing
+// there (id other), ticked by the user and saved: the page's module gets
+// its own homepage row, the other's row goes and the Save names it ("The
+// security module 1-22 gave up the homepage."); no row becomes the page's
+// module's, and nothing else changes. What went otherwise (empty: nothing);
+// why it was not tried goes to untried.
+QString securityHomepageTicked(QWidget *group, const QStringList &tables, qint64 other,
+                               const std::function<QString()> &save, QString *untried)
+{
+    const auto was = projectRowsIn(tables);
+    if (!tickHomepage(group)) {
+        *untried = QStringLiteral("no homepage box stands unticked");
+        return QString();
+    }
+    const QLineEdit *name = longestText(group);
+    if (name && name->text().isEmpty())
+        typeIntoLongestText(group);
+    const QString said = save();
+    const auto now = projectRowsIn(tables);
+    // A homepage box of another thing (a health sensor's tile): not this step's.
+    if (was.value(QStringLiteral("tbl_project_security")) == now.value(QStringLiteral("tbl_project_security"))) {
+        *untried = QStringLiteral("the tick saved changed no security module row: ") + said;
+        return QString();
+    }
+    QStringList faults;
+    bool placed = false;
+    for (const QString &table : tables) {
+        QMap<qint64, QString> rows = was.value(table);
+        const QMap<qint64, QString> nowRows = now.value(table);
+        for (auto it = nowRows.cbegin(); it != nowRows.cend(); ++it)
+            rows.insert(it.key(), rows.value(it.key()));
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            const QString after = nowRows.value(it.key());
+            if (it.value() == after)
+                continue;
+            if (table == QLatin1String("tbl_project_security") && it.key() == other && after.isEmpty()
+                && said.contains(QStringLiteral("The security module 1-22 gave up the homepage.")))
+                continue;
+            if (table == QLatin1String("tbl_project_security") && it.value().isEmpty() && devicesRow(after, true)) {
+                placed = true;
+                continue;
+            }
+            // A command target the remark typed makes is the page's too.
+            if (table == QLatin1String("tbl_project_security_easy_command") && it.value().isEmpty())
+                continue;
+            faults << QStringLiteral("%1 was %2, now %3")
+                          .arg(table, it.value().isEmpty() ? QStringLiteral("none") : it.value(),
+                               after.isEmpty() ? QStringLiteral("gone") : after);
+        }
+    }
+    if (faults.isEmpty() && !placed)
+        *untried = QStringLiteral("the tick saved put the module nowhere: ") + said;
+    return faults.isEmpty() ? QString()
+                            : QStringLiteral("homepage ticked over module row %1: %2; said %3")
+                                  .arg(other)
+                                  .arg(faults.join(QStringLiteral("; ")), said);
+}
+
 // The tables emptied before a case seeds them, with the rooms to pick
 // unless the row seeds its own.
 bool emptiedForCase(const Row &row, const QStringList &tables)
@@ -969,6 +1027,29 @@ void Runner::projectRowsKept()
             else
                 steps[page][QStringLiteral("homepage-ticked-over")] += 1;
         }
+    }
+    // The homepage's security module over another module's homepage row.
+    if (tables.contains(QStringLiteral("tbl_project_security"))) {
+        const ProjectTablesKept unlisted(QStringLiteral("kez_security_unlisted"), false);
+        unlisted.putBack();
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_security where room_id=0")));
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_security(id,room_id,subnet_id,device_id,area_no,unlock_pwd,"
+                           "security_pwd) values(8961,0,1,22,3,1357,2468)")));
+        QVERIFY(readAll(shown.get(), row));
+        const auto saved = [&] {
+            QStringList saidNow;
+            press(shown.get(), untouched, &saidNow);
+            return saidNow.join(QStringLiteral(" | "));
+        };
+        QString untried;
+        const QString overOther = box ? securityHomepageTicked(box, tables, 8961, saved, &untried)
+                                      : QString();
+        QVERIFY2(overOther.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + overOther));
+        // Most pages keeping these tables have no module to put there.
+        if (box && untried.isEmpty())
+            steps[page][QStringLiteral("homepage-ticked-over")] += 1;
+        unlisted.putBack();
     }
     steps[page][QStringLiteral("rows-kept")] += reached ? rows : 0;
     pendingRecords = rows;
