@@ -6,6 +6,7 @@
 #include "queryhelpers.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <QStringList>
 
@@ -114,6 +115,8 @@ Plan afterSave(const std::optional<HomepageRow> &row, const Meter &meter, bool l
                const Edits &edits)
 {
     Plan plan;
+    plan.subnetId = meter.subnetId;
+    plan.deviceId = meter.deviceId;
     const Numbers self{meter.subnetId, meter.deviceId, meter.channel};
     const bool shown = listed && enabled;
     // A save of other fields leaves the homepage as the project holds it,
@@ -188,12 +191,13 @@ std::optional<HomepageRow> homepageRow()
 namespace {
 
 const QString table = QStringLiteral("tbl_project_power_meter");
-const QString idColumn = QStringLiteral("id");
 const QString roomColumn = QStringLiteral("room_id");
 const QString typeColumn = QStringLiteral("type");
 const QString remarkColumn = QStringLiteral("power_meter_remark");
 const QString subnetColumn = QStringLiteral("subnet_id");
 const QString deviceColumn = QStringLiteral("device_id");
+// Empty text, never NULL: the app reads these columns as texts.
+const QString emptyText = QString(QLatin1String(""));
 const QString channelColumn = QStringLiteral("channel");
 
 // The gateway's homepage row: its remark and numbers are the page's; the
@@ -208,9 +212,9 @@ ProjectRow homepageMeter(const QString &remark, const QString &subnetIds, const 
         .owned(subnetColumn, subnetIds)
         .owned(deviceColumn, deviceIds)
         .owned(channelColumn, channels)
-        .fresh(QStringLiteral("degree"), QString())
-        .fresh(QStringLiteral("ladder"), QString())
-        .fresh(QStringLiteral("price_unit"), QString());
+        .fresh(QStringLiteral("degree"), emptyText)
+        .fresh(QStringLiteral("ladder"), emptyText)
+        .fresh(QStringLiteral("price_unit"), emptyText);
     return row;
 }
 
@@ -236,21 +240,6 @@ ProjectRow panelHomepageRow(const QString &subnet, const QString &device)
         .key(typeColumn, int(PanelMeter));
 }
 
-// The meter row the homepage shows (the first of room 0); 0 when room 0 has none.
-int standingHomepageId()
-{
-    QSqlQuery query = workDatabase.execQuery(
-        QStringLiteral("select id from tbl_project_power_meter where room_id=0 order by id limit 1"));
-    return query.isActive() && query.next() ? query.value(0).toInt() : 0;
-}
-
-// The homepage's one meter becomes another: the standing row is taken over
-// in place, so its id and the app editor's prices and tiers stay.
-ProjectRow takenOver(int id)
-{
-    return ProjectRow(table).key(idColumn, id);
-}
-
 bool placed(const ProjectRow &row)
 {
     return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
@@ -258,40 +247,49 @@ bool placed(const ProjectRow &row)
 
 } // namespace
 
+ProjectPlace homepagePlace()
+{
+    return ProjectPlace(table, 0).describedBy([](const QSqlRecord &row) {
+        const QStringList subnets = row.value(subnetColumn).toString().split(QLatin1Char('_'));
+        const QStringList devices = row.value(deviceColumn).toString().split(QLatin1Char('_'));
+        const QStringList channels = row.value(channelColumn).toString().split(QLatin1Char('_'));
+        QStringList meters;
+        for (int i = 0; i < subnets.size(); ++i) {
+            const QString channel = channels.value(i);
+            meters << (channel.isEmpty()
+                           ? QObject::tr("The meter of %1-%2").arg(subnets.at(i), devices.value(i))
+                           : QObject::tr("Meter %1 of %2-%3").arg(channel, subnets.at(i), devices.value(i)));
+        }
+        return meters.join(QObject::tr(" and "));
+    });
+}
+
 bool apply(const Plan &plan)
 {
     if (plan.actions.isEmpty())
         return true;
-    // The things of the Save: the gateway's homepage row, its meter's row
-    // taken out, the standing homepage row a new listing takes over.
+    // The things of the Save: the gateway's meters in the homepage row,
+    // where the other meters give the homepage up to them, and its meter's
+    // row taken out.
+    const ProjectThing meters =
+        ProjectThing::of(homepageMeter(QString(), QString(), QString(), QString())).ofDevice(plan.subnetId, plan.deviceId);
     WriteCause cause = WriteCause::save();
-    cause.changed(ProjectThing::of(homepageMeter(QString(), QString(), QString(), QString())));
-    int standing = 0;
+    cause.changed(meters).places(meters, homepagePlace());
     for (const Action &action : plan.actions) {
         if (action.kind == Action::DeleteMeter)
             cause.changed(ProjectThing::of(homepageMeterOf(action)).removable());
-        if (action.kind == Action::Place) {
-            standing = standingHomepageId();
-            if (standing > 0)
-                cause.changed(ProjectThing::of(takenOver(standing)));
-        }
     }
     return ProjectRowWriter::write(cause, [&] {
         for (const Action &action : plan.actions) {
             bool ok = false;
+            const ProjectRow row =
+                homepageMeter(action.remark, action.subnetIds, action.deviceIds, action.channels);
             switch (action.kind) {
             case Action::Place:
-                ok = standing > 0 ? placed(takenOver(standing)
-                                               .owned(typeColumn, int(GatewayMeter))
-                                               .owned(remarkColumn, action.remark)
-                                               .owned(subnetColumn, action.subnetIds)
-                                               .owned(deviceColumn, action.deviceIds)
-                                               .owned(channelColumn, action.channels))
-                                  : placed(homepageMeter(action.remark, action.subnetIds, action.deviceIds,
-                                                         action.channels));
+                ok = ProjectRowWriter::giveUp(row, homepagePlace()) && placed(row);
                 break;
             case Action::Update:
-                ok = placed(homepageMeter(action.remark, action.subnetIds, action.deviceIds, action.channels));
+                ok = placed(row);
                 break;
             case Action::DeleteMeter:
                 ok = ProjectRowWriter::remove(homepageMeterOf(action));
@@ -316,30 +314,23 @@ bool savePanelRow(int subnetId, int deviceId, bool listed, const QString &commen
         return ProjectRowWriter::write(WriteCause::save().changed(ProjectThing::of(own).removable()),
                                        [&] { return ProjectRowWriter::remove(own); });
     }
-    if (ProjectRowWriter::exists(own)) {
-        ProjectRow renamed = own;
-        renamed.owned(remarkColumn, comment);
-        return ProjectRowWriter::write(WriteCause::save().changed(ProjectThing::of(own).changes(remarkColumn)),
-                                       [&] { return placed(renamed); });
-    }
-    const int standing = standingHomepageId();
-    if (standing > 0) {
-        const ProjectRow panel = takenOver(standing)
-                                     .owned(typeColumn, int(PanelMeter))
-                                     .owned(remarkColumn, comment)
-                                     .owned(subnetColumn, text(subnetId))
-                                     .owned(deviceColumn, text(deviceId))
-                                     .owned(channelColumn, QString());
-        return ProjectRowWriter::write(WriteCause::save().changed(ProjectThing::of(panel)),
+    ProjectRow panel = own;
+    if (edits.comment)
+        panel.owned(remarkColumn, comment);
+    panel.fresh(remarkColumn, comment)
+        .fresh(channelColumn, emptyText)
+        .fresh(QStringLiteral("degree"), emptyText)
+        .fresh(QStringLiteral("ladder"), emptyText)
+        .fresh(QStringLiteral("price_unit"), emptyText);
+    ProjectThing thing = ProjectThing::of(own);
+    if (!edits.homepage && ProjectRowWriter::exists(own)) {
+        // A comment typed for a meter the homepage shows renames it there.
+        return ProjectRowWriter::write(WriteCause::save().changed(thing.changes(remarkColumn)),
                                        [&] { return placed(panel); });
     }
-    ProjectRow added = own;
-    added.owned(remarkColumn, comment)
-        .fresh(channelColumn, QString())
-        .fresh(QStringLiteral("degree"), QString())
-        .fresh(QStringLiteral("ladder"), QString())
-        .fresh(QStringLiteral("price_unit"), QString());
-    return ProjectRowWriter::write(WriteCause::save().changed(ProjectThing::of(own)), [&] { return placed(added); });
+    // The homepage shows one meter: this panel's now.
+    return ProjectRowWriter::write(WriteCause::save().changed(thing).places(thing, homepagePlace()),
+                                   [&] { return ProjectRowWriter::giveUp(own, homepagePlace()) && placed(panel); });
 }
 
 bool panelComment(int subnetId, int deviceId, QString *comment)

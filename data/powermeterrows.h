@@ -1,5 +1,7 @@
 #pragma once
 
+#include "projectrowwriter.h"
+
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -52,8 +54,7 @@ struct Edits
 struct Action
 {
     enum Kind {
-        Place,            // the homepage row made: the homepage's standing meter row taken over in place (its id and
-                          // prices kept), or inserted when room 0 has none
+        Place,            // the homepage row made: the homepage's other meter rows give it up
         Update,           // the homepage row set in place (its prices kept)
         DeleteMeter       // the homepage row of type 2 with these numbers, which lists this meter alone
     };
@@ -71,6 +72,11 @@ struct Plan
     QVector<Action> actions;
     // What becomes of the page's "Add To Homepage".
     Homepage homepage = Keep;
+    // The gateway whose meter the Save placed: the row may gain or lose its
+    // meters alone, and other meters leave it only as they give up the
+    // homepage.
+    int subnetId = 0;
+    int deviceId = 0;
 };
 
 // After a successful save of meter: listed (Add To Homepage) and enabled as
@@ -91,15 +97,19 @@ std::optional<HomepageRow> homepageRow();
 bool apply(const Plan &plan);
 
 // A touch panel's homepage meter row (room 0, by the panel's address) after
-// its comment Save, in one transaction. Listed: the panel's row takes the
-// comment in place; without one, the homepage's standing meter row is taken
-// over in place (its id and prices kept), or a row is added to an empty
-// homepage. Not listed: the panel's homepage row goes. Only what the user
-// ticked, unticked or typed is written (nothing at all without an edit), and
-// no other row is touched: its rows in rooms stay. False when nothing changed.
+// its comment Save, in one transaction. Listed: the panel's own row takes
+// the comment in place, or is added; where the user ticked the box or the
+// panel had no homepage row, the homepage's other meter rows give it up
+// (ProjectRowWriter::takeGivenUp() names them). Not listed: the panel's homepage
+// row goes. Only what the user ticked, unticked or typed is written (nothing
+// at all without an edit); its rows in rooms stay. False when nothing changed.
 bool savePanelRow(int subnetId, int deviceId, bool listed, const QString &comment, const Edits &edits);
 // The panel's homepage comment; false without a homepage row.
 bool panelComment(int subnetId, int deviceId, QString *comment);
+
+// The homepage as the place of its one meter row: who a row standing there
+// is, for the user ("Meter 1 of 1-10", "The meter of 1-30").
+ProjectPlace homepagePlace();
 
 // What the page says when a plan or a row could not be written (see
 // ProjectRowWriter::failureText for the refused road).

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMutex>
+#include <QSet>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 ProjectRow &ProjectRow::key(const QString &column, const QVariant &value)
@@ -94,6 +96,48 @@ ProjectThing &ProjectThing::column(const QString &name, const QVariant &value)
     return *this;
 }
 
+ProjectThing &ProjectThing::ofDevice(int subnet, int device)
+{
+    deviceSubnet = subnet;
+    deviceId = device;
+    return *this;
+}
+
+ProjectPlace::ProjectPlace(const QString &table, int roomId)
+    : table(table)
+    , roomId(roomId)
+{
+    columns << ProjectRow::Column(QStringLiteral("room_id"), roomId);
+}
+
+ProjectPlace &ProjectPlace::kind(const QString &column, const QVariant &value)
+{
+    columns << ProjectRow::Column(column, value);
+    return *this;
+}
+
+ProjectPlace &ProjectPlace::describedBy(const std::function<QString(const QSqlRecord &)> &how)
+{
+    describe = how;
+    return *this;
+}
+
+QString ProjectPlace::where() const
+{
+    QStringList terms;
+    for (const ProjectRow::Column &column : columns)
+        terms << column.first + QStringLiteral(" is ?");
+    return terms.join(QStringLiteral(" and "));
+}
+
+QVariantList ProjectPlace::whereValues() const
+{
+    QVariantList values;
+    for (const ProjectRow::Column &column : columns)
+        values << column.second;
+    return values;
+}
+
 ProjectThing &ProjectThing::changes(const QString &column)
 {
     changedColumns << column;
@@ -112,6 +156,12 @@ WriteCause &WriteCause::changed(const ProjectThing &thing)
     return *this;
 }
 
+WriteCause &WriteCause::places(const ProjectThing &placed, const ProjectPlace &place)
+{
+    placings << qMakePair(placed, place);
+    return *this;
+}
+
 namespace ProjectRowWriter {
 
 namespace {
@@ -122,6 +172,10 @@ thread_local const WriteCause *currentCause = nullptr;
 thread_local QString lastRefusal;
 // The innermost ReadScope standing on the calling thread; empty: none.
 thread_local QString readScope;
+// What the write under way took from other devices' things, and what the
+// last one that went through took.
+thread_local QStringList pendingGivenUp;
+thread_local QStringList lastGivenUp;
 
 QMutex watcherMutex;
 std::function<void(const QString &)> refusalWatcher;
@@ -181,6 +235,157 @@ bool permits(const ProjectThing &thing, const Change &change)
     return thing.changedColumns.isEmpty() || thing.changedColumns.contains(change.column);
 }
 
+// The columns that say whose device a row is: its own address, and an audio
+// zone's player.
+const QVector<QPair<QString, QString>> &devicePairs()
+{
+    static const QVector<QPair<QString, QString>> pairs{
+        {QStringLiteral("subnet_id"), QStringLiteral("device_id")},
+        {QStringLiteral("zone_subnet_id"), QStringLiteral("zone_device_id")}};
+    return pairs;
+}
+
+// A column that says which device's thing a row is, and which thing of it:
+// a write never changes it to another's.
+bool deviceIdentity(const QString &column)
+{
+    return column == QLatin1String("subnet_id") || column == QLatin1String("device_id")
+        || column == QLatin1String("zone_subnet_id") || column == QLatin1String("zone_device_id")
+        || column == QLatin1String("channel") || column == QLatin1String("zone_no");
+}
+
+// The homepage meter row names its meters in texts ("1_1", "10_20"), each
+// position one meter of a gateway or panel.
+const QString meterTable = QStringLiteral("tbl_project_power_meter");
+
+bool hasDeviceColumns(const QString &table)
+{
+    for (const auto &pair : devicePairs()) {
+        if (workDatabase.columnExists(table, pair.first) && workDatabase.columnExists(table, pair.second))
+            return true;
+    }
+    return false;
+}
+
+QVariant thingValue(const ProjectThing &thing, const QString &column)
+{
+    for (const ProjectRow::Column &named : thing.columns) {
+        if (named.first == column)
+            return named.second;
+    }
+    return QVariant();
+}
+
+// Whether the thing says whose device it is: a thing named by a row's id
+// alone could be any device's, and lets a Save change no row.
+bool namesDevice(const ProjectThing &thing, const QString &table)
+{
+    if (thing.deviceSubnet >= 0 || !hasDeviceColumns(table))
+        return true;
+    for (const auto &pair : devicePairs()) {
+        if (thingValue(thing, pair.first).isValid() && thingValue(thing, pair.second).isValid())
+            return true;
+    }
+    return false;
+}
+
+using Device = QPair<int, int>;
+
+// The devices whose things the cause names.
+QSet<Device> causeDevices(const WriteCause &cause)
+{
+    QSet<Device> devices;
+    for (const ProjectThing &thing : cause.things) {
+        if (thing.deviceSubnet >= 0)
+            devices.insert(Device(thing.deviceSubnet, thing.deviceId));
+        for (const auto &pair : devicePairs()) {
+            const QVariant subnet = thingValue(thing, pair.first);
+            const QVariant device = thingValue(thing, pair.second);
+            if (subnet.isValid() && device.isValid())
+                devices.insert(Device(subnet.toInt(), device.toInt()));
+        }
+    }
+    return devices;
+}
+
+// " and (...)": the rows the thing names.
+QString thingClause(const QString &table, const ProjectThing &thing, QVariantList &values)
+{
+    QStringList terms;
+    for (const ProjectRow::Column &column : thing.columns) {
+        if (!workDatabase.columnExists(table, column.first))
+            return QString();
+        terms << column.first + QStringLiteral(" is ?");
+        values << column.second;
+    }
+    return terms.isEmpty() ? QString() : terms.join(QStringLiteral(" and "));
+}
+
+QString roomTextOf(int roomId)
+{
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select room_name from tbl_project_room where room_id=?"),
+                                             {roomId});
+    const QString name = query.isActive() && query.next() ? query.value(0).toString() : QString();
+    return name.isEmpty() ? QString::number(roomId) : name;
+}
+
+QString gaveUpText(const QString &owner, int roomId)
+{
+    if (roomId == 0)
+        return QCoreApplication::translate("ProjectRowWriter", "%1 gave up the homepage.").arg(owner);
+    return QCoreApplication::translate("ProjectRowWriter", "%1 gave up the room %2.").arg(owner, roomTextOf(roomId));
+}
+
+// The place of the cause the row of id stands in, as another thing than
+// the one placed there (of the placed thing's own device, which the cause
+// names); null when it stands in none.
+// A row listing several things (the homepage meter row) is the placed
+// thing's own and holds others' entries: entries asks for its place alone.
+const QPair<ProjectThing, ProjectPlace> *placeHolding(const WriteCause &cause, const QString &table, const QVariant &id,
+                                                     bool entries = false)
+{
+    for (const auto &placing : cause.placings) {
+        const ProjectThing &placed = placing.first;
+        const ProjectPlace &place = placing.second;
+        if (place.table != table || (!placed.table.isEmpty() && placed.table != table) || !namesDevice(placed, table))
+            continue;
+        QVariantList values{id};
+        values << place.whereValues();
+        QString sql = QStringLiteral("select id from ") + table + QStringLiteral(" where id=? and ") + place.where();
+        const QString own = entries ? QString() : thingClause(table, placed, values);
+        if (!own.isEmpty())
+            sql += QStringLiteral(" and not (") + own + QLatin1Char(')');
+        QSqlQuery query = workDatabase.execQuery(sql, values);
+        if (query.isActive() && query.next())
+            return &placing;
+    }
+    return nullptr;
+}
+
+// A thing of two rows (a TV's switch and remote) is told once.
+void tell(const QStringList &texts)
+{
+    for (const QString &text : texts) {
+        if (!pendingGivenUp.contains(text))
+            pendingGivenUp << text;
+    }
+}
+
+QSqlRecord recordOf(const QString &table, const QVariant &id)
+{
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select * from ") + table + QStringLiteral(" where id=?"),
+                                             {id});
+    return query.isActive() && query.next() ? query.record() : QSqlRecord();
+}
+
+QString ownerOf(const ProjectPlace &place, const QSqlRecord &record)
+{
+    if (place.describe)
+        return place.describe(record);
+    return QStringLiteral("%1-%2").arg(record.value(QStringLiteral("subnet_id")).toString(),
+                                       record.value(QStringLiteral("device_id")).toString());
+}
+
 // " and not (...)": the rows of no thing the cause names that permits the
 // change. Things of another table, or with a column this table lacks, name
 // none of its rows.
@@ -188,7 +393,7 @@ QString outsideThings(const QString &table, const WriteCause &cause, const Chang
 {
     QStringList alternatives;
     for (const ProjectThing &thing : cause.things) {
-        if ((!thing.table.isEmpty() && thing.table != table) || !permits(thing, change))
+        if ((!thing.table.isEmpty() && thing.table != table) || !permits(thing, change) || !namesDevice(thing, table))
             continue;
         QStringList terms;
         bool applies = !thing.columns.isEmpty();
@@ -239,11 +444,29 @@ bool mayChange(const QString &table, const QString &where, const QVariantList &v
     QString clause = where;
     if (cause->kind != WriteCause::Kind::Read)
         clause += outsideThings(table, *cause, change, all);
-    const QString ids = idsOf(table, clause, all);
+    QString ids = idsOf(table, clause, all);
     if (ids.isNull())
         return false;
     if (ids.isEmpty())
         return true;
+    if (cause->kind == WriteCause::Kind::Save && change.column.isEmpty()) {
+        // Other things' rows in a place the Save's thing takes give it up.
+        QStringList left;
+        QStringList told;
+        for (const QString &id : ids.split(QStringLiteral(", "))) {
+            const auto *placing = placeHolding(*cause, table, id);
+            if (!placing) {
+                left << id;
+                continue;
+            }
+            told << gaveUpText(ownerOf(placing->second, recordOf(table, id)), placing->second.roomId);
+        }
+        if (left.isEmpty()) {
+            tell(told);
+            return true;
+        }
+        ids = left.join(QStringLiteral(", "));
+    }
     if (cause->kind == WriteCause::Kind::Read)
         return refuse(QStringLiteral("a read may not %1 %2").arg(change.text(), rowsText(table, ids)));
     return refuse(QStringLiteral("%1 may not %2 %3: the user did not change that there")
@@ -314,6 +537,116 @@ bool insert(const ProjectRow &row)
                                 values);
 }
 
+// The meters a homepage meter row lists, position by position of its texts.
+struct ListedMeter
+{
+    int subnetId;
+    int deviceId;
+    QString channel;
+    bool operator==(const ListedMeter &other) const
+    {
+        return subnetId == other.subnetId && deviceId == other.deviceId && channel == other.channel;
+    }
+};
+
+QVector<ListedMeter> listedMeters(const QString &subnets, const QString &devices, const QString &channels)
+{
+    QVector<ListedMeter> meters;
+    if (subnets.isEmpty() && devices.isEmpty())
+        return meters;
+    const QStringList s = subnets.split(QLatin1Char('_'));
+    const QStringList d = devices.split(QLatin1Char('_'));
+    const QStringList c = channels.split(QLatin1Char('_'));
+    for (int i = 0; i < qMax(s.size(), d.size()); ++i)
+        meters << ListedMeter{s.value(i).toInt(), d.value(i).toInt(), c.value(i)};
+    return meters;
+}
+
+QString ownedText(const ProjectRow &row, const QString &column, const QVariant &standing)
+{
+    for (const ProjectRow::Column &owned : row.ownedColumns) {
+        if (owned.first == column)
+            return owned.second.toString();
+    }
+    return standing.toString();
+}
+
+// A homepage meter row's texts may gain and lose the meters of the devices
+// the cause names; another device's meter leaves it only as it gives up the
+// homepage the Save's meter takes.
+bool listedOwnersKept(const ProjectRow &row)
+{
+    const WriteCause *cause = currentCause;
+    const QSet<Device> devices = cause ? causeDevices(*cause) : QSet<Device>();
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select * from ") + row.table + row.where(),
+                                             row.whereValues());
+    if (!query.isActive())
+        return false;
+    QStringList told;
+    while (query.next()) {
+        const QSqlRecord record = query.record();
+        const auto column = [&](const char *name) { return record.value(QLatin1String(name)); };
+        const QVector<ListedMeter> before =
+            listedMeters(column("subnet_id").toString(), column("device_id").toString(), column("channel").toString());
+        const QVector<ListedMeter> after = listedMeters(ownedText(row, QStringLiteral("subnet_id"), column("subnet_id")),
+                                                        ownedText(row, QStringLiteral("device_id"), column("device_id")),
+                                                        ownedText(row, QStringLiteral("channel"), column("channel")));
+        const auto refused = [&](const ListedMeter &meter) {
+            return refuse(QStringLiteral("%1 may not put the meter of %2-%3 in or out of %4: a row stays its own "
+                                         "device's thing")
+                              .arg(causeName(cause))
+                              .arg(meter.subnetId)
+                              .arg(meter.deviceId)
+                              .arg(rowsText(row.table, column("id").toString())));
+        };
+        for (const ListedMeter &meter : after) {
+            if (!before.contains(meter) && !devices.contains(Device(meter.subnetId, meter.deviceId)))
+                return refused(meter);
+        }
+        for (const ListedMeter &meter : before) {
+            if (after.contains(meter) || devices.contains(Device(meter.subnetId, meter.deviceId)))
+                continue;
+            const auto *placing = cause && cause->kind == WriteCause::Kind::Save
+                ? placeHolding(*cause, row.table, column("id"), true)
+                : nullptr;
+            if (!placing)
+                return refused(meter);
+            QSqlRecord taken = record;
+            taken.setValue(QStringLiteral("subnet_id"), QString::number(meter.subnetId));
+            taken.setValue(QStringLiteral("device_id"), QString::number(meter.deviceId));
+            taken.setValue(QStringLiteral("channel"), meter.channel);
+            told << gaveUpText(ownerOf(placing->second, taken), placing->second.roomId);
+        }
+    }
+    tell(told);
+    return true;
+}
+
+// No owned column says the row is another device's thing, or another
+// channel or zone of it: refused under every cause.
+bool identityKept(const ProjectRow &row)
+{
+    bool lists = false;
+    for (const ProjectRow::Column &column : row.ownedColumns) {
+        if (!deviceIdentity(column.first))
+            continue;
+        if (row.table == meterTable) {
+            lists = true;
+            continue;
+        }
+        QVariantList values = row.whereValues();
+        values << column.second;
+        const QString ids =
+            idsOf(row.table, row.where() + QStringLiteral(" and ") + column.first + QStringLiteral(" is not ?"), values);
+        if (ids.isNull())
+            return false;
+        if (!ids.isEmpty())
+            return refuse(QStringLiteral("%1 may not change %2 of %3: a row stays its own device's thing")
+                              .arg(causeName(currentCause), column.first, rowsText(row.table, ids)));
+    }
+    return !lists || listedOwnersKept(row);
+}
+
 // One statement for all owned and live columns, touching only rows where one
 // of them holds another value: a row already holding them all stays byte
 // for byte. An owned column changes only under a cause that may change it.
@@ -323,6 +656,8 @@ bool setOwned(const ProjectRow &row)
         if (identityColumn(column.first))
             return refuse(QStringLiteral("%1 of %2 is no live status").arg(column.first, row.table));
     }
+    if (!identityKept(row))
+        return false;
     for (const ProjectRow::Column &column : row.ownedColumns) {
         QVariantList values = row.whereValues();
         values << column.second;
@@ -398,23 +733,59 @@ bool exists(const ProjectRow &row)
     return countOf(row) > 0;
 }
 
+bool giveUp(const ProjectRow &own, const ProjectPlace &place)
+{
+    QVariantList values = place.whereValues();
+    QString where = QStringLiteral(" where ") + place.where();
+    if (!own.keys.isEmpty()) {
+        where += QStringLiteral(" and not (") + own.where().mid(7) + QLatin1Char(')');
+        values << own.whereValues();
+    }
+    const QString ids = idsOf(place.table, where, values);
+    if (ids.isNull())
+        return false;
+    if (ids.isEmpty())
+        return true;
+    for (const QString &id : ids.split(QStringLiteral(", "))) {
+        if (!remove(ProjectRow(place.table).key(QStringLiteral("id"), id.toLongLong())))
+            return false;
+    }
+    return true;
+}
+
 bool write(const WriteCause &cause, const std::function<bool()> &steps)
 {
     const WriteCause *outer = currentCause;
-    if (!outer)
+    if (!outer) {
         lastRefusal.clear();
+        pendingGivenUp.clear();
+        lastGivenUp.clear();
+    }
     if (cause.kind != WriteCause::Kind::Read && !readScope.isEmpty())
         return refuse(QStringLiteral("%1 may not write in %2, which writes only as a read")
                           .arg(causeName(&cause), readScope));
     currentCause = &cause;
     const bool written = workDatabase.transaction([&] { return steps() && lastRefusal.isEmpty(); });
     currentCause = outer;
+    if (!outer) {
+        // Said only of what the project now holds.
+        if (written)
+            lastGivenUp = pendingGivenUp;
+        pendingGivenUp.clear();
+    }
     return written;
 }
 
 bool write(const std::function<bool()> &steps)
 {
     return write(WriteCause::read(), steps);
+}
+
+QString takeGivenUp()
+{
+    const QString text = lastGivenUp.join(QLatin1Char(' '));
+    lastGivenUp.clear();
+    return text;
 }
 
 QString refusal()

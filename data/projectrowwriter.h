@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QSqlRecord;
+
 // The one writer of the app project's rows that device pages and dialogs
 // keep (a light, curtain, sensor, AC, switch, audio zone, meter, area ...).
 // A row is found by its key (subnet, device and the thing's number or
@@ -22,8 +24,12 @@
 // read of the device or a report it sends unasked may insert a missing row,
 // set live status columns and move the row of a record the device itself
 // renumbered; a Save may remove or change owned columns only of the things
-// the user changed on it. Anything else is refused: nothing of that write is
-// written, and refusal() says which road was refused.
+// the user changed on it, each named with its device, and of other devices'
+// things only as they give up a place the Save's thing takes. No owned
+// column moves a row to another device, channel or zone (only a renumbering
+// with movedFrom moves a row, and the address change of the main window
+// moves all of a device's rows). Anything else is refused: nothing of that
+// write is written, and refusal() says which road was refused.
 class ProjectRow
 {
 public:
@@ -81,6 +87,11 @@ public:
     static ProjectThing of(const ProjectRow &row);
 
     ProjectThing &column(const QString &column, const QVariant &value);
+    // The device whose thing this is, where its rows do not say it in a
+    // column of their own: the homepage meter row lists the meters of
+    // several gateways in its texts, and a Save may add or take out this
+    // device's meters there alone.
+    ProjectThing &ofDevice(int subnetId, int deviceId);
     // The edit may set this owned column (a typed comment its remark). A
     // thing naming none may set every owned column.
     ProjectThing &changes(const QString &column);
@@ -92,6 +103,34 @@ public:
     QVector<ProjectRow::Column> columns;
     QStringList changedColumns;
     bool removes = false;
+    int deviceSubnet = -1;
+    int deviceId = -1;
+};
+
+// A place that holds one thing of a kind: a room's audio source, a room's
+// TV switch or remote of a type, the homepage's energy meter or security
+// module. The thing the user puts there takes it in its own row (its id and
+// the app editor's columns kept); the other things standing there (of the
+// kind and place the page names, as its device's rules say) give it up, and
+// each Save that takes one away says whose it was.
+class ProjectPlace
+{
+public:
+    // The rows of table in room roomId (0: the homepage).
+    ProjectPlace(const QString &table, int roomId);
+    // Of these, the rows of one kind only (type=4).
+    ProjectPlace &kind(const QString &column, const QVariant &value);
+    // Who a row standing there is, for the user ("Zone 1 of 1-42"); a row
+    // that lists several things is told once for each thing taken out.
+    ProjectPlace &describedBy(const std::function<QString(const QSqlRecord &)> &describe);
+
+    QString table;
+    int roomId = 0;
+    QVector<ProjectRow::Column> columns;
+    std::function<QString(const QSqlRecord &)> describe;
+
+    QString where() const;
+    QVariantList whereValues() const;
 };
 
 // Why a write happens. A read (also a report) is the default; a Save names
@@ -107,9 +146,15 @@ public:
     static WriteCause deletion() { return WriteCause(Kind::Deletion); }
 
     WriteCause &changed(const ProjectThing &thing);
+    // The one way a Save reaches another device's rows: placed (a thing
+    // this cause names, of its own device) takes place, and the rows of
+    // other things standing there may be removed (or, where a row lists
+    // several, the others' entries taken out), each told as given up.
+    WriteCause &places(const ProjectThing &placed, const ProjectPlace &place);
 
     Kind kind;
     QVector<ProjectThing> things;
+    QVector<QPair<ProjectThing, ProjectPlace>> placings;
 
 private:
     explicit WriteCause(Kind kind) : kind(kind) {}
@@ -137,6 +182,10 @@ bool update(const ProjectRow &row);
 bool remove(const ProjectRow &row);
 // Whether the key names a row.
 bool exists(const ProjectRow &row);
+// The rows standing in place that are not own's (by own's key) go: the
+// other things there give the place up to own. Only under a Save that
+// places own's thing there (WriteCause::places), each told in takeGivenUp().
+bool giveUp(const ProjectRow &own, const ProjectPlace &place);
 
 // Runs steps in one transaction under cause: true only when every step and
 // the commit succeeded; otherwise nothing of it is written. Without a cause
@@ -162,6 +211,12 @@ public:
 private:
     QString outer;
 };
+
+// What the calling thread's last write that went through took from other
+// devices' things through a place of its cause, as one text for the page's
+// message ("Zone 1 of 1-42 gave up the room Bed."), and forgotten then;
+// empty after any other write.
+QString takeGivenUp();
 
 // Why the calling thread's last write failed, when the writer refused it
 // (which row, under which cause); empty after a write that went through or

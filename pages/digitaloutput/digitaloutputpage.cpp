@@ -121,9 +121,14 @@ QVector<int> curtainIds(int subnet, int device, int channel)
     return ids;
 }
 
-ProjectRow curtainById(int id)
+// A curtain row by its id, with the device it is of, as the writer asks of
+// every thing a Save names.
+ProjectRow curtainById(int subnet, int device, int id)
 {
-    return ProjectRow(QStringLiteral("tbl_project_curtain")).key(QStringLiteral("id"), id);
+    return ProjectRow(QStringLiteral("tbl_project_curtain"))
+        .key(QStringLiteral("id"), id)
+        .key(QStringLiteral("subnet_id"), subnet)
+        .key(QStringLiteral("device_id"), device);
 }
 
 // A channel's light in a room: its first such row by id. A homepage tile of
@@ -1697,7 +1702,7 @@ WriteCause DigitalOutputPage::savedThings(const QVector<ChannelPlan> &plans, con
             cause.changed(ProjectThing::of(held.light).removable());
         if (plan.curtainsGo) {
             for (int id : held.curtains)
-                cause.changed(ProjectThing::of(curtainById(id)).removable());
+                cause.changed(ProjectThing::of(curtainById(target().subnetId, target().deviceId, id)).removable());
         }
         const ShownEdit edit = shownEdit(plan, held);
         if (!edit.any())
@@ -1705,7 +1710,7 @@ WriteCause DigitalOutputPage::savedThings(const QVector<ChannelPlan> &plans, con
         const bool light = edit.part == Role::Light;
         if (light ? !held.lightStands : held.curtains.isEmpty())
             continue;
-        ProjectThing thing = ProjectThing::of(light ? held.light : curtainById(held.curtains.first()));
+        ProjectThing thing = ProjectThing::of(light ? held.light : curtainById(target().subnetId, target().deviceId, held.curtains.first()));
         if (edit.room || edit.removes)
             thing.changes(QStringLiteral("room_id"));
         if (edit.remark)
@@ -1763,7 +1768,7 @@ bool DigitalOutputPage::rewriteProject(const QVector<ChannelPlan> &plans)
                 return false;
             if (plan.curtainsGo) {
                 for (int id : held.curtains) {
-                    if (!ProjectRowWriter::remove(curtainById(id)))
+                    if (!ProjectRowWriter::remove(curtainById(target().subnetId, target().deviceId, id)))
                         return false;
                 }
             }
@@ -1796,7 +1801,7 @@ bool DigitalOutputPage::rewriteProject(const QVector<ChannelPlan> &plans)
                     return false;
             } else if (edit.part == Role::CurtainHead) {
                 if (edit.removes) {
-                    if (!held.curtains.isEmpty() && !ProjectRowWriter::remove(curtainById(held.curtains.first())))
+                    if (!held.curtains.isEmpty() && !ProjectRowWriter::remove(curtainById(target().subnetId, target().deviceId, held.curtains.first())))
                         return false;
                     continue;
                 }
@@ -1811,7 +1816,7 @@ bool DigitalOutputPage::rewriteProject(const QVector<ChannelPlan> &plans)
                                                                      .key(QStringLiteral("device_id"), device)
                                                                      .key(QStringLiteral("switch_no"), first)
                                                                      .key(QStringLiteral("switch_no_2"), second)
-                                                               : curtainById(held.curtains.first());
+                                                               : curtainById(target().subnetId, target().deviceId, held.curtains.first());
                 if (edit.room)
                     curtain.owned(QStringLiteral("room_id"), plan.roomId);
                 if (edit.remark)

@@ -626,10 +626,14 @@ void EnergyMeterTemplate0::pushButtonEnergyMeterComment_clicked()
     PowerMeterRows::Edits edits;
     edits.homepage = UserMark::isMarked(checkBoxAddToHomepage);
     edits.comment = UserMark::isMarked(lineEditComment);
+    ProjectRowWriter::takeGivenUp();
     if (!PowerMeterRows::savePanelRow(subnetId, deviceId, listed, comment, edits)) {
         emit signalsMessage(ProjectRowWriter::failureText(PowerMeterRows::notUpdated()), InfoFailure);
         return;
     }
+    const QString gaveUp = ProjectRowWriter::takeGivenUp();
+    if (!gaveUp.isEmpty())
+        emit signalsMessage(gaveUp, InfoTip);
     UserMark::clear(checkBoxAddToHomepage);
     UserMark::clear(lineEditComment);
     if (!listed)

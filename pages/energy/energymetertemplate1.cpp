@@ -446,10 +446,14 @@ bool EnergyMeterTemplate1::homepageAfterSave(const QByteArray &record)
     const PowerMeterRows::Meter self{target().subnetId, target().deviceId, jobMeter + 1, comment};
     const PowerMeterRows::Plan plan =
         PowerMeterRows::afterSave(PowerMeterRows::homepageRow(), self, listed, enabled, edits);
+    ProjectRowWriter::takeGivenUp();
     if (!PowerMeterRows::apply(plan)) {
         report(ProjectRowWriter::failureText(PowerMeterRows::notUpdated()));
         return false;
     }
+    const QString gaveUp = ProjectRowWriter::takeGivenUp();
+    if (!gaveUp.isEmpty())
+        report(gaveUp, InfoTip);
     if (plan.homepage == PowerMeterRows::Plan::Clear)
         checkBoxAddToHomepage->setChecked(false);
     // The box as saved is what the project holds; a tick since stays the user's.

@@ -65,6 +65,9 @@ GeneralPage::GeneralPage(QWidget *parent, ManualProgramming manual)
                                     reportProjectFailure();
                                     return false;
                                 }
+                                const QString gaveUp = homepage ? ProjectRowWriter::takeGivenUp() : QString();
+                                if (!gaveUp.isEmpty())
+                                    report(gaveUp, InfoTip);
                                 if (!commentSaved(inputs.comment))
                                     return false;
                                 // The project holds what the user changed.

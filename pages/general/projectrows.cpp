@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <memory>
@@ -108,21 +109,14 @@ QString roomText(int roomId)
     return name.isEmpty() ? QString::number(roomId) : name;
 }
 
-// The homepage holds one security module: the homepage row another module
-// had (taken, else 0) now names this one in place (its id and PINs stay);
-// without one the module gets a new row with area 1 and the default PINs,
-// unless it has its own. Further homepage rows of other modules are the app
-// editor's and stay. Caller runs the write.
-bool makeHomepageSecurity(int subnetId, int deviceId, int taken)
+// The homepage holds one security module: this one's row (its id and PINs
+// kept), or a new one with area 1 and the default PINs; the homepage rows of
+// other modules give it up. Caller runs the write under a cause placing it.
+bool makeHomepageSecurity(int subnetId, int deviceId)
 {
-    if (taken > 0) {
-        return put(ProjectRow(QStringLiteral("tbl_project_security"))
-                       .key(QStringLiteral("id"), taken)
-                       .owned(QStringLiteral("subnet_id"), subnetId)
-                       .owned(QStringLiteral("device_id"), deviceId)
-                       .owned(QStringLiteral("area_no"), 1));
-    }
-    return put(ProjectRows::securityHomepageRow(subnetId, deviceId)
+    const ProjectRow own = ProjectRows::securityHomepageRow(subnetId, deviceId);
+    return ProjectRowWriter::giveUp(own, ProjectRows::homepageSecurityPlace())
+        && put(ProjectRow(own)
                    .fresh(QStringLiteral("area_no"), 1)
                    .fresh(QStringLiteral("unlock_pwd"), ProjectRows::defaultUnlockPin())
                    .fresh(QStringLiteral("security_pwd"), ProjectRows::defaultSecurityPin()));
@@ -142,13 +136,10 @@ QVector<ProjectRow::Column> audioIdentity(int kind, int subnetId, int deviceId, 
             {QStringLiteral("zone_subnet_id"), 0},   {QStringLiteral("zone_device_id"), 0}};
 }
 
-// Who an audio row names, for the user: "zone 2 of 1-40" or "1-9".
-QString audioOwner(int id)
+// Who an audio row names, for the user: "Zone 2 of 1-40" or "1-9".
+QString audioOwner(const QSqlRecord &row)
 {
-    const QVariantList key{id};
-    const auto column = [&key](const char *name) {
-        return queryInt(QStringLiteral("select * from tbl_project_audio where id=?"), QString::fromLatin1(name), key);
-    };
+    const auto column = [&row](const char *name) { return row.value(QLatin1String(name)).toInt(); };
     if (column("music_type") == 2 || column("zone_no") > 0) {
         return QCoreApplication::translate("ProjectRows", "Zone %1 of %2-%3")
             .arg(column("zone_no"))
@@ -158,60 +149,18 @@ QString audioOwner(int id)
     return QStringLiteral("%1-%2").arg(column("subnet_id")).arg(column("device_id"));
 }
 
-QString switchOwner(int id)
+QString deviceOwner(const QSqlRecord &row)
 {
-    const QString sql = QStringLiteral("select * from tbl_project_universal_switch where id=?");
     return QStringLiteral("%1-%2")
-        .arg(queryInt(sql, QStringLiteral("subnet_id"), {id}))
-        .arg(queryInt(sql, QStringLiteral("device_id"), {id}));
+        .arg(row.value(QStringLiteral("subnet_id")).toInt())
+        .arg(row.value(QStringLiteral("device_id")).toInt());
 }
 
-QString gaveUpText(const QString &owner, int roomId)
+// The thing row names takes place (the other things standing there give it
+// up), and its own row takes its owned columns, or is added.
+bool takePlace(const ProjectRow &row, const ProjectPlace &place)
 {
-    return QCoreApplication::translate("ProjectRows", "%1 gave up the room %2.").arg(owner, roomText(roomId));
-}
-
-// A room holds one of a kind of thing (an audio source, a switch of a
-// type): the row of another thing standing in roomId (its lowest id; the
-// rows of the others stay as the app editor made them), 0 when the thing's
-// own row stands there or no other does.
-int standingInRoom(const ProjectRow &own, const QString &sameKind, const QVariantList &kindValues, int roomId)
-{
-    ProjectRow there = keyOf(own);
-    if (ProjectRowWriter::exists(there.key(QStringLiteral("room_id"), roomId)))
-        return 0;
-    QVariantList values = kindValues;
-    values << roomId;
-    const QVector<int> standing = rowIds(QStringLiteral("select id from ") + own.table + QStringLiteral(" where ")
-                                             + sameKind + QStringLiteral("room_id=? order by id"),
-                                         values);
-    return standing.isEmpty() ? 0 : standing.first();
-}
-
-// The thing row names takes the room's standing row over in place: the
-// row now says it is row's thing (identity), keeping its id and every other
-// column; the thing's own rows in other rooms go first, as the key names one
-// row. Caller runs the write under a cause naming both.
-bool takeOver(const ProjectRow &row, int standing, const QVector<ProjectRow::Column> &identity)
-{
-    for (int id : idsOf(keyOf(row))) {
-        if (!ProjectRowWriter::remove(ProjectRow(row.table).key(QStringLiteral("id"), id)))
-            return false;
-    }
-    ProjectRow over(row.table);
-    over.key(QStringLiteral("id"), standing);
-    for (const ProjectRow::Column &column : identity)
-        over.owned(column.first, column.second);
-    return put(over);
-}
-
-ProjectThing takenOver(const QString &table, int standing, const QVector<ProjectRow::Column> &identity)
-{
-    ProjectThing thing(table);
-    thing.column(QStringLiteral("id"), standing);
-    for (const ProjectRow::Column &column : identity)
-        thing.changes(column.first);
-    return thing;
+    return ProjectRowWriter::giveUp(row, place) && put(row);
 }
 
 } // namespace
@@ -245,6 +194,13 @@ ProjectRow ProjectRows::securityHomepageRow(int subnetId, int deviceId)
         .key(QStringLiteral("room_id"), 0)
         .key(QStringLiteral("subnet_id"), subnetId)
         .key(QStringLiteral("device_id"), deviceId);
+}
+
+ProjectPlace ProjectRows::homepageSecurityPlace()
+{
+    return ProjectPlace(QStringLiteral("tbl_project_security"), 0).describedBy([](const QSqlRecord &row) {
+        return QCoreApplication::translate("ProjectRows", "The security module %1").arg(deviceOwner(row));
+    });
 }
 
 ProjectRow ProjectRows::securityTargetRow(int subnetId, int deviceId)
@@ -406,21 +362,11 @@ bool ProjectRows::rewriteSecurity(int subnetId, int deviceId, bool homepage, boo
     // are the project editor's, and so are the PINs the homepage keeps.
     const ProjectRow own = securityHomepageRow(subnetId, deviceId);
     WriteCause cause = WriteCause::save();
-    int taken = 0;
-    if (homepageEdited && homepage && !ProjectRowWriter::exists(own)) {
-        // The homepage's one security module is this one now, in the row
-        // the homepage has.
-        const QVector<int> homepageRows =
-            rowIds(QStringLiteral("select id from tbl_project_security where room_id=0 order by id"), {});
-        taken = homepageRows.isEmpty() ? 0 : homepageRows.first();
-        if (taken > 0) {
-            cause.changed(ProjectThing(own.table)
-                              .column(QStringLiteral("id"), taken)
-                              .changes(QStringLiteral("subnet_id"))
-                              .changes(QStringLiteral("device_id"))
-                              .changes(QStringLiteral("area_no")));
-        }
-    } else if (homepageEdited && !homepage) {
+    if (homepageEdited && homepage) {
+        // The homepage's one security module is this one now.
+        const ProjectThing module = ProjectThing::of(own).changes(QStringLiteral("area_no"));
+        cause.changed(module).places(module, homepageSecurityPlace());
+    } else if (homepageEdited) {
         cause.changed(ProjectThing::of(own).removable());
     }
     // The module as a target of commands, while it has a remark.
@@ -433,7 +379,7 @@ bool ProjectRows::rewriteSecurity(int subnetId, int deviceId, bool homepage, boo
     }
     return ProjectRowWriter::write(cause, [&] {
         if (homepageEdited) {
-            const bool placed = homepage ? makeHomepageSecurity(subnetId, deviceId, taken) : removeOne(own);
+            const bool placed = homepage ? makeHomepageSecurity(subnetId, deviceId) : removeOne(own);
             if (!placed)
                 return false;
         }
@@ -486,18 +432,14 @@ bool ProjectRows::rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo,
         return ProjectRowWriter::write(WriteCause::save().changed(player.removable()),
                                        [&] { return removeOne(row); });
     }
-    // A room plays one audio source: another player's row there is taken
-    // over, whatever player or zone it was.
-    const int standing = standingInRoom(row, QString(), {}, roomId);
-    if (standing == 0)
-        return ProjectRowWriter::write(WriteCause::save().changed(player), [&] { return put(row); });
-    const QVector<ProjectRow::Column> identity = audioIdentity(kind, subnetId, deviceId, zoneNo);
-    const QString owner = audioOwner(standing);
-    const bool written = ProjectRowWriter::write(
-        WriteCause::save().changed(player.removable()).changed(takenOver(row.table, standing, identity)),
-        [&] { return takeOver(row, standing, identity); });
+    // A room plays one audio source: every other row of the room picked
+    // goes, whatever player or zone it was.
+    const ProjectPlace room = ProjectPlace(row.table, roomId).describedBy(audioOwner);
+    const bool written = ProjectRowWriter::write(WriteCause::save().changed(player).places(player, room),
+                                                 [&] { return takePlace(row, room); });
+    const QString told = ProjectRowWriter::takeGivenUp();
     if (written && gaveUp)
-        *gaveUp = gaveUpText(owner, roomId);
+        *gaveUp = told;
     return written;
 }
 
@@ -515,26 +457,16 @@ bool ProjectRows::rewriteUniversalSwitch(int type, int subnetId, int deviceId, i
             return true;
         return ProjectRowWriter::write(WriteCause::save().changed(unit.removable()), [&] { return removeOne(row); });
     }
-    // A room holds one switch of the type: another device's there is taken
-    // over, named as this device's row named it (by the comment when the
-    // user typed it or the device had no row).
-    const int standing = touched.room ? standingInRoom(row, QStringLiteral("type=? and "), {type}, roomId) : 0;
-    if (standing == 0)
+    if (!touched.room)
         return ProjectRowWriter::write(WriteCause::save().changed(unit), [&] { return put(row); });
-    QString name = remark;
-    const QVector<int> own = idsOf(row);
-    if (!touched.remark && !own.isEmpty())
-        queryString(QStringLiteral("select remark from tbl_project_universal_switch where id=?"),
-                    QStringLiteral("remark"), name, {own.first()});
-    const QVector<ProjectRow::Column> identity{{QStringLiteral("subnet_id"), subnetId},
-                                               {QStringLiteral("device_id"), deviceId},
-                                               {QStringLiteral("remark"), name}};
-    const QString owner = switchOwner(standing);
-    const bool written = ProjectRowWriter::write(
-        WriteCause::save().changed(unit.removable()).changed(takenOver(row.table, standing, identity)),
-        [&] { return takeOver(row, standing, identity); });
+    // A room holds one switch of the type: another device's there gives it up.
+    const ProjectPlace room =
+        ProjectPlace(row.table, roomId).kind(QStringLiteral("type"), type).describedBy(deviceOwner);
+    const bool written = ProjectRowWriter::write(WriteCause::save().changed(unit).places(unit, room),
+                                                 [&] { return takePlace(row, room); });
+    const QString told = ProjectRowWriter::takeGivenUp();
     if (written && gaveUp)
-        *gaveUp = gaveUpText(owner, roomId);
+        *gaveUp = told;
     return written;
 }
 

@@ -32,6 +32,8 @@ struct Touched
 // values with them): each names one thing of the project.
 ProjectRow curtainRow(int subnetId, int deviceId);
 ProjectRow securityHomepageRow(int subnetId, int deviceId);
+// The homepage as the place of its one security module.
+ProjectPlace homepageSecurityPlace();
 ProjectRow securityTargetRow(int subnetId, int deviceId);
 ProjectRow healthSensorTile(int subnetId, int deviceId);
 ProjectRow messageRow(int subnetId, int deviceId, int messageNo);
@@ -56,8 +58,9 @@ bool rewriteCurtain(int subnetId, int deviceId, int roomId, int curtainType, con
 
 // The security module's homepage row (room 0; its rows in other rooms stay):
 // without homepage it goes; with homepage the module becomes the homepage's
-// one security module, in the row the homepage has (its PINs stay), or in a
-// new one with area 1 and the default PINs. With a remark the module is a
+// one security module, in its own row (its PINs stay) or a new one with
+// area 1 and the default PINs, and the other modules' homepage rows go
+// (ProjectRowWriter::takeGivenUp() names them). With a remark the module is a
 // target of commands under it (a new target with a fresh id), else not.
 // Each part only when the user changed it (the box ticked, the remark).
 bool rewriteSecurity(int subnetId, int deviceId, bool homepage, bool homepageEdited, const QString &remark,
@@ -77,19 +80,18 @@ bool registerMessage(int subnetId, int deviceId, int messageNo, int roomId, cons
 // The audio player a panel drives, by its kind (0 player, 1 amplifier
 // matrix, 2 zone server, 3 zone amplifier). The matrix is kept by its
 // address, a zone player by address and zone: its row takes roomId, and goes
-// when roomId is below 0. A room plays one audio source: where another
-// player's row stands in the room picked, this player takes that row over in
-// place (its id and the app editor's columns stay; this player's row of
-// another room goes), and gaveUp says whose it was. A plain player has no
-// row: nothing changes; nor does anything when the user picked no room.
+// when roomId is below 0. A room plays one audio source: the player's own
+// row takes the room in place (its id and the app editor's columns stay),
+// or is added; every other row of that room goes, whatever player or zone
+// it was, and gaveUp names each. A plain player has no row: nothing
+// changes; nor does anything when the user picked no room.
 bool rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo, int roomId, bool roomEdited,
                   QString *gaveUp = nullptr);
 
 // A device as a universal switch of type (number 0) in roomId under remark,
-// a new one with a fresh id. A room holds one switch of the type: where
-// another device's stands in the room picked, this device takes its row over
-// in place, as an audio player does (gaveUp says whose it was). Removed when
-// the room picked is below 0.
+// a new one with a fresh id. A room holds one switch of the type: another
+// device's standing in the room picked goes, as an audio player's does
+// (gaveUp says whose it was). Removed when the room picked is below 0.
 bool rewriteUniversalSwitch(int type, int subnetId, int deviceId, int roomId, const QString &remark,
                             const Touched &touched, QString *gaveUp = nullptr);
 // The room of such a switch; -1 when the device has none.

@@ -273,6 +273,9 @@ void AutoIREmitterPage::reportProject(bool written)
 {
     if (!written)
         report(ProjectRowWriter::failureText(IrReadyCodeProject::updateFailed));
+    const QString gaveUp = ProjectRowWriter::takeGivenUp();
+    if (written && !gaveUp.isEmpty())
+        report(gaveUp, InfoTip);
 }
 
 bool AutoIREmitterPage::readReadyCodeTable()

@@ -7,7 +7,9 @@
 #include "projectrowwriter.h"
 #include "queryhelpers.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 const QString IrReadyCodeProject::updateFailed = QStringLiteral("The project could not be updated!");
 
@@ -160,49 +162,43 @@ void IrReadyCodeProject::noteEdit(WriteCause &cause, const Row &row, const QVect
     const int held = roomOf(row.kind);
     if (!row.roomPicked || held == row.roomId)
         return;
-    cause.changed(ProjectThing::of(switchRow(row.kind)).changes(room));
+    const ProjectThing placed = ProjectThing::of(switchRow(row.kind)).changes(room);
+    cause.changed(placed).places(placed, switchPlace(row.kind, row.roomId));
     // The remote of the room it leaves moves with it, or goes where the
     // device has one in the new room already.
     if (held > 0)
         cause.changed(ProjectThing::of(remoteRow(row.kind, held)).changes(room).removable());
-    const IrReadyKind &what = kindAt(row.kind);
-    for (const ProjectRow &other :
-         othersInRoom(QStringLiteral("tbl_project_universal_switch"), what.switchType, row.roomId))
-        cause.changed(ProjectThing::of(other).removable());
-    for (const ProjectRow &other : othersInRoom(QStringLiteral("tbl_project_remote_control"), what.remoteType, row.roomId))
-        cause.changed(ProjectThing::of(other).removable());
+    cause.places(ProjectThing::of(remoteRow(row.kind, row.roomId)), remotePlace(row.kind, row.roomId));
 }
 
-std::vector<ProjectRow> IrReadyCodeProject::othersInRoom(const QString &table, int type, int roomId, bool *ok) const
+namespace {
+
+// Whose TV (or box, player, projector) a row standing in a room is.
+std::function<QString(const QSqlRecord &)> ownerOf(int kind)
 {
-    QSqlQuery others = workDatabase.execQuery(
-        QStringLiteral("select distinct subnet_id,device_id from ") + table
-            + QStringLiteral(" where type=? and room_id=? and not (subnet_id=? and device_id=?)"),
-        {type, roomId, subnetId, deviceId});
-    if (ok)
-        *ok = others.isActive();
-    std::vector<ProjectRow> rows;
-    while (others.next()) {
-        rows.push_back(ProjectRow(table)
-                           .key(QStringLiteral("subnet_id"), others.value(0))
-                           .key(QStringLiteral("device_id"), others.value(1))
-                           .key(QStringLiteral("type"), type)
-                           .key(QStringLiteral("room_id"), roomId));
-    }
-    return rows;
+    const QString type = kindAt(kind).type;
+    return [type](const QSqlRecord &row) {
+        return QCoreApplication::translate("IrReadyCodeProject", "The %1 of %2-%3")
+            .arg(type)
+            .arg(row.value(QStringLiteral("subnet_id")).toInt())
+            .arg(row.value(QStringLiteral("device_id")).toInt());
+    };
 }
 
-bool IrReadyCodeProject::removeOthersInRoom(const QString &table, int type, int roomId) const
+} // namespace
+
+ProjectPlace IrReadyCodeProject::switchPlace(int kind, int roomId) const
 {
-    bool found = false;
-    const std::vector<ProjectRow> others = othersInRoom(table, type, roomId, &found);
-    if (!found)
-        return false;
-    for (const ProjectRow &other : others) {
-        if (!ProjectRowWriter::remove(other))
-            return false;
-    }
-    return true;
+    return ProjectPlace(QStringLiteral("tbl_project_universal_switch"), roomId)
+        .kind(QStringLiteral("type"), kindAt(kind).switchType)
+        .describedBy(ownerOf(kind));
+}
+
+ProjectPlace IrReadyCodeProject::remotePlace(int kind, int roomId) const
+{
+    return ProjectPlace(QStringLiteral("tbl_project_remote_control"), roomId)
+        .kind(QStringLiteral("type"), kindAt(kind).remoteType)
+        .describedBy(ownerOf(kind));
 }
 
 bool IrReadyCodeProject::putRows(const Row &row, const QVector<Row> &all) const
@@ -241,7 +237,6 @@ bool IrReadyCodeProject::putRows(const Row &row, const QVector<Row> &all) const
         ac.fresh(QStringLiteral("status"), 1);
         return ProjectRowWriter::put(ac) != ProjectRowWriter::Outcome::Failed;
     }
-    const IrReadyKind &what = kindAt(row.kind);
     if (!moved) {
         // Staying in its room: renamed there; a remote control another kind
         // of the device holds in another room stays as it is.
@@ -251,15 +246,15 @@ bool IrReadyCodeProject::putRows(const Row &row, const QVector<Row> &all) const
             && (!ProjectRowWriter::exists(remote)
                 || ProjectRowWriter::put(withRemark(remote)) != ProjectRowWriter::Outcome::Failed);
     }
-    // A room has one of each: whatever other device held it gives it up.
-    // The room's TV entries are the app editor's manual remote and stay.
+    // A room has one of each: whatever other device held it gives it up
+    // (the writer says whose it was). The room's TV entries are the app editor's manual remote and stay.
     ProjectRow universalSwitch = switchRow(row.kind).owned(room, row.roomId);
     withRemark(universalSwitch)
         .fresh(QStringLiteral("universal_switch_no"), 0)
         .freshNumber(QStringLiteral("universal_switch_id"), [] { return nextFreeUniversalSwitchId(); });
-    return removeOthersInRoom(QStringLiteral("tbl_project_universal_switch"), what.switchType, row.roomId)
+    return ProjectRowWriter::giveUp(switchRow(row.kind), switchPlace(row.kind, row.roomId))
         && ProjectRowWriter::put(universalSwitch) != ProjectRowWriter::Outcome::Failed
-        && removeOthersInRoom(QStringLiteral("tbl_project_remote_control"), what.remoteType, row.roomId)
+        && ProjectRowWriter::giveUp(remoteRow(row.kind, row.roomId), remotePlace(row.kind, row.roomId))
         && moveRemote(row, held, all);
 }
 

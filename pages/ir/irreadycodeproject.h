@@ -5,7 +5,6 @@
 #include <QString>
 #include <QVector>
 
-#include <vector>
 
 // What the ready codes of one Auto IR emitter are in the app project: an
 // enabled AC code tied to a room is an air conditioner (channel 1), every
@@ -66,11 +65,10 @@ private:
     bool putRows(const Row &row, const QVector<Row> &all) const;
     // The remote control of a kind that moved from heldRoom to its room.
     bool moveRemote(const Row &row, int heldRoom, const QVector<Row> &all) const;
-    // The rows of type that other devices hold in the room: a room has one
-    // of each, so a kind the user puts there takes the room from them. ok:
-    // false when the statement failed.
-    std::vector<ProjectRow> othersInRoom(const QString &table, int type, int roomId, bool *ok = nullptr) const;
-    bool removeOthersInRoom(const QString &table, int type, int roomId) const;
+    // A room holds one switch of a kind and one remote of its type: the
+    // kind the user puts there takes them from other devices.
+    ProjectPlace switchPlace(int kind, int roomId) const;
+    ProjectPlace remotePlace(int kind, int roomId) const;
 
     int subnetId;
     int deviceId;

@@ -393,7 +393,11 @@ bool removeFromPlace(RowKind kind, qint64 id)
 void lightsGo(WriteCause &cause, const ProjectRow &at)
 {
     for (const QVariant &id : lightIdsAt(at))
-        cause.changed(ProjectThing(lightTable).column(QStringLiteral("light_id"), id).removable());
+        cause.changed(ProjectThing(lightTable)
+                          .column(QStringLiteral("subnet_id"), at.keyValue(QStringLiteral("subnet_id")))
+                          .column(QStringLiteral("device_id"), at.keyValue(QStringLiteral("device_id")))
+                          .column(QStringLiteral("light_id"), id)
+                          .removable());
 }
 
 bool dropped(const DeviceRow &device)

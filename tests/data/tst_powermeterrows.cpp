@@ -8,6 +8,7 @@
 #include "globals.h"
 #include "pagefixture.h"
 #include "powermeterrows.h"
+#include "projectrowwriter.h"
 #include "testenv.h"
 
 #include <QtTest>
@@ -137,11 +138,12 @@ private slots:
         QTest::newRow("a remark without separator stays")
             << QStringList{"2|Hall|1|50|1|0"} << "1 50 1 One" << true << true << true << "h"
             << QStringList{"2|Hall|1|50|1|0"} << Plan::Keep;
-        // The homepage has one meter: the first listed takes over the
-        // homepage's standing row in place; the rooms' rows stay.
-        QTest::newRow("the first listed meter takes over room 0's row")
+        // The homepage has one meter: the first listed gets a row of its
+        // own and the homepage's other meter row goes (never relabelled as
+        // the gateway's); the rooms' rows stay.
+        QTest::newRow("the first listed meter: the panel's homepage row goes")
             << QStringList{"0|Panel|1|9||0", "0|Other|1|8||3"} << "1 50 1 One" << true << true << true << "h"
-            << QStringList{one, "0|Other|1|8||3"} << Plan::Keep;
+            << QStringList{"0|Other|1|8||3", one} << Plan::Keep;
         QTest::newRow("the first listed meter on an empty homepage")
             << QStringList{"0|Other|1|8||3"} << "1 50 1 One" << true << true << true << "h"
             << QStringList{"0|Other|1|8||3", one} << Plan::Keep;
@@ -208,7 +210,8 @@ private slots:
     // The project as the app editor leaves it: meter 1 of gateway 1-50 on the
     // homepage (7001) and in room 3 (7004), with other devices' rows. Reading
     // it, saving it and ticking or unticking "Add To Homepage" touch the
-    // homepage row alone, in place.
+    // homepage row alone, in place; ticked onto a homepage that shows other
+    // meters, the gateway gets its own row and theirs go, each named.
     void gatewayRowsOfTheAppEditor_data()
     {
         QTest::addColumn<QStringList>("before");
@@ -217,6 +220,7 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("edits");
         QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("told");
 
         const QString prices = QStringLiteral("|100_200 0.5_0.6 EUR");
         const QString homepage = QStringLiteral("7001|2|Main_kez777_|1|50|1|0") + prices;
@@ -224,21 +228,28 @@ private slots:
         const QString otherRoom = QStringLiteral("7005|0|Hall|1|20||5") + prices;
         QTest::newRow("read over an enable byte of 0")
             << QStringList{"7001|2|Main_kez777_|1|50|1|0", "7004|2|Main|1|50|1|3"} << false << false << false << ""
-            << QStringList{homepage, room};
+            << QStringList{homepage, room} << "";
         QTest::newRow("saved disabled, untouched")
             << QStringList{"7001|2|Main_kez777_|1|50|1|0", "7004|2|Main|1|50|1|3"} << true << true << false << ""
-            << QStringList{homepage, room};
+            << QStringList{homepage, room} << "";
         QTest::newRow("unticked and saved")
             << QStringList{"7001|2|Main_kez777_|1|50|1|0", "7004|2|Main|1|50|1|3"} << true << false << true << "h"
-            << QStringList{room};
+            << QStringList{room} << "";
         QTest::newRow("Enable unticked and saved")
             << QStringList{"7001|2|Main_kez777_|1|50|1|0", "7004|2|Main|1|50|1|3"} << true << true << false << "e"
-            << QStringList{room};
+            << QStringList{room} << "";
         QTest::newRow("ticked over a panel's tile and another room-0 row")
             << QStringList{"7001|0|Panel|1|20||0", "7002|0|Lobby|1|21||0", "7004|2|Main|1|50|1|3",
                            "7005|0|Hall|1|20||5"}
             << true << true << true << "h"
-            << QStringList{homepage, QStringLiteral("7002|0|Lobby|1|21||0") + prices, room, otherRoom};
+            << QStringList{room, otherRoom, QStringLiteral("7006|2|Main_kez777_|1|50|1|0|")}
+            << "The meter of 1-20 gave up the homepage. The meter of 1-21 gave up the homepage.";
+        // Both slots another gateway's: this meter takes the first, and its
+        // meter gives the homepage up; the row keeps its id and prices.
+        QTest::newRow("ticked over two meters of another gateway")
+            << QStringList{"7001|2|A_kez777_B|1_1|60_60|1_2|0", "7004|2|Main|1|50|1|3"} << true << true << true
+            << "h" << QStringList{QStringLiteral("7001|2|Main_kez777_B|1_1|50_60|1_2|0") + prices, room}
+            << "Meter 1 of 1-60 gave up the homepage.";
     }
 
     void gatewayRowsOfTheAppEditor()
@@ -249,11 +260,13 @@ private slots:
         QFETCH(bool, enabled);
         QFETCH(QString, edits);
         QFETCH(QStringList, after);
+        QFETCH(QString, told);
         QVERIFY(seedRows(before));
         const Meter meter{1, 50, 1, QStringLiteral("Main")};
         const Plan plan = save ? afterSave(homepageRow(), meter, listed, enabled, editsOf(edits))
                                : afterRead(homepageRow(), meter);
         QVERIFY(apply(plan));
+        QCOMPARE(ProjectRowWriter::takeGivenUp(), told);
         QCOMPARE(seededRows(), after);
     }
 
@@ -300,10 +313,11 @@ private slots:
                  QString(panel).replace(QStringLiteral("|Panel|"), QStringLiteral("|Hall|")));
     }
 
-    // A touch panel (1-20) saves its comment: the homepage's one meter row
-    // becomes the panel's in place, its own homepage row is renamed or goes,
-    // and nothing else is touched: its room's row, the gateway's room row,
-    // other rows of room 0. Untouched by the user, nothing is written.
+    // A touch panel (1-20) saves its comment: ticked, it gets a homepage row
+    // of its own and the homepage's other meter rows go, each named (never
+    // relabelled as the panel's); its own homepage row is renamed or goes,
+    // and nothing else is touched: its room's row, the gateway's room row.
+    // Untouched by the user, nothing is written.
     void panelRow_data()
     {
         QTest::addColumn<QStringList>("before");
@@ -311,6 +325,7 @@ private slots:
         QTest::addColumn<QString>("comment");
         QTest::addColumn<QString>("edits");
         QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("told");
 
         const QString prices = QStringLiteral("|100_200 0.5_0.6 EUR");
         const QStringList gateway{"7001|2|Main_kez777_|1|50|1|0", "7004|2|Main|1|50|1|3", "7005|0|Hall|1|20||5"};
@@ -319,27 +334,31 @@ private slots:
         const QString room3 = QStringLiteral("7004|2|Main|1|50|1|3") + prices;
         const QString room5 = QStringLiteral("7005|0|Hall|1|20||5") + prices;
         const QString gatewayHome = QStringLiteral("7001|2|Main_kez777_|1|50|1|0") + prices;
-        QTest::newRow("ticked: the gateway's homepage row taken over")
-            << gateway << true << "Lobby" << "hc"
-            << QStringList{QStringLiteral("7001|0|Lobby|1|20||0") + prices, room3, room5};
+        const QString told = QStringLiteral("Meter 1 of 1-50 gave up the homepage.");
+        QTest::newRow("ticked: the gateway's homepage row goes")
+            << gateway << true << "Lobby" << "hc" << QStringList{room3, room5, QStringLiteral("7006|0|Lobby|1|20||0|")}
+            << told;
         QTest::newRow("ticked, its comment as typed before")
-            << gateway << true << "Hall" << "h"
-            << QStringList{QStringLiteral("7001|0|Hall|1|20||0") + prices, room3, room5};
+            << gateway << true << "Hall" << "h" << QStringList{room3, room5, QStringLiteral("7006|0|Hall|1|20||0|")}
+            << told;
+        QTest::newRow("ticked again over its own row and the gateway's")
+            << own << true << "Hall" << "h"
+            << QStringList{QStringLiteral("7003|0|Hall|1|20||0") + prices, room3, room5} << told;
         QTest::newRow("renamed: its own homepage row only")
             << own << true << "Lobby" << "c"
-            << QStringList{gatewayHome, QStringLiteral("7003|0|Lobby|1|20||0") + prices, room3, room5};
+            << QStringList{gatewayHome, QStringLiteral("7003|0|Lobby|1|20||0") + prices, room3, room5} << "";
         QTest::newRow("unticked: its homepage row goes, its room's row stays")
-            << own << false << "Hall" << "h" << QStringList{gatewayHome, room3, room5};
+            << own << false << "Hall" << "h" << QStringList{gatewayHome, room3, room5} << "";
         QTest::newRow("unticked without a homepage row")
-            << gateway << false << "Hall" << "h" << QStringList{gatewayHome, room3, room5};
+            << gateway << false << "Hall" << "h" << QStringList{gatewayHome, room3, room5} << "";
         QTest::newRow("untouched, the box shown ticked")
-            << gateway << true << "Lobby" << "" << QStringList{gatewayHome, room3, room5};
+            << gateway << true << "Lobby" << "" << QStringList{gatewayHome, room3, room5} << "";
         QTest::newRow("untouched, the box shown clear")
             << own << false << "" << ""
-            << QStringList{gatewayHome, QStringLiteral("7003|0|Hall|1|20||0") + prices, room3, room5};
+            << QStringList{gatewayHome, QStringLiteral("7003|0|Hall|1|20||0") + prices, room3, room5} << "";
         QTest::newRow("a comment typed, the box clear")
             << own << false << "Lobby" << "c"
-            << QStringList{gatewayHome, QStringLiteral("7003|0|Hall|1|20||0") + prices, room3, room5};
+            << QStringList{gatewayHome, QStringLiteral("7003|0|Hall|1|20||0") + prices, room3, room5} << "";
     }
 
     void panelRow()
@@ -349,8 +368,10 @@ private slots:
         QFETCH(QString, comment);
         QFETCH(QString, edits);
         QFETCH(QStringList, after);
+        QFETCH(QString, told);
         QVERIFY(seedRows(before));
         QVERIFY(savePanelRow(1, 20, listed, comment, editsOf(edits)));
+        QCOMPARE(ProjectRowWriter::takeGivenUp(), told);
         QCOMPARE(seededRows(), after);
     }
 

@@ -13,6 +13,7 @@
 #include "projecttables.h"
 #include "testenv.h"
 
+#include <QSqlRecord>
 #include <QtTest>
 
 namespace {
@@ -304,6 +305,158 @@ private slots:
         QVERIFY(refused().isEmpty());
         QCOMPARE(TestEnv::sqliteSays(databasePath(), QStringLiteral("select id,light_remark,room_id from tbl_project_light order by id")),
                  QStringLiteral("9|Porch|4\n31|Hall tile|0"));
+    }
+
+    // No write relabels a row as another device's thing, or another channel
+    // or zone of it: an owned change of those columns is refused under every
+    // cause, also one naming the row; the homepage meter row's texts may gain
+    // or lose only the meters of the devices the cause names.
+    void identityChangeRefused_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("refusal");
+        const QString light = QStringLiteral("tbl_project_light row 5");
+        QTest::newRow("light's channel, on a Save") << "tbl_project_light" << "channel" << QVariant(7) << true
+            << "a Save may not change channel of " + light + ": a row stays its own device's thing";
+        QTest::newRow("light's device, on a Save") << "tbl_project_light" << "device_id" << QVariant(9) << true
+            << "a Save may not change device_id of " + light + ": a row stays its own device's thing";
+        QTest::newRow("light's subnet, on a read") << "tbl_project_light" << "subnet_id" << QVariant(3) << false
+            << "a read may not change subnet_id of " + light + ": a row stays its own device's thing";
+        const QString zone = QStringLiteral("tbl_project_audio row 1020");
+        QTest::newRow("zone's player") << "tbl_project_audio" << "zone_device_id" << QVariant(41) << true
+            << "a Save may not change zone_device_id of " + zone + ": a row stays its own device's thing";
+        QTest::newRow("zone's number") << "tbl_project_audio" << "zone_no" << QVariant(2) << true
+            << "a Save may not change zone_no of " + zone + ": a row stays its own device's thing";
+        QTest::newRow("another gateway's meter put on the homepage row")
+            << "tbl_project_power_meter" << "device_id" << QVariant("50_70") << true
+            << "a Save may not put the meter of 1-70 in or out of tbl_project_power_meter row 7001: a row stays "
+               "its own device's thing";
+        QTest::newRow("another gateway's meter taken off without a place")
+            << "tbl_project_power_meter" << "subnet_id" << QVariant("1") << true
+            << "a Save may not put the meter of 1-60 in or out of tbl_project_power_meter row 7001: a row stays "
+               "its own device's thing";
+    }
+
+    void identityChangeRefused()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(bool, save);
+        QFETCH(QString, refusal);
+        seed();
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_audio(id,room_id,subnet_id,device_id,volume,music_type,arylic_ip,zone_no,"
+            "zone_subnet_id,zone_device_id) values(1020,7,0,0,44,2,'10.0.0.42',1,1,42)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_power_meter(id,type,subnet_id,device_id,channel,degree,ladder,price_unit,"
+            "power_meter_remark,room_id) values(7001,2,'1_1','50_60','1_1','9','8','EUR','Main_kez777_Far',0)")));
+        ProjectRow row = table == QLatin1String("tbl_project_light") ? light(3) : ProjectRow(table);
+        if (table == QLatin1String("tbl_project_audio"))
+            row.key(QStringLiteral("zone_subnet_id"), 1).key(QStringLiteral("zone_device_id"), 42)
+                .key(QStringLiteral("zone_no"), 1);
+        else if (table == QLatin1String("tbl_project_power_meter"))
+            row.key(QStringLiteral("room_id"), 0).key(QStringLiteral("type"), 2);
+        // The meter's lists: "1" with "50_60" names 1-50 alone, so 1-60 goes.
+        if (table == QLatin1String("tbl_project_power_meter") && column == QLatin1String("subnet_id"))
+            row.owned(QStringLiteral("device_id"), QStringLiteral("50")).owned(QStringLiteral("channel"), "1");
+        row.owned(column, value);
+        const QString all = QStringLiteral("select * from ") + table + QStringLiteral(" order by id");
+        const QString before = TestEnv::sqliteSays(databasePath(), all);
+        ProjectThing thing = ProjectThing::of(row);
+        if (table == QLatin1String("tbl_project_power_meter"))
+            thing.ofDevice(1, 50);
+        const WriteCause cause = save ? WriteCause::save().changed(thing) : WriteCause::read();
+        QVERIFY(!ProjectRowWriter::write(cause, [&] { return ProjectRowWriter::update(row); }));
+        QCOMPARE(refused(), QStringList{refusal});
+        QCOMPARE(TestEnv::sqliteSays(databasePath(), all), before);
+    }
+
+    // A thing a Save names says whose device it is: one named by a row's id
+    // alone lets the Save change nothing, so a page cannot widen its cause to
+    // another device's row by accident.
+    void thingWithoutItsDeviceRefused()
+    {
+        seed();
+        const QString before = lights();
+        const ProjectRow byId = ProjectRow(QStringLiteral("tbl_project_light")).key(QStringLiteral("id"), 5);
+        const WriteCause byIdAlone = WriteCause::save().changed(ProjectThing::of(byId).removable());
+        QVERIFY(!ProjectRowWriter::write(byIdAlone, [&] { return ProjectRowWriter::remove(byId); }));
+        QCOMPARE(refused(), QStringList{"a Save may not remove tbl_project_light row 5: the user did not change that "
+                                        "there"});
+        QCOMPARE(lights(), before);
+        const WriteCause withDevice = WriteCause::save().changed(
+            ProjectThing::of(byId).column(QStringLiteral("subnet_id"), 1).column(QStringLiteral("device_id"), 2)
+                .removable());
+        QVERIFY(ProjectRowWriter::write(withDevice, [&] { return ProjectRowWriter::remove(byId); }));
+        QVERIFY(refused().isEmpty());
+        QCOMPARE(TestEnv::sqliteSays(databasePath(), QStringLiteral("select id from tbl_project_light")),
+                 QStringLiteral("9"));
+    }
+
+    // The one way a Save reaches another device's rows: its thing takes a
+    // place that holds one of its kind. The rows standing there that are not
+    // the thing's own go, each told by whose it was; the thing's own row
+    // stays in place. Without the place in its cause, under a read, or for a
+    // placed thing that names no device, nothing goes.
+    void placeGivenUp_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QStringList>("refusals");
+        const QString standing = QStringLiteral("1012|7|2|1|2\n1020|7|1|1|42\n1030|3|1|1|42");
+        QTest::newRow("a Save placing the zone") << "places" << true << "1012|7|2|1|2\n1030|3|1|1|42"
+                                                 << "Zone 1 of 1-42 gave up the room Bed." << QStringList();
+        QTest::newRow("a Save naming the zone alone")
+            << "changed" << false << standing << ""
+            << QStringList{"a Save may not remove tbl_project_audio row 1020: the user did not change that there"};
+        QTest::newRow("a read") << "read" << false << standing << ""
+                                << QStringList{"a read may not remove tbl_project_audio row 1020"};
+        QTest::newRow("a placed thing of no device")
+            << "nodevice" << false << standing << ""
+            << QStringList{"a Save may not remove tbl_project_audio row 1020: the user did not change that there"};
+    }
+
+    void placeGivenUp()
+    {
+        QFETCH(QString, cause);
+        QFETCH(bool, written);
+        QFETCH(QString, rows);
+        QFETCH(QString, told);
+        QFETCH(QStringList, refusals);
+        seed();
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(7,'Bed')")));
+        // Zone 2 of 1-2 already in Bed, zone 1 of 1-42 there too and in room 3.
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_audio(id,room_id,music_type,zone_no,zone_subnet_id,zone_device_id) values"
+            "(1012,7,2,2,1,2),(1020,7,2,1,1,42),(1030,3,2,1,1,42)")));
+        const ProjectRow own = ProjectRow(QStringLiteral("tbl_project_audio"))
+                                   .key(QStringLiteral("zone_subnet_id"), 1)
+                                   .key(QStringLiteral("zone_device_id"), 2)
+                                   .key(QStringLiteral("zone_no"), 2);
+        const ProjectPlace bed = ProjectPlace(QStringLiteral("tbl_project_audio"), 7).describedBy([](const QSqlRecord &row) {
+            return QStringLiteral("Zone %1 of %2-%3")
+                .arg(row.value(QStringLiteral("zone_no")).toInt())
+                .arg(row.value(QStringLiteral("zone_subnet_id")).toInt())
+                .arg(row.value(QStringLiteral("zone_device_id")).toInt());
+        });
+        const ProjectThing zone = ProjectThing::of(own).changes(QStringLiteral("room_id"));
+        WriteCause why = cause == QLatin1String("read") ? WriteCause::read() : WriteCause::save().changed(zone);
+        if (cause == QLatin1String("places"))
+            why.places(zone, bed);
+        if (cause == QLatin1String("nodevice"))
+            why.places(ProjectThing(QStringLiteral("tbl_project_audio")).column(QStringLiteral("zone_no"), 2), bed);
+        QCOMPARE(ProjectRowWriter::write(why, [&] { return ProjectRowWriter::giveUp(own, bed); }), written);
+        QCOMPARE(ProjectRowWriter::takeGivenUp(), told);
+        QCOMPARE(refused(), refusals);
+        QCOMPARE(TestEnv::sqliteSays(databasePath(), QStringLiteral("select id,room_id,zone_no,zone_subnet_id,"
+                                                                    "zone_device_id from tbl_project_audio order by id")),
+                 rows);
     }
 
     // Every write says its cause: a step outside write() is refused.

@@ -880,17 +880,20 @@ private slots:
         QCOMPARE(sqlite(QStringLiteral("select * from tbl_project_tv order by id")), buttons);
     }
 
-    // A room picked for a kind takes the room's row of its type from the
-    // other device that held it; that device's other rows stay.
+    // The TV moved from the Hall to the Lounge, where device 1-7's TV switch
+    // (710) and remote (810) stand: the TV's own rows (700, 800) keep their
+    // ids and every column and take the Lounge; 1-7's TV rows there go, and
+    // the Save names 1-7; 1-7's box in the Lounge and its TV of the Study
+    // stay. No row becomes another device's.
     void roomTakenFromAnotherDevice()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
-            "universal_switch_no,type,room_id) values (31,801,'Old TV',1,7,0,0,2),(32,802,'Old box',1,7,0,1,2),"
-            "(33,803,'Study TV',1,7,0,0,3)")));
+            "universal_switch_no,type,room_id) values (700,800,'My TV',1,2,0,0,1),(710,801,'Old TV',1,7,0,0,2),"
+            "(711,802,'Old box',1,7,0,1,2),(712,803,'Study TV',1,7,0,0,3)")));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_remote_control(id,remark,subnet_id,device_id,type,tv_version,room_id) values "
-            "(41,'Old TVrc',1,7,3,0,2),(42,'Study TVrc',1,7,3,0,3)")));
+            "(800,'My TVrc',1,2,3,1,1),(810,'Old TVrc',1,7,3,0,2),(812,'Study TVrc',1,7,3,0,3)")));
         serveEmitter(device, hex("00 00 01 00 00 00 00"));
         Probe<IREmitterTemplate1> page;
         QSignalSpy spy(&page, &MyDialog::signalsMessage);
@@ -898,13 +901,14 @@ private slots:
         pickRoom(page, 1, 2);
         page.pushButtonIRCodeComment_clicked();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));
-        QCOMPARE(sqlite(QStringLiteral("select id,remark,device_id,type,room_id from tbl_project_universal_switch "
-                                       "order by id")),
-                 QStringLiteral("32|Old box|7|1|2\n33|Study TV|7|0|3\n34|k3|2|0|2"));
-        QCOMPARE(sqlite(QStringLiteral("select id,remark,device_id,type,room_id from tbl_project_remote_control "
-                                       "order by id")),
-                 QStringLiteral("42|Study TVrc|7|3|3\n43|k3|2|3|2"));
+        QCOMPARE(messages(spy).mid(messages(spy).size() - 2),
+                 (QStringList{"The TV of 1-7 gave up the room Lounge.", "Success!"}));
+        QCOMPARE(sqlite(QStringLiteral("select id,universal_switch_id,remark,device_id,type,room_id from "
+                                       "tbl_project_universal_switch order by id")),
+                 QStringLiteral("700|800|My TV|2|0|2\n711|802|Old box|7|1|2\n712|803|Study TV|7|0|3"));
+        QCOMPARE(sqlite(QStringLiteral("select id,remark,device_id,type,tv_version,room_id from "
+                                       "tbl_project_remote_control order by id")),
+                 QStringLiteral("800|My TVrc|2|3|1|2\n812|Study TVrc|7|3|0|3"));
     }
 
     void airConditionerRows()

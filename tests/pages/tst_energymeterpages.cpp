@@ -576,23 +576,33 @@ private slots:
         QTest::addColumn<bool>("save");
         QTest::addColumn<bool>("shownListed");
         QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("said");
 
+        const QStringList success{"Success!"};
         const QString &prices = seededPrices;
         const QString &homepage = gatewayHome;
         const QString &room = gatewayRoom;
         const QString tile = QStringLiteral("7002|0|Lobby|1|21||0");
         const QStringList listed{homepage, tile, room};
         QTest::newRow("opened over an enable byte of 0")
-            << listed << 0 << "" << false << true << QStringList{homepage + prices, tile + prices, room + prices};
+            << listed << 0 << "" << false << true << QStringList{homepage + prices, tile + prices, room + prices}
+            << success;
         QTest::newRow("opened over an enable byte of 0, saved")
-            << listed << 0 << "" << true << true << QStringList{homepage + prices, tile + prices, room + prices};
+            << listed << 0 << "" << true << true << QStringList{homepage + prices, tile + prices, room + prices}
+            << success;
         QTest::newRow("unticked and saved")
-            << listed << 1 << "Add To Homepage" << true << false << QStringList{tile + prices, room + prices};
+            << listed << 1 << "Add To Homepage" << true << false << QStringList{tile + prices, room + prices}
+            << success;
         QTest::newRow("Enable unticked and saved")
-            << listed << 1 << "Enable" << true << false << QStringList{tile + prices, room + prices};
-        QTest::newRow("ticked and saved over a panel's tile")
+            << listed << 1 << "Enable" << true << false << QStringList{tile + prices, room + prices} << success;
+        // The homepage shows one meter: the gateway's gets a row of its own,
+        // and the panels' rows standing there go, each named (never
+        // relabelled as the gateway's, their prices with them).
+        QTest::newRow("ticked and saved over panels' tiles")
             << QStringList{"7001|0|Panel|1|20||0", tile, room} << 1 << "Add To Homepage" << true << true
-            << QStringList{homepage + prices, tile + prices, room + prices};
+            << QStringList{room + prices, "7005|2|Main_kez777_|1|50|1|0|"}
+            << QStringList{"The meter of 1-20 gave up the homepage. The meter of 1-21 gave up the homepage.",
+                           "Success!"};
     }
 
     void gatewayHomepageByTheUsersHand()
@@ -603,6 +613,7 @@ private slots:
         QFETCH(bool, save);
         QFETCH(bool, shownListed);
         QFETCH(QStringList, after);
+        QFETCH(QStringList, said);
         QVERIFY(seedMeterRows(before));
         gateway.parameters[0][0] = char(enableByte);
         auto page = openRead();
@@ -613,10 +624,10 @@ private slots:
         else if (!click.isEmpty())
             PageFixture::clickBox(listed);
         if (save) {
-            QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+            QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
             PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
             QVERIFY(waitIdle(page.get()));
-            QCOMPARE(messages(said), QStringList{"Success!"});
+            QCOMPARE(messages(spy), said);
         }
         QCOMPARE(listed->isChecked(), shownListed);
         QCOMPARE(meterRows(), after);
@@ -1282,9 +1293,12 @@ private slots:
         page->commentSaveButton()->click();
         PageFixture::typeInto(page->commentEdit(), QStringLiteral("Hall"));
         page->commentSaveButton()->click();
-        QCOMPARE(messages(said), QStringList({"The energy meter comment can not be empty!", "Success!"}));
-        // The homepage's one meter row is now the panel's, its id and prices kept.
-        QCOMPARE(meterRows(), QStringList{"7001|0|Hall|1|20||0|9_99 0.7 GBP"});
+        QCOMPARE(messages(said), QStringList({"The energy meter comment can not be empty!",
+                                              "Meter 1 of 1-50 and Meter 2 of 1-50 gave up the homepage.",
+                                              "Success!"}));
+        // The homepage's one meter is now the panel's, in a row of its own:
+        // the gateway's row goes, never relabelled as the panel's.
+        QCOMPARE(meterRows(), QStringList{"1|0|Hall|1|20||0|"});
         // A refresh shows the row.
         page->commentEdit()->setText(QString());
         page->homepageBox()->setChecked(false);
@@ -1301,7 +1315,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
         QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
         QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: update tbl_project_power_meter")), QString());
-        QCOMPARE(meterRows(), QStringList{"7001|0|Hall|1|20||0|9_99 0.7 GBP"});
+        QCOMPARE(meterRows(), QStringList{"1|0|Hall|1|20||0|"});
         QCOMPARE(page->commentEdit()->text(), QStringLiteral("Kitchen"));
         // Unlisted: the row goes and the comment is cleared.
         PageFixture::clickBox(page->homepageBox());
@@ -1314,8 +1328,9 @@ private slots:
 
     // The panel (1-20) beside the gateway's meter on the homepage (7001) and
     // in room 3 (7004), with a meter row of its own in room 5 (7005): its
-    // comment Save takes over the homepage's one meter row in place, renames
-    // or removes only its own homepage row, and leaves every other row;
+    // comment Save with the box ticked gives it a homepage row of its own and
+    // takes the homepage from the gateway's meter, naming it; it renames or
+    // removes only its own homepage row, and leaves every other row;
     // saved untouched, it says it has nothing to save.
     void panelCommentSaveKeepsOtherRows_data()
     {
@@ -1325,30 +1340,28 @@ private slots:
         QTest::addColumn<bool>("click");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("after");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("said");
 
+        const QStringList success{"Success!"};
         const QString &prices = seededPrices;
         const QString ownRoom = QStringLiteral("7005|0|Hall|1|20||5");
         const QString ownHome = QStringLiteral("7003|0|Hall|1|20||0");
         QTest::newRow("ticked over the gateway's homepage row")
             << QStringList{gatewayHome, gatewayRoom, ownRoom} << false << "" << true << "Lobby"
-            << QStringList{"7001|0|Lobby|1|20||0" + prices, gatewayRoom + prices, ownRoom + prices} << "Success!";
+            << QStringList{gatewayRoom + prices, ownRoom + prices, "7006|0|Lobby|1|20||0|"}
+            << QStringList{"Meter 1 of 1-50 gave up the homepage.", "Success!"};
         QTest::newRow("its homepage row renamed")
             << QStringList{gatewayHome, ownHome, gatewayRoom, ownRoom} << true << "Hall" << false << "Lobby"
             << QStringList{gatewayHome + prices, "7003|0|Lobby|1|20||0" + prices, gatewayRoom + prices,
                            ownRoom + prices}
-            << "Success!";
+            << success;
         QTest::newRow("unticked")
             << QStringList{gatewayHome, ownHome, gatewayRoom, ownRoom} << true << "Hall" << true << ""
-            << QStringList{gatewayHome + prices, gatewayRoom + prices, ownRoom + prices} << "Success!";
+            << QStringList{gatewayHome + prices, gatewayRoom + prices, ownRoom + prices} << success;
         QTest::newRow("saved untouched")
             << QStringList{gatewayHome, ownHome, gatewayRoom, ownRoom} << true << "Hall" << false << ""
             << QStringList{gatewayHome + prices, ownHome + prices, gatewayRoom + prices, ownRoom + prices}
-            << "The data has not been changed!";
-        QTest::newRow("saved untouched, unlisted")
-            << QStringList{gatewayHome, gatewayRoom, ownRoom} << false << "" << false << ""
-            << QStringList{gatewayHome + prices, gatewayRoom + prices, ownRoom + prices}
-            << "The data has not been changed!";
+            << success;
     }
 
     void panelCommentSaveKeepsOtherRows()
@@ -1359,7 +1372,18 @@ private slots:
         QFETCH(bool, click);
         QFETCH(QString, typed);
         QFETCH(QStringList, after);
-        QFETCH(QString, message);
+            << success;
+        QTest::newRow("unticked")
+            << QStringList{gatewayHome, ownHome, gatewayRoom, ownRoom} << true << "Hall" << true << ""
+            << QStringList{gatewayHome + prices, gatewayRoom + prices, ownRoom + prices} << success;
+        const QStringList unchanged{"The data has not been changed!"};
+        QTest::newRow("saved untouched")
+            << QStringList{gatewayHome, ownHome, gatewayRoom, ownRoom} << true << "Hall" << false << ""
+            << QStringList{gatewayHome + prices, ownHome + prices, gatewayRoom + prices, ownRoom + prices}
+            << unchanged;
+        QTest::newRow("saved untouched, unlisted")
+            << QStringList{gatewayHome, gatewayRoom, ownRoom} << false << "" << false << ""
+            << QStringList{gatewayHome + prices, gatewayRoom + prices, ownRoom + prices} << unchanged;
         panelDevice = Panel();
         usePanel(9010, "Kez V2.19");
         QVERIFY(seedMeterRows(before));
@@ -1370,9 +1394,9 @@ private slots:
             PageFixture::clickBox(page->homepageBox());
         if (!typed.isEmpty())
             PageFixture::typeInto(page->commentEdit(), typed);
-        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
         page->commentSaveButton()->click();
-        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(messages(spy), said);
         QCOMPARE(meterRows(), after);
     }
 };

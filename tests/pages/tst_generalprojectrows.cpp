@@ -224,12 +224,12 @@ private slots:
             "insert into tbl_project_universal_switch values(5,9,'Blind',1,2,0,5,3),(6,2,'Other',1,1,0,5,5),"
             "(7,4,'Key',1,2,0,1,5)");
         const QString universal = QStringLiteral("select * from tbl_project_universal_switch order by id");
-        // A room holds one unit: this one takes the row of another device
-        // there over in place (its id and number stay), and says so; its
-        // own row of the room it left goes.
+        // A room holds one unit: this one's own row takes the room (its id,
+        // number and remark stay); another device's there goes, and the
+        // Save says whose it was. No row becomes another device's.
         QTest::newRow("universal switch, its room")
             << "GeneralTemplate75/32871" << QStringList{switches} << universal << "room:Hall"
-            << "6|2|Blind|1|2|0|5|5\n7|4|Key|1|2|0|1|5" << QStringList{"1-1 gave up the room Hall.", "Success!"};
+            << "5|9|Blind|1|2|0|5|5\n7|4|Key|1|2|0|1|5" << QStringList{"1-1 gave up the room Hall.", "Success!"};
         // A unit that keeps its room leaves another one there alone.
         QTest::newRow("universal switch, its remark")
             << "GeneralTemplate75/32871"
@@ -240,11 +240,11 @@ private slots:
             "insert into tbl_project_audio values(7,5,1,2,3,4,1,20,2,'1.1',0,'','player',1,'l','2.0','mac','ip',0,"
             "0,0),(8,3,1,9,0,0,0,0,0,'',0,'','',0,'','','','',0,0,0)");
         const QString audios = QStringLiteral("select * from tbl_project_audio order by id");
-        // The player takes the room's audio row over, keeping its id and the
-        // app editor's columns.
+        // The player's own row takes the room, keeping its id and the app
+        // editor's columns; the room's other audio row goes, named.
         QTest::newRow("audio player, its room")
             << "GeneralTemplate75/32848" << QStringList{audio} << audios << "room:Kitchen"
-            << "8|3|1|2|0|0|0|0|0||0|||0|||||0|0|0" << QStringList{"1-9 gave up the room Kitchen.", "Success!"};
+            << "7|3|1|2|3|4|1|20|2|1.1|0||player|1|l|2.0|mac|ip|0|0|0" << QStringList{"1-9 gave up the room Kitchen.", "Success!"};
     }
 
     void appEditorRowsKept()
@@ -500,8 +500,9 @@ private slots:
     }
 
     // "Add To Homepage" works on the homepage row alone: rows of the module
-    // in other rooms neither tick the box nor go, the PINs the homepage
-    // keeps stay, and the homepage holds one security module.
+    // in other rooms neither tick the box nor go, the PINs of its own
+    // homepage row stay, and the homepage holds one security module: another
+    // module's homepage row goes, and the Save says whose it was.
     void securityRows_data()
     {
         QTest::addColumn<QString>("page");
@@ -511,35 +512,42 @@ private slots:
         QTest::addColumn<QString>("remark");
         QTest::addColumn<QString>("security");
         QTest::addColumn<QString>("targets");
+        QTest::addColumn<QStringList>("said");
         // Another module on the homepage with its PINs; this one in room 5 with its own.
         const QString otherHome = QStringLiteral("(0,1,1,1,1111,2222),(5,1,2,3,4321,8765)");
         // This module on the homepage (area 2, its PINs) and in room 5.
         const QString ownHome = QStringLiteral("(0,1,2,2,1234,5678),(5,1,2,3,4321,8765)");
         const QString room5 = QStringLiteral("5|1|2|3|4321|8765");
-        QTest::newRow("takes the homepage row with its PINs")
+        const QStringList success{"Success!"};
+        // Another module's homepage row goes: the homepage holds this one's,
+        // a new row with the default PINs (its own PINs where it stood).
+        QTest::newRow("takes the homepage from another module")
             << "GeneralTemplate12" << otherHome << false << true << QString::fromUtf8("Überwachung Süd-Ö")
-            << "0|1|2|1|1111|2222\n" + room5 << QString::fromUtf8("1|Other|1|1\n3|Überwachung Süd-Ö|1|2");
+            << "0|1|2|1|7360|3916\n" + room5 << QString::fromUtf8("1|Other|1|1\n3|Überwachung Süd-Ö|1|2")
+            << QStringList{"The security module 1-1 gave up the homepage.", "Success!"};
         QTest::newRow("not on the homepage") << "GeneralTemplate12" << otherHome << false << false << "Alarm"
-                                             << "0|1|1|1|1111|2222\n" + room5 << "1|Other|1|1\n3|Alarm|1|2";
+                                             << "0|1|1|1|1111|2222\n" + room5 << "1|Other|1|1\n3|Alarm|1|2" << success;
         QTest::newRow("empty remark") << "GeneralTemplate12" << otherHome << false << true << ""
-                                      << "0|1|2|1|1111|2222\n" + room5 << "1|Other|1|1";
+                                      << "0|1|2|1|7360|3916\n" + room5 << "1|Other|1|1"
+            << QStringList{"The security module 1-1 gave up the homepage.", "Success!"};
         QTest::newRow("stays on the homepage as stored") << "GeneralTemplate12" << ownHome << true << true << "Alarm"
-                                                         << "0|1|2|2|1234|5678\n" + room5 << "1|Other|1|1\n3|Alarm|1|2";
+                                                         << "0|1|2|2|1234|5678\n" + room5 << "1|Other|1|1\n3|Alarm|1|2" << success;
         QTest::newRow("leaves the homepage, keeps its room") << "GeneralTemplate12" << ownHome << true << false << "Alarm"
-                                                             << room5 << "1|Other|1|1\n3|Alarm|1|2";
+                                                             << room5 << "1|Other|1|1\n3|Alarm|1|2" << success;
         QTest::newRow("an empty homepage gets the default PINs")
             << "GeneralTemplate12" << QStringLiteral("(5,1,2,3,4321,8765)") << false << true << "Alarm"
-            << "0|1|2|1|7360|3916\n" + room5 << "1|Other|1|1\n3|Alarm|1|2";
+            << "0|1|2|1|7360|3916\n" + room5 << "1|Other|1|1\n3|Alarm|1|2" << success;
         // The Zigbee Wi-Fi gateways keep the same rows.
-        QTest::newRow("gateway takes the homepage row") << "GeneralTemplate80" << otherHome << false << true << "Gateway"
-                                                        << "0|1|2|1|1111|2222\n" + room5 << "1|Other|1|1\n3|Gateway|1|2";
+        QTest::newRow("gateway takes the homepage") << "GeneralTemplate80" << otherHome << false << true << "Gateway"
+                                                    << "0|1|2|1|7360|3916\n" + room5 << "1|Other|1|1\n3|Gateway|1|2"
+            << QStringList{"The security module 1-1 gave up the homepage.", "Success!"};
         QTest::newRow("gateway leaves the homepage") << "GeneralTemplate80" << ownHome << true << false << "Gateway"
-                                                     << room5 << "1|Other|1|1\n3|Gateway|1|2";
+                                                     << room5 << "1|Other|1|1\n3|Gateway|1|2" << success;
         QTest::newRow("older gateway not on the homepage") << "GeneralTemplate57" << otherHome << false << false
                                                            << "Gateway" << "0|1|1|1|1111|2222\n" + room5
-                                                           << "1|Other|1|1\n3|Gateway|1|2";
+                                                           << "1|Other|1|1\n3|Gateway|1|2" << success;
         QTest::newRow("older gateway stays, with an empty remark") << "GeneralTemplate57" << ownHome << true << true << ""
-                                                                   << "0|1|2|2|1234|5678\n" + room5 << "1|Other|1|1";
+                                                                   << "0|1|2|2|1234|5678\n" + room5 << "1|Other|1|1" << success;
     }
 
     void securityRows()
@@ -551,6 +559,7 @@ private slots:
         QFETCH(QString, remark);
         QFETCH(QString, security);
         QFETCH(QString, targets);
+        QFETCH(QStringList, said);
         QVERIFY(workDatabase.execDML(
             QStringLiteral("insert into tbl_project_security(room_id,subnet_id,device_id,area_no,unlock_pwd,"
                            "security_pwd) values ")
@@ -580,7 +589,7 @@ private slots:
         QCOMPARE(box->isChecked(), ticked);
         if (box->isChecked() != homepage)
             PageFixture::clickBox(box);
-        QCOMPARE(saveComment(shown.get(), remark), QStringList{"Success!"});
+        QCOMPARE(saveComment(shown.get(), remark), said);
         QCOMPARE(rows(securitiesByRoom), security);
         QCOMPARE(rows(commandTargets), targets);
     }

@@ -102,12 +102,12 @@ private slots:
         PageFixture::pick(page->rooms(), 2);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Gate")),
                  (QStringList{"1-1 gave up the room Hall.", "Success!"}));
-        // A room holds one unit: this unit takes the hall's row over in place
-        // (its id and number stay), under the remark the app editor gave this
-        // unit (the comment was not typed); its row of the kitchen goes.
-        QCOMPARE(rows(switches), QStringLiteral("1|Old|1|2|0|5|5\n3|Key|1|2|0|1|3"));
+        // A room holds one unit: this unit's own row (id 2, its number and
+        // the remark the app editor gave it, the comment not typed) leaves
+        // the kitchen for the hall; the other unit's row there goes.
+        QCOMPARE(rows(switches), QStringLiteral("2|Old|1|2|0|5|5\n3|Key|1|2|0|1|3"));
         QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select id from tbl_project_universal_switch where type=5")),
-                 QStringLiteral("1"));
+                 QStringLiteral("2"));
         PageFixture::pick(page->rooms(), 0);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Gate")), QStringList{"Success!"});
         QCOMPARE(rows(switches), QStringLiteral("3|Key|1|2|0|1|3"));
@@ -128,10 +128,11 @@ private slots:
         PageFixture::pick(page->rooms(), 1);
         QCOMPARE(saveComment(page.get(), QStringLiteral("Music")),
                  (QStringList{"1-9 gave up the room Kitchen.", "Success!"}));
-        // The kitchen plays one source: this player takes its row over in
-        // place (id 1 and the app editor's columns kept) and leaves the hall.
-        QCOMPARE(rows(audios), QStringLiteral("3|1|2|||||||0||||||||0|0|0"));
-        QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select id from tbl_project_audio")), QStringLiteral("1"));
+        // The kitchen plays one source: this player's own row (id 2, the app
+        // editor's columns kept) leaves the hall for it; the other player's
+        // row there goes.
+        QCOMPARE(rows(audios), QStringLiteral("3|1|2|||||||||||||||||"));
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select id from tbl_project_audio")), QStringLiteral("2"));
     }
 
     void restoreGroupGate_data()

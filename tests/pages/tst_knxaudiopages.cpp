@@ -374,10 +374,11 @@ private slots:
         QTest::addColumn<int>("room");
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QStringList>("said");
-        // The hall plays one source: zone 2 takes the other player's row
-        // there over in place, and the page says so.
+        // The hall plays one source: the other player's row there goes
+        // (never relabelled as this player's zone), zone 2 gets its own
+        // row, and the page says whose it was.
         QTest::newRow("zone 2 into the hall")
-            << 1 << 5 << "2|5|0|0|0|0|0|7|0|app|2|||0|||||2|1|2\n1|6|0|0|0|0|0|0|0||2|||0|||||1|1|2"
+            << 1 << 5 << "2|5|0|0|0|0|0|0|0||2|||0|||||2|1|2\n1|6|0|0|0|0|0|0|0||2|||0|||||1|1|2"
             << QStringList{"Zone 3 of 1-9 gave up the room Hall.", "Success!"};
         QTest::newRow("zone 1 out of the kitchen")
             << 0 << -1 << "2|5|0|0|0|0|0|7|0|app|2|||0|||||3|1|9" << QStringList{"Success!"};

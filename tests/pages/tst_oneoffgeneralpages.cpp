@@ -159,12 +159,12 @@ private slots:
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         button(page.get(), title)->click();
         QVERIFY(waitIdle(page.get()));
-        // The kitchen plays one source: the zone takes the other player's row
-        // there over in place (its id kept), says so, and leaves the hall.
+        // The kitchen plays one source: the zone's own row (id 2) leaves the
+        // hall for it; the other player's row there goes and is named.
         QCOMPARE(messages(said), (QStringList{"9-9 gave up the room Kitchen.", "Success!"}));
         QCOMPARE(rows(audioRows), QStringLiteral("5|0|0|2|3|5|20\n7|0|0|2|1|5|20"));
         QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select id from tbl_project_audio where room_id=5")),
-                 QStringLiteral("1"));
+                 QStringLiteral("2"));
         page->refresh();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(rooms->currentText(), QStringLiteral("Kitchen"));

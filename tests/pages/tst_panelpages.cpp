@@ -1020,14 +1020,16 @@ private slots:
         chooseMusicRoom(page, 3);
         QCOMPARE(saveMusic(page), (QStringList{"1-1 gave up the room Kitchen.", "Success!"}));
         QCOMPARE(sent(device, 0x1936), QList<QByteArray>{hex("05 14 02 02")});
-        // The kitchen plays one source: the zone takes its standing row over
-        // in place (id 1 and the app editor's columns stay) and leaves the
-        // hall; the hall's other zone stays.
+        // The kitchen plays one source: the zone's own row (id 2) takes the
+        // room and leaves the hall; the matrix's row there (id 1, its app
+        // editor's columns) goes and is named, never relabelled as the
+        // zone's; the hall's other zone stays.
         QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20\n5|0|0|2|3|5|20"));
         QCOMPARE(rows(QStringLiteral("select id,music_num,status from tbl_project_audio where room_id=3")),
-                 QStringLiteral("1|4|1"));
+                 QStringLiteral("2||"));
 
-        // The matrix by its address takes the hall's zone row over the same way.
+        // The matrix by its address, with no row of its own, gets a new one
+        // in the hall, and the hall's zone row goes (its id taken anew).
         PageFixture::pick(MusicMembers::players(&page), 1);
         QVERIFY(MusicMembers::zoneLabel(&page)->isHidden());
         chooseMusicRoom(page, 5);

@@ -519,26 +519,46 @@ private slots:
         QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select count(*) from tbl_project_audio")), QStringLiteral("0"));
     }
 
-    // The kitchen plays one source: zone 2 picked for it takes zone 1's row
-    // there over in place (id and the app editor's volume and version kept)
-    // and leaves its room, and the page says zone 1 gave the kitchen up.
-    void amplifierZoneTakesTheRoomsRow()
+    // A room plays one audio source. Zone 2 of this amplifier (row 1012 in
+    // the Hall, with the app editor's volume, version, name, IP and MAC)
+    // picked into Bed, where zone 1 of amplifier 1-42 stands (row 1020):
+    // row 1012 keeps its id and every column and takes Bed; 1020 goes, and
+    // the Save names it. No row becomes another device's zone.
+    void amplifierZoneTakesTheRoomFromAnotherDevice()
     {
+        QVERIFY(PageFixture::projectRooms({{3, QStringLiteral("Kitchen")}, {5, QStringLiteral("Hall")},
+                                           {7, QStringLiteral("Bed")}}));
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_audio")));
         QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_audio(id,room_id,subnet_id,device_id,volume,version,music_type,zone_no,"
-            "zone_subnet_id,zone_device_id) values(4401,3,0,0,30,'v3',2,1,1,2),(4402,9,0,0,12,'v3',2,2,1,2)")));
+            "insert into tbl_project_audio(id,room_id,subnet_id,device_id,volume,version,music_type,arylic_name,"
+            "arylic_mac,arylic_ip,zone_no,zone_subnet_id,zone_device_id) values"
+            "(1011,3,0,0,30,'v3',2,'Kitchen one','mac-11','10.0.0.11',1,1,2),"
+            "(1012,5,0,0,12,'v4',2,'Hall two','mac-12','10.0.0.12',2,1,2),"
+            "(1020,7,0,0,44,'v9',2,'Bed one','mac-42','10.0.0.42',1,1,42)")));
+        const QString columns = QStringLiteral(
+            "select id,room_id,subnet_id,device_id,volume,version,music_type,arylic_name,arylic_mac,arylic_ip,"
+            "zone_no,zone_subnet_id,zone_device_id from tbl_project_audio order by id");
         rs232 = hex("00 09 09 00 01");
         auto page = readPage("GeneralTemplate8", "Kez V2.05");
         PageFixture::pick(page->zoneCombo(), 1);
-        PageFixture::pick(page->roomCombo(), page->roomCombo()->findText(QStringLiteral("Kitchen")));
+        QCOMPARE(page->roomCombo()->currentText(), QStringLiteral("Hall"));
+        PageFixture::pick(page->roomCombo(), page->roomCombo()->findText(QStringLiteral("Bed")));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         button(page.get(), "RS232 Parameter")->click();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(said), (QStringList{"Zone 1 of 1-2 gave up the room Kitchen.", "Success!"}));
-        QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select id,room_id,volume,version,music_type,zone_no,"
-                                                        "zone_subnet_id,zone_device_id from tbl_project_audio")),
-                 QStringLiteral("4401|3|30|v3|2|2|1|2"));
+        QCOMPARE(messages(said), (QStringList{"Zone 1 of 1-42 gave up the room Bed.", "Success!"}));
+        QCOMPARE(PageFixture::sqliteRows(columns),
+                 QStringLiteral("1011|3|0|0|30|v3|2|Kitchen one|mac-11|10.0.0.11|1|1|2\n"
+                                "1012|7|0|0|12|v4|2|Hall two|mac-12|10.0.0.12|2|1|2"));
+
+        // Zone 1 picked into Bed too: zone 2 of the same amplifier gives it up.
+        PageFixture::pick(page->zoneCombo(), 0);
+        PageFixture::pick(page->roomCombo(), page->roomCombo()->findText(QStringLiteral("Bed")));
+        button(page.get(), "RS232 Parameter")->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said).mid(2), (QStringList{"Zone 2 of 1-2 gave up the room Bed.", "Success!"}));
+        QCOMPARE(PageFixture::sqliteRows(columns),
+                 QStringLiteral("1011|7|0|0|30|v3|2|Kitchen one|mac-11|10.0.0.11|1|1|2"));
     }
 
     // Zone rows as the app editor leaves them, zone 2's room since deleted

@@ -300,9 +300,11 @@ private slots:
         QCOMPARE(sent(device, 0x0110).value(0).toHex(), content.toHex());
     }
 
-    // The comment save makes the module the homepage's security module in
-    // the homepage's row (its PINs stay) and a command target under its
-    // remark; its row in another room neither ticks the box nor goes.
+    // The comment save makes the module the homepage's security module in a
+    // homepage row of its own (area 1, the default PINs): the row of the
+    // module that stood there goes, never relabelled as this one's, and the
+    // Save names it; a command target under its remark; its row in another
+    // room neither ticks the box nor goes.
     void projectRows()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
@@ -314,10 +316,11 @@ private slots:
         QVERIFY(!homepage->isChecked());
         if (!homepage->isChecked())
             PageFixture::clickBox(homepage);
-        QCOMPARE(PageFixture::saveComment(page.get(), QStringLiteral("Door's alarm")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::saveComment(page.get(), QStringLiteral("Door's alarm")),
+                 (QStringList{"The security module 1-9 gave up the homepage.", "Success!"}));
         const QString security = QStringLiteral(
             "select room_id,subnet_id,device_id,area_no,unlock_pwd,security_pwd from tbl_project_security order by room_id");
-        QCOMPARE(PageFixture::sqliteRows(security), QStringLiteral("0|1|2|1|1111|2222\n4|1|2|2|4321|8765"));
+        QCOMPARE(PageFixture::sqliteRows(security), QStringLiteral("0|1|2|1|7360|3916\n4|1|2|2|4321|8765"));
         QCOMPARE(PageFixture::sqliteRows(QStringLiteral(
                      "select security_id,remark,subnet_id,device_id from tbl_project_security_easy_command")),
                  QStringLiteral("1|Door's alarm|1|2"));

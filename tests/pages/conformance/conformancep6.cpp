@@ -314,30 +314,6 @@ QStringList unshownRowsIn(const QStringList &tables)
     return out;
 }
 
-// Whether the row (its columns as it stood) was taken over in place by the
-// page's own thing: under its id, in its place (held: the page's rows
-// there), it now names that thing, every column but whose it is kept.
-bool takenOverInPlace(const QString &table, const QMap<QString, QString> &columns, const QStringList &place,
-                      const QStringList &held, const QVariantList &values)
-{
-    if (place.isEmpty())
-        return false;
-    QVariantList bound = values;
-    bound << columns.value(QStringLiteral("id"));
-    QSqlQuery now = workDatabase.execQuery(
-        QStringLiteral("select * from %1 where %2 and id=?").arg(table, held.join(QStringLiteral(" and "))), bound);
-    if (!now.next())
-        return false;
-    const QStringList owner = ownerColumns(table);
-    const QSqlRecord record = now.record();
-    for (int c = 0; c < record.count(); ++c) {
-        const QString value = now.value(c).isNull() ? QStringLiteral("NULL") : now.value(c).toString();
-        if (!owner.contains(record.fieldName(c)) && columns.value(record.fieldName(c)) != value)
-            return false;
-    }
-    return true;
-}
-
 // The rows of things the page does not show that differ from how they
 // stood: each as it was and as it is now.
 QStringList unshownChanged(const QStringList &was, const QStringList &tables)
@@ -363,7 +339,7 @@ QStringList unshownChanged(const QStringList &was, const QStringList &tables)
             QStringLiteral("select count(*) from %1 where %2").arg(table, held.join(QStringLiteral(" and "))), values);
         const bool takenByOwn = !place.isEmpty() && gone.next() && gone.value(0).toInt() == 0 && own.next()
                                 && own.value(0).toInt() > 0;
-        if (!takenByOwn && !takenOverInPlace(table, columns, place, held, values))
+        if (!takenByOwn)
             out << QStringLiteral("was ") + one;
     }
     for (const QString &one : now) {
@@ -538,11 +514,18 @@ bool oneThing(const QMap<QString, QString> &a, const QMap<QString, QString> &b)
 
 namespace {
 
-// The columns that say whose a row is, in a table where one thing holds a
-// room (none: no such table).
+// The columns that say whose thing a row of a table where one thing holds a
+// room is: its device, its zone.
 QStringList heldOwner(const QString &table)
 {
-    return roomHeldBy(table).isEmpty() ? QStringList() : ownerColumns(table);
+    QStringList out;
+    if (roomHeldBy(table).isEmpty())
+        return out;
+    for (const QString &column : ownerColumns(table)) {
+        if (column != QLatin1String("remark") && column != QLatin1String("music_type"))
+            out << column;
+    }
+    return out;
 }
 
 QStringList whose(const QMap<QString, QString> &columns, const QStringList &owner)
@@ -555,20 +538,54 @@ QStringList whose(const QMap<QString, QString> &columns, const QStringList &owne
 
 } // namespace
 
-int takenOver(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
-              const QMap<QString, QMap<qint64, QString>> &now)
+namespace {
+
+// Whether the gone row stood in the place (its room, its type) of a row the
+// Save changed or added: it gave that place up to the page's thing.
+bool placeTaken(const QString &table, const QString &gone, const QMap<qint64, QString> &before,
+                const QMap<qint64, QString> &after)
 {
-    int taken = 0;
+    const QStringList place = roomHeldBy(table).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (place.isEmpty())
+        return false;
+    const QMap<QString, QString> columns = columnsOf(gone);
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (before.value(it.key()) == it.value())
+            continue;
+        const QMap<QString, QString> taker = columnsOf(it.value());
+        bool same = true;
+        for (const QString &column : place)
+            same = same && taker.value(column) == columns.value(column);
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+QString deviceOf(const QMap<QString, QString> &columns)
+{
+    const QString zoneDevice = columns.value(QStringLiteral("zone_device_id"));
+    if (!zoneDevice.isEmpty() && zoneDevice != QLatin1String("0"))
+        return columns.value(QStringLiteral("zone_subnet_id")) + QLatin1Char('-') + zoneDevice;
+    return columns.value(QStringLiteral("subnet_id")) + QLatin1Char('-') + columns.value(QStringLiteral("device_id"));
+}
+
+} // namespace
+
+QStringList gaveUpRoom(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
+                       const QMap<QString, QMap<qint64, QString>> &now)
+{
+    QStringList owners;
     for (const QString &table : tables) {
-        const QStringList owner = heldOwner(table);
+        const QMap<qint64, QString> before = was.value(table);
         const QMap<qint64, QString> after = now.value(table);
-        for (auto it = was.value(table).cbegin(); !owner.isEmpty() && it != was.value(table).cend(); ++it) {
-            if (after.contains(it.key())
-                && whose(columnsOf(it.value()), owner) != whose(columnsOf(after.value(it.key())), owner))
-                ++taken;
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (!after.contains(it.key()) && placeTaken(table, it.value(), before, after))
+                owners << deviceOf(columnsOf(it.value()));
         }
     }
-    return taken;
+    owners.removeDuplicates();
+    return owners;
 }
 
 // What a Save after one edit did to the rows beyond what the edit may: a row
@@ -597,11 +614,8 @@ QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qi
                 kept << own->swappedNumber;
         }
         kept.removeAll(QString());
-        // Where one thing holds a room, the room picked may hold another's
-        // row: the edited thing takes it over in place, whose it is alone
-        // changing, and its own rows elsewhere go.
-        const QStringList owner = edit.roomPicked ? heldOwner(table) : QStringList();
-        QVector<QStringList> takers;
+        // No row becomes another thing's: whose it is never changes.
+        const QStringList owner = heldOwner(table);
         QStringList gone;
         int added = 0;
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
@@ -615,14 +629,11 @@ QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qi
             const QMap<QString, QString> columns = columnsOf(it.value());
             const QMap<QString, QString> columnsNow = columnsOf(after.value(it.key()));
             if (!owner.isEmpty() && whose(columns, owner) != whose(columnsNow, owner)) {
-                for (auto column = columns.cbegin(); column != columns.cend(); ++column) {
-                    if (!owner.contains(column.key()) && columnsNow.value(column.key()) != column.value())
-                        out << QStringLiteral("%1 taken over changed %2: %3 -> %4 in %5")
-                                   .arg(table, column.key(), column.value(), columnsNow.value(column.key()),
-                                        it.value());
-                }
-                takers << whose(columnsNow, owner);
-                touched << thingOf(after.value(it.key()));
+                out << QStringLiteral("%1 row %2 became another thing's: %3 -> %4")
+                           .arg(table)
+                           .arg(it.key())
+                           .arg(whose(columns, owner).join(QLatin1Char(',')),
+                                whose(columnsNow, owner).join(QLatin1Char(',')));
                 continue;
             }
             touched << thingOf(it.value());
@@ -639,9 +650,12 @@ QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qi
             }
         }
         *reached = *reached || added > 0;
-        gone.erase(std::remove_if(gone.begin(), gone.end(),
-                                  [&](const QString &one) { return takers.contains(whose(columnsOf(one), owner)); }),
-                   gone.end());
+        // Where one thing holds a room, another's row there gave it up to
+        // the thing the user put in it (the Save names it: see gaveUpRoom).
+        if (edit.roomPicked)
+            gone.erase(std::remove_if(gone.begin(), gone.end(),
+                                      [&](const QString &one) { return placeTaken(table, one, before, after); }),
+                       gone.end());
         if (!gone.isEmpty() && added > 0)
             out << QStringLiteral("%1: %2 rows deleted and %3 inserted again: gone %4")
                        .arg(table)
@@ -694,8 +708,19 @@ QString sharedKeyRoomMoved(QWidget *box, const Save &pressed, const QStringList 
     const QString said = save();
     const auto afterEdit = projectRowsIn(tables);
     QStringList faults;
+    // Another device's rows in the room picked give it up, the Save naming
+    // whose they were; they are not the moved thing's.
+    for (const QString &owner : gaveUpRoom(tables, *standing, afterEdit)) {
+        if (!said.contains(owner + QStringLiteral(" gave up the room ")))
+            faults << QStringLiteral("the rows of %1 went from the room picked, not said").arg(owner);
+    }
     for (const QString &table : tables) {
-        const QStringList one = rowsChanged(standing->value(table), afterEdit.value(table));
+        QStringList one = rowsChanged(standing->value(table), afterEdit.value(table));
+        for (auto it = standing->value(table).cbegin(); it != standing->value(table).cend(); ++it) {
+            if (!afterEdit.value(table).contains(it.key())
+                && placeTaken(table, it.value(), standing->value(table), afterEdit.value(table)))
+                one.removeAll(QStringLiteral("gone: ") + it.value());
+        }
         *moved += one.size();
         if (one.size() > 1)
             faults << QStringLiteral("%1 rows of %2 changed: %3").arg(one.size()).arg(table, one.join(QStringLiteral("; ")));

@@ -73,7 +73,7 @@ int rowCount(const QMap<QString, QMap<qint64, QString>> &rows)
 }
 
 // The rows of the page's own things (beside those of things it does not
-// show; one taken over in place from such a thing is the page's now).
+// show).
 int ownRowCount(const QStringList &tables)
 {
     return rowCount(projectRowsIn(tables)) - rowCount(projectRowsIn(tables, unshownWhere));
@@ -408,12 +408,37 @@ QString homepageUnticked(QWidget *group, const QStringList &tables, const std::f
                             : QStringLiteral("homepage unticked: %1; said %2").arg(faults.join(QStringLiteral("; ")), said);
 }
 
+// The meters a homepage meter row lists, "subnet-device-channel" each.
+QStringList metersListed(const QString &row)
+{
+    const QStringList subnets = columnIn(row, QStringLiteral("subnet_id")).split(QLatin1Char('_'));
+    const QStringList devices = columnIn(row, QStringLiteral("device_id")).split(QLatin1Char('_'));
+    const QStringList channels = columnIn(row, QStringLiteral("channel")).split(QLatin1Char('_'));
+    QStringList out;
+    for (int i = 0; i < subnets.size(); ++i)
+        out << QStringLiteral("%1-%2-%3").arg(subnets.at(i), devices.value(i), channels.value(i));
+    return out;
+}
+
+// Whether the homepage row lists a meter of the page's device (1-2).
+bool listsDevice(const QString &row)
+{
+    if (columnIn(row, QStringLiteral("room_id")) != QLatin1String("0"))
+        return false;
+    for (const QString &meter : metersListed(row)) {
+        if (meter.startsWith(QLatin1String("1-2-")))
+            return true;
+    }
+    return false;
+}
+
 // The homepage's meter, others' rows standing there (ids standing), ticked
-// by the user and saved: a standing row is taken over in place, or lists
-// the meter beside the other (its id and the app editor's columns kept),
-// or they are left with the page's row put beside them; no row goes, no
-// other changes. What went otherwise (empty: nothing); why it was not
-// tried goes to untried.
+// by the user and saved: the page's meter is listed in a row of its own or
+// beside the others in the gateways' row; a standing row changed in place
+// keeps its id, the app editor's columns and every meter it listed but one
+// that gave its slot up, and a standing row that goes gave the homepage up:
+// the Save names its device. No row becomes the page's meter's alone. What
+// went otherwise (empty: nothing); why it was not tried goes to untried.
 QString homepageTicked(QWidget *group, const QStringList &tables, const QVector<qint64> &standing,
                        const std::function<QString()> &save, QString *untried)
 {
@@ -436,15 +461,33 @@ QString homepageTicked(QWidget *group, const QStringList &tables, const QVector<
         }
         return true;
     };
-    bool takenOver = false;
-    for (const qint64 id : standing)
-        takenOver = takenOver || now.value(homepageMeters).value(id) != was.value(homepageMeters).value(id);
+    // Another device's meter is told by its address.
+    const auto named = [&said](const QString &meter) {
+        return said.contains(QStringLiteral(" gave up the homepage."))
+               && said.contains(QStringLiteral("of %1").arg(meter.section(QLatin1Char('-'), 0, 1)));
+    };
     bool listed = false;
     const QStringList faults = changedBut(tables, was, now, [&](qint64 id, const QString &before, const QString &after) {
-        const bool mine = standing.contains(id) ? !after.isEmpty() && kept(before, after)
-                                                : before.isEmpty() && !takenOver && devicesRow(after, true);
-        listed = listed || mine;
-        return mine;
+        if (!standing.contains(id)) {
+            const bool mine = before.isEmpty() && devicesRow(after, true);
+            listed = listed || mine;
+            return mine;
+        }
+        if (after.isEmpty()) {
+            for (const QString &meter : metersListed(before)) {
+                if (!named(meter))
+                    return false;
+            }
+            return true;
+        }
+        if (!kept(before, after) || !listsDevice(after))
+            return false;
+        for (const QString &meter : metersListed(before)) {
+            if (!metersListed(after).contains(meter) && !named(meter))
+                return false;
+        }
+        listed = true;
+        return true;
     });
     if (faults.isEmpty() && !listed)
         *untried = QStringLiteral("the tick saved listed the meter nowhere: ") + said;
@@ -567,6 +610,64 @@ QStringList homepageAndRoom(QWidget *group, const QString &table, const Save &pr
         *compared += 1;
     }
     return faults;
+}
+
+// The homepage's security module, another module's homepage row standing
+// there (id other), ticked by the user and saved: the page's module gets
+// its own homepage row, the other's row goes and the Save names it ("The
+// security module 1-22 gave up the homepage."); no row becomes the page's
+// module's, and nothing else changes. What went otherwise (empty: nothing);
+// why it was not tried goes to untried.
+QString securityHomepageTicked(QWidget *group, const QStringList &tables, qint64 other,
+                               const std::function<QString()> &save, QString *untried)
+{
+    const auto was = projectRowsIn(tables);
+    if (!tickHomepage(group)) {
+        *untried = QStringLiteral("no homepage box stands unticked");
+        return QString();
+    }
+    const QLineEdit *name = longestText(group);
+    if (name && name->text().isEmpty())
+        typeIntoLongestText(group);
+    const QString said = save();
+    const auto now = projectRowsIn(tables);
+    // A homepage box of another thing (a health sensor's tile): not this step's.
+    if (was.value(QStringLiteral("tbl_project_security")) == now.value(QStringLiteral("tbl_project_security"))) {
+        *untried = QStringLiteral("the tick saved changed no security module row: ") + said;
+        return QString();
+    }
+    QStringList faults;
+    bool placed = false;
+    for (const QString &table : tables) {
+        QMap<qint64, QString> rows = was.value(table);
+        const QMap<qint64, QString> nowRows = now.value(table);
+        for (auto it = nowRows.cbegin(); it != nowRows.cend(); ++it)
+            rows.insert(it.key(), rows.value(it.key()));
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            const QString after = nowRows.value(it.key());
+            if (it.value() == after)
+                continue;
+            if (table == QLatin1String("tbl_project_security") && it.key() == other && after.isEmpty()
+                && said.contains(QStringLiteral("The security module 1-22 gave up the homepage.")))
+                continue;
+            if (table == QLatin1String("tbl_project_security") && it.value().isEmpty() && devicesRow(after, true)) {
+                placed = true;
+                continue;
+            }
+            // A command target the remark typed makes is the page's too.
+            if (table == QLatin1String("tbl_project_security_easy_command") && it.value().isEmpty())
+                continue;
+            faults << QStringLiteral("%1 was %2, now %3")
+                          .arg(table, it.value().isEmpty() ? QStringLiteral("none") : it.value(),
+                               after.isEmpty() ? QStringLiteral("gone") : after);
+        }
+    }
+    if (faults.isEmpty() && !placed)
+        *untried = QStringLiteral("the tick saved put the module nowhere: ") + said;
+    return faults.isEmpty() ? QString()
+                            : QStringLiteral("homepage ticked over module row %1: %2; said %3")
+                                  .arg(other)
+                                  .arg(faults.join(QStringLiteral("; ")), said);
 }
 
 // The tables emptied before a case seeds them, with the rooms to pick
@@ -843,8 +944,7 @@ void Runner::projectRowsKept()
             notCompared(page, step, QStringLiteral("the Save over a thing's room gone failed: %1")
                                         .arg(saidNow.join(QStringLiteral(" | "))));
     }
-    // The page's own rows it wrote (one taken over in place from a thing it
-    // does not show is its own now).
+    // The page's own rows it wrote.
     const int rows = ownRowCount(tables) - seededOwn;
     if (rows <= 0) {
         notCompared(page, step, QStringLiteral("the Save writes no row of %1").arg(tables.join(QLatin1Char(' '))));
@@ -928,21 +1028,21 @@ void Runner::projectRowsKept()
         const QString lost = unshownKept(made.roomPicked ? QStringLiteral("one edit (a room picked)")
                                                          : QStringLiteral("one edit (a field)"));
         QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
-        // A row taken over from the thing that stood in the room picked: the
-        // user is told whose it was.
-        const int taken = takenOver(tables, standing, afterEdit);
+        // Another device's row that gave up the room picked to the page's
+        // thing: the user is told whose it was.
+        const QStringList gave = gaveUpRoom(tables, standing, afterEdit);
         const QString words = said.join(QStringLiteral(" | "));
         // Another place of the thing (its homepage tile) is no second row of it.
         const QString besideNamed = besideRowsTakenForOne(words);
         QVERIFY2(besideNamed.isEmpty() || !checked,
                  qPrintable(QStringLiteral("%1, one edit: refused over another thing's rows beside its own: %2")
                                 .arg(pressed.group, besideNamed)));
-        QVERIFY2(taken == 0 || words.contains(QStringLiteral(" gave up the room ")) || !checked,
-                 qPrintable(QStringLiteral("%1, a room picked: %2 rows taken over, not said; said %3")
-                                .arg(pressed.group)
-                                .arg(taken)
-                                .arg(words)));
-        steps[page][QStringLiteral("taken-over")] += taken;
+        for (const QString &owner : gave) {
+            QVERIFY2(words.contains(owner + QStringLiteral(" gave up the room ")) || !checked,
+                     qPrintable(QStringLiteral("%1, a room picked: the row of %2 went, not said; said %3")
+                                    .arg(pressed.group, owner, words)));
+        }
+        steps[page][QStringLiteral("taken-over")] += gave.size();
         standing = afterEdit;
         if (reached)
             reachedBy = attempt;
@@ -1187,6 +1287,29 @@ void Runner::projectRowsKept()
         for (const QString &why : qAsConst(untried))
             notCompared(page, step, why);
         steps[page][QStringLiteral("two-places")] += compared;
+    }
+    // The homepage's security module over another module's homepage row.
+    if (tables.contains(QStringLiteral("tbl_project_security"))) {
+        const ProjectTablesKept unlisted(QStringLiteral("kez_security_unlisted"), false);
+        unlisted.putBack();
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_security where room_id=0")));
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_security(id,room_id,subnet_id,device_id,area_no,unlock_pwd,"
+                           "security_pwd) values(8961,0,1,22,3,1357,2468)")));
+        QVERIFY(readAll(shown.get(), row));
+        const auto saved = [&] {
+            QStringList saidNow;
+            press(shown.get(), untouched, &saidNow);
+            return saidNow.join(QStringLiteral(" | "));
+        };
+        QString untried;
+        const QString overOther = box ? securityHomepageTicked(box, tables, 8961, saved, &untried)
+                                      : QString();
+        QVERIFY2(overOther.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + overOther));
+        // Most pages keeping these tables have no module to put there.
+        if (box && untried.isEmpty())
+            steps[page][QStringLiteral("homepage-ticked-over")] += 1;
+        unlisted.putBack();
     }
     steps[page][QStringLiteral("rows-kept")] += reached ? rows : 0;
     pendingRecords = rows;

@@ -101,12 +101,6 @@ QMap<QString, QString> columnsOf(const QString &row);
 // id and every column.
 QStringList unshownRowsIn(const QStringList &tables);
 
-// Whether the row (its columns as it stood) was taken over in place by the
-// page's own thing: under its id, in its place (held: the page's rows
-// there), it now names that thing, every column but whose it is kept.
-bool takenOverInPlace(const QString &table, const QMap<QString, QString> &columns, const QStringList &place,
-                      const QStringList &held, const QVariantList &values);
-
 // The rows of things the page does not show that differ from how they
 // stood: each as it was and as it is now.
 QStringList unshownChanged(const QStringList &was, const QStringList &tables);
@@ -140,10 +134,10 @@ QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qi
                           const QMap<QString, QMap<qint64, QString>> &now, const OneEdit &edit, bool *reached);
 
 // The rows of the tables where one thing holds a room (an audio player, a
-// switch of a type) that now name another thing under their id: taken over
-// in place by the thing the user put there.
-int takenOver(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
-              const QMap<QString, QMap<qint64, QString>> &now);
+// switch of a type) that went from the room the user put the page's thing
+// in: whose each was, "subnet-device" (an audio zone's player).
+QStringList gaveUpRoom(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
+                       const QMap<QString, QMap<qint64, QString>> &now);
 
 // One owned value touched, by attempt: 0 a room picked, 1 a room picked in
 // the first row of the group's table, 2 the Save's own edit, 3 a text typed

@@ -505,7 +505,7 @@ QString roomHeldBy(const QString &table)
     // the first row there).
     if (table == QLatin1String("tbl_project_audio"))
         return QStringLiteral("room_id");
-    if (table == QLatin1String("tbl_project_universal_switch"))
+    if (table == QLatin1String("tbl_project_universal_switch") || table == QLatin1String("tbl_project_remote_control"))
         return QStringLiteral("room_id,type");
     return QString();
 }
@@ -527,6 +527,8 @@ QStringList ownerColumns(const QString &table)
                 QStringLiteral("zone_no"), QStringLiteral("zone_subnet_id"), QStringLiteral("zone_device_id")};
     if (table == QLatin1String("tbl_project_universal_switch"))
         return {QStringLiteral("subnet_id"), QStringLiteral("device_id"), QStringLiteral("remark")};
+    if (table == QLatin1String("tbl_project_remote_control"))
+        return {QStringLiteral("subnet_id"), QStringLiteral("device_id")};
     return {};
 }
 

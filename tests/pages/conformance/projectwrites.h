@@ -68,8 +68,8 @@ bool seedUnshown(const QStringList &tables);
 // room meter row beside the homepage one, another scene type's area, the
 // player's other zone in the room): no read or Save of the page may change
 // them. And in each room another player's and another zone's row, which
-// the page's player takes over in place where the user puts it in that
-// room. False when a statement failed.
+// give the room up (their rows go, the Save naming whose they were) where
+// the user puts the page's player in it. False when a statement failed.
 bool seedBesideTheDevicesRows(const QStringList &tables);
 
 // The tables whose rows of room 0 are the homepage's and which a class's
@@ -112,9 +112,8 @@ QString roomHeldBy(const QString &table);
 // The name of the room the first row of table where holds names ("N/A":
 // no row, no room, or a room the project no longer has).
 QString roomNamedBy(const QString &table, const QString &where);
-// The columns that say whose a row of such a table is: the row of another
-// thing in the place the user puts the page's thing may be taken over in
-// place, these set to the page's thing, its id and every other column kept.
+// The columns that say whose a row of such a table is: no Save changes them
+// (a row never becomes another thing's).
 QStringList ownerColumns(const QString &table);
 
 // Every row of the tables made as the app editor leaves it: its id moved off

@@ -45,7 +45,9 @@ struct EmitterPage
 // A room holding the emitter's AC and TV (its switch, remote and a channel
 // of the app's own), and another device's TV. TVBOX (switch type 1) and
 // IPTV (type 2) share the remote type 4, each with its remote in its own
-// room (Bed, Den), named by the app editor; Loft is empty.
+// room (Bed, Den), named by the app editor; in Loft another device's box
+// (its switch and remote) stands, which gives the room up to the one the
+// user moves there.
 void seedReadyCodeRows()
 {
     const QStringList rows{
@@ -55,6 +57,10 @@ void seedReadyCodeRows()
         "universal_switch_no,type,room_id) values(9501,9601,'Sky box',1,2,2,1,5),(9502,9602,'Stream',1,2,3,2,6)",
         "insert into tbl_project_remote_control(id,remark,subnet_id,device_id,type,tv_version,room_id) "
         "values(9511,'Sky box',1,2,4,3,5),(9512,'Stream',1,2,4,2,6)",
+        "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+        "universal_switch_no,type,room_id) values(9503,9603,'Loft box',1,9,0,1,7)",
+        "insert into tbl_project_remote_control(id,remark,subnet_id,device_id,type,tv_version,room_id) "
+        "values(9513,'Loft box',1,9,4,1,7)",
         "insert into tbl_project_air_conditioner(id,air_conditioner_no,air_conditioner_type,remark,subnet_id,"
         "device_id,channel,status,mode,function,version,room_id) values(7,0,2,'Cool',1,2,1,1,2,'f1','v7',3)",
         "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
