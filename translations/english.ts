@@ -4659,6 +4659,14 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The energy meter comment can not be empty!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please input tier price!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input time price!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EnergyMeterTemplate1</name>
@@ -7755,6 +7763,13 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>IrReadyCodeProject</name>
+    <message>
+        <source>The %1 of %2-%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JoinWindowBlock</name>
     <message>
         <source>Open Join Window</source>
@@ -10297,6 +10312,14 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Device %1-%2 would take the address %3-%4, which another device of the list uses: the project rows of both devices would then be merged. Do you want to change it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device %1-%2 would take the address %3-%4, which another device uses: the project rows of both devices would then be merged. Do you want to change it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Sent: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13445,6 +13468,14 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>The project could not be updated: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 gave up the homepage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gave up the room %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProjectRows</name>
@@ -13457,11 +13488,11 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 gave up the room %2.</source>
+        <source>Nothing was saved: the project holds %1 of one thing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nothing was saved: the project holds %1 of one thing.</source>
+        <source>The security module %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14411,6 +14442,18 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
     <message>
         <source>Please input %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meter of %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meter %1 of %2-%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4668,6 +4668,14 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The energy meter comment can not be empty!</source>
         <translation>Το σχόλιο του μετρητή ενέργειας δεν μπορεί να είναι κενό!</translation>
     </message>
+    <message>
+        <source>Please input tier price!</source>
+        <translation>Εισαγάγετε κλιμακωτή τιμή!</translation>
+    </message>
+    <message>
+        <source>Please input time price!</source>
+        <translation>Εισαγάγετε τιμή ζώνης ώρας!</translation>
+    </message>
 </context>
 <context>
     <name>EnergyMeterTemplate1</name>
@@ -7772,6 +7780,13 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>IrReadyCodeProject</name>
+    <message>
+        <source>The %1 of %2-%3</source>
+        <translation>Το %1 της %2-%3</translation>
+    </message>
+</context>
+<context>
     <name>JoinWindowBlock</name>
     <message>
         <source>Open Join Window</source>
@@ -10315,6 +10330,14 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>Device %1-%2 would take the address %3-%4, which another device of the list uses: the project rows of both devices would then be merged. Do you want to change it?</source>
         <translation>Η συσκευή %1-%2 θα έπαιρνε τη διεύθυνση %3-%4, που χρησιμοποιεί άλλη συσκευή της λίστας: οι γραμμές του έργου των δύο συσκευών θα συγχωνεύονταν. Θέλετε να την αλλάξετε;</translation>
+    </message>
+    <message>
+        <source>Device %1-%2 would take the address %3-%4, which another device uses: the project rows of both devices would then be merged. Do you want to change it?</source>
+        <translation>Η συσκευή %1-%2 θα έπαιρνε τη διεύθυνση %3-%4, που χρησιμοποιεί άλλη συσκευή: οι γραμμές του έργου των δύο συσκευών θα συγχωνεύονταν. Θέλετε να την αλλάξετε;</translation>
+    </message>
+    <message>
+        <source>Not Sent: %1</source>
+        <translation>Δεν στάλθηκε: %1</translation>
     </message>
 </context>
 <context>
@@ -13491,6 +13514,14 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>The project could not be updated: %1</source>
         <translation>Δεν ήταν δυνατή η ενημέρωση του έργου: %1</translation>
     </message>
+    <message>
+        <source>%1 gave up the homepage.</source>
+        <translation>%1 παραχώρησε την αρχική σελίδα.</translation>
+    </message>
+    <message>
+        <source>%1 gave up the room %2.</source>
+        <translation>%1 παραχώρησε το δωμάτιο %2.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectRows</name>
@@ -13503,12 +13534,12 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <translation>Ζώνη %1 της %2-%3</translation>
     </message>
     <message>
-        <source>%1 gave up the room %2.</source>
-        <translation>Το %1 παραχώρησε το δωμάτιο %2.</translation>
-    </message>
-    <message>
         <source>Nothing was saved: the project holds %1 of one thing.</source>
         <translation>Δεν αποθηκεύτηκε τίποτα: το έργο έχει %1 για ένα και το αυτό.</translation>
+    </message>
+    <message>
+        <source>The security module %1</source>
+        <translation>Η μονάδα ασφαλείας %1</translation>
     </message>
 </context>
 <context>
@@ -14461,6 +14492,18 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     <message>
         <source>Please input %1!</source>
         <translation>Εισαγάγετε %1!</translation>
+    </message>
+    <message>
+        <source>The meter of %1-%2</source>
+        <translation>Ο μετρητής της %1-%2</translation>
+    </message>
+    <message>
+        <source>Meter %1 of %2-%3</source>
+        <translation>Ο μετρητής %1 της %2-%3</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> και </translation>
     </message>
 </context>
 <context>

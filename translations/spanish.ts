@@ -4668,6 +4668,14 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>The energy meter comment can not be empty!</source>
         <translation>¡El comentario del contador de energía no puede estar vacío!</translation>
     </message>
+    <message>
+        <source>Please input tier price!</source>
+        <translation>¡Introduzca el precio por tramo!</translation>
+    </message>
+    <message>
+        <source>Please input time price!</source>
+        <translation>¡Introduzca el precio por franja horaria!</translation>
+    </message>
 </context>
 <context>
     <name>EnergyMeterTemplate1</name>
@@ -7772,6 +7780,13 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     </message>
 </context>
 <context>
+    <name>IrReadyCodeProject</name>
+    <message>
+        <source>The %1 of %2-%3</source>
+        <translation>El %1 de %2-%3</translation>
+    </message>
+</context>
+<context>
     <name>JoinWindowBlock</name>
     <message>
         <source>Open Join Window</source>
@@ -10315,6 +10330,14 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     <message>
         <source>Device %1-%2 would take the address %3-%4, which another device of the list uses: the project rows of both devices would then be merged. Do you want to change it?</source>
         <translation>El dispositivo %1-%2 tomaría la dirección %3-%4, que usa otro dispositivo de la lista: las filas del proyecto de ambos dispositivos se fusionarían. ¿Desea cambiarla?</translation>
+    </message>
+    <message>
+        <source>Device %1-%2 would take the address %3-%4, which another device uses: the project rows of both devices would then be merged. Do you want to change it?</source>
+        <translation>El dispositivo %1-%2 tomaría la dirección %3-%4, que usa otro dispositivo: las filas del proyecto de ambos dispositivos se fusionarían. ¿Desea cambiarla?</translation>
+    </message>
+    <message>
+        <source>Not Sent: %1</source>
+        <translation>No enviado: %1</translation>
     </message>
 </context>
 <context>
@@ -13491,6 +13514,14 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
         <source>The project could not be updated: %1</source>
         <translation>No se ha podido actualizar el proyecto: %1</translation>
     </message>
+    <message>
+        <source>%1 gave up the homepage.</source>
+        <translation>%1 ha dejado la página de inicio.</translation>
+    </message>
+    <message>
+        <source>%1 gave up the room %2.</source>
+        <translation>%1 ha dejado la habitación %2.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectRows</name>
@@ -13503,12 +13534,12 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
         <translation>Zona %1 de %2-%3</translation>
     </message>
     <message>
-        <source>%1 gave up the room %2.</source>
-        <translation>%1 ha dejado la habitación %2.</translation>
-    </message>
-    <message>
         <source>Nothing was saved: the project holds %1 of one thing.</source>
         <translation>No se ha guardado nada: el proyecto tiene %1 de una misma cosa.</translation>
+    </message>
+    <message>
+        <source>The security module %1</source>
+        <translation>El módulo de seguridad %1</translation>
     </message>
 </context>
 <context>
@@ -14461,6 +14492,18 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
     <message>
         <source>Please input %1!</source>
         <translation>¡Introduzca %1!</translation>
+    </message>
+    <message>
+        <source>The meter of %1-%2</source>
+        <translation>El contador de %1-%2</translation>
+    </message>
+    <message>
+        <source>Meter %1 of %2-%3</source>
+        <translation>El contador %1 de %2-%3</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
     </message>
 </context>
 <context>
