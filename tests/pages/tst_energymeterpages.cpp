@@ -1358,10 +1358,14 @@ private slots:
         QTest::newRow("unticked")
             << QStringList{gatewayHome, ownHome, gatewayRoom, ownRoom} << true << "Hall" << true << ""
             << QStringList{gatewayHome + prices, gatewayRoom + prices, ownRoom + prices} << success;
+        const QStringList unchanged{"The data has not been changed!"};
         QTest::newRow("saved untouched")
             << QStringList{gatewayHome, ownHome, gatewayRoom, ownRoom} << true << "Hall" << false << ""
             << QStringList{gatewayHome + prices, ownHome + prices, gatewayRoom + prices, ownRoom + prices}
-            << success;
+            << unchanged;
+        QTest::newRow("saved untouched, unlisted")
+            << QStringList{gatewayHome, gatewayRoom, ownRoom} << false << "" << false << ""
+            << QStringList{gatewayHome + prices, gatewayRoom + prices, ownRoom + prices} << unchanged;
     }
 
     void panelCommentSaveKeepsOtherRows()
@@ -1372,18 +1376,7 @@ private slots:
         QFETCH(bool, click);
         QFETCH(QString, typed);
         QFETCH(QStringList, after);
-            << success;
-        QTest::newRow("unticked")
-            << QStringList{gatewayHome, ownHome, gatewayRoom, ownRoom} << true << "Hall" << true << ""
-            << QStringList{gatewayHome + prices, gatewayRoom + prices, ownRoom + prices} << success;
-        const QStringList unchanged{"The data has not been changed!"};
-        QTest::newRow("saved untouched")
-            << QStringList{gatewayHome, ownHome, gatewayRoom, ownRoom} << true << "Hall" << false << ""
-            << QStringList{gatewayHome + prices, ownHome + prices, gatewayRoom + prices, ownRoom + prices}
-            << unchanged;
-        QTest::newRow("saved untouched, unlisted")
-            << QStringList{gatewayHome, gatewayRoom, ownRoom} << false << "" << false << ""
-            << QStringList{gatewayHome + prices, gatewayRoom + prices, ownRoom + prices} << unchanged;
+        QFETCH(QStringList, said);
         panelDevice = Panel();
         usePanel(9010, "Kez V2.19");
         QVERIFY(seedMeterRows(before));
