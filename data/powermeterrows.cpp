@@ -304,6 +304,22 @@ bool apply(const Plan &plan)
     });
 }
 
+QList<ProjectRow> keysOf(const Plan &plan)
+{
+    QList<ProjectRow> keys;
+    for (const Action &action : plan.actions) {
+        // A taken-over row is found by its id; a removal takes every row of its key.
+        if (action.kind == Action::Update || (action.kind == Action::Place && standingHomepageId() <= 0))
+            keys << homepageMeter(QString(), QString(), QString(), QString());
+    }
+    return keys;
+}
+
+QList<ProjectRow> panelRowKeys(int subnetId, int deviceId)
+{
+    return {panelHomepageRow(text(subnetId), text(deviceId))};
+}
+
 bool savePanelRow(int subnetId, int deviceId, bool listed, const QString &comment, const Edits &edits)
 {
     if (!edits.homepage && !edits.comment)

@@ -78,6 +78,14 @@ bool AcProjectRecord::rewrite(const Edit &edit, const AcStatus &status, int devi
     });
 }
 
+QList<ProjectRow> AcProjectRecord::keys(const Edit &edit) const
+{
+    // A removal takes every row of the key; only a put needs one row.
+    if (edit.roomId > 0 && edit.enabled)
+        return {row()};
+    return {};
+}
+
 ProjectRow AcProjectRecord::row() const
 {
     return airConditionerRow(subnetId, deviceId, channel);

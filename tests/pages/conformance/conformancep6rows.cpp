@@ -196,9 +196,10 @@ void Runner::projectRows()
         // Then each of the page's rows under a second id, the edits made
         // again, each saved: a Save goes through, or (one that would write
         // a row, as the edit of a row's column does) is refused before
-        // anything goes out, naming the two rows of its thing; every row
-        // stays.
-        if (reachedBy >= 0 && refusesTwoRowsOfOne(page, pressed.group)) {
+        // anything goes out, saying "Nothing was saved: ..." naming the two
+        // rows of its thing; a refusal after a byte went out fails, and
+        // every row stays. On every page whose Save an edit made reach a row.
+        if (reachedBy >= 0) {
             QStringList pairs;
             QVERIFY(seedSecondRows(row.projectTables, &pairs));
             unshown.restart();
@@ -212,11 +213,16 @@ void Runner::projectRows()
                 const QStringList sent = asText(press(shown.get(), untouched, &saidNow));
                 const QString words = saidNow.join(QStringLiteral(" | "));
                 refused = sent.isEmpty() && !saidNow.contains(QStringLiteral("Success!"))
+                          && words.contains(QLatin1String("Nothing was saved: "))
                           && std::any_of(pairs.cbegin(), pairs.cend(),
                                          [&words](const QString &one) { return words.contains(one); });
+                // An edit that reached nothing this time (a value set back
+                // to what the device holds) may say so and send nothing.
+                const bool nothingNew = sent.isEmpty() && saidNow == QStringList{MyDialog::nothingToSave()};
                 const QStringList changed =
                     tablesChanged(row.projectTables, doubled, projectRowsIn(row.projectTables));
-                QVERIFY2(((refused || (!sent.isEmpty() && savedWell(untouched, saidNow))) && changed.isEmpty())
+                QVERIFY2(((refused || nothingNew || (!sent.isEmpty() && savedWell(untouched, saidNow)))
+                          && changed.isEmpty())
                              || !checked,
                          qPrintable(QStringLiteral("%1, two rows of one thing (%2), edit %3: sent %4; project rows "
                                                    "%5; said %6")

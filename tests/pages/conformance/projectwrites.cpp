@@ -235,11 +235,6 @@ QString keepsNoProjectRow(const QString &pageClass, const QString &group)
     return QString();
 }
 
-bool refusesTwoRowsOfOne(const QString &pageClass, const QString &group)
-{
-    return matches("DryInputSecurityTemplate0", pageClass) && group == QLatin1String("Security Setting");
-}
-
 bool seedRooms()
 {
     return workDatabase.execDML(QStringLiteral("insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) "

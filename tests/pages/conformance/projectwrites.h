@@ -20,12 +20,6 @@ QStringList projectTablesWrittenBy(const QString &pageClass);
 // value the device alone holds); empty: it may keep some.
 QString keepsNoProjectRow(const QString &pageClass, const QString &group);
 
-// Whether a Save of the group refuses, before it sends anything, an edit
-// that would write a row of a thing the project holds two rows of (the app
-// editor makes one): the step copies each of the page's rows under another
-// id, the edit that reached a row saved then names both and changes nothing.
-bool refusesTwoRowsOfOne(const QString &pageClass, const QString &group);
-
 // A Save that keeps project rows and sends nothing to the device (a name
 // and room, a comment and homepage entry beside the device combo): its edit
 // types into the group's first free text field.
