@@ -308,9 +308,11 @@ QList<ProjectRow> keysOf(const Plan &plan)
 {
     QList<ProjectRow> keys;
     for (const Action &action : plan.actions) {
-        // A taken-over row is found by its id; a removal takes every row of its key.
+        // A taken-over row is found by its id.
         if (action.kind == Action::Update || (action.kind == Action::Place && standingHomepageId() <= 0))
             keys << homepageMeter(QString(), QString(), QString(), QString());
+        if (action.kind == Action::DeleteMeter)
+            keys << homepageMeterOf(action);
     }
     return keys;
 }

@@ -93,8 +93,8 @@ std::optional<HomepageRow> homepageRow();
 // writer refused it.
 bool apply(const Plan &plan);
 
-// The keys of the rows apply(plan) sets or adds: a Save checks them before
-// it sends anything, since a key naming two rows is refused.
+// The keys of the rows apply(plan) sets, adds or removes: a Save checks them
+// before it sends anything, since a key naming two rows is refused.
 QList<ProjectRow> keysOf(const Plan &plan);
 
 // A touch panel's homepage meter row (room 0, by the panel's address) after

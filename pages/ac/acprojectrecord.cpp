@@ -80,8 +80,9 @@ bool AcProjectRecord::rewrite(const Edit &edit, const AcStatus &status, int devi
 
 QList<ProjectRow> AcProjectRecord::keys(const Edit &edit) const
 {
-    // A removal takes every row of the key; only a put needs one row.
-    if (edit.roomId > 0 && edit.enabled)
+    const bool placed = edit.roomId > 0 && edit.enabled;
+    const bool madeAbsent = (edit.enableTicked && !edit.enabled) || (edit.roomPicked && edit.roomId <= 0);
+    if (placed || madeAbsent)
         return {row()};
     return {};
 }

@@ -48,7 +48,7 @@ struct AcProjectRecord
     // is. False (the old row kept) when a statement failed or the writer
     // refused it.
     bool rewrite(const Edit &edit, const AcStatus &status, int deviceType) const;
-    // The keys of the rows rewrite(edit) sets or adds, for the check of two
+    // The keys of the rows rewrite(edit) sets, adds or removes, for the check of two
     // rows of one AC before the Save sends anything.
     QList<ProjectRow> keys(const Edit &edit) const;
 

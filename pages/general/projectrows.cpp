@@ -648,6 +648,12 @@ bool writeLights(const WriteCause &cause, const QList<ProjectRow> &removed, cons
 ProjectRow ProjectRows::shownLight(int subnetId, int deviceId, int channel, bool homepageIsRoom)
 {
     ProjectRow row = ProjectRows::lightRow(subnetId, deviceId, channel);
+    // Two room lights of one channel: the page cannot tell which is its
+    // own, so the key names both and a Save of it is refused.
+    const QString rooms = QStringLiteral("select count(*) as n from tbl_project_light where subnet_id=? and "
+                                         "device_id=? and channel=? and room_id<>0");
+    if (channel > 0 && queryInt(rooms, QStringLiteral("n"), {subnetId, deviceId, channel}) > 1)
+        return row.keyClause(QStringLiteral(" and room_id<>0"));
     const int id = shownLightId(subnetId, deviceId, channel, homepageIsRoom);
     if (id > 0)
         row.key(QStringLiteral("id"), id);

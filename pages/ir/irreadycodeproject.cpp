@@ -306,9 +306,14 @@ QList<ProjectRow> IrReadyCodeProject::keys(const QVector<Row> &done) const
 {
     QList<ProjectRow> out;
     for (const Row &row : done) {
-        // "N/A" removes every row of its keys.
-        if (!row.tiedToRoom())
+        if (!row.tiedToRoom()) {
+            // "N/A" takes the kind's rows away.
+            if (row.roomPicked && isAc(row.kind))
+                out << acRow();
+            else if (row.roomPicked)
+                out << switchRow(row.kind) << remoteRow(row.kind);
             continue;
+        }
         if (isAc(row.kind)) {
             out << acRow();
             continue;
