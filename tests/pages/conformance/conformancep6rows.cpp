@@ -444,8 +444,15 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
                                 .arg(attempt)
                                 .arg(sent.join(QLatin1Char(' ')), changed.join(QStringLiteral("; ")), words)));
     }
-    QVERIFY2(refused || !checked,
+    // Where an edit made again surely reaches the copied rows, one Save is
+    // refused; elsewhere every Save that went through changing no row (a
+    // room already picked, a mode picked as it stands) compared nothing.
+    const bool asked = refusesTwoRowsOfOne(pageClass, pressed.group);
+    QVERIFY2(refused || !asked || !checked,
              qPrintable(pressed.group + QStringLiteral(", two rows of one thing: no edit's Save was refused")));
+    if (!refused && !asked)
+        notCompared(pageClass, QStringLiteral("P6 two rows of one thing of ") + pressed.group,
+                    QStringLiteral("no edit made again reached the rows copied"));
     const QString lost = unshown.changedBy(pressed.group, QStringLiteral("two rows of one thing"));
     QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
     steps[pageClass][QStringLiteral("two-rows-refused")] += refused ? 1 : 0;

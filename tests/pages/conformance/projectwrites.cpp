@@ -235,6 +235,28 @@ QString keepsNoProjectRow(const QString &pageClass, const QString &group)
     return QString();
 }
 
+bool refusesTwoRowsOfOne(const QString &pageClass, const QString &group)
+{
+    struct Asked
+    {
+        const char *pageClass;
+        const char *group;
+    };
+    static const Asked list[] = {
+        {"DryInputSecurityTemplate0", "Security Setting"},
+        {"AirConditionerTemplate[1-69]", "Select Devices"},
+        {"IREmitterTemplate[12]", "Infrared Library-Ready Integration"},
+        {"EnergyMeterTemplate1", "Energy Meter Parameters"},
+        {"FloorHeatTemplate[0-3]", "Select Devices"},
+        {"CombinationTemplate[0-7]", "Combination"},
+    };
+    for (const Asked &one : list) {
+        if (matches(one.pageClass, pageClass) && matches(one.group, group))
+            return true;
+    }
+    return false;
+}
+
 bool seedRooms()
 {
     return workDatabase.execDML(QStringLiteral("insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) "

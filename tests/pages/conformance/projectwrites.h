@@ -20,6 +20,12 @@ QStringList projectTablesWrittenBy(const QString &pageClass);
 // value the device alone holds); empty: it may keep some.
 QString keepsNoProjectRow(const QString &pageClass, const QString &group);
 
+// The Saves whose edit, made again over two rows of one thing (each of the
+// page's rows copied under another id), surely reaches them: one of their
+// Saves must be refused before anything goes out. Elsewhere the step judges
+// what each Save did and compares nothing where none reached the rows.
+bool refusesTwoRowsOfOne(const QString &pageClass, const QString &group);
+
 // A Save that keeps project rows and sends nothing to the device (a name
 // and room, a comment and homepage entry beside the device combo): its edit
 // types into the group's first free text field.
