@@ -346,7 +346,8 @@ QString ProjectRows::clash(const QList<ProjectRow> &keys)
         if (key.table.isEmpty())
             continue;
         const QVector<int> ids = idsOf(key);
-        if (ids.size() >= 2)
+        // A key given twice (a number held and kept) names its rows once.
+        if (ids.size() >= 2 && !found.contains(rowsOfOneThing(key.table, ids)))
             found << rowsOfOneThing(key.table, ids);
     }
     return clashText(found);
@@ -674,6 +675,17 @@ ProjectRow ProjectRows::lightRow(int subnetId, int deviceId, int channel)
         .fresh(QStringLiteral("fade"), 0)
         .fresh(QStringLiteral("original_type"), 0)
         .fresh(QStringLiteral("version"), QString(QLatin1String("")));
+}
+
+QList<ProjectRow> ProjectRows::lightKeys(int subnetId, int deviceId, const QVector<LightRow> &lights,
+                                         bool homepageIsRoom)
+{
+    QList<ProjectRow> keys;
+    for (const LightRow &light : lights) {
+        if (light.remarkEdited || light.roomEdited)
+            keys << shownLight(subnetId, deviceId, light.channel, homepageIsRoom);
+    }
+    return keys;
 }
 
 bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<LightRow> &lights, bool homepageIsRoom)

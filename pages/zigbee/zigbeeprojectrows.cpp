@@ -528,7 +528,10 @@ QString rowsOfOneDevice(const BusAddress &owner, RowKind kind, const QString &de
     RowIds standing;
     if (!idsAt(rowAt(owner, kind, number), standing))
         return QString();
-    return ProjectRows::clash(tableOf(kind).table, ownRows(owner, kind, device, {}, number, standing).ids);
+    // Every row under the number that no other device's save moved there:
+    // a row the device moved beside another it did not is still two.
+    return ProjectRows::clash(tableOf(kind).table,
+                              without(standing, movedRows().ofOthers(owner, kind, device, number)));
 }
 
 bool renumbered(const BusAddress &owner, RowKind kind, const QString &device, const QStringList &sharing,

@@ -434,7 +434,17 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
         // An edit that reached nothing this time (a value set back to what
         // the device holds) may say so and send nothing.
         const bool nothingNew = sent.isEmpty() && saidNow == QStringList{MyDialog::nothingToSave()};
-        const QStringList changed = tablesChanged(tables, doubled, projectRowsIn(tables));
+        // The rows of the page's things and their copies: what another
+        // device's row became is the other steps' to judge.
+        QStringList changed;
+        for (const QString &one : tablesChanged(tables, doubled, projectRowsIn(tables))) {
+            const QString id = QRegularExpression(QStringLiteral("id=(\\d+),")).match(one).captured(1);
+            if (std::any_of(pairs.cbegin(), pairs.cend(), [&](const QString &pair) {
+                    return one.startsWith(pair.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' '))
+                           && pair.section(QStringLiteral(" rows "), 1).split(QStringLiteral(", ")).contains(id);
+                }))
+                changed << one;
+        }
         // A refusal after a byte went out is no Save gone through; a Save
         // beside the device combo sends nothing.
         QVERIFY2(((refused || nothingNew || savedWell(untouched, saidNow)) && changed.isEmpty())

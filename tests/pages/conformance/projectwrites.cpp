@@ -714,6 +714,10 @@ bool seedSecondRows(const QStringList &tables, QStringList *pairs)
             continue;
         const AppEditorColumns *own = appEditorColumns(table);
         for (const QVariant &of : idsWhere(table, QStringLiteral("not (%1)").arg(unshown))) {
+            // Another device's thing standing where the user may put the
+            // page's is not the page's.
+            if (of.toInt() >= standingFirstId && of.toInt() < besideFirstId)
+                continue;
             QVector<QPair<QString, QVariant>> set;
             if (own && !own->number.isEmpty())
                 set << qMakePair(own->number, QVariant(id));
