@@ -23,6 +23,15 @@ QString FloorHeaterRows::nameIn(int subnetId, int deviceId, int channel, int roo
     return name;
 }
 
+ProjectRow FloorHeaterRows::key(int subnetId, int deviceId, int channel)
+{
+    return ProjectRow(QStringLiteral("tbl_project_air_conditioner"))
+        .key(QStringLiteral("subnet_id"), subnetId)
+        .key(QStringLiteral("device_id"), deviceId)
+        .key(QStringLiteral("channel"), channel)
+        .keyClause(QStringLiteral(" and air_conditioner_no>1"));
+}
+
 FloorHeaterRows::Result FloorHeaterRows::save(int subnetId, int deviceId, int channel, int roomId,
                                               const QString &name, const Status &status, const Edits &edits)
 {
@@ -34,11 +43,7 @@ FloorHeaterRows::Result FloorHeaterRows::save(int subnetId, int deviceId, int ch
         return Result::RoomFull;
     if (roomId >= 0 && name.isEmpty())
         return Result::NameMissing;
-    ProjectRow heater = ProjectRow(QStringLiteral("tbl_project_air_conditioner"))
-                            .key(QStringLiteral("subnet_id"), subnetId)
-                            .key(QStringLiteral("device_id"), deviceId)
-                            .key(QStringLiteral("channel"), channel)
-                            .keyClause(QStringLiteral(" and air_conditioner_no>1"));
+    ProjectRow heater = key(subnetId, deviceId, channel);
     ProjectThing edited = ProjectThing::of(heater);
     if (edits.room)
         edited.changes(QStringLiteral("room_id")).changes(QStringLiteral("air_conditioner_no"));

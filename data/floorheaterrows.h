@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class ProjectRow;
+
 // A floor heater of the app project: its row in tbl_project_air_conditioner
 // (numbers 2 and 3 of a room; AC units use 1), channel counted from 1.
 namespace FloorHeaterRows {
@@ -29,6 +31,9 @@ struct Edits
     bool name = false;
 };
 
+// The key of the heater's row, which save() sets: a Save checks it names
+// one row at most before it writes.
+ProjectRow key(int subnetId, int deviceId, int channel);
 // The room the heater belongs to, -1 when it has no row.
 int roomOf(int subnetId, int deviceId, int channel);
 // Its name in that room, empty when there is none.

@@ -302,6 +302,24 @@ bool apply(const Plan &plan)
     });
 }
 
+QList<ProjectRow> keysOf(const Plan &plan)
+{
+    QList<ProjectRow> keys;
+    for (const Action &action : plan.actions) {
+        // A taken-over row is found by its id.
+        if (action.kind == Action::Update || (action.kind == Action::Place && standingHomepageId() <= 0))
+            keys << homepageMeter(QString(), QString(), QString(), QString());
+        if (action.kind == Action::DeleteMeter)
+            keys << homepageMeterOf(action);
+    }
+    return keys;
+}
+
+QList<ProjectRow> panelRowKeys(int subnetId, int deviceId)
+{
+    return {panelHomepageRow(text(subnetId), text(deviceId))};
+}
+
 bool savePanelRow(int subnetId, int deviceId, bool listed, const QString &comment, const Edits &edits)
 {
     if (!edits.homepage && !edits.comment)

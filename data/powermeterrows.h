@@ -2,11 +2,14 @@
 
 #include "projectrowwriter.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVector>
 
 #include <optional>
+
+class ProjectRow;
 
 // The energy meters of the project in tbl_project_power_meter. The app's
 // homepage (room 0) shows one meter row: a touch panel's meter (type 0,
@@ -96,6 +99,10 @@ std::optional<HomepageRow> homepageRow();
 // writer refused it.
 bool apply(const Plan &plan);
 
+// The keys of the rows apply(plan) sets, adds or removes: a Save checks them
+// before it sends anything, since a key naming two rows is refused.
+QList<ProjectRow> keysOf(const Plan &plan);
+
 // A touch panel's homepage meter row (room 0, by the panel's address) after
 // its comment Save, in one transaction. Listed: the panel's own row takes
 // the comment in place, or is added; where the user ticked the box or the
@@ -104,6 +111,8 @@ bool apply(const Plan &plan);
 // row goes. Only what the user ticked, unticked or typed is written (nothing
 // at all without an edit); its rows in rooms stay. False when nothing changed.
 bool savePanelRow(int subnetId, int deviceId, bool listed, const QString &comment, const Edits &edits);
+// The key of the panel's own homepage row, which savePanelRow sets.
+QList<ProjectRow> panelRowKeys(int subnetId, int deviceId);
 // The panel's homepage comment; false without a homepage row.
 bool panelComment(int subnetId, int deviceId, QString *comment);
 

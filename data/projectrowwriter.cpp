@@ -721,6 +721,12 @@ bool update(const ProjectRow &row)
     return singleCountOf(row) >= 0 && setOwned(row);
 }
 
+bool updateLive(const ProjectRow &row)
+{
+    const int count = countOf(row);
+    return count >= 0 && (count != 1 || setOwned(row));
+}
+
 bool remove(const ProjectRow &row)
 {
     if (!mayChange(row.table, row.where(), row.whereValues(), Change{}))

@@ -178,6 +178,10 @@ Outcome put(const ProjectRow &row);
 // key that names no row is left so (a device's live status, which never
 // makes a row of its own).
 bool update(const ProjectRow &row);
+// A device's live status, as update, into the key's one row: a key naming
+// two rows (the read cannot tell which is the unit's) leaves both as they
+// are, refusing nothing; the Save that would write them says so.
+bool updateLive(const ProjectRow &row);
 // Every row of the key goes: the device no longer has the thing.
 bool remove(const ProjectRow &row);
 // Whether the key names a row.

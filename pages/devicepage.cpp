@@ -5,6 +5,7 @@
 #include "editlistctrl.h"
 #include "multilistctrl.h"
 #include "projectrowwriter.h"
+#include "projectrows.h"
 #include "threadwidgets.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,11 @@ DevicePage::~DevicePage()
 void DevicePage::addJob(int number, Job work)
 {
     jobs.insert(number, std::move(work));
+}
+
+void DevicePage::addProjectKeys(int job, ProjectKeys keys, std::function<void()> refused)
+{
+    projectKeys.insert(job, qMakePair(std::move(keys), std::move(refused)));
 }
 
 void DevicePage::addReadStep(ReadStep step)
@@ -183,6 +189,16 @@ bool DevicePage::startJob(int number)
             // The data shown belong to the key they were read for.
             block->pendingKey = block->readOk ? block->readKey
                                               : (block->currentKey ? block->currentKey() : QByteArray());
+        }
+    }
+    const auto keys = projectKeys.constFind(number);
+    if (keys != projectKeys.constEnd()) {
+        const QString clash = ProjectRows::clash(keys->first());
+        if (!clash.isEmpty()) {
+            emit signalsMessage(clash, InfoFailure);
+            if (keys->second)
+                keys->second();
+            return false;
         }
     }
     running = Target{subnetId, deviceId, deviceType, info, model, firmwareVersion, firmwareText};

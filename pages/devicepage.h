@@ -3,8 +3,10 @@
 #include "block.h"
 #include "busoperation.h"
 #include "mydialog.h"
+#include "projectrowwriter.h"
 
 #include <QHash>
+#include <QList>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -138,6 +140,13 @@ protected:
     // A job that starts when the user picks in a combo or clicks a box (not
     // when a read sets it).
     void startJobOnUserChange(QWidget *control, int job);
+    // The keys of the project rows job writes, asked once its inputs are
+    // taken: a key naming two rows of one thing stops the job before it
+    // sends anything, and the page says "Nothing was saved: ..." naming
+    // them (the writer would refuse them only after the device was written);
+    // then refused runs, to show again what the project holds.
+    using ProjectKeys = std::function<QList<ProjectRow>()>;
+    void addProjectKeys(int job, ProjectKeys keys, std::function<void()> refused = nullptr);
 
     // Where a group goes (the page's layout decides).
     virtual void placeGroup(QGroupBox *group, Column column);
@@ -166,6 +175,7 @@ private:
     void applyGates();
 
     QHash<int, Job> jobs;
+    QHash<int, QPair<ProjectKeys, std::function<void()>>> projectKeys;
     QVector<ReadStep> earlySteps;
     QVector<ReadStep> readSteps;
     QVector<std::function<void()>> clearSteps;

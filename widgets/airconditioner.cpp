@@ -342,7 +342,7 @@ void AcWidgetBase::takeStatusBlock(const uchar *block, int subnet, int device, i
                                .live(QStringLiteral("current_auto_temperature"), status.autoSetPoint)
                                .live(QStringLiteral("current_dry_temperature"), status.drySetPoint)
                                .live(QStringLiteral("room_temperature"), status.roomTemperature);
-    ProjectRowWriter::write([&] { return ProjectRowWriter::update(row); });
+    ProjectRowWriter::write([&] { return ProjectRowWriter::updateLive(row); });
     updateDisplay();
 }
 
@@ -432,7 +432,7 @@ bool AirConditioner::readControllerStatus()
                                .live(QStringLiteral("high_limit"), high)
                                .live(QStringLiteral("low_limit"), low)
                                .live(QStringLiteral("original_type"), unitType);
-    ProjectRowWriter::write([&] { return ProjectRowWriter::update(row); });
+    ProjectRowWriter::write([&] { return ProjectRowWriter::updateLive(row); });
 
     if (!exchange(targetSubnet, targetDevice, 0xE0EC, unitContent, 0, 3, 2000, -1, reply))
         return false;

@@ -23,7 +23,7 @@ constexpr uchar subItemSetPoint = 0x04;
 // What the device reports goes into the zone's row when the project has one.
 void keepLiveStatus(const ProjectRow &row)
 {
-    ProjectRowWriter::write([&] { return ProjectRowWriter::update(row); });
+    ProjectRowWriter::write([&] { return ProjectRowWriter::updateLive(row); });
 }
 
 } // namespace

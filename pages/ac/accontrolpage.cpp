@@ -69,6 +69,7 @@ AcControlPage::AcControlPage(const AcPageSpec &declared, QWidget *parent)
     if (jobs.controlChange)
         addJob(jobs.controlChange, [this] { readAcControlCommands(); });
     addJob(jobs.saveStatus, [this] { saveAcStatusAndName(); });
+    addProjectKeys(jobs.saveStatus, [this] { return projectRow(enableRead.key).keys(inputs.project); });
     if (jobs.saveType)
         addJob(jobs.saveType, [this] { saveAcTypeSetting(); });
     if (jobs.saveBroadcast)

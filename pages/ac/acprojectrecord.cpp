@@ -82,6 +82,15 @@ bool AcProjectRecord::rewrite(const Edit &edit, const AcStatus &status, int devi
     });
 }
 
+QList<ProjectRow> AcProjectRecord::keys(const Edit &edit) const
+{
+    const bool placed = edit.roomId > 0 && edit.enabled;
+    const bool madeAbsent = (edit.enableTicked && !edit.enabled) || (edit.roomPicked && edit.roomId <= 0);
+    if (placed || madeAbsent)
+        return {row()};
+    return {};
+}
+
 ProjectRow AcProjectRecord::row() const
 {
     return airConditionerRow(subnetId, deviceId, channel);

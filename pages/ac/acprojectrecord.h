@@ -3,6 +3,7 @@
 #include "acstatus.h"
 #include "projectrowwriter.h"
 
+#include <QList>
 #include <QString>
 
 // The row of one device AC in the app project (tbl_project_air_conditioner),
@@ -48,6 +49,9 @@ struct AcProjectRecord
     // is. False (the old row kept) when a statement failed or the writer
     // refused it.
     bool rewrite(const Edit &edit, const AcStatus &status, int deviceType) const;
+    // The keys of the rows rewrite(edit) sets, adds or removes, for the check of two
+    // rows of one AC before the Save sends anything.
+    QList<ProjectRow> keys(const Edit &edit) const;
 
     static const QString updateFailed;
 

@@ -365,6 +365,13 @@ void ChannelCommentDlg::save()
         report(nothingToSave(), InfoTip);
         return;
     }
+    // Two rows of a light the Save writes: refused before a comment goes out.
+    const QString clash = ProjectRows::clash(ProjectRows::lightKeys(target().subnetId, target().deviceId, shownLights(),
+                                                                    offersHomepage(target().deviceType)));
+    if (!clash.isEmpty()) {
+        report(clash);
+        return;
+    }
     for (int i = 0; i < rows.size(); ++i) {
         const Row &row = rows.at(i);
         if (!row.commentEdited)
@@ -389,7 +396,7 @@ void ChannelCommentDlg::save()
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 
-bool ChannelCommentDlg::writeLights()
+QVector<ProjectRows::LightRow> ChannelCommentDlg::shownLights() const
 {
     // Only the channels of this table: lights the device keeps on other
     // channels (the DALI channels of a room controller) stay.
@@ -397,7 +404,12 @@ bool ChannelCommentDlg::writeLights()
     for (const Row &row : qAsConst(rows))
         lights << ProjectRows::LightRow{row.channel, lightType(target().deviceType), row.comment, 0, row.room,
                                          row.commentEdited, row.roomEdited};
-    return ProjectRows::rewriteLights(target().subnetId, target().deviceId, lights,
+    return lights;
+}
+
+bool ChannelCommentDlg::writeLights()
+{
+    return ProjectRows::rewriteLights(target().subnetId, target().deviceId, shownLights(),
                                       offersHomepage(target().deviceType));
 }
 

@@ -2,6 +2,7 @@
 
 #include "channeldialog.h"
 #include "channelsettings.h"
+#include "projectrows.h"
 
 // A per-channel setting edited in the common frame: column 2 holds the
 // setting, Save sends every channel of the device in one request. Channels
@@ -108,6 +109,8 @@ protected:
 private:
     void save();
     bool writeLights();
+    // The lights of the table's channels as the user left them.
+    QVector<ProjectRows::LightRow> shownLights() const;
     QVector<int> roomIds;   // of the open room combo, item by item
     struct Row
     {

@@ -6,6 +6,7 @@
 #include "floorheatoperations.h"
 #include "globals.h"
 #include "projectids.h"
+#include "projectrows.h"
 #include "projectrowwriter.h"
 #include "queryhelpers.h"
 #include "temperaturepair.h"
@@ -689,6 +690,11 @@ void FloorHeatPage::pushButtonFHStatus_clicked()
     FloorHeaterRows::Edits edits;
     edits.room = UserMark::isMarked(roomCombo);
     edits.name = UserMark::isMarked(nameEdit);
+    const QString clash = ProjectRows::clash({FloorHeaterRows::key(subnetId, deviceId, heater() + 1)});
+    if (!clash.isEmpty()) {
+        emit signalsMessage(clash, InfoFailure);
+        return;
+    }
     switch (FloorHeaterRows::save(subnetId, deviceId, heater() + 1, room, nameEdit->text(), values, edits)) {
     case FloorHeaterRows::Result::RoomFull:
         emit signalsMessage(QStringLiteral("The number of floor heaters in the %1 exceeds the limit(2)!")

@@ -182,6 +182,19 @@ CombinationPage::CombinationPage(const Spec &declared, QWidget *parent)
     // Only a page read whole may be saved.
     addReadStep([this] { return readDone = true; });
     addJob(2, [this] { saveAll(); });
+    addProjectKeys(2, [this] {
+        QList<ProjectRow> keys;
+        if (!projectRowsFor(deviceState()))
+            return keys;
+        for (int k = 0; k < inputs.pairs.size(); ++k) {
+            const PairInput &pair = inputs.pairs.at(k);
+            if (pair.enabled || pair.boxTouched)
+                keys << shutterRow(subnetId, deviceId, k);
+            if ((pair.enabled && (pair.roomId >= 0 || pair.roomPicked)) || (!pair.enabled && pair.boxTouched))
+                keys << curtainRow(subnetId, deviceId, k);
+        }
+        return keys;
+    });
     clearFields();
     setDlgChanged();
     // What a gate governs stays hidden until a firmware has been read.

@@ -282,6 +282,32 @@ DigitalOutputPage::DigitalOutputPage(const Member &member, QWidget *parent)
         addReadStep([this] { return readFanSetting(); });
 
     addJob(jobOf(SaveMode), [this] { saveMode(); });
+    // The room lights and curtains of the channels whose rows the Save may
+    // write: those edited, and every channel where the mode picked changes
+    // the device's.
+    addProjectKeys(jobOf(SaveMode), [this] {
+        QList<ProjectRow> keys;
+        const ModeOption &mode = declared.options.value(inputs.option);
+        const bool modeChanged =
+            inputs.held[ModeRecord].record != keptAsHeld(ModeRecord, QByteArray(1, char(mode.code)));
+        const DeviceState state = deviceState();
+        for (int row = 0; row < inputs.rows.size() && row < declared.channels; ++row) {
+            const ChannelRow &channel = inputs.rows.at(row);
+            if (channel.isFan || !(modeChanged || channel.commentEdited || channel.roomEdited || channel.typeEdited))
+                continue;
+            const int number = channelNumber(row, state);
+            keys << ProjectRows::lightRow(subnetId, deviceId, number).keyClause(QStringLiteral(" and room_id is not 0"));
+            // A curtain it heads, by either of its switches.
+            if (isHeadPosition(row)) {
+                for (const char *column : {"switch_no", "switch_no_2"})
+                    keys << ProjectRow(QStringLiteral("tbl_project_curtain"))
+                                .key(QStringLiteral("subnet_id"), subnetId)
+                                .key(QStringLiteral("device_id"), deviceId)
+                                .key(QLatin1String(column), number);
+            }
+        }
+        return keys;
+    });
     if (saveJobs.contains(SaveOnOff))
         addJob(jobOf(SaveOnOff), [this] { saveOnOff(); });
     if (saveJobs.contains(SaveHvac))

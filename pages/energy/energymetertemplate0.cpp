@@ -6,6 +6,7 @@
 #include "logicoperations.h"
 #include "logicpanel.h"
 #include "powermeterrows.h"
+#include "projectrows.h"
 #include "projectrowwriter.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -626,6 +627,13 @@ void EnergyMeterTemplate0::pushButtonEnergyMeterComment_clicked()
     PowerMeterRows::Edits edits;
     edits.homepage = UserMark::isMarked(checkBoxAddToHomepage);
     edits.comment = UserMark::isMarked(lineEditComment);
+    const QString clash = (edits.homepage || edits.comment)
+                              ? ProjectRows::clash(PowerMeterRows::panelRowKeys(subnetId, deviceId))
+                              : QString();
+    if (!clash.isEmpty()) {
+        emit signalsMessage(clash, InfoFailure);
+        return;
+    }
     ProjectRowWriter::takeGivenUp();
     if (!PowerMeterRows::savePanelRow(subnetId, deviceId, listed, comment, edits)) {
         emit signalsMessage(ProjectRowWriter::failureText(PowerMeterRows::notUpdated()), InfoFailure);

@@ -319,6 +319,11 @@ EnergyMeterTemplate1::EnergyMeterTemplate1(QWidget *parent)
     declared.onSaved([this](const QByteArray &record) { return homepageAfterSave(record); });
     declared.onShown([this](const QByteArray &record) { homepageAfterRead(record); });
     meter = &addBlock(declared);
+    addProjectKeys(SaveParameters, [this] {
+        const PowerMeterRows::Meter self{subnetId, deviceId, jobMeter + 1, comment};
+        return PowerMeterRows::keysOf(
+            PowerMeterRows::afterSave(PowerMeterRows::homepageRow(), self, listed, enabled, edits));
+    });
 
     QGridLayout *grid = meter->grid();
     grid->addWidget(new QLabel(tr("Energy Meter CH NO:"), this), 0, 0);

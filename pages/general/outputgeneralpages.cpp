@@ -45,6 +45,16 @@ void RoomLightPage::captureInputs(int job)
     roomPicked = projectEdited(roomCombo);
 }
 
+QList<ProjectRow> RoomLightPage::projectKeys() const
+{
+    // A colour light is the rows of its four channels.
+    QList<ProjectRow> keys;
+    const int first = qMax(1, light.channel);
+    for (int channel = first; channel < first + (light.colour ? 4 : 1); ++channel)
+        keys << ProjectRows::shownLight(subnetId, deviceId, channel);
+    return keys;
+}
+
 bool RoomLightPage::commentSaved(const QString &comment)
 {
     // Nothing the user changed: the project stays as it is. Only the rows

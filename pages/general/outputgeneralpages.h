@@ -34,6 +34,7 @@ protected:
     void beforeRead() override;
     void captureInputs(int job) override;
     bool commentSaved(const QString &comment) override;
+    QList<ProjectRow> projectKeys() const override;
 
     ThreadComboBox *roomCombo;
 

@@ -306,7 +306,8 @@ QString ProjectRows::clash(const QList<ProjectRow> &keys)
         if (key.table.isEmpty())
             continue;
         const QVector<int> ids = idsOf(key);
-        if (ids.size() >= 2)
+        // A key given twice (a number held and kept) names its rows once.
+        if (ids.size() >= 2 && !found.contains(rowsOfOneThing(key.table, ids)))
             found << rowsOfOneThing(key.table, ids);
     }
     return clashText(found);
@@ -584,6 +585,12 @@ bool writeLights(const WriteCause &cause, const QList<ProjectRow> &removed, cons
 ProjectRow ProjectRows::shownLight(int subnetId, int deviceId, int channel, bool homepageIsRoom)
 {
     ProjectRow row = ProjectRows::lightRow(subnetId, deviceId, channel);
+    // Two room lights of one channel: the page cannot tell which is its
+    // own, so the key names both and a Save of it is refused.
+    const QString rooms = QStringLiteral("select count(*) as n from tbl_project_light where subnet_id=? and "
+                                         "device_id=? and channel=? and room_id<>0");
+    if (channel > 0 && queryInt(rooms, QStringLiteral("n"), {subnetId, deviceId, channel}) > 1)
+        return row.keyClause(QStringLiteral(" and room_id<>0"));
     const int id = shownLightId(subnetId, deviceId, channel, homepageIsRoom);
     if (id > 0)
         row.key(QStringLiteral("id"), id);
@@ -604,6 +611,17 @@ ProjectRow ProjectRows::lightRow(int subnetId, int deviceId, int channel)
         .fresh(QStringLiteral("fade"), 0)
         .fresh(QStringLiteral("original_type"), 0)
         .fresh(QStringLiteral("version"), QString(QLatin1String("")));
+}
+
+QList<ProjectRow> ProjectRows::lightKeys(int subnetId, int deviceId, const QVector<LightRow> &lights,
+                                         bool homepageIsRoom)
+{
+    QList<ProjectRow> keys;
+    for (const LightRow &light : lights) {
+        if (light.remarkEdited || light.roomEdited)
+            keys << shownLight(subnetId, deviceId, light.channel, homepageIsRoom);
+    }
+    return keys;
 }
 
 bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<LightRow> &lights, bool homepageIsRoom)

@@ -137,6 +137,9 @@ struct LightRow
 // row gets a new light with a fresh id. Lights of other channels stay.
 // homepageIsRoom: the page offers the homepage (room 0) as a room.
 bool rewriteLights(int subnetId, int deviceId, const QVector<LightRow> &lights, bool homepageIsRoom = false);
+// The keys of the rows rewriteLights writes (the shown light of each light
+// the user changed), for the check of two rows before a Save sends anything.
+QList<ProjectRow> lightKeys(int subnetId, int deviceId, const QVector<LightRow> &lights, bool homepageIsRoom = false);
 
 // A device's lights as the output pages show them: each light's shown rows
 // take what the user changed (type, remark, room) in place, keeping their

@@ -129,6 +129,11 @@ void GeneralTemplate24::captureInputs(int job)
     roomPicked = projectEdited(roomCombo);
 }
 
+QList<ProjectRow> GeneralTemplate24::projectKeys() const
+{
+    return {ProjectRows::shownLight(subnetId, deviceId, lightChannel)};
+}
+
 bool GeneralTemplate24::commentSaved(const QString &comment)
 {
     ProjectRows::LightRow light;

@@ -69,6 +69,14 @@ AutoIREmitterPage::AutoIREmitterPage(const char *className, QWidget *parent)
 
     addReadStep([this] { return readReadyCodeTable(); });
     addJob(SaveTableJob, [this] { saveTable(); });
+    addProjectKeys(SaveTableJob, [this] {
+        QVector<Row> done;
+        for (const Row &row : qAsConst(codeInputs.rows)) {
+            if (row.enabled && (row.commentEdited || row.roomPicked))
+                done << row;
+        }
+        return IrReadyCodeProject(subnetId, deviceId).keys(done);
+    }, [this] { showProjectRooms(); });
     addJob(DeleteCodeJob, [this] { deleteCode(); });
     addJob(ReadTableJob, [this] { readReadyCodeTable(); });
 
@@ -154,6 +162,19 @@ void AutoIREmitterPage::unmarkSaved(int kind, bool comment, bool room)
             irCodeTableWidget->setCellEdited(at, CommentColumn, false);
         if (room)
             irCodeTableWidget->setCellEdited(at, RoomColumn, false);
+    }
+}
+
+void AutoIREmitterPage::showProjectRooms()
+{
+    for (int at = 0; at < irCodeTableWidget->QTableWidget::rowCount(); ++at) {
+        const int kind = IrReadyCodes::kindIndex(cellText(at, TypeColumn));
+        if (kind < 0 || kind >= irCodeRooms.size())
+            continue;
+        const int roomId = irCodeRooms.at(kind);
+        const QString name = roomId >= 0 ? IrReadyCodeProject::roomName(roomId) : QString();
+        irCodeTableWidget->QTableWidget::setItem(at, RoomColumn, roomItem(name.isEmpty() ? tr("N/A") : name, roomId));
+        irCodeTableWidget->setCellEdited(at, RoomColumn, false);
     }
 }
 

@@ -64,6 +64,9 @@ private:
     QString cellText(int row, int column) const;
     void saveTable();
     void unmarkSaved(int kind, bool comment, bool room);
+    // GUI thread, after a Save refused before it sent anything: each room
+    // cell shows the room the project holds again, no pick of the user's.
+    void showProjectRooms();
     void deleteCode();
     void reportProject(bool written);
 

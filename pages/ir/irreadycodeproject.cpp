@@ -297,6 +297,30 @@ bool IrReadyCodeProject::rewrite(const QVector<Row> &done, const QVector<Row> &a
     });
 }
 
+QList<ProjectRow> IrReadyCodeProject::keys(const QVector<Row> &done) const
+{
+    QList<ProjectRow> out;
+    for (const Row &row : done) {
+        if (!row.tiedToRoom()) {
+            // "N/A" takes the kind's rows away.
+            if (row.roomPicked && isAc(row.kind))
+                out << acRow();
+            else if (row.roomPicked)
+                out << switchRow(row.kind) << remoteRow(row.kind);
+            continue;
+        }
+        if (isAc(row.kind)) {
+            out << acRow();
+            continue;
+        }
+        out << switchRow(row.kind) << remoteRow(row.kind, row.roomId);
+        const int held = roomOf(row.kind);
+        if (row.roomPicked && held > 0 && held != row.roomId)
+            out << remoteRow(row.kind, held);
+    }
+    return out;
+}
+
 bool IrReadyCodeProject::remove(int kind, const QVector<Row> &all) const
 {
     WriteCause cause = WriteCause::deletion();

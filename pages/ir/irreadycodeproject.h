@@ -2,6 +2,7 @@
 
 #include "projectrowwriter.h"
 
+#include <QList>
 #include <QString>
 #include <QVector>
 
@@ -43,6 +44,9 @@ public:
     // room the user picked moves to it, or loses its rows on "N/A"; all is
     // the whole table. Only what the user changed may change.
     bool rewrite(const QVector<Row> &done, const QVector<Row> &all) const;
+    // The keys of the rows rewrite(done, ...) sets, moves or removes, for the check of
+    // two rows of one thing before the Save sends anything.
+    QList<ProjectRow> keys(const QVector<Row> &done) const;
     // After the device deleted the code of kind.
     bool remove(int kind, const QVector<Row> &all) const;
 

@@ -325,6 +325,8 @@ void LogicPanel::addJobs()
     }
     addJob(jobNumbers.refreshLogic, [this] { savePending() && readEditCondition(); });
     addJob(jobNumbers.saveLogic, [this] { saveLogic(); });
+    if (jobNumbers.saveLogic > 0)
+        host.addProjectKeys(jobNumbers.saveLogic, [this] { return flagKeys(); });
     addJob(jobNumbers.refreshConditionStatus, [this] { readConditionStatus(); });
     addJob(jobNumbers.refreshCommands, [this] { readCommandList(); });
     addJob(jobNumbers.selectBlock, [this] {
@@ -1357,6 +1359,24 @@ bool LogicPanel::saveFlagComment(int flagNo, const QByteArray &comment)
 // once: either all of it lands or none of it. A flag's rows change only where
 // the user changed the flag on this Save: one left as it was keeps its rows,
 // also where its number's row is another block's flag.
+QList<ProjectRow> LogicPanel::flagKeys() const
+{
+    // A flag ticked now or as the block held it may keep, move or lose its
+    // row: under the number it held and the one it has now.
+    QList<ProjectRow> keys;
+    for (int which = 0; which < 2; ++which) {
+        if (!flags[which] || !(in.flagChecked[which] || in.flagHeldTicked[which]))
+            continue;
+        for (const int number : {in.heldFlagNumber[which], in.flagNumber[which]})
+            keys << ProjectRow(QStringLiteral("tbl_project_universal_switch"))
+                        .key(QStringLiteral("subnet_id"), host.subnetId)
+                        .key(QStringLiteral("device_id"), host.deviceId)
+                        .key(QStringLiteral("universal_switch_no"), number)
+                        .key(QStringLiteral("type"), universalSwitchType);
+    }
+    return keys;
+}
+
 bool LogicPanel::registerFlagSwitches(bool valid, FlagSave save)
 {
     // A member without flags has no rows in the project.

@@ -387,6 +387,8 @@ private:
     // the one agreed when leaving a block), or the block's status.
     enum class FlagSave { Condition, Status };
     bool registerFlagSwitches(bool valid, FlagSave save);
+    // The keys of the flag rows Save Logic may write, checked before it sends.
+    QList<ProjectRow> flagKeys() const;
     bool flagTickedAsHeld(int which) const;
     void saveLogic();
     void saveStatus();

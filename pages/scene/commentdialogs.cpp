@@ -121,8 +121,9 @@ void CommentDialog::saveOwn(const QVector<QByteArray> &rows)
             typed.append(SceneProjectRows::Comment{row.number, row.text, true});
     }
     // A comment the project could not take is not sent either.
-    if (dmx && !project.typedRowsStandOnce(typed)) {
-        emit signalsMessage(ProjectRowWriter::failureText(projectFailed), InfoFailure);
+    const QString clash = dmx ? project.clash(typed) : QString();
+    if (!clash.isEmpty()) {
+        emit signalsMessage(clash, InfoFailure);
         return;
     }
     SceneProjectRows::Comments reached;

@@ -1,6 +1,7 @@
 #include "sceneprojectrows.h"
 
 #include "projectids.h"
+#include "projectrows.h"
 #include "projectrowwriter.h"
 
 SceneProjectRows::SceneProjectRows(Table table, int subnetId, int deviceId, int sceneType, int area, bool keyedByArea)
@@ -105,14 +106,12 @@ bool SceneProjectRows::save(const Comments &comments) const
     });
 }
 
-bool SceneProjectRows::typedRowsStandOnce(const Comments &comments) const
+QString SceneProjectRows::clash(const Comments &comments) const
 {
-    return ProjectRowWriter::write([&] {
-        for (const Comment &comment : comments) {
-            // An update of nothing: only the key's rows are counted.
-            if (comment.typed && !ProjectRowWriter::update(row(comment.number)))
-                return false;
-        }
-        return true;
-    });
+    QList<ProjectRow> keys;
+    for (const Comment &comment : comments) {
+        if (comment.typed)
+            keys << row(comment.number);
+    }
+    return ProjectRows::clash(keys);
 }

@@ -48,10 +48,10 @@ public:
     // stays missing). False when it failed or was refused (nothing written
     // then).
     bool save(const Comments &comments) const;
-    // Before a Save sends anything: false when a typed comment's key names
-    // more than one row (refusal() names them), which save() would refuse.
-    // Writes nothing.
-    bool typedRowsStandOnce(const Comments &comments) const;
+    // Before a Save sends anything: "Nothing was saved: ..." naming the rows
+    // when a typed comment's key names more than one (which save() would
+    // refuse); empty when each names one at most. Writes nothing.
+    QString clash(const Comments &comments) const;
 
 private:
     enum class Table { Areas, Scenes };

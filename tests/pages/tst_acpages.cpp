@@ -1277,6 +1277,43 @@ private slots:
                  QStringLiteral("Five"));
     }
 
+    // Two rows of AC 1 (9001 and 9002, which the app editor never makes): a
+    // Save of its status, untouched or edited, sends nothing, names both
+    // rows, and leaves the project as it was.
+    void twoRowsOfOneAcStopTheSave_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("untouched") << "";
+        QTest::newRow("name typed") << "name";
+        QTest::newRow("room picked") << "room";
+    }
+
+    void twoRowsOfOneAcStopTheSave()
+    {
+        QFETCH(QString, edit);
+        auto page = open(1, 9010, "2.14");
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_air_conditioner(id,air_conditioner_no,air_conditioner_type,remark,subnet_id,"
+            "device_id,channel,status,mode,function,version,room_id) values(9001,0,3,'AppAC',1,2,1,1,4,'f','v7',2),"
+            "(9002,1,3,'AppAC 2',1,2,1,1,4,'g','v7',2)")));
+        const QString all = QStringLiteral("select * from tbl_project_air_conditioner order by id");
+        const QString seeded = rows(all);
+        read(page.get());
+        QVERIFY(page->enableBox->isChecked());
+        if (edit == QLatin1String("name"))
+            PageFixture::typeInto(page->nameEdit, QStringLiteral("Den"));
+        if (edit == QLatin1String("room"))
+            PageFixture::pick(page->roomCombo, page->roomCombo->findText(QStringLiteral("Kitchen")));
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Nothing was saved: the project holds tbl_project_air_conditioner rows "
+                                             "9001, 9002 of one thing."});
+        QCOMPARE(sent(device, 0xA130).size() + sent(device, 0xA13A).size(), 0);
+        QCOMPARE(rows(all), seeded);
+    }
+
     // A panel straight from the factory reads every enable flag 0: the app
     // editor's rows of its ACs stay whole through the read, the pick of
     // another AC and an untouched Save; only the user's untick or "N/A"

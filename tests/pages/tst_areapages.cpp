@@ -400,15 +400,13 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::addColumn<QStringList>("sent");
         QTest::addColumn<QString>("project");
-        QTest::addColumn<QString>("refused");
-        const QString twoRows = QStringLiteral("the key names tbl_project_area rows 40, 41 of one thing");
         QTest::newRow("typed back") << "(40,500,1,20,1,'Upstairs',2)" << "Hall" << "Success!"
                                     << QStringList{"01 48 61 6c 6c" + QString(" 00").repeated(16)}
-                                    << "40|500|1|20|1|Hall|2" << QString();
+                                    << "40|500|1|20|1|Hall|2";
         QTest::newRow("two rows of the area")
             << "(40,500,1,20,1,'Hall',2),(41,501,1,20,1,'Hall 2',2)" << "Lobby"
-            << "The project could not be updated: " + twoRows << QStringList()
-            << "40|500|1|20|1|Hall|2\n41|501|1|20|1|Hall 2|2" << twoRows;
+            << "Nothing was saved: the project holds tbl_project_area rows 40, 41 of one thing." << QStringList()
+            << "40|500|1|20|1|Hall|2\n41|501|1|20|1|Hall 2|2";
     }
 
     void dmxTypedAreaComment()
@@ -418,7 +416,6 @@ private slots:
         QFETCH(QString, said);
         QFETCH(QStringList, sent);
         QFETCH(QString, project);
-        QFETCH(QString, refused);
         QVERIFY(seedAreas(qPrintable(seed)));
         module(32);
         device->setResponder(0xF00C, [](const QByteArray &d) { return contentOf(d).left(1); });
@@ -440,8 +437,8 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0xF00C), sent);
         QCOMPARE(areas.item(0, 1)->text(), sent.isEmpty() ? QStringLiteral("Hall") : typed);
         QCOMPARE(allAreaRows(), project);
-        QCOMPARE(TestEnv::takeRefusals(),
-                 refused.isEmpty() ? QStringList() : QStringList{"dmxTypedAreaComment: " + refused});
+        // Found before the write: the writer is asked nothing it refuses.
+        QCOMPARE(TestEnv::takeRefusals(), QStringList());
     }
 
     // Only changed comments go out, as the area and 20 bytes; a refusal

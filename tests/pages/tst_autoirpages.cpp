@@ -880,6 +880,55 @@ private slots:
         QCOMPARE(sqlite(QStringLiteral("select * from tbl_project_tv order by id")), buttons);
     }
 
+    // Two rows of the TV's switch (700 and 705 in the Hall, which the app
+    // editor never makes): a comment typed or a room picked is sent nowhere,
+    // the Save names both rows and the project stays; the table then shows
+    // the room the project holds, and the refused pick is no edit any more.
+    void twoRowsOfOneKindStopTheSave_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("comment typed") << "comment";
+        QTest::newRow("room picked") << "room";
+    }
+
+    void twoRowsOfOneKindStopTheSave()
+    {
+        QFETCH(QString, edit);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values (700,41,'TV',1,2,0,0,1),(705,42,'TV 2',1,2,0,0,1)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_remote_control(id,remark,subnet_id,device_id,type,tv_version,room_id) values "
+            "(801,'TVrc',1,2,3,0,1)")));
+        const QString project =
+            QStringLiteral("select * from tbl_project_universal_switch; select * from tbl_project_remote_control");
+        const QString seeded = sqlite(project);
+        serveEmitter(device, hex("00 00 01 00 00 00 00"));
+        Probe<IREmitterTemplate1> page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(openAndRead(page));
+        QCOMPARE(PageFixture::rows(page.irCodeTableWidget).value(1).value(3), QStringLiteral("Hall"));
+        if (edit == QLatin1String("comment"))
+            typeComment(page, 1, QStringLiteral("TVnew"));
+        else
+            pickRoom(page, 1, 3);
+        device->clearRequests();
+        spy.clear();
+        page.pushButtonIRCodeComment_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy), QStringList{"Nothing was saved: the project holds tbl_project_universal_switch rows "
+                                            "700, 705 of one thing."});
+        QVERIFY(sent(device, 0xD906, hex("06")).isEmpty());
+        QCOMPARE(sqlite(project), seeded);
+        QCOMPARE(PageFixture::rows(page.irCodeTableWidget).value(1).value(3), QStringLiteral("Hall"));
+        if (edit == QLatin1String("room")) {
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch where id=705")));
+            page.pushButtonIRCodeComment_clicked();
+            QVERIFY(waitIdle(&page));
+            QCOMPARE(messages(spy).last(), QStringLiteral("The data has not been changed!"));
+        }
+    }
+
     // The TV moved from the Hall to the Lounge, where device 1-7's TV switch
     // (710) and remote (810) stand: the TV's own rows (700, 800) keep their
     // ids and every column and take the Lounge; 1-7's TV rows there go, and

@@ -951,12 +951,12 @@ private slots:
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         device->clearRequests();
         QVERIFY(click(page, QStringLiteral("Save")));
-        const QString twoRows = QStringLiteral("the key names tbl_project_area rows 40, 41 of one thing");
-        QCOMPARE(messages(said), QStringList{"The project could not be updated: " + twoRows});
+        QCOMPARE(messages(said),
+                 QStringList{"Nothing was saved: the project holds tbl_project_area rows 40, 41 of one thing."});
         QCOMPARE(sent(device, 0xF00C), QList<QByteArray>());
         QCOMPARE(sent(device, 0x2000), QList<QByteArray>());
         QCOMPARE(sqlite(all), seeded);
-        QCOMPARE(TestEnv::takeRefusals(), QStringList{"twoRowsOfOneGroupStopTheSave: " + twoRows});
+        QCOMPARE(TestEnv::takeRefusals(), QStringList());
     }
 
     // The app editor's area 'Upstairs' (area_id 501, group 2, which holds

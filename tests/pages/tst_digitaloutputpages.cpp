@@ -904,6 +904,29 @@ private slots:
                  QStringList{"4|1|5"});
     }
 
+    // Two room lights of channel 1 (41 and 42, which the app editor never
+    // makes): its comment and room saved send nothing, name both rows and
+    // leave them as they were.
+    void twoRoomLightsOfOneChannelStopTheSave()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,rgb,room_id) "
+            "values(41,4,1,2,1,0,5),(42,5,1,2,1,0,3)")));
+        startDevice(0x8153);
+        mode = 1;
+        open(QStringLiteral("DigitalOutputTemplate17"), 0x8153);
+        QVERIFY(read());
+        editChannel(channelTable(page.get()), 0, QStringLiteral("One"), QStringLiteral("Kitchen"));
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said),
+                 QStringList{"Nothing was saved: the project holds tbl_project_light rows 41, 42 of one thing."});
+        QCOMPARE(device->requests().size(), 0);
+        QCOMPARE(sqliteRows(database, QStringLiteral("select id,light_id,channel,room_id from tbl_project_light")),
+                 (QStringList{"41|4|1|5", "42|5|1|3"}));
+    }
+
     // The mode save: a room needs a comment; only changed comments are sent,
     // cut to 20 bytes at a character boundary; the fan's comment goes last.
     void modeSaveComments()

@@ -633,6 +633,40 @@ private slots:
         QCOMPARE(meterRows(), after);
     }
 
+    // Two homepage rows of meter 1 (7001 and 7005, which the app editor never
+    // makes): a Save that would set the homepage row sends nothing, names
+    // both rows, and leaves the project as it was.
+    void twoHomepageRowsStopTheSave_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("comment typed") << "comment";
+        QTest::newRow("Enable unticked and ticked back") << "enable";
+    }
+
+    void twoHomepageRowsStopTheSave()
+    {
+        QFETCH(QString, edit);
+        const QStringList seeded{gatewayHome, "7005|2|Main_kez777_|1|50|1|0", gatewayRoom};
+        QVERIFY(seedMeterRows(seeded));
+        auto page = openRead();
+        QVERIFY(homepageBoxOf(page.get())->isChecked());
+        if (edit == QLatin1String("comment")) {
+            PageFixture::typeInto(page->parameters()->widgetAs<QLineEdit>(1), QStringLiteral("Hall"));
+        } else {
+            PageFixture::clickBox(page->parameters()->widgetAs<QCheckBox>(0));
+            PageFixture::clickBox(page->parameters()->widgetAs<QCheckBox>(0));
+        }
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said),
+                 QStringList{"Nothing was saved: the project holds tbl_project_power_meter rows 7001, 7005 of one thing."});
+        QCOMPARE(sent(device, 0x2010, 0xBD), QList<QByteArray>());
+        QCOMPARE(meterRows(), (QStringList{gatewayHome + seededPrices, gatewayRoom + seededPrices,
+                                           "7005|2|Main_kez777_|1|50|1|0" + seededPrices}));
+    }
+
     // A block comment goes out by the user's hand on it: left alone, as the
     // gateway holds it (its 0xFF padding included); typed over with its own
     // text, also as held; typed anew, as the code of what it shows.
@@ -1366,6 +1400,23 @@ private slots:
         QTest::newRow("saved untouched, unlisted")
             << QStringList{gatewayHome, gatewayRoom, ownRoom} << false << "" << false << ""
             << QStringList{gatewayHome + prices, gatewayRoom + prices, ownRoom + prices} << unchanged;
+    }
+
+    // Two homepage rows of the panel (7003 and 7006): its comment Save writes
+    // neither, names both, and nothing else is done.
+    void panelTwoHomepageRowsStopTheSave()
+    {
+        panelDevice = Panel();
+        usePanel(9010, "Kez V2.19");
+        const QStringList seeded{"7003|0|Hall|1|20||0", "7006|0|Hall 2|1|20||0"};
+        QVERIFY(seedMeterRows(seeded));
+        auto page = openPanel();
+        PageFixture::typeInto(page->commentEdit(), QStringLiteral("Lobby"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->commentSaveButton()->click();
+        QCOMPARE(messages(said),
+                 QStringList{"Nothing was saved: the project holds tbl_project_power_meter rows 7003, 7006 of one thing."});
+        QCOMPARE(meterRows(), (QStringList{seeded.at(0) + seededPrices, seeded.at(1) + seededPrices}));
     }
 
     void panelCommentSaveKeepsOtherRows()

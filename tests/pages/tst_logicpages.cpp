@@ -802,8 +802,8 @@ private slots:
     }
 
     // Two rows of flag 201 in the project (as no page writes them): the Save
-    // Logic that changes its room writes neither, says which rows, and no
-    // "Success!" follows.
+    // Logic that changes its room sends nothing, writes neither row and says
+    // which rows; no "Success!" follows.
     void flagNamedByTwoRowsSaid()
     {
         QVERIFY(seedFlagRows(QStringLiteral("(11,7,'Door',1,2,201,6,3),(13,9,'Door too',1,2,201,6,3)")));
@@ -811,15 +811,15 @@ private slots:
         const QString seeded = TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%"));
         PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
         PageFixture::pick(t.flag(0)->room, t.flag(0)->room->findData(4));
+        device->clearRequests();
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
-        QCOMPARE(messages(said), QStringList{"The project could not be updated: the key names "
-                                             "tbl_project_universal_switch rows 11, 13 of one thing"});
+        QCOMPARE(messages(said), QStringList{"Nothing was saved: the project holds tbl_project_universal_switch "
+                                             "rows 11, 13 of one thing."});
+        QCOMPARE(sent(device, 0x2024, 0x13), QList<QByteArray>());
         QCOMPARE(TestEnv::sqliteSays(databasePath, QStringLiteral(".dump tbl_project%")), seeded);
-        const QStringList refused = TestEnv::takeRefusals();
-        QCOMPARE(refused.size(), 1);
-        QVERIFY2(refused.at(0).endsWith(QLatin1String("rows 11, 13 of one thing")), qPrintable(refused.at(0)));
+        QCOMPARE(TestEnv::takeRefusals(), QStringList());
     }
 
     // The save agreed when leaving a changed block writes its flag's rows as

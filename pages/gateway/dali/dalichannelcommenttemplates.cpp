@@ -205,6 +205,12 @@ void DaliChannelCommentPage::save()
         lights << ProjectRows::LightRow{row.channel, type, row.comment, Dali::lightUsId(type, row.channel), row.room,
                                          row.edited, row.roomEdited};
     }
+    // Two rows of a light the Save writes: refused before a comment goes out.
+    const QString clash = ProjectRows::clash(ProjectRows::lightKeys(target().subnetId, target().deviceId, lights));
+    if (!clash.isEmpty()) {
+        report(clash);
+        return;
+    }
     for (int i = 0; i < rows.size() && i < readComments.size(); ++i) {
         const Row &row = rows.at(i);
         // Only a comment the user edited is written.

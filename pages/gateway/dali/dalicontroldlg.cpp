@@ -327,6 +327,11 @@ DaliControlDlg::DaliControlDlg(QWidget *parent)
             readDaliInformation();
     });
     addJob(CommentJob, [this] { saveChannelComment(); });
+    addProjectKeys(CommentJob, [this] {
+        if (inputs.commentSerial == 0 && !inputs.roomChosen)
+            return QList<ProjectRow>();
+        return QList<ProjectRow>{ProjectRows::shownLight(subnetId, deviceId, inputs.index + 1)};
+    });
     addJob(TestJob, withSuccess([this] { return saveChannelScene(); }));
 
     connect(comboBoxGroup, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DaliControlDlg::comboBoxChange);

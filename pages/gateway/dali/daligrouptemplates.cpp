@@ -208,8 +208,9 @@ void DaliGroupPage::reportProjectFailure()
 void DaliGroupPage::saveValues(int address)
 {
     // A name the project could not take stops the Save before anything is sent.
-    if (variant.groupComments && !projectAreas().typedRowsStandOnce(typedNames())) {
-        reportProjectFailure();
+    const QString clash = variant.groupComments ? projectAreas().clash(typedNames()) : QString();
+    if (!clash.isEmpty()) {
+        report(clash);
         return;
     }
     if (saveMembership(address) && (!variant.groupComments || saveGroupComments()))

@@ -62,8 +62,9 @@ bool DaliSceneSubPage::saveSceneComments()
             typed << SceneProjectRows::Comment{i + 1, saving.texts.at(i), true};
     }
     // A comment the project could not take is not sent either.
-    if (!project.typedRowsStandOnce(typed)) {
-        reportProjectFailure();
+    const QString clash = project.clash(typed);
+    if (!clash.isEmpty()) {
+        page->report(clash);
         return false;
     }
     SceneProjectRows::Comments rows;

@@ -53,6 +53,15 @@ ChannelCommentTable::ChannelCommentTable(DevicePage *page, Layout layout)
             &ChannelCommentTable::cellWidgetComboBoxCurrentIndexChanged);
     page->addReadStep([this] { return read(); });
     page->addJob(layout.saveJob, [this] { save(); });
+    page->addProjectKeys(layout.saveJob, [this] {
+        QList<ProjectRow> keys;
+        for (const Row &row : qAsConst(pending)) {
+            if (row.edited || row.roomEdited)
+                keys << ProjectRows::shownLight(this->page->subnetId, this->page->deviceId, row.channel,
+                                                this->layout.roomZero);
+        }
+        return keys;
+    });
     page->addClearStep([this] { clear(); });
     page->addTable(rows);
 }

@@ -204,12 +204,16 @@ bool GatewayDeviceDialog::startSave(int kind)
         return false;
     // Two rows of the device under its number: the device is not written for
     // a project row the save could not tell apart.
+    // Under the number it is listed at and the one the save gives it.
     if (const auto rows = projectRowKind(kind)) {
-        const QString clash = ZigbeeProjectRows::rowsOfOneDevice(BusAddress{subnetId, deviceId}, *rows,
-                                                                 projectDevice(), numberNow());
-        if (!clash.isEmpty()) {
-            emit signalsMessage(clash, InfoFailure);
-            return false;
+        const int given = sendsSavedIdentity(kind) ? recordNumberRef() : editedNumber();
+        for (const int number : {int(numberNow()), given}) {
+            const QString clash =
+                ZigbeeProjectRows::rowsOfOneDevice(BusAddress{subnetId, deviceId}, *rows, projectDevice(), number);
+            if (!clash.isEmpty()) {
+                emit signalsMessage(clash, InfoFailure);
+                return false;
+            }
         }
     }
     pending.kind = kind;

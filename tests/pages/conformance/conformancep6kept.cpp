@@ -1051,6 +1051,15 @@ void Runner::projectRowsKept()
     // whether or not the user's edit could reach one.
     if (!reached)
         notCompared(page, step, QStringLiteral("no edit of the group changed a row"));
+    // Then each of the page's rows under a second id, the edits made again,
+    // where the project-row cases do not (a Save beside the device combo, a
+    // page whose rows only this case seeds).
+    if (reached && (save < 0 || rowNamed(page).projectTables.isEmpty())) {
+        twoRowsOfOneThing(shown.get(), box, pressed, tables, checked, unshown, page);
+        if (QTest::currentTestFailed())
+            return;
+        standing = projectRowsIn(tables);
+    }
     // The edit that reached a row (else the group's first field) made and
     // saved over the rows a read left (asRead): judged as one edit, counted
     // as countAs where the Save went through and reached a row.

@@ -194,47 +194,12 @@ void Runner::projectRows()
                             ? QStringLiteral("no edit of the group changed a row over ") + patternName(Pattern(pattern))
                             : keepsNoProjectRow(page, pressed.group));
         // Then each of the page's rows under a second id, the edits made
-        // again, each saved: a Save goes through, or (one that would write
-        // a row, as the edit of a row's column does) is refused before
-        // anything goes out, naming the two rows of its thing; every row
-        // stays.
-        if (reachedBy >= 0 && refusesTwoRowsOfOne(page, pressed.group)) {
-            QStringList pairs;
-            QVERIFY(seedSecondRows(row.projectTables, &pairs));
-            unshown.restart();
-            const auto doubled = projectRowsIn(row.projectTables);
-            bool refused = false;
-            for (const int attempt : {pressed.edit ? 2 : 4, 0, 1, 3}) {
-                bool roomPicked = false;
-                if (refused || !editOwnedBy(box, pressed, attempt, &roomPicked))
-                    continue;
-                QStringList saidNow;
-                const QStringList sent = asText(press(shown.get(), untouched, &saidNow));
-                const QString words = saidNow.join(QStringLiteral(" | "));
-                refused = sent.isEmpty() && !saidNow.contains(QStringLiteral("Success!"))
-                          && std::any_of(pairs.cbegin(), pairs.cend(),
-                                         [&words](const QString &one) { return words.contains(one); });
-                const QStringList changed =
-                    tablesChanged(row.projectTables, doubled, projectRowsIn(row.projectTables));
-                QVERIFY2(((refused || (!sent.isEmpty() && savedWell(untouched, saidNow))) && changed.isEmpty())
-                             || !checked,
-                         qPrintable(QStringLiteral("%1, two rows of one thing (%2), edit %3: sent %4; project rows "
-                                                   "%5; said %6")
-                                        .arg(pressed.group, pairs.join(QStringLiteral("; ")))
-                                        .arg(attempt)
-                                        .arg(sent.join(QLatin1Char(' ')), changed.join(QStringLiteral("; ")), words)));
-            }
-            QVERIFY2(refused || !checked,
-                     qPrintable(pressed.group + QStringLiteral(", two rows of one thing: no edit's Save was refused")));
-            const QString lost = unshownKept(QStringLiteral("two rows of one thing"));
-            QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
-            steps[page][QStringLiteral("two-rows-refused")] += refused ? 1 : 0;
-            // The copies gone, the refused edit goes out as the steps after
-            // expect.
-            QVERIFY(removeSecondRows(row.projectTables));
-            press(shown.get(), untouched);
+        // again: on every page whose Save an edit made reach a row.
+        if (reachedBy >= 0) {
+            twoRowsOfOneThing(shown.get(), box, pressed, row.projectTables, checked, unshown, page);
+            if (QTest::currentTestFailed())
+                return;
             standing = projectRowsIn(row.projectTables);
-            unshown.restart();
         }
         const auto afterEdit = standing;
         // Then the room of a thing sharing part of its key with another: its
@@ -443,6 +408,73 @@ void Runner::projectRows()
     }
     steps[page][QStringLiteral("project-rows")] += reached ? rows : 0;
     pendingRecords = rows;
+}
+
+void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed, const QStringList &tables,
+                               bool checked, UnshownRows &unshown, const QString &pageClass)
+{
+    Save untouched = pressed;
+    untouched.before = nullptr;
+    QStringList pairs;
+    QVERIFY(seedSecondRows(tables, &pairs));
+    if (pairs.isEmpty()) {
+        notCompared(pageClass, QStringLiteral("P6 two rows of one thing of ") + pressed.group,
+                    QStringLiteral("no row of the page's things stands to copy"));
+        return;
+    }
+    unshown.restart();
+    const auto doubled = projectRowsIn(tables);
+    bool refused = false;
+    for (const int attempt : {pressed.edit ? 2 : 4, 0, 1, 3}) {
+        bool roomPicked = false;
+        if (refused || !editOwnedBy(box, pressed, attempt, &roomPicked))
+            continue;
+        QStringList saidNow;
+        const QStringList sent = asText(press(page, untouched, &saidNow));
+        const QString words = saidNow.join(QStringLiteral(" | "));
+        refused = sent.isEmpty() && !saidNow.contains(QStringLiteral("Success!"))
+                  && words.contains(QLatin1String("Nothing was saved: "))
+                  && std::any_of(pairs.cbegin(), pairs.cend(),
+                                 [&words](const QString &one) { return words.contains(one); });
+        // An edit that reached nothing this time (a value set back to what
+        // the device holds) may say so and send nothing.
+        const bool nothingNew = sent.isEmpty() && saidNow == QStringList{MyDialog::nothingToSave()};
+        // The rows of the page's things and their copies: what another
+        // device's row became is the other steps' to judge.
+        QStringList changed;
+        for (const QString &one : tablesChanged(tables, doubled, projectRowsIn(tables))) {
+            const QString id = QRegularExpression(QStringLiteral("id=(\\d+),")).match(one).captured(1);
+            if (std::any_of(pairs.cbegin(), pairs.cend(), [&](const QString &pair) {
+                    return one.startsWith(pair.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' '))
+                           && pair.section(QStringLiteral(" rows "), 1).split(QStringLiteral(", ")).contains(id);
+                }))
+                changed << one;
+        }
+        // A refusal after a byte went out is no Save gone through; a Save
+        // beside the device combo sends nothing.
+        QVERIFY2(((refused || nothingNew || savedWell(untouched, saidNow)) && changed.isEmpty())
+                     || !checked,
+                 qPrintable(QStringLiteral("%1, two rows of one thing (%2), edit %3: sent %4; project rows %5; said %6")
+                                .arg(pressed.group, pairs.join(QStringLiteral("; ")))
+                                .arg(attempt)
+                                .arg(sent.join(QLatin1Char(' ')), changed.join(QStringLiteral("; ")), words)));
+    }
+    // Where an edit made again surely reaches the copied rows, one Save is
+    // refused; elsewhere every Save that went through changing no row (a
+    // room already picked, a mode picked as it stands) compared nothing.
+    const bool asked = refusesTwoRowsOfOne(pageClass, pressed.group);
+    QVERIFY2(refused || !asked || !checked,
+             qPrintable(pressed.group + QStringLiteral(", two rows of one thing: no edit's Save was refused")));
+    if (!refused && !asked)
+        notCompared(pageClass, QStringLiteral("P6 two rows of one thing of ") + pressed.group,
+                    QStringLiteral("no edit made again reached the rows copied"));
+    const QString lost = unshown.changedBy(pressed.group, QStringLiteral("two rows of one thing"));
+    QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+    steps[pageClass][QStringLiteral("two-rows-refused")] += refused ? 1 : 0;
+    // The copies gone, the refused edit goes out as the steps after expect.
+    QVERIFY(removeSecondRows(tables));
+    press(page, untouched);
+    unshown.restart();
 }
 
 } // namespace Conformance

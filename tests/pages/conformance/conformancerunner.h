@@ -18,6 +18,10 @@ class QWidget;
 
 namespace Conformance {
 
+namespace P6 {
+class UnshownRows;
+}
+
 // A page is closed as its window closes it: whatever job a press left running
 // is joined before the page's members go.
 struct ClosePage
@@ -202,6 +206,12 @@ private:
     OpenPage beginHeld(const Row &row);
     // P5 and P3 over the row's held bytes, for a Save that writes them.
     void heldAsShown(const Row &row, const Save &pressed);
+    // P6: the page's own rows each copied under a second id, the edits of
+    // pressed made again and each saved: a Save goes through, or is refused
+    // before anything goes out with "Nothing was saved: ..." naming two rows
+    // of its thing, and at least one is; no row changes. The copies go after.
+    void twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed, const QStringList &tables,
+                           bool checked, P6::UnshownRows &unshown, const QString &pageClass);
     // P5: a text cell of an in-place table typed away and back goes out.
     void typedBack(const Row &row, const Save &pressed);
     // P5: a pick of another item re-codes nothing the user did not touch.

@@ -240,7 +240,24 @@ QString keepsNoProjectRow(const QString &pageClass, const QString &group)
 
 bool refusesTwoRowsOfOne(const QString &pageClass, const QString &group)
 {
-    return matches("DryInputSecurityTemplate0", pageClass) && group == QLatin1String("Security Setting");
+    struct Asked
+    {
+        const char *pageClass;
+        const char *group;
+    };
+    static const Asked list[] = {
+        {"DryInputSecurityTemplate0", "Security Setting"},
+        {"AirConditionerTemplate[1-69]", "Select Devices"},
+        {"IREmitterTemplate[12]", "Infrared Library-Ready Integration"},
+        {"EnergyMeterTemplate1", "Energy Meter Parameters"},
+        {"FloorHeatTemplate[0-3]", "Select Devices"},
+        {"CombinationTemplate[0-7]", "Combination"},
+    };
+    for (const Asked &one : list) {
+        if (matches(one.pageClass, pageClass) && matches(one.group, group))
+            return true;
+    }
+    return false;
 }
 
 QStringList homepageTablesOf(const QString &pageClass)
@@ -759,6 +776,10 @@ bool seedSecondRows(const QStringList &tables, QStringList *pairs)
             continue;
         const AppEditorColumns *own = appEditorColumns(table);
         for (const QVariant &of : idsWhere(table, QStringLiteral("not (%1)").arg(unshown))) {
+            // Another device's thing standing where the user may put the
+            // page's is not the page's.
+            if (of.toInt() >= standingFirstId && of.toInt() < besideFirstId)
+                continue;
             QVector<QPair<QString, QVariant>> set;
             if (own && !own->number.isEmpty())
                 set << qMakePair(own->number, QVariant(id));

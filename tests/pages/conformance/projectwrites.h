@@ -20,10 +20,10 @@ QStringList projectTablesWrittenBy(const QString &pageClass);
 // value the device alone holds); empty: it may keep some.
 QString keepsNoProjectRow(const QString &pageClass, const QString &group);
 
-// Whether a Save of the group refuses, before it sends anything, an edit
-// that would write a row of a thing the project holds two rows of (the app
-// editor makes one): the step copies each of the page's rows under another
-// id, the edit that reached a row saved then names both and changes nothing.
+// The Saves whose edit, made again over two rows of one thing (each of the
+// page's rows copied under another id), surely reaches them: one of their
+// Saves must be refused before anything goes out. Elsewhere the step judges
+// what each Save did and compares nothing where none reached the rows.
 bool refusesTwoRowsOfOne(const QString &pageClass, const QString &group);
 
 // A Save that keeps project rows and sends nothing to the device (a name
