@@ -708,8 +708,14 @@ bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatu
 
 QString rowsOfOneDevice(const BusAddress &owner, RowKind kind, const QString &device, int number)
 {
+    // Every row of the place under the number that no other device's save
+    // moved there: a row standing beside the one the device knows is still
+    // a second row of it.
+    RowIds standing;
     RowIds place;
-    if (!placeAt(owner, kind, device, number, place))
+    if (!idsAt(rowAt(owner, kind, number), standing)
+        || !placeIds(kind, without(standing, movedRows().ofOthers(owner, kind, device, number)), place,
+                     kind == RowKind::Light))
         return QString();
     return ProjectRows::clash(tableOf(kind).table, place);
 }

@@ -408,6 +408,8 @@ void DaliColourScenes::captureSave()
 
 bool DaliColourScenes::saveScenes(int channel)
 {
+    if (comments && commentsRefused())
+        return false;
     QByteArray settings;
     settings.append(char(channel)).append(char(channelKind)).append(char(colourType));
     if (!page->call(Dali::Ops::writeChannelInformation, settings + inputs.settings).ok())

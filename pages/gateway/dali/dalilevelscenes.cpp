@@ -125,6 +125,8 @@ bool DaliLevelScenes::readScenes(int channel)
 {
     readLevels = QByteArray(Dali::scenes, char(Dali::noValue));
     sceneComments.clear();
+    if (comments && commentsRefused())
+        return false;
     const Dali::Caps caps = Dali::caps(page->target().deviceType, page->target().firmwareVersion);
     if (!comments && !caps.gatewayFunctions)
         return readByFrames(channel);
@@ -182,6 +184,8 @@ void DaliLevelScenes::captureSave()
 
 bool DaliLevelScenes::saveScenes(int channel)
 {
+    if (comments && commentsRefused())
+        return false;
     const Dali::Caps caps = Dali::caps(page->target().deviceType, page->target().firmwareVersion);
     if (!comments && !caps.gatewayFunctions)
         return saveByFrames(channel, inputs.levels);

@@ -51,22 +51,26 @@ void DaliSceneSubPage::captureComments(const CommentEdits &edits)
     }
 }
 
+bool DaliSceneSubPage::commentsRefused()
+{
+    const SceneProjectRows project =
+        SceneProjectRows::scenes(target().subnetId, target().deviceId, SceneProjectRows::gatewaySceneType);
+    SceneProjectRows::Comments typed;
+    for (int i = 0; i < sceneComments.size() && i < commentSave.texts.size(); ++i) {
+        if (!commentSave.bytes.at(i).isEmpty())
+            typed << SceneProjectRows::Comment{i + 1, commentSave.texts.at(i), true};
+    }
+    const QString clash = project.clash(typed);
+    if (!clash.isEmpty())
+        page->report(clash);
+    return !clash.isEmpty();
+}
+
 bool DaliSceneSubPage::saveSceneComments()
 {
     const CommentSave saving = commentSave;
     const SceneProjectRows project =
         SceneProjectRows::scenes(target().subnetId, target().deviceId, SceneProjectRows::gatewaySceneType);
-    SceneProjectRows::Comments typed;
-    for (int i = 0; i < sceneComments.size() && i < saving.texts.size(); ++i) {
-        if (!saving.bytes.at(i).isEmpty())
-            typed << SceneProjectRows::Comment{i + 1, saving.texts.at(i), true};
-    }
-    // A comment the project could not take is not sent either.
-    const QString clash = project.clash(typed);
-    if (!clash.isEmpty()) {
-        page->report(clash);
-        return false;
-    }
     SceneProjectRows::Comments rows;
     bool complete = true;
     for (int i = 0; i < sceneComments.size() && i < saving.texts.size(); ++i) {

@@ -61,6 +61,9 @@ protected:
     bool readSceneComments(const CommentEdits &edits);
     // GUI thread, when a save starts: what each comment sends.
     void captureComments(const CommentEdits &edits);
+    // A comment the project could not take (two rows of its scene): said,
+    // and nothing of the scene is sent, its levels neither.
+    bool commentsRefused();
     bool saveSceneComments();
 
     DevicePage *page;

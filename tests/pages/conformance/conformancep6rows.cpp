@@ -425,6 +425,9 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
     unshown.restart();
     const auto doubled = projectRowsIn(tables);
     bool refused = false;
+    // Rows an earlier Save of the loop took out of a place it gave another
+    // thing, named then: judged with that Save.
+    QStringList givenUpBefore;
     for (const int attempt : {pressed.edit ? 2 : 4, 0, 1, 3}) {
         bool roomPicked = false;
         if (refused || !editOwnedBy(box, pressed, attempt, &roomPicked))
@@ -450,9 +453,26 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
                 }))
                 changed << one;
         }
+        for (const QString &before : qAsConst(givenUpBefore))
+            changed.removeAll(before);
+        // Rows that gave their room up to the thing the Save placed there
+        // (the page's player moved to another), each device named, are the
+        // rule of the place, not a second row written as one.
+        const bool gaveUp = std::all_of(changed.cbegin(), changed.cend(), [&words](const QString &one) {
+            if (!one.contains(QLatin1String(" gone: ")))
+                return false;
+            const auto column = [&one](const char *name) {
+                return QRegularExpression(QStringLiteral("[:,]%1=(\\d+)").arg(QLatin1String(name))).match(one).captured(1);
+            };
+            return words.contains(QStringLiteral("%1-%2 gave up the ").arg(column("subnet_id"), column("device_id")))
+                   || words.contains(
+                       QStringLiteral("%1-%2 gave up the ").arg(column("zone_subnet_id"), column("zone_device_id")));
+        });
+        if (gaveUp)
+            givenUpBefore << changed;
         // A refusal after a byte went out is no Save gone through; a Save
         // beside the device combo sends nothing.
-        QVERIFY2(((refused || nothingNew || savedWell(untouched, saidNow)) && changed.isEmpty())
+        QVERIFY2(((refused || nothingNew || savedWell(untouched, saidNow)) && (changed.isEmpty() || gaveUp))
                      || !checked,
                  qPrintable(QStringLiteral("%1, two rows of one thing (%2), edit %3: sent %4; project rows %5; said %6")
                                 .arg(pressed.group, pairs.join(QStringLiteral("; ")))
