@@ -11,6 +11,28 @@
 #include <QSqlRecord>
 #include <QStringList>
 
+namespace {
+
+// The value of the named column among columns; null when none is named so.
+QVariant valueOf(const QVector<ProjectRow::Column> &columns, const QString &name)
+{
+    for (const ProjectRow::Column &column : columns) {
+        if (column.first == name)
+            return column.second;
+    }
+    return QVariant();
+}
+
+QVariantList valuesOf(const QVector<ProjectRow::Column> &columns)
+{
+    QVariantList values;
+    for (const ProjectRow::Column &column : columns)
+        values << column.second;
+    return values;
+}
+
+} // namespace
+
 ProjectRow &ProjectRow::key(const QString &column, const QVariant &value)
 {
     keys << Column(column, value);
@@ -64,19 +86,12 @@ QString ProjectRow::where() const
 
 QVariant ProjectRow::keyValue(const QString &column) const
 {
-    for (const Column &key : keys) {
-        if (key.first == column)
-            return key.second;
-    }
-    return QVariant();
+    return valueOf(keys, column);
 }
 
 QVariantList ProjectRow::whereValues() const
 {
-    QVariantList values;
-    for (const Column &column : keys)
-        values << column.second;
-    return values;
+    return valuesOf(keys);
 }
 
 ProjectThing ProjectThing::of(const ProjectRow &row)
@@ -132,10 +147,7 @@ QString ProjectPlace::where() const
 
 QVariantList ProjectPlace::whereValues() const
 {
-    QVariantList values;
-    for (const ProjectRow::Column &column : columns)
-        values << column.second;
-    return values;
+    return valuesOf(columns);
 }
 
 ProjectThing &ProjectThing::changes(const QString &column)
@@ -269,11 +281,7 @@ bool hasDeviceColumns(const QString &table)
 
 QVariant thingValue(const ProjectThing &thing, const QString &column)
 {
-    for (const ProjectRow::Column &named : thing.columns) {
-        if (named.first == column)
-            return named.second;
-    }
-    return QVariant();
+    return valueOf(thing.columns, column);
 }
 
 // Whether the thing says whose device it is: a thing named by a row's id
@@ -564,11 +572,8 @@ QVector<ListedMeter> listedMeters(const QString &subnets, const QString &devices
 
 QString ownedText(const ProjectRow &row, const QString &column, const QVariant &standing)
 {
-    for (const ProjectRow::Column &owned : row.ownedColumns) {
-        if (owned.first == column)
-            return owned.second.toString();
-    }
-    return standing.toString();
+    const QVariant owned = valueOf(row.ownedColumns, column);
+    return (owned.isValid() ? owned : standing).toString();
 }
 
 // A homepage meter row's texts may gain and lose the meters of the devices

@@ -350,7 +350,7 @@ private slots:
         seed();
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_audio(id,room_id,subnet_id,device_id,volume,music_type,arylic_ip,zone_no,"
-            "zone_subnet_id,zone_device_id) values(1020,7,0,0,44,2,'10.0.0.42',1,1,42)")));
+            "zone_subnet_id,zone_device_id) values(1020,7,0,0,44,2,'127.0.0.42',1,1,42)")));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_power_meter(id,type,subnet_id,device_id,channel,degree,ladder,price_unit,"
             "power_meter_remark,room_id) values(7001,2,'1_1','50_60','1_1','9','8','EUR','Main_kez777_Far',0)")));

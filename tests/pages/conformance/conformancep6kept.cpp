@@ -229,6 +229,14 @@ bool typeIntoLongestText(QWidget *group)
     return true;
 }
 
+// A thing the homepage lists has a name: typed where none shows.
+void nameWhereNoneShows(QWidget *group)
+{
+    const QLineEdit *name = longestText(group);
+    if (name && name->text().isEmpty())
+        typeIntoLongestText(group);
+}
+
 // A room picked and saved as done that moved no row (reached): a pick the
 // page cannot keep (of a thing it shows off) is said, never "Success!".
 bool roomPickLost(const OneEdit &made, const Save &pressed, const QStringList &said, bool reached)
@@ -447,10 +455,7 @@ QString homepageTicked(QWidget *group, const QStringList &tables, const QVector<
         *untried = QStringLiteral("no homepage box stands unticked");
         return QString();
     }
-    // A meter the homepage lists has a name: typed where none shows.
-    const QLineEdit *name = longestText(group);
-    if (name && name->text().isEmpty())
-        typeIntoLongestText(group);
+    nameWhereNoneShows(group);
     const QString said = save();
     const auto now = projectRowsIn(tables);
     const QStringList editors = appEditorColumns(homepageMeters)->texts;
@@ -585,10 +590,8 @@ QStringList homepageAndRoom(QWidget *group, const QString &table, const Save &pr
             *untried << QStringLiteral("the homepage box over %1 takes no click").arg(QLatin1String(place.name));
             continue;
         }
-        // A thing the homepage lists has a name: typed where none shows.
-        const QLineEdit *name = longestText(group);
-        if (!untick && name && name->text().isEmpty())
-            typeIntoLongestText(group);
+        if (!untick)
+            nameWhereNoneShows(group);
         const auto before = projectRowsIn({table});
         const QString said = save();
         const auto after = projectRowsIn({table});
@@ -626,9 +629,7 @@ QString securityHomepageTicked(QWidget *group, const QStringList &tables, qint64
         *untried = QStringLiteral("no homepage box stands unticked");
         return QString();
     }
-    const QLineEdit *name = longestText(group);
-    if (name && name->text().isEmpty())
-        typeIntoLongestText(group);
+    nameWhereNoneShows(group);
     const QString said = save();
     const auto now = projectRowsIn(tables);
     // A homepage box of another thing (a health sensor's tile): not this step's.
