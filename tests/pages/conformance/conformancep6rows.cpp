@@ -7,6 +7,7 @@
 #include "heldout.h"
 #include "projectwrites.h"
 #include "runnerparts.h"
+#include "twoofone.h"
 
 #include "broadcastsocket.h"
 #include "cppsqlite3db.h"
@@ -417,6 +418,7 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
     untouched.before = nullptr;
     QStringList pairs;
     QVERIFY(seedSecondRows(tables, &pairs));
+    QVERIFY(seedTwoOfOne(rowNamed(pageClass).twoOfOne, &pairs));
     if (pairs.isEmpty()) {
         notCompared(pageClass, QStringLiteral("P6 two rows of one thing of ") + pressed.group,
                     QStringLiteral("no row of the page's things stands to copy"));

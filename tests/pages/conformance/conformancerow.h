@@ -776,6 +776,18 @@ struct Row
         std::function<QString(MyDialog *page, const std::function<QString()> &save, bool *compared)> run;
     };
     QVector<RowsRoad> rowsRoads;
+    // A thing of the page two rows of which the two-row step puts beside
+    // its copies of the page's rows, also where the page's Saves left none
+    // of it (a channel's room lights, two of which the app editor never
+    // makes): insert, its id bound, adds rows of table until two stand
+    // where.
+    struct TwoOfOne
+    {
+        QString table;
+        QString where;
+        QString insert;
+    };
+    QVector<TwoOfOne> twoOfOne;
 };
 
 // Bus numbers of a Save, refused with the words the pages share.

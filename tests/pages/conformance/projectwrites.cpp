@@ -59,9 +59,6 @@ const int besideLastId = 599;
 // The ids of the rows of other things standing where the user may put the
 // page's thing: below every other row.
 const int standingFirstId = 401;
-// The ids of the second rows of the page's things: above every row the
-// project-row steps seed (the pages' allocators give the lowest free).
-const int secondFirstId = 20001;
 
 
 // By the class's whole name.
@@ -252,6 +249,8 @@ bool refusesTwoRowsOfOne(const QString &pageClass, const QString &group)
         {"EnergyMeterTemplate1", "Energy Meter Parameters"},
         {"FloorHeatTemplate[0-3]", "Select Devices"},
         {"CombinationTemplate[0-7]", "Combination"},
+        // The output modules with channels: two room lights of the first.
+        {"DigitalOutputTemplate([1-49]|1[0-8])", "Mode"},
     };
     for (const Asked &one : list) {
         if (matches(one.pageClass, pageClass) && matches(one.group, group))

@@ -92,6 +92,10 @@ QString besideRowsTakenForOne(const QString &said);
 // whose room it does not show.
 bool listsRoomsOfThings(const QString &pageClass);
 
+// The ids of the second rows of the page's things: above every row the
+// project-row steps seed (the pages' allocators give the lowest free).
+constexpr int secondFirstId = 20001;
+
 // Beside each of the page's rows (its device's, none the page does not
 // show) a copy under another id, the app editor's number moved: two rows of
 // one thing, as the app editor never makes them. Each pair goes to pairs as

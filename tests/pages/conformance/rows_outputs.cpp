@@ -346,6 +346,21 @@ Row::RowsRoad curtainOverLight(int first, int channels)
             }};
 }
 
+// Two room lights of the module's first channel, in the Hall and the Den,
+// with the app editor's own columns.
+Row::TwoOfOne twoRoomLights(int first)
+{
+    return {QStringLiteral("tbl_project_light"),
+            QStringLiteral("subnet_id=1 and device_id=2 and channel=%1 and room_id<>0").arg(first),
+            QStringLiteral("insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,"
+                           "channel,icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,"
+                           "original_type,version,room_id) select ?,(select coalesce(max(light_id),0)+1 from "
+                           "tbl_project_light),1,'Twin',1,2,%1,'light_07_on',"
+                           "'light_07_off',35,2,1,0,9,'v7',case when exists(select 1 from tbl_project_light where "
+                           "subnet_id=1 and device_id=2 and channel=%1 and room_id=3) then 6 else 3 end")
+                .arg(first)};
+}
+
 } // namespace
 
 void seedChannelLights()
@@ -536,8 +551,10 @@ QVector<Row> digitalOutputRows(OutputHalf half)
         rows.last().projectTables = QStringList{QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light"),
                                      QStringLiteral("tbl_project_curtain")};
         rows.last().seedProject = seedOutputProject(member.numberBase);
-        if (member.channels > 0)
+        if (member.channels > 0) {
             rows.last().rowsRoads << curtainOverLight(member.numberBase, member.channels);
+            rows.last().twoOfOne << twoRoomLights(member.numberBase);
+        }
         // The on/off mode, where the channels are lights, picked and saved.
         rows.last().projectSetUp = [](MyDialog *page) {
             pickModeEnabling(mode, onOff)(page);
