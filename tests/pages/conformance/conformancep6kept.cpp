@@ -313,6 +313,17 @@ QVector<qint64> rowsNumbered(const Row::Renumber &renumber, int number)
 // 255: the number of a Zigbee device that holds none.
 constexpr int unusedNumber = 0xFF;
 
+// The mood steps of lights and curtains: each names its thing's row by the
+// thing's id and its number.
+const struct
+{
+    const char *moods;
+    const char *rows;
+    const char *thing;
+    const char *number;
+} moodKinds[] = {{"tbl_project_mood_light_status", "tbl_project_light", "light_id", "channel"},
+                 {"tbl_project_mood_curtain_status", "tbl_project_curtain", "curtain_id", "switch_no"}};
+
 // The mood steps of the page's device (1.2) whose light or curtain row
 // stands under another number: "table id" of each, none when every step
 // names its thing by its own number (a step follows its row, by the
@@ -320,15 +331,7 @@ constexpr int unusedNumber = 0xFF;
 QString moodStepsAstray()
 {
     QStringList astray;
-    static const struct
-    {
-        const char *moods;
-        const char *rows;
-        const char *thing;
-        const char *number;
-    } kinds[] = {{"tbl_project_mood_light_status", "tbl_project_light", "light_id", "channel"},
-                 {"tbl_project_mood_curtain_status", "tbl_project_curtain", "curtain_id", "switch_no"}};
-    for (const auto &kind : kinds) {
+    for (const auto &kind : moodKinds) {
         QSqlQuery query = workDatabase.execQuery(
             QStringLiteral("select m.id from %1 m where m.subnet_id=1 and m.device_id=2 and exists(select 1 from %2 r "
                            "where r.%3=m.%3 and r.subnet_id=1 and r.device_id=2) and not exists(select 1 from %2 r "
@@ -339,6 +342,30 @@ QString moodStepsAstray()
             astray << QStringLiteral("%1 %2").arg(QLatin1String(kind.moods), query.value(0).toString());
     }
     return astray.join(QStringLiteral(", "));
+}
+
+// The renumbered table's rows of ids (and the mood steps naming them) left
+// under 255, as an older program left them when their devices gave their
+// numbers up.
+bool parkedUnderUnused(const Row::Renumber &number, const QVector<qint64> &rows)
+{
+    QStringList listed;
+    for (qint64 id : rows)
+        listed << QString::number(id);
+    const QString in = listed.join(QLatin1Char(','));
+    for (const auto &kind : moodKinds) {
+        if (number.table != QLatin1String(kind.rows))
+            continue;
+        if (!workDatabase.execDML(
+                QStringLiteral("update %1 set %4=%6 where subnet_id=1 and device_id=2 and exists(select 1 from %2 r "
+                               "where r.id in (%5) and r.%3=%1.%3 and r.%4=%1.%4)")
+                    .arg(QLatin1String(kind.moods), QLatin1String(kind.rows), QLatin1String(kind.thing),
+                         QLatin1String(kind.number), in)
+                    .arg(unusedNumber)))
+            return false;
+    }
+    return workDatabase.execDML(
+        QStringLiteral("update %1 set %2=%3 where id in (%4)").arg(number.table, number.column).arg(unusedNumber).arg(in));
 }
 
 // Row ids as a step prints them: "[21 22]".
@@ -1333,9 +1360,10 @@ void Runner::reportRenumbered_data()
         for (int i = 0; i < row.renumbers.size(); ++i) {
             const Row::Renumber &number = row.renumbers.at(i);
             if (number.report.operation && number.partner.operation)
-                QTest::addRow("%s %s %d->%d, %d->%d%s", qPrintable(row.pageClass), qPrintable(number.column),
+                QTest::addRow("%s %s %d->%d, %d->%d%s%s", qPrintable(row.pageClass), qPrintable(number.column),
                               number.from, number.to, number.partnerFrom, number.partnerTo,
-                              number.deletePartner ? ", the second deleted after a restart" : "")
+                              number.deletePartner ? ", the second deleted after a restart" : "",
+                              number.parked ? ", the rows left under 255" : "")
                     << row.pageClass << i;
             else if (number.report.operation)
                 QTest::addRow("%s %s %d->%d", qPrintable(row.pageClass), qPrintable(number.column), number.from,
@@ -1459,6 +1487,10 @@ void Runner::reportRenumbered()
             // same database reads both records under 255, and each
             // reported back under its own number takes its own rows alone.
             shown.reset();
+            if (number.parked)
+                QVERIFY(parkedUnderUnused(number, was + partnerWas));
+            // Where the first record's rows stand now.
+            const int firstStands = number.parked ? unusedNumber : number.from;
             shown = open(row);
             QVERIFY(shown);
             QVERIFY(readAll(shown.get(), row));
@@ -1473,18 +1505,23 @@ void Runner::reportRenumbered()
                 if (!deleted.contains(QStringLiteral("Success!")))
                     faults << QStringLiteral("the partner's Delete after a restart said %1")
                                   .arg(deleted.join(QStringLiteral(" | ")));
-                if (rowsNumbered(number, number.from) != was)
+                // Parked, the first's rows stand among the partner's,
+                // which may stay (whose they are cannot be told).
+                if (!under(was, firstStands)
+                    || (!number.parked && rowsNumbered(number, number.from) != was))
                     faults << QStringLiteral("the partner deleted after a restart: ids %1 under %2, %3 before")
-                                  .arg(ids(rowsNumbered(number, number.from)))
-                                  .arg(number.from)
+                                  .arg(ids(rowsNumbered(number, firstStands)))
+                                  .arg(firstStands)
                                   .arg(ids(was));
-                reportOf(number.report, number.from);
-                (void)QTest::qWaitFor([&] { return !under(was, number.from); }, 1000);
-                if (rowsNumbered(number, number.from) != was)
-                    faults << QStringLiteral("reported back after the partner's Delete: ids %1 under %2, %3 before")
-                                  .arg(ids(rowsNumbered(number, number.from)))
-                                  .arg(number.from)
-                                  .arg(ids(was));
+                if (!number.parked) {
+                    reportOf(number.report, number.from);
+                    (void)QTest::qWaitFor([&] { return !under(was, number.from); }, 1000);
+                    if (rowsNumbered(number, number.from) != was)
+                        faults << QStringLiteral("reported back after the partner's Delete: ids %1 under %2, %3 before")
+                                      .arg(ids(rowsNumbered(number, number.from)))
+                                      .arg(number.from)
+                                      .arg(ids(was));
+                }
                 moodsFollow(QStringLiteral("after the partner's Delete"));
             } else {
             reportOf(number.report, number.from);

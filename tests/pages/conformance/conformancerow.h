@@ -730,6 +730,10 @@ struct Row
         // first record, and says so as a success.
         std::function<void(MyDialog *page, int recordNo)> deletePartner;
         int partnerRecordNo = 0;
+        // Before the restart both records' rows were left under 255 (as an
+        // older program parked them): whose they are cannot be told, and
+        // the partner's Delete takes no row of the first.
+        bool parked = false;
     };
     QVector<Renumber> renumbers;
     // A thing the page puts on the homepage by a box (its row of table,

@@ -298,6 +298,9 @@ QVector<Row> zigbeeListRows()
             }
             row.renumbers << both;
         }
+        // The last again, the rows left under 255 before the restart.
+        row.renumbers << row.renumbers.last();
+        row.renumbers.last().parked = true;
         // Its Delete: [0x74, record NO] echoed, done.
         row.answers << Row::Answer{0x2024, key({0x74, 0x01, 0x02}), key({0xF8})};
         // The curtain table is filled once "Curtain" is picked; back on
@@ -379,6 +382,9 @@ QVector<Row> zigbeeListRows()
             }
             row.renumbers << both;
         }
+        // The last again, the rows left under 255 before the restart.
+        row.renumbers << row.renumbers.last();
+        row.renumbers.last().parked = true;
         // Its Delete by record NO: [0x74] echoed, done.
         row.answers << Row::Answer{0x2024, key({0x74}), key({0xF8})};
         rows << row;
