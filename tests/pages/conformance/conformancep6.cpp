@@ -7,6 +7,7 @@
 // holds; a Save leaves the project rows it does not change as they are,
 // ids and every column.
 #include "conformancep6parts.h"
+#include "placesheld.h"
 
 #include "conformancerunner.h"
 
@@ -669,6 +670,10 @@ QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qi
             for (const QString &one : qAsConst(gone))
                 removed << table + QStringLiteral(": ") + one;
     }
+    // A place one thing holds alone is the page's thing's alone once the
+    // user put it there: what stood there gave it up.
+    if (edit.roomPicked)
+        out << placesLeftShared(tables, was, now);
     if (removed.isEmpty())
         return out;
     // A choice moved lets go the rows of the thing it was for: one thing,

@@ -7,6 +7,7 @@
 #include "conformancerunner.h"
 
 #include "heldout.h"
+#include "placesheld.h"
 #include "projectwrites.h"
 #include "runnerparts.h"
 
@@ -472,10 +473,12 @@ bool listsDevice(const QString &row)
 // beside the others in the gateways' row; a standing row changed in place
 // keeps its id, the app editor's columns and every meter it listed but one
 // that gave its slot up, and a standing row that goes gave the homepage up:
-// the Save names its device. No row becomes the page's meter's alone. What
-// went otherwise (empty: nothing); why it was not tried goes to untried.
-QString homepageTicked(QWidget *group, const QStringList &tables, const QVector<qint64> &standing,
-                       const std::function<QString()> &save, QString *untried)
+// the Save names its device. A standing row the page's meter takes the
+// homepage from (homepageTakenFrom) goes; any other stays, or lists the
+// meter beside its own. No row becomes the page's meter's alone. What went
+// otherwise (empty: nothing); why it was not tried goes to untried.
+QString homepageTicked(QWidget *group, const QString &pageClass, const QStringList &tables,
+                       const QVector<qint64> &standing, const std::function<QString()> &save, QString *untried)
 {
     const auto was = projectRowsIn(tables);
     if (!tickHomepage(group)) {
@@ -521,6 +524,23 @@ QString homepageTicked(QWidget *group, const QStringList &tables, const QVector<
         listed = true;
         return true;
     });
+    QStringList stayed;
+    const QMap<qint64, QString> homepage = was.value(homepageMeters);
+    for (const qint64 id : standing) {
+        const QString before = homepage.value(id);
+        const QString after = now.value(homepageMeters).value(id);
+        const bool taken = homepageTakenFrom(pageClass, before, homepage);
+        if (taken && !after.isEmpty())
+            stayed << QStringLiteral("row %1 still stands on the homepage, which the page's meter took: %2").arg(id).arg(after);
+        else if (!taken && after.isEmpty())
+            stayed << QStringLiteral("row %1 went, though the page's meter takes the homepage from no row beside a "
+                                     "gateway's: was %2")
+                          .arg(id)
+                          .arg(before);
+    }
+    if (!stayed.isEmpty())
+        return QStringLiteral("homepage ticked over rows %1: %2; said %3")
+            .arg(ids(standing), (faults + stayed).join(QStringLiteral("; ")), said);
     if (faults.isEmpty() && !listed)
         *untried = QStringLiteral("the tick saved listed the meter nowhere: ") + said;
     return faults.isEmpty() ? QString()
@@ -1296,7 +1316,7 @@ void Runner::projectRowsKept()
             }
             QVERIFY(readAll(shown.get(), row));
             untried.clear();
-            const QString overOthers = homepageTicked(box, tables, standing, saved, &untried);
+            const QString overOthers = homepageTicked(box, page, tables, standing, saved, &untried);
             QVERIFY2(overOthers.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + overOthers));
             if (!untried.isEmpty())
                 notCompared(page, step, untried);

@@ -667,8 +667,6 @@ QVector<Exemption> gatewayGeneralExemptions()
 {
     return {
         {QStringLiteral("GeneralTemplate0"), QStringLiteral("no device record of its own: the frame's comment, MAC and address")},
-        {QStringLiteral("GeneralTemplate75"),
-         QStringLiteral("no device record of its own: the room is a project row; the card reader's factory restore is a command behind a password")},
     };
 }
 

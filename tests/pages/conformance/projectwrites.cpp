@@ -3,6 +3,8 @@
 // the pages' writers.
 #include "projectwrites.h"
 
+#include "placesheld.h"
+
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "multilistctrl.h"
@@ -705,10 +707,12 @@ bool seedBesideTheDevicesRows(const QStringList &tables)
                                         const QVector<QPair<QString, QVariant>> &set) {
         return copyRow(table, of, standingId++, set);
     };
+    // And on the homepage (room 0), which is no room the pick gives: those
+    // stay as they stand.
     if (tables.contains(audio)) {
         QSqlQuery query = workDatabase.execQuery(
             QStringLiteral("select min(a.id), r.room_id from (select * from %1 where not (%2)) a join "
-                           "tbl_project_room r group by r.room_id")
+                           "(select room_id from tbl_project_room union select 0) r group by r.room_id")
                 .arg(audio, unshownWhere(audio)));
         while (query.next()) {
             const QVariant room = query.value(1);
@@ -725,7 +729,7 @@ bool seedBesideTheDevicesRows(const QStringList &tables)
                 return false;
         }
     }
-    return true;
+    return seedStandingSwitches(tables, &standingId);
 }
 
 bool seedRoomRowsBesideHomepage(const QString &table, int firstId, QVector<qint64> *ids)

@@ -17,6 +17,7 @@
 #include "rows_chansets.h"
 #include "rows_gwdialogs.h"
 #include "rows_handed.h"
+#include "rows_hotelunits.h"
 #include "rows_ipport.h"
 #include "rows_ipportdlgs.h"
 #include "rows_iremitter.h"
@@ -46,7 +47,7 @@ namespace {
 // The rows and exemptions of every conformance program.
 QVector<Row> everyRow()
 {
-    return outputGeneralRows() + panelGeneralRows() + panelGeneralRows2() + gatewayGeneralRows()
+    return outputGeneralRows() + panelGeneralRows() + panelGeneralRows2() + gatewayGeneralRows() + hotelUnitRows() + audioPlayerGeneralRows()
            + sensorGeneralRows() + networkGeneralRows() + networkedGeneralRows() + panelAndImageRows()
            + wallSwitchGeneralRows() + wifiAndCardGeneralRows() + combinationRows() + curtainRows() + sceneRows()
            + sequenceRows() + securityModuleRows() + timeRows() + timeRowsWithLocation() + pushAlarmRows(0)
@@ -81,8 +82,15 @@ private slots:
     {
         QMap<QString, int> named;
         QMap<QString, QString> reasons;
-        for (const Row &row : everyRow())
-            ++named[row.pageClass];
+        // A class serving device types that take roads of their own (the
+        // hotel units' page and the audio player's) may be a row of each.
+        QMap<QString, QVector<int>> types;
+        for (const Row &row : everyRow()) {
+            QVector<int> &seen = types[row.pageClass];
+            if (seen.isEmpty() || seen.contains(row.type))
+                ++named[row.pageClass];
+            seen << row.type;
+        }
         for (const Exemption &exempt : everyExemption()) {
             ++named[exempt.pageClass];
             reasons[exempt.pageClass] = exempt.reason;

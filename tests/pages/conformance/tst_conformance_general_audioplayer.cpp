@@ -1,0 +1,18 @@
+// The conformance properties over the audio player's General page (the
+// hotel units' page, whose room is the player's audio row).
+#include "conformancerunner.h"
+#include "rows_frame.h"
+#include "rows_hotelunits.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::withDeviceCombos(Conformance::withFrameButtons(Conformance::audioPlayerGeneralRows()));
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
