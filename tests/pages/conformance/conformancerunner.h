@@ -135,6 +135,22 @@ private slots:
     // beside and its untick takes that one alone; every Save goes through.
     void homepageBesideRoomRow_data();
     void homepageBesideRoomRow();
+    // A Save of a row's held controls (Row::heldBySave), typed into while
+    // the device is slow to answer: what went out, the project's rows and
+    // what the page then shows are those of the Save made at rest
+    // (conformanceduring.cpp).
+    void heldBySave_data();
+    void heldBySave();
+    // A list's pick read (Row::typedDuringPick): the list stays enabled
+    // while it runs, and a text typed there goes out with the next Save.
+    void typedDuringPick_data();
+    void typedDuringPick();
+    // What each read left (conformancereadleft.cpp): after job 1 and after
+    // each block read, every project row seeded as the app editor leaves it
+    // keeps its id, remark and every app-editor column, none goes, and none
+    // comes but where the read may add it.
+    void readLeavesRows_data();
+    void readLeavesRows();
     void pageSelectors_data();
     void pageSelectors();
     void marksAfterSave_data();

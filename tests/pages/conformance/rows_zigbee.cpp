@@ -229,6 +229,16 @@ void onTheHomepage(Row &row, int offset)
                        "sensor_type,condition,icon_name) values(8013,4,73,1,2,3,'AppPorch',7,2,'sensor_02')")};
 }
 
+void identityHeldBySave(Row &row, const QString &group)
+{
+    row.heldBySave << Row::HeldBySave{group, [](MyDialog *page) {
+                                          QList<QWidget *> out;
+                                          if (auto *dialog = qobject_cast<GatewayDeviceDialog *>(page))
+                                              out << dialog->commentEdit << dialog->numberEdit;
+                                          return out;
+                                      }};
+}
+
 QVector<Row> zigbeeListRows()
 {
     QVector<Row> rows;
@@ -660,6 +670,7 @@ QVector<Row> zigbeeDialogRows()
         for (int low = 0; low < 6; low += 2)
             row.pairs << temperaturePair(2, 2, low, low, low + 1);
         row.projectSaves << recordSave(QStringLiteral("AirConditioner"), DeviceCategory::fanTemperature);
+        identityHeldBySave(row, QStringLiteral("AirConditioner"));
         // The unit (not 0: "°F"), the cool range's low (90) and high (127).
         row.shows << Shown{unit, QString::fromUtf8("combo 1 \u00b0F")}
                   << Shown{QStringLiteral("Cool Range"), QString::fromUtf8("label 90 \u00b0F")}
@@ -693,6 +704,7 @@ QVector<Row> zigbeeDialogRows()
         row.unread << frameSave(QString());
         row.projectSaves << recordSave(QString(), powerManagement ? DeviceCategory::powerManagement
                                                                    : DeviceCategory::lighting);
+        identityHeldBySave(row, QString());
         // 0x5A is none of on, toggle and previous: "Restore To Off", the
         // first of the four.
         row.shows << Shown{group, QStringLiteral("tick 1")} << Shown{group, QStringLiteral("tick 0")};
