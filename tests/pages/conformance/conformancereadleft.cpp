@@ -10,6 +10,7 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace Conformance {
@@ -20,17 +21,18 @@ void Runner::readLeavesRows_data()
 {
     QTest::addColumn<QString>("page");
     for (const Row &row : qAsConst(suite.rows)) {
-        if (row.seedProject && !row.projectTables.isEmpty())
+        if (!keptTables(row).isEmpty())
             QTest::addRow("%s read", qPrintable(row.pageClass)) << row.pageClass;
     }
 }
 
-// The row's seed, the rows of things the page does not show and those
-// beside its own, all as the app editor leaves them (its ids, numbers,
+// The row's seed (where it has one), the rows of things the page does not
+// show and those beside its own, all as the app editor leaves them (its ids, numbers,
 // remarks and columns, a mood step naming each); then job 1, then each read
 // of a button: after each, every row keeps its id, remark and app-editor
-// columns byte for byte, none goes, and none comes but where the read may
-// add it; only the columns the page takes from the device may follow it.
+// columns byte for byte and none goes; only the columns the page takes
+// from the device may follow it. Nor does a read say the project could not
+// be updated: a write it tried beyond that was refused.
 void Runner::readLeavesRows()
 {
     if (!QTest::currentDataTag())
@@ -52,8 +54,9 @@ void Runner::readLeavesRows()
         row.projectSetUp(shown.get());
         QVERIFY(PageFixture::waitIdle(shown.get()));
     }
-    row.seedProject();
-    QVERIFY(seedUnshown(row.projectTables));
+    if (row.seedProject)
+        row.seedProject();
+    QVERIFY(seedUnshown(tables));
     QVERIFY(editAsTheAppEditor(tables));
     int seeded = 0;
     auto standing = projectRowsIn(tables);
@@ -62,22 +65,35 @@ void Runner::readLeavesRows()
     QVERIFY2(seeded > 0, "the seed put no row");
     QStringList faults;
     int judged = 0;
-    const auto judge = [&](const QString &read) {
-        const auto now = projectRowsIn(tables);
+    // The seeded rows alone: what a read adds is no row the app editor left.
+    const auto judge = [&](const QString &read, const QStringList &said) {
+        // A read that tried more than it may and was stopped says so.
+        for (const QString &words : said) {
+            if (words.contains(QLatin1String("project"), Qt::CaseInsensitive)
+                && words.contains(QLatin1String("could not")))
+                faults << QStringLiteral("%1 said: %2").arg(read, words);
+        }
+        auto now = projectRowsIn(tables);
+        for (auto table = now.begin(); table != now.end(); ++table) {
+            for (auto it = table->begin(); it != table->end();)
+                it = standing.value(table.key()).contains(it.key()) ? it + 1 : table->erase(it);
+        }
         const QStringList beyond = readBeyondDevice(page, p6Pattern, tables, standing, now);
         if (!beyond.isEmpty())
             faults << QStringLiteral("%1: %2").arg(read, beyond.join(QStringLiteral("; ")));
         standing = now;
         ++judged;
     };
+    QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
     shown->refresh();
     QVERIFY(PageFixture::waitIdle(shown.get()));
-    judge(QStringLiteral("job 1"));
+    judge(QStringLiteral("job 1"), PageFixture::messages(spy));
     for (const Read &read : row.reads) {
         if (read.button.isEmpty())
             continue;
+        spy.clear();
         QVERIFY2(clickRead(shown.get(), read), qPrintable(read.button));
-        judge(read.button);
+        judge(read.button, PageFixture::messages(spy));
     }
     const bool checked = checks(page, QStringLiteral("P6 project rows"), QStringLiteral("read"));
     QVERIFY2(faults.isEmpty() || !checked,

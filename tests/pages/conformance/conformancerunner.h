@@ -147,8 +147,7 @@ private slots:
     void typedDuringPick();
     // What each read left (conformancereadleft.cpp): after job 1 and after
     // each block read, every project row seeded as the app editor leaves it
-    // keeps its id, remark and every app-editor column, none goes, and none
-    // comes but where the read may add it.
+    // keeps its id, remark and every app-editor column, and none goes.
     void readLeavesRows_data();
     void readLeavesRows();
     void pageSelectors_data();
