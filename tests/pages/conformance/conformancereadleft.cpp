@@ -47,16 +47,7 @@ void Runner::readLeavesRows()
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
     OpenPage shown = begin(row, p6Pattern, Opening::Unread);
     QVERIFY(shown);
-    // The device holds the things the rows are for.
-    device->setBytes(row.projectBytes);
-    if (row.projectSetUp) {
-        QVERIFY(readAll(shown.get(), row));
-        row.projectSetUp(shown.get());
-        QVERIFY(PageFixture::waitIdle(shown.get()));
-    }
-    if (row.seedProject)
-        row.seedProject();
-    QVERIFY(seedUnshown(tables));
+    QVERIFY(seededForRead(row, shown.get(), tables));
     QVERIFY(editAsTheAppEditor(tables));
     int seeded = 0;
     auto standing = projectRowsIn(tables);

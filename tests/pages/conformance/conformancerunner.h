@@ -221,6 +221,10 @@ private:
     OpenPage beginHeld(const Row &row);
     // P5 and P3 over the row's held bytes, for a Save that writes them.
     void heldAsShown(const Row &row, const Save &pressed);
+    // P6: before a page's read of the project-row steps, the device holding
+    // the things the rows are for, the page set up for them, the row's seed
+    // and the rows of things the page does not show. False: it failed.
+    bool seededForRead(const Row &row, MyDialog *page, const QStringList &tables);
     // P6: the page's own rows each copied under a second id, the edits of
     // pressed made again and each saved: a Save goes through, or is refused
     // before anything goes out with "Nothing was saved: ..." naming two rows
