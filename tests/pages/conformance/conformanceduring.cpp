@@ -8,7 +8,9 @@
 #include "projectwrites.h"
 #include "runnerparts.h"
 
+#include "cppsqlite3db.h"
 #include "editlistctrl.h"
+#include "globals.h"
 #include "mydialog.h"
 #include "pagefixture.h"
 
@@ -87,8 +89,11 @@ void Runner::heldBySave()
     QVERIFY2(saveOfGroup(row, hold.group, &pressed), qPrintable(QStringLiteral("no Save of \"%1\"").arg(hold.group)));
     const QStringList tables = keptTables(row);
     const ProjectTablesKept restored;
+    // The rooms a room control lists, where the row seeds none of its own.
     if (row.seedProject)
         row.seedProject();
+    else
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room")) && seedRooms());
     const ProjectTablesKept seeded(QStringLiteral("kez_held"), false);
     struct Outcome
     {

@@ -26,6 +26,8 @@
 #include "threadtablewidget.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QSlider>
 #include <QTableWidget>
@@ -233,8 +235,19 @@ void identityHeldBySave(Row &row, const QString &group)
 {
     row.heldBySave << Row::HeldBySave{group, [](MyDialog *page) {
                                           QList<QWidget *> out;
-                                          if (auto *dialog = qobject_cast<GatewayDeviceDialog *>(page))
-                                              out << dialog->commentEdit << dialog->numberEdit;
+                                          auto *dialog = qobject_cast<GatewayDeviceDialog *>(page);
+                                          if (!dialog)
+                                              return out;
+                                          out << dialog->commentEdit << dialog->numberEdit;
+                                          // The controls of its project row: the room, the homepage box.
+                                          for (QComboBox *combo : dialog->findChildren<QComboBox *>()) {
+                                              if (combo->findText(QStringLiteral("N/A")) == 0)
+                                                  out << combo;
+                                          }
+                                          for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
+                                              if (box->text() == QLatin1String("Add To Homepage"))
+                                                  out << box;
+                                          }
                                           return out;
                                       }};
 }

@@ -33,7 +33,8 @@ QVector<FieldAt> bypassEntriesShown();
 void onTheHomepage(Row &row, int offset);
 
 // A device dialog's Save of group, which sends the comment and number as
-// they stood at the press: both held by it (Row::heldBySave).
+// they stood at the press and keeps its project row as its room and
+// homepage controls stood: all held by it (Row::heldBySave).
 void identityHeldBySave(Row &row, const QString &group);
 
 } // namespace Conformance
