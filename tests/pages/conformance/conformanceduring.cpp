@@ -224,7 +224,7 @@ void Runner::typedDuringPick()
             PageFixture::typeInto(editor, typed);
             QTest::keyClick(editor, Qt::Key_Tab);
             if (qobject_cast<EditListCtrl *>(table))
-                QTest::qWaitFor([&] { return !table->cellWidget(picking.picked, picking.column); }, 2000);
+                (void)QTest::qWaitFor([&] { return !table->cellWidget(picking.picked, picking.column); }, 2000);
         } else {
             faults << QStringLiteral("the picked row's cell opens no editor while its status is read");
         }
