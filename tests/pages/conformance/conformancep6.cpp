@@ -776,7 +776,8 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("rooms-gone"), QStringLiteral("two-rows-refused"), QStringLiteral("taken-over"),
           QStringLiteral("homepage-unticked"), QStringLiteral("homepage-ticked-over"), QStringLiteral("two-places"),
           QStringLiteral("renumbered"), QStringLiteral("renumbered-by-report"), QStringLiteral("curtain-over-light"),
-          QStringLiteral("homepage-beside-room"),
+          QStringLiteral("homepage-beside-room"), QStringLiteral("held-by-save"), QStringLiteral("typed-during-pick"),
+          QStringLiteral("read-left"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));

@@ -46,11 +46,7 @@ namespace Conformance {
 
 using namespace P6;
 
-namespace {
-
-// The tables a row's Saves write, with the mood tables whose steps name
-// their rows.
-QStringList keptTables(const Row &row)
+QStringList P6::keptTables(const Row &row)
 {
     QStringList tables = row.projectTables;
     for (const QString &table : projectTablesWrittenBy(row.pageClass)) {
@@ -64,6 +60,8 @@ QStringList keptTables(const Row &row)
     }
     return tables;
 }
+
+namespace {
 
 int rowCount(const QMap<QString, QMap<qint64, QString>> &rows)
 {

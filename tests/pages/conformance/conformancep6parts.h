@@ -80,6 +80,10 @@ bool inJobOne(const Read &read);
 
 int firstRecordSave(const Row &row);
 
+// The tables a row's Saves write, with the mood tables whose steps name
+// their rows.
+QStringList keptTables(const Row &row);
+
 // Every row of the project tables, by table, each with its id and every
 // column, in the order of their ids.
 // where: the condition a table's rows are taken by (none: every row).

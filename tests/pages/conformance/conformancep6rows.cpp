@@ -70,6 +70,22 @@ void Runner::projectRows_data()
     }
 }
 
+bool Runner::seededForRead(const Row &row, MyDialog *page, const QStringList &tables)
+{
+    // The device holds the things the rows are for (a contact enabled).
+    device->setBytes(row.projectBytes);
+    if (row.projectSetUp) {
+        if (!readAll(page, row))
+            return false;
+        row.projectSetUp(page);
+        if (!PageFixture::waitIdle(page))
+            return false;
+    }
+    if (row.seedProject)
+        row.seedProject();
+    return seedUnshown(tables);
+}
+
 void Runner::projectRows()
 {
     if (!QTest::currentDataTag())
@@ -86,17 +102,8 @@ void Runner::projectRows()
     for (const QString &table : row.projectTables)
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
     OpenPage shown = begin(row, Pattern(pattern), Opening::Unread);
-    // The device holds the things the rows are for (a contact enabled).
-    device->setBytes(row.projectBytes);
-    if (row.projectSetUp) {
-        QVERIFY(readAll(shown.get(), row));
-        row.projectSetUp(shown.get());
-        QVERIFY(PageFixture::waitIdle(shown.get()));
-    }
     // The rows the app editor keeps beside the page's, then the page's read.
-    if (row.seedProject)
-        row.seedProject();
-    QVERIFY(seedUnshown(row.projectTables));
+    QVERIFY(seededForRead(row, shown.get(), row.projectTables));
     UnshownRows unshown(row.projectTables);
     // Taken before the read: a read that rewrites a row is seen.
     const auto seeded = projectRowsIn(row.projectTables);

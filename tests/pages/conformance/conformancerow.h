@@ -792,6 +792,29 @@ struct Row
         QString insert;
     };
     QVector<TwoOfOne> twoOfOne;
+    // A Save that sends what its controls held as it started (a device
+    // dialog's comment and number): of group (its first Save of that group,
+    // project Saves too), with the controls a user types into. Typed into
+    // again while the Save waits for the device, the Save still sends, and
+    // the project keeps, what they held at the press; once it succeeded the
+    // page shows what it sent.
+    struct HeldBySave
+    {
+        QString group;
+        std::function<QList<QWidget *>(MyDialog *page)> controls;
+    };
+    QVector<HeldBySave> heldBySave;
+    // A list whose pick of another item reads that item's status (a VRF
+    // unit's), and which keeps taking the user's texts while that read runs:
+    // the table of group (its first) stays enabled, and a text typed into
+    // the picked row's cell of column goes out with the group's Save.
+    struct TypedDuringPick
+    {
+        QString group;
+        int picked = 1;
+        int column = 1;
+    };
+    QVector<TypedDuringPick> typedDuringPick;
 };
 
 // Bus numbers of a Save, refused with the words the pages share.

@@ -135,6 +135,21 @@ private slots:
     // beside and its untick takes that one alone; every Save goes through.
     void homepageBesideRoomRow_data();
     void homepageBesideRoomRow();
+    // A Save of a row's held controls (Row::heldBySave), typed into while
+    // the device is slow to answer: what went out, the project's rows and
+    // what the page then shows are those of the Save made at rest
+    // (conformanceduring.cpp).
+    void heldBySave_data();
+    void heldBySave();
+    // A list's pick read (Row::typedDuringPick): the list stays enabled
+    // while it runs, and a text typed there goes out with the next Save.
+    void typedDuringPick_data();
+    void typedDuringPick();
+    // What each read left (conformancereadleft.cpp): after job 1 and after
+    // each block read, every project row seeded as the app editor leaves it
+    // keeps its id, remark and every app-editor column, and none goes.
+    void readLeavesRows_data();
+    void readLeavesRows();
     void pageSelectors_data();
     void pageSelectors();
     void marksAfterSave_data();
@@ -206,6 +221,10 @@ private:
     OpenPage beginHeld(const Row &row);
     // P5 and P3 over the row's held bytes, for a Save that writes them.
     void heldAsShown(const Row &row, const Save &pressed);
+    // P6: before a page's read of the project-row steps, the device holding
+    // the things the rows are for, the page set up for them, the row's seed
+    // and the rows of things the page does not show. False: it failed.
+    bool seededForRead(const Row &row, MyDialog *page, const QStringList &tables);
     // P6: the page's own rows each copied under a second id, the edits of
     // pressed made again and each saved: a Save goes through, or is refused
     // before anything goes out with "Nothing was saved: ..." naming two rows

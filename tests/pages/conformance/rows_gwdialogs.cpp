@@ -345,14 +345,17 @@ QVector<Row> gatewayDeviceDialogRows()
     onTheHomepage(zone, numberOffset);
     Row sensor = sensorRow();
     onTheHomepage(sensor, numberOffset);
-    return {environment,
-            zone,
-            sirenRow(),
-            sensor,
-            lockTested(securityRow<KezSecurityLockDlg>("KezSecurityLockDlg", "1203")),
-            secondLockRow(),
-            curtainRow(),
-            sceneSwitchRow()};
+    QVector<Row> rows{environment,
+                      zone,
+                      sirenRow(),
+                      sensor,
+                      lockTested(securityRow<KezSecurityLockDlg>("KezSecurityLockDlg", "1203")),
+                      secondLockRow(),
+                      curtainRow()};
+    // Each Save of the frame sends the comment and number of the press.
+    for (Row &r : rows)
+        identityHeldBySave(r, r.saves.last().group);
+    return rows << sceneSwitchRow();
 }
 
 } // namespace Conformance

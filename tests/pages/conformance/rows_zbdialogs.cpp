@@ -500,8 +500,10 @@ QVector<Row> zigbeeConverterDialogRows()
         onTheHomepage(r, numberOffset);
         rows << r;
     }
-    for (Row &r : rows)
+    for (Row &r : rows) {
         joinWindowAsked(r);
+        identityHeldBySave(r, QString());
+    }
     rows << zigbeeBypassDialog() << remoteKeyDialog() << remoteKeyFromItsList() << remoteKeyGivenANumber();
     return rows;
 }

@@ -26,6 +26,8 @@
 #include "threadtablewidget.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QSlider>
 #include <QTableWidget>
@@ -227,6 +229,27 @@ void onTheHomepage(Row &row, int offset)
         int(row.reads.size()) - 1, offset,
         QStringLiteral("insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,"
                        "sensor_type,condition,icon_name) values(8013,4,73,1,2,3,'AppPorch',7,2,'sensor_02')")};
+}
+
+void identityHeldBySave(Row &row, const QString &group)
+{
+    row.heldBySave << Row::HeldBySave{group, [](MyDialog *page) {
+                                          QList<QWidget *> out;
+                                          auto *dialog = qobject_cast<GatewayDeviceDialog *>(page);
+                                          if (!dialog)
+                                              return out;
+                                          out << dialog->commentEdit << dialog->numberEdit;
+                                          // The controls of its project row: the room, the homepage box.
+                                          for (QComboBox *combo : dialog->findChildren<QComboBox *>()) {
+                                              if (combo->findText(QStringLiteral("N/A")) == 0)
+                                                  out << combo;
+                                          }
+                                          for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
+                                              if (box->text() == QLatin1String("Add To Homepage"))
+                                                  out << box;
+                                          }
+                                          return out;
+                                      }};
 }
 
 QVector<Row> zigbeeListRows()
@@ -666,6 +689,7 @@ QVector<Row> zigbeeDialogRows()
         for (int low = 0; low < 6; low += 2)
             row.pairs << temperaturePair(2, 2, low, low, low + 1);
         row.projectSaves << recordSave(QStringLiteral("AirConditioner"), DeviceCategory::fanTemperature);
+        identityHeldBySave(row, QStringLiteral("AirConditioner"));
         // The unit (not 0: "°F"), the cool range's low (90) and high (127).
         row.shows << Shown{unit, QString::fromUtf8("combo 1 \u00b0F")}
                   << Shown{QStringLiteral("Cool Range"), QString::fromUtf8("label 90 \u00b0F")}
@@ -699,6 +723,7 @@ QVector<Row> zigbeeDialogRows()
         row.unread << frameSave(QString());
         row.projectSaves << recordSave(QString(), powerManagement ? DeviceCategory::powerManagement
                                                                    : DeviceCategory::lighting);
+        identityHeldBySave(row, QString());
         // 0x5A is none of on, toggle and previous: "Restore To Off", the
         // first of the four.
         row.shows << Shown{group, QStringLiteral("tick 1")} << Shown{group, QStringLiteral("tick 0")};

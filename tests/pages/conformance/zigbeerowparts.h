@@ -32,4 +32,9 @@ QVector<FieldAt> bypassEntriesShown();
 // row's last read), over the app editor's row of it in a room.
 void onTheHomepage(Row &row, int offset);
 
+// A device dialog's Save of group, which sends the comment and number as
+// they stood at the press and keeps its project row as its room and
+// homepage controls stood: all held by it (Row::heldBySave).
+void identityHeldBySave(Row &row, const QString &group);
+
 } // namespace Conformance
