@@ -252,6 +252,10 @@ bool refusesTwoRowsOfOne(const QString &pageClass, const QString &group)
         {"EnergyMeterTemplate1", "Energy Meter Parameters"},
         {"FloorHeatTemplate[0-3]", "Select Devices"},
         {"CombinationTemplate[0-7]", "Combination"},
+        // A channel's comment typed is its light's remark: over two rows of
+        // the light, sent with neither changed, it would say "Success!".
+        {"ChannelCommentDlg", "Modify Channel Comment"},
+        {"DaliControlDlg|DaliChannelCommentTemplate[01]", "Channel Comment"},
     };
     for (const Asked &one : list) {
         if (matches(one.pageClass, pageClass) && matches(one.group, group))
