@@ -696,10 +696,11 @@ bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatu
     if (row.liveColumns.isEmpty())
         return true;
     // The unit's status, which the row follows; only an AC the project has
-    // is updated, none is added here.
+    // is updated, none is added here. A read over two rows of the unit
+    // leaves both: it cannot tell which is the unit's.
     const auto steps = [&] { return ProjectRowWriter::update(row); };
     if (!afterSave)
-        return ProjectRowWriter::write(steps);
+        return ProjectRowWriter::write([&] { return ProjectRowWriter::updateLive(row); });
     ProjectThing unit = ProjectThing::of(row);
     for (const ProjectRow::Column &column : qAsConst(row.liveColumns))
         unit.changes(column.first);

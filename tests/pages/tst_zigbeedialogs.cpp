@@ -780,11 +780,9 @@ private slots:
             KezTemperatureAirConditionerDlg *shown = ac.get();
             save = [shown] { shown->pushButtonAC_clicked(); };
             dialog = std::move(ac);
-            // Nor can its read set the unit's status in both rows.
-            const QStringList refusals = TestEnv::takeRefusals();
-            QVERIFY(!refusals.isEmpty());
-            for (const QString &refusal : refusals)
-                QCOMPARE(refusal, QStringLiteral("twoRowsOfOneDeviceStopTheSave: the key names %1 of one thing").arg(refused));
+            // Nor can its read tell which row is the unit's: it leaves both,
+            // refusing nothing.
+            QCOMPARE(TestEnv::takeRefusals(), QStringList());
         } else {
             QWidget *rowControl = nullptr;
             dialog = openWithRow(kind, rowControl);

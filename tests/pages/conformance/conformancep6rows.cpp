@@ -433,6 +433,18 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
     }
     unshown.restart();
     const auto doubled = projectRowsIn(tables);
+    // A page whose read keeps its things' live state, read again over the
+    // copies: it cannot tell which row is the thing's, so it leaves both.
+    if (!readFollows(pageClass).isEmpty()) {
+        QStringList saidRead;
+        QVERIFY(readAll(page, rowNamed(pageClass), &saidRead));
+        const QStringList byRead = tablesChanged(tables, doubled, projectRowsIn(tables));
+        QVERIFY2(byRead.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, read over two rows of one thing (%2): project rows %3; said %4")
+                                .arg(pressed.group, pairs.join(QStringLiteral("; ")), byRead.join(QStringLiteral("; ")),
+                                     saidRead.join(QStringLiteral(" | ")))));
+        steps[pageClass][QStringLiteral("two-rows-read")] += 1;
+    }
     bool refused = false;
     // Rows an earlier Save of the loop took out of a place it gave another
     // thing, named then: judged with that Save.

@@ -253,6 +253,10 @@ bool refusesTwoRowsOfOne(const QString &pageClass, const QString &group)
         {"CombinationTemplate[0-7]", "Combination"},
         // The output modules with channels: two room lights of the first.
         {"DigitalOutputTemplate([1-49]|1[0-8])", "Mode"},
+        // A channel's comment typed is its light's remark: over two rows of
+        // the light, sent with neither changed, it would say "Success!".
+        {"ChannelCommentDlg", "Modify Channel Comment"},
+        {"DaliControlDlg|DaliChannelCommentTemplate[01]", "Channel Comment"},
     };
     for (const Asked &one : list) {
         if (matches(one.pageClass, pageClass) && matches(one.group, group))
