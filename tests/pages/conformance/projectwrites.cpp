@@ -227,6 +227,13 @@ QString keepsNoProjectRow(const QString &pageClass, const QString &group)
          "row"},
         {"DaliGroupTemplate0", "Group Information",
          "this page has no group names, and an area row is kept only for a group's name"},
+        {"AirConditionerTemplate[0-9]+",
+         "AC Type Setting|Kez Thermostat AC Control|Slave Setting|Temperature Calibration && Broadcast Temperature",
+         "the AC's wiring, control flag, slave number and calibration are the device's own, kept in no project table; "
+         "the AC's row is kept by the Save of its name, enable and room"},
+        {"KezSecuritySensorDlg", "Security Setting",
+         "the setting is the sensor's own, kept in no project table; its homepage row is kept by the comment and "
+         "\"Add To Homepage\" beside it, the frame's part of the same Save"},
         {"KezTemperatureAirConditionerDlg", "Temperature Type|AirConditioner Control|Temperature Range",
          "the unit, control flags and ranges are the AC's own, kept in no project table; the AC's row is kept by "
          "the Save of the record handed over"},
