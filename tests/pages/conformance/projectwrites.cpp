@@ -144,7 +144,7 @@ const QVector<ReadsOf> &reads()
     static const QVector<ReadsOf> list = {
         // The AC status widget, the floor heaters and the Zigbee AC dialog
         // keep the row's live state.
-        {"AirConditionerTemplate[1-6]|AirConditionerTemplate9|FloorHeatTemplate[0-9]+|KezTemperatureAirConditionerDlg",
+        {"AirConditionerTemplate[0-9]|FloorHeatTemplate[0-9]+|KezTemperatureAirConditionerDlg",
          {{ac, acState}}},
         // The remark is the app editor's name: a read leaves it, and only
         // gives a named area or scene the project lacks a row.
@@ -396,8 +396,11 @@ QVector<UnnamedCode> unnamedCodes(const QString &pageClass)
     if (matches("DryInputSecurityTemplate1", pageClass))
         return {{0xDB06, 0, 0x7E}, {0xDB06, 4, 0x7E}};
     // An AC's enable flag neither off (0) nor on (1).
-    if (matches("AirConditionerTemplate[0-9]+", pageClass))
+    if (matches("AirConditionerTemplate[1-69]", pageClass))
         return {{0xA12E, 0, 0x05}};
+    // The HVAC module's stand-alone flag, which enables its AC.
+    if (matches("AirConditionerTemplate8", pageClass))
+        return {{0x2024, 0, 0x05}};
     // The AC's and TVBOX's ready-code flags neither disabled (0) nor enabled
     // (1).
     if (matches("IREmitterTemplate[12]", pageClass))
