@@ -783,7 +783,7 @@ bool editOwnedBy(QWidget *group, const Save &pressed, int attempt, bool *roomPic
             pressed.edit(group, false);
         return bool(pressed.edit);
     case 3:
-        // A Save of no group: the dialog's own fields (its comment).
+        // A Save of no group: the dialog's own fields (a comment, a number).
         return typeIntoLongestText(pressed.group.isEmpty() ? group->window() : group);
     default:
         return !pressed.edit && Parts::editSomething(group);
