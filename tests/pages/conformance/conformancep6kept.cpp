@@ -828,7 +828,8 @@ bool editOwnedBy(QWidget *group, const Save &pressed, int attempt, bool *roomPic
             pressed.edit(group, false);
         return bool(pressed.edit);
     case 3:
-        return typeIntoLongestText(group);
+        // A Save of no group: the dialog's own fields (a comment, a number).
+        return typeIntoLongestText(pressed.group.isEmpty() ? group->window() : group);
     default:
         return !pressed.edit && Parts::editSomething(group);
     }
@@ -1007,6 +1008,9 @@ void Runner::projectRowsKept()
     // project before a case starts.
     Row again = row;
     again.beforeOpen = nullptr;
+    // The device holds the thing the rows are for again: the first
+    // opening's typed edit may have saved it away (a port's mode picked).
+    device->setBytes(row.projectBytes);
     OpenPage shown(open(again));
     QStringList said;
     QVERIFY(readAll(shown.get(), row, &said));

@@ -35,6 +35,10 @@ QVector<Row> scheduleRows();
 Read keyed(quint16 operation, uchar key, int length, const QString &group, const QString &failed);
 Write acked(quint16 operation, const QByteArray &key, int mirrors);
 Save statusAndName(QVector<Write> writes);
+// The AC pages' project: the rooms Hall and Kitchen, AC 1's row in Hall with
+// the app's own settings, and an AC of another device there; the AC's row is
+// kept by the "Select Devices" Save.
+void keepsAcRows(Row &row);
 // How the AC status widget's status block comes: in a mode (1 heat, 3
 // auto; -1 the pattern's, cool), so that mode's set point shows; or with
 // that set point at 255, so the slider shows that mode's limits.

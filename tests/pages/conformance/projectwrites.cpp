@@ -143,7 +143,7 @@ const QVector<ReadsOf> &reads()
     static const QVector<ReadsOf> list = {
         // The AC status widget, the floor heaters and the Zigbee AC dialog
         // keep the row's live state.
-        {"AirConditionerTemplate[1-6]|AirConditionerTemplate9|FloorHeatTemplate[0-9]+|KezTemperatureAirConditionerDlg",
+        {"AirConditionerTemplate[0-9]|FloorHeatTemplate[0-9]+|KezTemperatureAirConditionerDlg",
          {{ac, acState}}},
         // The remark is the app editor's name: a read leaves it, and only
         // gives a named area or scene the project lacks a row.
@@ -226,6 +226,13 @@ QString keepsNoProjectRow(const QString &pageClass, const QString &group)
          "row"},
         {"DaliGroupTemplate0", "Group Information",
          "this page has no group names, and an area row is kept only for a group's name"},
+        {"AirConditionerTemplate[0-9]+",
+         "AC Type Setting|Kez Thermostat AC Control|Slave Setting|Temperature Calibration && Broadcast Temperature",
+         "the AC's wiring, control flag, slave number and calibration are the device's own, kept in no project table; "
+         "the AC's row is kept by the Save of its name, enable and room"},
+        {"KezSecuritySensorDlg", "Security Setting",
+         "the setting is the sensor's own, kept in no project table; its homepage row is kept by the comment and "
+         "\"Add To Homepage\" beside it, the frame's part of the same Save"},
         {"KezTemperatureAirConditionerDlg", "Temperature Type|AirConditioner Control|Temperature Range",
          "the unit, control flags and ranges are the AC's own, kept in no project table; the AC's row is kept by "
          "the Save of the record handed over"},
@@ -394,8 +401,11 @@ QVector<UnnamedCode> unnamedCodes(const QString &pageClass)
     if (matches("DryInputSecurityTemplate1", pageClass))
         return {{0xDB06, 0, 0x7E}, {0xDB06, 4, 0x7E}};
     // An AC's enable flag neither off (0) nor on (1).
-    if (matches("AirConditionerTemplate[0-9]+", pageClass))
+    if (matches("AirConditionerTemplate[1-69]", pageClass))
         return {{0xA12E, 0, 0x05}};
+    // The HVAC module's stand-alone flag, which enables its AC.
+    if (matches("AirConditionerTemplate8", pageClass))
+        return {{0x2024, 0, 0x05}};
     // The AC's and TVBOX's ready-code flags neither disabled (0) nor enabled
     // (1).
     if (matches("IREmitterTemplate[12]", pageClass))

@@ -277,6 +277,15 @@ Row rangeDialog()
     return r;
 }
 
+} // namespace
+
+void keepsAcRows(Row &row)
+{
+    keepsProject(row, {QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_air_conditioner")}, seedAcRows);
+}
+
+namespace {
+
 // A selector the page never lets the user pick another item of.
 Selector neverPicked(const QString &group, const QString &name, int index, const QString &why)
 {
@@ -311,8 +320,7 @@ QVector<Row> acRows()
                                               "reads and saves its own commands")};
     }
     for (Row &r : rows) {
-        // The status Save keeps the AC's row in the project.
-        keepsProject(r, {QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_air_conditioner")}, seedAcRows);
+        keepsAcRows(r);
         // AC 2 picked in the AC combo, beside the device combo.
         if (r.pageClass == QLatin1String("AirConditionerTemplate1"))
             r.selectors << Selector{select, QStringLiteral("AC combo"), 1, 1, -1}

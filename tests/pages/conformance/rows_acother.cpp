@@ -153,6 +153,7 @@ Row relayModulePage()
     r.shows << Shown{select, QStringLiteral("edit ") + QString::fromUtf8(bytes("7fa4c9ee13385d82"))}
             << Shown{status, QStringLiteral("label Room Temperature(-18 °F)")}
             << Shown{status, QStringLiteral("label 255 °F")} << Shown{status, QStringLiteral("slider 127")};
+    keepsAcRows(r);
     return r;
 }
 
@@ -176,6 +177,9 @@ Row hvacModulePage()
             << save(broadcast, {acked(0xE0FA, QByteArray(), 2)});
     // The odd pattern: broadcast to subnet 0x7F, device 0xA4.
     r.shows << Shown{broadcast, QStringLiteral("edit 127")} << Shown{broadcast, QStringLiteral("edit 164")};
+    // The project-row steps find the module stand-alone: its AC has a room.
+    r.projectBytes << Row::HeldBytes{0, 0, QByteArray(1, 1)};
+    keepsAcRows(r);
     return r;
 }
 

@@ -210,6 +210,9 @@ Row sensorRow()
         between << i;
     const QString setting = QStringLiteral("Security Setting");
     r.saves << deviceDialogSave({deviceSave(0x12, 1, QByteArray(), 89, between)});
+    // The same Save as the frame's: its comment and "Add To Homepage" keep
+    // the sensor's homepage row, which the setting has no part in.
+    r.projectSaves << r.saves.last();
     r.saves.last().group = setting;
     r.shows << Shown{setting, QStringLiteral("tick 1")} << Shown{setting, QStringLiteral("combo 1 Security Mode")}
             << Shown{setting, QStringLiteral("picked 2X")};
