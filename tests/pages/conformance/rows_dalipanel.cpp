@@ -84,10 +84,10 @@ Row channelCommentPage(const char *pageClass, int type)
     for (int c = 1; c <= 64; ++c)
         r.reads << commentRead(0xF00E, c, group, "Channel").showing({textAt(0, 20)});
     // The save asks for the channels present first (a count, then channel
-    // and kind pairs: two of them), then writes the comments changed. The
+    // and kind pairs: three of them), then writes the comments changed. The
     // kinds go into the project's light rows only.
     const int kinds = r.reads.size();
-    r.reads << read(0x2004, bytes("08"), 1 + 2 * 2, group, QStringLiteral("Failed To Get Channel Type!"))
+    r.reads << read(0x2004, bytes("08"), 1 + 3 * 2, group, QStringLiteral("Failed To Get Channel Type!"))
                    .list(0, 1, 2)
                    .readBySave()
                    .showingNothing();
@@ -100,6 +100,14 @@ Row channelCommentPage(const char *pageClass, int type)
     r.spoiledReads = {0, 1, 31, 63, kinds};
     // The comment Save keeps the channels' lights and their rooms in the project.
     keepsProject(r, {QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light")}, seedChannelLights);
+    // For the project-row steps the gateway holds the channels the seeds
+    // give room lights (1 and 2, and 40 beside them): each has a comment (a
+    // room light's may not be empty) and a plain device (kind 0) in the
+    // kind list.
+    r.projectBytes << Row::HeldBytes{0, 0, QByteArray("Lamp").leftJustified(20, '\0')}
+                   << Row::HeldBytes{1, 0, QByteArray("Desk").leftJustified(20, '\0')}
+                   << Row::HeldBytes{39, 0, QByteArray("Stair").leftJustified(20, '\0')}
+                   << Row::HeldBytes{kinds, 1, bytes("010002002800")};
     // Every channel's comment is the odd pattern's; channel 64 was reached.
     r.shows << Shown{group, oddComment()} << Shown{group, QStringLiteral("64")};
     return r;
