@@ -73,6 +73,16 @@ bool emptyAt(const Block *block, int index)
     return lineAt(block, index)->text().isEmpty();
 }
 
+// "N/A" and the project's rooms, each with its room number.
+void fillRooms(QComboBox *combo)
+{
+    QStringList names;
+    QStringList ids;
+    projectRoomChoices(QStringLiteral("N/A"), names, ids);
+    for (int i = 0; i < names.size(); ++i)
+        combo->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+}
+
 } // namespace
 
 FloorHeatPage::FloorHeatPage(const FloorHeatSpec &spec, QWidget *parent)
@@ -133,11 +143,7 @@ void FloorHeatPage::buildSelectGroup()
     roomCombo = new ThreadComboBox(selectGroup);
     roomCombo->setEditable(false);
     roomCombo->setMinimumWidth(200);
-    QStringList names;
-    QStringList ids;
-    projectRoomChoices(QStringLiteral("N/A"), names, ids);
-    for (int i = 0; i < names.size(); ++i)
-        roomCombo->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+    fillRooms(roomCombo);
     UserMark::watch(nameEdit);
     UserMark::watch(roomCombo);
     grid->addWidget(nameLabel, row, 0);
@@ -563,6 +569,11 @@ void FloorHeatPage::showProjectRow()
 {
     const int channel = heater() + 1;
     const int room = FloorHeaterRows::roomOf(subnetId, deviceId, channel);
+    // A room the project got since the page opened is offered too.
+    if (room >= 0 && roomCombo->findData(room) < 0) {
+        roomCombo->QComboBox::clear();
+        fillRooms(roomCombo);
+    }
     const int index = roomCombo->findData(room);
     if (index >= 0)
         roomCombo->setCurrentIndex(index);

@@ -752,6 +752,30 @@ private slots:
         QCOMPARE(p->nameEdit->text(), QString());
     }
 
+    // A room the app editor made while the page was open, with the heater
+    // moved there: the page read again shows it, and a name typed and saved
+    // leaves the heater in it.
+    void roomMadeSinceOpening()
+    {
+        auto page = open(1, 32876, "1.00");
+        auto p = probe(page.get());
+        QVERIFY(PageFixture::projectRooms({{5, QStringLiteral("Kitchen")}, {8, QStringLiteral("Porch")}}));
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_air_conditioner(id,air_conditioner_no,remark,subnet_id,device_id,"
+                           "channel,room_id) values(7,2,'Bath',1,2,1,8)")));
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(p->roomCombo->currentText(), QStringLiteral("Porch"));
+        QCOMPARE(p->nameEdit->text(), QStringLiteral("Bath"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::typeInto(p->nameEdit, QStringLiteral("Spa"));
+        p->projectSave->click();
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+        QCOMPARE(rows(QStringLiteral("select id||':'||remark||':'||room_id from tbl_project_air_conditioner")),
+                 QStringLiteral("7:Spa:8"));
+        QVERIFY(PageFixture::projectRooms({{5, QStringLiteral("Kitchen")}}));
+    }
+
     // Schedules are read page by page and merged; Add takes the lowest free
     // number; the records go out as the device keeps them.
     // 24:00 (05 a0) and a day byte with its top bit set: the spin boxes stop

@@ -236,6 +236,7 @@ void HarnessDevice::clear()
 {
     written.clear();
     answeredRequests.clear();
+    everyAnswered.clear();
     strangers.clear();
 }
 
@@ -358,6 +359,7 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     const QByteArray content = contentOf(request);
     const uchar asked = targetOf(request);
     ++requests;
+    everyAnswered << Sent{operation, content, asked};
     lastRead = -1;
     answeredNotice = false;
     stoppedForeign = false;

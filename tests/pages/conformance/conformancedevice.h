@@ -131,6 +131,9 @@ public:
     // The requests the row's fixed answers took (a comment a Save sends
     // beside its records), since the last clear.
     QList<Sent> answered() const { return answeredRequests; }
+    // Every request answered since the last clear, in the order answered
+    // (a held one once released).
+    QList<Sent> answeredInOrder() const { return everyAnswered; }
     // Requests that no read or write of the row names.
     QStringList unknown() const { return strangers; }
     // The write of the row a request is (null: none).
@@ -159,6 +162,7 @@ private:
     Pattern current = Pattern::Odd;
     QList<Sent> written;
     QList<Sent> answeredRequests;
+    QList<Sent> everyAnswered;
     QStringList strangers;
     // The read answered last (the filter's foreign copies are of it).
     int lastRead = -1;

@@ -230,12 +230,42 @@ void Runner::typedDuringPick()
         }
         Parts::keysWait(true);
         QApplication::processEvents();
+        // Then another row picked while that read still runs.
+        if (picking.pickedNext >= 0) {
+            PageFixture::clickCell(table, picking.pickedNext, 0);
+            QApplication::processEvents();
+        }
     }
+    const int answeredBefore = device->answeredInOrder().size();
     device->release();
+    // What the release answered was asked while the first read ran.
+    const int answeredHeld = device->answeredInOrder().size();
     QVERIFY(PageFixture::waitIdle(shown.get()));
     if (!why.isEmpty()) {
         held[page].insert(QStringLiteral("P6 typed during a pick of ") + picking.group, why);
         return;
+    }
+    bool nextJudged = false;
+    if (picking.pickedNext >= 0 && faults.isEmpty()) {
+        const QList<HarnessDevice::Sent> answered = device->answeredInOrder();
+        const auto isNext = [&](const HarnessDevice::Sent &one) {
+            return one.operation == picking.nextOperation && one.content.startsWith(picking.nextKey);
+        };
+        int during = 0;
+        int after = 0;
+        for (int i = answeredBefore; i < answered.size(); ++i)
+            (i < answeredHeld ? during : after) += isNext(answered.at(i)) ? 1 : 0;
+        if (during > 0)
+            faults << QStringLiteral("row %1, picked meanwhile, was read while the first read ran").arg(picking.pickedNext);
+        else if (after == 0)
+            faults << QStringLiteral("row %1, picked meanwhile, was not read once the first read ended")
+                          .arg(picking.pickedNext);
+        const QStringList shownNow = shownIn(Parts::groupNamed(shown.get(), picking.nextShown.group));
+        if (!shownNow.contains(picking.nextShown.text))
+            faults << QStringLiteral("row %1, picked meanwhile: \"%2\" shows no \"%3\" (%4)")
+                          .arg(picking.pickedNext)
+                          .arg(picking.nextShown.group, picking.nextShown.text, shownNow.join(QStringLiteral(", ")));
+        nextJudged = true;
     }
     QStringList said;
     bool sentTyped = false;
@@ -255,6 +285,8 @@ void Runner::typedDuringPick()
                             .arg(picking.picked)
                             .arg(faults.join(QStringLiteral("; ")))));
     steps[page][QStringLiteral("typed-during-pick")] += 1;
+    if (nextJudged)
+        steps[page][QStringLiteral("picked-next-read")] += 1;
     pendingRecords = 1;
 }
 

@@ -772,12 +772,12 @@ QString p6Steps(const QMap<QString, int> &steps)
     for (const QString &step :
          {QStringLiteral("selectors"), QStringLiteral("page-selectors"), QStringLiteral("closes"),
           QStringLiteral("project-rows"), QStringLiteral("unnamed-codes"), QStringLiteral("unnamed-code-edits"),
-          QStringLiteral("rows-kept"), QStringLiteral("zeros-saved"), QStringLiteral("shared-key-rooms"), QStringLiteral("no-room"),
+          QStringLiteral("rows-kept"), QStringLiteral("moved-room-kept"), QStringLiteral("zeros-saved"), QStringLiteral("shared-key-rooms"), QStringLiteral("no-room"),
           QStringLiteral("rooms-gone"), QStringLiteral("two-rows-refused"),
           QStringLiteral("two-rows-read"), QStringLiteral("taken-over"),
           QStringLiteral("homepage-unticked"), QStringLiteral("homepage-ticked-over"), QStringLiteral("two-places"),
           QStringLiteral("renumbered"), QStringLiteral("renumbered-by-report"), QStringLiteral("curtain-over-light"),
-          QStringLiteral("homepage-beside-room"), QStringLiteral("held-by-save"), QStringLiteral("typed-during-pick"),
+          QStringLiteral("homepage-beside-room"), QStringLiteral("held-by-save"), QStringLiteral("typed-during-pick"), QStringLiteral("picked-next-read"),
           QStringLiteral("read-left"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved")}) {
         if (steps.contains(step))

@@ -1045,6 +1045,44 @@ void Runner::projectRowsKept()
         const QString lost = unshownKept(QStringLiteral("saved untouched"));
         QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
     }
+    // The app editor moves the page's things to a room of its own while the
+    // page shows them where they stood: a Save whose edit picks no room (a
+    // name typed) leaves each in the room the app editor gave it, and the
+    // page read again shows that room.
+    {
+        QStringList moved;
+        QVERIFY(moveAsTheAppEditor(tables, &moved));
+        QWidget *group = Parts::groupNamed(shown.get(), pressed.group);
+        if (!moved.isEmpty() && group) {
+            if (typeIntoLongestText(pressed.group.isEmpty() ? group->window() : group)) {
+                QStringList saidNow;
+                press(shown.get(), untouched, &saidNow);
+                const QStringList left = notWhereMoved(moved);
+                QVERIFY2(left.isEmpty() || !checked,
+                         qPrintable(QStringLiteral("%1, a name typed, no room picked, the app editor's move of the "
+                                                   "things to %2 undone: %3; said %4")
+                                        .arg(pressed.group, movedRoomName, left.join(QStringLiteral("; ")),
+                                             saidNow.join(QStringLiteral(" | ")))));
+                if (savedWell(untouched, saidNow))
+                    steps[page][QStringLiteral("moved-room-kept")] += moved.size();
+                else
+                    notCompared(page, step, QStringLiteral("the name typed over the app editor's move failed: %1")
+                                                .arg(saidNow.join(QStringLiteral(" | "))));
+            } else {
+                notCompared(page, step, QStringLiteral("no name to type over the app editor's move of the rooms"));
+            }
+            // Read again, the page shows where the things stand now.
+            QVERIFY(readAll(shown.get(), row));
+            QStringList rooms;
+            for (QComboBox *combo : group->findChildren<QComboBox *>()) {
+                if (combo->findText(QStringLiteral("Kitchen")) >= 0)
+                    rooms << combo->currentText();
+            }
+            QVERIFY2(rooms.isEmpty() || rooms.contains(movedRoomName) || !checked,
+                     qPrintable(QStringLiteral("%1, read again after the app editor's move to %2: the page shows %3")
+                                    .arg(pressed.group, movedRoomName, rooms.join(QStringLiteral(", ")))));
+        }
+    }
     // One owned value edited, until an edit reaches a row: the edited
     // thing's row changes in place (its id and the app editor's columns
     // kept), no row is deleted and inserted again, and a row goes only

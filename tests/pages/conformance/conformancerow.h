@@ -808,11 +808,18 @@ struct Row
     // unit's), and which keeps taking the user's texts while that read runs:
     // the table of group (its first) stays enabled, and a text typed into
     // the picked row's cell of column goes out with the group's Save.
+    // Then another row picked while that read still runs (-1: none): its
+    // read (nextOperation, its content led by nextKey) goes out once the
+    // first one ended, and the page then shows nextShown.
     struct TypedDuringPick
     {
         QString group;
         int picked = 1;
         int column = 1;
+        int pickedNext = -1;
+        quint16 nextOperation = 0;
+        QByteArray nextKey;
+        Shown nextShown;
     };
     QVector<TypedDuringPick> typedDuringPick;
 };

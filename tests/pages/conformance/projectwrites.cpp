@@ -104,7 +104,8 @@ const QVector<AppEditorColumns> &columns()
         {sensor, QStringLiteral("sensor_id"), {"condition"}, {"icon_name"}, QString(), QStringLiteral("sensor_remark")},
         // The AC's number is its place in the room (0 or 1; a floor heater
         // 2 or 3): the app editor swaps it within its kind.
-        {ac, QString(), {}, {"version"}, QString(), QStringLiteral("remark"), QStringLiteral("air_conditioner_no")},
+        {ac, QString(), {}, {"version"}, QString(), QStringLiteral("remark"), QStringLiteral("air_conditioner_no"),
+         QStringLiteral("room_id")},
         {room, QString(), {"display_type"}, {"icon_name"}, QString()},
         {security, QString(), {"unlock_pwd", "security_pwd"}, {}, QString()},
         {securityCommand, QStringLiteral("security_id"), {}, {}, QString(), QStringLiteral("remark")},
@@ -881,6 +882,67 @@ bool editAsTheAppEditor(const QStringList &tables)
         }
     }
     return seedBesideTheDevicesRows(tables);
+}
+
+namespace {
+
+// The room the app editor makes and moves things to.
+const int movedRoomId = 8;
+
+} // namespace
+
+const QString movedRoomName = QStringLiteral("Studio");
+
+bool moveAsTheAppEditor(const QStringList &tables, QStringList *moved)
+{
+    bool roomMade = false;
+    for (const QString &table : tables) {
+        const AppEditorColumns *own = appEditorColumns(table);
+        if (!own || own->room.isEmpty())
+            continue;
+        // The device's own things in a room; not another thing standing
+        // where the user may put the page's, nor those the page does not show.
+        QString where = QStringLiteral("subnet_id=1 and device_id=2 and %1>0 and id not between %2 and %3")
+                            .arg(own->room)
+                            .arg(standingFirstId)
+                            .arg(besideFirstId - 1);
+        const QString unshown = unshownWhere(table);
+        if (!unshown.isEmpty())
+            where += QStringLiteral(" and not (%1)").arg(unshown);
+        const QVector<QVariant> ids = idsWhere(table, where);
+        if (ids.isEmpty())
+            continue;
+        if (!roomMade
+            && !workDatabase.execDML(QStringLiteral("insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) "
+                                                    "select 8971,?,1,'room_studio',? where not exists "
+                                                    "(select 1 from tbl_project_room where room_id=?)"),
+                                     {movedRoomId, movedRoomName, movedRoomId}))
+            return false;
+        roomMade = true;
+        for (const QVariant &id : ids) {
+            if (!workDatabase.execDML(QStringLiteral("update %1 set %2=? where id=?").arg(table, own->room),
+                                      {movedRoomId, id}))
+                return false;
+            *moved << QStringLiteral("%1 %2").arg(table, id.toString());
+        }
+    }
+    return true;
+}
+
+QStringList notWhereMoved(const QStringList &moved)
+{
+    QStringList out;
+    for (const QString &one : moved) {
+        const QString table = one.section(QLatin1Char(' '), 0, 0);
+        const QString room = appEditorColumns(table)->room;
+        QSqlQuery query = workDatabase.execQuery(QStringLiteral("select %1 from %2 where id=?").arg(room, table),
+                                                 {one.section(QLatin1Char(' '), 1)});
+        if (!query.next())
+            out << one + QStringLiteral(" gone");
+        else if (query.value(0).toInt() != movedRoomId)
+            out << QStringLiteral("%1 in room %2").arg(one, query.value(0).toString());
+    }
+    return out;
 }
 
 bool renameAsTheAppEditor(const QStringList &tables)

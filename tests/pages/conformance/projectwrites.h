@@ -55,6 +55,9 @@ struct AppEditorColumns
     // A number that is also a kind (an AC's place in its room), moved by the
     // app editor within that kind.
     QString swappedNumber;
+    // The room of a thing the app editor moves to another room (empty: it
+    // moves none): a Save whose edit picked no room leaves it there.
+    QString room;
 };
 const AppEditorColumns *appEditorColumns(const QString &table);
 
@@ -128,6 +131,16 @@ bool editAsTheAppEditor(const QStringList &tables);
 // the name the app shows (the remark) set to one of the editor's own.
 // False when a statement failed.
 bool renameAsTheAppEditor(const QStringList &tables);
+
+// The app editor moves the page's own things that stand in a room to a room
+// of its own (movedRoomName), which the page has not listed, while the page
+// shows them where they stood; moved gets each row moved ("table id"). False
+// when a statement failed.
+bool moveAsTheAppEditor(const QStringList &tables, QStringList *moved);
+extern const QString movedRoomName;
+// The rows of moved that no longer stand in that room, with the room they
+// name ("table id in room r"; "... gone" for a row that went).
+QStringList notWhereMoved(const QStringList &moved);
 
 // What a page's read may do to a table's rows, beside leaving them: set the
 // page's own columns to what the device holds, add rows over the pattern

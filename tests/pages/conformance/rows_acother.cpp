@@ -220,7 +220,9 @@ Row vrfListPage(const char *pageClass, int type, const QByteArray &listKey, int 
     // Unit 1 picked: its group status read ([0x00, 0x01, 1], answered as
     // unit 0's is) while the list takes a comment typed on its row.
     r.answers << Row::Answer{0x201E, bytes("000101"), bytes("01010219000016")};
-    r.typedDuringPick << Row::TypedDuringPick{list, 1, 1};
+    // Unit 0 picked again meanwhile: its status is read next, and shows.
+    r.typedDuringPick << Row::TypedDuringPick{list, 1, 1, 0, 0x201E, bytes("000100"),
+                                              Shown{status, QStringLiteral("label Room Temperature(56 °C)")}};
     // The odd pattern's comment (5A 7F A4 ... 19) as UTF-8; the group status
     // of unit 1 (protocol 1, °C): set point 0xC9, room 0x38.
     r.shows << Shown{list, QString::fromUtf8(bytes("5a7fa4c9ee13385d82a7ccf1163b6085aacff419"))}
