@@ -197,6 +197,15 @@ class TestZigbeeDialogs : public QObject
         }
     }
 
+    // The gateway's fan AC (record 3) shown in dialog, its reads done.
+    bool showFanAc(KezTemperatureAirConditionerDlg &dialog)
+    {
+        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog.record = deviceRecord<FanTemperatureRecord>(3);
+        dialog.loadDeviceRecord();
+        return waitIdle(&dialog);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1445,10 +1454,7 @@ private slots:
             "current_temperature,room_temperature_type,room_id) values(5,0,'Living AC',1,2,3,23,1,1),"
             "(6,0,'Other',1,9,1,0,0,2)")));
         KezTemperatureAirConditionerDlg dialog;
-        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
-        dialog.record = deviceRecord<FanTemperatureRecord>(3);
-        dialog.loadDeviceRecord();
-        QVERIFY(waitIdle(&dialog));
+        QVERIFY(showFanAc(dialog));
         QCOMPARE(dialog.roomCombo->currentText(), QStringLiteral("Hall"));
         const QString asRead = projectTables();
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
@@ -1462,6 +1468,34 @@ private slots:
         QCOMPARE(sql("select id||'|'||air_conditioner_no||'|'||remark||'|'||current_temperature||'|'||"
                      "room_temperature_type||'|'||room_id from tbl_project_air_conditioner where channel=3"),
                  QStringLiteral("5|1|Living AC|23|1|2"));
+    }
+
+    // A room the app editor made while the dialog was open, with the AC
+    // moved there: the dialog read again shows that room, not the one it
+    // showed before, and a Save with no room picked leaves the AC in it.
+    void acRoomMadeSinceOpening()
+    {
+        serveAc(QString());
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_air_conditioner(id,air_conditioner_no,remark,subnet_id,device_id,channel,"
+            "room_id) values(5,0,'Living AC',1,2,3,1)")));
+        KezTemperatureAirConditionerDlg dialog;
+        QVERIFY(showFanAc(dialog));
+        QCOMPARE(dialog.roomCombo->currentText(), QStringLiteral("Hall"));
+        QVERIFY(PageFixture::projectRooms({{0, QStringLiteral("Home")}, {1, QStringLiteral("Hall")},
+                                           {2, QStringLiteral("Kitchen")}, {8, QStringLiteral("Porch")}}));
+        QVERIFY(workDatabase.execDML(QStringLiteral("update tbl_project_air_conditioner set room_id=8 where id=5")));
+        dialog.refresh();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.roomCombo->currentText(), QStringLiteral("Porch"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonAC_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+        QCOMPARE(sql("select id||'|'||remark||'|'||room_id from tbl_project_air_conditioner"),
+                 QStringLiteral("5|Living AC|8"));
+        QVERIFY(PageFixture::projectRooms({{0, QStringLiteral("Home")}, {1, QStringLiteral("Hall")},
+                                           {2, QStringLiteral("Kitchen")}}));
     }
 
     // The unit, flags and ranges are the device's: a read mirrors them into
@@ -1479,10 +1513,7 @@ private slots:
             "function||'|'||high_limit||'|'||low_limit||'|'||room_temperature_type||'|'||version||'|'||room_id "
             "from tbl_project_air_conditioner");
         KezTemperatureAirConditionerDlg dialog;
-        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
-        dialog.record = deviceRecord<FanTemperatureRecord>(3);
-        dialog.loadDeviceRecord();
-        QVERIFY(waitIdle(&dialog));
+        QVERIFY(showFanAc(dialog));
         QCOMPARE(sql(row), QStringLiteral("5|0|Living AC|23|2|1_0_0_0_0_0_0_0|77_90_95|16_17_18|1|v2|1"));
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         // The heat range's high limit a step down.
@@ -1547,10 +1578,7 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_air_conditioner(air_conditioner_no,"
                                                     "subnet_id,device_id,channel,room_id) values(0,1,2,3,2)")));
         KezTemperatureAirConditionerDlg dialog;
-        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
-        dialog.record = deviceRecord<FanTemperatureRecord>(3);
-        dialog.loadDeviceRecord();
-        QVERIFY(waitIdle(&dialog));
+        QVERIFY(showFanAc(dialog));
         QCOMPARE(dialog.roomCombo->currentText(), QStringLiteral("Kitchen"));
         gateway->clearRequests();
         clickBox(dialog.controlChecks[1]);
@@ -1600,10 +1628,7 @@ private slots:
     {
         serveAc(QString(), hex("1014115a125f0708"));
         KezTemperatureAirConditionerDlg dialog;
-        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
-        dialog.record = deviceRecord<FanTemperatureRecord>(3);
-        dialog.loadDeviceRecord();
-        QVERIFY(waitIdle(&dialog));
+        QVERIFY(showFanAc(dialog));
         QCOMPARE(dialog.limitLabels[1]->text(), QStringLiteral("20 \u00B0F"));
         QCOMPARE(dialog.limitSliders[0]->value(), 32);
         QCOMPARE(dialog.limitSliders[1]->value(), 32);
@@ -1624,10 +1649,7 @@ private slots:
     {
         serveAc(QString(), hex("5040115a125f0708"));
         KezTemperatureAirConditionerDlg dialog;
-        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
-        dialog.record = deviceRecord<FanTemperatureRecord>(3);
-        dialog.loadDeviceRecord();
-        QVERIFY(waitIdle(&dialog));
+        QVERIFY(showFanAc(dialog));
         QCOMPARE(dialog.limitSliders[0]->value(), 80);
         QCOMPARE(dialog.limitSliders[1]->value(), 64);
         QCOMPARE(dialog.limitLabels[0]->text(), QStringLiteral("80 \u00B0F"));

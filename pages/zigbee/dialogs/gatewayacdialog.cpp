@@ -188,11 +188,8 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
 void KezTemperatureAirConditionerDlg::loadDeviceRecord()
 {
     GatewayDeviceDialog::loadDeviceRecord();
-    const int room = ZigbeeProjectRows::airConditionerRoom(subnetId, deviceId, record.acNo);
-    const int index = roomCombo->findData(room);
-    if (index >= 0)
-        roomCombo->setCurrentIndex(index);
     acWidget->setTarget(subnetId, deviceId, record.acNo);
+    showProjectRoom();
     refresh();
 }
 
@@ -227,10 +224,19 @@ void KezTemperatureAirConditionerDlg::clearControls()
     applyTemperatureLimits(acWidget->status.temperatureUnit);
 }
 
+void KezTemperatureAirConditionerDlg::showProjectRoom()
+{
+    // A room the user picked stays until it is saved.
+    if (roomPicked.mark.serial() == 0)
+        showRoom(roomCombo, ZigbeeProjectRows::airConditionerRoom(subnetId, deviceId, record.acNo), false);
+}
+
 void KezTemperatureAirConditionerDlg::refresh()
 {
     if (isThreadRunning())
         return;
+    // The app editor may have moved the AC since the dialog showed it.
+    showProjectRoom();
     clearControls();
     startJob(1);
 }

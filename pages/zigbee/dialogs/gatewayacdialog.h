@@ -40,6 +40,8 @@ public:
     QPushButton *unitSave = nullptr;
     ThreadComboBox *roomCombo = nullptr;
     RowChoice roomPicked;
+    // The AC's room as the project holds it, unless the user picked one.
+    void showProjectRoom();
     // Fan Auto, High, Medium, Low; modes Cool, Heat, FAN, Auto: the order on the wire.
     ThreadCheckBox *controlChecks[8] = {};
     QPushButton *controlSave = nullptr;

@@ -51,8 +51,7 @@ void CurtainRowChoices::load(int subnetId, int deviceId, int number)
     ZigbeeProjectRows::curtainRow(subnetId, deviceId, number, room, type);
     typeCombo->setCurrentIndex(type == 2 ? 1 : 0);
     // Room 0 is not offered: it leaves "N/A".
-    const int index = roomCombo->findData(room);
-    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+    GatewayDeviceDialog::showRoom(roomCombo, room, false);
 }
 
 bool CurtainRowChoices::roomChosen() const

@@ -277,6 +277,16 @@ void GatewayDeviceDialog::fillRooms(ThreadComboBox *combo, bool withHomepage)
         combo->QComboBox::addItem(names.at(i), ids.at(i));
 }
 
+void GatewayDeviceDialog::showRoom(ThreadComboBox *combo, int room, bool withHomepage)
+{
+    if (combo->findData(room) < 0) {
+        combo->QComboBox::clear();
+        fillRooms(combo, withHomepage);
+    }
+    const int index = combo->findData(room);
+    combo->setCurrentIndex(index < 0 ? 0 : index);
+}
+
 bool GatewayDeviceDialog::rowsWritten(bool written, const QString &what)
 {
     if (!written)

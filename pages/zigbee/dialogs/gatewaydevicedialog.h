@@ -282,6 +282,10 @@ protected:
 public:
     // A room combo: "N/A" (-1), then the project's rooms (room 0 too when asked).
     static void fillRooms(ThreadComboBox *combo, bool withHomepage);
+    // Shows room in a combo fillRooms filled, refilling it first when the
+    // project got that room since (the app editor may have made it); a room
+    // not in the project shows "N/A".
+    static void showRoom(ThreadComboBox *combo, int room, bool withHomepage);
 
 protected:
     // After the device took a save: false, with the message, when the

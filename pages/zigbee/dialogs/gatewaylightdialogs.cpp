@@ -70,8 +70,7 @@ void LightRoomChoice::build(QWidget *parent, QGridLayout *grid, int row, bool wi
 
 void LightRoomChoice::load(int subnetId, int deviceId, int channel)
 {
-    const int index = roomCombo->findData(ZigbeeProjectRows::lightRoom(subnetId, deviceId, channel));
-    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+    GatewayDeviceDialog::showRoom(roomCombo, ZigbeeProjectRows::lightRoom(subnetId, deviceId, channel), homepage);
 }
 
 void LightRoomChoice::take()
