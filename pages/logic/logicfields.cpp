@@ -4,6 +4,7 @@
 #include "utilities.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -42,13 +43,24 @@ void keepWithin(QLineEdit *edit, const Limits &limits)
         if (number || edit->text().isEmpty())
             *lastNumber = edit->text();
     });
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, lastNumber](const QString &text) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, lastNumber](const QString &edited) {
+        // A keyboard's decimal comma is the decimal point, never a key the
+        // field drops ("1,5" would become 15).
+        const QString text = QString(edited).replace(QLatin1Char(','), QLatin1Char('.'));
         bool number = false;
         text.toFloat(&number);
-        const bool begun = text.isEmpty() || text == QLatin1String("-") || text == QLatin1String(".")
-                           || text == QLatin1String("-.");
-        if (!number && !begun)
+        // A number begun: a sign or point alone, or an exponent's e (and its
+        // sign) not yet followed by a digit ("1e39" reaches the cap, never
+        // 139 with its e dropped).
+        static const QRegularExpression begunNumber(QStringLiteral("^-?(\\.|[0-9]+\\.?[0-9]*([eE][-+]?)?|\\.[0-9]+[eE][-+]?)?$"));
+        const bool begun = begunNumber.match(text).hasMatch();
+        if (!number && !begun) {
             edit->setText(*lastNumber);
+        } else if (text != edited) {
+            const int at = edit->cursorPosition();
+            edit->setText(text);
+            edit->setCursorPosition(at);
+        }
     });
     QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, limits, written] {
         if (edit->text().isEmpty() && !limits.empty.isEmpty())

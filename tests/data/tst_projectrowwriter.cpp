@@ -173,20 +173,33 @@ private slots:
     {
         QTest::addColumn<bool>("saved");
         QTest::addColumn<bool>("byId");
+        QTest::addColumn<bool>("tile");
         QTest::addColumn<QString>("rows");
         const QString moved = QStringLiteral("5|77|1|Hall|1|2|4|light_on_7|light_off_7|77|0|3|0|0||4");
         const QString both = moved + QStringLiteral("\n9|78|0|Porch|1|2|4|light_on_2|light_off_2|20|0|1|0|0||4");
-        QTest::newRow("report, by its id") << false << true << both;
-        QTest::newRow("Save, by its id") << true << true << both;
-        QTest::newRow("Save naming the number's row") << true << false << moved;
+        // Row 6 stands under the old number too (a homepage tile): by its
+        // id the renumbered row is row 5 alone.
+        const QString tile = moved + QStringLiteral("\n6|79|1|Tile|1|2|3|light_on_3|light_off_3|50|0|2|0|0||0")
+                             + QStringLiteral("\n9|78|0|Porch|1|2|4|light_on_2|light_off_2|20|0|1|0|0||4");
+        QTest::newRow("report, by its id") << false << true << false << both;
+        QTest::newRow("Save, by its id") << true << true << false << both;
+        QTest::newRow("report, by its id, another row under the old number") << false << true << true << tile;
+        QTest::newRow("Save, by its id, another row under the old number") << true << true << true << tile;
+        QTest::newRow("Save naming the number's row") << true << false << false << moved;
     }
 
     void renumberedKeepsItsId()
     {
         QFETCH(bool, saved);
         QFETCH(bool, byId);
+        QFETCH(bool, tile);
         QFETCH(QString, rows);
         seed();
+        if (tile)
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+                "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
+                "values(6,79,1,'Tile',1,2,3,'light_on_3','light_off_3',50,0,2,0,0,'',0)")));
         // Light 3 becomes number 4, where row 9 stands.
         ProjectRow renumbered = light(4);
         if (byId)

@@ -499,22 +499,29 @@ private slots:
     }
 
     // Keys typed past a capped value: the cap stays, never a text that is
-    // no number (and would save as 0).
+    // no number (and would save as 0), nor a comma or an exponent's e
+    // dropped.
     void typedPastACap_data()
     {
+        QTest::addColumn<double>("cap");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("decimals past the cap") << "12.5" << "10.0";
-        QTest::newRow("a second point") << "1.2.3" << "1.23";
-        QTest::newRow("within") << "7.5" << "7.5";
+        QTest::newRow("decimals past the cap") << 10.0 << "12.5" << "10.0";
+        QTest::newRow("a second point") << 10.0 << "1.2.3" << "1.23";
+        QTest::newRow("within") << 10.0 << "7.5" << "7.5";
+        // A keyboard with a decimal comma: its comma is the point.
+        QTest::newRow("a decimal comma") << 10.0 << "1,5" << "1.5";
+        // An exponent past a float's range reaches the cap, its e kept.
+        QTest::newRow("an exponent") << 5000.0 << "1e39" << "5000.0";
     }
 
     void typedPastACap()
     {
+        QFETCH(double, cap);
         QFETCH(QString, keys);
         QFETCH(QString, shown);
         QLineEdit edit;
-        LogicFields::Limits limits = LogicFields::Limits::fixed(0, 10);
+        LogicFields::Limits limits = LogicFields::Limits::fixed(0, cap);
         limits.text = [](double value) { return QString::number(value, 'f', 1); };
         LogicFields::keepWithin(&edit, limits);
         edit.show();

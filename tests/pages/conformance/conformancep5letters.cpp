@@ -329,6 +329,18 @@ void Runner::lettersInNumbers()
                 QVERIFY2(typed.kind != Typed::DecimalComma || !taken || !refused,
                          qPrintable(QStringLiteral("%1: refused (said %2): a decimal comma is a decimal point")
                                         .arg(what, said.join(" | "))));
+                // Nor is an exponent's e dropped, "1e39" going out as 139.
+                QVERIFY2(typed.kind != Typed::PastRange || showing != QString(typed.text).remove(QLatin1Char('e'))
+                             || typed.text == showing || refused || sent.isEmpty(),
+                         qPrintable(QStringLiteral("%1: it shows \"%2\" and the Save sent [%3]; said %4: a number past "
+                                                   "a float's range is refused with words, never sent as another")
+                                        .arg(what, showing, sent.join(", "), said.join(" | "))));
+                // Nor is the comma dropped, "1,5" going out as 15.
+                QVERIFY2(typed.kind != Typed::DecimalComma || showing != QString(typed.text).remove(QLatin1Char(','))
+                             || refused || sent.isEmpty(),
+                         qPrintable(QStringLiteral("%1: it shows \"%2\" and the Save sent [%3]; said %4: a decimal comma "
+                                                   "is a decimal point, never dropped")
+                                        .arg(what, showing, sent.join(", "), said.join(" | "))));
                 if (refused) {
                     ++refusals;
                     ++counted;
