@@ -189,7 +189,7 @@ void KezTemperatureAirConditionerDlg::loadDeviceRecord()
 {
     GatewayDeviceDialog::loadDeviceRecord();
     acWidget->setTarget(subnetId, deviceId, record.acNo);
-    showProjectRoom();
+    // The read shows the AC's room as well.
     refresh();
 }
 

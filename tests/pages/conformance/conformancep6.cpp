@@ -563,6 +563,8 @@ bool placeTaken(const QString &table, const QString &gone, const QMap<qint64, QS
     return false;
 }
 
+} // namespace
+
 QString deviceOf(const QMap<QString, QString> &columns)
 {
     const QString zoneDevice = columns.value(QStringLiteral("zone_device_id"));
@@ -570,8 +572,6 @@ QString deviceOf(const QMap<QString, QString> &columns)
         return columns.value(QStringLiteral("zone_subnet_id")) + QLatin1Char('-') + zoneDevice;
     return columns.value(QStringLiteral("subnet_id")) + QLatin1Char('-') + columns.value(QStringLiteral("device_id"));
 }
-
-} // namespace
 
 QStringList gaveUpRoom(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
                        const QMap<QString, QMap<qint64, QString>> &now)

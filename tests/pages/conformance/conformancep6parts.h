@@ -100,6 +100,8 @@ QStringList tablesChanged(const QStringList &tables, const QMap<QString, QMap<qi
 // A row as projectRowsIn writes it, by column (column names are plain
 // identifiers, so a comma in a value does not split it).
 QMap<QString, QString> columnsOf(const QString &row);
+// The device a row is of ("1-9"): a zone's player where the row names one.
+QString deviceOf(const QMap<QString, QString> &columns);
 
 // The rows of things the page does not show, each as "table: row" with its
 // id and every column.

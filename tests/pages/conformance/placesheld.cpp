@@ -30,9 +30,8 @@ QString whoseRow(const QMap<QString, QString> &columns)
 {
     const QString zoneDevice = columns.value(QStringLiteral("zone_device_id"));
     if (!zoneDevice.isEmpty() && zoneDevice != QLatin1String("0"))
-        return QStringLiteral("zone %1 of %2-%3")
-            .arg(columns.value(QStringLiteral("zone_no")), columns.value(QStringLiteral("zone_subnet_id")), zoneDevice);
-    return columns.value(QStringLiteral("subnet_id")) + QLatin1Char('-') + columns.value(QStringLiteral("device_id"));
+        return QStringLiteral("zone %1 of %2").arg(columns.value(QStringLiteral("zone_no")), P6::deviceOf(columns));
+    return P6::deviceOf(columns);
 }
 
 } // namespace
