@@ -57,7 +57,7 @@ MainPlatform::~MainPlatform()
 {
     // A page's members go before its base joins the job, so no job may
     // outlive this point.
-    stopPageJobs();
+    CloseAfterSave::stopJobs(this);
 }
 
 void MainPlatform::setupUi()
@@ -190,7 +190,8 @@ void MainPlatform::refreshCurrentPage(int index)
 {
     if (tabWidget->tabText(index) != tabTitle(radarTitle))
         emit signalsLeaveRadarConfig();
-    emit busSocket.threadStop();
+    // The tab left ends this window's jobs; another window's go on.
+    CloseAfterSave::stopJobs(this);
     if (MyDialog *page = pageAt(index)) {
         page->updateDeviceList();
         page->refresh();
@@ -251,7 +252,7 @@ void MainPlatform::closeEvent(QCloseEvent *event)
         return;
     }
     emit signalsLeaveRadarConfig();
-    emit busSocket.threadStop();
+    CloseAfterSave::stopJobs(this);
     QMainWindow::closeEvent(event);
     // A closed window is no longer the device's window, even before it is gone.
     if (event->isAccepted())
@@ -274,15 +275,6 @@ void MainPlatform::closeAfterSaveEnded(MyDialog *page)
     // Closed, or held again by another page's save (which says when it ends).
     if (closed || !closeAfterSave.waiting())
         emit closeWaitEnded(closed);
-}
-
-void MainPlatform::stopPageJobs()
-{
-    const QList<MyDialog *> pages = findChildren<MyDialog *>();
-    for (MyDialog *page : pages) {
-        if (page->isThreadRunning())
-            page->threadStop();
-    }
 }
 
 MainPlatform *MainPlatform::openFor(int subnet, int device, int type, const QString &infoText,

@@ -12,8 +12,8 @@ class QTabWidget;
 
 // The window in which one device is configured: one tab per device page that
 // the device type calls for, trimmed to the firmware each time a page reports
-// the version it read. Runs no job of its own; it cancels the one that runs by
-// the bus object's threadStop, except a page's save that has begun to write:
+// the version it read. Runs no job of its own; its close and its tab switch
+// end its own pages' jobs alone, except a page's save that has begun to write:
 // closed then, the window goes once that save has ended well, and stays on
 // the failure when it has not.
 class MainPlatform : public QMainWindow
@@ -89,7 +89,6 @@ private:
     void wrapPage(QWidget *page, const QString &title, int index);
     void refreshCurrentPage(int index);
     void discardTab(int index);
-    void stopPageJobs();
     void claimDevice();
     void closeAfterSaveEnded(MyDialog *page);
 

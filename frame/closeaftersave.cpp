@@ -14,6 +14,15 @@ MyDialog *CloseAfterSave::savingPage(const QObject *window)
     return nullptr;
 }
 
+void CloseAfterSave::stopJobs(const QObject *window)
+{
+    const QList<MyDialog *> pages = window->findChildren<MyDialog *>();
+    for (MyDialog *page : pages) {
+        if (page->isThreadRunning())
+            page->threadStop();
+    }
+}
+
 bool CloseAfterSave::hold(QObject *window, const std::function<void(MyDialog *)> &ended)
 {
     MyDialog *saving = savingPage(window);

@@ -16,6 +16,9 @@ class CloseAfterSave
 public:
     // The page of window whose job is writing to the device; null when none.
     static MyDialog *savingPage(const QObject *window);
+    // Ends the jobs of window's own pages and dialogs (its close, its tab
+    // switch): the job of another window or dialog goes on.
+    static void stopJobs(const QObject *window);
 
     // True when the close must wait (a page saves): ended follows once.
     bool hold(QObject *window, const std::function<void(MyDialog *)> &ended);

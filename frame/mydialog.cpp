@@ -15,7 +15,20 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <utility>
+
 const QString MyDialog::interruptedSave = QStringLiteral("The save was interrupted, please read the device again!");
+
+QString MyDialog::interruptedByAnotherJob()
+{
+    return tr("The read was interrupted by another job, please read again!");
+}
+
+void MyDialog::noteDeviceChanged() const
+{
+    jobChangedDevice = true;
+    JobLifecycle::noteWriting();
+}
 
 QString MyDialog::nothingToSave()
 {
@@ -90,6 +103,7 @@ void MyDialog::startThread(bool showBusy)
         return;
     jobChangedDevice = false;
     jobCutAfterChange = false;
+    jobCutByAnother = false;
     failureSaid = false;
     if (!JobLifecycle::start(this, 0, threadRunning))
         return;
@@ -125,8 +139,11 @@ void MyDialog::threadStop()
     const bool ran = threadRunning;
     PageBase::endJob(this, progressIndicator, threadRunning);
     // The job has been joined: its notes can be read.
+    const bool cutByAnother = std::exchange(jobCutByAnother, false);
     if (ran && jobCutAfterChange.exchange(false))
         emit signalsMessage(interruptedSave, InfoFailure);
+    else if (ran && cutByAnother)
+        emit signalsMessage(interruptedByAnotherJob(), InfoFailure);
     if (ran)
         emit jobFinished();
 }

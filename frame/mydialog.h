@@ -38,9 +38,11 @@ public:
     bool fillingDeviceCombo = false;
 
     // What a page says when its save was cut off after the device had taken
-    // part of it: only one job runs at a time, so another window's job or a
-    // tab change can stop a save half-way.
+    // part of it: its own tab change or Stop can stop a save half-way.
     static const QString interruptedSave;
+    // What a page says when its job, not yet writing, was cut because one job
+    // runs at a time and another window or dialog started one.
+    static QString interruptedByAnotherJob();
     // What a Save says when the user changed nothing it would send; in the
     // language chosen when it is said.
     static QString nothingToSave();
@@ -48,7 +50,7 @@ public:
     // have taken it, answered or not), and a call was cancelled. A cancel
     // after a change ends the job with interruptedSave; a cancel before any
     // change went out says nothing.
-    void noteDeviceChanged() const { jobChangedDevice = true; }
+    void noteDeviceChanged() const;
     // The running job has sent the device a change: stopping it now may cut
     // a save short.
     bool jobChangesDevice() const { return threadRunning && jobChangedDevice; }
@@ -57,6 +59,8 @@ public:
         if (jobChangedDevice)
             jobCutAfterChange = true;
     }
+    // GUI thread: the running job is being cut by another owner's start.
+    void noteCutByAnotherJob() { jobCutByAnother = true; }
     // The last job said a failure (GUI thread; its messages land before a
     // call queued on jobFinished runs).
     bool jobSaidFailure() const { return failureSaid; }
@@ -112,6 +116,7 @@ private:
     bool threadRunning = false;
     mutable std::atomic<bool> jobChangedDevice{false};
     mutable std::atomic<bool> jobCutAfterChange{false};
+    bool jobCutByAnother = false;
     bool failureSaid = false;
     // interruptedSave while the page was hidden (its tab left): shown when it is shown again.
     QString heldMessage;

@@ -2,10 +2,21 @@
 
 #include "broadcastsocket.h"
 #include "globals.h"
+#include "mydialog.h"
 #include "serialport.h"
 
+#include <QList>
 #include <QMetaObject>
+#include <QPointer>
 #include <QThread>
+
+#include <atomic>
+
+namespace {
+// What the worker runs now; the flags are guarded by the thread's start and join.
+std::atomic<bool> runEnded{false};
+std::atomic<bool> jobWrote{false};
+}
 
 WorkerThread::WorkerThread(QObject *target, int kind, QObject *parent)
     : QObject(parent)
@@ -18,6 +29,7 @@ void WorkerThread::doWork()
 {
     if (target)
         QMetaObject::invokeMethod(target, "run", Qt::DirectConnection);
+    runEnded = true;
     emit threadStop();
     // The thread ends now, while the GUI thread takes the job's last shows,
     // not when it asks: its join then finds it ended.
@@ -27,20 +39,32 @@ void WorkerThread::doWork()
 namespace JobLifecycle {
 
 namespace {
-// Counts job starts (GUI thread only). A job's end notice is queued; when it
-// arrives after another job has started, it belongs to the old job and must
-// not end the new one.
-quint64 latestJob = 0;
-}
 
-bool start(QObject *target, int kind, bool &running)
+// GUI thread only, as everything below.
+struct Job
 {
-    if (running)
-        return false;
-    // Every page and window hears this and the one whose job runs joins it.
-    emit busSocket.threadStop();
+    QPointer<QObject> target;
+    int kind = 0;
+    bool *running = nullptr;
+    quint64 serial = 0;
+};
 
-    auto *worker = new WorkerThread(target, kind);
+// Counts job starts. A job's end notice is queued; when it arrives after
+// another job has started, it belongs to the old job and must not end the
+// new one.
+quint64 latestJob = 0;
+Job current;
+// Jobs started while a job that had begun to write ran, in the order asked.
+QList<Job> waiting;
+
+void launch(const Job &job)
+{
+    current = job;
+    current.serial = latestJob + 1;
+    runEnded = false;
+    jobWrote = false;
+    QObject *target = job.target;
+    auto *worker = new WorkerThread(target, job.kind);
     worker->moveToThread(&workThread);
     QObject::connect(&workThread, &QThread::started, worker, &WorkerThread::doWork);
     QObject::connect(&workThread, &QThread::finished, worker, &QObject::deleteLater);
@@ -50,7 +74,56 @@ bool start(QObject *target, int kind, bool &running)
             QMetaObject::invokeMethod(target, "threadStop", Qt::DirectConnection);
     });
     workThread.start(QThread::InheritPriority);
+}
+
+void join()
+{
+    workThread.requestInterruption();
+    busSocket.wakeWaiters();
+    serialPort.wakeWaiters();
+    workThread.quit();
+    workThread.wait();
+}
+
+void launchNextWaiting()
+{
+    while (!waiting.isEmpty() && !current.running) {
+        const Job next = waiting.takeFirst();
+        if (next.target)
+            launch(next);
+    }
+}
+
+} // namespace
+
+bool start(QObject *target, int kind, bool &running)
+{
+    if (running)
+        return false;
     running = true;
+    const Job job{target, kind, &running};
+    while (current.running) {
+        if (jobWrote || !waiting.isEmpty()) {
+            // A write under way is never cut by another owner's job.
+            waiting << job;
+            return true;
+        }
+        // The read of another owner is cut: it says so, unless its run had
+        // already returned and only its end notice was still on the way.
+        const Job cut = current;
+        auto *page = qobject_cast<MyDialog *>(cut.target.data());
+        if (page && !runEnded)
+            page->noteCutByAnotherJob();
+        if (cut.target)
+            QMetaObject::invokeMethod(cut.target, "threadStop", Qt::DirectConnection);
+        if (current.serial == cut.serial) {
+            join();
+            if (cut.target)
+                *cut.running = false;
+            current = Job();
+        }
+    }
+    launch(job);
     return true;
 }
 
@@ -58,13 +131,24 @@ bool stop(bool &running)
 {
     if (!running)
         return false;
-    workThread.requestInterruption();
-    busSocket.wakeWaiters();
-    serialPort.wakeWaiters();
-    workThread.quit();
-    workThread.wait();
     running = false;
+    if (current.running != &running) {
+        for (int i = 0; i < waiting.size(); ++i) {
+            if (waiting.at(i).running == &running)
+                waiting.removeAt(i--);
+        }
+        return true;
+    }
+    join();
+    current = Job();
+    launchNextWaiting();
     return true;
+}
+
+void noteWriting()
+{
+    if (QThread::currentThread() == &workThread)
+        jobWrote = true;
 }
 
 } // namespace JobLifecycle

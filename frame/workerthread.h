@@ -23,16 +23,25 @@ private:
     int kind;   // 0 a dialog page, above 0 a window; both offer a run slot
 };
 
-// The job lifecycle that pages and windows share. At most one job runs in the
-// program: starting one cancels and joins whatever runs anywhere first.
+// The job lifecycle that pages and windows share. One worker runs one job at
+// a time. A job started while another owner's job runs ends a read there (the
+// page cut says so) and starts at once; while that job has begun to write to
+// a device it is never cut: the new job waits, and starts when it has ended.
+// Stopping a job ends that owner's job alone.
 namespace JobLifecycle {
 
-// Starts target's run on workThread unless running is already set; the
-// target's threadStop slot is called when the job ends.
+// Starts target's run on workThread unless running is already set (running
+// is set also while the job waits its turn); the target's threadStop slot is
+// called when the job ends.
 bool start(QObject *target, int kind, bool &running);
 
-// Ends the job of the page whose flag is running: requests interruption,
-// wakes every waiter, joins the thread. Returns false when no job ran.
+// Ends the job of the owner whose flag is running: a job on the worker is
+// asked to stop, its waiters woken and the thread joined; a job still
+// waiting its turn is dropped. Returns false when no job ran.
 bool stop(bool &running);
+
+// Worker thread, in the running job: a change went to the device. From then
+// on another owner's start waits for this job instead of cutting it.
+void noteWriting();
 
 } // namespace JobLifecycle

@@ -6,6 +6,7 @@
 #include "devicerows.h"
 #include "editlistctrl.h"
 #include "globals.h"
+#include "mymainwindow.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 #include "utilities.h"
@@ -547,9 +548,8 @@ void ManageAddressDlg::saveChanges()
                               .arg(left.newSubnet)
                               .arg(left.newDevice);
             }
-            emit signalsMessage(interruptedSave + QLatin1Char(' ')
-                                    + tr("Not Sent: %1").arg(unsent.join(QStringLiteral(", "))),
-                                InfoFailure);
+            tellSaveEnd(interruptedSave + QLatin1Char(' ') + tr("Not Sent: %1").arg(unsent.join(QStringLiteral(", "))),
+                        InfoFailure);
             return;
         }
         const AddressChange &change = changes.at(index);
@@ -588,8 +588,8 @@ void ManageAddressDlg::saveChanges()
                                      : tr("Change Detect Address %1-%2 To %3-%4 (Time Out)!"))
                          : (answered ? tr("Failed To Change Device Address %1-%2 To %3-%4")
                                      : tr("Change Device Address %1-%2 To %3-%4 (Time Out)!"));
-            emit signalsMessage(format.arg(change.oldSubnet).arg(change.oldDevice).arg(newSubnet).arg(newDevice),
-                                InfoFailure);
+            tellSaveEnd(format.arg(change.oldSubnet).arg(change.oldDevice).arg(newSubnet).arg(newDevice),
+                        InfoFailure);
             return;
         }
         const ushort type = ushort((busSocket.reply()[19] << 8) | busSocket.reply()[20]);
@@ -597,7 +597,25 @@ void ManageAddressDlg::saveChanges()
         emit busSocket.signalsUpdateAddress(newSubnet, newDevice, type, change.oldSubnet, change.oldDevice);
     }
     QMetaObject::invokeMethod(this, [this]() { finishSave(); }, Qt::QueuedConnection);
-    emit signalsMessage(tr("Success!"), InfoSuccess);
+    tellSaveEnd(tr("Success!"), InfoSuccess);
+}
+
+void ManageAddressDlg::tellSaveEnd(const QString &text, InfoAudioType type)
+{
+    // Queued, so that the GUI thread decides where, after the rows' updates.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text, type]() {
+            // A dialog closed during its save goes as the save ends: the user
+            // reads how it ended, and what was not sent, in the main window.
+            auto *opener = closeAfterSave && parentWidget() ? qobject_cast<MyMainWindow *>(parentWidget()->window())
+                                                            : nullptr;
+            if (opener)
+                emit opener->signalsMessage(text, type);
+            else
+                emit signalsMessage(text, type);
+        },
+        Qt::QueuedConnection);
 }
 
 int ManageAddressDlg::rowOfKey(int key) const

@@ -89,6 +89,9 @@ private:
     int rowOfKey(int key) const;
     void finishRow(int key, bool written, int newSubnet, int newDevice);
     void finishSave();
+    // Worker thread: how the save ended, said in the dialog, or in the main
+    // window when the dialog was closed during the save.
+    void tellSaveEnd(const QString &text, InfoAudioType type);
 
     ThreadComboBox *subnets;
     ThreadLabel *total;

@@ -3,6 +3,7 @@
 #include "broadcastsocket.h"
 #include "busframes.h"
 #include "globals.h"
+#include "workerthread.h"
 
 QString BusOperation::timeoutText() const
 {
@@ -54,6 +55,9 @@ BusReply callDevice(const BusOperation &operation, int subnet, int device, const
                  qUtf8Printable(operation.name), operation.code);
         return BusReply(BusReply::Refused);
     }
+    // Once a write goes out, another window's job waits for this one to end.
+    if (operation.changesDevice() && !BroadcastSocket::stopRequested())
+        JobLifecycle::noteWriting();
     const QByteArray content = operation.subCommand + data;
     const auto *bytes = reinterpret_cast<const uchar *>(content.constData());
     const bool echoInside = operation.echoAt > 0 && operation.echoLength > 0;

@@ -33,13 +33,13 @@ PageTabsWindow::~PageTabsWindow()
 {
     // A page's members go before its base joins the job, so no job may
     // outlive this point.
-    stopPageJobs();
+    CloseAfterSave::stopJobs(this);
 }
 
 void PageTabsWindow::removePages()
 {
     pagesReady = false;
-    stopPageJobs();
+    CloseAfterSave::stopJobs(this);
     while (tabWidget->count() > 0) {
         QWidget *tab = tabWidget->widget(0);
         tabWidget->removeTab(0);
@@ -74,7 +74,8 @@ void PageTabsWindow::currentChanged(int index)
 
 void PageTabsWindow::refreshTab(int index)
 {
-    emit busSocket.threadStop();
+    // Only this window's jobs end; another window's go on.
+    CloseAfterSave::stopJobs(this);
     MyDialog *page = pageAt(index);
     if (!page)
         return;
@@ -97,7 +98,7 @@ void PageTabsWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    emit busSocket.threadStop();
+    CloseAfterSave::stopJobs(this);
     // Once per window, however often the close is asked for.
     if (!closed) {
         closed = true;
@@ -106,11 +107,3 @@ void PageTabsWindow::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-void PageTabsWindow::stopPageJobs()
-{
-    const QList<MyDialog *> pages = findChildren<MyDialog *>();
-    for (MyDialog *page : pages) {
-        if (page->isThreadRunning())
-            page->threadStop();
-    }
-}

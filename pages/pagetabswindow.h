@@ -11,8 +11,8 @@ class QTabWidget;
 // A window of its own whose tabs are pages on the opener's device (the AC
 // information window, the IR Learner): the empty menu and status bars of a
 // generated form, a tab bar that scrolls, each page handed the window's
-// device inside a scroll area. Every change of tab cancels whatever job runs
-// and reloads the new tab; closing cancels a read too and tells the opener
+// device inside a scroll area. Every change of tab ends this window's jobs
+// (another window's go on) and reloads the new tab; closing ends a read too and tells the opener
 // once (updateStatus), but waits for a save that has begun to write. The opener sets the device fields before the pages are built.
 class PageTabsWindow : public QMainWindow, public DeviceContext
 {
@@ -43,7 +43,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void stopPageJobs();
 
     bool pagesReady = false;
     bool closed = false;

@@ -1,6 +1,7 @@
 #include "logictopomainplatform.h"
 
 #include "broadcastsocket.h"
+#include "closeaftersave.h"
 #include "globals.h"
 #include "logicdiagramoperations.h"
 #include "logictopocommanddlg.h"
@@ -481,7 +482,9 @@ void LogicTopoMainPlatform::closeEvent(QCloseEvent *event)
         }
         tablesChanged = pinsChanged = false;
     }
-    emit busSocket.threadStop();
+    // This window's jobs end; another window's go on.
+    threadStop();
+    CloseAfterSave::stopJobs(this);
     emit updateStatus();
     event->accept();
 }

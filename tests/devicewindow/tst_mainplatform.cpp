@@ -10,6 +10,10 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
@@ -126,8 +130,9 @@ private slots:
         replaced.clear();
     }
 
-    // Opening refreshes the first page only, after cancelling the job that
-    // runs elsewhere (here a page waiting for a device that never answers).
+    // Opening refreshes the first page only; the read that runs elsewhere
+    // (here a page waiting for a device that never answers) is cut, as one
+    // worker runs one job, and says so.
     void openingRefreshesFirstPageOnly()
     {
         QPointer<MainPlatform> waiting =
@@ -139,12 +144,13 @@ private slots:
 
         QPointer<MainPlatform> window = openLogged(32944);
         QVERIFY(!waitingPage->isThreadRunning());
-        QCOMPARE(events.mid(0, 3), (QStringList{"stop", "list:GeneralTemplate56", "refresh:GeneralTemplate56"}));
+        QCOMPARE(events.mid(0, 2), (QStringList{"list:GeneralTemplate56", "refresh:GeneralTemplate56"}));
         QVERIFY(settle(window));
         QCOMPARE(refreshes(), QStringList{"refresh:GeneralTemplate56"});
         QCOMPARE(firmwareReads(sim), 1);
         QCoreApplication::processEvents();
-        QCOMPARE(said.size(), 0);
+        QCOMPARE(PageFixture::messages(said),
+                 QStringList{"The read was interrupted by another job, please read again!"});
     }
 
     void title()
@@ -172,18 +178,17 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("Logic") << "Logic"
-                               << QStringList{"leave", "stop", "list:LogicTemplate20", "refresh:LogicTemplate20"};
+        QTest::newRow("Logic") << "Logic" << QStringList{"leave", "list:LogicTemplate20", "refresh:LogicTemplate20"};
         QTest::newRow("Security") << "Security"
-                                  << QStringList{"leave", "stop", "list:DryInputSecurityTemplate1",
+                                  << QStringList{"leave", "list:DryInputSecurityTemplate1",
                                                  "refresh:DryInputSecurityTemplate1"};
         QTest::newRow("Radar Config") << "Radar Config"
-                                      << QStringList{"stop", "list:RadarConfigTemplate0",
-                                                     "refresh:RadarConfigTemplate0"};
+                                      << QStringList{"list:RadarConfigTemplate0", "refresh:RadarConfigTemplate0"};
     }
 
-    // One threadStop, then the new page's device list and refresh; only leaving
-    // for a tab other than "Radar Config" tells the radar page.
+    // The window's own jobs end (no stop of every job in the program), then
+    // the new page's device list and refresh; only leaving for a tab other
+    // than "Radar Config" tells the radar page.
     void tabChange()
     {
         QFETCH(QString, title);
@@ -194,6 +199,7 @@ private slots:
         radarLeaves = 0;
         window->tabWidget->setCurrentIndex(window->findPageTab(title));
         QCOMPARE(events.mid(0, expected.size()), expected);
+        QVERIFY(!events.contains(QStringLiteral("stop")));
         QVERIFY(settle(window));
         QCOMPARE(refreshes().size(), 1);
         QCOMPARE(events.count(QStringLiteral("leave")), expected.first() == QLatin1String("leave") ? 1 : 0);
@@ -246,8 +252,7 @@ private slots:
         sim->setReply(0xEFFD, QByteArray("Kez V1.00"));
         emit removed->tabWidgetChanged(QStringLiteral("Kez V1.00"), 1.00f, 0, 0);
         QCOMPARE(currentTitle(window), QStringLiteral("Security"));
-        const QStringList expected{"leave", "stop", "list:DryInputSecurityTemplate1",
-                                   "refresh:DryInputSecurityTemplate1"};
+        const QStringList expected{"leave", "list:DryInputSecurityTemplate1", "refresh:DryInputSecurityTemplate1"};
         QCOMPARE(events.mid(0, expected.size()), expected);
         QCOMPARE(radarLeaves, 1);
         QVERIFY(settle(window));
@@ -276,7 +281,7 @@ private slots:
         radarLeaves = 0;
         window->close();
         // Heard by the one radar page under its own title only.
-        QCOMPARE(events.mid(0, 2), (QStringList{"leave", "stop"}));
+        QCOMPARE(events, QStringList{"leave"});
         QCOMPARE(radarLeaves, 1);
     }
 
@@ -366,7 +371,7 @@ private slots:
         QCOMPARE(qobject_cast<QScrollArea *>(window->tabWidget->widget(1))->widget(), plain);
         events.clear();
         window->tabWidget->setCurrentIndex(1);
-        QCOMPARE(events, (QStringList{"leave", "stop"}));
+        QCOMPARE(events, QStringList{"leave"});
         emit window->pageAt(0)->deviceChanged(QStringLiteral("2-3-X"));
         QCOMPARE(window->pageAt(2)->info, QStringLiteral("2-3-X"));
     }
@@ -381,7 +386,8 @@ private slots:
         events.clear();
         radarLeaves = 0;
         window->close();
-        QCOMPARE(events.mid(0, 2), (QStringList{"leave", "stop"}));
+        // The window's own jobs end; no stop goes to every job of the program.
+        QCOMPARE(events, QStringList{"leave"});
         QCOMPARE(radarLeaves, 1);
         QVERIFY(MainPlatform::openWindows().isEmpty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -434,6 +440,70 @@ private slots:
         QCOMPARE(said.size(), 1);
         QCOMPARE(said.at(0).at(0).toString(), QStringLiteral("Success!"));
         QVERIFY(MainPlatform::openWindows().isEmpty());
+    }
+
+    // Another device window's close or tab switch ends that window's jobs
+    // alone: a Device Comment save in this window, whose device answers
+    // late, ends with the answer, says "Success!" and writes its remark;
+    // the other window's new tab reads once the save has ended.
+    void anotherWindowLetsASaveEnd_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("the other window closed") << true;
+        QTest::newRow("the other window's tab switched") << false;
+    }
+
+    void anotherWindowLetsASaveEnd()
+    {
+        QFETCH(bool, close);
+        const int otherDevice = 40;
+        sim->answerAlsoAs({{uchar(subnet), uchar(otherDevice)}});
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_online")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,remark) "
+                                                    "values(1,?,?,32802,'1-20-ABC','Hall')"),
+                                     {subnet, device}));
+        QPointer<MainPlatform> saving =
+            MainPlatform::openFor(subnet, device, 32802, deviceInfo(), QStringLiteral("ABC"), QString());
+        QVERIFY(settle(saving));
+        QPointer<MainPlatform> other = MainPlatform::openFor(subnet, otherDevice, 32954, QStringLiteral("1-40-ABC"),
+                                                             QStringLiteral("ABC"), QString());
+        QVERIFY(settle(other));
+        MyDialog *page = saving->pageAt(0);
+        QGroupBox *box = nullptr;
+        for (QGroupBox *group : page->findChildren<QGroupBox *>()) {
+            if (group->title() == QLatin1String("Device Comment"))
+                box = group;
+        }
+        QVERIFY(box);
+        PageFixture::typeInto(box->findChild<QLineEdit *>(), QStringLiteral("Alpha"));
+        sim->setReply(0x0010, QByteArray(1, char(0xF8)));
+        sim->holdOperation(0x0010);
+        QSignalSpy said(page, &MyDialog::signalsMessage);
+        events.clear();
+        box->findChild<QPushButton *>()->click();
+        QTRY_COMPARE(sim->heldCount(), 1);
+        if (close)
+            other->close();
+        else
+            other->tabWidget->setCurrentIndex(other->findPageTab(QStringLiteral("Logic")));
+        QCoreApplication::processEvents();
+        QVERIFY(page->isThreadRunning());
+        sim->releaseHeld();
+        QVERIFY(settle(saving));
+        QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        {
+            QSqlQuery remark = workDatabase.execQuery(
+                QStringLiteral("select remark from tbl_online where subnet_id=? and dev_id=?"), {subnet, device});
+            QVERIFY(remark.next());
+            QCOMPARE(remark.value(0).toString(), QStringLiteral("Alpha"));
+        }
+        if (!close) {
+            QVERIFY(settle(other));
+            QCOMPARE(refreshes(), QStringList{"refresh:LogicTemplate20"});
+        }
+        QVERIFY(!events.contains(QStringLiteral("stop")));
+        sim->answerAlsoAs({});
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_online")));
     }
 
     // A save that fails after its window was closed is shown: the window

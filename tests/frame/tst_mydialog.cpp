@@ -5,6 +5,7 @@
 #include "devicepage.h"
 #include "globals.h"
 #include "multilistctrl.h"
+#include "pagefixture.h"
 #include "qtmaterialsnackbar.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -23,7 +24,8 @@ namespace {
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 
-// A page whose job 5 waits long on a silent device and job 6 asks once.
+// A page whose job 5 waits long on a silent device, job 6 asks once and
+// job 7 saves.
 class WaitingPage : public DevicePage
 {
 public:
@@ -39,6 +41,13 @@ public:
         addJob(6, [this] {
             ++runs;
             report(QStringLiteral("Done"), InfoSuccess);
+        });
+        // Job 7 saves one record; the device answers it when the test lets it.
+        addJob(7, [this] {
+            ++runs;
+            const BusOperation save{BusOperation::Writes, QStringLiteral("Save Probe"), 0x3456, {}, 0, 0, 1, 300000};
+            if (check(call(save, QByteArray(1, char(5))), save))
+                report(QStringLiteral("Success!"), InfoSuccess);
         });
         setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("M"), QString());
     }
@@ -140,17 +149,60 @@ private slots:
         QSignalSpy secondSaid(&second, &MyDialog::signalsMessage);
         QVERIFY(first.startJob(5));
         QTRY_COMPARE(device->requestCount(0x1234), 1);
-        // Joins the waiting job before its own starts; the cancelled one says nothing.
+        // One worker runs one job: the read waiting is joined before the new
+        // job starts, and says it was cut (no silence, no time-out).
         QVERIFY(second.startJob(6));
         QVERIFY(!first.isThreadRunning());
         QCOMPARE(first.job, 0);
         QVERIFY(first.button->isEnabled());
         QVERIFY(waitIdle(&second));
-        QTest::qWait(50);
-        QCOMPARE(firstSaid.size(), 0);
+        QCOMPARE(PageFixture::messages(firstSaid),
+                 QStringList{"The read was interrupted by another job, please read again!"});
         QCOMPARE(secondSaid.size(), 1);
         QVERIFY(second.button->isEnabled());
         QCOMPARE(second.job, 0);
+        device->clearRequests();
+    }
+
+    // A save that has begun to write is never cut by another page's job:
+    // that job waits, and runs once the save has ended; stopped while it
+    // waits (its window closed), it never runs.
+    void aWriteUnderWayIsNotCutByAnotherJob_data()
+    {
+        QTest::addColumn<bool>("stopWaiting");
+        QTest::newRow("the other job waits") << false;
+        QTest::newRow("the waiting job stopped") << true;
+    }
+
+    void aWriteUnderWayIsNotCutByAnotherJob()
+    {
+        QFETCH(bool, stopWaiting);
+        WaitingPage saving;
+        WaitingPage other;
+        QSignalSpy savingSaid(&saving, &MyDialog::signalsMessage);
+        QSignalSpy otherSaid(&other, &MyDialog::signalsMessage);
+        device->setReply(0x3456, QByteArray(1, char(0xF8)));
+        device->holdOperation(0x3456);
+        QVERIFY(saving.startJob(7));
+        QTRY_COMPARE(device->heldCount(), 1);
+        QVERIFY(other.startJob(6));
+        QVERIFY(saving.isThreadRunning());
+        QVERIFY(other.isThreadRunning());
+        QVERIFY(!other.button->isEnabled());
+        if (stopWaiting) {
+            other.threadStop();
+            QVERIFY(!other.isThreadRunning());
+            QVERIFY(other.button->isEnabled());
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(int(other.runs), 0);
+        device->releaseHeld();
+        QVERIFY(waitIdle(&saving));
+        QVERIFY(waitIdle(&other));
+        QCOMPARE(PageFixture::messages(savingSaid), QStringList{"Success!"});
+        QCOMPARE(int(other.runs), stopWaiting ? 0 : 1);
+        QCOMPARE(PageFixture::messages(otherSaid), stopWaiting ? QStringList() : QStringList{"Done"});
+        device->setHoldWhen(nullptr);
         device->clearRequests();
     }
 

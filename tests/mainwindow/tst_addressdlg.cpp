@@ -5,6 +5,7 @@
 #include "editlistctrl.h"
 #include "globals.h"
 #include "manageaddressdlg.h"
+#include "mymainwindow.h"
 #include "pagefixture.h"
 #include "simbushub.h"
 #include "simdevice.h"
@@ -518,7 +519,8 @@ private slots:
     // the row in flight is waited for, so a device that took the change is
     // followed (the list, and through the address signal tbl_online and the
     // project); rows not yet tried are not sent, stay edited, and the save
-    // says it was cut naming them (a close used to go on and send them).
+    // says it was cut naming them (a close used to go on and send them),
+    // in the main window when the dialog was closed.
     void stopOrCloseDuringASave_data()
     {
         QTest::addColumn<bool>("close");
@@ -543,7 +545,8 @@ private slots:
         late->setReplySource(addressByMac, 1, 9);
         other->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
         other->setReplySource(addressByMac, 1, 16);
-        ManageAddressDlg dialog;
+        MyMainWindow opener;
+        ManageAddressDlg dialog(&opener);
         dialog.show();
         QVERIFY(listByMac(dialog, 0, 2));
         late->setReplyDelay(2500);
@@ -556,6 +559,7 @@ private slots:
         answerAll(QMessageBox::No);
         QSignalSpy moved(&busSocket, &BroadcastSocket::signalsUpdateAddress);
         QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        QSignalSpy openerSpy(&opener, &MyMainWindow::signalsMessage);
         dialog.pushButtonSave_clicked();
         QVERIFY(QTest::qWaitFor([&] { return late->requestCount(addressByMac) >= 1; }, 5000));
         QTest::qWait(300);
@@ -565,7 +569,10 @@ private slots:
             QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButtonStop")), Qt::LeftButton);
         QVERIFY(waitIdle(dialog));
         QTest::qWait(50);
-        QCOMPARE(messages(spy), message);
+        // A dialog closed goes as its save ends: its opener says how the
+        // save ended and what was not sent.
+        QCOMPARE(messages(close ? openerSpy : spy), message);
+        QCOMPARE(messages(close ? spy : openerSpy), QStringList());
         QVERIFY(UserPrompt::asked().isEmpty());
         QCOMPARE(moved.size(), 1);
         QCOMPARE(moved.first(), QList<QVariant>({1, 9, QVariant::fromValue(ushort(deviceType)), 1, 5}));

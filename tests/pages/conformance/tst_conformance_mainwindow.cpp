@@ -12,6 +12,7 @@
 #include "editlistctrl.h"
 #include "globals.h"
 #include "kezquarnet.h"
+#include "mainplatform.h"
 #include "manageaddressdlg.h"
 #include "menurestoredlg.h"
 #include "pagefixture.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -494,7 +496,7 @@ private slots:
     void cleanupTestCase()
     {
         for (const char *name : {"no-address", "stopped-save", "shared-address", "rows-follow", "moves-followed",
-                                 "other-subnet", "restore-stopped"})
+                                 "windows-open", "other-subnet", "restore-stopped"})
             std::printf("conformance mainwindow %s: %d cases, %d compared\n", name, cases.value(name),
                         compared.value(name));
         std::fflush(stdout);
@@ -562,7 +564,8 @@ private slots:
     // used to go on and send the rows left): each device that took its
     // address is followed by the list, tbl_online and its project rows, a
     // row left untried keeps its edit, its device got no request, and the
-    // save says it was interrupted, naming the rows it did not send.
+    // save says it was interrupted, naming the rows it did not send (in the
+    // main window when the dialog was closed).
     void stoppedSave_data()
     {
         QTest::addColumn<bool>("close");
@@ -591,6 +594,7 @@ private slots:
         peers.at(inFlight)->holdOwnRequest();
         answerAll(QMessageBox::No);
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        QSignalSpy saidInWindow(window.get(), &MyMainWindow::signalsMessage);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return peers.at(inFlight)->sim.heldCount() >= 1; }, 10000));
         if (close)
@@ -625,9 +629,13 @@ private slots:
         }
         QCOMPARE(onlineAddresses(), inAddressOrder(online));
         QCOMPARE(rowsOf(lights.table), lightsExpected);
-        QCOMPARE(messages(said), QStringList{unsent.isEmpty() ? QStringLiteral("Success!")
-                                                              : interrupted + QStringLiteral(" Not Sent: ")
-                                                                    + unsent.join(QStringLiteral(", "))});
+        // Closed, the dialog goes as the save ends: the main window says how
+        // it ended and what was not sent.
+        QCOMPARE(messages(close ? saidInWindow : said),
+                 QStringList{unsent.isEmpty() ? QStringLiteral("Success!")
+                                              : interrupted + QStringLiteral(" Not Sent: ")
+                                                    + unsent.join(QStringLiteral(", "))});
+        QCOMPARE(messages(close ? said : saidInWindow), QStringList());
         QCOMPARE(askedTexts(), QStringList());
         QCOMPARE(dialog->isVisible(), !close);
         QCOMPARE(dialog->isListEdited(), !unsent.isEmpty());
@@ -818,6 +826,64 @@ private slots:
         }
         QCOMPARE(meterRows(), meters);
         reached(rows + meters.size());
+    }
+
+    // The moved devices' windows open while the dialog saves: the main
+    // window closes them as each device moves, and those closes end their
+    // own pages' jobs alone: every move goes, "Success!", each device's
+    // rows follow it and tbl_online lists each where it answers (a close
+    // used to cut the save after its first move).
+    void movesWithTheirWindowsOpen_data()
+    {
+        QTest::addColumn<QStringList>("edits");   // DeviceID typed for 1-5, 1-6, 1-7; empty: untouched
+        QTest::newRow("1-5 and 1-6 swapped") << QStringList{"6", "5", ""};
+        QTest::newRow("1-5 to 1-15, 1-6 to 1-16") << QStringList{"15", "16", ""};
+    }
+
+    void movesWithTheirWindowsOpen()
+    {
+        QFETCH(QStringList, edits);
+        begin("windows-open");
+        const AddressedTable lights{QStringLiteral("tbl_project_light"), {QString()}};
+        QVERIFY(seedTable(lights, 0));
+        const QStringList lightsBefore = rowsOf(lights.table);
+        QVERIFY(startDevices());
+        QList<QPointer<MainPlatform>> windows;
+        QMap<Address, Address> moves;
+        for (int i = 0; i < listedCount; ++i) {
+            if (edits.at(i).isEmpty())
+                continue;
+            const int device = listedDevices[i];
+            windows << MainPlatform::openFor(1, device, listedType, QStringLiteral("1-%1-").arg(device), QString(),
+                                             QString(), window.get());
+            moves.insert(Address(1, device), Address(1, edits.at(i).toInt()));
+        }
+        std::unique_ptr<ManageAddressDlg> dialog = openAddresses();
+        QVERIFY(dialog);
+        EditListCtrl *list = dialog->addressList();
+        for (int i = 0; i < listedCount; ++i) {
+            if (!edits.at(i).isEmpty())
+                QVERIFY(type(list, rowOfMac(list, peers.at(i)->macText()), ManageAddressDlg::ColumnDevice, edits.at(i)));
+        }
+        answerAll(QMessageBox::Yes);
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
+        QVERIFY(waitIdle(*dialog));
+        QVERIFY(windowFollowed());
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QStringList online;
+        for (int i = 0; i < listedCount; ++i) {
+            const Address was(1, listedDevices[i]);
+            QCOMPARE(text(peers.at(i)->at), text(moves.value(was, was)));
+            online << text(peers.at(i)->at);
+        }
+        QCOMPARE(onlineAddresses(), inAddressOrder(online));
+        QCOMPARE(rowsOf(lights.table), rowsAfterMoves(lightsBefore, lights, moves));
+        QVERIFY(MainPlatform::openWindows().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<MainPlatform> &closed : qAsConst(windows))
+            QVERIFY(closed.isNull());
+        reached(listedCount + lightsBefore.size());
     }
 
     // 1-5 typed 2-40, an address the list does not show but device C of
