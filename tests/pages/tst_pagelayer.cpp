@@ -417,10 +417,11 @@ private slots:
     }
 
     // A save cut off by a tab change (its device window closing stops it so
-    // too) or another window's job after the device took part of it says so
-    // in its own page, also when that page was hidden meanwhile; so does one
-    // cut while its first write waits for the answer, which the device may
-    // have taken. A read cut off says nothing.
+    // too) after the device took part of it says so in its own page, also
+    // when that page was hidden meanwhile; so does one cut while its first
+    // write waits for the answer, which the device may have taken. Another
+    // window's job started meanwhile does not cut it: that job waits, and
+    // runs once the save has ended. A read cut off by its tab says nothing.
     void anInterruptedSaveSaysSo_data()
     {
         QTest::addColumn<int>("silentWrite");
@@ -428,7 +429,8 @@ private slots:
         QTest::addColumn<bool>("hidden");
         QTest::addColumn<bool>("interrupted");
         QTest::newRow("tab left after the first record") << 0x3012 << false << true << true;
-        QTest::newRow("another window's job after the first record") << 0x3012 << true << false << true;
+        QTest::newRow("another window's job waits, the tab left after the first record")
+            << 0x3012 << true << false << true;
         QTest::newRow("tab left while the first record waits for its answer") << 0x3002 << false << false << true;
         QTest::newRow("tab left while a read waits") << 0x3010 << false << false << false;
     }
@@ -457,9 +459,13 @@ private slots:
         QTRY_COMPARE(device->requestCount(quint16(silentWrite)), reading ? 2 : 1);
         if (hidden)
             page.hide();
+        LayerPage other;
         if (otherJob) {
-            LayerPage other;
             other.refresh();
+            QCoreApplication::processEvents();
+            QVERIFY(page.isThreadRunning());
+            QVERIFY(other.isThreadRunning());
+            page.threadStop();
             QVERIFY(waitIdle(&other));
         } else {
             emit busSocket.threadStop();
