@@ -234,6 +234,48 @@ private slots:
         busSocket.closeSockets();
     }
 
+    // This window's close and its tab switch end its own pages' jobs alone:
+    // a save of another window, whose device answers late, ends with the
+    // answer and says so.
+    void anotherWindowsSaveGoesOn_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("closed") << true;
+        QTest::newRow("tab switched") << false;
+    }
+
+    void anotherWindowsSaveGoesOn()
+    {
+        QFETCH(bool, close);
+        QVERIFY(TestEnv::openLoopbackBus(QStringLiteral("127.0.0.2")));
+        SimDevice sim(QHostAddress(QStringLiteral("127.0.0.2")), TestEnv::busPort(), 1, 2, 0x0132);
+        sim.setReply(SavingProbe::code, QByteArray(1, char(0xF8)));
+        sim.holdOperation(SavingProbe::code);
+        MyDialog opener;
+        opener.setDeviceContext(1, 2, 0x0132, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        QPointer<IREmitterMainPlatform> window = IREmitterMainPlatform::create(&opener, false);
+        window->buildPages();
+        window->show();
+        SavingProbe elsewhere(nullptr);
+        elsewhere.setDeviceContext(1, 2, 0x0132, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        QSignalSpy messages(&elsewhere, &MyDialog::signalsMessage);
+        QVERIFY(elsewhere.startJob(7));
+        QTRY_COMPARE(sim.requestCount(SavingProbe::code), 1);
+        if (close)
+            window->close();
+        else
+            window->tabWidget->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QVERIFY(elsewhere.isThreadRunning());
+        sim.releaseHeld();
+        QTRY_COMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("Success!"));
+        if (!close)
+            window->close();
+        QTRY_VERIFY(window.isNull());
+        busSocket.closeSockets();
+    }
+
     // Ready sends the start frame; a learned code is shown and the port closed.
     void learnCode()
     {

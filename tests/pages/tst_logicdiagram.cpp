@@ -9,6 +9,7 @@
 #include "logictopoctrl.h"
 #include "logictopomainplatform.h"
 #include "pagefixture.h"
+#include "savingprobe.h"
 #include "threadwidgets.h"
 
 #include <QSignalSpy>
@@ -509,6 +510,40 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(operations(device).value(0), quint16(0xEFFD));
         QCOMPARE(page.logicCombo->currentIndex(), 0);
+    }
+
+    // Closing the editor ends its own job alone: another window's save,
+    // whose device answers late, ends with the answer and says so.
+    void closingTheEditorLetsAnotherSaveEnd()
+    {
+        storeLogic3();
+        PageProbe page;
+        page.setDeviceContext(1, 20, 0x0454, QStringLiteral("1-20-Logic"), QStringLiteral("KZ-LOGIC"), QString());
+        page.resize(1000, 700);
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        page.logicCombo->setCurrentIndex(2);
+        QVERIFY(waitIdle(&page));
+        QTest::mouseDClick(page.canvas->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 400));
+        QPointer<LogicTopoMainPlatform> editor = page.openEditor();
+        QVERIFY(editor);
+        QTRY_VERIFY(!editor->isThreadRunning());
+        SavingProbe elsewhere(nullptr);
+        elsewhere.setDeviceContext(1, 20, 0x0454, QStringLiteral("1-20-Logic"), QStringLiteral("KZ-LOGIC"), QString());
+        device->setReply(SavingProbe::code, QByteArray(1, char(0xF8)));
+        device->holdOperation(SavingProbe::code);
+        QSignalSpy said(&elsewhere, &MyDialog::signalsMessage);
+        QVERIFY(elsewhere.startJob(7));
+        QTRY_COMPARE(device->heldCount(), 1);
+        editor->close();
+        QCoreApplication::processEvents();
+        QVERIFY(elsewhere.isThreadRunning());
+        device->releaseHeld();
+        QVERIFY(waitIdle(&elsewhere));
+        QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        QTRY_VERIFY(!editor);
+        QVERIFY(waitIdle(&page));
     }
 };
 
