@@ -274,7 +274,7 @@ private slots:
         QTest::qWait(50);
         QVERIFY(page.isVisible());
         QVERIFY(page.isThreadRunning());
-        // The job ends (here stopped, as another window's job stops it).
+        // The job ends (here stopped, as another window's start cuts a read).
         page.threadStop();
         QTRY_VERIFY(!page.isVisible());
         QVERIFY(!page.isThreadRunning());
