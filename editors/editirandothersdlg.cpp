@@ -8,6 +8,7 @@
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "utilities.h"
+#include "workerthread.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -220,6 +221,7 @@ void EditIRAndOthersDlg::readStatus()
 void EditIRAndOthersDlg::saveStatus()
 {
     const QByteArray content = saveContent;
+    JobLifecycle::noteWriting();
     if (!busSocket.sendAndWait(uchar(11 + content.size()), 0xE0E2, uchar(subnetId), uchar(deviceId),
                                reinterpret_cast<const uchar *>(content.constData()), uint(content.size()), 0, 3, 2000,
                                -1)) {

@@ -258,6 +258,33 @@ private slots:
         QCOMPARE(dialog.isChanged(), written.isEmpty());
     }
 
+    // A table save whose write is on its way is not cut by another window's
+    // job: that job waits, and runs once the save has ended.
+    void anotherJobWaitsForTheWrite()
+    {
+        ModeTable dialog(false);
+        dialog.srcTable = modes(&dialog, {"1", "2", "3"});
+        dialog.load();
+        dialog.type(1, QStringLiteral("9"));
+        device->holdOperation(0xE00A);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QTRY_COMPARE(device->heldCount(), 1);
+        MyDialog other;
+        QSignalSpy otherEnded(&other, &MyDialog::jobFinished);
+        other.startThread(false);
+        QCoreApplication::processEvents();
+        QVERIFY(dialog.isThreadRunning());
+        QVERIFY(other.isThreadRunning());
+        QCOMPARE(otherEnded.count(), 0);
+        device->releaseHeld();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QVERIFY(PageFixture::waitIdle(&other));
+        QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        QCOMPARE(writes(device), QStringList{"01 01 09 03"});
+        QCOMPARE(otherEnded.count(), 1);
+    }
+
     // Only the rows the user changed are put in place: a row only opened
     // (which shows "N/A" then) keeps its byte as read; after a good save the
     // saved rows are the baseline, so the next save puts only the row
