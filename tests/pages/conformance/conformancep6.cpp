@@ -774,7 +774,7 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("project-rows"), QStringLiteral("unnamed-codes"), QStringLiteral("unnamed-code-edits"),
           QStringLiteral("rows-kept"), QStringLiteral("moved-room-kept"), QStringLiteral("zeros-saved"), QStringLiteral("shared-key-rooms"), QStringLiteral("no-room"),
           QStringLiteral("rooms-gone"), QStringLiteral("two-rows-refused"),
-          QStringLiteral("two-rows-read"), QStringLiteral("taken-over"),
+          QStringLiteral("two-rows-read"), QStringLiteral("taken-over"), QStringLiteral("places-held"),
           QStringLiteral("homepage-unticked"), QStringLiteral("homepage-ticked-over"), QStringLiteral("two-places"),
           QStringLiteral("renumbered"), QStringLiteral("renumbered-by-report"), QStringLiteral("curtain-over-light"),
           QStringLiteral("homepage-beside-room"), QStringLiteral("held-by-save"), QStringLiteral("typed-during-pick"), QStringLiteral("picked-next-read"),

@@ -1111,7 +1111,9 @@ void Runner::projectRowsKept()
         made.madeOver(shown.get(), choices, groupChoices);
         press(shown.get(), untouched, &said);
         const auto afterEdit = projectRowsIn(tables);
+        const int placesBefore = placesHeldCompared();
         const QStringList byEdit = beyondOneEdit(tables, standing, afterEdit, made, &reached);
+        steps[page][QStringLiteral("places-held")] += placesHeldCompared() - placesBefore;
         QVERIFY2(!roomPickLost(made, untouched, said, reached) || !checked,
                  qPrintable(QStringLiteral("%1, a room picked: no row changed; said %2")
                                 .arg(pressed.group, said.join(QStringLiteral(" | ")))));
