@@ -118,6 +118,7 @@ void HarnessDevice::reset(Pattern pattern)
     }
     spoiled = -1;
     spoiling = Spoil::None;
+    spoilingEvery = Spoil::None;
     clear();
 }
 
@@ -412,6 +413,8 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     if (stopped)
         return replyFor(index, record(index, asked), Spoil::CutToNothing);
     spoiledAsked += index == spoiled ? 1 : 0;
+    if (spoilingEvery != Spoil::None && index != spoiled)
+        return replyFor(index, record(index, asked), spoilingEvery);
     return replyFor(index, record(index, asked), index == spoiled ? spoiling : Spoil::None);
 }
 

@@ -52,6 +52,9 @@ public:
     // Every record back to the pattern; no spoiled read.
     void reset(Pattern pattern);
     void spoil(int read, Spoil how);
+    // Every read answered from now on cut so (a cut, not a foreign copy),
+    // a pick's too, until the next reset (None: none).
+    void spoilEveryRead(Spoil how) { spoilingEvery = how; }
     // One byte of a read's record changed until the next reset (the fixed
     // bytes, the count and the computed bytes stay the device's).
     void setByte(int read, int offset, uchar value) { held[2][read][offset] = char(value); }
@@ -159,6 +162,7 @@ private:
     QVector<uchar> alsoAs;
     int spoiled = -1;
     Spoil spoiling = Spoil::None;
+    Spoil spoilingEvery = Spoil::None;
     Pattern current = Pattern::Odd;
     QList<Sent> written;
     QList<Sent> answeredRequests;
