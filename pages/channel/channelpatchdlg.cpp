@@ -172,10 +172,8 @@ void ChannelPatchDlg::captureInputs(int job)
     blocks = QVector<bool>(dimmers / blockSize, false);
     const int from = qMax(first->text().toInt(), 1);
     const int to = qMin(last->text().toInt(), int(dimmers));
-    for (int dimmer = from; dimmer <= to; dimmer += blockSize)
-        blocks[(dimmer - 1) / blockSize] = true;
-    if (from <= to)
-        blocks[(to - 1) / blockSize] = true;
+    for (int block = (from - 1) / blockSize; from <= to && block <= (to - 1) / blockSize; ++block)
+        blocks[block] = true;
     for (const auto &edit : qAsConst(edits))
         blocks[(edit.first - 1) / blockSize] = true;
 }
