@@ -1159,6 +1159,87 @@ private slots:
         QCOMPARE(device->requestCount(0xF059), 8);
     }
 
+    // A Save sends every edit the table shows, whatever range is typed: the
+    // blocks of the range and the block of each edit. A range typed
+    // backwards sends nothing and says so, and the edit waits for a Save
+    // over a range that names dimmers.
+    void patchSaveSendsEveryEdit_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QList<int>>("blocks");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<int>>("laterBlocks");
+        QTest::addColumn<QString>("laterMessage");
+        QTest::newRow("edit outside the typed range")
+            << "100" << "200" << QList<int>{0, 1, 2, 3} << "Success!" << QList<int>()
+            << "The data has not been changed!";
+        QTest::newRow("range typed backwards")
+            << "300" << "200" << QList<int>() << "The First Dimmer NO Should Be Less Than The Ending Dimmer NO."
+            << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << "Success!";
+    }
+
+    void patchSaveSendsEveryEdit()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QList<int>, blocks);
+        QFETCH(QString, message);
+        QFETCH(QList<int>, laterBlocks);
+        QFETCH(QString, laterMessage);
+        dimmer(32, "Kez V1.00");
+        // Block b holds channel b + 1 for each of its dimmers.
+        device->setResponder(0xF059, [](const QByteArray &d) { const QByteArray r = body(d); return r.mid(1, 1) + QByteArray(64, char(r.at(1) + 1)); });
+        device->setResponder(0xF05B, [](const QByteArray &d) { const QByteArray r = body(d); return hex("f8") + r.left(1); });
+        auto page = readPage(QStringLiteral("ChannelTemplate1"), 32);
+        QVERIFY(page);
+        ChannelPatchDlg dialog(page.get());
+        dialog.loadHeader();
+        QVERIFY(waitIdle(&dialog));
+        QVERIFY(dialog.isPatchRead());
+        MultiListCtrl *table = dialog.channelTable();
+        QCOMPARE(table->QTableWidget::rowCount(), 512);
+        const auto typeRange = [&dialog](const QString &first, const QString &last) {
+            for (auto pair : {qMakePair(dialog.firstField(), first), qMakePair(dialog.lastField(), last)}) {
+                pair.first->selectAll();
+                QTest::keyClicks(pair.first, pair.second);
+                QTest::keyClick(pair.first, Qt::Key_Return);
+            }
+        };
+        // The range typed, no Confirm; dimmer 6 set to channel 9 and Return.
+        typeRange(from, to);
+        userSets(table, 5, 1, QStringLiteral("9"));
+        QTest::keyClick(table->cellWidget(5, 1), Qt::Key_Return);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        device->clearRequests();
+        const auto sentBlocks = [](const QList<int> &numbers) {
+            QList<QByteArray> sent;
+            for (int b : numbers) {
+                QByteArray block = hex("00") + QByteArray(64, char(b + 1));
+                block[0] = char(b);
+                if (b == 0)
+                    block[6] = char(9);
+                sent << block;
+            }
+            return sent;
+        };
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusPeer::contents(*device, 0xF05B), sentBlocks(blocks));
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(row(table, 5), (QStringList{"6", "9"}));
+        // A later Save over every dimmer: what was not sent goes now, what
+        // was is not sent again.
+        said.clear();
+        device->clearRequests();
+        typeRange(QStringLiteral("1"), QStringLiteral("512"));
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusPeer::contents(*device, 0xF05B), sentBlocks(laterBlocks));
+        QCOMPARE(messages(said), QStringList{laterMessage});
+        QCOMPARE(row(table, 5), (QStringList{"6", "9"}));
+    }
+
     void patchReadForAnotherBlockIsRefused()
     {
         device->setResponder(0xF059, [](const QByteArray &d) { const QByteArray r = body(d); return hex("05") + QByteArray(64, char(r.at(1))); });
