@@ -1,5 +1,6 @@
 // Address management: listing by MAC and by the detect request, duplicate
 // marks, and saving changed addresses, against several simulated devices.
+#include "addresspeer.h"
 #include "broadcastsocket.h"
 #include "cppsqlite3db.h"
 #include "editlistctrl.h"
@@ -665,6 +666,128 @@ private slots:
             if (!edits.at(row).isEmpty())
                 QCOMPARE(cell(list, row, 1) + QLatin1Char('-') + cell(list, row, 2), edits.at(row));
         }
+    }
+
+    // Devices trading addresses (a swap, a ring) go through a free address,
+    // the highest of the subnet that no listed device, tbl_online row or
+    // project row holds and that is not the program's own; a chain whose
+    // move lands where a device still to move stands waits for it. No two
+    // devices ever answer at one address, and no question is asked: their
+    // rows stay apart. The question comes only where a device would end on
+    // an address another keeps; No cancels that move alone, says so and
+    // keeps its edit. (Every swap and chain used to be asked about, and a
+    // swap put both devices on one address between its two writes.)
+    void movesNeverShareAnAddress_data()
+    {
+        QTest::addColumn<QList<int>>("typed");   // the new device ID of 1-10, 1-20, 1-30 (0: untouched)
+        QTest::addColumn<int>("names");          // a project row names 1-253 (1), tbl_online names 1..254 (2)
+        QTest::addColumn<int>("missing");        // the device (0, 1, 2) whose first request goes unanswered, -1
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QStringList>("moves");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("clashes");
+        const QString listed = QStringLiteral("Device %1 would take the address %2, which another device of the "
+                                              "list uses: the project rows of both devices would then be merged. Do "
+                                              "you want to change it?");
+        const QString unlisted = QStringLiteral("Device %1 would take the address %2, which another device uses: "
+                                                "the project rows of both devices would then be merged. Do you want "
+                                                "to change it?");
+        QTest::newRow("swap") << QList<int>{20, 10, 0} << 0 << -1 << QStringList()
+                              << QStringList{"1-10 to 1-253", "1-20 to 1-10", "1-10 to 1-20"} << "Success!"
+                              << QStringList();
+        QTest::newRow("ring") << QList<int>{20, 30, 10} << 0 << -1 << QStringList()
+                              << QStringList{"1-10 to 1-253", "1-30 to 1-10", "1-20 to 1-30", "1-10 to 1-20"}
+                              << "Success!" << QStringList();
+        QTest::newRow("chain onto a device still to move") << QList<int>{20, 40, 0} << 0 << -1 << QStringList()
+                                                           << QStringList{"1-20 to 1-40", "1-10 to 1-20"}
+                                                           << "Success!" << QStringList();
+        QTest::newRow("swap, 1-253 named by the project") << QList<int>{20, 10, 0} << 1 << -1 << QStringList()
+                                                          << QStringList{"1-10 to 1-252", "1-20 to 1-10",
+                                                                         "1-10 to 1-20"}
+                                                          << "Success!" << QStringList();
+        QTest::newRow("swap, no free address") << QList<int>{20, 10, 0} << 2 << -1 << QStringList() << QStringList()
+                                               << "No free address on subnet 1 for device 1-10 to pass through: "
+                                                  "nothing was sent!"
+                                               << QStringList();
+        QTest::newRow("swap, its second write missed")
+            << QList<int>{20, 10, 0} << 0 << 1 << QStringList() << QStringList{"1-10 to 1-253"}
+            << "Change Device Address 1-20 To 1-10 (Time Out)! Device 1-10 now answers at 1-253." << QStringList();
+        QTest::newRow("onto a device that stays, no") << QList<int>{20, 0, 0} << 0 << -1
+                                                      << QStringList{listed.arg("1-10", "1-20")} << QStringList()
+                                                      << "Not changed, as answered No: 1-10 To 1-20" << QStringList();
+        QTest::newRow("No cancels that move alone")
+            << QList<int>{20, 0, 40} << 0 << -1 << QStringList{listed.arg("1-10", "1-20")}
+            << QStringList{"1-30 to 1-40"}
+            << "The other addresses were changed. Not changed, as answered No: 1-10 To 1-20" << QStringList();
+        QTest::newRow("a No makes another move a merge")
+            << QList<int>{20, 41, 0} << 0 << -1
+            << QStringList{unlisted.arg("1-20", "1-41"), listed.arg("1-10", "1-20")} << QStringList()
+            << "Not changed, as answered No: 1-20 To 1-41, 1-10 To 1-20" << QStringList();
+        QTest::newRow("two onto one free address") << QList<int>{50, 50, 0} << 0 << -1
+                                                   << QStringList{listed.arg("1-20", "1-50")}
+                                                   << QStringList{"1-10 to 1-50"}
+                                                   << "The other addresses were changed. Not changed, as answered "
+                                                      "No: 1-20 To 1-50"
+                                                   << QStringList();
+    }
+
+    void movesNeverShareAnAddress()
+    {
+        QFETCH(QList<int>, typed);
+        QFETCH(int, names);
+        QFETCH(int, missing);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, moves);
+        QFETCH(QString, message);
+        QFETCH(QStringList, clashes);
+        busSocket.setOwnAddress(1, 254);
+        // Another device at 1-41, seen by the device list only.
+        workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type) values(1,1,41,?)"),
+                             {int(deviceType)});
+        if (names == 1)
+            workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel) values(9002,2,1,253,1)"));
+        for (int device = 1; names == 2 && device <= 254; ++device)
+            workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type) values(1,1,?,?)"),
+                                 {device, int(deviceType)});
+        SimBusHub hub(hubAddress, TestEnv::busPort());
+        AddressPeer::Board board;
+        std::vector<std::unique_ptr<AddressPeer>> peers;
+        for (int i = 0; i < 3; ++i) {
+            peers.push_back(std::make_unique<AddressPeer>(i, AddressPeer::Address(1, 10 * (i + 1)), deviceType, &board));
+            hub.addDevice(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i)));
+        }
+        if (missing >= 0)
+            peers.at(missing)->missNext(3);
+        ManageAddressDlg dialog;
+        dialog.show();
+        QVERIFY(listByMac(dialog, 0, 3));
+        EditListCtrl *list = dialog.addressList();
+        for (int i = 0; i < 3; ++i) {
+            if (typed.at(i))
+                edit(list, rowOf(list, "1", QString::number(10 * (i + 1)), peers.at(i)->macText()), 2,
+                     QString::number(typed.at(i)));
+        }
+        answerAll(QMessageBox::No);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonSave_clicked();
+        QVERIFY(waitIdle(dialog));
+        QStringList asked;
+        for (const UserPrompt::Request &request : UserPrompt::asked())
+            asked << request.text;
+        QCOMPARE(asked, questions);
+        QCOMPARE(board.moves, moves);
+        QCOMPARE(board.clashes, clashes);
+        QCOMPARE(messages(spy), QStringList{message});
+        // Each row knows its device where that device answers.
+        for (int i = 0; i < 3; ++i) {
+            int row = -1;
+            for (int r = 0; r < list->QTableWidget::rowCount(); ++r)
+                row = cell(list, r, 5) == peers.at(i)->macText() ? r : row;
+            QVERIFY(row >= 0);
+            QCOMPARE(addressText({dialog.oldSubnet(row), dialog.oldDevice(row)}), addressText(peers.at(i)->at));
+        }
+        QCOMPARE(dialog.isListEdited(), message != "Success!");
     }
 };
 
