@@ -584,38 +584,51 @@ private slots:
         }
     }
 
-    // A device moved onto an address another device uses is asked about
-    // first: a device of the list (now, or at that point of the save), or
-    // one the device list or the project names that the list does not show
-    // (another subnet's, one not answering). No sends nothing and keeps the
-    // edits, so the two devices and their project rows stay apart; Yes sends
-    // (a move onto another subnet's device used to go with no question).
+    // A device that would end on an address another device keeps is asked
+    // about first: a device of the list that stays, or one the device list
+    // or the project names that the list does not show (another subnet's,
+    // one not answering). No cancels that move alone and keeps its edit, so
+    // the two devices and their project rows stay apart; Yes sends (a move
+    // onto another subnet's device used to go with no question). A move onto
+    // an address another listed device leaves in the same save is not asked
+    // (it used to be, as though the rows would merge).
     void movingOntoAnotherDevicesAddress_data()
     {
         QTest::addColumn<QStringList>("edits");   // addresses typed for 1-5 and 1-6, empty: untouched
         QTest::addColumn<QString>("question");
         QTest::addColumn<bool>("agree");
         QTest::addColumn<int>("sent");
+        QTest::addColumn<QString>("message");
         const QString listed = QStringLiteral("Device %1 would take the address %2, which another device of the "
                                               "list uses: the project rows of both devices would then be merged. Do "
                                               "you want to change it?");
         const QString unlisted = QStringLiteral("Device %1 would take the address %2, which another device uses: "
                                                 "the project rows of both devices would then be merged. Do you want "
                                                 "to change it?");
-        QTest::newRow("onto a listed device, no") << QStringList{"1-6", ""} << listed.arg("1-5", "1-6") << false << 0;
-        QTest::newRow("onto a listed device, yes") << QStringList{"1-6", ""} << listed.arg("1-5", "1-6") << true << 1;
-        QTest::newRow("both onto one address") << QStringList{"1-9", "1-9"} << listed.arg("1-6", "1-9") << false << 0;
-        QTest::newRow("onto an address left later") << QStringList{"1-6", "1-20"} << listed.arg("1-5", "1-6")
-                                                    << false << 0;
+        const QString no = QStringLiteral("Not changed, as answered No: %1");
+        const QString others = QStringLiteral("The other addresses were changed. Not changed, as answered No: %1");
+        QTest::newRow("onto a listed device, no") << QStringList{"1-6", ""} << listed.arg("1-5", "1-6") << false << 0
+                                                  << no.arg("1-5 To 1-6");
+        QTest::newRow("onto a listed device, yes") << QStringList{"1-6", ""} << listed.arg("1-5", "1-6") << true << 1
+                                                   << "Success!";
+        QTest::newRow("both onto one address") << QStringList{"1-9", "1-9"} << listed.arg("1-6", "1-9") << false << 1
+                                               << others.arg("1-6 To 1-9");
+        QTest::newRow("onto an address left later") << QStringList{"1-6", "1-20"} << QString() << false << 2
+                                                    << "Success!";
         // 1-5 stands in tbl_online as the listed device that leaves it.
-        QTest::newRow("onto an address left before") << QStringList{"1-20", "1-5"} << QString() << false << 2;
+        QTest::newRow("onto an address left before") << QStringList{"1-20", "1-5"} << QString() << false << 2
+                                                     << "Success!";
         QTest::newRow("onto another subnet's device, no") << QStringList{"2-40", ""} << unlisted.arg("1-5", "2-40")
-                                                          << false << 0;
+                                                          << false << 0 << no.arg("1-5 To 2-40");
         QTest::newRow("onto another subnet's device, yes") << QStringList{"2-40", ""} << unlisted.arg("1-5", "2-40")
-                                                           << true << 1;
+                                                           << true << 1 << "Success!";
+        QTest::newRow("onto another subnet's device, no, the other move goes")
+            << QStringList{"2-40", "1-20"} << unlisted.arg("1-5", "2-40") << false << 1 << others.arg("1-5 To 2-40");
         QTest::newRow("onto an address only the project names") << QStringList{"", "3-41"}
-                                                                << unlisted.arg("1-6", "3-41") << false << 0;
-        QTest::newRow("onto a free address of another subnet") << QStringList{"2-41", ""} << QString() << false << 1;
+                                                                << unlisted.arg("1-6", "3-41") << false << 0
+                                                                << no.arg("1-6 To 3-41");
+        QTest::newRow("onto a free address of another subnet") << QStringList{"2-41", ""} << QString() << false << 1
+                                                               << "Success!";
     }
 
     void movingOntoAnotherDevicesAddress()
@@ -624,6 +637,7 @@ private slots:
         QFETCH(QString, question);
         QFETCH(bool, agree);
         QFETCH(int, sent);
+        QFETCH(QString, message);
         // As the main window keeps them: both listed devices, device 2-40 of
         // another subnet, and a light of device 3-41, which is not online.
         for (const QPair<int, int> &online : {qMakePair(1, 5), qMakePair(1, 6), qMakePair(2, 40)})
@@ -660,8 +674,8 @@ private slots:
         QCOMPARE(asked, question.isEmpty() ? QStringList() : QStringList{question});
         QCOMPARE(a->requestCount(addressByMac), sent);   // every request is heard by both
         QCOMPARE(moved.size(), sent);
-        QCOMPARE(messages(spy), sent ? QStringList{"Success!"} : QStringList());
-        QCOMPARE(dialog.isListEdited(), sent == 0);
+        QCOMPARE(messages(spy), QStringList{message});
+        QCOMPARE(dialog.isListEdited(), message != QLatin1String("Success!"));
         for (int row = 0; row < 2; ++row) {
             if (!edits.at(row).isEmpty())
                 QCOMPARE(cell(list, row, 1) + QLatin1Char('-') + cell(list, row, 2), edits.at(row));
