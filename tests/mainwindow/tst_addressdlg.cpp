@@ -803,6 +803,52 @@ private slots:
         }
         QCOMPARE(dialog.isListEdited(), message != "Success!");
     }
+
+    // Stop, or a close, while the first device of a swap is on its way to
+    // the free address: the swap is not left halfway (one device on the free
+    // address, its own address empty): both moves end.
+    void stopDuringASwap_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("stop") << false;
+        QTest::newRow("close") << true;
+    }
+
+    void stopDuringASwap()
+    {
+        QFETCH(bool, close);
+        busSocket.setOwnAddress(1, 254);
+        SimBusHub hub(hubAddress, TestEnv::busPort());
+        AddressPeer::Board board;
+        std::vector<std::unique_ptr<AddressPeer>> peers;
+        for (int i = 0; i < 3; ++i) {
+            peers.push_back(std::make_unique<AddressPeer>(i, AddressPeer::Address(1, 10 * (i + 1)), deviceType, &board));
+            hub.addDevice(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i)));
+        }
+        ManageAddressDlg dialog;
+        dialog.show();
+        QVERIFY(listByMac(dialog, 0, 3));
+        EditListCtrl *list = dialog.addressList();
+        const int typed[] = {20, 10};
+        for (int i = 0; i < 2; ++i)
+            edit(list, rowOf(list, "1", QString::number(10 * (i + 1)), peers.at(i)->macText()), 2,
+                 QString::number(typed[i]));
+        peers.at(0)->holdOwnRequest();
+        answerAll(QMessageBox::No);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonSave_clicked();
+        QVERIFY(QTest::qWaitFor([&] { return peers.at(0)->sim.heldCount() >= 1; }, 5000));
+        if (close)
+            dialog.close();
+        else
+            dialog.pushButtonStop_clicked();
+        peers.at(0)->sim.setHoldWhen(nullptr);
+        peers.at(0)->sim.releaseHeld();
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(board.moves, QStringList({"1-10 to 1-253", "1-20 to 1-10", "1-10 to 1-20"}));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QVERIFY(UserPrompt::asked().isEmpty());
+    }
 };
 
 QTEST_MAIN(TestAddressDlg)
