@@ -128,9 +128,10 @@ ManageAddressDlg::ManageAddressDlg(QWidget *parent)
     fillSubnetCombo();
     // Queued behind the address changes the job announced, which the main
     // window takes with the rows held for them.
-    connect(this, &MyDialog::jobFinished, this, [] {
+    connect(this, &MyDialog::jobFinished, this, [this] {
+        const int save = heldRows;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { DeviceAddressRows::releaseHeld(); }, Qt::QueuedConnection);
+            QCoreApplication::instance(), [save] { DeviceAddressRows::releaseHeld(save); }, Qt::QueuedConnection);
     });
 }
 
@@ -507,6 +508,13 @@ bool ManageAddressDlg::planMoves(QHash<int, Address> standing, QString &refusal)
     startAt.clear();
     for (const AddressChange &change : qAsConst(changes))
         startAt.insert(change.rowKey, Address(change.oldSubnet, change.oldDevice));
+    // Listed devices the save leaves where they are, by address: a device
+    // moving away from one of them cannot have its rows told from theirs.
+    stayingAt.clear();
+    for (auto it = standing.cbegin(); it != standing.cend(); ++it) {
+        if (!startAt.contains(it.key()))
+            ++stayingAt[it.value()];
+    }
     QSet<Address> avoided;
     for (auto it = standing.cbegin(); it != standing.cend(); ++it)
         avoided.insert(it.value());
@@ -610,7 +618,7 @@ void ManageAddressDlg::startSave()
     QVector<DeviceAddressRows::Address> moving;
     for (auto it = startAt.cbegin(); it != startAt.cend(); ++it)
         moving << it.value();
-    DeviceAddressRows::holdForSave(workDatabase, moving);
+    heldRows = DeviceAddressRows::holdForSave(workDatabase, moving, stayingAt);
     setBusy(true);
     stopAfterRow = false;
     job = detectMode ? JobSaveDetected : JobSaveByMac;
@@ -772,10 +780,17 @@ void ManageAddressDlg::saveChanges()
         emit busSocket.signalsUpdateAddress(newSubnet, newDevice, type, change.oldSubnet, change.oldDevice);
     }
     QMetaObject::invokeMethod(this, [this]() { finishSave(); }, Qt::QueuedConnection);
-    if (declined.isEmpty())
-        emit signalsMessage(tr("Success!"), InfoSuccess);
-    else
-        emit signalsMessage(tr("The other addresses were changed.") + QLatin1Char(' ') + declinedNote(), InfoSuccess);
+    QStringList said{declined.isEmpty() ? tr("Success!") : tr("The other addresses were changed.")};
+    for (auto it = startAt.cbegin(); it != startAt.cend(); ++it) {
+        if (stayingAt.contains(it.value()))
+            said << tr("Device %1-%2 shared its address with a device that stays: the project rows of %1-%2 stay "
+                       "with that device.")
+                        .arg(it.value().first)
+                        .arg(it.value().second);
+    }
+    if (!declined.isEmpty())
+        said << declinedNote();
+    emit signalsMessage(said.join(QLatin1Char(' ')), InfoSuccess);
 }
 
 int ManageAddressDlg::rowOfKey(int key) const

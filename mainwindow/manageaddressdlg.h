@@ -133,6 +133,10 @@ private:
     QVector<AddressChange> changes;
     // Where each device of the save stood when it started, by row key.
     QHash<int, Address> startAt;
+    // How many listed devices the save leaves at an address, where any.
+    QHash<Address, int> stayingAt;
+    // The main window's hold of the rows of the last save.
+    int heldRows = 0;
     // The moves the user declined, as "1-5 To 1-6".
     QStringList declined;
     int listing = 0;

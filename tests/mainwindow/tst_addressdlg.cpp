@@ -238,7 +238,9 @@ private slots:
         dialog.pushButtonSave_clicked();
         QVERIFY(waitIdle(dialog));
 
-        QCOMPARE(messages(spy), QStringList{"Success!"});
+        // The rows of 1-5 cannot be told apart: they stay with the device that stays.
+        QCOMPARE(messages(spy), QStringList{"Success! Device 1-5 shared its address with a device that stays: the "
+                                            "project rows of 1-5 stay with that device."});
         QCOMPARE(contentsOf(second, addressByMac), QList<QByteArray>{QByteArray::fromHex("0105") + mac(2) + "\x01\x09"});
         QCOMPARE(contentsOf(first, addressByMac).size(), 1);   // heard it, stayed still
         QCOMPARE(moved.size(), 1);

@@ -406,38 +406,50 @@ private slots:
     // with no question. A swap used to put both devices on 1-40 when its
     // second write failed; saved again, every row of 1-40 went to 1-10 with
     // the moved device, the other's too, and the other's tbl_online row was
-    // deleted. The chain's rows show the device whose move was not taken
-    // keeping its tbl_online row.
-    void addressSaveStepsThatFail_data()
+    // deleted. That state, two devices found at 1-40, one moved away: the
+    // rows, which cannot be told apart, stay with the device that stays,
+    // and each keeps a tbl_online row. The chains show a device whose move
+    // was not taken keeping its tbl_online row.
+    void addressSaves_data()
     {
-        QTest::addColumn<QList<int>>("typed");   // new device ID of 1-10, 1-40, 1-30 (0: untouched)
-        QTest::addColumn<int>("failing");        // the device whose first own request fails
+        QTest::addColumn<QList<int>>("starts");  // where the three devices answer first (subnet 1)
+        QTest::addColumn<QList<int>>("typed");   // their new device IDs (0: untouched)
+        QTest::addColumn<int>("failing");        // the device whose first own request fails, -1: none
         QTest::addColumn<bool>("missed");        // unanswered, else refused
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("standing");   // each device's address after the save, as 1-10, 1-40, 1-30
+        QTest::addColumn<QString>("standing");   // each device's address after the save
         QTest::addColumn<QList<int>>("again");   // typed for the save again; empty: none
         QTest::addColumn<QString>("finally");
         QTest::addColumn<QStringList>("moves");  // every move taken, over both saves
+        QTest::addColumn<QString>("rows");       // each device's light and mood rows at the end; empty: where it answers
+        const QList<int> threeDevices{10, 40, 30};
         QTest::newRow("swap, second write missed, saved again")
-            << QList<int>{40, 10, 0} << 1 << true
+            << threeDevices << QList<int>{40, 10, 0} << 1 << true
             << "Change Device Address 1-40 To 1-10 (Time Out)! Device 1-10 now answers at 1-253."
             << "1-253 1-40 1-30" << QList<int>{0, 10, 0} << "1-40 1-10 1-30"
-            << QStringList{"1-10 to 1-253", "1-40 to 1-10", "1-10 to 1-40"};
+            << QStringList{"1-10 to 1-253", "1-40 to 1-10", "1-10 to 1-40"} << QString();
         QTest::newRow("ring, one move refused, saved again")
-            << QList<int>{40, 30, 10} << 1 << false
+            << threeDevices << QList<int>{40, 30, 10} << 1 << false
             << "Failed To Change Device Address 1-40 To 1-30 Device 1-10 now answers at 1-253."
             << "1-253 1-40 1-10" << QList<int>{0, 30, 0} << "1-40 1-30 1-10"
-            << QStringList{"1-10 to 1-253", "1-30 to 1-10", "1-40 to 1-30", "1-10 to 1-40"};
+            << QStringList{"1-10 to 1-253", "1-30 to 1-10", "1-40 to 1-30", "1-10 to 1-40"} << QString();
         QTest::newRow("chain, its second move refused")
-            << QList<int>{40, 50, 0} << 0 << false << "Failed To Change Device Address 1-10 To 1-40"
-            << "1-10 1-50 1-30" << QList<int>() << "1-10 1-50 1-30" << QStringList{"1-40 to 1-50"};
+            << threeDevices << QList<int>{40, 50, 0} << 0 << false << "Failed To Change Device Address 1-10 To 1-40"
+            << "1-10 1-50 1-30" << QList<int>() << "1-10 1-50 1-30" << QStringList{"1-40 to 1-50"} << QString();
         QTest::newRow("chain, the move it waits for refused")
-            << QList<int>{40, 50, 0} << 1 << false << "Failed To Change Device Address 1-40 To 1-50"
-            << "1-10 1-40 1-30" << QList<int>() << "1-10 1-40 1-30" << QStringList();
+            << threeDevices << QList<int>{40, 50, 0} << 1 << false << "Failed To Change Device Address 1-40 To 1-50"
+            << "1-10 1-40 1-30" << QList<int>() << "1-10 1-40 1-30" << QStringList() << QString();
+        QTest::newRow("two devices at 1-40, one moved away")
+            << QList<int>{40, 40, 30} << QList<int>{0, 10, 0} << -1 << false
+            << "Success! Device 1-40 shared its address with a device that stays: the project rows of 1-40 stay "
+               "with that device."
+            << "1-40 1-10 1-30" << QList<int>() << "1-40 1-10 1-30" << QStringList{"1-40 to 1-10"}
+            << "1-40 1-40|1-40 1-40|1-30 1-30";
     }
 
-    void addressSaveStepsThatFail()
+    void addressSaves()
     {
+        QFETCH(QList<int>, starts);
         QFETCH(QList<int>, typed);
         QFETCH(int, failing);
         QFETCH(bool, missed);
@@ -446,7 +458,7 @@ private slots:
         QFETCH(QList<int>, again);
         QFETCH(QString, finally);
         QFETCH(QStringList, moves);
-        const int firstIds[] = {10, 40, 30};
+        QFETCH(QString, rows);
         for (const char *table : {"tbl_project_light", "tbl_project_mood_light_status"})
             workDatabase.execDML(QStringLiteral("delete from %1").arg(QLatin1String(table)));
         if (!queryInt(QStringLiteral("select count(*) as n from tbl_filter_subnet where subnet_id=1"),
@@ -456,20 +468,21 @@ private slots:
         AddressPeer::Board board;
         std::vector<std::unique_ptr<AddressPeer>> peers;
         for (int i = 0; i < 3; ++i) {
-            const int id = firstIds[i];
+            const int id = starts.at(i);
             peers.push_back(std::make_unique<AddressPeer>(i, AddressPeer::Address(1, id), 600, &board));
             hub.addDevice(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i)));
             addOnline(1, id, 600);
+            // Row i + 1 of each table is device i's.
             workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,channel) "
                                                 "values(?,?,1,?,1)"),
-                                 {id, id, id});
+                                 {i + 1, i + 1, id});
             workDatabase.execDML(QStringLiteral("insert into tbl_project_mood_light_status(id,subnet_id,device_id,"
                                                 "channel) values(?,1,?,1)"),
-                                 {id, id});
+                                 {i + 1, id});
         }
-        if (missed)
+        if (failing >= 0 && missed)
             peers.at(failing)->missNext(3);
-        else
+        else if (failing >= 0)
             peers.at(failing)->refuseNext(1);
         Window window;
         QVERIFY(waitReady(window));
@@ -512,47 +525,54 @@ private slots:
             QCoreApplication::processEvents();
             return messages(said);
         };
-        // Where the devices answer; tbl_online and their rows by the same.
         const auto where = [&peers] {
             QStringList at;
             for (const auto &peer : peers)
                 at << addressText(peer->at);
             return at.join(QLatin1Char(' '));
         };
-        const auto rowsWhereTheyAnswer = [&peers] {
+        // tbl_online lists each device where it answers, once.
+        const auto listed = [&peers] {
             QStringList online;
-            QStringList rows;
-            QStringList expected;
-            for (const auto &peer : peers) {
+            for (const auto &peer : peers)
                 online << addressText(peer->at);
-                const QString id = QString::number(peer->first.second);
-                rows << TestEnv::sqliteSays(workDatabase.databaseName(),
-                                            QStringLiteral("select (select subnet_id||'-'||device_id from "
-                                                           "tbl_project_light where id=%1)||' '||(select "
-                                                           "subnet_id||'-'||device_id from "
-                                                           "tbl_project_mood_light_status where id=%1)")
-                                                .arg(id));
-                expected << addressText(peer->at) + QLatin1Char(' ') + addressText(peer->at);
-            }
             std::sort(online.begin(), online.end());
-            QStringList listed;
-            QSqlQuery query = workDatabase.execQuery(
-                QStringLiteral("select subnet_id,dev_id from tbl_online order by subnet_id,dev_id"));
-            while (query.next())
-                listed << QStringLiteral("%1-%2").arg(query.value(0).toInt()).arg(query.value(1).toInt());
-            std::sort(listed.begin(), listed.end());
-            return listed == online && rows == expected;
+            return online.join(QLatin1Char(' '));
+        };
+        const auto online = [] {
+            return TestEnv::sqliteSays(workDatabase.databaseName(),
+                                       QStringLiteral("select group_concat(a,' ') from (select subnet_id||'-'||dev_id "
+                                                      "as a from tbl_online order by a)"));
+        };
+        // Each device's light and mood rows, and where each device answers.
+        const auto rowsOf = [] {
+            return TestEnv::sqliteSays(workDatabase.databaseName(),
+                                       QStringLiteral("select group_concat(r,'|') from (select l.subnet_id||'-'||"
+                                                      "l.device_id||' '||m.subnet_id||'-'||m.device_id as r from "
+                                                      "tbl_project_light l join tbl_project_mood_light_status m on "
+                                                      "m.id=l.id order by l.id)"));
+        };
+        const auto answering = [&peers] {
+            QStringList at;
+            for (const auto &peer : peers)
+                at << addressText(peer->at) + QLatin1Char(' ') + addressText(peer->at);
+            return at.join(QLatin1Char('|'));
         };
 
         respond(QMessageBox::No);
         QCOMPARE(save(typed), QStringList{message});
         QCOMPARE(where(), standing);
-        QVERIFY(rowsWhereTheyAnswer());
+        QCOMPARE(online(), listed());
+        if (rows.isEmpty())
+            QCOMPARE(rowsOf(), answering());
         if (!again.isEmpty()) {
             QCOMPARE(save(again), QStringList{"Success!"});
             QCOMPARE(where(), finally);
-            QVERIFY(rowsWhereTheyAnswer());
+            QCOMPARE(online(), listed());
+            QCOMPARE(rowsOf(), answering());
         }
+        if (!rows.isEmpty())
+            QCOMPARE(rowsOf(), rows);
         QCOMPARE(UserPrompt::asked().size(), 0);
         QCOMPARE(board.moves, moves);
         QCOMPARE(board.clashes, QStringList());
