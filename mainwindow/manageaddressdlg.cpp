@@ -698,8 +698,11 @@ void ManageAddressDlg::saveChanges()
                 continue;
             const Address start = startAt.value(step.rowKey);
             const Address now = standing.value(step.rowKey);
-            parts << tr("Device %1-%2 now answers at %3-%4.").arg(start.first).arg(start.second).arg(now.first).arg(
-                         now.second);
+            parts << tr("Device %1-%2 now answers at %3-%4.")
+                         .arg(start.first)
+                         .arg(start.second)
+                         .arg(now.first)
+                         .arg(now.second);
         }
         if (!declined.isEmpty())
             parts << declinedNote();
@@ -781,12 +784,13 @@ void ManageAddressDlg::saveChanges()
     }
     QMetaObject::invokeMethod(this, [this]() { finishSave(); }, Qt::QueuedConnection);
     QStringList said{declined.isEmpty() ? tr("Success!") : tr("The other addresses were changed.")};
-    for (auto it = startAt.cbegin(); it != startAt.cend(); ++it) {
-        if (stayingAt.contains(it.value()))
+    for (const AddressChange &step : qAsConst(changes)) {
+        const Address start = startAt.value(step.rowKey);
+        if (!step.passing && stayingAt.contains(start))
             said << tr("Device %1-%2 shared its address with a device that stays: the project rows of %1-%2 stay "
                        "with that device.")
-                        .arg(it.value().first)
-                        .arg(it.value().second);
+                        .arg(start.first)
+                        .arg(start.second);
     }
     if (!declined.isEmpty())
         said << declinedNote();

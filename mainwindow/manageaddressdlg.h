@@ -4,10 +4,10 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QPair>
 #include <QSet>
 #include <QStringList>
-#include <QList>
 #include <QVector>
 
 #include <atomic>
