@@ -65,6 +65,23 @@ struct Bus
     }
 };
 
+// Devices at 1-10, 1-20 and 1-30 that move as they are told, on one board.
+struct PeerBus
+{
+    SimBusHub hub{hubAddress, TestEnv::busPort()};
+    AddressPeer::Board board;
+    std::vector<std::unique_ptr<AddressPeer>> peers;
+
+    PeerBus()
+    {
+        for (int i = 0; i < 3; ++i) {
+            const AddressPeer::Address at(1, 10 * (i + 1));
+            peers.push_back(std::make_unique<AddressPeer>(i, at, deviceType, &board));
+            hub.addDevice(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i)));
+        }
+    }
+};
+
 // The requests of an operation as their content bytes, in the order sent.
 QList<QByteArray> contentsOf(const SimDevice *device, ushort operation)
 {
@@ -766,13 +783,9 @@ private slots:
         for (int device = 1; names == 2 && device <= 254; ++device)
             workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type) values(1,1,?,?)"),
                                  {device, int(deviceType)});
-        SimBusHub hub(hubAddress, TestEnv::busPort());
-        AddressPeer::Board board;
-        std::vector<std::unique_ptr<AddressPeer>> peers;
-        for (int i = 0; i < 3; ++i) {
-            peers.push_back(std::make_unique<AddressPeer>(i, AddressPeer::Address(1, 10 * (i + 1)), deviceType, &board));
-            hub.addDevice(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i)));
-        }
+        PeerBus bus;
+        AddressPeer::Board &board = bus.board;
+        const std::vector<std::unique_ptr<AddressPeer>> &peers = bus.peers;
         if (missing >= 0)
             peers.at(missing)->missNext(3);
         ManageAddressDlg dialog;
@@ -820,13 +833,9 @@ private slots:
     {
         QFETCH(bool, close);
         busSocket.setOwnAddress(1, 254);
-        SimBusHub hub(hubAddress, TestEnv::busPort());
-        AddressPeer::Board board;
-        std::vector<std::unique_ptr<AddressPeer>> peers;
-        for (int i = 0; i < 3; ++i) {
-            peers.push_back(std::make_unique<AddressPeer>(i, AddressPeer::Address(1, 10 * (i + 1)), deviceType, &board));
-            hub.addDevice(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i)));
-        }
+        PeerBus bus;
+        AddressPeer::Board &board = bus.board;
+        const std::vector<std::unique_ptr<AddressPeer>> &peers = bus.peers;
         ManageAddressDlg dialog;
         dialog.show();
         QVERIFY(listByMac(dialog, 0, 3));

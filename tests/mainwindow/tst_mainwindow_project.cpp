@@ -421,7 +421,8 @@ private slots:
         QTest::addColumn<QList<int>>("again");   // typed for the save again; empty: none
         QTest::addColumn<QString>("finally");
         QTest::addColumn<QStringList>("moves");  // every move taken, over both saves
-        QTest::addColumn<QString>("rows");       // each device's light and mood rows at the end; empty: where it answers
+        // Each device's light and mood rows at the end; empty: where it answers.
+        QTest::addColumn<QString>("rows");
         const QList<int> threeDevices{10, 40, 30};
         QTest::newRow("swap, second write missed, saved again")
             << threeDevices << QList<int>{40, 10, 0} << 1 << true
