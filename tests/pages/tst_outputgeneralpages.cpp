@@ -1138,9 +1138,10 @@ private slots:
         QCOMPARE(messages(spoken), QStringList{said});
     }
 
-    // A comment whose bytes are not all text, edited, saved and typed back
-    // to what it showed, goes out as the bytes read, not as the stand-ins it
-    // showed.
+    // A comment whose bytes are not all text, edited and typed back to what
+    // it showed, goes out as the bytes read, not as the stand-ins it showed;
+    // once another text was saved, the device holds that one, and the
+    // stand-ins typed go out as the text they are.
     void commentSetBackSendsBytesRead()
     {
         answer2024({{0x0A, hex("0af80101")}, {0x00, hex("00f8013c")}});
@@ -1152,15 +1153,50 @@ private slots:
         QTableWidgetItem *comment = table->item(0, 1);
         QVERIFY(comment);
         const QString shown = comment->text();
-        for (const QString &text : {QStringLiteral("Lamp"), shown}) {
+        QStringList out;
+        for (const QStringList &typed : {QStringList{"Lamp", shown}, QStringList{"Lamp"}, QStringList{shown}}) {
             QLineEdit *editor = PageFixture::openCellEditor(table, 0, 1);
             QVERIFY(editor);
-            PageFixture::typeInto(editor, text);
+            for (const QString &text : typed)
+                PageFixture::typeInto(editor, text);
             device->clearRequests();
             button(page.get(), "Channel Comment")->click();
             QVERIFY(waitIdle(page.get()));
+            out << sent(device);
         }
-        QCOMPARE(sent(device).value(0), QStringLiteral("F010:01") + QString::fromLatin1(read.toHex()));
+        QCOMPARE(out, (QStringList{"F010:01" + QString::fromLatin1(read.toHex()),
+                                   "F010:01" + QString::fromLatin1(QByteArray("Lamp").toHex()) + QString(32, '0'),
+                                   "F010:01" + QString::fromLatin1(shown.toUtf8().toHex()) + QString(28, '0')}));
+    }
+
+    // After a good save the device holds the saved text: channel 3 read as
+    // "Hall" padded with 0xFF, saved as "Hallway", then typed back to "Hall"
+    // goes out as the saved text's zeros, not the first read's padding.
+    void savedCommentIsTheBaseline()
+    {
+        device->setReply(0xA109, hex("00"));
+        device->setResponder(0xF00E, [](const QByteArray &request) {
+            const char channel = request.at(25);
+            return QByteArray(1, channel)
+                + (channel == 3 ? QByteArray("Hall") + QByteArray(16, char(0xFF)) : QByteArray("Fan").leftJustified(20, '\0'));
+        });
+        auto page = readPage<GeneralTemplate64>(32953);
+        MultiListCtrl *table = page->comments()->table();
+        QCOMPARE(PageFixture::column(table, 1).value(2), QStringLiteral("Hall"));
+        QStringList out;
+        for (const QString &text : {QStringLiteral("Hallway"), QStringLiteral("Hall")}) {
+            QLineEdit *editor = PageFixture::openCellEditor(table, 2, 1);
+            QVERIFY(editor);
+            PageFixture::typeInto(editor, text);
+            QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+            device->clearRequests();
+            button(page.get(), "Channel Comment")->click();
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            out << sent(device);
+        }
+        QCOMPARE(out, (QStringList{"F010:03" + QString::fromLatin1(QByteArray("Hallway").toHex()) + QString(26, '0'),
+                                   "F010:03" + QString::fromLatin1(QByteArray("Hall").toHex()) + QString(32, '0')}));
     }
 
     // The trailing-edge dimmer's channel: a dimmed light; "N/A" removes it.

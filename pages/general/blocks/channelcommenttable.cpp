@@ -190,6 +190,9 @@ void ChannelCommentTable::save()
                 unmark(written);
                 return;
             }
+            // The device holds what went out: the next Save's baseline.
+            readBytes[i] = text;
+            readTexts[i] = commentField.decode(text).toString();
             written << i;
         }
         ProjectRows::DeviceLight light{row.channel, layout.lightType, row.comment, row.roomId, false};
