@@ -82,8 +82,6 @@ ZigbeeDeviceTemplate0::ZigbeeDeviceTemplate0(QWidget *parent)
     remoteKey = picture;
 
     addReadStep([this] {
-        // Read afresh, whose rows are whose comes from the list as read.
-        ZigbeeProjectRows::forgetMovedRows(busAddressOf(jobConverter()));
         readSelectedKindRecords();
         return true;
     });
@@ -146,8 +144,6 @@ void ZigbeeDeviceTemplate0::setResetDlgResource()
 {
     ZigbeeDevicePage::setResetDlgResource();
     zigbeeConverterLists().clear(busAddressOf(converter()));
-    // The rows its reports moved are remembered for the listed devices alone.
-    ZigbeeProjectRows::forgetMovedRows(busAddressOf(converter()));
 }
 
 // Lights and curtains share the channel numbers: either is read with the other, lights first.

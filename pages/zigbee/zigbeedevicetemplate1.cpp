@@ -152,8 +152,6 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
     registerGatewayRecordTypes();
 
     addReadStep([this] {
-        // Read afresh, whose rows are whose comes from the list as read.
-        ZigbeeProjectRows::forgetMovedRows(BusAddress{target().subnetId, target().deviceId});
         readAllStep();
         return true;
     });
@@ -195,8 +193,6 @@ void ZigbeeDeviceTemplate1::setResetDlgResource()
 {
     ZigbeeDevicePage::setResetDlgResource();
     zigbeeGatewayLists().clear(busAddressOf(gateway()));
-    // The rows its reports moved are remembered for the listed devices alone.
-    ZigbeeProjectRows::forgetMovedRows(busAddressOf(gateway()));
 }
 
 // Job 1 after the firmware: the join-window state is asked for, then the checked category read.

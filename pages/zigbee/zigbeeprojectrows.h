@@ -122,9 +122,20 @@ QString rowsOfOneDevice(const BusAddress &owner, RowKind kind, const QString &de
 bool renumbered(const BusAddress &owner, RowKind kind, const QString &device, const QHash<QString, int> &listed,
                 int oldNumber, int newNumber);
 
-// The lists of the owner's devices were forgotten: so are the rows its
+// The owner's devices are gone (its network disbanded): so are the rows its
 // reports and saves moved for them.
 void forgetMovedRows(const BusAddress &owner);
+
+// The rows of no listed device that stood under the number the calling
+// thread's last save gave its device, and went with that save (their
+// remarks, else their ids); taken once. Only a save whose write went
+// through removed them.
+struct RemovedByNumber
+{
+    QStringList names;
+    int number = -1;
+};
+RemovedByNumber takeRemovedByNumber();
 
 // The model identifiers of code 1206 that have icons of their own.
 extern const char *const sensor04ModelId;
