@@ -7,6 +7,7 @@
 #include "projectrows.h"
 #include "projectrowwriter.h"
 #include "queryhelpers.h"
+#include "workingschema.h"
 
 #include <QHash>
 #include <QMutex>
@@ -229,7 +230,7 @@ public:
     }
 
 private:
-    const QString table = QStringLiteral("tbl_zigbee_row_device");
+    const QString table = zigbeeRowDevicesTable().name;
     const QString ownerClause = QStringLiteral(" where subnet_id=? and device_id=? and kind=?");
 
     static QVariantList ownerValues(const BusAddress &owner, RowKind kind)
@@ -256,9 +257,9 @@ private:
         QMutexLocker hold(&lock);
         if (createdIn == workDatabase.databaseName() && workDatabase.tableExists(table))
             return true;
-        if (!workDatabase.execDML(QStringLiteral("create table if not exists ") + table
-                                  + QStringLiteral("(id integer primary key,subnet_id integer,device_id integer,"
-                                                   "kind integer,device nvarchar,row_id integer,number integer)")))
+        const WorkingTable &layout = zigbeeRowDevicesTable();
+        if (!workDatabase.execDML(QStringLiteral("create table if not exists ") + table + QLatin1Char('(')
+                                  + layout.columns.join(QLatin1Char(',')) + QLatin1Char(')')))
             return false;
         createdIn = workDatabase.databaseName();
         return true;
