@@ -24,10 +24,11 @@
 // under a number is the row of the device listed under it. A device that
 // gives its number up (255, unused) leaves its rows under the number it held,
 // where it finds them again when it takes it back; rows never stand two under
-// one number by a report. Within a run the rows reports and saves moved for
-// a device are also remembered by their ids, so a device that left its
-// number takes its own rows to the next, and the two halves of a swap move
-// both rows at once.
+// one number by a report. The rows reports and saves moved for a device are
+// also noted by their ids in the working database, beside the rows, so a
+// device that left its number takes its own rows to the next and the two
+// halves of a swap move both rows at once, with the program restarted
+// between them or not.
 namespace ZigbeeProjectRows {
 
 // The kinds of a device's row: a light (by channel), a homepage sensor (by
@@ -116,9 +117,11 @@ QString rowsOfOneDevice(const BusAddress &owner, RowKind kind, const QString &de
 // listed under the same number has no rows remembered, whose they are cannot
 // be told and nothing moves. Nothing moves onto a number another row stands
 // under, unless that row moves away in the same write (a swap); while the
-// device listed there has not yet been reported away the move waits for it.
-// Under 255 (unused) the rows stay where they are. False: the rows could not
-// be moved.
+// device listed there has not yet been reported away, or the rows there are
+// those of a listed device that left the number without them, the move
+// waits for it. Under 255 (unused) the rows stay where they are. False: the
+// rows could not be moved, also each time rows whose device could not be
+// told stand under the old number.
 bool renumbered(const BusAddress &owner, RowKind kind, const QString &device, const QHash<QString, int> &listed,
                 int oldNumber, int newNumber);
 
