@@ -82,6 +82,8 @@ ZigbeeDeviceTemplate0::ZigbeeDeviceTemplate0(QWidget *parent)
     remoteKey = picture;
 
     addReadStep([this] {
+        // Read afresh, rows whose device could not be told are the listed one's.
+        ZigbeeProjectRows::forgetUntoldRows(busAddressOf(jobConverter()));
         readSelectedKindRecords();
         return true;
     });

@@ -152,6 +152,8 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
     registerGatewayRecordTypes();
 
     addReadStep([this] {
+        // Read afresh, rows whose device could not be told are the listed one's.
+        ZigbeeProjectRows::forgetUntoldRows(BusAddress{target().subnetId, target().deviceId});
         readAllStep();
         return true;
     });

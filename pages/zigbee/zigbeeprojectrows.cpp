@@ -194,6 +194,15 @@ public:
         return devices;
     }
 
+    // The notes of one device of every kind.
+    void forget(const BusAddress &owner, const QString &device)
+    {
+        if (ready())
+            workDatabase.execDML(QStringLiteral("delete from ") + table
+                                     + QStringLiteral(" where subnet_id=? and device_id=? and device=?"),
+                                 {owner.subnetId, owner.deviceId, device});
+    }
+
     void forget(const BusAddress &owner)
     {
         if (ready())
@@ -916,6 +925,11 @@ bool renumbered(const BusAddress &owner, RowKind kind, const QString &device, co
 void forgetMovedRows(const BusAddress &owner)
 {
     movedRows().forget(owner);
+}
+
+void forgetUntoldRows(const BusAddress &owner)
+{
+    movedRows().forget(owner, untoldRows);
 }
 
 RemovedByNumber takeRemovedByNumber()

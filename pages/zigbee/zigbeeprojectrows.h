@@ -129,6 +129,10 @@ bool renumbered(const BusAddress &owner, RowKind kind, const QString &device, co
 // reports and saves moved for them.
 void forgetMovedRows(const BusAddress &owner);
 
+// The owner's lists are read afresh: rows whose device could not be told
+// are the rows of the device listed under their number again.
+void forgetUntoldRows(const BusAddress &owner);
+
 // The rows of no listed device that stood under the number the calling
 // thread's last save gave its device, and went with that save (their
 // remarks, else their ids); taken once. Only a save whose write went
