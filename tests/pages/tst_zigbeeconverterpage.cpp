@@ -472,6 +472,7 @@ private slots:
         const int kind = code;
         QFETCH(QString, table);
         QFETCH(QString, road);
+        QFETCH(QList<int>, listedBefore);
         QFETCH(QList<int>, before);
         QFETCH(QList<int>, listedAfter);
         QFETCH(QList<int>, after);
@@ -511,7 +512,7 @@ private slots:
         std::unique_ptr<ZigbeeDeviceTemplate0> page;
         QStringList spokenTexts;
         if (!before.isEmpty()) {
-            served[kind] = {{2, bytes(2, 4)}, {3, bytes(3, 5)}};
+            served[kind] = {{2, bytes(2, listedBefore.at(0))}, {3, bytes(3, listedBefore.at(1))}};
             page = opened();
             QVERIFY(page);
             QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);

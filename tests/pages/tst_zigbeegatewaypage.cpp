@@ -849,7 +849,7 @@ private slots:
     {
         ZigbeeReportedRows::addRestartRows(reportedKinds);
         QTest::newRow("delete by address after the restart")
-            << 0x10 << QStringLiteral("tbl_project_light") << "delete" << QList<int>{2, 255, 3, 255}
+            << 0x10 << QStringLiteral("tbl_project_light") << "delete" << QList<int>{4, 5} << QList<int>{2, 255, 3, 255}
             << QList<int>{255, 255} << QList<int>() << "after by address" << "1001|4\n1003|4"
             << QStringList{"Success!"};
     }
@@ -860,6 +860,7 @@ private slots:
         const int category = code;
         QFETCH(QString, table);
         QFETCH(QString, road);
+        QFETCH(QList<int>, listedBefore);
         QFETCH(QList<int>, before);
         QFETCH(QList<int>, listedAfter);
         QFETCH(QList<int>, after);
@@ -901,7 +902,7 @@ private slots:
         std::unique_ptr<ZigbeeDeviceTemplate1> page;
         QStringList spokenTexts;
         if (!before.isEmpty()) {
-            served.wires[category] = {wire(2, 4), wire(3, 5)};
+            served.wires[category] = {wire(2, listedBefore.at(0)), wire(3, listedBefore.at(1))};
             page = opened();
             QVERIFY(page);
             QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
