@@ -546,6 +546,8 @@ void LogicPanel::captureInputs(int job)
         in.flagTickMarked[which] = UserMark::isMarked(flags[which]->checkBox());
         in.room[which] = roomOf(which);
         in.roomPicked[which] = UserMark::isMarked(flags[which]->room);
+        // A room a good Save sent is no edit of the next.
+        in.serials.insert(flags[which]->room, UserMark::serial(flags[which]->room));
     }
     for (int index = 0; index < 2; ++index) {
         if (inputs[index]) {

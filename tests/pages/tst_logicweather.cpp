@@ -411,6 +411,37 @@ private slots:
             QVERIFY(LogicSim::sent(device, 0xDB36).contains(hex("f0") + QByteArray("Basin").leftJustified(20, '\0')));
     }
 
+    // A room picked and saved is the next Save's baseline: a second row of
+    // the flag the app editor adds after it stops no untouched Save.
+    void aSavedRoomIsNoEditOfTheNextSave()
+    {
+        QVERIFY(PageFixture::nameRooms({{3, QStringLiteral("Hall")}, {4, QStringLiteral("Kitchen")}}));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(9001,1,'Door',1,2,201,6,3)")));
+        // Valid; flag A 201 on checked, flag B 240 off.
+        station.general = hex("82 00 01 00 00 c9 01 f0 00 00 00 05 9f 01 01 0c 1f");
+        station.flagComments.insert(201, QByteArray("Door").leftJustified(20, '\0'));
+        auto page = openRead("Kez V1.07");
+        page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        PageFixture::pick(page->flag(0)->room, page->flag(0)->room->findData(4));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonLogic->click();
+        QVERIFY(waitIdle(page.get()));
+        const QString flagRows = QStringLiteral(
+            "select id,remark,universal_switch_no,room_id from tbl_project_universal_switch order by id");
+        QCOMPARE(PageFixture::sqliteRows(flagRows), QStringLiteral("9001|Door|201|4"));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(9011,2,'Door too',1,2,201,6,3)")));
+        page->pushButtonLogic->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        QCOMPARE(PageFixture::sqliteRows(flagRows), QStringLiteral("9001|Door|201|4\n9011|Door too|201|3"));
+    }
+
     // The condition is read in two halves with the flag comments between
     // them: the general record, both flag comments, then the sensor record.
     void conditionReadOrder()
