@@ -636,7 +636,7 @@ private slots:
         device->setResponder(0x2024, [](const QByteArray &) { return hex("56 02 01 00 00 00 01 00 00 00"); });
         device->setReply(0xA103, hex("01 00"));
         read(page.get());
-        page->roomCombo->setCurrentIndex(1);
+        PageFixture::pick(page->roomCombo, 1);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
@@ -1218,20 +1218,20 @@ private slots:
         QCOMPARE(page->nameEdit->text(), QStringLiteral("Hall"));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
 
-        page->roomCombo->setCurrentIndex(page->roomCombo->findText(QStringLiteral("Kitchen")));
+        PageFixture::pick(page->roomCombo, page->roomCombo->findText(QStringLiteral("Kitchen")));
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QCOMPARE(messages(said),
                  QStringList{"The number of air conditioners in the Kitchen exceeds the limit(2)!"});
         QCOMPARE(sent(device, 0xA130).size(), 0);
 
         said.clear();
-        page->roomCombo->setCurrentIndex(page->roomCombo->findText(QStringLiteral("Hall")));
-        page->nameEdit->setText(QString());
+        PageFixture::pick(page->roomCombo, page->roomCombo->findText(QStringLiteral("Hall")));
+        PageFixture::typeInto(page->nameEdit, QString());
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QCOMPARE(messages(said), QStringList{"The ac name can not be empty!"});
 
         said.clear();
-        page->nameEdit->setText(QStringLiteral("Lounge"));
+        PageFixture::typeInto(page->nameEdit, QStringLiteral("Lounge"));
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
@@ -1278,8 +1278,9 @@ private slots:
     }
 
     // Two rows of AC 1 (9001 and 9002, which the app editor never makes): a
-    // Save of its status, untouched or edited, sends nothing, names both
-    // rows, and leaves the project as it was.
+    // Save that writes its row (a name typed, a room picked) sends nothing,
+    // names both rows, and leaves the project as it was; an untouched Save
+    // writes no row of it and goes through, leaving both.
     void twoRowsOfOneAcStopTheSave_data()
     {
         QTest::addColumn<QString>("edit");
@@ -1308,10 +1309,15 @@ private slots:
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rows(all), seeded);
+        if (edit.isEmpty()) {
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QVERIFY(sent(device, 0xA130).size() + sent(device, 0xA13A).size() > 0);
+            return;
+        }
         QCOMPARE(messages(said), QStringList{"Nothing was saved: the project holds tbl_project_air_conditioner rows "
                                              "9001, 9002 of one thing."});
         QCOMPARE(sent(device, 0xA130).size() + sent(device, 0xA13A).size(), 0);
-        QCOMPARE(rows(all), seeded);
     }
 
     // A panel straight from the factory reads every enable flag 0: the app
