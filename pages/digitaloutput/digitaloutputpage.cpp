@@ -151,19 +151,6 @@ ProjectRow roomLight(int subnet, int device, int channel, bool *stands = nullptr
     return row;
 }
 
-// The channel's homepage tiles: this device's light rows of it in room 0.
-QVector<int> homepageTileIds(int subnet, int device, int channel)
-{
-    QStringList texts;
-    queryIntTextList(QStringLiteral("select id from tbl_project_light where subnet_id=? and device_id=? and "
-                                    "channel=? and room_id=0 order by id"),
-                     QStringLiteral("id"), texts, {subnet, device, channel});
-    QVector<int> ids;
-    for (const QString &text : qAsConst(texts))
-        ids << text.toInt();
-    return ids;
-}
-
 ProjectRow lightById(int subnet, int device, int channel, int id)
 {
     return ProjectRows::lightRow(subnet, device, channel).key(QStringLiteral("id"), id);
@@ -719,7 +706,7 @@ DigitalOutputPage::ChannelRows DigitalOutputPage::projectRows(int channel, bool 
     bool stands = false;
     const ::ProjectRow light = roomLight(subnet, device, channel, &stands);
     return ChannelRows(light, stands, headPosition ? curtainIds(subnet, device, channel) : QVector<int>(),
-                       homepageTileIds(subnet, device, channel));
+                       ProjectRows::homepageTileIds(subnet, device, channel));
 }
 
 QVector<DigitalOutputPage::Role> DigitalOutputPage::projectRoles(const ChannelRows &rows) const

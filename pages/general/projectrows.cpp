@@ -562,23 +562,6 @@ bool stands(const ProjectRow &row)
     return row.keyValue(QStringLiteral("id")).isValid();
 }
 
-// The ids of a channel's homepage tiles (room 0), lowest first.
-QVector<int> homepageTileIds(int subnetId, int deviceId, int channel)
-{
-    return rowIds(QStringLiteral("select id from tbl_project_light where subnet_id=? and device_id=? and channel=? "
-                                 "and room_id=0 order by id"),
-                  {subnetId, deviceId, channel});
-}
-
-// The room of a channel's room light (a room other than the homepage); -1: none.
-int roomLightRoom(int subnetId, int deviceId, int channel)
-{
-    const int id = shownLightId(subnetId, deviceId, channel, false);
-    return id > 0 ? queryInt(QStringLiteral("select room_id from tbl_project_light where id=?"),
-                             QStringLiteral("room_id"), {id})
-                  : -1;
-}
-
 // The lights' rows that go, then those put, in one Save under cause.
 bool writeLights(const WriteCause &cause, const QList<ProjectRow> &removed, const QList<ProjectRow> &written)
 {
@@ -609,14 +592,18 @@ ProjectRow ProjectRows::shownLight(int subnetId, int deviceId, int channel, bool
     if (channel > 0 && queryInt(rooms, QStringLiteral("n"), {subnetId, deviceId, channel}) > 1)
         return row.keyClause(QStringLiteral(" and room_id<>0"));
     const int id = shownLightId(subnetId, deviceId, channel, homepageIsRoom);
-    if (id > 0 && homepageIsRoom && channel > 0 && homepageTileIds(subnetId, deviceId, channel).size() > 1
-        && roomLightRoom(subnetId, deviceId, channel) < 0)
-        return row.keyClause(QStringLiteral(" and room_id=0"));
     if (id > 0)
         row.key(QStringLiteral("id"), id);
     else if (!homepageIsRoom)
         row.keyClause(QStringLiteral(" and room_id<>0"));
     return row;
+}
+
+QVector<int> ProjectRows::homepageTileIds(int subnetId, int deviceId, int channel)
+{
+    return rowIds(QStringLiteral("select id from tbl_project_light where subnet_id=? and device_id=? and channel=? "
+                                 "and room_id=0 order by id"),
+                  {subnetId, deviceId, channel});
 }
 
 ProjectRow ProjectRows::placedLight(int subnetId, int deviceId, int channel, int roomId, bool roomEdited,
@@ -636,7 +623,7 @@ QString ProjectRows::homepageRefusal(int subnetId, int deviceId, const QVector<R
     for (const RoomPick &pick : picks) {
         if (!pick.roomEdited || pick.roomId != 0)
             continue;
-        const int room = roomLightRoom(subnetId, deviceId, pick.channel);
+        const int room = lightRoom(subnetId, deviceId, pick.channel, false);
         const QVector<int> tiles = homepageTileIds(subnetId, deviceId, pick.channel);
         if (room < 0 || tiles.isEmpty())
             continue;

@@ -209,9 +209,10 @@ ProjectRow lightRow(int subnetId, int deviceId, int channel);
 // too, and the homepage tile (room 0, a light id of its own) is another
 // thing: it is the shown row only where the page offers the homepage as a
 // room and the channel has no room light. Without a shown row: lightRow,
-// finding no homepage tile. Two tiles and no room light: the key names
-// both (a Save of it is refused).
+// finding no homepage tile.
 ProjectRow shownLight(int subnetId, int deviceId, int channel, bool homepageIsRoom = false);
+// The ids of a channel's homepage tiles (its rows in room 0), lowest first.
+QVector<int> homepageTileIds(int subnetId, int deviceId, int channel);
 // The row a Save writes for a channel's light: a room picked is the room
 // light's (made where the channel has none; a homepage tile stays on the
 // homepage); the homepage picked, "N/A" or a comment go to the shown light.
