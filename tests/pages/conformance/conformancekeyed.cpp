@@ -94,31 +94,49 @@ void Runner::keyedReadFailed()
     pending = QStringLiteral("P6");
     const QStringList tables = keptTables(row);
     const ProjectTablesKept restored;
-    // Each record Save pressed untouched; what it sent. Each read's record
-    // is its own (apart), so a Save of another key's record sends otherwise.
-    const auto untouchedSaves = [this, &row](MyDialog *shown) {
+    // Each record Save edited as the user would, then pressed; what it sent
+    // (what the row does not declare, a write under another key, too).
+    const auto editedSaves = [this, &row](MyDialog *shown) {
         QVector<QStringList> sent;
         for (const Save &one : recordSaves(row)) {
             Save plain = one;
             plain.before = nullptr;
-            device->clear();
-            sent << asText(press(shown, plain));
+            QWidget *box = Parts::groupNamed(shown, one.group);
+            bool roomPicked = false;
+            bool made = false;
+            for (const int attempt : {2, 3, 4}) {
+                if (box && !made && box->isEnabled())
+                    made = editOwnedBy(box, one, attempt, &roomPicked);
+            }
+            QStringList out = asText(press(shown, plain));
+            sent << (out << device->unknown());
         }
         return sent;
     };
+    // The Saves the pick keys: edited alike on a page read anew, they send
+    // otherwise once the pick was made well (each read's record is its own).
     QVector<bool> keyed;
+    QVector<QStringList> before;
+    {
+        OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
+        QVERIFY(shown);
+        before = editedSaves(shown.get());
+    }
     {
         OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
         QVERIFY(shown);
         QWidget *widget = selectorIn(shown.get(), picked);
         QVERIFY2(widget, qPrintable(QStringLiteral("no selector %1").arg(picked.name)));
+        // Another item than the one shown (a registered selector may rest on
+        // its second item).
+        if (selectedItem(widget) == picked.item && picked.registered >= 0)
+            picked.item = 0;
         if (!widget->isEnabled() || !widget->isVisible() || selectedItem(widget) == picked.item) {
             held[page].insert(step, QStringLiteral("the selector takes no pick of item %1 on the page at rest (%2)")
                                         .arg(picked.item)
                                         .arg(whyNoPick(shown.get(), widget, picked.item)));
             return;
         }
-        const QVector<QStringList> before = untouchedSaves(shown.get());
         if (!pickItem(widget, picked.item)) {
             held[page].insert(step, QStringLiteral("the selector takes no pick of item %1 (%2)")
                                         .arg(picked.item)
@@ -126,12 +144,12 @@ void Runner::keyedReadFailed()
             return;
         }
         QVERIFY(PageFixture::waitIdle(shown.get()));
-        const QVector<QStringList> after = untouchedSaves(shown.get());
+        const QVector<QStringList> after = editedSaves(shown.get());
         for (int i = 0; i < before.size(); ++i)
-            keyed << (!before.at(i).isEmpty() && !after.at(i).isEmpty() && after.at(i) != before.at(i));
+            keyed << (!after.at(i).isEmpty() && after.at(i) != before.at(i));
     }
     if (!keyed.contains(true)) {
-        notCompared(page, step, QStringLiteral("no untouched Save sends otherwise after a good pick"));
+        notCompared(page, step, QStringLiteral("no Save sends otherwise after a good pick"));
         return;
     }
     OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
@@ -140,23 +158,40 @@ void Runner::keyedReadFailed()
     QVERIFY(widget);
     const auto rowsBefore = projectRowsIn(tables);
     QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+    device->clear();
     if (failing == int(Failing::Silent)) {
-        device->holdFromNow();
-        device->dropHeld();
+        device->silenceFromNow();
     } else {
         device->spoilEveryRead(Spoil::CutByOne);
     }
     const int asked = device->requestCount();
     const bool took = pickItem(widget, picked.item);
     PageFixture::waitIdle(shown.get());
-    const bool read = device->heldCount() > 0 || device->requestCount() > asked;
+    // A read the pick made that failed: one the silent device held, or one
+    // of the row's it cut (its fixed answers come whole).
+    const bool read = failing == int(Failing::Silent) ? device->heldCount() > 0 || device->requestCount() > asked
+                                                       : !device->failedReads().isEmpty();
+    // The groups whose records only a pick reads (the row's pick reads),
+    // none of which the pick read well, hold nothing of the key picked; a
+    // group read whole in job 1 (a list whose record the editor asks again)
+    // holds what its list shows and may save.
+    QStringList unread;
+    for (const Read &one : row.pickReads) {
+        if (!unread.contains(one.group))
+            unread << one.group;
+    }
+    for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
+        const int index = device->readIndexOf(one.operation, one.content);
+        if (index >= row.reads.size() && !device->failedReads().contains(index))
+            unread.removeAll(row.pickReads.at(index - row.reads.size()).group);
+    }
     // The silent device stays silent for what it was asked meanwhile.
     device->dropHeld();
     device->release();
     device->spoilEveryRead(Spoil::None);
     QVERIFY2(took, qPrintable(QStringLiteral("%1 took no pick over a failing read").arg(picked.name)));
     if (!read) {
-        notCompared(page, step, QStringLiteral("the pick reads nothing"));
+        notCompared(page, step, QStringLiteral("the pick made no read that failed"));
         return;
     }
     const QStringList saidByPick = PageFixture::messages(spy);
@@ -167,7 +202,7 @@ void Runner::keyedReadFailed()
     const QVector<Save> saves = recordSaves(row);
     int compared = 0;
     for (int i = 0; i < saves.size(); ++i) {
-        if (!keyed.at(i))
+        if (!keyed.at(i) || !unread.contains(saves.at(i).group))
             continue;
         Save plain = saves.at(i);
         plain.before = nullptr;
@@ -180,7 +215,8 @@ void Runner::keyedReadFailed()
         }
         device->clear();
         QStringList said;
-        const QStringList sent = asText(press(shown.get(), plain, &said));
+        QStringList sent = asText(press(shown.get(), plain, &said));
+        sent << device->unknown();
         QStringList wrong;
         if (!sent.isEmpty())
             wrong << QStringLiteral("sent %1").arg(sent.join(QStringLiteral(", ")));
@@ -194,6 +230,10 @@ void Runner::keyedReadFailed()
                                wrong.join(QStringLiteral(", ")), said.join(QStringLiteral(" | ")));
         ++compared;
     }
+    if (compared == 0)
+        notCompared(page, step, row.pickReads.isEmpty()
+                                    ? QStringLiteral("the row declares no read only a pick makes")
+                                    : QStringLiteral("no Save keyed by the pick stands in a group only a pick reads"));
     const QStringList rows = tablesChanged(tables, rowsBefore, projectRowsIn(tables));
     if (!rows.isEmpty())
         faults << QStringLiteral("project rows %1").arg(rows.join(QStringLiteral("; ")));
