@@ -249,4 +249,6 @@ private:
     QByteArray jobKey;
     QByteArray pendingRecord;
     QByteArray pendingKey;
+    // Whether the record taken was read for the key the save goes under.
+    bool pendingHeld = false;
 };
