@@ -726,6 +726,24 @@ private slots:
         QCOMPARE(meterRows(), seeded);
     }
 
+    // This gateway's homepage row (7001) and another gateway's (7010), as
+    // an older project may hold them: two gateways' rows, no two rows of one
+    // thing. A comment typed renames the meter in 7001 alone.
+    void anotherGatewaysHomepageRowIsNoClash()
+    {
+        const QString other = QStringLiteral("7010|2|Other_kez777_|1|60|1|0");
+        QVERIFY(seedMeterRows({gatewayHome, other}));
+        auto page = openRead();
+        QVERIFY(homepageBoxOf(page.get())->isChecked());
+        PageFixture::typeInto(page->parameters()->widgetAs<QLineEdit>(1), QStringLiteral("Hall"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2010, 0xBD).size(), 1);
+        QCOMPARE(meterRows(), (QStringList{"7001|2|Hall_kez777_|1|50|1|0" + seededPrices, other + seededPrices}));
+    }
+
     // A block comment goes out by the user's hand on it: left alone, as the
     // gateway holds it (its 0xFF padding included); typed over with its own
     // text, also as held; typed anew, as the code of what it shows.
