@@ -482,6 +482,44 @@ private slots:
         QCOMPARE(hexOf(sent(device, 0xE0EA).value(0)), QStringLiteral("01 01 01 1e fe"));
     }
 
+    // Slave A read, then slave B picked and its read failed (silent, a reply
+    // for slave A, a short reply): slave A's setting goes under neither slave.
+    void aSlaveWhoseReadFailedSavesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("reply");   // empty: silent
+        QTest::newRow("silent") << QByteArray();
+        QTest::newRow("a reply for slave A") << hex("f8 01 01 01 1e 02");
+        QTest::newRow("a short reply") << hex("f8 02 01");
+    }
+
+    void aSlaveWhoseReadFailedSavesNothing()
+    {
+        QFETCH(QByteArray, reply);
+        auto page = open(1, 9010, "2.14");
+        read(page.get());
+        QCOMPARE(page->acNoEdit->text(), QStringLiteral("3"));
+        const auto slaveB = [](const QByteArray &content) { return content == hex("02"); };
+        if (reply.isEmpty()) {
+            device->setSilentWhen(0xE0E8, slaveB);
+        } else {
+            device->setResponder(0xE0E8, [reply, slaveB](const QByteArray &request) {
+                const QByteArray content = BusRequests::contentOf(request);
+                return slaveB(content) ? reply : QByteArray(1, char(0xF8)) + content.left(1) + hex("01 01 1e 02");
+            });
+        }
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(page->slaveCombo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(said.size(), 1);
+        said.clear();
+        device->clearRequests();
+        PageFixture::typeInto(page->acNoEdit, QStringLiteral("7"));
+        save(page.get(), QStringLiteral("Slave Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+        QCOMPARE(sent(device, 0xE0EA), QList<QByteArray>());
+    }
+
     // ------------------------------------------------------------ replies and refusals
 
     void replyForAnotherAcReachesNoWidget()
