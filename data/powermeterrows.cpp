@@ -135,6 +135,7 @@ Plan afterSave(const std::optional<HomepageRow> &row, const Meter &meter, bool l
         }
         return plan;
     }
+    plan.held = row;
     const Slots s = slotsOf(*row);
     if (!s.used[0] && !s.used[1])
         return plan;
@@ -240,6 +241,25 @@ ProjectRow panelHomepageRow(const QString &subnet, const QString &device)
         .key(typeColumn, int(PanelMeter));
 }
 
+// The row an update sets. One that keeps the numbers the row holds (a
+// comment renamed) is found by them too: another gateway's homepage row
+// beside it is no second row of this one.
+ProjectRow updatedRow(const Plan &plan, const Action &action)
+{
+    const bool numbersKept = plan.held && plan.held->subnetIds == action.subnetIds
+                             && plan.held->deviceIds == action.deviceIds && plan.held->channels == action.channels;
+    if (!numbersKept)
+        return homepageMeter(action.remark, action.subnetIds, action.deviceIds, action.channels);
+    ProjectRow row(table);
+    row.key(roomColumn, 0)
+        .key(typeColumn, int(GatewayMeter))
+        .key(subnetColumn, action.subnetIds)
+        .key(deviceColumn, action.deviceIds)
+        .key(channelColumn, action.channels)
+        .owned(remarkColumn, action.remark);
+    return row;
+}
+
 bool placed(const ProjectRow &row)
 {
     return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
@@ -289,7 +309,7 @@ bool apply(const Plan &plan)
                 ok = ProjectRowWriter::giveUp(row, homepagePlace()) && placed(row);
                 break;
             case Action::Update:
-                ok = placed(row);
+                ok = placed(updatedRow(plan, action));
                 break;
             case Action::DeleteMeter:
                 ok = ProjectRowWriter::remove(homepageMeterOf(action));
@@ -306,7 +326,9 @@ QList<ProjectRow> keysOf(const Plan &plan)
 {
     QList<ProjectRow> keys;
     for (const Action &action : plan.actions) {
-        if (action.kind == Action::Update || action.kind == Action::Place)
+        if (action.kind == Action::Update)
+            keys << updatedRow(plan, action);
+        if (action.kind == Action::Place)
             keys << homepageMeter(QString(), QString(), QString(), QString());
         if (action.kind == Action::DeleteMeter)
             keys << homepageMeterOf(action);

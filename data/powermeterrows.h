@@ -80,6 +80,8 @@ struct Plan
     // homepage.
     int subnetId = 0;
     int deviceId = 0;
+    // The homepage row the plan was made over, as it stood.
+    std::optional<HomepageRow> held;
 };
 
 // After a successful save of meter: listed (Add To Homepage) and enabled as

@@ -5,6 +5,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "passwordprotection.h"
+#include "workingschema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -105,6 +106,10 @@ void clearProjectTables()
 
     for (const char *suffix : projectTableSuffixes)
         workDatabase.execDML(QStringLiteral("delete from tbl_project_") + QLatin1String(suffix));
+    // The note of whose Zigbee rows are whose names rows that are gone.
+    const QString zigbeeRows = zigbeeRowDevicesTable().name;
+    if (workDatabase.tableExists(zigbeeRows))
+        workDatabase.execDML(QStringLiteral("delete from ") + zigbeeRows);
 }
 
 bool setCurrentProjectFolder(const QString &projectName, bool recreate)

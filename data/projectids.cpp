@@ -52,18 +52,11 @@ bool homepageLightExists(int subnetId, int deviceId, int channel)
                        {subnetId, deviceId, channel});
 }
 
-// A channel given as text; a text that is no number names no light.
-bool homepageLightExists(int subnetId, int deviceId, const QString &channel)
+// A Save refused for the limit is one that adds a homepage light past it:
+// one that adds none goes through however many stand.
+bool homepageLightsAllowed(int standing, int after)
 {
-    bool ok = false;
-    const int number = channel.trimmed().toInt(&ok);
-    return ok && homepageLightExists(subnetId, deviceId, number);
-}
-
-bool putsOnHomepage(const QString &flag)
-{
-    bool ok = false;
-    return flag.trimmed().toInt(&ok) == 0 && ok;
+    return after <= homepageLightLimit || after <= standing;
 }
 
 } // namespace
@@ -174,29 +167,21 @@ bool canAddFloorHeatToRoom(int subnetId, int deviceId, int channel, int roomId)
         || airConditionerRowExists(subnetId, deviceId, channel, roomId, QStringLiteral("air_conditioner_no > 1"));
 }
 
-bool homepageLightsWithinLimit(int subnetId, int deviceId, const QStringList &channels, const QStringList &flags)
+bool homepageLightsWithinLimit(int leaving, int arriving)
 {
-    int lights = homepageLightCount();
-    const int positions = qMin(channels.size(), flags.size());
-    for (int i = 0; i < positions; ++i) {
-        const bool shown = homepageLightExists(subnetId, deviceId, channels.at(i));
-        const bool wanted = putsOnHomepage(flags.at(i));
-        if (shown && !wanted)
-            --lights;
-        else if (!shown && wanted)
-            ++lights;
-    }
-    return lights <= homepageLightLimit;
+    const int standing = homepageLightCount();
+    return homepageLightsAllowed(standing, standing - leaving + arriving);
 }
 
 bool homepageLightLimitAfterChange(int subnetId, int deviceId, int oldChannel, int newChannel, bool skip)
 {
     if (skip)
         return true;
-    int lights = homepageLightCount();
+    const int standing = homepageLightCount();
+    int lights = standing;
     if (oldChannel != newChannel && homepageLightExists(subnetId, deviceId, oldChannel))
         --lights;
     if (!homepageLightExists(subnetId, deviceId, newChannel))
         ++lights;
-    return lights <= homepageLightLimit;
+    return homepageLightsAllowed(standing, lights);
 }

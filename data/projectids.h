@@ -40,12 +40,13 @@ bool canAddFloorHeatToRoom(int subnetId, int deviceId, int channel, int roomId);
 // The homepage shows at most this many lights.
 constexpr int homepageLightLimit = 12;
 
-// Whether the homepage stays within its limit when several channels of one
-// device change at once: flag "0" puts channel i on the homepage, any other
-// number takes it off. Positions beyond the shorter list are ignored.
-bool homepageLightsWithinLimit(int subnetId, int deviceId, const QStringList &channels,
-                               const QStringList &flags);
+// Whether a Save may take leaving homepage lights off the homepage and put
+// arriving ones on it: what it leaves is within the limit, or it adds none
+// (more than the limit may stand; a Save that adds none is no cause to
+// refuse).
+bool homepageLightsWithinLimit(int leaving, int arriving);
 
 // Whether the homepage stays within its limit when one homepage light of a
-// device moves from oldChannel to newChannel; skip answers true at once.
+// device moves from oldChannel to newChannel (or one is added), by the same
+// rule; skip answers true at once.
 bool homepageLightLimitAfterChange(int subnetId, int deviceId, int oldChannel, int newChannel, bool skip);

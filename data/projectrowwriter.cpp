@@ -316,17 +316,45 @@ QSet<Device> causeDevices(const WriteCause &cause)
     return devices;
 }
 
-// " and (...)": the rows the thing names.
+// A thing that says its device by ofDevice() names that device's rows
+// alone: "((subnet_id is ? and device_id is ?) or ...)", over the pairs the
+// table has, so that a thing naming a room matches no other device's row
+// there. Empty where the thing says no device so, or the table keeps none in
+// columns of its own; the homepage meter row lists its devices in texts, and
+// its entries are checked one by one (listedOwnersKept).
+QString deviceTerm(const QString &table, const ProjectThing &thing, QVariantList &values)
+{
+    if (thing.deviceSubnet < 0 || table == meterTable)
+        return QString();
+    QStringList pairs;
+    for (const auto &pair : devicePairs()) {
+        if (!workDatabase.columnExists(table, pair.first) || !workDatabase.columnExists(table, pair.second))
+            continue;
+        pairs << QStringLiteral("(%1 is ? and %2 is ?)").arg(pair.first, pair.second);
+        values << thing.deviceSubnet << thing.deviceId;
+    }
+    return pairs.isEmpty() ? QString() : QLatin1Char('(') + pairs.join(QStringLiteral(" or ")) + QLatin1Char(')');
+}
+
+// "a is ? and b is ? ...": the rows the thing names; empty when it names
+// none of table (a column the table lacks, or no column at all).
 QString thingClause(const QString &table, const ProjectThing &thing, QVariantList &values)
 {
     QStringList terms;
+    QVariantList taken;
     for (const ProjectRow::Column &column : thing.columns) {
         if (!workDatabase.columnExists(table, column.first))
             return QString();
         terms << column.first + QStringLiteral(" is ?");
-        values << column.second;
+        taken << column.second;
     }
-    return terms.isEmpty() ? QString() : terms.join(QStringLiteral(" and "));
+    if (terms.isEmpty())
+        return QString();
+    const QString device = deviceTerm(table, thing, taken);
+    if (!device.isEmpty())
+        terms << device;
+    values << taken;
+    return terms.join(QStringLiteral(" and "));
 }
 
 QString roomTextOf(int roomId)
@@ -403,20 +431,9 @@ QString outsideThings(const QString &table, const WriteCause &cause, const Chang
     for (const ProjectThing &thing : cause.things) {
         if ((!thing.table.isEmpty() && thing.table != table) || !permits(thing, change) || !namesDevice(thing, table))
             continue;
-        QStringList terms;
-        bool applies = !thing.columns.isEmpty();
-        for (const ProjectRow::Column &column : thing.columns) {
-            if (!workDatabase.columnExists(table, column.first)) {
-                applies = false;
-                break;
-            }
-            terms << column.first + QStringLiteral(" is ?");
-        }
-        if (!applies)
-            continue;
-        alternatives << QLatin1Char('(') + terms.join(QStringLiteral(" and ")) + QLatin1Char(')');
-        for (const ProjectRow::Column &column : thing.columns)
-            values << column.second;
+        const QString terms = thingClause(table, thing, values);
+        if (!terms.isEmpty())
+            alternatives << QLatin1Char('(') + terms + QLatin1Char(')');
     }
     if (alternatives.isEmpty())
         return QString();

@@ -87,8 +87,9 @@ public:
     static ProjectThing of(const ProjectRow &row);
 
     ProjectThing &column(const QString &column, const QVariant &value);
-    // The device whose thing this is, where its rows do not say it in a
-    // column of their own: the homepage meter row lists the meters of
+    // The device whose thing this is, where the thing's columns do not say
+    // it: the thing reaches the rows of that device alone (by its address or
+    // its audio zone's player). The homepage meter row lists the meters of
     // several gateways in its texts, and a Save may add or take out this
     // device's meters there alone.
     ProjectThing &ofDevice(int subnetId, int deviceId);

@@ -279,3 +279,15 @@ QString createTableStatement(const QString &table)
     return QStringLiteral("create table ") + found->name + QLatin1Char('(')
            + found->columns.join(QLatin1Char(',')) + QLatin1Char(')');
 }
+
+const WorkingTable &zigbeeRowDevicesTable()
+{
+    // The owner (gateway or converter), the kind of row, what names the
+    // device among the owner's, the row's id and the number it stands under.
+    static const WorkingTable table{QStringLiteral("tbl_zigbee_row_device"),
+                                    {QStringLiteral("id integer primary key"), QStringLiteral("subnet_id integer"),
+                                     QStringLiteral("device_id integer"), QStringLiteral("kind integer"),
+                                     QStringLiteral("device nvarchar"), QStringLiteral("row_id integer"),
+                                     QStringLiteral("number integer")}};
+    return table;
+}

@@ -32,3 +32,10 @@ QStringList workingTableColumnNames(const QString &table);
 
 // "create table NAME(def,def,...)" for one of our tables; empty for any other name.
 QString createTableStatement(const QString &table);
+
+// The program's own note of whose Zigbee project rows are whose where their
+// numbers cannot tell (a device gone unused, half a swap reported): kept in
+// the working database beside the rows it names, made where it is first
+// needed and emptied with the project tables. Not one of the 52: no project
+// file or app database carries it.
+const WorkingTable &zigbeeRowDevicesTable();

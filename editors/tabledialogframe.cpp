@@ -226,6 +226,17 @@ QByteArray TableDialogFrame::textField(int row, int column, int at, const QByteA
     return at >= 0 && from.size() >= at + code.size() ? from.mid(at, code.size()) : code;
 }
 
+bool TableDialogFrame::rowMaySave(int row) const
+{
+    // A dialog that saves its own way decides itself what each row sends.
+    return strategy == Strategy::Own || rowWasRead(row);
+}
+
+QString TableDialogFrame::notReadText() const
+{
+    return QCoreApplication::translate(context, "Data have not been read yet,it can not be modified,Please read again!");
+}
+
 QString TableDialogFrame::cellText(int row, int column) const
 {
     const QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column);
@@ -234,6 +245,13 @@ QString TableDialogFrame::cellText(int row, int column) const
 
 void TableDialogFrame::setCellText(int row, int column, const QString &text)
 {
+    // A copy onto another row in answer to the user's edit is an edit of
+    // that row, also where it showed the text already. A row never read is
+    // never sent: it takes no copy, so it never shows a value its Save would
+    // leave out.
+    const bool copied = answeringEdit && row != editingRow;
+    if (copied && !rowMaySave(row))
+        return;
     QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column);
     if (!cell) {
         if (row < 0 || row >= commandTableWidget->rowCount() || column < 0 || column >= commandTableWidget->columnCount())
@@ -241,9 +259,6 @@ void TableDialogFrame::setCellText(int row, int column, const QString &text)
         cell = new QTableWidgetItem;
         commandTableWidget->setItem(row, column, cell);
     }
-    // A copy onto another row in answer to the user's edit is an edit of
-    // that row, also where it showed the text already.
-    const bool copied = answeringEdit && row != editingRow;
     if (cell->text() == text && !copied)
         return;
     cell->setText(text);
@@ -297,6 +312,12 @@ void TableDialogFrame::commandTableWidgetItemClicked(QTableWidgetItem *item)
     if (!item || item->row() == editingRow)
         return;
     const int row = item->row();
+    // A row never read opens no editors: no Save would send what the user
+    // typed there.
+    if (!rowMaySave(row)) {
+        emit signalsMessage(notReadText(), InfoFailure);
+        return;
+    }
     // What the dialog shows while opening the row is no edit of it.
     const bool wasOpening = openingRow;
     openingRow = true;
@@ -385,9 +406,7 @@ void TableDialogFrame::pushButtonOk_clicked()
         // A list goes out whole: a row never read would be sent as zeros.
         for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
             if (!rowWasRead(row)) {
-                emit signalsMessage(QCoreApplication::translate(
-                                        context, "Data have not been read yet,it can not be modified,Please read again!"),
-                                    InfoFailure);
+                emit signalsMessage(notReadText(), InfoFailure);
                 return;
             }
         }

@@ -254,6 +254,10 @@ private:
     };
 
     QStringList rowTexts(int row) const;
+    // Whether a Save may send the row: the row is neither edited nor
+    // copied onto when not.
+    bool rowMaySave(int row) const;
+    QString notReadText() const;
     void copyBack(int row, const QStringList &texts, const QByteArray &record);
     QString rowMessage(const QString &format, const QString &number) const;
     void saveEachRow();

@@ -143,6 +143,7 @@ QVector<qint64> idsOf(QSqlQuery query)
 
 // Only the GUI thread moves devices: no lock.
 QVector<DeviceAddressRows> held;
+int hold = 0;
 
 } // namespace
 
@@ -223,11 +224,21 @@ void DeviceAddressRows::moveProjectRows(CppSQLite3DB &db, const Address &to) con
     }
 }
 
-void DeviceAddressRows::holdForSave(CppSQLite3DB &db, const QVector<Address> &moving)
+int DeviceAddressRows::holdForSave(CppSQLite3DB &db, const QVector<Address> &moving,
+                                    const QHash<Address, int> &staying)
 {
     held.clear();
-    for (const Address &from : moving)
-        held << take(db, from);
+    for (const Address &from : moving) {
+        DeviceAddressRows rows = take(db, from);
+        if (staying.contains(from)) {
+            rows.pairs.clear();
+            rows.meters.clear();
+            rows.online = rows.online.size() > staying.value(from) ? rows.online.mid(rows.online.size() - 1)
+                                                                   : QVector<qint64>();
+        }
+        held << rows;
+    }
+    return ++hold;
 }
 
 bool DeviceAddressRows::takeHeld(const Address &from, DeviceAddressRows &rows)
@@ -252,4 +263,10 @@ QVector<qint64> DeviceAddressRows::heldOnlineIds()
 void DeviceAddressRows::releaseHeld()
 {
     held.clear();
+}
+
+void DeviceAddressRows::releaseHeld(int save)
+{
+    if (save == hold)
+        held.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPair>
 #include <QVector>
 
@@ -33,13 +34,20 @@ public:
     // each before the first one moves. Until it ends, the move of one of
     // them takes what was taken for it and nothing else, and the tbl_online
     // rows of those still to move stay, whichever device comes to their
-    // address first. GUI thread only, as the moves.
-    static void holdForSave(CppSQLite3DB &db, const QVector<Address> &moving);
+    // address first. A device moving away from an address where staying
+    // devices also answer takes no project row (they cannot be told from
+    // theirs) and one tbl_online row, where more stand there than devices
+    // stay. GUI thread only, as the moves. Returns the number of this hold.
+    static int holdForSave(CppSQLite3DB &db, const QVector<Address> &moving,
+                           const QHash<Address, int> &staying = {});
     // The rows held for the device at from, handed over once; false when
     // none are held.
     static bool takeHeld(const Address &from, DeviceAddressRows &rows);
     static QVector<qint64> heldOnlineIds();
     static void releaseHeld();
+    // Only while the hold is that save's: a release queued by an earlier
+    // job never lets go of a later save's rows.
+    static void releaseHeld(int save);
 
 private:
     struct PairRows

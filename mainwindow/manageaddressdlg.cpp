@@ -129,9 +129,10 @@ ManageAddressDlg::ManageAddressDlg(QWidget *parent)
     fillSubnetCombo();
     // Queued behind the address changes the job announced, which the main
     // window takes with the rows held for them.
-    connect(this, &MyDialog::jobFinished, this, [] {
+    connect(this, &MyDialog::jobFinished, this, [this] {
+        const int save = heldRows;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { DeviceAddressRows::releaseHeld(); }, Qt::QueuedConnection);
+            QCoreApplication::instance(), [save] { DeviceAddressRows::releaseHeld(save); }, Qt::QueuedConnection);
     });
 }
 
@@ -421,53 +422,204 @@ bool ManageAddressDlg::collectChanges(QString &refusal)
 
 bool ManageAddressDlg::sharedAddressesAgreed()
 {
-    // Where each listed device is on the bus as the save goes down the rows:
-    // a move onto an address another device holds at that point would put
-    // both devices, and their project rows, under one address. An address
-    // no listed device had is another device's when the device list or the
-    // project names it (a device of another subnet, one not answering).
-    QHash<int, QPair<int, int>> addresses;
-    QSet<QPair<int, int>> listedAddresses;
+    // A move merges project rows only where its device would end on an
+    // address another device keeps: a listed device that stays (or whose
+    // move was declined), a device moved there earlier in the list, or one
+    // the device list or the project names that the list does not show (a
+    // device of another subnet, one not answering). An address another
+    // listed device leaves in the same save merges nothing: the moves are
+    // ordered, through a free address where they trade places.
+    declined.clear();
+    QHash<int, Address> standing;
+    QSet<Address> listedAddresses;
     const int rows = list->QTableWidget::rowCount();
     for (int row = 0; row < rows; ++row) {
         if (const QTableWidgetItem *status = list->QTableWidget::item(row, ColumnStatus)) {
-            addresses.insert(status->data(keyRole).toInt(), qMakePair(oldSubnet(row), oldDevice(row)));
-            listedAddresses.insert(qMakePair(oldSubnet(row), oldDevice(row)));
+            standing.insert(status->data(keyRole).toInt(), Address(oldSubnet(row), oldDevice(row)));
+            listedAddresses.insert(Address(oldSubnet(row), oldDevice(row)));
         }
     }
-    for (const AddressChange &change : qAsConst(changes)) {
-        const QPair<int, int> target(change.newSubnet, change.newDevice);
-        bool taken = false;
-        for (auto it = addresses.cbegin(); it != addresses.cend() && !taken; ++it)
-            taken = it.key() != change.rowKey && it.value() == target;
-        const bool unlisted =
-            !taken && !listedAddresses.contains(target) && DeviceAddressRows::named(workDatabase, target);
-        const QString question =
-            unlisted ? tr("Device %1-%2 would take the address %3-%4, which another device uses: the project rows "
-                          "of both devices would then be merged. Do you want to change it?")
-                     : tr("Device %1-%2 would take the address %3-%4, which another device of the list uses: the "
-                          "project rows of both devices would then be merged. Do you want to change it?");
-        if ((taken || unlisted)
-            && UserPrompt::warning(this, tr("warning"),
-                                   question.arg(change.oldSubnet)
-                                       .arg(change.oldDevice)
-                                       .arg(change.newSubnet)
-                                       .arg(change.newDevice),
-                                   QMessageBox::Yes | QMessageBox::No)
-                   != QMessageBox::Yes)
-            return false;
-        addresses[change.rowKey] = target;
+    QSet<int> moving;
+    for (const AddressChange &change : qAsConst(changes))
+        moving.insert(change.rowKey);
+    QSet<int> refused;
+    QSet<int> asked;
+    for (bool again = true; again;) {
+        again = false;
+        for (int i = 0; i < changes.size() && !again; ++i) {
+            const AddressChange &change = changes.at(i);
+            if (asked.contains(change.rowKey))
+                continue;
+            const Address target(change.newSubnet, change.newDevice);
+            bool listedThere = false;
+            for (auto it = standing.cbegin(); it != standing.cend() && !listedThere; ++it)
+                listedThere = it.key() != change.rowKey && it.value() == target
+                              && (!moving.contains(it.key()) || refused.contains(it.key()));
+            for (int j = 0; j < i && !listedThere; ++j)
+                listedThere = !refused.contains(changes.at(j).rowKey)
+                              && Address(changes.at(j).newSubnet, changes.at(j).newDevice) == target;
+            const bool unlisted =
+                !listedThere && !listedAddresses.contains(target) && DeviceAddressRows::named(workDatabase, target);
+            if (!listedThere && !unlisted)
+                continue;
+            asked.insert(change.rowKey);
+            const QString question =
+                unlisted ? tr("Device %1-%2 would take the address %3-%4, which another device uses: the project rows "
+                              "of both devices would then be merged. Do you want to change it?")
+                         : tr("Device %1-%2 would take the address %3-%4, which another device of the list uses: the "
+                              "project rows of both devices would then be merged. Do you want to change it?");
+            if (UserPrompt::warning(this, tr("warning"),
+                                    question.arg(change.oldSubnet)
+                                        .arg(change.oldDevice)
+                                        .arg(change.newSubnet)
+                                        .arg(change.newDevice),
+                                    QMessageBox::Yes | QMessageBox::No)
+                == QMessageBox::Yes)
+                continue;
+            // No: this device stays, which may make another move a merge.
+            refused.insert(change.rowKey);
+            declined << moveText(change);
+            again = true;
+        }
+    }
+    // Declined moves keep their edits, to be given another address.
+    for (int i = changes.size() - 1; i >= 0; --i) {
+        if (refused.contains(changes.at(i).rowKey))
+            changes.removeAt(i);
+    }
+    if (changes.isEmpty()) {
+        emit signalsMessage(declinedNote(), InfoFailure);
+        return false;
+    }
+    QString refusal;
+    if (!planMoves(standing, refusal)) {
+        emit signalsMessage(refusal, InfoFailure);
+        return false;
     }
     return true;
+}
+
+bool ManageAddressDlg::planMoves(QHash<int, Address> standing, QString &refusal)
+{
+    // The moves go in list order, except that a move waits while a device
+    // still to move stands on its address; devices that trade addresses (a
+    // swap, a ring) wait for each other, and one of them first goes to a
+    // free address of its subnet. So no two listed devices ever answer at
+    // one address, unless the user agreed to put them there.
+    startAt.clear();
+    for (const AddressChange &change : qAsConst(changes))
+        startAt.insert(change.rowKey, Address(change.oldSubnet, change.oldDevice));
+    // Listed devices the save leaves where they are, by address: a device
+    // moving away from one of them cannot have its rows told from theirs.
+    stayingAt.clear();
+    for (auto it = standing.cbegin(); it != standing.cend(); ++it) {
+        if (!startAt.contains(it.key()))
+            ++stayingAt[it.value()];
+    }
+    QSet<Address> avoided;
+    for (auto it = standing.cbegin(); it != standing.cend(); ++it)
+        avoided.insert(it.value());
+    for (const AddressChange &change : qAsConst(changes))
+        avoided.insert(Address(change.newSubnet, change.newDevice));
+    QVector<AddressChange> pending = changes;
+    QVector<AddressChange> steps;
+    const auto pendingAt = [&pending, &standing](const Address &address, int except) {
+        for (const AddressChange &change : qAsConst(pending)) {
+            if (change.rowKey != except && standing.value(change.rowKey) == address)
+                return true;
+        }
+        return false;
+    };
+    while (!pending.isEmpty()) {
+        int next = -1;
+        for (int i = 0; i < pending.size() && next < 0; ++i) {
+            if (!pendingAt(Address(pending.at(i).newSubnet, pending.at(i).newDevice), pending.at(i).rowKey))
+                next = i;
+        }
+        if (next >= 0) {
+            AddressChange step = pending.takeAt(next);
+            const Address from = standing.value(step.rowKey);
+            step.oldSubnet = from.first;
+            step.oldDevice = from.second;
+            standing[step.rowKey] = Address(step.newSubnet, step.newDevice);
+            steps << step;
+            continue;
+        }
+        // Every move waits for another: the first device another waits for
+        // steps aside, freeing its address.
+        int aside = 0;
+        for (int i = 0; i < pending.size(); ++i) {
+            bool awaited = false;
+            for (const AddressChange &other : qAsConst(pending))
+                awaited = awaited
+                          || (other.rowKey != pending.at(i).rowKey
+                              && Address(other.newSubnet, other.newDevice) == standing.value(pending.at(i).rowKey));
+            if (awaited) {
+                aside = i;
+                break;
+            }
+        }
+        const Address from = standing.value(pending.at(aside).rowKey);
+        const Address free = freeAddress(from.first, avoided);
+        if (free.second == 0) {
+            refusal = tr("No free address on subnet %1 for device %2-%3 to pass through: nothing was sent!")
+                          .arg(from.first)
+                          .arg(from.first)
+                          .arg(from.second);
+            return false;
+        }
+        avoided.insert(free);
+        AddressChange step = pending.at(aside);
+        step.oldSubnet = from.first;
+        step.oldDevice = from.second;
+        step.newSubnet = free.first;
+        step.newDevice = free.second;
+        step.passing = true;
+        standing[step.rowKey] = free;
+        steps << step;
+    }
+    changes = steps;
+    return true;
+}
+
+ManageAddressDlg::Address ManageAddressDlg::freeAddress(int subnet, const QSet<Address> &avoided) const
+{
+    // The highest device ID of the subnet that no listed device holds or is
+    // to take, that neither the device list nor the project names, and that
+    // is not this program's own.
+    for (int device = 254; device >= 1; --device) {
+        const Address address(subnet, device);
+        if (avoided.contains(address)
+            || (subnet == busSocket.ownSubnetId() && device == busSocket.ownDeviceId())
+            || DeviceAddressRows::named(workDatabase, address))
+            continue;
+        return address;
+    }
+    return Address(subnet, 0);
+}
+
+QString ManageAddressDlg::moveText(const AddressChange &change)
+{
+    return QStringLiteral("%1-%2 To %3-%4")
+        .arg(change.oldSubnet)
+        .arg(change.oldDevice)
+        .arg(change.newSubnet)
+        .arg(change.newDevice);
+}
+
+QString ManageAddressDlg::declinedNote() const
+{
+    return declined.isEmpty() ? QString()
+                              : tr("Not changed, as answered No: %1").arg(declined.join(QStringLiteral(", ")));
 }
 
 void ManageAddressDlg::startSave()
 {
     // Whose rows are whose is taken before any device moves.
     QVector<DeviceAddressRows::Address> moving;
-    for (const AddressChange &change : qAsConst(changes))
-        moving << DeviceAddressRows::Address(change.oldSubnet, change.oldDevice);
-    DeviceAddressRows::holdForSave(workDatabase, moving);
+    for (auto it = startAt.cbegin(); it != startAt.cend(); ++it)
+        moving << it.value();
+    heldRows = DeviceAddressRows::holdForSave(workDatabase, moving, stayingAt);
     setBusy(true);
     stopAfterRow = false;
     job = detectMode ? JobSaveDetected : JobSaveByMac;
@@ -534,21 +686,46 @@ void ManageAddressDlg::pushButtonSave_clicked()
 void ManageAddressDlg::saveChanges()
 {
     const bool detected = job == JobSaveDetected;
+    // Where each device of the save answers as the steps go, and those
+    // standing on a free address on their way.
+    QHash<int, Address> standing = startAt;
+    QSet<int> passing;
+    // A save that ends with a device on its way names where that device
+    // answers, and the moves declined.
+    const auto withNotes = [this, &standing, &passing](const QString &message) {
+        QStringList parts{message};
+        for (const AddressChange &step : qAsConst(changes)) {
+            if (!step.passing || !passing.contains(step.rowKey))
+                continue;
+            const Address start = startAt.value(step.rowKey);
+            const Address now = standing.value(step.rowKey);
+            parts << tr("Device %1-%2 now answers at %3-%4.")
+                         .arg(start.first)
+                         .arg(start.second)
+                         .arg(now.first)
+                         .arg(now.second);
+        }
+        if (!declined.isEmpty())
+            parts << declinedNote();
+        return parts.join(QLatin1Char(' '));
+    };
     for (int index = 0; index < changes.size(); ++index) {
         // Stop or a close ends the save between rows: the rows written stay
-        // written, the rest keep their edits and are named.
-        if (index > 0 && stopAfterRow) {
+        // written, the rest keep their edits and are named. A device on its
+        // way through a free address goes on to its own first.
+        if (index > 0 && stopAfterRow && passing.isEmpty()) {
             QMetaObject::invokeMethod(this, [this]() { sortList(); }, Qt::QueuedConnection);
             QStringList unsent;
             for (int rest = index; rest < changes.size(); ++rest) {
-                const AddressChange &left = changes.at(rest);
-                unsent << QStringLiteral("%1-%2 To %3-%4")
-                              .arg(left.oldSubnet)
-                              .arg(left.oldDevice)
-                              .arg(left.newSubnet)
-                              .arg(left.newDevice);
+                AddressChange left = changes.at(rest);
+                if (left.passing)
+                    continue;
+                left.oldSubnet = startAt.value(left.rowKey).first;
+                left.oldDevice = startAt.value(left.rowKey).second;
+                unsent << moveText(left);
             }
-            tellSaveEnd(interruptedSave + QLatin1Char(' ') + tr("Not Sent: %1").arg(unsent.join(QStringLiteral(", "))),
+            tellSaveEnd(withNotes(interruptedSave + QLatin1Char(' ')
+                                  + tr("Not Sent: %1").arg(unsent.join(QStringLiteral(", ")))),
                         InfoFailure);
             return;
         }
@@ -579,8 +756,12 @@ void ManageAddressDlg::saveChanges()
         const int key = change.rowKey;
         const int newSubnet = change.newSubnet;
         const int newDevice = change.newDevice;
+        const bool onTheWay = change.passing;
         QMetaObject::invokeMethod(
-            this, [this, key, written, newSubnet, newDevice]() { finishRow(key, written, newSubnet, newDevice); },
+            this,
+            [this, key, written, newSubnet, newDevice, onTheWay]() {
+                finishRow(key, written, newSubnet, newDevice, onTheWay);
+            },
             Qt::QueuedConnection);
         if (!written) {
             const QString format =
@@ -588,16 +769,32 @@ void ManageAddressDlg::saveChanges()
                                      : tr("Change Detect Address %1-%2 To %3-%4 (Time Out)!"))
                          : (answered ? tr("Failed To Change Device Address %1-%2 To %3-%4")
                                      : tr("Change Device Address %1-%2 To %3-%4 (Time Out)!"));
-            tellSaveEnd(format.arg(change.oldSubnet).arg(change.oldDevice).arg(newSubnet).arg(newDevice),
+            tellSaveEnd(withNotes(format.arg(change.oldSubnet).arg(change.oldDevice).arg(newSubnet).arg(newDevice)),
                         InfoFailure);
             return;
         }
+        standing[key] = Address(newSubnet, newDevice);
+        if (onTheWay)
+            passing.insert(key);
+        else
+            passing.remove(key);
         const ushort type = ushort((busSocket.reply()[19] << 8) | busSocket.reply()[20]);
         // The device now answers at the address that was sent.
         emit busSocket.signalsUpdateAddress(newSubnet, newDevice, type, change.oldSubnet, change.oldDevice);
     }
     QMetaObject::invokeMethod(this, [this]() { finishSave(); }, Qt::QueuedConnection);
-    tellSaveEnd(tr("Success!"), InfoSuccess);
+    QStringList said{declined.isEmpty() ? tr("Success!") : tr("The other addresses were changed.")};
+    for (const AddressChange &step : qAsConst(changes)) {
+        const Address start = startAt.value(step.rowKey);
+        if (!step.passing && stayingAt.contains(start))
+            said << tr("Device %1-%2 shared its address with a device that stays: the project rows of %1-%2 stay "
+                       "with that device.")
+                        .arg(start.first)
+                        .arg(start.second);
+    }
+    if (!declined.isEmpty())
+        said << declinedNote();
+    tellSaveEnd(said.join(QLatin1Char(' ')), InfoSuccess);
 }
 
 void ManageAddressDlg::tellSaveEnd(const QString &text, InfoAudioType type)
@@ -629,7 +826,7 @@ int ManageAddressDlg::rowOfKey(int key) const
     return -1;
 }
 
-void ManageAddressDlg::finishRow(int key, bool written, int newSubnet, int newDevice)
+void ManageAddressDlg::finishRow(int key, bool written, int newSubnet, int newDevice, bool onTheWay)
 {
     const int row = rowOfKey(key);
     if (row < 0)
@@ -641,8 +838,11 @@ void ManageAddressDlg::finishRow(int key, bool written, int newSubnet, int newDe
     if (written) {
         subnetCell->setData(oldAddressRole, newSubnet);
         deviceCell->setData(oldAddressRole, newDevice);
-        subnetCell->setText(QString::number(newSubnet));
-        deviceCell->setText(QString::number(newDevice));
+        // On its way through a free address the row keeps the address typed.
+        if (!onTheWay) {
+            subnetCell->setText(QString::number(newSubnet));
+            deviceCell->setText(QString::number(newDevice));
+        }
     } else {
         subnetCell->setText(QString::number(subnetCell->data(oldAddressRole).toInt()));
         deviceCell->setText(QString::number(deviceCell->data(oldAddressRole).toInt()));
@@ -652,7 +852,8 @@ void ManageAddressDlg::finishRow(int key, bool written, int newSubnet, int newDe
 void ManageAddressDlg::finishSave()
 {
     addressesChanged = true;
-    listEdited = false;
+    // A move declined keeps its edit.
+    listEdited = !declined.isEmpty();
     sortList();
 }
 

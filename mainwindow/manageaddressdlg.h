@@ -3,7 +3,11 @@
 #include "mydialog.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QPair>
+#include <QSet>
+#include <QStringList>
 #include <QVector>
 
 #include <atomic>
@@ -60,12 +64,17 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // One changed row of a save, taken from the list when the save starts.
+    using Address = QPair<int, int>;
+
+    // One changed row of a save, taken from the list when the save starts;
+    // planned, one step of a device's move.
     struct AddressChange
     {
         int rowKey;
         int oldSubnet, oldDevice, newSubnet, newDevice;
         QByteArray mac;
+        // To a free address, from where the device goes on to its own.
+        bool passing = false;
     };
 
     void parseMacReply();
@@ -78,16 +87,24 @@ private:
     // and their save (or the reason it was refused) is under way.
     bool savesUnsavedEdits();
     bool collectChanges(QString &refusal);
-    // Asks about every change that moves a device onto an address another
-    // device holds at that point of the save (a listed one, or one the
-    // device list or the project names); false when declined.
+    // Asks about every change that would leave its device on an address
+    // another device keeps (a listed one, or one the device list or the
+    // project names); a No takes that change alone out of the save. Then
+    // plans the steps. False, said, when nothing is to be sent.
     bool sharedAddressesAgreed();
+    // Orders the changes so that no device lands where a device still to
+    // move stands, sending one of those that trade addresses through a free
+    // address first; false with the refusal when there is none.
+    bool planMoves(QHash<int, Address> standing, QString &refusal);
+    Address freeAddress(int subnet, const QSet<Address> &avoided) const;
+    static QString moveText(const AddressChange &change);
+    QString declinedNote() const;
     void startSave();
     bool isSaving() const;
     void saveChanges();
     void restoreOldAddresses();
     int rowOfKey(int key) const;
-    void finishRow(int key, bool written, int newSubnet, int newDevice);
+    void finishRow(int key, bool written, int newSubnet, int newDevice, bool onTheWay);
     void finishSave();
     // Worker thread: how the save ended, said in the dialog, or in the main
     // window when the dialog was closed during the save.
@@ -117,6 +134,14 @@ private:
     // A close asked during a save, done when the save has ended.
     bool closeAfterSave = false;
     QVector<AddressChange> changes;
+    // Where each device of the save stood when it started, by row key.
+    QHash<int, Address> startAt;
+    // How many listed devices the save leaves at an address, where any.
+    QHash<Address, int> stayingAt;
+    // The main window's hold of the rows of the last save.
+    int heldRows = 0;
+    // The moves the user declined, as "1-5 To 1-6".
+    QStringList declined;
     int listing = 0;
     int nextRowKey = 0;
 };

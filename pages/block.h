@@ -24,8 +24,9 @@ class QWidget;
 //
 // A keyed block is read and written for a key the page's selectors choose
 // (a channel, a schedule number): the key is taken when the job starts, the
-// request carries it after the sub-command, the reply must name it, and a
-// save goes under the key of the data shown.
+// request carries it after the sub-command, the reply must name it. A failed
+// read leaves the block holding nothing of that key, and a save goes under
+// the key the selectors show, only with a record read for that key.
 //
 // A save is a read-modify-write of the record as read: bytes no field covers
 // go back exactly as read, and a field the user left alone since (UserMark)
@@ -249,4 +250,6 @@ private:
     QByteArray jobKey;
     QByteArray pendingRecord;
     QByteArray pendingKey;
+    // Whether the record taken was read for the key the save goes under.
+    bool pendingHeld = false;
 };

@@ -184,11 +184,16 @@ bool DevicePage::startJob(int number)
         if (number == 1 || block->readNumber == number || block->otherReadJobs.contains(number))
             block->jobKey = block->currentKey ? block->currentKey() : QByteArray();
         if (block->writes && block->saveNumber == number) {
+            // A keyed block goes out under the key its selectors show, and
+            // only with a record read for that key.
+            block->pendingHeld = heldForShownKey(*block);
+            if (block->currentKey && !block->pendingHeld && !block->pageSaves && block->present(state)) {
+                emit signalsMessage(notReadYet, InfoFailure);
+                return false;
+            }
             block->pendingRecord = block->capture(state);
             block->pendingSerials = block->editSerials();
-            // The data shown belong to the key they were read for.
-            block->pendingKey = block->readOk ? block->readKey
-                                              : (block->currentKey ? block->currentKey() : QByteArray());
+            block->pendingKey = block->currentKey ? keyFor(*block, block->currentKey(), state) : QByteArray();
         }
     }
     const auto keys = projectKeys.constFind(number);
@@ -232,7 +237,7 @@ bool DevicePage::requestSave(int number)
             emit signalsMessage(broadcast, InfoFailure);
             return false;
         }
-        if (!block->readOk) {
+        if (!heldForShownKey(*block)) {
             emit signalsMessage(notReadYet, InfoFailure);
             return false;
         }
@@ -240,6 +245,13 @@ bool DevicePage::requestSave(int number)
             return false;
     }
     return anyPresent && startJob(number);
+}
+
+bool DevicePage::heldForShownKey(const Block &block) const
+{
+    if (!block.readOk)
+        return false;
+    return !block.currentKey || block.readKey == keyFor(block, block.currentKey(), deviceState());
 }
 
 QString DevicePage::refusedField(int job) const
@@ -362,7 +374,7 @@ bool DevicePage::readBlock(Block &block)
     if (!block.present(state))
         return true;
     const QByteArray key =
-        keyFor(block, block.keyInJob && block.currentKey ? block.currentKey() : block.jobKey);
+        keyFor(block, block.keyInJob && block.currentKey ? block.currentKey() : block.jobKey, state);
     BusReply reply = call(operationFor(block, block.readOperation, key), block.keyFirst ? QByteArray() : key);
     QByteArray content = reply.content();
     if (reply.ok() && !key.isEmpty() && block.keyEchoed) {
@@ -379,8 +391,18 @@ bool DevicePage::readBlock(Block &block)
         reply = BusReply(BusReply::TooShort);
     if (reply.ok() && block.readRefusal && block.readRefusal(block.refusalField.encodingFor(state).decode(content)))
         reply = BusReply(BusReply::Refused);
-    if (!check(reply, block.readOperation))
+    if (!check(reply, block.readOperation)) {
+        // A keyed block whose read failed holds nothing of that key; what it
+        // held of another is no longer what the page shows (a read of the
+        // same key cut short keeps it).
+        if (block.currentKey && (reply.state() != BusReply::Cancelled || key != block.readKey)) {
+            block.readOk = false;
+            block.readRecord.clear();
+            block.lastRead.clear();
+            block.readKey.clear();
+        }
         return false;
+    }
     // The reply's handling writes as a read, in whichever job it runs.
     const ProjectRowWriter::ReadScope asRead(QStringLiteral("the reply of ") + block.readOperation.name);
     if (!block.variable)
@@ -406,9 +428,9 @@ void DevicePage::whenShown(std::function<void()> take)
     QMetaObject::invokeMethod(this, std::move(take), Qt::QueuedConnection);
 }
 
-QByteArray DevicePage::keyFor(const Block &block, const QByteArray &key) const
+QByteArray DevicePage::keyFor(const Block &block, const QByteArray &key, const DeviceState &device)
 {
-    return block.keyCondition && !block.keyCondition(running.state()) ? QByteArray() : key;
+    return block.keyCondition && !block.keyCondition(device) ? QByteArray() : key;
 }
 
 BusOperation DevicePage::operationFor(const Block &block, const BusOperation &operation, const QByteArray &key)
@@ -424,7 +446,12 @@ BusOperation DevicePage::operationFor(const Block &block, const BusOperation &op
 
 bool DevicePage::saveBlock(Block &block)
 {
-    const QByteArray key = keyFor(block, block.pendingKey);
+    // The page's own saves ask heldForShownKey first; this is the last word.
+    if (block.currentKey && !block.pendingHeld) {
+        report(notReadYet);
+        return false;
+    }
+    const QByteArray key = keyFor(block, block.pendingKey, running.state());
     QByteArray sent = block.pendingRecord.mid(block.writeOffset);
     if (block.skipOffset >= 0)
         sent.remove(block.skipOffset, block.skipCount);

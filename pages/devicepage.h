@@ -79,6 +79,11 @@ public:
     // The same for a save the page keeps itself: refused while what it would
     // send was never read.
     bool requestSaveOfRead(bool read, int job);
+    // Whether the block holds the device's record for the key its selectors
+    // show now (GUI thread, no job running): read well, and for that key.
+    // A Save of a keyed block is refused otherwise, so the data of one key
+    // never go out under another.
+    bool heldForShownKey(const Block &block) const;
     // The message of the first field of the job's blocks that the save
     // cannot go out with (a required value missing, a float typed that is
     // no number); empty when none.
@@ -170,7 +175,7 @@ protected:
 private:
     void readDevice();
     void saveBlocks(int job);
-    QByteArray keyFor(const Block &block, const QByteArray &key) const;
+    static QByteArray keyFor(const Block &block, const QByteArray &key, const DeviceState &device);
     static BusOperation operationFor(const Block &block, const BusOperation &operation, const QByteArray &key);
     void applyGates();
 

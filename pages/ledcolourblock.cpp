@@ -140,17 +140,10 @@ Block LedColourBlock::declaration()
             if (colourRows)
                 colourRows->stopSync();
         });
-    if (state) {
+    // The rows belong to the state they were read for: after a state whose
+    // read failed the page refuses to save them.
+    if (state)
         colours.readInJob(layout.readJob);
-        // The rows belong to the state they were read for: after a state
-        // whose read failed there is nothing of it to save.
-        colours.guard([this] {
-            if (added && added->key() == stateByte())
-                return true;
-            emit page->signalsMessage(DevicePage::notReadYet, InfoFailure);
-            return false;
-        });
-    }
     if (layout.gate)
         colours.gate(layout.gate);
     return colours;

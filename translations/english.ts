@@ -3371,6 +3371,26 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Channel %1 is a light now; the project still holds its curtain.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>room %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the light of channel %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the curtain of channel %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gone from the project with the mode: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DigitalOutputTemplate0</name>
@@ -5259,6 +5279,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>The device took the change, but the project&apos;s %1 could not be written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project&apos;s %1 %2 under number %3 was removed: the device took its number.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7766,6 +7790,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>IrReadyCodeProject</name>
     <message>
         <source>The %1 of %2-%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote control of %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10320,6 +10348,26 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Not Sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free address on subnet %1 for device %2-%3 to pass through: nothing was sent!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not changed, as answered No: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device %1-%2 now answers at %3-%4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other addresses were changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device %1-%2 shared its address with a device that stays: the project rows of %1-%2 stay with that device.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13493,6 +13541,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
     <message>
         <source>The security module %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was saved: channel %1 is on the homepage already as tbl_project_light row %2; its light stays in %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3380,6 +3380,26 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Channel %1 is a light now; the project still holds its curtain.</source>
         <translation>Το κανάλι %1 είναι πλέον φωτισμός· το έργο κρατά ακόμη την κουρτίνα του.</translation>
     </message>
+    <message>
+        <source>the homepage</source>
+        <translation>η αρχική σελίδα</translation>
+    </message>
+    <message>
+        <source>room %1</source>
+        <translation>δωμάτιο %1</translation>
+    </message>
+    <message>
+        <source>the light of channel %1 (%2)</source>
+        <translation>ο φωτισμός του καναλιού %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the curtain of channel %1 (%2)</source>
+        <translation>η κουρτίνα του καναλιού %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Gone from the project with the mode: %1.</source>
+        <translation>Αφαιρέθηκε από το έργο με τη λειτουργία: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DigitalOutputTemplate0</name>
@@ -5269,6 +5289,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>The device took the change, but the project&apos;s %1 could not be written!</source>
         <translation>Η συσκευή δέχτηκε την αλλαγή, αλλά δεν ήταν δυνατή η εγγραφή στο έργο (%1)!</translation>
+    </message>
+    <message>
+        <source>The project&apos;s %1 %2 under number %3 was removed: the device took its number.</source>
+        <translation>Αφαιρέθηκε από το έργο %1 %2 με αριθμό %3: η συσκευή πήρε τον αριθμό του.</translation>
     </message>
 </context>
 <context>
@@ -7784,6 +7808,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>The %1 of %2-%3</source>
         <translation>Το %1 της %2-%3</translation>
+    </message>
+    <message>
+        <source>The remote control of %1</source>
+        <translation>Το τηλεχειριστήριο της %1</translation>
     </message>
 </context>
 <context>
@@ -10338,6 +10366,26 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>Not Sent: %1</source>
         <translation>Δεν στάλθηκε: %1</translation>
+    </message>
+    <message>
+        <source>No free address on subnet %1 for device %2-%3 to pass through: nothing was sent!</source>
+        <translation>Δεν υπάρχει ελεύθερη διεύθυνση στο υποδίκτυο %1 για να περάσει η συσκευή %2-%3: δεν στάλθηκε τίποτα!</translation>
+    </message>
+    <message>
+        <source>Not changed, as answered No: %1</source>
+        <translation>Δεν άλλαξε, αφού απαντήθηκε Όχι: %1</translation>
+    </message>
+    <message>
+        <source>Device %1-%2 now answers at %3-%4.</source>
+        <translation>Η συσκευή %1-%2 απαντά τώρα στη διεύθυνση %3-%4.</translation>
+    </message>
+    <message>
+        <source>The other addresses were changed.</source>
+        <translation>Οι άλλες διευθύνσεις άλλαξαν.</translation>
+    </message>
+    <message>
+        <source>Device %1-%2 shared its address with a device that stays: the project rows of %1-%2 stay with that device.</source>
+        <translation>Η συσκευή %1-%2 μοιραζόταν τη διεύθυνσή της με μια συσκευή που μένει: οι γραμμές του έργου της %1-%2 μένουν με εκείνη τη συσκευή.</translation>
     </message>
 </context>
 <context>
@@ -13540,6 +13588,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     <message>
         <source>The security module %1</source>
         <translation>Η μονάδα ασφαλείας %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: channel %1 is on the homepage already as tbl_project_light row %2; its light stays in %3.</source>
+        <translation>Δεν αποθηκεύτηκε τίποτα: το κανάλι %1 είναι ήδη στην αρχική σελίδα ως γραμμή %2 του tbl_project_light· ο φωτισμός του μένει στο %3.</translation>
     </message>
 </context>
 <context>

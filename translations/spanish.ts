@@ -3380,6 +3380,26 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>Channel %1 is a light now; the project still holds its curtain.</source>
         <translation>El canal %1 ahora es una luz; el proyecto aún conserva su cortina.</translation>
     </message>
+    <message>
+        <source>the homepage</source>
+        <translation>la página de inicio</translation>
+    </message>
+    <message>
+        <source>room %1</source>
+        <translation>habitación %1</translation>
+    </message>
+    <message>
+        <source>the light of channel %1 (%2)</source>
+        <translation>la luz del canal %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the curtain of channel %1 (%2)</source>
+        <translation>la cortina del canal %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Gone from the project with the mode: %1.</source>
+        <translation>Eliminado del proyecto con el modo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DigitalOutputTemplate0</name>
@@ -5269,6 +5289,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     <message>
         <source>The device took the change, but the project&apos;s %1 could not be written!</source>
         <translation>El dispositivo ha aceptado el cambio, ¡pero no se han podido escribir en el proyecto los datos de %1!</translation>
+    </message>
+    <message>
+        <source>The project&apos;s %1 %2 under number %3 was removed: the device took its number.</source>
+        <translation>Se ha eliminado del proyecto %1 %2 con el número %3: el dispositivo tomó su número.</translation>
     </message>
 </context>
 <context>
@@ -7784,6 +7808,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     <message>
         <source>The %1 of %2-%3</source>
         <translation>El %1 de %2-%3</translation>
+    </message>
+    <message>
+        <source>The remote control of %1</source>
+        <translation>El control remoto de %1</translation>
     </message>
 </context>
 <context>
@@ -10338,6 +10366,26 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     <message>
         <source>Not Sent: %1</source>
         <translation>No enviado: %1</translation>
+    </message>
+    <message>
+        <source>No free address on subnet %1 for device %2-%3 to pass through: nothing was sent!</source>
+        <translation>¡No hay ninguna dirección libre en la subred %1 por la que pueda pasar el dispositivo %2-%3: no se ha enviado nada!</translation>
+    </message>
+    <message>
+        <source>Not changed, as answered No: %1</source>
+        <translation>Sin cambiar, por haber respondido No: %1</translation>
+    </message>
+    <message>
+        <source>Device %1-%2 now answers at %3-%4.</source>
+        <translation>El dispositivo %1-%2 responde ahora en %3-%4.</translation>
+    </message>
+    <message>
+        <source>The other addresses were changed.</source>
+        <translation>Las demás direcciones se han cambiado.</translation>
+    </message>
+    <message>
+        <source>Device %1-%2 shared its address with a device that stays: the project rows of %1-%2 stay with that device.</source>
+        <translation>El dispositivo %1-%2 compartía su dirección con un dispositivo que se queda: las filas del proyecto de %1-%2 se quedan con ese dispositivo.</translation>
     </message>
 </context>
 <context>
@@ -13540,6 +13588,10 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
     <message>
         <source>The security module %1</source>
         <translation>El módulo de seguridad %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: channel %1 is on the homepage already as tbl_project_light row %2; its light stays in %3.</source>
+        <translation>No se ha guardado nada: el canal %1 ya está en la página de inicio como la fila %2 de tbl_project_light; su luz se queda en %3.</translation>
     </message>
 </context>
 <context>

@@ -923,7 +923,9 @@ void AcControlPage::pushButtonSlave_clicked()
     }
     if (acNoEdit->text().toInt() < 1)
         acNoEdit->setText(QStringLiteral("1"));
-    requestSaveOfRead(slaveRead.ok, spec.jobs.saveSlave);
+    // The setting read is the slave's the combo shows, or there is none to save.
+    const int shownSlave = slaveCombo ? qMax(0, slaveCombo->currentIndex()) + 1 : slaveRead.key;
+    requestSaveOfRead(slaveRead.ok && slaveRead.key == shownSlave, spec.jobs.saveSlave);
 }
 
 void AcControlPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)

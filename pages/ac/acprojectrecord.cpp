@@ -53,6 +53,8 @@ bool AcProjectRecord::rewrite(const Edit &edit, const AcStatus &status, int devi
     const QString room = QStringLiteral("room_id");
     const QString place = QStringLiteral("air_conditioner_no");
     const QString remark = QStringLiteral("remark");
+    if (placed && !edit.touched())
+        return true;
     WriteCause cause = WriteCause::save();
     if (!placed && madeAbsent)
         cause.changed(ProjectThing::of(row()).removable());
@@ -86,7 +88,7 @@ QList<ProjectRow> AcProjectRecord::keys(const Edit &edit) const
 {
     const bool placed = edit.roomId > 0 && edit.enabled;
     const bool madeAbsent = (edit.enableTicked && !edit.enabled) || (edit.roomPicked && edit.roomId <= 0);
-    if (placed || madeAbsent)
+    if ((placed && edit.touched()) || madeAbsent)
         return {row()};
     return {};
 }

@@ -38,13 +38,17 @@ struct AcProjectRecord
         bool roomPicked = false;
         bool nameTyped = false;
         bool enableTicked = false;
+
+        // The user changed what the row holds: an AC left as it was keeps
+        // its row as it stands, whatever else of it the Save sends.
+        bool touched() const { return roomPicked || nameTyped || enableTicked; }
     };
 
     // After the device accepted the save, in one transaction: an AC enabled
     // in a real room keeps its row (its id and the app's own settings); a
     // room picked moves it there (a new room gives it the lowest free place
-    // there), a name typed sets its remark; a missing row is written from
-    // the widget's last status. A disabled AC or no room removes it only
+    // there), a name typed sets its remark; a missing row of an AC the user
+    // changed is written from the widget's last status. A disabled AC or no room removes it only
     // when the user unticked it or picked no room, else its row stays as it
     // is. False (the old row kept) when a statement failed or the writer
     // refused it.

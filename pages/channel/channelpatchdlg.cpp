@@ -92,16 +92,20 @@ bool ChannelPatchDlg::refuseBeforeRead()
     return true;
 }
 
+bool ChannelPatchDlg::refuseEmptyRange()
+{
+    if (qMin(last->text().toInt(), int(dimmers)) >= qMax(first->text().toInt(), 1))
+        return false;
+    emit signalsMessage(tr("The First Dimmer NO Should Be Less Than The Ending Dimmer NO."), InfoFailure);
+    return true;
+}
+
 void ChannelPatchDlg::pushButtonConfirm_clicked()
 {
-    if (refuseBeforeRead())
+    if (refuseBeforeRead() || refuseEmptyRange())
         return;
     const int from = first->text().toInt();
     const int to = last->text().toInt();
-    if (to < from) {
-        emit signalsMessage(tr("The First Dimmer NO Should Be Less Than The Ending Dimmer NO."), InfoFailure);
-        return;
-    }
     clearTable();
     for (int dimmer = qMax(from, 1); dimmer <= qMin(to, int(dimmers)); ++dimmer)
         appendRow({QString::number(dimmer), QString::number(uchar(patchTable.at(dimmer - 1)))});
@@ -127,6 +131,10 @@ void ChannelPatchDlg::pushButtonOk_clicked()
     if (refuseBeforeRead())
         return;
     endRowEdit();
+    // A range typed backwards writes nothing: the edits wait for a range
+    // that names dimmers, and the Save says why.
+    if (changed && refuseEmptyRange())
+        return;
     startSave(3);
 }
 
@@ -159,8 +167,15 @@ void ChannelPatchDlg::captureInputs(int job)
             continue;
         edits << qMakePair(dimmer, text(row, 1).toInt() & 0xFF);
     }
-    firstBlock = (first->text().toInt() - 1) / blockSize;
-    endBlock = (last->text().toInt() + blockSize - 1) / blockSize;
+    // The blocks of the range typed, and every block holding an edit: an
+    // edit the table shows outside the range is sent too.
+    blocks = QVector<bool>(dimmers / blockSize, false);
+    const int from = qMax(first->text().toInt(), 1);
+    const int to = qMin(last->text().toInt(), int(dimmers));
+    for (int block = (from - 1) / blockSize; from <= to && block <= (to - 1) / blockSize; ++block)
+        blocks[block] = true;
+    for (const auto &edit : qAsConst(edits))
+        blocks[(edit.first - 1) / blockSize] = true;
 }
 
 void ChannelPatchDlg::publish(const QByteArray &patch, bool complete, bool showRows)
@@ -216,7 +231,9 @@ void ChannelPatchDlg::savePatch()
 {
     if (!changed)
         return;
-    for (int block = firstBlock; block < endBlock && block < 8; ++block) {
+    for (int block = 0; block < blocks.size(); ++block) {
+        if (!blocks.at(block))
+            continue;
         QByteArray bytes = working.mid(block * blockSize, blockSize);
         for (const auto &edit : qAsConst(edits)) {
             const int index = edit.first - 1 - block * blockSize;

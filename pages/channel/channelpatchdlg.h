@@ -6,8 +6,9 @@ class QLineEdit;
 
 // The patch of a dimmer module: which output channel each of the 512 dimmer
 // numbers drives (0: none). It travels in 8 blocks of 64; the dialog reads
-// all of them when it opens, shows a range, saves the blocks of the range and
-// can put the patch back to its initial state.
+// all of them when it opens, shows a range, saves the blocks of the range
+// and every block holding an edit, and can put the patch back to its initial
+// state.
 class ChannelPatchDlg : public ChannelDialog
 {
     Q_OBJECT
@@ -46,6 +47,8 @@ private:
     void savePatch();
     void clearTable();
     bool refuseBeforeRead();
+    // A range that names no dimmer is refused, saying so; true when refused.
+    bool refuseEmptyRange();
     void publish(const QByteArray &patch, bool complete, bool showRows);
 
     QLineEdit *first;
@@ -60,6 +63,6 @@ private:
     // The running job's own.
     QByteArray working;
     QVector<QPair<int, int>> edits;
-    int firstBlock = 0;
-    int endBlock = 0;
+    // The blocks the save writes.
+    QVector<bool> blocks;
 };

@@ -321,8 +321,7 @@ void ChannelCommentDlg::cellWidgetComboBoxPicked(int column, int index)
 void ChannelCommentDlg::pushButtonOk_clicked()
 {
     endRowEdit();
-    QStringList channels;
-    QStringList rooms;
+    QVector<ProjectRows::RoomPick> picks;
     for (int row = 0; row < table->QTableWidget::rowCount(); ++row) {
         const int room = table->QTableWidget::item(row, 2)->data(Qt::UserRole).toInt();
         if (room >= 0 && text(row, 1).isEmpty()) {
@@ -330,10 +329,19 @@ void ChannelCommentDlg::pushButtonOk_clicked()
                                 InfoFailure);
             return;
         }
-        channels << text(row, 0);
-        rooms << QString::number(room);
+        picks << ProjectRows::RoomPick{text(row, 0).toInt(), room, edited(row, 2)};
     }
-    if (!homepageLightsWithinLimit(subnetId, deviceId, channels, rooms)) {
+    // The homepage and a room are two places: a room light is never put
+    // beside the channel's own homepage tile.
+    const bool homepage = offersHomepage(deviceType);
+    const QString refused = ProjectRows::homepageRefusal(subnetId, deviceId, picks, homepage);
+    if (!refused.isEmpty()) {
+        emit signalsMessage(refused, InfoFailure);
+        return;
+    }
+    // What the Save leaves on the homepage: the rows it moves alone count.
+    const ProjectRows::HomepageChange change = ProjectRows::homepageChange(subnetId, deviceId, picks, homepage);
+    if (!homepageLightsWithinLimit(change.leaving, change.arriving)) {
         emit signalsMessage(tr("The number of lights in the homepage exceeds the limit(12)!"), InfoFailure);
         return;
     }

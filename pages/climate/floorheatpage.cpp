@@ -101,6 +101,11 @@ FloorHeatPage::FloorHeatPage(const FloorHeatSpec &spec, QWidget *parent)
     addSlaveBlock();
     if (status)
         addReadStep([this] { return readStatus(); });
+    const ReadStep readWell = [this] {
+        heaterReadWell = int(jobHeater);
+        return true;
+    };
+    addReadStep(readWell);
     buildLayout();
 
     if (memberSpec.jobs.heaterChanged) {
@@ -109,7 +114,7 @@ FloorHeatPage::FloorHeatPage(const FloorHeatSpec &spec, QWidget *parent)
             if (block)
                 heaterChain << [this, block] { return readBlock(*block); };
         }
-        heaterChain << [this] { return readStatus(); };
+        heaterChain << [this] { return readStatus(); } << readWell;
         addJob(memberSpec.jobs.heaterChanged, [this] { readHeater(); });
     }
     connect(this, &MyDialog::dlgChanged, this, &FloorHeatPage::setDlgChanged);
@@ -530,6 +535,7 @@ void FloorHeatPage::applyTemperatureLimits()
 
 void FloorHeatPage::clearFields()
 {
+    heaterReadWell = -1;
     heldLimits[0] = heldLimits[1] = -1;
     nameEdit->setText(QString());
     roomCombo->setCurrentIndex(0);
@@ -681,6 +687,12 @@ void FloorHeatPage::pushButtonFHStatus_clicked()
         return;
     if (heaterCombo && !memberSpec.hasChannelByte(deviceState()))
         return;
+    // The row takes the heater's status as read: after a failed read of the
+    // heater shown there is nothing of it to save.
+    if (heaterReadWell != heater()) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     // The Save sends nothing to the device: untouched, it has nothing to do.
     if (!UserMark::isMarked(roomCombo) && !UserMark::isMarked(nameEdit)) {
         emit signalsMessage(nothingToSave(), InfoTip);

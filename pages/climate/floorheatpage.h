@@ -137,4 +137,7 @@ private:
     // tolerance the combo shows.
     std::atomic<int> jobHeater{0};
     std::atomic<int> shownHeater{0};
+    // The heater whose reads all went well since the page or the heater
+    // changed; -1: none. Its project row is saved only then.
+    std::atomic<int> heaterReadWell{-1};
 };

@@ -188,9 +188,9 @@ CombinationPage::CombinationPage(const Spec &declared, QWidget *parent)
             return keys;
         for (int k = 0; k < inputs.pairs.size(); ++k) {
             const PairInput &pair = inputs.pairs.at(k);
-            if (pair.enabled || pair.boxTouched)
+            if (pair.writesShutter())
                 keys << shutterRow(subnetId, deviceId, k);
-            if ((pair.enabled && (pair.roomId >= 0 || pair.roomPicked)) || (!pair.enabled && pair.boxTouched))
+            if (pair.writesCurtain())
                 keys << curtainRow(subnetId, deviceId, k);
         }
         return keys;
@@ -807,21 +807,24 @@ bool CombinationPage::writeProjectRows(const Inputs &values)
             const PairInput &pair = values.pairs.at(k);
             if (!pair.enabled) {
                 // Only the user's own untick takes the pair out of the project.
-                if (pair.boxTouched
+                if (pair.writesShutter()
                     && (!ProjectRowWriter::remove(shutterRow(subnet, device, k))
                         || !ProjectRowWriter::remove(curtainRow(subnet, device, k))))
                     return false;
                 continue;
             }
             // The pair's relays are listed only where the user changed the
-            // pair: one the device reads enabled and the project lacks stays so.
-            const bool edited = pair.boxTouched || pair.roomPicked || pair.nameTyped;
-            if (edited && ProjectRowWriter::put(shutterRow(subnet, device, k)) == ProjectRowWriter::Outcome::Failed)
+            // pair: one the device reads enabled and the project lacks stays
+            // so, and a pair left as it was keeps its rows as they stand.
+            if (pair.writesShutter()
+                && ProjectRowWriter::put(shutterRow(subnet, device, k)) == ProjectRowWriter::Outcome::Failed)
                 return false;
+            if (!pair.writesCurtain())
+                continue;
             if (pair.roomId < 0) {
                 // Only the user's own "N/A" takes the curtain out of the
                 // project: a room the list cannot show also reads as "N/A".
-                if (pair.roomPicked && !ProjectRowWriter::remove(curtainRow(subnet, device, k)))
+                if (!ProjectRowWriter::remove(curtainRow(subnet, device, k)))
                     return false;
                 continue;
             }

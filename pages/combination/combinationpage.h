@@ -149,6 +149,13 @@ private:
         bool roomPicked = false;
         bool nameTyped = false;
         bool boxTouched = false;
+
+        // The pair's rows a Save writes: those of a pair the user changed
+        // (an untick takes both out), its curtain where the change reaches
+        // it. The check before the Save keys these alone.
+        bool edited() const { return boxTouched || roomPicked || nameTyped; }
+        bool writesShutter() const { return enabled ? edited() : boxTouched; }
+        bool writesCurtain() const { return enabled ? edited() && (roomId >= 0 || roomPicked) : boxTouched; }
     };
     // What a save sends, taken when it starts: the records built from the
     // records as read and what the page shows.

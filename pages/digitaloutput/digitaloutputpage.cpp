@@ -151,6 +151,11 @@ ProjectRow roomLight(int subnet, int device, int channel, bool *stands = nullptr
     return row;
 }
 
+ProjectRow lightById(int subnet, int device, int channel, int id)
+{
+    return ProjectRows::lightRow(subnet, device, channel).key(QStringLiteral("id"), id);
+}
+
 int roomLightRoom(int subnet, int device, int channel)
 {
     const QVariantList key{subnet, device, channel};
@@ -700,7 +705,8 @@ DigitalOutputPage::ChannelRows DigitalOutputPage::projectRows(int channel, bool 
     const int device = target().deviceId;
     bool stands = false;
     const ::ProjectRow light = roomLight(subnet, device, channel, &stands);
-    return ChannelRows(light, stands, headPosition ? curtainIds(subnet, device, channel) : QVector<int>());
+    return ChannelRows(light, stands, headPosition ? curtainIds(subnet, device, channel) : QVector<int>(),
+                       ProjectRows::homepageTileIds(subnet, device, channel));
 }
 
 QVector<DigitalOutputPage::Role> DigitalOutputPage::projectRoles(const ChannelRows &rows) const
@@ -1674,6 +1680,8 @@ void DigitalOutputPage::saveMode()
             // What the pick makes it no more goes.
             plan.lightGoes = plan.moved && plan.part != Role::Light && holds.contains(Role::Light);
             plan.curtainsGo = plan.moved && plan.part != Role::CurtainHead && holds.contains(Role::CurtainHead);
+            // A light made absent loses its rows: its homepage tiles go with it.
+            plan.tilesGo = plan.moved && plan.part != Role::Light && (was == Role::Light || plan.lightGoes);
         }
         plan.roomId = channel.roomId;
         plan.comment = channel.comment;
@@ -1685,7 +1693,8 @@ void DigitalOutputPage::saveMode()
         written << row;
     }
     // The channels the device took keep their project rows in step.
-    if (!plans.isEmpty() && !rewriteProject(plans))
+    QString gone;
+    if (!plans.isEmpty() && !rewriteProject(plans, &gone))
         return;
     // What the cells keep for a later pick is what the project holds now.
     QVector<QPair<QVariantList, QVariantList>> rooms;
@@ -1704,9 +1713,15 @@ void DigitalOutputPage::saveMode()
             }
         }
     });
-    if (!complete)
+    // What the pick made absent went from the project, and the Save says what.
+    if (!complete) {
+        if (!gone.isEmpty())
+            report(gone, InfoTip);
         return;
+    }
     report(QStringLiteral("Success!"), InfoSuccess);
+    if (!gone.isEmpty())
+        report(gone, InfoTip);
     // A pick that made a channel a light leaves the curtain the project
     // holds on it: the page cannot tell it is gone, so it says it stays.
     if (!modeChanged)
@@ -1726,6 +1741,11 @@ WriteCause DigitalOutputPage::savedThings(const QVector<ChannelPlan> &plans, con
         const ChannelRows &held = rows.at(size_t(i));
         if (plan.lightGoes && held.lightStands)
             cause.changed(ProjectThing::of(held.light).removable());
+        if (plan.tilesGo) {
+            for (int id : held.tiles)
+                cause.changed(
+                    ProjectThing::of(lightById(target().subnetId, target().deviceId, plan.channel, id)).removable());
+        }
         if (plan.curtainsGo) {
             for (int id : held.curtains)
                 cause.changed(ProjectThing::of(curtainById(target().subnetId, target().deviceId, id)).removable());
@@ -1776,22 +1796,63 @@ DigitalOutputPage::ShownEdit DigitalOutputPage::shownEdit(const ChannelPlan &pla
     return edit;
 }
 
-bool DigitalOutputPage::rewriteProject(const QVector<ChannelPlan> &plans)
+QString DigitalOutputPage::goneText(const QVector<ChannelPlan> &plans, const std::vector<ChannelRows> &rows)
+{
+    // Where each row stood: its room, or the homepage.
+    const auto place = [](const QString &table, int id) {
+        const int room = queryInt(QStringLiteral("select room_id from %1 where id=?").arg(table),
+                                  QStringLiteral("room_id"), {id});
+        const QString name = ProjectRows::roomName(room);
+        return room == 0 ? tr("the homepage") : !name.isEmpty() ? name : tr("room %1").arg(room);
+    };
+    QStringList things;
+    for (int i = 0; i < plans.size(); ++i) {
+        const ChannelPlan &plan = plans.at(i);
+        const ChannelRows &held = rows.at(size_t(i));
+        QStringList lights;
+        if (plan.lightGoes && held.lightStands)
+            lights << place(QStringLiteral("tbl_project_light"), held.light.keyValue(QStringLiteral("id")).toInt());
+        if (plan.tilesGo) {
+            for (int id : held.tiles)
+                lights << place(QStringLiteral("tbl_project_light"), id);
+        }
+        if (!lights.isEmpty())
+            things << tr("the light of channel %1 (%2)").arg(plan.channel).arg(lights.join(QStringLiteral(", ")));
+        QStringList curtains;
+        if (plan.curtainsGo) {
+            for (int id : held.curtains)
+                curtains << place(QStringLiteral("tbl_project_curtain"), id);
+        }
+        if (!curtains.isEmpty())
+            things << tr("the curtain of channel %1 (%2)").arg(plan.channel).arg(curtains.join(QStringLiteral(", ")));
+    }
+    return things.isEmpty() ? QString()
+                            : tr("Gone from the project with the mode: %1.").arg(things.join(QStringLiteral("; ")));
+}
+
+bool DigitalOutputPage::rewriteProject(const QVector<ChannelPlan> &plans, QString *gone)
 {
     const int subnet = target().subnetId;
     const int device = target().deviceId;
     std::vector<ChannelRows> rows;
     for (const ChannelPlan &plan : plans)
         rows.push_back(projectRows(plan.channel, plan.headPosition));
+    const QString told = goneText(plans, rows);
     const bool written = ProjectRowWriter::write(savedThings(plans, rows), [&] {
         for (int i = 0; i < plans.size(); ++i) {
             const ChannelPlan &plan = plans.at(i);
             const ChannelRows &held = rows.at(size_t(i));
             // What the channel is no more goes; only this device's rows on
-            // the channel, its room light of its lights (a homepage tile the
-            // app editor added stays).
+            // the channel: its room light and its homepage tiles, its
+            // curtains.
             if (plan.lightGoes && held.lightStands && !ProjectRowWriter::remove(held.light))
                 return false;
+            if (plan.tilesGo) {
+                for (int id : held.tiles) {
+                    if (!ProjectRowWriter::remove(lightById(subnet, device, plan.channel, id)))
+                        return false;
+                }
+            }
             if (plan.curtainsGo) {
                 for (int id : held.curtains) {
                     if (!ProjectRowWriter::remove(curtainById(target().subnetId, target().deviceId, id)))
@@ -1867,6 +1928,8 @@ bool DigitalOutputPage::rewriteProject(const QVector<ChannelPlan> &plans)
     });
     if (!written)
         report(ProjectRowWriter::failureText(tr("The project could not be updated!")));
+    else if (gone)
+        *gone = told;
     return written;
 }
 

@@ -262,9 +262,11 @@ private:
         // the channel as that part (its row then stays as it stands).
         bool moved = false;
         bool partHeld = false;
-        // The pick makes them absent: the channel's room light, its curtains.
+        // The pick makes them absent: the channel's room light, its curtains;
+        // its homepage tiles with the light it was.
         bool lightGoes = false;
         bool curtainsGo = false;
+        bool tilesGo = false;
         bool commentEdited = false;
         bool roomEdited = false;
         bool typeEdited = false;
@@ -287,8 +289,9 @@ private:
     // The rows the project holds for a channel (worker thread).
     struct ChannelRows
     {
-        ChannelRows(const ::ProjectRow &light, bool lightStands, const QVector<int> &curtains)
-            : light(light), lightStands(lightStands), curtains(curtains)
+        ChannelRows(const ::ProjectRow &light, bool lightStands, const QVector<int> &curtains,
+                    const QVector<int> &tiles = {})
+            : light(light), lightStands(lightStands), curtains(curtains), tiles(tiles)
         {
         }
         // The channel's room light (its homepage tile is another thing).
@@ -296,6 +299,8 @@ private:
         bool lightStands = false;
         // The device's curtains naming the channel, by id.
         QVector<int> curtains;
+        // The channel's homepage tiles (room 0), by id: gone with its light.
+        QVector<int> tiles;
     };
     void buildSelectGroup();
     void buildModeGroup();
@@ -349,7 +354,12 @@ private:
     // curtain type the user changed in step, in one transaction under a Save
     // naming those things; the others stay as they are (ids and every
     // column).
-    bool rewriteProject(const QVector<ChannelPlan> &plans);
+    // gone: what went of the things the pick made absent (goneText).
+    bool rewriteProject(const QVector<ChannelPlan> &plans, QString *gone);
+    // The message naming the things a Save's plans make absent and where
+    // each of their rows stood; empty when none (worker thread, before the
+    // write).
+    static QString goneText(const QVector<ChannelPlan> &plans, const std::vector<ChannelRows> &rows);
     // The things the user changed on the Save, and what of them.
     WriteCause savedThings(const QVector<ChannelPlan> &plans, const std::vector<ChannelRows> &rows) const;
     static ShownEdit shownEdit(const ChannelPlan &plan, const ChannelRows &rows);

@@ -453,7 +453,10 @@ void EnergyMeterTemplate0::placeGroup(QGroupBox *group, Column column)
 
 QByteArray EnergyMeterTemplate0::priceKey(int kind) const
 {
-    QByteArray key(1, char(qMax(0, jobSeason)));
+    // A job reads under the season it took or found; outside a job the key
+    // is the season the combo shows.
+    const int season = isThreadRunning() ? jobSeason : comboBoxSeason->currentIndex();
+    QByteArray key(1, char(qMax(0, season)));
     if (kind >= 0)
         key += char(kind);
     return key;
@@ -588,8 +591,10 @@ void EnergyMeterTemplate0::pushButtonPrice_clicked()
         return;
     }
     const int shown = method->widgetAs<QComboBox>(0)->currentIndex();
-    const bool read = shown >= 0 && unit->isRead() && (shown == 1 || tierPrice->isRead())
-                      && (shown == 0 || timePrice->isRead());
+    // Read well for the season the combo shows: a season whose read failed
+    // has nothing to save, and never sends another season's prices.
+    const bool read = shown >= 0 && heldForShownKey(*unit) && (shown == 1 || heldForShownKey(*tierPrice))
+                      && (shown == 0 || heldForShownKey(*timePrice));
     // A price typed that is no number goes nowhere, not even as 0.
     const QString refused = read ? refusedField(SavePrices) : QString();
     if (!refused.isEmpty()) {

@@ -361,8 +361,15 @@ EnergyMeterTemplate1::EnergyMeterTemplate1(QWidget *parent)
         }
         const int now = jobMeter;
         panel->onGui([this, now] { shownMeter = now; });
-        readBlock(*meter) && panel->readLogicTable() && panel->readEditCondition() && panel->readConditionStatus()
-            && panel->readCommands();
+        if (!readBlock(*meter)) {
+            // The logic shown is the other meter's: none of it is saved under this one.
+            panel->onGui([this] {
+                panel->logicTableWidget->setRowCount(0);
+                panel->commandTableWidget->setRowCount(0);
+            });
+            return;
+        }
+        panel->readLogicTable() && panel->readEditCondition() && panel->readConditionStatus() && panel->readCommands();
     });
     connect(comboBoxEnergyMeter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &EnergyMeterTemplate1::comboBoxChange);
@@ -434,7 +441,7 @@ void EnergyMeterTemplate1::followMethod(int index)
 
 void EnergyMeterTemplate1::pushButtonEnergyMeterParameter_clicked()
 {
-    if (!meter->isRead() || panel->logicTableWidget->rowCount() < 1) {
+    if (!heldForShownKey(*meter) || panel->logicTableWidget->rowCount() < 1) {
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }

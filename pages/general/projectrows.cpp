@@ -599,6 +599,65 @@ ProjectRow ProjectRows::shownLight(int subnetId, int deviceId, int channel, bool
     return row;
 }
 
+QVector<int> ProjectRows::homepageTileIds(int subnetId, int deviceId, int channel)
+{
+    return rowIds(QStringLiteral("select id from tbl_project_light where subnet_id=? and device_id=? and channel=? "
+                                 "and room_id=0 order by id"),
+                  {subnetId, deviceId, channel});
+}
+
+ProjectRow ProjectRows::placedLight(int subnetId, int deviceId, int channel, int roomId, bool roomEdited,
+                                    bool homepageIsRoom)
+{
+    // A room picked is the room light's: a homepage tile stays where it is.
+    if (roomEdited && roomId > 0)
+        return shownLight(subnetId, deviceId, channel, false);
+    return shownLight(subnetId, deviceId, channel, homepageIsRoom);
+}
+
+QString ProjectRows::homepageRefusal(int subnetId, int deviceId, const QVector<RoomPick> &picks,
+                                     bool homepageIsRoom)
+{
+    if (!homepageIsRoom)
+        return QString();
+    for (const RoomPick &pick : picks) {
+        if (!pick.roomEdited || pick.roomId != 0)
+            continue;
+        const int room = lightRoom(subnetId, deviceId, pick.channel, false);
+        const QVector<int> tiles = homepageTileIds(subnetId, deviceId, pick.channel);
+        if (room < 0 || tiles.isEmpty())
+            continue;
+        const QString name = roomName(room);
+        return QCoreApplication::translate(
+                   "ProjectRows", "Nothing was saved: channel %1 is on the homepage already as tbl_project_light "
+                                  "row %2; its light stays in %3.")
+            .arg(pick.channel)
+            .arg(tiles.first())
+            .arg(name.isEmpty() ? QString::number(room) : name);
+    }
+    return QString();
+}
+
+ProjectRows::HomepageChange ProjectRows::homepageChange(int subnetId, int deviceId, const QVector<RoomPick> &picks,
+                                                        bool homepageIsRoom)
+{
+    HomepageChange change;
+    for (const RoomPick &pick : picks) {
+        if (!pick.roomEdited)
+            continue;
+        const ProjectRow row = placedLight(subnetId, deviceId, pick.channel, pick.roomId, true, homepageIsRoom);
+        const bool standing = stands(row);
+        const int before = standing ? queryInt(QStringLiteral("select room_id from tbl_project_light where id=?"),
+                                               QStringLiteral("room_id"), {row.keyValue(QStringLiteral("id"))})
+                                    : -1;
+        if (standing && before == 0 && pick.roomId != 0)
+            ++change.leaving;
+        else if (pick.roomId == 0 && (!standing || before != 0))
+            ++change.arriving;
+    }
+    return change;
+}
+
 ProjectRow ProjectRows::lightRow(int subnetId, int deviceId, int channel)
 {
     return ProjectRow(QStringLiteral("tbl_project_light"))
@@ -619,7 +678,7 @@ QList<ProjectRow> ProjectRows::lightKeys(int subnetId, int deviceId, const QVect
     QList<ProjectRow> keys;
     for (const LightRow &light : lights) {
         if (light.remarkEdited || light.roomEdited)
-            keys << shownLight(subnetId, deviceId, light.channel, homepageIsRoom);
+            keys << placedLight(subnetId, deviceId, light.channel, light.roomId, light.roomEdited, homepageIsRoom);
     }
     return keys;
 }
@@ -631,8 +690,14 @@ bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<LightR
     QList<ProjectRow> removed;
     QList<ProjectRow> written;
     WriteCause cause = WriteCause::save();
+    // The homepage and a room are two places: a room light is not put on
+    // the homepage beside the channel's tile (the page refuses the Save
+    // first; the project may have got the tile since).
+    if (!homepageRefusal(subnetId, deviceId, roomPicks(lights), homepageIsRoom).isEmpty())
+        return false;
     for (const LightRow &light : lights) {
-        ProjectRow row = shownLight(subnetId, deviceId, light.channel, homepageIsRoom);
+        ProjectRow row =
+            placedLight(subnetId, deviceId, light.channel, light.roomId, light.roomEdited, homepageIsRoom);
         if (light.roomId < 0) {
             // "N/A" picked: the room light goes; nothing else touched.
             if (light.roomEdited && stands(row)) {
@@ -662,6 +727,8 @@ bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<LightR
 
 bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<DeviceLight> &lights, bool homepageIsRoom)
 {
+    if (!homepageRefusal(subnetId, deviceId, roomPicks(lights), homepageIsRoom).isEmpty())
+        return false;
     QList<ProjectRow> removed;
     QList<ProjectRow> written;
     WriteCause cause = WriteCause::save();
@@ -669,7 +736,7 @@ bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<Device
         const QVector<int> parts = light.colour ? QVector<int>{1, 2, 3, 4} : QVector<int>{light.channel};
         QList<ProjectRow> shown;
         for (int channel : parts)
-            shown << shownLight(subnetId, deviceId, channel, homepageIsRoom);
+            shown << placedLight(subnetId, deviceId, channel, light.roomId, light.roomEdited, homepageIsRoom);
         if (light.roomId < 0) {
             // "N/A" picked: the light's room rows go; its homepage tiles stay.
             if (!light.roomEdited)
@@ -750,4 +817,22 @@ int ProjectRows::lightRoom(int subnetId, int deviceId, int channel, bool homepag
     return id > 0 ? queryInt(QStringLiteral("select room_id from tbl_project_light where id=?"),
                              QStringLiteral("room_id"), {id})
                   : -1;
+}
+
+QVector<ProjectRows::RoomPick> ProjectRows::roomPicks(const QVector<LightRow> &lights)
+{
+    QVector<RoomPick> picks;
+    for (const LightRow &light : lights)
+        picks << RoomPick{light.channel, light.roomId, light.roomEdited};
+    return picks;
+}
+
+QVector<ProjectRows::RoomPick> ProjectRows::roomPicks(const QVector<DeviceLight> &lights)
+{
+    QVector<RoomPick> picks;
+    for (const DeviceLight &light : lights) {
+        if (!light.colour)
+            picks << RoomPick{light.channel, light.roomId, light.roomEdited};
+    }
+    return picks;
 }

@@ -135,7 +135,9 @@ struct LightRow
 // picked or a comment typed changes that row in place (its id, icons and
 // the app's own settings kept); a room picked for a channel without a shown
 // row gets a new light with a fresh id. Lights of other channels stay.
-// homepageIsRoom: the page offers the homepage (room 0) as a room.
+// homepageIsRoom: the page offers the homepage (room 0) as a room; a room
+// picked still moves the room light alone (placedLight), and the Save that
+// homepageRefusal refuses writes nothing (false).
 bool rewriteLights(int subnetId, int deviceId, const QVector<LightRow> &lights, bool homepageIsRoom = false);
 // The keys of the rows rewriteLights writes (the shown light of each light
 // the user changed), for the check of two rows before a Save sends anything.
@@ -170,6 +172,34 @@ int lightRoom(int subnetId, int deviceId, int channel, bool homepageIsRoom = fal
 // to 4) in a room; a row of another channel is another thing's. -1: none.
 int colourLightRoom(int subnetId, int deviceId);
 
+// The room a Save gives a channel's light: picked by the user (roomEdited)
+// or left as shown.
+struct RoomPick
+{
+    int channel = 0;
+    int roomId = -1;
+    bool roomEdited = false;
+};
+QVector<RoomPick> roomPicks(const QVector<LightRow> &lights);
+// A colour light's parts never take the homepage: none of them is a pick here.
+QVector<RoomPick> roomPicks(const QVector<DeviceLight> &lights);
+// The homepage and a room are two places. Where the page offers the
+// homepage as a room, a room light picked onto the homepage beside the
+// channel's own homepage tile would make two homepage lights of the
+// channel: such a Save is refused before it sends anything, with this text
+// naming the tile; empty when no pick does so. (A room light picked onto
+// the homepage where no tile stands moves there; the lights' rewrites
+// refuse the case as well.)
+QString homepageRefusal(int subnetId, int deviceId, const QVector<RoomPick> &picks, bool homepageIsRoom);
+// How many homepage lights (room 0) the picks take off the homepage and put
+// on it, counting the rows the Save writes alone (a tile it leaves stands).
+struct HomepageChange
+{
+    int leaving = 0;
+    int arriving = 0;
+};
+HomepageChange homepageChange(int subnetId, int deviceId, const QVector<RoomPick> &picks, bool homepageIsRoom);
+
 // A light's row on a device's channel, with the app editor's starting values
 // (icons, zeros) for a new one.
 ProjectRow lightRow(int subnetId, int deviceId, int channel);
@@ -181,6 +211,13 @@ ProjectRow lightRow(int subnetId, int deviceId, int channel);
 // room and the channel has no room light. Without a shown row: lightRow,
 // finding no homepage tile.
 ProjectRow shownLight(int subnetId, int deviceId, int channel, bool homepageIsRoom = false);
+// The ids of a channel's homepage tiles (its rows in room 0), lowest first.
+QVector<int> homepageTileIds(int subnetId, int deviceId, int channel);
+// The row a Save writes for a channel's light: a room picked is the room
+// light's (made where the channel has none; a homepage tile stays on the
+// homepage); the homepage picked, "N/A" or a comment go to the shown light.
+ProjectRow placedLight(int subnetId, int deviceId, int channel, int roomId, bool roomEdited,
+                       bool homepageIsRoom = false);
 // The app editor's starting values of a new curtain row (icon, zeros),
 // curtain_id among them.
 ProjectRow &withCurtainStart(ProjectRow &row);

@@ -164,6 +164,8 @@ void IrReadyCodeProject::noteEdit(WriteCause &cause, const Row &row, const QVect
         return;
     const ProjectThing placed = ProjectThing::of(switchRow(row.kind)).changes(room);
     cause.changed(placed).places(placed, switchPlace(row.kind, row.roomId));
+    for (const ProjectPlace &served : servedPlaces(row.kind, row.roomId))
+        cause.places(placed, served);
     // The remote of the room it leaves moves with it, or goes where the
     // device has one in the new room already.
     if (held > 0)
@@ -173,32 +175,87 @@ void IrReadyCodeProject::noteEdit(WriteCause &cause, const Row &row, const QVect
 
 namespace {
 
-// Whose TV (or box, player, projector) a row standing in a room is.
-std::function<QString(const QSqlRecord &)> ownerOf(int kind)
+const QString switchTable = QStringLiteral("tbl_project_universal_switch");
+
+QString kindOwner(const QString &kindType, const QSqlRecord &row)
 {
-    const QString type = kindAt(kind).type;
-    return [type](const QSqlRecord &row) {
-        return QCoreApplication::translate("IrReadyCodeProject", "The %1 of %2-%3")
-            .arg(type)
-            .arg(row.value(QStringLiteral("subnet_id")).toInt())
-            .arg(row.value(QStringLiteral("device_id")).toInt());
-    };
+    return QCoreApplication::translate("IrReadyCodeProject", "The %1 of %2-%3")
+        .arg(kindType)
+        .arg(row.value(QStringLiteral("subnet_id")).toInt())
+        .arg(row.value(QStringLiteral("device_id")).toInt());
+}
+
+QString deviceOwner(const QSqlRecord &row)
+{
+    return QStringLiteral("%1-%2")
+        .arg(row.value(QStringLiteral("subnet_id")).toInt())
+        .arg(row.value(QStringLiteral("device_id")).toInt());
+}
+
+// Whose TV (or box, player, projector) a switch standing in a room is: the
+// kind of its own type.
+QString switchOwner(const QSqlRecord &row)
+{
+    const int type = row.value(QStringLiteral("type")).toInt();
+    for (const IrReadyKind &kind : IrReadyCodes::kinds()) {
+        if (kind.switchType >= 0 && kind.switchType == type)
+            return kindOwner(kind.type, row);
+    }
+    return deviceOwner(row);
+}
+
+// Whose a remote standing in a room is: the first kind of its device that
+// it serves there (TVBOX before IPTV, which share it); the others it served
+// are told by their own switches.
+QString remoteOwner(const QSqlRecord &row)
+{
+    const int type = row.value(QStringLiteral("type")).toInt();
+    for (const IrReadyKind &kind : IrReadyCodes::kinds()) {
+        if (kind.switchType < 0 || kind.remoteType != type)
+            continue;
+        if (queryExists(QStringLiteral("select id from tbl_project_universal_switch where subnet_id=? and "
+                                       "device_id=? and type=? and room_id=?"),
+                        {row.value(QStringLiteral("subnet_id")), row.value(QStringLiteral("device_id")),
+                         kind.switchType, row.value(QStringLiteral("room_id"))}))
+            return kindOwner(kind.type, row);
+    }
+    return QCoreApplication::translate("IrReadyCodeProject", "The remote control of %1").arg(deviceOwner(row));
 }
 
 } // namespace
 
 ProjectPlace IrReadyCodeProject::switchPlace(int kind, int roomId) const
 {
-    return ProjectPlace(QStringLiteral("tbl_project_universal_switch"), roomId)
-        .kind(QStringLiteral("type"), kindAt(kind).switchType)
-        .describedBy(ownerOf(kind));
+    return ProjectPlace(switchTable, roomId).kind(QStringLiteral("type"), kindAt(kind).switchType).describedBy(switchOwner);
 }
 
 ProjectPlace IrReadyCodeProject::remotePlace(int kind, int roomId) const
 {
     return ProjectPlace(QStringLiteral("tbl_project_remote_control"), roomId)
         .kind(QStringLiteral("type"), kindAt(kind).remoteType)
-        .describedBy(ownerOf(kind));
+        .describedBy(remoteOwner);
+}
+
+QVector<ProjectPlace> IrReadyCodeProject::servedPlaces(int kind, int roomId) const
+{
+    QVector<ProjectPlace> places;
+    QSqlQuery holders = workDatabase.execQuery(
+        QStringLiteral("select distinct subnet_id, device_id from tbl_project_remote_control where type=? and "
+                       "room_id=? and not (subnet_id=? and device_id=?) order by subnet_id, device_id"),
+        {kindAt(kind).remoteType, roomId, subnetId, deviceId});
+    while (holders.isActive() && holders.next()) {
+        for (const IrReadyKind &other : IrReadyCodes::kinds()) {
+            if (other.switchType < 0 || other.switchType == kindAt(kind).switchType
+                || other.remoteType != kindAt(kind).remoteType)
+                continue;
+            places << ProjectPlace(switchTable, roomId)
+                          .kind(QStringLiteral("type"), other.switchType)
+                          .kind(QStringLiteral("subnet_id"), holders.value(0))
+                          .kind(QStringLiteral("device_id"), holders.value(1))
+                          .describedBy(switchOwner);
+        }
+    }
+    return places;
 }
 
 bool IrReadyCodeProject::putRows(const Row &row, const QVector<Row> &all) const
@@ -247,15 +304,23 @@ bool IrReadyCodeProject::putRows(const Row &row, const QVector<Row> &all) const
                 || ProjectRowWriter::put(withRemark(remote)) != ProjectRowWriter::Outcome::Failed);
     }
     // A room has one of each: whatever other device held it gives it up
-    // (the writer says whose it was). The room's TV entries are the app editor's manual remote and stay.
+    // whole (the writer says whose it was): its remote of the type, named
+    // while the switches it served stand, then those switches and its switch
+    // of the kind. The room's TV entries are the app editor's manual remote
+    // and stay.
     ProjectRow universalSwitch = switchRow(row.kind).owned(room, row.roomId);
     withRemark(universalSwitch)
         .fresh(QStringLiteral("universal_switch_no"), 0)
         .freshNumber(QStringLiteral("universal_switch_id"), [] { return nextFreeUniversalSwitchId(); });
+    const QVector<ProjectPlace> served = servedPlaces(row.kind, row.roomId);
+    if (!ProjectRowWriter::giveUp(remoteRow(row.kind, row.roomId), remotePlace(row.kind, row.roomId)))
+        return false;
+    for (const ProjectPlace &place : served) {
+        if (!ProjectRowWriter::giveUp(switchRow(row.kind), place))
+            return false;
+    }
     return ProjectRowWriter::giveUp(switchRow(row.kind), switchPlace(row.kind, row.roomId))
-        && ProjectRowWriter::put(universalSwitch) != ProjectRowWriter::Outcome::Failed
-        && ProjectRowWriter::giveUp(remoteRow(row.kind, row.roomId), remotePlace(row.kind, row.roomId))
-        && moveRemote(row, held, all);
+        && ProjectRowWriter::put(universalSwitch) != ProjectRowWriter::Outcome::Failed && moveRemote(row, held, all);
 }
 
 bool IrReadyCodeProject::moveRemote(const Row &row, int heldRoom, const QVector<Row> &all) const

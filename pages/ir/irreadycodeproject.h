@@ -73,6 +73,10 @@ private:
     // kind the user puts there takes them from other devices.
     ProjectPlace switchPlace(int kind, int roomId) const;
     ProjectPlace remotePlace(int kind, int roomId) const;
+    // Another device gives a room up whole: where its remote of kind's type
+    // goes from roomId, the switches of its other kinds that remote served
+    // there (a TV box's beside an IPTV's) go with it.
+    QVector<ProjectPlace> servedPlaces(int kind, int roomId) const;
 
     int subnetId;
     int deviceId;

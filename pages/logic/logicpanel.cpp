@@ -546,6 +546,8 @@ void LogicPanel::captureInputs(int job)
         in.flagTickMarked[which] = UserMark::isMarked(flags[which]->checkBox());
         in.room[which] = roomOf(which);
         in.roomPicked[which] = UserMark::isMarked(flags[which]->room);
+        // A room a good Save sent is no edit of the next.
+        in.serials.insert(flags[which]->room, UserMark::serial(flags[which]->room));
     }
     for (int index = 0; index < 2; ++index) {
         if (inputs[index]) {
@@ -1100,8 +1102,10 @@ bool LogicPanel::readEditCondition()
     int rooms[2] = {-1, -1};
     if (valid && (flagChecked[0] || flagChecked[1])) {
         for (int which = 0; which < 2; ++which) {
+            // The flag's room row; the homepage tile of its number is another thing.
             const QString sql = QStringLiteral("select room_id from tbl_project_universal_switch where subnet_id=? "
-                                               "and device_id=? and universal_switch_no=? and type=?");
+                                               "and device_id=? and universal_switch_no=? and type=? "
+                                               "and room_id is not 0 order by id");
             const QVariantList keys{host.target().subnetId, host.target().deviceId, flagNumber[which], universalSwitchType};
             if (flags[which] && flagChecked[which] && queryExists(sql, keys))
                 rooms[which] = queryInt(sql, QStringLiteral("room_id"), keys);
@@ -1358,21 +1362,51 @@ bool LogicPanel::saveFlagComment(int flagNo, const QByteArray &comment)
 // and kept in place (its id and the app editor's columns with it), written at
 // once: either all of it lands or none of it. A flag's rows change only where
 // the user changed the flag on this Save: one left as it was keeps its rows,
-// also where its number's row is another block's flag.
+// also where its number's row is another block's flag. The flag stands in a
+// room (the list offers no homepage): a row of its number in room 0 is the
+// app editor's homepage tile, another thing.
+ProjectRow LogicPanel::flagRow(int subnetId, int deviceId, int number)
+{
+    return ProjectRow(QStringLiteral("tbl_project_universal_switch"))
+        .key(QStringLiteral("subnet_id"), subnetId)
+        .key(QStringLiteral("device_id"), deviceId)
+        .key(QStringLiteral("universal_switch_no"), number)
+        .key(QStringLiteral("type"), universalSwitchType)
+        .keyClause(QStringLiteral(" and room_id is not 0"));
+}
+
+// A flag the user changed on this Save of the condition (ticked or not, now
+// or as the block held it): its tick, number, room or comment.
+bool LogicPanel::flagEdited(int which) const
+{
+    return flags[which] && (in.flagChecked[which] || in.flagHeldTicked[which])
+           && (in.flagTickMarked[which] || in.roomPicked[which] || in.heldFlagNumber[which] != in.flagNumber[which]
+               || in.flagCommentSerial[which] != 0);
+}
+
+// The flags whose rows a Save of the condition writes: those edited, and a
+// flag holding a number an edited one leaves or takes (their row is one).
+bool LogicPanel::flagWritten(int which) const
+{
+    if (flagEdited(which))
+        return true;
+    const int other = 1 - which;
+    if (!flags[which] || !(in.flagChecked[which] || in.flagHeldTicked[which]) || !flagEdited(other))
+        return false;
+    const auto shared = [&](int number) { return number == in.heldFlagNumber[other] || number == in.flagNumber[other]; };
+    return shared(in.heldFlagNumber[which]) || shared(in.flagNumber[which]);
+}
+
 QList<ProjectRow> LogicPanel::flagKeys() const
 {
-    // A flag ticked now or as the block held it may keep, move or lose its
-    // row: under the number it held and the one it has now.
+    // A flag written may keep, move or lose its row: under the number it
+    // held and the one it has now.
     QList<ProjectRow> keys;
     for (int which = 0; which < 2; ++which) {
-        if (!flags[which] || !(in.flagChecked[which] || in.flagHeldTicked[which]))
+        if (!flagWritten(which))
             continue;
         for (const int number : {in.heldFlagNumber[which], in.flagNumber[which]})
-            keys << ProjectRow(QStringLiteral("tbl_project_universal_switch"))
-                        .key(QStringLiteral("subnet_id"), host.subnetId)
-                        .key(QStringLiteral("device_id"), host.deviceId)
-                        .key(QStringLiteral("universal_switch_no"), number)
-                        .key(QStringLiteral("type"), universalSwitchType);
+            keys << flagRow(host.subnetId, host.deviceId, number);
     }
     return keys;
 }
@@ -1384,13 +1418,7 @@ bool LogicPanel::registerFlagSwitches(bool valid, FlagSave save)
         return true;
     const int subnet = host.target().subnetId;
     const int device = host.target().deviceId;
-    const auto rowOf = [&](int number) {
-        return ProjectRow(QStringLiteral("tbl_project_universal_switch"))
-            .key(QStringLiteral("subnet_id"), subnet)
-            .key(QStringLiteral("device_id"), device)
-            .key(QStringLiteral("universal_switch_no"), number)
-            .key(QStringLiteral("type"), universalSwitchType);
-    };
+    const auto rowOf = [&](int number) { return flagRow(subnet, device, number); };
     const bool condition = save == FlagSave::Condition;
     // A status Save sends no condition: its flags are those the device holds.
     int numbers[2];
@@ -1472,8 +1500,9 @@ bool LogicPanel::registerFlagSwitches(bool valid, FlagSave save)
                 continue;
             }
             // A flag left out of use, or ticked with a room the list cannot
-            // show ("N/A"), keeps its rows as they stand.
-            if (!keeps(which))
+            // show ("N/A"), keeps its rows as they stand; so does one the
+            // user left as it was.
+            if (!keeps(which) || (condition && !flagWritten(which)))
                 continue;
             if (onFlagA(which)) {
                 if (in.room[1] != in.room[0])

@@ -387,8 +387,11 @@ private:
     // the one agreed when leaving a block), or the block's status.
     enum class FlagSave { Condition, Status };
     bool registerFlagSwitches(bool valid, FlagSave save);
-    // The keys of the flag rows Save Logic may write, checked before it sends.
+    // The keys of the flag rows Save Logic writes, checked before it sends.
     QList<ProjectRow> flagKeys() const;
+    static ProjectRow flagRow(int subnetId, int deviceId, int number);
+    bool flagEdited(int which) const;
+    bool flagWritten(int which) const;
     bool flagTickedAsHeld(int which) const;
     void saveLogic();
     void saveStatus();

@@ -82,8 +82,8 @@ ZigbeeDeviceTemplate0::ZigbeeDeviceTemplate0(QWidget *parent)
     remoteKey = picture;
 
     addReadStep([this] {
-        // Read afresh, whose rows are whose comes from the list as read.
-        ZigbeeProjectRows::forgetMovedRows(busAddressOf(jobConverter()));
+        // Read afresh, rows whose device could not be told are the listed one's.
+        ZigbeeProjectRows::forgetUntoldRows(busAddressOf(jobConverter()));
         readSelectedKindRecords();
         return true;
     });
@@ -146,8 +146,6 @@ void ZigbeeDeviceTemplate0::setResetDlgResource()
 {
     ZigbeeDevicePage::setResetDlgResource();
     zigbeeConverterLists().clear(busAddressOf(converter()));
-    // The rows its reports moved are remembered for the listed devices alone.
-    ZigbeeProjectRows::forgetMovedRows(busAddressOf(converter()));
 }
 
 // Lights and curtains share the channel numbers: either is read with the other, lights first.

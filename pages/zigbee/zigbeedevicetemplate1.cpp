@@ -152,8 +152,8 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
     registerGatewayRecordTypes();
 
     addReadStep([this] {
-        // Read afresh, whose rows are whose comes from the list as read.
-        ZigbeeProjectRows::forgetMovedRows(BusAddress{target().subnetId, target().deviceId});
+        // Read afresh, rows whose device could not be told are the listed one's.
+        ZigbeeProjectRows::forgetUntoldRows(BusAddress{target().subnetId, target().deviceId});
         readAllStep();
         return true;
     });
@@ -195,8 +195,6 @@ void ZigbeeDeviceTemplate1::setResetDlgResource()
 {
     ZigbeeDevicePage::setResetDlgResource();
     zigbeeGatewayLists().clear(busAddressOf(gateway()));
-    // The rows its reports moved are remembered for the listed devices alone.
-    ZigbeeProjectRows::forgetMovedRows(busAddressOf(gateway()));
 }
 
 // Job 1 after the firmware: the join-window state is asked for, then the checked category read.

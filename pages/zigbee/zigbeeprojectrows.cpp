@@ -7,6 +7,7 @@
 #include "projectrows.h"
 #include "projectrowwriter.h"
 #include "queryhelpers.h"
+#include "workingschema.h"
 
 #include <QHash>
 #include <QMutex>
@@ -139,86 +140,142 @@ bool placeIds(RowKind kind, const RowIds &all, RowIds &ids, bool homepageOffered
 
 // The rows reports and saves moved or found for each device of an owner, by
 // kind, and the number they stand under: what tells two devices' rows apart
-// while a device has left its number or two stand listed under one. Each use
+// while a device has left its number or two stand listed under one. Kept in
+// the working database beside the project rows they name, written in the
+// same transaction as the rows they follow, so that a restart anywhere in a
+// swap, or before a Delete, changes nothing of whose row it is. Each use
 // checks them against the rows that stand there (an id gone or moved
 // elsewhere names nothing). Reports come on the GUI thread, saves on their
 // dialog's worker.
 class MovedRows
 {
 public:
-    // The device's rows moved to number.
-    RowIds of(const BusAddress &owner, RowKind kind, const QString &device, int number) const
-    {
-        QMutexLocker hold(&lock);
-        const Moved moved = rows.value(ownerKey(owner, kind)).value(device);
-        return !device.isEmpty() && moved.number == number ? moved.ids : RowIds();
-    }
-
-    // Every other device's rows moved to number.
-    RowIds ofOthers(const BusAddress &owner, RowKind kind, const QString &device, int number) const
-    {
-        QMutexLocker hold(&lock);
-        RowIds ids;
-        const QHash<QString, Moved> devices = rows.value(ownerKey(owner, kind));
-        for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
-            if (it.key() != device && it.value().number == number)
-                ids += it.value().ids;
-        }
-        return ids;
-    }
-
-    // The device's rows wherever they stand, and the number.
-    RowIds anywhere(const BusAddress &owner, RowKind kind, const QString &device, int &number) const
-    {
-        QMutexLocker hold(&lock);
-        const Moved moved = rows.value(ownerKey(owner, kind)).value(device);
-        number = moved.number;
-        return moved.ids;
-    }
-
     struct Moved
     {
         RowIds ids;
         int number = -1;
     };
 
+    // The device's rows moved to number.
+    RowIds of(const BusAddress &owner, RowKind kind, const QString &device, int number) const
+    {
+        if (device.isEmpty())
+            return RowIds();
+        return idsWhere(owner, kind, QStringLiteral(" and device=? and number=?"), {device, number});
+    }
+
+    // Every other device's rows moved to number.
+    RowIds ofOthers(const BusAddress &owner, RowKind kind, const QString &device, int number) const
+    {
+        return idsWhere(owner, kind, QStringLiteral(" and device<>? and number=?"), {device, number});
+    }
+
+    // The device's rows wherever they stand, and the number.
+    RowIds anywhere(const BusAddress &owner, RowKind kind, const QString &device, int &number) const
+    {
+        const Moved moved = all(owner, kind).value(device);
+        number = moved.number;
+        return moved.ids;
+    }
+
     QHash<QString, Moved> all(const BusAddress &owner, RowKind kind) const
     {
-        QMutexLocker hold(&lock);
-        return rows.value(ownerKey(owner, kind));
+        QHash<QString, Moved> devices;
+        if (!ready())
+            return devices;
+        QSqlQuery query = workDatabase.execQuery(QStringLiteral("select device,number,row_id from ") + table + ownerClause
+                                                     + QStringLiteral(" order by row_id"),
+                                                 ownerValues(owner, kind));
+        while (query.next()) {
+            Moved &moved = devices[query.value(0).toString()];
+            moved.number = query.value(1).toInt();
+            moved.ids << query.value(2).toLongLong();
+        }
+        return devices;
+    }
+
+    // The notes of one device of every kind.
+    void forget(const BusAddress &owner, const QString &device)
+    {
+        if (ready())
+            workDatabase.execDML(QStringLiteral("delete from ") + table
+                                     + QStringLiteral(" where subnet_id=? and device_id=? and device=?"),
+                                 {owner.subnetId, owner.deviceId, device});
     }
 
     void forget(const BusAddress &owner)
     {
-        QMutexLocker hold(&lock);
-        for (RowKind kind : {RowKind::Light, RowKind::Sensor, RowKind::Curtain, RowKind::AirConditioner})
-            rows.remove(ownerKey(owner, kind));
+        if (ready())
+            workDatabase.execDML(QStringLiteral("delete from ") + table + QStringLiteral(" where subnet_id=? and device_id=?"),
+                                 {owner.subnetId, owner.deviceId});
     }
 
-    // The device's rows now stand under number (none: they went).
-    void set(const BusAddress &owner, RowKind kind, const QString &device, const RowIds &ids, int number)
+    // The device's rows now stand under number (none: they went). False
+    // when a statement failed.
+    bool set(const BusAddress &owner, RowKind kind, const QString &device, const RowIds &ids, int number)
     {
         if (device.isEmpty())
-            return;
-        QMutexLocker hold(&lock);
-        QHash<QString, Moved> &devices = rows[ownerKey(owner, kind)];
+            return true;
+        if (!ready())
+            return false;
+        const QVariantList at = ownerValues(owner, kind);
         // An id is one device's: whoever had it before has it no more.
-        for (Moved &other : devices)
-            other.ids = without(other.ids, ids);
-        if (ids.isEmpty())
-            devices.remove(device);
-        else
-            devices[device] = Moved{ids, number};
+        for (qint64 id : ids) {
+            if (!workDatabase.execDML(QStringLiteral("delete from ") + table + ownerClause + QStringLiteral(" and row_id=?"),
+                                      at + QVariantList{id}))
+                return false;
+        }
+        if (!workDatabase.execDML(QStringLiteral("delete from ") + table + ownerClause + QStringLiteral(" and device=?"),
+                                  at + QVariantList{device}))
+            return false;
+        for (qint64 id : ids) {
+            if (!workDatabase.execDML(QStringLiteral("insert into ") + table
+                                          + QStringLiteral("(subnet_id,device_id,kind,device,row_id,number) "
+                                                           "values(?,?,?,?,?,?)"),
+                                      at + QVariantList{device, id, number}))
+                return false;
+        }
+        return true;
     }
 
 private:
-    static QString ownerKey(const BusAddress &owner, RowKind kind)
+    const QString table = zigbeeRowDevicesTable().name;
+    const QString ownerClause = QStringLiteral(" where subnet_id=? and device_id=? and kind=?");
+
+    static QVariantList ownerValues(const BusAddress &owner, RowKind kind)
     {
-        return QStringLiteral("%1.%2.%3").arg(owner.subnetId).arg(owner.deviceId).arg(int(kind));
+        return {owner.subnetId, owner.deviceId, int(kind)};
+    }
+
+    RowIds idsWhere(const BusAddress &owner, RowKind kind, const QString &clause, const QVariantList &values) const
+    {
+        RowIds ids;
+        if (!ready())
+            return ids;
+        QSqlQuery query = workDatabase.execQuery(QStringLiteral("select row_id from ") + table + ownerClause + clause
+                                                     + QStringLiteral(" order by row_id"),
+                                                 ownerValues(owner, kind) + values);
+        while (query.next())
+            ids << query.value(0).toLongLong();
+        return ids;
+    }
+
+    // The table made where the working database lacks it.
+    bool ready() const
+    {
+        QMutexLocker hold(&lock);
+        if (createdIn == workDatabase.databaseName() && workDatabase.tableExists(table))
+            return true;
+        const WorkingTable &layout = zigbeeRowDevicesTable();
+        if (!workDatabase.execDML(QStringLiteral("create table if not exists ") + table + QLatin1Char('(')
+                                  + layout.columns.join(QLatin1Char(',')) + QLatin1Char(')')))
+            return false;
+        createdIn = workDatabase.databaseName();
+        return true;
     }
 
     mutable QMutex lock;
-    QHash<QString, QHash<QString, Moved>> rows;
+    mutable QString createdIn;
 };
 
 MovedRows &movedRows()
@@ -456,8 +513,27 @@ WriteCause saveCause(RowKind kind, const DeviceRow &device, QStringList changed)
 // 255, which unused devices share). Without a row in its place: a room shown
 // but not picked leaves the project so, otherwise put is put (a missing row
 // inserted).
+// The rows of no device a save removed from under the number it gave
+// (see keepRows), by the thread that saved.
+thread_local RemovedByNumber removedByNumber;
+
+// How a removed row is named: its remark, else its thing's id.
+QString nameOf(RowKind kind, qint64 id)
+{
+    const KindTable &spec = tableOf(kind);
+    const QString thing = spec.thingColumn.isEmpty() ? idColumn : spec.thingColumn;
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select %1,%2 from %3 where rowid=?")
+                                                 .arg(spec.remarkColumn, thing, spec.table),
+                                             {id});
+    if (!query.isActive() || !query.next())
+        return QString();
+    const QString remark = query.value(0).toString();
+    return remark.isEmpty() ? query.value(1).toString() : remark;
+}
+
 bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
 {
+    removedByNumber = RemovedByNumber();
     const BusAddress owner{device.subnetId, device.deviceId};
     const bool renumbering = device.oldNumber != device.newNumber;
     RowIds atOld;
@@ -471,9 +547,14 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
     const RowIds others = movedRows().ofOthers(owner, kind, device.device, device.newNumber);
     const QString &table = tableOf(kind).table;
     if (renumbering && device.newNumber != noNumber && (dropped(device) || !own.ids.isEmpty())) {
+        // The number is the device's now: the row left under it goes, and
+        // the Save names it.
         for (qint64 id : without(atNew, others)) {
+            const QString name = nameOf(kind, id);
             if (!removeOf(kind, rowWithId(table, id)))
                 return false;
+            removedByNumber.number = device.newNumber;
+            removedByNumber.names << name;
         }
     }
     // The rows beside the one shown keep every column but the number.
@@ -490,11 +571,11 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
             if (!removeFromPlace(kind, id))
                 return false;
         }
-        movedRows().set(owner, kind, device.device, kept, device.newNumber);
-        return true;
+        return movedRows().set(owner, kind, device.device, kept, device.newNumber);
     }
     if (place.isEmpty()) {
-        movedRows().set(owner, kind, device.device, kept, device.newNumber);
+        if (!movedRows().set(owner, kind, device.device, kept, device.newNumber))
+            return false;
         if (device.roomId < 0)
             return true;
         // Another device's row there is not this one's to take over.
@@ -510,8 +591,7 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
         RowIds standing;
         if (!idsAt(rowAt(owner, kind, device.newNumber), standing))
             return false;
-        movedRows().set(owner, kind, device.device, without(standing, others), device.newNumber);
-        return true;
+        return movedRows().set(owner, kind, device.device, without(standing, others), device.newNumber);
     }
     if (place.size() > 1) {
         // Rows of one key: the writer refuses to name them as one thing.
@@ -521,8 +601,7 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
     }
     if (!moveRow(put, kind, place.first(), device.oldNumber))
         return false;
-    movedRows().set(owner, kind, device.device, own.ids, device.newNumber);
-    return true;
+    return movedRows().set(owner, kind, device.device, own.ids, device.newNumber);
 }
 
 // The rows of device of kind under number its dialog shows and keeps (of
@@ -773,20 +852,19 @@ bool settle(const BusAddress &owner, RowKind kind, const QHash<QString, int> &li
     }
     if (moves.isEmpty())
         return true;
-    const bool moved = ProjectRowWriter::write([&] {
+    return ProjectRowWriter::write([&] {
         for (const Move &move : qAsConst(moves)) {
             for (qint64 id : move.ids) {
                 if (!moveRow(rowAt(owner, kind, move.to), kind, id, move.from))
                     return false;
             }
         }
+        for (const Move &move : qAsConst(moves)) {
+            if (!movedRows().set(owner, kind, move.device, move.ids, move.to))
+                return false;
+        }
         return true;
     });
-    if (moved) {
-        for (const Move &move : qAsConst(moves))
-            movedRows().set(owner, kind, move.device, move.ids, move.to);
-    }
-    return moved;
 }
 
 // What names rows whose device cannot be told: they are no listed device's.
@@ -816,9 +894,12 @@ bool renumbered(const BusAddress &owner, RowKind kind, const QString &device, co
             movedRows().set(owner, kind, untoldRows, own.ids, oldNumber);
             return false;
         }
+        // Rows left there whose device could not be told are still untold
+        // when one of those listed with them is reported away.
         if (own.ids.isEmpty())
-            return true;
-        movedRows().set(owner, kind, device, own.ids, oldNumber);
+            return common(standing, movedRows().of(owner, kind, untoldRows, oldNumber)).isEmpty();
+        if (!movedRows().set(owner, kind, device, own.ids, oldNumber))
+            return false;
     }
     QStringList blocked;
     if (!settle(owner, kind, now, blocked))
@@ -826,17 +907,36 @@ bool renumbered(const BusAddress &owner, RowKind kind, const QString &device, co
     if (!blocked.contains(device))
         return true;
     // Its rows wait while the device listed under its new number is still
-    // to be reported away (a swap half reported); else they cannot follow.
+    // to be reported away (a swap half reported), or while the rows there
+    // are those of listed devices that left the number without them
+    // (unused, or half of a swap); else they cannot follow.
+    const QHash<QString, MovedRows::Moved> known = movedRows().all(owner, kind);
+    RowIds waiting;
     for (auto it = now.cbegin(); it != now.cend(); ++it) {
         if (it.key() != device && it.value() == newNumber)
             return true;
+        if (it.key() != device)
+            waiting += known.value(it.key()).ids;
     }
-    return false;
+    RowIds there;
+    return idsAt(rowAt(owner, kind, newNumber), there) && !there.isEmpty() && without(there, waiting).isEmpty();
 }
 
 void forgetMovedRows(const BusAddress &owner)
 {
     movedRows().forget(owner);
+}
+
+void forgetUntoldRows(const BusAddress &owner)
+{
+    movedRows().forget(owner, untoldRows);
+}
+
+RemovedByNumber takeRemovedByNumber()
+{
+    const RemovedByNumber taken = removedByNumber;
+    removedByNumber = RemovedByNumber();
+    return taken;
 }
 
 QString zoneIconName(int modelCode, const QString &modelId)
@@ -894,20 +994,19 @@ bool Deletes::remove(const BusAddress &gateway) const
         if (row.kind == RowKind::Light)
             lightsGo(cause, where);
     }
-    const bool removed = ProjectRowWriter::write(cause, [&] {
+    return ProjectRowWriter::write(cause, [&] {
         for (int i = 0; i < rows.size(); ++i) {
             for (qint64 id : owned.at(i)) {
                 if (!removeOf(rows.at(i).kind, rowWithId(tableOf(rows.at(i).kind).table, id)))
                     return false;
             }
         }
+        for (const Row &row : rows) {
+            if (!movedRows().set(gateway, row.kind, row.device, {}, row.number))
+                return false;
+        }
         return true;
     });
-    if (removed) {
-        for (const Row &row : rows)
-            movedRows().set(gateway, row.kind, row.device, {}, row.number);
-    }
-    return removed;
 }
 
 } // namespace ZigbeeProjectRows

@@ -24,10 +24,11 @@
 // under a number is the row of the device listed under it. A device that
 // gives its number up (255, unused) leaves its rows under the number it held,
 // where it finds them again when it takes it back; rows never stand two under
-// one number by a report. Within a run the rows reports and saves moved for
-// a device are also remembered by their ids, so a device that left its
-// number takes its own rows to the next, and the two halves of a swap move
-// both rows at once.
+// one number by a report. The rows reports and saves moved for a device are
+// also noted by their ids in the working database, beside the rows, so a
+// device that left its number takes its own rows to the next and the two
+// halves of a swap move both rows at once, with the program restarted
+// between them or not.
 namespace ZigbeeProjectRows {
 
 // The kinds of a device's row: a light (by channel), a homepage sensor (by
@@ -116,15 +117,32 @@ QString rowsOfOneDevice(const BusAddress &owner, RowKind kind, const QString &de
 // listed under the same number has no rows remembered, whose they are cannot
 // be told and nothing moves. Nothing moves onto a number another row stands
 // under, unless that row moves away in the same write (a swap); while the
-// device listed there has not yet been reported away the move waits for it.
-// Under 255 (unused) the rows stay where they are. False: the rows could not
-// be moved.
+// device listed there has not yet been reported away, or the rows there are
+// those of a listed device that left the number without them, the move
+// waits for it. Under 255 (unused) the rows stay where they are. False: the
+// rows could not be moved, also each time rows whose device could not be
+// told stand under the old number.
 bool renumbered(const BusAddress &owner, RowKind kind, const QString &device, const QHash<QString, int> &listed,
                 int oldNumber, int newNumber);
 
-// The lists of the owner's devices were forgotten: so are the rows its
+// The owner's devices are gone (its network disbanded): so are the rows its
 // reports and saves moved for them.
 void forgetMovedRows(const BusAddress &owner);
+
+// The owner's lists are read afresh: rows whose device could not be told
+// are the rows of the device listed under their number again.
+void forgetUntoldRows(const BusAddress &owner);
+
+// The rows of no listed device that stood under the number the calling
+// thread's last save gave its device, and went with that save (their
+// remarks, else their ids); taken once. Only a save whose write went
+// through removed them.
+struct RemovedByNumber
+{
+    QStringList names;
+    int number = -1;
+};
+RemovedByNumber takeRemovedByNumber();
 
 // The model identifiers of code 1206 that have icons of their own.
 extern const char *const sensor04ModelId;

@@ -160,6 +160,21 @@ private slots:
         verifyCleared();
     }
 
+    // The note of whose Zigbee rows are whose goes with the rows it names;
+    // a database without it clears as before.
+    void clearEmptiesTheZigbeeRowNote()
+    {
+        const WorkingTable &note = zigbeeRowDevicesTable();
+        QVERIFY(workDatabase.execDML(QStringLiteral("create table %1(%2)").arg(note.name, note.columns.join(QLatin1Char(',')))));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into %1(subnet_id,device_id,kind,device,row_id,number) "
+                                                    "values(1,2,0,'00AA/1',1001,4)")
+                                         .arg(note.name)));
+        plantRows();
+        clearProjectTables();
+        verifyCleared();
+        QCOMPARE(rowCount(note.name), 0);
+    }
+
     // With no network row at all the default one is still written.
     void clearWritesNetworkRowIntoEmptyTable()
     {

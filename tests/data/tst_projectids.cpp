@@ -229,36 +229,43 @@ private slots:
                  allowed);
     }
 
+    // A Save's homepage lights: those it takes off the homepage and those
+    // it puts there. What it leaves counts (every device's lights); a Save
+    // that adds none goes through however many stand.
     void homepageLightsWithinLimit_data()
     {
         QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<QStringList>("channels");
-        QTest::addColumn<QStringList>("flags");
+        QTest::addColumn<int>("leaving");
+        QTest::addColumn<int>("arriving");
         QTest::addColumn<bool>("allowed");
 
         // Twelve homepage lights on 1/30 channels 1..12; channel 13 is a light of room 1.
         const QStringList full = homepageLights(1, 12) << light(13, 0, 1, 30, 13);
-        QTest::newRow("a thirteenth") << full << QStringList{"13"} << QStringList{"0"} << false;
-        QTest::newRow("one on, one off") << full << QStringList{"13", "1"} << QStringList{"0", "1"} << true;
-        QTest::newRow("one already there") << full << QStringList{"1"} << QStringList{"0"} << true;
-        QTest::newRow("none to the homepage") << full << QStringList{"13", "14"} << QStringList{"1", "2"} << true;
-        QTest::newRow("beyond the shorter list") << full << QStringList{"13", "1"} << QStringList{"0"} << false;
-        QTest::newRow("eleven plus one") << homepageLights(1, 11) << QStringList{"12"} << QStringList{"0"} << true;
-        QTest::newRow("eleven plus two") << homepageLights(1, 11) << QStringList{"12", "13"}
-                                         << QStringList{"0", "0"} << false;
-        // The same channel of another device is not this device's light, but counts.
-        QTest::newRow("other device's channel")
-            << (homepageLights(1, 11) << light(20, 0, 0, 31, 12)) << QStringList{"12"} << QStringList{"0"} << false;
+        const QStringList thirteen = homepageLights(1, 13);
+        QTest::newRow("a thirteenth") << full << 0 << 1 << false;
+        QTest::newRow("one on, one off") << full << 1 << 1 << true;
+        QTest::newRow("none to the homepage") << full << 0 << 0 << true;
+        QTest::newRow("eleven plus one") << homepageLights(1, 11) << 0 << 1 << true;
+        QTest::newRow("eleven plus two") << homepageLights(1, 11) << 0 << 2 << false;
+        // Another device's homepage light counts.
+        QTest::newRow("other device's light")
+            << (homepageLights(1, 11) << light(20, 0, 0, 31, 12)) << 0 << 1 << false;
+        // More than twelve standing: only a Save that adds one is refused.
+        QTest::newRow("thirteen standing, none added") << thirteen << 0 << 0 << true;
+        QTest::newRow("thirteen standing, one for one") << thirteen << 1 << 1 << true;
+        QTest::newRow("thirteen standing, one taken off") << thirteen << 1 << 0 << true;
+        QTest::newRow("thirteen standing, one added") << thirteen << 0 << 1 << false;
+        QTest::newRow("fourteen standing, two off and one on") << homepageLights(1, 14) << 2 << 1 << true;
     }
 
     void homepageLightsWithinLimit()
     {
         QFETCH(QStringList, rows);
-        QFETCH(QStringList, channels);
-        QFETCH(QStringList, flags);
+        QFETCH(int, leaving);
+        QFETCH(int, arriving);
         QFETCH(bool, allowed);
         insert(rows);
-        QCOMPARE(::homepageLightsWithinLimit(1, 30, channels, flags), allowed);
+        QCOMPARE(::homepageLightsWithinLimit(leaving, arriving), allowed);
     }
 
     void homepageLightLimitAfterChange_data()
@@ -276,6 +283,11 @@ private slots:
         QTest::newRow("onto another homepage light") << full << 1 << 2 << false << true;
         QTest::newRow("skipped") << full << 13 << 14 << true << true;
         QTest::newRow("eleven plus one") << homepageLights(1, 11) << 20 << 21 << false << true;
+        // Thirteen standing: a move adds none and goes through; a new one is refused.
+        const QStringList thirteen = homepageLights(1, 13);
+        QTest::newRow("thirteen standing, same channel") << thirteen << 5 << 5 << false << true;
+        QTest::newRow("thirteen standing, moved to a new channel") << thirteen << 1 << 14 << false << true;
+        QTest::newRow("thirteen standing, a new one") << thirteen << 20 << 21 << false << false;
     }
 
     void homepageLightLimitAfterChange()
@@ -306,7 +318,7 @@ private slots:
             starts.insert(it.key(), it.value()());
         const bool acAllowed = canAddAirConditionerToRoom(1, 40, 1, 1);
         const bool heatAllowed = canAddFloorHeatToRoom(1, 40, 1, 1);
-        const bool lightsAllowed = ::homepageLightsWithinLimit(1, 30, {"1"}, {"0"});
+        const bool lightsAllowed = ::homepageLightsWithinLimit(0, 1);
         const bool moveAllowed = ::homepageLightLimitAfterChange(1, 30, 1, 2, false);
         qInstallMessageHandler(previous);
 

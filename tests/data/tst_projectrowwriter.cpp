@@ -410,6 +410,60 @@ private slots:
                  QStringLiteral("9"));
     }
 
+    // A thing that says its device by ofDevice() (a room of the page's
+    // device) reaches that device's rows alone: in the Bed (room 7) the zone
+    // of 1-2 and the matrix 1-2 are its own, the zone of 1-42 is not, and a
+    // Save may neither remove it nor change its room.
+    void thingOfDeviceReachesItsRowsAlone_data()
+    {
+        QTest::addColumn<qlonglong>("id");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QStringList>("refusals");
+        const QString standing = QStringLiteral("1012|7|2|1|2|0|0\n1020|7|1|1|42|0|0\n1040|7|0|0|0|1|2");
+        QTest::newRow("its zone removed") << qlonglong(1012) << "remove"
+                                          << "1020|7|1|1|42|0|0\n1040|7|0|0|0|1|2" << QStringList();
+        QTest::newRow("its matrix removed") << qlonglong(1040) << "remove"
+                                            << "1012|7|2|1|2|0|0\n1020|7|1|1|42|0|0" << QStringList();
+        QTest::newRow("its zone's room") << qlonglong(1012) << "room"
+                                         << "1012|3|2|1|2|0|0\n1020|7|1|1|42|0|0\n1040|7|0|0|0|1|2" << QStringList();
+        QTest::newRow("another's zone removed")
+            << qlonglong(1020) << "remove" << standing
+            << QStringList{"a Save may not remove tbl_project_audio row 1020: the user did not change that there"};
+        QTest::newRow("another's zone's room")
+            << qlonglong(1020) << "room" << standing
+            << QStringList{"a Save may not change room_id of tbl_project_audio row 1020: the user did not change "
+                           "that there"};
+    }
+
+    void thingOfDeviceReachesItsRowsAlone()
+    {
+        QFETCH(qlonglong, id);
+        QFETCH(QString, change);
+        QFETCH(QString, rows);
+        QFETCH(QStringList, refusals);
+        seed();
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_audio(id,room_id,music_type,zone_no,zone_subnet_id,zone_device_id,subnet_id,"
+            "device_id) values(1012,7,2,2,1,2,0,0),(1020,7,2,1,1,42,0,0),(1040,7,0,0,0,0,1,2)")));
+        const QString audio = QStringLiteral("tbl_project_audio");
+        const ProjectThing bed =
+            ProjectThing(audio).column(QStringLiteral("room_id"), 7).ofDevice(1, 2).removable();
+        ProjectRow row = ProjectRow(audio).key(QStringLiteral("id"), id);
+        const bool room = change == QLatin1String("room");
+        if (room)
+            row.owned(QStringLiteral("room_id"), 3);
+        QCOMPARE(ProjectRowWriter::write(WriteCause::save().changed(bed), [&] {
+                     return room ? ProjectRowWriter::update(row) : ProjectRowWriter::remove(row);
+                 }),
+                 refusals.isEmpty());
+        QCOMPARE(refused(), refusals);
+        QCOMPARE(TestEnv::sqliteSays(databasePath(), QStringLiteral("select id,room_id,zone_no,zone_subnet_id,"
+                                                                    "zone_device_id,subnet_id,device_id from "
+                                                                    "tbl_project_audio order by id")),
+                 rows);
+    }
+
     // The one way a Save reaches another device's rows: its thing takes a
     // place that holds one of its kind. The rows standing there that are not
     // the thing's own go, each told by whose it was; the thing's own row

@@ -285,6 +285,42 @@ private slots:
         QCOMPARE(otherEnded.count(), 1);
     }
 
+    // A row the opener never filled is never sent, so it shows no edit: its
+    // editors do not open, and a synchronous copy passes it by; the Save of
+    // the rows read then says "Success!" for all the table shows.
+    void unreadRowTakesNoEdit_data()
+    {
+        QTest::addColumn<int>("saving");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("block") << int(ModeTable::ReadModifyWrite) << QStringList{"01 09 07 07"};
+        QTest::newRow("each row") << int(ModeTable::EachRow) << QStringList{"09"};
+    }
+
+    void unreadRowTakesNoEdit()
+    {
+        QFETCH(int, saving);
+        QFETCH(QStringList, written);
+        device->setReply(0xE008, QByteArray::fromHex("01 07 07 07"));
+        ModeTable dialog{ModeTable::Saving(saving)};
+        dialog.srcTable = modes(&dialog, {"1", "2", ""});
+        dialog.load();
+        dialog.copyTyped = true;
+        dialog.type(0, QStringLiteral("9"));
+        QTest::keyClick(dialog.table()->cellWidget(0, 1), Qt::Key_Return);
+        QCOMPARE(dialog.table()->item(2, 1)->text(), QString());
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.click(2);
+        QCOMPARE(dialog.editedRow(), 0);
+        QCOMPARE(PageFixture::messages(said),
+                 QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+        said.clear();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        QCOMPARE(writes(device), written);
+        QCOMPARE(dialog.table()->item(2, 1)->text(), QString());
+    }
+
     // Only the rows the user changed are put in place: a row only opened
     // (which shows "N/A" then) keeps its byte as read; after a good save the
     // saved rows are the baseline, so the next save puts only the row

@@ -1,5 +1,6 @@
 // Address management: listing by MAC and by the detect request, duplicate
 // marks, and saving changed addresses, against several simulated devices.
+#include "addresspeer.h"
 #include "broadcastsocket.h"
 #include "cppsqlite3db.h"
 #include "editlistctrl.h"
@@ -62,6 +63,23 @@ struct Bus
         sim->setBehaviour(addressByMac, SimDevice::Behaviour::Silent);
         hub.addDevice(address);
         return sim;
+    }
+};
+
+// Devices at 1-10, 1-20 and 1-30 that move as they are told, on one board.
+struct PeerBus
+{
+    SimBusHub hub{hubAddress, TestEnv::busPort()};
+    AddressPeer::Board board;
+    std::vector<std::unique_ptr<AddressPeer>> peers;
+
+    PeerBus()
+    {
+        for (int i = 0; i < 3; ++i) {
+            const AddressPeer::Address at(1, 10 * (i + 1));
+            peers.push_back(std::make_unique<AddressPeer>(i, at, deviceType, &board));
+            hub.addDevice(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i)));
+        }
     }
 };
 
@@ -238,7 +256,9 @@ private slots:
         dialog.pushButtonSave_clicked();
         QVERIFY(waitIdle(dialog));
 
-        QCOMPARE(messages(spy), QStringList{"Success!"});
+        // The rows of 1-5 cannot be told apart: they stay with the device that stays.
+        QCOMPARE(messages(spy), QStringList{"Success! Device 1-5 shared its address with a device that stays: the "
+                                            "project rows of 1-5 stay with that device."});
         QCOMPARE(contentsOf(second, addressByMac), QList<QByteArray>{QByteArray::fromHex("0105") + mac(2) + "\x01\x09"});
         QCOMPARE(contentsOf(first, addressByMac).size(), 1);   // heard it, stayed still
         QCOMPARE(moved.size(), 1);
@@ -590,38 +610,51 @@ private slots:
         }
     }
 
-    // A device moved onto an address another device uses is asked about
-    // first: a device of the list (now, or at that point of the save), or
-    // one the device list or the project names that the list does not show
-    // (another subnet's, one not answering). No sends nothing and keeps the
-    // edits, so the two devices and their project rows stay apart; Yes sends
-    // (a move onto another subnet's device used to go with no question).
+    // A device that would end on an address another device keeps is asked
+    // about first: a device of the list that stays, or one the device list
+    // or the project names that the list does not show (another subnet's,
+    // one not answering). No cancels that move alone and keeps its edit, so
+    // the two devices and their project rows stay apart; Yes sends (a move
+    // onto another subnet's device used to go with no question). A move onto
+    // an address another listed device leaves in the same save is not asked
+    // (it used to be, as though the rows would merge).
     void movingOntoAnotherDevicesAddress_data()
     {
         QTest::addColumn<QStringList>("edits");   // addresses typed for 1-5 and 1-6, empty: untouched
         QTest::addColumn<QString>("question");
         QTest::addColumn<bool>("agree");
         QTest::addColumn<int>("sent");
+        QTest::addColumn<QString>("message");
         const QString listed = QStringLiteral("Device %1 would take the address %2, which another device of the "
                                               "list uses: the project rows of both devices would then be merged. Do "
                                               "you want to change it?");
         const QString unlisted = QStringLiteral("Device %1 would take the address %2, which another device uses: "
                                                 "the project rows of both devices would then be merged. Do you want "
                                                 "to change it?");
-        QTest::newRow("onto a listed device, no") << QStringList{"1-6", ""} << listed.arg("1-5", "1-6") << false << 0;
-        QTest::newRow("onto a listed device, yes") << QStringList{"1-6", ""} << listed.arg("1-5", "1-6") << true << 1;
-        QTest::newRow("both onto one address") << QStringList{"1-9", "1-9"} << listed.arg("1-6", "1-9") << false << 0;
-        QTest::newRow("onto an address left later") << QStringList{"1-6", "1-20"} << listed.arg("1-5", "1-6")
-                                                    << false << 0;
+        const QString no = QStringLiteral("Not changed, as answered No: %1");
+        const QString others = QStringLiteral("The other addresses were changed. Not changed, as answered No: %1");
+        QTest::newRow("onto a listed device, no") << QStringList{"1-6", ""} << listed.arg("1-5", "1-6") << false << 0
+                                                  << no.arg("1-5 To 1-6");
+        QTest::newRow("onto a listed device, yes") << QStringList{"1-6", ""} << listed.arg("1-5", "1-6") << true << 1
+                                                   << "Success!";
+        QTest::newRow("both onto one address") << QStringList{"1-9", "1-9"} << listed.arg("1-6", "1-9") << false << 1
+                                               << others.arg("1-6 To 1-9");
+        QTest::newRow("onto an address left later") << QStringList{"1-6", "1-20"} << QString() << false << 2
+                                                    << "Success!";
         // 1-5 stands in tbl_online as the listed device that leaves it.
-        QTest::newRow("onto an address left before") << QStringList{"1-20", "1-5"} << QString() << false << 2;
+        QTest::newRow("onto an address left before") << QStringList{"1-20", "1-5"} << QString() << false << 2
+                                                     << "Success!";
         QTest::newRow("onto another subnet's device, no") << QStringList{"2-40", ""} << unlisted.arg("1-5", "2-40")
-                                                          << false << 0;
+                                                          << false << 0 << no.arg("1-5 To 2-40");
         QTest::newRow("onto another subnet's device, yes") << QStringList{"2-40", ""} << unlisted.arg("1-5", "2-40")
-                                                           << true << 1;
+                                                           << true << 1 << "Success!";
+        QTest::newRow("onto another subnet's device, no, the other move goes")
+            << QStringList{"2-40", "1-20"} << unlisted.arg("1-5", "2-40") << false << 1 << others.arg("1-5 To 2-40");
         QTest::newRow("onto an address only the project names") << QStringList{"", "3-41"}
-                                                                << unlisted.arg("1-6", "3-41") << false << 0;
-        QTest::newRow("onto a free address of another subnet") << QStringList{"2-41", ""} << QString() << false << 1;
+                                                                << unlisted.arg("1-6", "3-41") << false << 0
+                                                                << no.arg("1-6 To 3-41");
+        QTest::newRow("onto a free address of another subnet") << QStringList{"2-41", ""} << QString() << false << 1
+                                                               << "Success!";
     }
 
     void movingOntoAnotherDevicesAddress()
@@ -630,6 +663,7 @@ private slots:
         QFETCH(QString, question);
         QFETCH(bool, agree);
         QFETCH(int, sent);
+        QFETCH(QString, message);
         // As the main window keeps them: both listed devices, device 2-40 of
         // another subnet, and a light of device 3-41, which is not online.
         for (const QPair<int, int> &online : {qMakePair(1, 5), qMakePair(1, 6), qMakePair(2, 40)})
@@ -666,12 +700,172 @@ private slots:
         QCOMPARE(asked, question.isEmpty() ? QStringList() : QStringList{question});
         QCOMPARE(a->requestCount(addressByMac), sent);   // every request is heard by both
         QCOMPARE(moved.size(), sent);
-        QCOMPARE(messages(spy), sent ? QStringList{"Success!"} : QStringList());
-        QCOMPARE(dialog.isListEdited(), sent == 0);
+        QCOMPARE(messages(spy), QStringList{message});
+        QCOMPARE(dialog.isListEdited(), message != QLatin1String("Success!"));
         for (int row = 0; row < 2; ++row) {
             if (!edits.at(row).isEmpty())
                 QCOMPARE(cell(list, row, 1) + QLatin1Char('-') + cell(list, row, 2), edits.at(row));
         }
+    }
+
+    // Devices trading addresses (a swap, a ring) go through a free address,
+    // the highest of the subnet that no listed device, tbl_online row or
+    // project row holds and that is not the program's own; a chain whose
+    // move lands where a device still to move stands waits for it. No two
+    // devices ever answer at one address, and no question is asked: their
+    // rows stay apart. The question comes only where a device would end on
+    // an address another keeps; No cancels that move alone, says so and
+    // keeps its edit. (Every swap and chain used to be asked about, and a
+    // swap put both devices on one address between its two writes.)
+    void movesNeverShareAnAddress_data()
+    {
+        QTest::addColumn<QList<int>>("typed");   // the new device ID of 1-10, 1-20, 1-30 (0: untouched)
+        QTest::addColumn<int>("names");          // a project row names 1-253 (1), tbl_online names 1..254 (2)
+        QTest::addColumn<int>("missing");        // the device (0, 1, 2) whose first request goes unanswered, -1
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QStringList>("moves");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("clashes");
+        const QString listed = QStringLiteral("Device %1 would take the address %2, which another device of the "
+                                              "list uses: the project rows of both devices would then be merged. Do "
+                                              "you want to change it?");
+        const QString unlisted = QStringLiteral("Device %1 would take the address %2, which another device uses: "
+                                                "the project rows of both devices would then be merged. Do you want "
+                                                "to change it?");
+        QTest::newRow("swap") << QList<int>{20, 10, 0} << 0 << -1 << QStringList()
+                              << QStringList{"1-10 to 1-253", "1-20 to 1-10", "1-10 to 1-20"} << "Success!"
+                              << QStringList();
+        QTest::newRow("ring") << QList<int>{20, 30, 10} << 0 << -1 << QStringList()
+                              << QStringList{"1-10 to 1-253", "1-30 to 1-10", "1-20 to 1-30", "1-10 to 1-20"}
+                              << "Success!" << QStringList();
+        QTest::newRow("chain onto a device still to move") << QList<int>{20, 40, 0} << 0 << -1 << QStringList()
+                                                           << QStringList{"1-20 to 1-40", "1-10 to 1-20"}
+                                                           << "Success!" << QStringList();
+        QTest::newRow("swap, 1-253 named by the project") << QList<int>{20, 10, 0} << 1 << -1 << QStringList()
+                                                          << QStringList{"1-10 to 1-252", "1-20 to 1-10",
+                                                                         "1-10 to 1-20"}
+                                                          << "Success!" << QStringList();
+        QTest::newRow("swap, no free address") << QList<int>{20, 10, 0} << 2 << -1 << QStringList() << QStringList()
+                                               << "No free address on subnet 1 for device 1-10 to pass through: "
+                                                  "nothing was sent!"
+                                               << QStringList();
+        QTest::newRow("swap, its second write missed")
+            << QList<int>{20, 10, 0} << 0 << 1 << QStringList() << QStringList{"1-10 to 1-253"}
+            << "Change Device Address 1-20 To 1-10 (Time Out)! Device 1-10 now answers at 1-253." << QStringList();
+        QTest::newRow("onto a device that stays, no") << QList<int>{20, 0, 0} << 0 << -1
+                                                      << QStringList{listed.arg("1-10", "1-20")} << QStringList()
+                                                      << "Not changed, as answered No: 1-10 To 1-20" << QStringList();
+        QTest::newRow("No cancels that move alone")
+            << QList<int>{20, 0, 40} << 0 << -1 << QStringList{listed.arg("1-10", "1-20")}
+            << QStringList{"1-30 to 1-40"}
+            << "The other addresses were changed. Not changed, as answered No: 1-10 To 1-20" << QStringList();
+        QTest::newRow("a No makes another move a merge")
+            << QList<int>{20, 41, 0} << 0 << -1
+            << QStringList{unlisted.arg("1-20", "1-41"), listed.arg("1-10", "1-20")} << QStringList()
+            << "Not changed, as answered No: 1-20 To 1-41, 1-10 To 1-20" << QStringList();
+        QTest::newRow("two onto one free address") << QList<int>{50, 50, 0} << 0 << -1
+                                                   << QStringList{listed.arg("1-20", "1-50")}
+                                                   << QStringList{"1-10 to 1-50"}
+                                                   << "The other addresses were changed. Not changed, as answered "
+                                                      "No: 1-20 To 1-50"
+                                                   << QStringList();
+    }
+
+    void movesNeverShareAnAddress()
+    {
+        QFETCH(QList<int>, typed);
+        QFETCH(int, names);
+        QFETCH(int, missing);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, moves);
+        QFETCH(QString, message);
+        QFETCH(QStringList, clashes);
+        busSocket.setOwnAddress(1, 254);
+        // Another device at 1-41, seen by the device list only.
+        workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type) values(1,1,41,?)"),
+                             {int(deviceType)});
+        if (names == 1)
+            workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel) values(9002,2,1,253,1)"));
+        for (int device = 1; names == 2 && device <= 254; ++device)
+            workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type) values(1,1,?,?)"),
+                                 {device, int(deviceType)});
+        PeerBus bus;
+        AddressPeer::Board &board = bus.board;
+        const std::vector<std::unique_ptr<AddressPeer>> &peers = bus.peers;
+        if (missing >= 0)
+            peers.at(missing)->missNext(3);
+        ManageAddressDlg dialog;
+        dialog.show();
+        QVERIFY(listByMac(dialog, 0, 3));
+        EditListCtrl *list = dialog.addressList();
+        for (int i = 0; i < 3; ++i) {
+            if (typed.at(i))
+                edit(list, rowOf(list, "1", QString::number(10 * (i + 1)), peers.at(i)->macText()), 2,
+                     QString::number(typed.at(i)));
+        }
+        answerAll(QMessageBox::No);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonSave_clicked();
+        QVERIFY(waitIdle(dialog));
+        QStringList asked;
+        for (const UserPrompt::Request &request : UserPrompt::asked())
+            asked << request.text;
+        QCOMPARE(asked, questions);
+        QCOMPARE(board.moves, moves);
+        QCOMPARE(board.clashes, clashes);
+        QCOMPARE(messages(spy), QStringList{message});
+        // Each row knows its device where that device answers.
+        for (int i = 0; i < 3; ++i) {
+            int row = -1;
+            for (int r = 0; r < list->QTableWidget::rowCount(); ++r)
+                row = cell(list, r, 5) == peers.at(i)->macText() ? r : row;
+            QVERIFY(row >= 0);
+            QCOMPARE(addressText({dialog.oldSubnet(row), dialog.oldDevice(row)}), addressText(peers.at(i)->at));
+        }
+        QCOMPARE(dialog.isListEdited(), message != "Success!");
+    }
+
+    // Stop, or a close, while the first device of a swap is on its way to
+    // the free address: the swap is not left halfway (one device on the free
+    // address, its own address empty): both moves end.
+    void stopDuringASwap_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("stop") << false;
+        QTest::newRow("close") << true;
+    }
+
+    void stopDuringASwap()
+    {
+        QFETCH(bool, close);
+        busSocket.setOwnAddress(1, 254);
+        PeerBus bus;
+        AddressPeer::Board &board = bus.board;
+        const std::vector<std::unique_ptr<AddressPeer>> &peers = bus.peers;
+        ManageAddressDlg dialog;
+        dialog.show();
+        QVERIFY(listByMac(dialog, 0, 3));
+        EditListCtrl *list = dialog.addressList();
+        const int typed[] = {20, 10};
+        for (int i = 0; i < 2; ++i)
+            edit(list, rowOf(list, "1", QString::number(10 * (i + 1)), peers.at(i)->macText()), 2,
+                 QString::number(typed[i]));
+        peers.at(0)->holdOwnRequest();
+        answerAll(QMessageBox::No);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonSave_clicked();
+        QVERIFY(QTest::qWaitFor([&] { return peers.at(0)->sim.heldCount() >= 1; }, 5000));
+        if (close)
+            dialog.close();
+        else
+            dialog.pushButtonStop_clicked();
+        peers.at(0)->sim.setHoldWhen(nullptr);
+        peers.at(0)->sim.releaseHeld();
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(board.moves, QStringList({"1-10 to 1-253", "1-20 to 1-10", "1-10 to 1-20"}));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QVERIFY(UserPrompt::asked().isEmpty());
     }
 };
 

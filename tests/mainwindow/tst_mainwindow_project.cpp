@@ -2,10 +2,12 @@
 // project editor), the propagation of an address change through the list,
 // the device windows and the project tables, and the device windows opened
 // from the list.
+#include "addresspeer.h"
 #include "broadcastsocket.h"
 #include "busvaluetypes.h"
 #include "cppsqlite3db.h"
 #include "deviceaddressrows.h"
+#include "editlistctrl.h"
 #include "globals.h"
 #include "kezquarnet.h"
 #include "menubar.h"
@@ -13,17 +15,21 @@
 #include "projectplatform.h"
 #include "projectxml.h"
 #include "mainplatform.h"
+#include "manageaddressdlg.h"
 #include "mouseevents.h"
 #include "mydialog.h"
+#include "pagefixture.h"
 #include "passwordprotection.h"
 #include "projectfolders.h"
 #include "projectstorage.h"
 #include "queryhelpers.h"
 #include "savingprobe.h"
 #include "settings.h"
+#include "simbushub.h"
 #include "simdevice.h"
 #include "sorttablewidget.h"
 #include "testenv.h"
+#include "threadwidgets.h"
 #include "userprompt.h"
 #include "workingdatabase.h"
 
@@ -35,6 +41,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -387,6 +395,190 @@ private slots:
             return open;
         };
         QTRY_COMPARE(windows(), held.contains(7) ? QStringList() : QStringList{"1-7"});
+    }
+
+    // The address dialog over the main window, 1-10, 1-40 and 1-30 listed,
+    // each with its light and mood rows: a step of the save fails (missed,
+    // three tries unanswered, or refused). Each device and its rows stand
+    // where that device answers, tbl_online lists every device, never two
+    // at one address at any moment, and the message names a device left on
+    // the free address it went through; the save again finishes the moves
+    // with no question. A swap used to put both devices on 1-40 when its
+    // second write failed; saved again, every row of 1-40 went to 1-10 with
+    // the moved device, the other's too, and the other's tbl_online row was
+    // deleted. That state, two devices found at 1-40, one moved away: the
+    // rows, which cannot be told apart, stay with the device that stays,
+    // and each keeps a tbl_online row. The chains show a device whose move
+    // was not taken keeping its tbl_online row.
+    void addressSaves_data()
+    {
+        QTest::addColumn<QList<int>>("starts");  // where the three devices answer first (subnet 1)
+        QTest::addColumn<QList<int>>("typed");   // their new device IDs (0: untouched)
+        QTest::addColumn<int>("failing");        // the device whose first own request fails, -1: none
+        QTest::addColumn<bool>("missed");        // unanswered, else refused
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("standing");   // each device's address after the save
+        QTest::addColumn<QList<int>>("again");   // typed for the save again; empty: none
+        QTest::addColumn<QString>("finally");
+        QTest::addColumn<QStringList>("moves");  // every move taken, over both saves
+        // Each device's light and mood rows at the end; empty: where it answers.
+        QTest::addColumn<QString>("rows");
+        const QList<int> threeDevices{10, 40, 30};
+        QTest::newRow("swap, second write missed, saved again")
+            << threeDevices << QList<int>{40, 10, 0} << 1 << true
+            << "Change Device Address 1-40 To 1-10 (Time Out)! Device 1-10 now answers at 1-253."
+            << "1-253 1-40 1-30" << QList<int>{0, 10, 0} << "1-40 1-10 1-30"
+            << QStringList{"1-10 to 1-253", "1-40 to 1-10", "1-10 to 1-40"} << QString();
+        QTest::newRow("ring, one move refused, saved again")
+            << threeDevices << QList<int>{40, 30, 10} << 1 << false
+            << "Failed To Change Device Address 1-40 To 1-30 Device 1-10 now answers at 1-253."
+            << "1-253 1-40 1-10" << QList<int>{0, 30, 0} << "1-40 1-30 1-10"
+            << QStringList{"1-10 to 1-253", "1-30 to 1-10", "1-40 to 1-30", "1-10 to 1-40"} << QString();
+        QTest::newRow("chain, its second move refused")
+            << threeDevices << QList<int>{40, 50, 0} << 0 << false << "Failed To Change Device Address 1-10 To 1-40"
+            << "1-10 1-50 1-30" << QList<int>() << "1-10 1-50 1-30" << QStringList{"1-40 to 1-50"} << QString();
+        QTest::newRow("chain, the move it waits for refused")
+            << threeDevices << QList<int>{40, 50, 0} << 1 << false << "Failed To Change Device Address 1-40 To 1-50"
+            << "1-10 1-40 1-30" << QList<int>() << "1-10 1-40 1-30" << QStringList() << QString();
+        QTest::newRow("two devices at 1-40, one moved away")
+            << QList<int>{40, 40, 30} << QList<int>{0, 10, 0} << -1 << false
+            << "Success! Device 1-40 shared its address with a device that stays: the project rows of 1-40 stay "
+               "with that device."
+            << "1-40 1-10 1-30" << QList<int>() << "1-40 1-10 1-30" << QStringList{"1-40 to 1-10"}
+            << "1-40 1-40|1-40 1-40|1-30 1-30";
+    }
+
+    void addressSaves()
+    {
+        QFETCH(QList<int>, starts);
+        QFETCH(QList<int>, typed);
+        QFETCH(int, failing);
+        QFETCH(bool, missed);
+        QFETCH(QString, message);
+        QFETCH(QString, standing);
+        QFETCH(QList<int>, again);
+        QFETCH(QString, finally);
+        QFETCH(QStringList, moves);
+        QFETCH(QString, rows);
+        for (const char *table : {"tbl_project_light", "tbl_project_mood_light_status"})
+            workDatabase.execDML(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        if (!queryInt(QStringLiteral("select count(*) as n from tbl_filter_subnet where subnet_id=1"),
+                      QStringLiteral("n")))
+            workDatabase.execDML(QStringLiteral("insert into tbl_filter_subnet(subnet_id) values(1)"));
+        SimBusHub hub(QHostAddress(QStringLiteral("127.0.0.2")), TestEnv::busPort());
+        AddressPeer::Board board;
+        std::vector<std::unique_ptr<AddressPeer>> peers;
+        for (int i = 0; i < 3; ++i) {
+            const int id = starts.at(i);
+            peers.push_back(std::make_unique<AddressPeer>(i, AddressPeer::Address(1, id), 600, &board));
+            hub.addDevice(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i)));
+            addOnline(1, id, 600);
+            // Row i + 1 of each table is device i's.
+            workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,channel) "
+                                                "values(?,?,1,?,1)"),
+                                 {i + 1, i + 1, id});
+            workDatabase.execDML(QStringLiteral("insert into tbl_project_mood_light_status(id,subnet_id,device_id,"
+                                                "channel) values(?,1,?,1)"),
+                                 {i + 1, id});
+        }
+        if (failing >= 0 && missed)
+            peers.at(failing)->missNext(3);
+        else if (failing >= 0)
+            peers.at(failing)->refuseNext(1);
+        Window window;
+        QVERIFY(waitReady(window));
+        // tbl_online as the main window leaves it after each move.
+        QStringList shared;
+        connect(&busSocket, &BroadcastSocket::signalsUpdateAddress, &window, [&shared] {
+            shared << TestEnv::sqliteSays(workDatabase.databaseName(),
+                                          QStringLiteral("select subnet_id||'-'||dev_id from tbl_online group by "
+                                                         "subnet_id,dev_id having count(*)>1"));
+        });
+        ManageAddressDlg dialog(&window);
+        dialog.resize(1400, 700);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.subnetCombo()->setCurrentIndex(dialog.subnetCombo()->findText(QStringLiteral("1")));
+        dialog.pushButtonSearch_clicked();
+        QTRY_COMPARE(dialog.addressList()->QTableWidget::rowCount(), 3);
+        dialog.pushButtonStop_clicked();
+        QTRY_VERIFY(!dialog.isThreadRunning());
+        EditListCtrl *list = dialog.addressList();
+        const auto rowOf = [list](const AddressPeer &peer) {
+            for (int row = 0; row < list->QTableWidget::rowCount(); ++row) {
+                if (list->QTableWidget::item(row, ManageAddressDlg::ColumnMac)->text() == peer.macText())
+                    return row;
+            }
+            return -1;
+        };
+        // Types the IDs, saves and waits until the main window has followed.
+        const auto save = [&](const QList<int> &ids) -> QStringList {
+            for (int i = 0; i < 3; ++i) {
+                if (ids.at(i))
+                    PageFixture::typeIntoCell(list, rowOf(*peers.at(i)), ManageAddressDlg::ColumnDevice,
+                                              QString::number(ids.at(i)));
+            }
+            QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
+            if (!QTest::qWaitFor([&] { return !dialog.isThreadRunning(); }, 20000))
+                return {QStringLiteral("still saving")};
+            QTest::qWait(50);
+            QCoreApplication::processEvents();
+            return messages(said);
+        };
+        const auto where = [&peers] {
+            QStringList at;
+            for (const auto &peer : peers)
+                at << addressText(peer->at);
+            return at.join(QLatin1Char(' '));
+        };
+        // tbl_online lists each device where it answers, once.
+        const auto listed = [&peers] {
+            QStringList online;
+            for (const auto &peer : peers)
+                online << addressText(peer->at);
+            std::sort(online.begin(), online.end());
+            return online.join(QLatin1Char(' '));
+        };
+        const auto online = [] {
+            return TestEnv::sqliteSays(workDatabase.databaseName(),
+                                       QStringLiteral("select group_concat(a,' ') from (select subnet_id||'-'||dev_id "
+                                                      "as a from tbl_online order by a)"));
+        };
+        // Each device's light and mood rows, and where each device answers.
+        const auto rowsOf = [] {
+            return TestEnv::sqliteSays(workDatabase.databaseName(),
+                                       QStringLiteral("select group_concat(r,'|') from (select l.subnet_id||'-'||"
+                                                      "l.device_id||' '||m.subnet_id||'-'||m.device_id as r from "
+                                                      "tbl_project_light l join tbl_project_mood_light_status m on "
+                                                      "m.id=l.id order by l.id)"));
+        };
+        const auto answering = [&peers] {
+            QStringList at;
+            for (const auto &peer : peers)
+                at << addressText(peer->at) + QLatin1Char(' ') + addressText(peer->at);
+            return at.join(QLatin1Char('|'));
+        };
+
+        respond(QMessageBox::No);
+        QCOMPARE(save(typed), QStringList{message});
+        QCOMPARE(where(), standing);
+        QCOMPARE(online(), listed());
+        if (rows.isEmpty())
+            QCOMPARE(rowsOf(), answering());
+        if (!again.isEmpty()) {
+            QCOMPARE(save(again), QStringList{"Success!"});
+            QCOMPARE(where(), finally);
+            QCOMPARE(online(), listed());
+            QCOMPARE(rowsOf(), answering());
+        }
+        if (!rows.isEmpty())
+            QCOMPARE(rowsOf(), rows);
+        QCOMPARE(UserPrompt::asked().size(), 0);
+        QCOMPARE(board.moves, moves);
+        QCOMPARE(board.clashes, QStringList());
+        QCOMPARE(shared.join(QString()), QString());
+        QCOMPARE(window.deviceList()->rowCount(), 3);
     }
 
     // ------------------------------------------------------------ device windows

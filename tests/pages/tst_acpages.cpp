@@ -482,6 +482,44 @@ private slots:
         QCOMPARE(hexOf(sent(device, 0xE0EA).value(0)), QStringLiteral("01 01 01 1e fe"));
     }
 
+    // Slave A read, then slave B picked and its read failed (silent, a reply
+    // for slave A, a short reply): slave A's setting goes under neither slave.
+    void aSlaveWhoseReadFailedSavesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("reply");   // empty: silent
+        QTest::newRow("silent") << QByteArray();
+        QTest::newRow("a reply for slave A") << hex("f8 01 01 01 1e 02");
+        QTest::newRow("a short reply") << hex("f8 02 01");
+    }
+
+    void aSlaveWhoseReadFailedSavesNothing()
+    {
+        QFETCH(QByteArray, reply);
+        auto page = open(1, 9010, "2.14");
+        read(page.get());
+        QCOMPARE(page->acNoEdit->text(), QStringLiteral("3"));
+        const auto slaveB = [](const QByteArray &content) { return content == hex("02"); };
+        if (reply.isEmpty()) {
+            device->setSilentWhen(0xE0E8, slaveB);
+        } else {
+            device->setResponder(0xE0E8, [reply, slaveB](const QByteArray &request) {
+                const QByteArray content = BusRequests::contentOf(request);
+                return slaveB(content) ? reply : QByteArray(1, char(0xF8)) + content.left(1) + hex("01 01 1e 02");
+            });
+        }
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(page->slaveCombo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(said.size(), 1);
+        said.clear();
+        device->clearRequests();
+        PageFixture::typeInto(page->acNoEdit, QStringLiteral("7"));
+        save(page.get(), QStringLiteral("Slave Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+        QCOMPARE(sent(device, 0xE0EA), QList<QByteArray>());
+    }
+
     // ------------------------------------------------------------ replies and refusals
 
     void replyForAnotherAcReachesNoWidget()
@@ -636,7 +674,7 @@ private slots:
         device->setResponder(0x2024, [](const QByteArray &) { return hex("56 02 01 00 00 00 01 00 00 00"); });
         device->setReply(0xA103, hex("01 00"));
         read(page.get());
-        page->roomCombo->setCurrentIndex(1);
+        PageFixture::pick(page->roomCombo, 1);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
@@ -1218,20 +1256,20 @@ private slots:
         QCOMPARE(page->nameEdit->text(), QStringLiteral("Hall"));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
 
-        page->roomCombo->setCurrentIndex(page->roomCombo->findText(QStringLiteral("Kitchen")));
+        PageFixture::pick(page->roomCombo, page->roomCombo->findText(QStringLiteral("Kitchen")));
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QCOMPARE(messages(said),
                  QStringList{"The number of air conditioners in the Kitchen exceeds the limit(2)!"});
         QCOMPARE(sent(device, 0xA130).size(), 0);
 
         said.clear();
-        page->roomCombo->setCurrentIndex(page->roomCombo->findText(QStringLiteral("Hall")));
-        page->nameEdit->setText(QString());
+        PageFixture::pick(page->roomCombo, page->roomCombo->findText(QStringLiteral("Hall")));
+        PageFixture::typeInto(page->nameEdit, QString());
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QCOMPARE(messages(said), QStringList{"The ac name can not be empty!"});
 
         said.clear();
-        page->nameEdit->setText(QStringLiteral("Lounge"));
+        PageFixture::typeInto(page->nameEdit, QStringLiteral("Lounge"));
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
@@ -1278,8 +1316,9 @@ private slots:
     }
 
     // Two rows of AC 1 (9001 and 9002, which the app editor never makes): a
-    // Save of its status, untouched or edited, sends nothing, names both
-    // rows, and leaves the project as it was.
+    // Save that writes its row (a name typed, a room picked) sends nothing,
+    // names both rows, and leaves the project as it was; an untouched Save
+    // writes no row of it and goes through, leaving both.
     void twoRowsOfOneAcStopTheSave_data()
     {
         QTest::addColumn<QString>("edit");
@@ -1308,10 +1347,15 @@ private slots:
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rows(all), seeded);
+        if (edit.isEmpty()) {
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QVERIFY(sent(device, 0xA130).size() + sent(device, 0xA13A).size() > 0);
+            return;
+        }
         QCOMPARE(messages(said), QStringList{"Nothing was saved: the project holds tbl_project_air_conditioner rows "
                                              "9001, 9002 of one thing."});
         QCOMPARE(sent(device, 0xA130).size() + sent(device, 0xA13A).size(), 0);
-        QCOMPARE(rows(all), seeded);
     }
 
     // A panel straight from the factory reads every enable flag 0: the app

@@ -960,6 +960,74 @@ private slots:
                  QStringLiteral("800|My TVrc|2|3|1|2\n812|Study TVrc|7|3|0|3"));
     }
 
+    // TVBOX and IPTV share one remote of type 4 in a room. A kind of this
+    // emitter put into the Lounge where device 1-7's remote of the type
+    // stands takes the room from 1-7 whole: that remote goes with every
+    // switch of 1-7 it served there, and the Save names what gave up (not
+    // the kind placed); 1-7's TV there, and its box whose remote is in the
+    // Study, stay.
+    void sharedRemoteGivenUpWhole_data()
+    {
+        QTest::addColumn<QByteArray>("flags");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("switches");
+        QTest::addColumn<QString>("remotes");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QString>("switchesAfter");
+        QTest::addColumn<QString>("remotesAfter");
+        const QByteArray iptv = hex("00 00 00 00 01 00 00");
+        const QString tv = QStringLiteral("(711,802,'TV',1,7,0,0,2)");
+        const QString tvRemote = QStringLiteral("(811,'TVrc',1,7,3,0,2)");
+        QTest::newRow("IPTV where 1-7's box stands")
+            << iptv << 3 << "(710,801,'Box',1,7,0,1,2)," + tv << "(810,'Boxrc',1,7,4,0,2)," + tvRemote
+            << QStringList{"The TVBOX of 1-7 gave up the room Lounge.", "Success!"}
+            << "2:2:2:k5\n7:0:2:TV" << "2:4:2:k5\n7:3:2:TVrc";
+        QTest::newRow("TVBOX where 1-7's box and IPTV share their remote")
+            << hex("00 00 00 01 00 00 00") << 2 << "(710,801,'Box',1,7,0,1,2),(712,803,'Stream',1,7,0,2,2)," + tv
+            << "(810,'Boxrc',1,7,4,0,2)," + tvRemote
+            << QStringList{"The TVBOX of 1-7 gave up the room Lounge. The IPTV of 1-7 gave up the room Lounge.",
+                           "Success!"}
+            << "2:1:2:k4\n7:0:2:TV" << "2:4:2:k4\n7:3:2:TVrc";
+        QTest::newRow("IPTV where 1-7's remote stands alone")
+            << iptv << 3 << "(710,801,'Box',1,7,0,1,3)," + tv << "(810,'Lone',1,7,4,0,2),(812,'Boxrc',1,7,4,0,3)," + tvRemote
+            << QStringList{"The remote control of 1-7 gave up the room Lounge.", "Success!"}
+            << "2:2:2:k5\n7:0:2:TV\n7:1:3:Box" << "2:4:2:k5\n7:3:2:TVrc\n7:4:3:Boxrc";
+        QTest::newRow("IPTV beside 1-7's box whose remote is in the Study")
+            << iptv << 3 << "(710,801,'Box',1,7,0,1,2)," + tv << "(812,'Boxrc',1,7,4,0,3)," + tvRemote
+            << QStringList{"Success!"} << "2:2:2:k5\n7:0:2:TV\n7:1:2:Box" << "2:4:2:k5\n7:3:2:TVrc\n7:4:3:Boxrc";
+    }
+
+    void sharedRemoteGivenUpWhole()
+    {
+        QFETCH(QByteArray, flags);
+        QFETCH(int, row);
+        QFETCH(QString, switches);
+        QFETCH(QString, remotes);
+        QFETCH(QStringList, said);
+        QFETCH(QString, switchesAfter);
+        QFETCH(QString, remotesAfter);
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_universal_switch(id,universal_switch_id,"
+                                                    "remark,subnet_id,device_id,universal_switch_no,type,room_id) "
+                                                    "values ")
+                                     + switches));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_remote_control(id,remark,subnet_id,"
+                                                    "device_id,type,tv_version,room_id) values ")
+                                     + remotes));
+        serveEmitter(device, flags);
+        Probe<IREmitterTemplate1> page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(openAndRead(page));
+        pickRoom(page, row, 2);
+        spy.clear();
+        page.pushButtonIRCodeComment_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy), said);
+        const QString rows = QStringLiteral("select device_id||':'||type||':'||room_id||':'||remark from %1 "
+                                            "order by device_id, type, room_id");
+        QCOMPARE(sqlite(rows.arg(QStringLiteral("tbl_project_universal_switch"))), switchesAfter);
+        QCOMPARE(sqlite(rows.arg(QStringLiteral("tbl_project_remote_control"))), remotesAfter);
+    }
+
     void airConditionerRows()
     {
         workDatabase.execDML(QStringLiteral("insert into tbl_project_air_conditioner(air_conditioner_no,subnet_id,"

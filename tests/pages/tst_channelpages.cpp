@@ -1096,28 +1096,137 @@ private slots:
         QCOMPARE(ChannelAutoReleaseDlg::timeCode(QStringLiteral("Minute"), QStringLiteral("30")), 181);
     }
 
-    // The homepage holds 12 lights of the whole project.
+    // The homepage and a room are two places. CH1 of a dimmer that offers
+    // the homepage, with the app editor's room light 5001 (Lounge, its icons
+    // and brightness) and its homepage tile 4001, or one of them: a room
+    // light picked onto the homepage beside the tile is refused naming the
+    // tile; the room shown is the room light's; a room picked moves the room
+    // light alone, or makes one where the channel has only its tile.
+    void homepageAndRoomTwoPlaces_data()
+    {
+        QTest::addColumn<bool>("tile");
+        QTest::addColumn<bool>("roomLight");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("shownAfter");
+        const QString tileRow = QStringLiteral("4001|41|Tile|1|tile_on|30|0");
+        const QString lampRow = QStringLiteral("5001|51|Lamp|1|light_on_7|77|5");
+        QTest::newRow("both, the homepage picked")
+            << true << true << "Lounge" << "Home"
+            << "Nothing was saved: channel 1 is on the homepage already as tbl_project_light row 4001; its light "
+               "stays in Lounge."
+            << tileRow + "\n" + lampRow << "Lounge";
+        QTest::newRow("both, a room picked") << true << true << "Lounge" << "Hall" << "Success!"
+                                             << tileRow + "\n5001|51|Lamp|1|light_on_7|77|7" << "Hall";
+        QTest::newRow("room light alone, the homepage picked")
+            << false << true << "Lounge" << "Home" << "Success!" << "5001|51|Lamp|1|light_on_7|77|0" << "Home";
+        QTest::newRow("tile alone, a room picked") << true << false << "Home" << "Hall" << "Success!"
+                                                   << tileRow + "\n4002|1|Ch1|1|light_01_on|0|7" << "Hall";
+        QTest::newRow("tile alone, the homepage picked")
+            << true << false << "Home" << "Home" << "Success!" << tileRow << "Home";
+    }
+
+    void homepageAndRoomTwoPlaces()
+    {
+        QFETCH(bool, tile);
+        QFETCH(bool, roomLight);
+        QFETCH(QString, shown);
+        QFETCH(QString, picked);
+        QFETCH(QString, said);
+        QFETCH(QString, after);
+        QFETCH(QString, shownAfter);
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_room(id,room_id,room_name) values(1,0,'Home'),(2,5,'Lounge'),(3,7,'Hall')")));
+        if (tile)
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_light(id,light_id,light_remark,subnet_id,device_id,channel,rgb,"
+                "icon_name_of_light_on,brightness,room_id) values(4001,41,'Tile',1,2,1,0,'tile_on',30,0)")));
+        if (roomLight)
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_light(id,light_id,light_remark,subnet_id,device_id,channel,rgb,"
+                "icon_name_of_light_on,brightness,room_id) values(5001,51,'Lamp',1,2,1,0,'light_on_7',77,5)")));
+        const QString all = QStringLiteral("select id,light_id,light_remark,channel,icon_name_of_light_on,brightness,"
+                                           "room_id from tbl_project_light order by id");
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
+        QVERIFY(page);
+        {
+            ChannelCommentDlg dialog(page.get());
+            dialog.loadChannels();
+            MultiListCtrl *table = dialog.channelTable();
+            QCOMPARE(table->QTableWidget::item(0, 2)->text(), shown);
+            QSignalSpy told(&dialog, &MyDialog::signalsMessage);
+            userSets(table, 0, 2, picked);
+            dialog.saveButton()->click();
+            QVERIFY(waitIdle(&dialog));
+            QCOMPARE(messages(told), QStringList{said});
+            QCOMPARE(device->requestCount(0xF010), 0);
+            QCOMPARE(PageFixture::sqliteRows(all), after);
+        }
+        ChannelCommentDlg again(page.get());
+        again.loadChannels();
+        QCOMPARE(again.channelTable()->QTableWidget::item(0, 2)->text(), shownAfter);
+    }
+
+    // The homepage holds 12 lights of the whole project; what a Save leaves
+    // there counts (a tile it keeps among them), and only a Save that adds
+    // one past the limit is refused, however many stand.
+    void homepageLimit_data()
+    {
+        QTest::addColumn<int>("others");   // homepage lights of device 1/9
+        QTest::addColumn<bool>("tile");    // CH1's tile beside its room light in Lounge
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("column");   // "room" or "comment"
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<int>("homepage");   // homepage lights after
+        QTest::newRow("a thirteenth") << 12 << false << 0 << "room" << "Home" << false << 12;
+        QTest::newRow("eleven and this dimmer's tile, CH2 picked")
+            << 11 << true << 1 << "room" << "Home" << false << 12;
+        QTest::newRow("eleven, CH2 picked") << 11 << false << 1 << "room" << "Home" << true << 12;
+        QTest::newRow("thirteen standing, a room picked") << 13 << false << 0 << "room" << "Hall" << true << 13;
+        QTest::newRow("thirteen standing, a comment typed") << 13 << false << 0 << "comment" << "Desk" << true << 13;
+        QTest::newRow("thirteen standing, one more") << 13 << false << 0 << "room" << "Home" << false << 13;
+    }
+
     void homepageLimit()
     {
+        QFETCH(int, others);
+        QFETCH(bool, tile);
+        QFETCH(int, row);
+        QFETCH(QString, column);
+        QFETCH(QString, value);
+        QFETCH(bool, saved);
+        QFETCH(int, homepage);
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light")));
-        for (int i = 1; i <= 12; ++i)
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_room(id,room_id,room_name) values(1,0,'Home'),(2,5,'Lounge'),(3,7,'Hall')")));
+        for (int i = 1; i <= others; ++i)
             QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id,"
                                                         "channel,rgb,room_id) values(?,1,9,?,0,0)"),
                                          {i, i}));
+        if (tile)
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_light(light_id,light_remark,subnet_id,device_id,channel,rgb,room_id) "
+                "values(41,'Tile',1,2,1,0,0),(51,'Lamp',1,2,1,0,5)")));
         auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
         QVERIFY(page);
         ChannelCommentDlg dialog(page.get());
         dialog.loadChannels();
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
-        dialog.channelTable()->QTableWidget::item(0, 2)->setData(Qt::UserRole, 0);
-        dialog.cellWidgetComboBoxPicked(1, 0);
+        userSets(dialog.channelTable(), row, column == QLatin1String("room") ? 2 : 1, value);
         dialog.saveButton()->click();
-        QCOMPARE(messages(said), QStringList{"The number of lights in the homepage exceeds the limit(12)!"});
         QVERIFY(waitIdle(&dialog));
-        QCOMPARE(device->requestCount(0xF010), 0);
-        QSqlQuery count = workDatabase.execQuery(QStringLiteral("select count(*) from tbl_project_light"));
-        QVERIFY(count.next());
-        QCOMPARE(count.value(0).toInt(), 12);
+        QCOMPARE(messages(said), QStringList{saved ? QStringLiteral("Success!")
+                                                   : QStringLiteral("The number of lights in the homepage "
+                                                                    "exceeds the limit(12)!")});
+        QCOMPARE(device->requestCount(0xF010), saved && column == QLatin1String("comment") ? 1 : 0);
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select count(*) from tbl_project_light where room_id=0")),
+                 QString::number(homepage));
     }
 
     void patch()
@@ -1157,6 +1266,87 @@ private slots:
                                  + QByteArray(16, '\0'));
         QCOMPARE(sent.at(7), hex("07") + QByteArray(64, '\0'));
         QCOMPARE(device->requestCount(0xF059), 8);
+    }
+
+    // A Save sends every edit the table shows, whatever range is typed: the
+    // blocks of the range and the block of each edit. A range typed
+    // backwards sends nothing and says so, and the edit waits for a Save
+    // over a range that names dimmers.
+    void patchSaveSendsEveryEdit_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QList<int>>("blocks");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<int>>("laterBlocks");
+        QTest::addColumn<QString>("laterMessage");
+        QTest::newRow("edit outside the typed range")
+            << "100" << "200" << QList<int>{0, 1, 2, 3} << "Success!" << QList<int>()
+            << "The data has not been changed!";
+        QTest::newRow("range typed backwards")
+            << "300" << "200" << QList<int>() << "The First Dimmer NO Should Be Less Than The Ending Dimmer NO."
+            << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << "Success!";
+    }
+
+    void patchSaveSendsEveryEdit()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QList<int>, blocks);
+        QFETCH(QString, message);
+        QFETCH(QList<int>, laterBlocks);
+        QFETCH(QString, laterMessage);
+        dimmer(32, "Kez V1.00");
+        // Block b holds channel b + 1 for each of its dimmers.
+        device->setResponder(0xF059, [](const QByteArray &d) { const QByteArray r = body(d); return r.mid(1, 1) + QByteArray(64, char(r.at(1) + 1)); });
+        device->setResponder(0xF05B, [](const QByteArray &d) { const QByteArray r = body(d); return hex("f8") + r.left(1); });
+        auto page = readPage(QStringLiteral("ChannelTemplate1"), 32);
+        QVERIFY(page);
+        ChannelPatchDlg dialog(page.get());
+        dialog.loadHeader();
+        QVERIFY(waitIdle(&dialog));
+        QVERIFY(dialog.isPatchRead());
+        MultiListCtrl *table = dialog.channelTable();
+        QCOMPARE(table->QTableWidget::rowCount(), 512);
+        const auto typeRange = [&dialog](const QString &first, const QString &last) {
+            for (auto pair : {qMakePair(dialog.firstField(), first), qMakePair(dialog.lastField(), last)}) {
+                pair.first->selectAll();
+                QTest::keyClicks(pair.first, pair.second);
+                QTest::keyClick(pair.first, Qt::Key_Return);
+            }
+        };
+        // The range typed, no Confirm; dimmer 6 set to channel 9 and Return.
+        typeRange(from, to);
+        userSets(table, 5, 1, QStringLiteral("9"));
+        QTest::keyClick(table->cellWidget(5, 1), Qt::Key_Return);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        device->clearRequests();
+        const auto sentBlocks = [](const QList<int> &numbers) {
+            QList<QByteArray> sent;
+            for (int b : numbers) {
+                QByteArray block = hex("00") + QByteArray(64, char(b + 1));
+                block[0] = char(b);
+                if (b == 0)
+                    block[6] = char(9);
+                sent << block;
+            }
+            return sent;
+        };
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusPeer::contents(*device, 0xF05B), sentBlocks(blocks));
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(row(table, 5), (QStringList{"6", "9"}));
+        // A later Save over every dimmer: what was not sent goes now, what
+        // was is not sent again.
+        said.clear();
+        device->clearRequests();
+        typeRange(QStringLiteral("1"), QStringLiteral("512"));
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusPeer::contents(*device, 0xF05B), sentBlocks(laterBlocks));
+        QCOMPARE(messages(said), QStringList{laterMessage});
+        QCOMPARE(row(table, 5), (QStringList{"6", "9"}));
     }
 
     void patchReadForAnotherBlockIsRefused()

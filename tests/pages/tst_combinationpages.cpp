@@ -881,6 +881,73 @@ private slots:
         QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));
     }
 
+    // CombinationTemplate7 (curtains 81 to 84, pair 1 on relays 71 and 72,
+    // pair 3 on 75 and 76), pairs 1 and 3 enabled, with two rows of pair 1
+    // (two room curtains, or its relays listed twice) as no page writes
+    // them: a Save is checked over the rows it writes alone. The untouched
+    // Save and pair 3's name typed go through and leave both rows; a Save
+    // that writes pair 1's rows sends nothing and names them.
+    void doubledRowsOfAPair_data()
+    {
+        QTest::addColumn<QString>("doubled");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("message");
+        for (const char *doubled : {"curtain", "shutter"}) {
+            QTest::addRow("%s, untouched", doubled) << doubled << "" << "Success!";
+            QTest::addRow("%s, pair 3's name", doubled) << doubled << "pair 3" << "Success!";
+        }
+        QTest::newRow("curtain, pair 1's name")
+            << "curtain" << "pair 1" << "Nothing was saved: the project holds tbl_project_curtain rows 7, 8 of one thing.";
+        QTest::newRow("shutter, pair 1's name")
+            << "shutter" << "pair 1"
+            << "Nothing was saved: the project holds tbl_project_relay_shutters rows 6, 16 of one thing.";
+    }
+
+    void doubledRowsOfAPair()
+    {
+        QFETCH(QString, doubled);
+        QFETCH(QString, edit);
+        QFETCH(QString, message);
+        const bool curtains = doubled == QLatin1String("curtain");
+        QVERIFY(seedCurtains(curtains ? "(7,9,2,'Lounge',1,2,81,0,0,'curtain_05',1,40,3,'v2','t9',1,5),"
+                                        "(8,10,2,'Lounge too',1,2,81,0,0,'curtain_06',0,50,3,'v2','t8',1,8),"
+                                        "(12,14,2,'Bay',1,2,83,0,0,'curtain_07',0,60,3,'v2','t7',1,5)"
+                                      : "(7,9,2,'Lounge',1,2,81,0,0,'curtain_05',1,40,3,'v2','t9',1,5),"
+                                        "(12,14,2,'Bay',1,2,83,0,0,'curtain_07',0,60,3,'v2','t7',1,5)"));
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_relay_shutters(id,subnet_id,device_id,close,open) values")
+            + (curtains ? QStringLiteral("(6,1,2,71,72),(26,1,2,75,76)")
+                        : QStringLiteral("(6,1,2,71,72),(16,1,2,71,72),(26,1,2,75,76)"))));
+        const QString seeded = rows(".dump tbl_project%");
+        const char *curtainRows = "select id,curtain_remark,switch_no,room_id from tbl_project_curtain order by id";
+        const QString curtainsSeeded = rows(curtainRows);
+        // Pairs 1 and 3 enabled, 10 and 11 s; two mask bytes, high first.
+        const QByteArray motor = hex("00050a000b00");
+        module(33102, "Kez V4.10", motor);
+        auto page = readPage(7, 33102);
+        QVERIFY(page);
+        QCOMPARE(page->pairName(0)->text(), QStringLiteral("Lounge"));
+        QCOMPARE(page->pairName(2)->text(), QStringLiteral("Bay"));
+        if (edit == QLatin1String("pair 1"))
+            PageFixture::typeInto(page->pairName(0), QStringLiteral("Lounge west"));
+        if (edit == QLatin1String("pair 3"))
+            PageFixture::typeInto(page->pairName(2), QStringLiteral("Bay west"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(BusPeer::contents(*device, 0xDC25),
+                 message == QLatin1String("Success!") ? QList<QByteArray>{motor} : QList<QByteArray>());
+        if (edit == QLatin1String("pair 3")) {
+            QCOMPARE(rows(curtainRows), QString(curtainsSeeded).replace(QStringLiteral("Bay|"), QStringLiteral("Bay west|")));
+            QCOMPARE(rows(curtainRows).count(QStringLiteral("|81|")), curtains ? 2 : 1);
+            QCOMPARE(rows("select id,close,open from tbl_project_relay_shutters order by id"),
+                     curtains ? QStringLiteral("6|71|72\n26|75|76") : QStringLiteral("6|71|72\n16|71|72\n26|75|76"));
+        } else {
+            QCOMPARE(rows(".dump tbl_project%"), seeded);
+        }
+    }
+
     // A room the list cannot show reads as "N/A": an untouched Save leaves
     // the row alone.
     void projectRowOfAnUnlistedRoomKept()

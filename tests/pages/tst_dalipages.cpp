@@ -752,6 +752,18 @@ private slots:
         QVERIFY(click(page, QStringLiteral("Save")));
         QCOMPARE(messages(spy), QStringList{"The data has not been changed!"});
         QCOMPARE(sent(device, 0x2000), QList<QByteArray>());
+        // The spin box moved on without a read: address 5's values go to
+        // neither address.
+        {
+            const QSignalBlocker quiet(page.spinBoxAddress);
+            page.spinBoxAddress->setValue(6);
+        }
+        page.lineEditParameter[5]->setText(QStringLiteral("4"));
+        emit page.lineEditParameter[5]->textEdited(QStringLiteral("4"));
+        spy.clear();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(messages(spy), QStringList{DevicePage::notReadYet});
+        QCOMPARE(sent(device, 0x2000), QList<QByteArray>());
 
         device->setReply(0xEFFD, firmwareText(1.5f));
         ParameterProbe gatewayPage;

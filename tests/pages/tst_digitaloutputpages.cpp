@@ -833,25 +833,39 @@ private slots:
     // Read over a mode without outputs, every row of the device's channels
     // and head channels keeps its id and the app editor's columns, and so
     // does a read of On/Off after it; "None" then picked and saved sends the
-    // channels as absent and removes channel 1's light and curtain. Other
-    // devices' rows stay throughout.
+    // channels as absent and removes channel 1's light, its homepage tile
+    // with it, and its curtain, and the Save names what went. Other devices'
+    // rows (a tile among them) stay throughout.
     void readOverNoneKeepsRowsUntilNoneSaved_data()
     {
         memberColumns();
-        QTest::newRow("1: none") << "DigitalOutputTemplate1" << 0x1770 << 0;
-        QTest::newRow("2: none") << "DigitalOutputTemplate2" << 0x8017 << 0;
-        QTest::newRow("4: none, both curtains") << "DigitalOutputTemplate4" << 0x8019 << 0;
-        QTest::newRow("9: none") << "DigitalOutputTemplate9" << 0x803B << 0;
-        QTest::newRow("9: a thermostat") << "DigitalOutputTemplate9" << 0x803B << 15;
-        QTest::newRow("9: on/off") << "DigitalOutputTemplate9" << 0x803B << 1;
-        QTest::newRow("10: none") << "DigitalOutputTemplate10" << 0x801A << 0;
+        QTest::addColumn<QString>("gone");
+        const QString three = QStringLiteral(
+            "Gone from the project with the mode: the light of channel 1 (Hall, the homepage); the curtain of "
+            "channel 1 (room 7); the light of channel 2 (Hall); the light of channel 3 (Hall).");
+        const QString four = QStringLiteral(
+            "Gone from the project with the mode: the light of channel 1 (Hall, the homepage); the curtain of "
+            "channel 1 (room 7); the light of channel 2 (Hall); the light of channel 3 (Hall); the curtain of "
+            "channel 3 (the homepage); the light of channel 4 (Hall).");
+        QTest::newRow("1: none") << "DigitalOutputTemplate1" << 0x1770 << 0 << three;
+        QTest::newRow("2: none") << "DigitalOutputTemplate2" << 0x8017 << 0
+                                 << "Gone from the project with the mode: the light of channel 1 (Hall, the "
+                                    "homepage); the curtain of channel 1 (room 7); the light of channel 2 (Hall).";
+        QTest::newRow("4: none, both curtains") << "DigitalOutputTemplate4" << 0x8019 << 0 << four;
+        QTest::newRow("9: none") << "DigitalOutputTemplate9" << 0x803B << 0 << three;
+        QTest::newRow("9: a thermostat") << "DigitalOutputTemplate9" << 0x803B << 15 << three;
+        QTest::newRow("9: on/off") << "DigitalOutputTemplate9" << 0x803B << 1 << three;
+        QTest::newRow("10: none") << "DigitalOutputTemplate10" << 0x801A << 0 << four;
     }
 
     void readOverNoneKeepsRowsUntilNoneSaved()
     {
+        QFETCH(QString, gone);
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light values(1005,77,1,'Desk',1,2,1,'light_on_7','light_off_7',77,3,3,0,4,'2.1',5),"
-            "(6,78,1,'Other',1,9,1,'bulb_on','bulb_off',20,0,1,0,0,'1.0',6)")));
+            "(6,78,1,'Other',1,9,1,'bulb_on','bulb_off',20,0,1,0,0,'1.0',6),"
+            "(1006,79,1,'Desk tile',1,2,1,'tile_on','tile_off',30,0,1,0,0,'2.1',0),"
+            "(7,80,1,'Other tile',1,9,1,'tile_on','tile_off',30,0,1,0,0,'1.0',0)")));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light(light_id,subnet_id,device_id,channel,rgb,room_id) "
             "values(2,1,2,2,0,5),(3,1,2,3,0,5),(4,1,2,4,0,5),(5,1,3,1,0,5)")));
@@ -861,7 +875,7 @@ private slots:
             "insert into tbl_project_curtain(curtain_id,curtain_type,subnet_id,device_id,switch_no,switch_no_2) "
             "values(2,3,1,2,4,3),(3,2,1,3,1,0)")));
         const QStringList before = outputRows();
-        QCOMPARE(before.size(), 9);
+        QCOMPARE(before.size(), 11);
         QVERIFY(openRowAndRead());
         QCOMPARE(outputRows(), before);
         mode = 1;
@@ -871,12 +885,12 @@ private slots:
         option(page.get(), QStringLiteral("None"))->click();
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(messages(said), (QStringList{"Success!", gone}));
         QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(0))});
         const QString kept = QStringLiteral(
-            "select 'light',light_id from tbl_project_light where light_id in (77,78,5) union all "
+            "select 'light',light_id from tbl_project_light where light_id in (77,78,79,80,5) union all "
             "select 'curtain',curtain_id from tbl_project_curtain where curtain_id in (900,3) order by 1,2");
-        QCOMPARE(sqliteRows(database, kept), (QStringList{"curtain|3", "light|5", "light|78"}));
+        QCOMPARE(sqliteRows(database, kept), (QStringList{"curtain|3", "light|5", "light|78", "light|80"}));
     }
 
     // A rewrite the database refuses leaves the rows as they were and is
@@ -2186,7 +2200,9 @@ private slots:
         QCOMPARE(column(table, 4), (QStringList{motors, "N/A", "N/A", "N/A", "N/A", "N/A"}));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(messages(said),
+                 (QStringList{"Success!", "Gone from the project with the mode: the light of channel 2 (Lounge); "
+                                          "the light of channel 3 (Lounge); the light of channel 4 (Lounge)."}));
         QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(13))});
         QCOMPARE(sqliteRows(database, QStringLiteral("select * from tbl_project_light order by id")),
                  (QStringList{seededLight(1), seededLight(5), seededLight(6)}));
@@ -2336,7 +2352,8 @@ private slots:
         option(page.get(), QStringLiteral("On/Off Channel"))->click();
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(messages(said),
+                 (QStringList{"Success!", "Gone from the project with the mode: the curtain of channel 1 (Hall)."}));
         QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(1))});
         QStringList rows = moduleRows(false);
         rows.removeLast();

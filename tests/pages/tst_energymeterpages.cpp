@@ -51,11 +51,15 @@ struct Gateway
     QByteArray live = QByteArray(14, '\0');
     int liveStatus = 0xF8;
     bool refuseSave = false;
+    // Not empty: what meter 2's parameter read is answered.
+    QByteArray meter2Answer;
 
     void attach(SimDevice *device)
     {
         device->setResponder(0x2010, [this](const QByteArray &request) {
             const QByteArray c = contentOf(request);
+            if (c == hex("01 bc") && !meter2Answer.isEmpty())
+                return meter2Answer;
             const int m = uchar(c.at(0)) % 2;
             const uchar sub = uchar(c.at(1));
             const int index = c.size() > 2 ? uchar(c.at(2)) : 0;
@@ -118,6 +122,8 @@ struct Panel
     QByteArray live = hex("00 3c 16 dc 01 00 e6 01 f4 00 00 27 10 01 e0 03 01");
     bool refuseLogicSave = false;
     bool refusePrices = false;
+    // Not empty: what winter's time price read is answered.
+    QByteArray winterTimeAnswer;
 
     Panel()
     {
@@ -141,6 +147,8 @@ struct Panel
             const uchar sub = uchar(c.at(0));
             const auto ok = [&c](int echo) { return c.left(echo) + char(0xF8); };
             const int index = c.size() > 1 ? uchar(c.at(1)) : 0;
+            if (c == hex("d4 01 01") && !winterTimeAnswer.isEmpty())
+                return winterTimeAnswer;
             switch (sub) {
             case 0xD2: return ok(1) + address;
             case 0xD3: address = c.mid(1).leftJustified(7, '\0'); return ok(1);
@@ -665,6 +673,75 @@ private slots:
         QCOMPARE(sent(device, 0x2010, 0xBD), QList<QByteArray>());
         QCOMPARE(meterRows(), (QStringList{gatewayHome + seededPrices, gatewayRoom + seededPrices,
                                            "7005|2|Main_kez777_|1|50|1|0" + seededPrices}));
+    }
+
+    // Meter 1 read, then meter 2 picked and its read failed (silent, a reply
+    // for meter 1, a short reply): the form still shows meter 1's values, so
+    // a comment typed and the homepage box unticked are saved under neither
+    // meter, the logic shown is no logic of meter 2, and row 7001, which
+    // lists both meters, stays as it was.
+    void aMeterWhoseReadFailedSavesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("reply");   // empty: silent
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("silent") << QByteArray() << "Get Energy Meter Parameters (Time Out)!";
+        QTest::newRow("a reply for meter 1")
+            << hex("00 bc f8") + QByteArray(EnergyMeterTemplate1::recordLength, '\0')
+            << "Get Energy Meter Parameters (Time Out)!";
+        QTest::newRow("a short reply") << hex("01 bc f8 01 01") << "Failed To Get Energy Meter Parameters!";
+    }
+
+    void aMeterWhoseReadFailedSavesNothing()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, failure);
+        const QString bothMeters = QStringLiteral("7001|2|Main_kez777_Side|1_1|50_50|1_2|0");
+        QVERIFY(seedMeterRows({bothMeters, gatewayRoom}));
+        const QStringList seeded = meterRows();
+        gateway.blocks[0][0] = block(0, 0, "80 00");
+        auto page = openRead();
+        QCheckBox *listed = homepageBoxOf(page.get());
+        QVERIFY(listed->isChecked());
+        if (reply.isEmpty())
+            device->setSilentWhen(0x2010, [](const QByteArray &content) { return content == hex("01 bc"); });
+        else
+            gateway.meter2Answer = reply;
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(meterCombo(page.get()), 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{failure});
+        QCOMPARE(meterCombo(page.get())->currentIndex(), 1);
+
+        said.clear();
+        device->clearRequests();
+        PageFixture::typeInto(page->parameters()->widgetAs<QLineEdit>(1), QStringLiteral("Hall2"));
+        PageFixture::clickBox(listed);
+        PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
+        QVERIFY(waitIdle(page.get()));
+        page->logicPanel()->pushButtonLogic->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), (QStringList{DevicePage::notReadYet, DevicePage::notReadYet}));
+        QCOMPARE(sent(device, 0x2010, 0xBD), QList<QByteArray>());
+        QCOMPARE(sent(device, 0x2010, 0xDB), QList<QByteArray>());
+        QCOMPARE(meterRows(), seeded);
+    }
+
+    // This gateway's homepage row (7001) and another gateway's (7010), as
+    // an older project may hold them: two gateways' rows, no two rows of one
+    // thing. A comment typed renames the meter in 7001 alone.
+    void anotherGatewaysHomepageRowIsNoClash()
+    {
+        const QString other = QStringLiteral("7010|2|Other_kez777_|1|60|1|0");
+        QVERIFY(seedMeterRows({gatewayHome, other}));
+        auto page = openRead();
+        QVERIFY(homepageBoxOf(page.get())->isChecked());
+        PageFixture::typeInto(page->parameters()->widgetAs<QLineEdit>(1), QStringLiteral("Hall"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2010, 0xBD).size(), 1);
+        QCOMPARE(meterRows(), (QStringList{"7001|2|Hall_kez777_|1|50|1|0" + seededPrices, other + seededPrices}));
     }
 
     // A block comment goes out by the user's hand on it: left alone, as the
@@ -1209,6 +1286,54 @@ private slots:
         QCOMPARE(messages(said), QStringList({"Please input monthly fee!", DevicePage::notReadYet,
                                               "Please input subnet id,device id and flagNO!"}));
         QCOMPARE(LogicSim::sent(device, 0x2010, 0xDD), QList<QByteArray>());
+    }
+
+    // Summer's prices read, then "Winter" picked and its time price read
+    // failed (silent, a reply for summer, a short reply): a price typed goes
+    // out under neither season, nor do the tier levels still showing
+    // summer's.
+    void panelSeasonWhoseReadFailedSavesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("reply");   // empty: silent
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("silent") << QByteArray() << "Get Time Price (Time Out)!";
+        QTest::newRow("a reply for summer") << hex("d4 00 01 f8 41 18 00 00 41 18 00 00 41 18 00 00 41 18 00 00")
+                                            << "Get Time Price (Time Out)!";
+        QTest::newRow("a short reply") << hex("d4 01 01 f8 41 18 00 00") << "Failed To Get Time Price!";
+    }
+
+    void panelSeasonWhoseReadFailedSavesNothing()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, failure);
+        panelDevice = Panel();
+        // Both methods: tier and time prices, the unit and the tier levels.
+        panelDevice.method = hex("02");
+        panelDevice.winterTimeAnswer = reply;
+        usePanel(9010, "Kez V2.19");
+        const auto winterTime = [](const QByteArray &content) { return content == hex("d4 01 01"); };
+        if (reply.isEmpty())
+            device->setSilentWhen(0x2010, winterTime);
+        auto page = openPanel();
+        QCOMPARE(page->seasonCombo()->currentIndex(), 0);
+        QVERIFY(page->timePrices()->isRead());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(page->seasonCombo(), 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{failure});
+        QCOMPARE(page->seasonCombo()->currentIndex(), 1);
+
+        said.clear();
+        device->clearRequests();
+        PageFixture::typeInto(page->timePrices()->widgetAs<QLineEdit>(0), QStringLiteral("9.5"));
+        page->priceSaveButton()->click();
+        PageFixture::typeInto(page->tierPowerLevels()->widgetAs<QLineEdit>(0), QStringLiteral("150"));
+        PageFixture::button(page.get(), QStringLiteral("Tier Power Level(KWH)"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), (QStringList{DevicePage::notReadYet, DevicePage::notReadYet}));
+        QCOMPARE(LogicSim::sent(device, 0x2010, 0xD5), QList<QByteArray>());
+        QCOMPARE(LogicSim::sent(device, 0x2010, 0xD9), QList<QByteArray>());
+        QCOMPARE(panelDevice.prices[0][1], hex("3f 00 00 00 3f 00 00 00 3f 00 00 00 3f 00 00 00"));
     }
 
     // Logic 1 as the editors say; the monthly bound in four bytes.

@@ -570,10 +570,12 @@ private slots:
         QCOMPARE(messages(said), (QStringList{notRead, notRead}));
         QCOMPARE(device->requests().size(), 0);
 
-        // Heater 1 shown, the combo moved without a read: heater 1's key and record.
+        // Heater 1 shown, the combo moved without a read: heater 1's record
+        // goes under neither heater; back on heater 1, under heater 1.
         answerLikeAHeater();
         auto multi = open(0, 32812, "2.40");
         auto m = probe(multi.get());
+        QSignalSpy multiSaid(multi.get(), &MyDialog::signalsMessage);
         {
             const QSignalBlocker quiet(m->heaterCombo);
             m->heaterCombo->setCurrentIndex(1);
@@ -581,7 +583,68 @@ private slots:
         device->clearRequests();
         m->parameterBlock->saveButton()->click();
         QVERIFY(waitIdle(multi.get()));
+        QCOMPARE(messages(multiSaid), QStringList{notRead});
+        QCOMPARE(sent(device, 0x1942), QList<QByteArray>());
+        {
+            const QSignalBlocker quiet(m->heaterCombo);
+            m->heaterCombo->setCurrentIndex(0);
+        }
+        m->parameterBlock->saveButton()->click();
+        QVERIFY(waitIdle(multi.get()));
         QCOMPARE(sent(device, 0x1942), QList<QByteArray>{hex("00") + parameterRecord()});
+    }
+
+    // Heater 1 read, then heater 2 picked and its range read failed (silent,
+    // a reply for heater 1, a short reply): every Save of the page, the
+    // project row's among them, sends nothing and says so, a box ticked or a
+    // name typed; neither heater's row changes.
+    void aHeaterWhoseReadsFailedSavesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("answer");   // empty: silent
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("silent") << QByteArray() << "Get Temperature Range Setting (Time Out)!";
+        QTest::newRow("a reply for heater 1") << hex("00 f8 12 1e 01 00") << "Failed To Get Temperature Range Setting!";
+        QTest::newRow("a short reply") << hex("01 f8 12") << "Failed To Get Temperature Range Setting!";
+    }
+
+    void aHeaterWhoseReadsFailedSavesNothing()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, failure);
+        const QString heater = QStringLiteral(
+            "insert into tbl_project_air_conditioner(id,air_conditioner_no,remark,subnet_id,device_id,channel,room_id) "
+            "values(%1,%1,'%2',1,2,%3,5)");
+        QVERIFY(workDatabase.execDML(heater.arg(7).arg(QStringLiteral("Hall")).arg(1)));
+        QVERIFY(workDatabase.execDML(heater.arg(8).arg(QStringLiteral("Bath")).arg(2)));
+        auto page = open(0, 32812, "2.40");
+        auto p = probe(page.get());
+        QCOMPARE(p->heaterCombo->count(), 2);
+        // Heater 1's row as its read left it (its live status set).
+        const QString table = QStringLiteral("select * from tbl_project_air_conditioner order by id");
+        const QString asLeft = rows(table);
+        const auto second = [](const QByteArray &content) { return content == hex("01"); };
+        if (answer.isEmpty())
+            device->setSilentWhen(0xA13E, second);
+        else
+            device->setResponder(0xA13E, byContent([answer](const QByteArray &) { return answer; }));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(p->heaterCombo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{failure});
+        QCOMPARE(p->nameEdit->text(), QStringLiteral("Bath"));
+
+        said.clear();
+        device->clearRequests();
+        PageFixture::clickBox(p->rangeBlock->widgetAs<QCheckBox>(2));
+        p->rangeBlock->saveButton()->click();
+        p->parameterBlock->saveButton()->click();
+        p->projectSave->click();
+        PageFixture::typeInto(p->nameEdit, QStringLiteral("Spa"));
+        p->projectSave->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), (QStringList{notRead, notRead, notRead, notRead}));
+        QCOMPARE(device->requests().size(), 0);
+        QCOMPARE(rows(table), asLeft);
     }
 
     // The limits as the device holds them, and the pair rule on what each

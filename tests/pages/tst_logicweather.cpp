@@ -65,6 +65,8 @@ struct Station
     QByteArray sensors = QByteArray(44, '\0');
     int unit = 0;
     bool refuseUnit = false;
+    // The flags' comments by number (20 bytes each); a flag not held has none.
+    QHash<int, QByteArray> flagComments;
     QList<QByteArray> sent;
 
     void attach(SimDevice *device)
@@ -84,8 +86,9 @@ struct Station
             default: return echo + char(0xF8);
             }
         });
-        device->setResponder(0xDB34, [](const QByteArray &request) {
-            return contentOf(request).left(1) + char(0xF8) + QByteArray(20, '\0');
+        device->setResponder(0xDB34, [this](const QByteArray &request) {
+            const QByteArray number = contentOf(request).left(1);
+            return number + char(0xF8) + flagComments.value(uchar(number.at(0)), QByteArray(20, '\0'));
         });
         device->setResponder(0xDB36, [](const QByteArray &request) { return contentOf(request).left(1) + char(0xF8); });
         device->setResponder(0xDC2B, [this](const QByteArray &request) {
@@ -306,6 +309,137 @@ private slots:
                      "select universal_switch_id,remark,subnet_id,device_id,universal_switch_no,room_id "
                      "from tbl_project_universal_switch order by id")),
                  QStringLiteral("1|Other|1|9|250|3\n7|Door|1|2|205|3\n8|Pump|1|2|100|3"));
+    }
+
+    // Flag A 201 ("Door", row 9001 in the Hall) beside another row of its
+    // number, flag B 240 ("Sink", row 9020 in the Kitchen), both ticked, and
+    // the temperature: a Save Logic is checked over the flag rows it writes
+    // alone. One the user left as it was is no key of it: the untouched Save,
+    // flag B's comment and a temperature typed alone go through and leave
+    // both rows of flag A. A Save that writes flag A's row is refused naming
+    // the two where both stand in rooms; the flag's homepage tile (room 0)
+    // is another thing, whichever was made first, and stays as it is.
+    void flagRowsTheSaveWrites_data()
+    {
+        QTest::addColumn<int>("firstRoom");
+        QTest::addColumn<int>("secondRoom");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("rows");
+        const QString refused = QStringLiteral(
+            "Nothing was saved: the project holds tbl_project_universal_switch rows 9001, 9011 of one thing.");
+        const auto seeded = [](int first, int second) {
+            return QStringLiteral("9001|Door|201|%1\n9011|Door too|201|%2\n9020|Sink|240|4").arg(first).arg(second);
+        };
+        for (const int second : {0, 5}) {
+            const char *place = second == 0 ? "homepage tile" : "second room row";
+            const QString kept = seeded(3, second);
+            QTest::addRow("%s, untouched", place) << 3 << second << "" << "Success!" << kept;
+            QTest::addRow("%s, flag B's comment", place)
+                << 3 << second << "comment B" << "Success!"
+                << seeded(3, second).replace(QStringLiteral("Sink"), QStringLiteral("Basin"));
+            QTest::addRow("%s, a temperature alone", place) << 3 << second << "temperature" << "Success!" << kept;
+        }
+        QTest::newRow("second room row, flag A's comment") << 3 << 5 << "comment A" << refused << seeded(3, 5);
+        QTest::newRow("second room row, flag A's room") << 3 << 5 << "room A" << refused << seeded(3, 5);
+        QTest::newRow("homepage tile, flag A's comment")
+            << 3 << 0 << "comment A" << "Success!" << seeded(3, 0).replace(QStringLiteral("Door|"), QStringLiteral("Gate|"));
+        QTest::newRow("homepage tile, flag A's room")
+            << 3 << 0 << "room A" << "Success!"
+            << QStringLiteral("9001|Door|201|4\n9011|Door too|201|0\n9020|Sink|240|4");
+        QTest::newRow("homepage tile, flag A unticked")
+            << 3 << 0 << "untick A" << "Success!" << QStringLiteral("9011|Door too|201|0\n9020|Sink|240|4");
+        QTest::newRow("homepage tile made first, flag A's comment")
+            << 0 << 3 << "comment A" << "Success!"
+            << QStringLiteral("9001|Door|201|0\n9011|Gate|201|3\n9020|Sink|240|4");
+    }
+
+    void flagRowsTheSaveWrites()
+    {
+        QFETCH(int, firstRoom);
+        QFETCH(int, secondRoom);
+        QFETCH(QString, edit);
+        QFETCH(QString, message);
+        QFETCH(QString, rows);
+        QVERIFY(PageFixture::nameRooms({{3, QStringLiteral("Hall")}, {4, QStringLiteral("Kitchen")}}));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(9001,1,'Door',1,2,201,6,?),(9011,2,'Door too',1,2,201,6,?),"
+            "(9020,3,'Sink',1,2,240,6,4)"), {firstRoom, secondRoom}));
+        const QString flagRows = QStringLiteral(
+            "select id,remark,universal_switch_no,room_id from tbl_project_universal_switch order by id");
+        // Valid; the temperature, flag A 201 on and flag B 240 on checked.
+        station.general = hex("86 02 01 00 00 c9 01 f0 01 00 00 05 9f 01 01 0c 1f");
+        station.flagComments.insert(201, QByteArray("Door").leftJustified(20, '\0'));
+        station.flagComments.insert(240, QByteArray("Sink").leftJustified(20, '\0'));
+        auto page = openRead("Kez V1.07");
+        page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->flag(0)->room->currentText(), QStringLiteral("Hall"));
+        QCOMPARE(page->flag(1)->room->currentText(), QStringLiteral("Kitchen"));
+        if (edit == QLatin1String("comment A"))
+            LogicSim::typeComment(page->flag(0), QStringLiteral("Gate"));
+        if (edit == QLatin1String("comment B"))
+            LogicSim::typeComment(page->flag(1), QStringLiteral("Basin"));
+        if (edit == QLatin1String("room A"))
+            PageFixture::pick(page->flag(0)->room, page->flag(0)->room->findData(4));
+        if (edit == QLatin1String("untick A"))
+            PageFixture::clickBox(page->flag(0)->checkBox());
+        auto *from = qobject_cast<QLineEdit *>(page->items().at(1)->editors().at(1));
+        if (edit == QLatin1String("temperature")) {
+            from->setFocus();
+            from->selectAll();
+            QTest::keyClicks(from, QStringLiteral("1,5"));
+        }
+        station.sent.clear();
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonLogic->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(PageFixture::sqliteRows(flagRows), rows);
+        if (message != QLatin1String("Success!")) {
+            QCOMPARE(station.with(0x08).size() + station.with(0x09).size(), 0);
+            QCOMPARE(LogicSim::sent(device, 0xDB36), QList<QByteArray>());
+            return;
+        }
+        // The temperature typed goes out as 1.5 from; flag B's comment as typed.
+        QCOMPARE(station.with(0x09).value(0).mid(3, 4).toHex(' '),
+                 QByteArray(edit == QLatin1String("temperature") ? "3f c0 00 00" : "00 00 00 00"));
+        if (edit == QLatin1String("comment B"))
+            QVERIFY(LogicSim::sent(device, 0xDB36).contains(hex("f0") + QByteArray("Basin").leftJustified(20, '\0')));
+    }
+
+    // A room picked and saved is the next Save's baseline: a second row of
+    // the flag the app editor adds after it stops no untouched Save.
+    void aSavedRoomIsNoEditOfTheNextSave()
+    {
+        QVERIFY(PageFixture::nameRooms({{3, QStringLiteral("Hall")}, {4, QStringLiteral("Kitchen")}}));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(9001,1,'Door',1,2,201,6,3)")));
+        // Valid; flag A 201 on checked, flag B 240 off.
+        station.general = hex("82 00 01 00 00 c9 01 f0 00 00 00 05 9f 01 01 0c 1f");
+        station.flagComments.insert(201, QByteArray("Door").leftJustified(20, '\0'));
+        auto page = openRead("Kez V1.07");
+        page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        PageFixture::pick(page->flag(0)->room, page->flag(0)->room->findData(4));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonLogic->click();
+        QVERIFY(waitIdle(page.get()));
+        const QString flagRows = QStringLiteral(
+            "select id,remark,universal_switch_no,room_id from tbl_project_universal_switch order by id");
+        QCOMPARE(PageFixture::sqliteRows(flagRows), QStringLiteral("9001|Door|201|4"));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(9011,2,'Door too',1,2,201,6,3)")));
+        page->pushButtonLogic->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        QCOMPARE(PageFixture::sqliteRows(flagRows), QStringLiteral("9001|Door|201|4\n9011|Door too|201|3"));
     }
 
     // The condition is read in two halves with the flag comments between

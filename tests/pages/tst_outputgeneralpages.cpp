@@ -1018,6 +1018,78 @@ private slots:
         QCOMPARE(PageFixture::column(table, 2), (QStringList{"N/A", "Home", "N/A", "N/A"}));
     }
 
+    // The homepage and a room are two places on the fan page too: channel 2
+    // with the app editor's room light 5001 (Kitchen) and its homepage tile
+    // 4001, or one of them. A room light picked onto the homepage beside the
+    // tile is refused naming the tile, before any comment goes; the room
+    // shown is the room light's; a room picked moves the room light alone,
+    // or makes one where the channel has only its tile.
+    void channelHomepageAndRoomTwoPlaces_data()
+    {
+        QTest::addColumn<bool>("tile");
+        QTest::addColumn<bool>("roomLight");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("shownAfter");
+        const QString tileRow = QStringLiteral("4001|41|Tile|2|tile_on|30|0");
+        const QString lampRow = QStringLiteral("5001|51|Lamp|2|light_on_7|77|3");
+        QTest::newRow("both, the homepage picked")
+            << true << true << "Kitchen" << "Home"
+            << "Nothing was saved: channel 2 is on the homepage already as tbl_project_light row 4001; its light "
+               "stays in Kitchen."
+            << tileRow + "\n" + lampRow << "Kitchen";
+        QTest::newRow("both, a room picked") << true << true << "Kitchen" << "Hall" << "Success!"
+                                             << tileRow + "\n5001|51|Fans|2|light_on_7|77|5" << "Hall";
+        QTest::newRow("room light alone, the homepage picked")
+            << false << true << "Kitchen" << "Home" << "Success!" << "5001|51|Fans|2|light_on_7|77|0" << "Home";
+        QTest::newRow("tile alone, a room picked") << true << false << "Home" << "Hall" << "Success!"
+                                                   << tileRow + "\n4002|1|Fans|2|light_01_on|0|5" << "Hall";
+    }
+
+    void channelHomepageAndRoomTwoPlaces()
+    {
+        QFETCH(bool, tile);
+        QFETCH(bool, roomLight);
+        QFETCH(QString, shown);
+        QFETCH(QString, picked);
+        QFETCH(QString, said);
+        QFETCH(QString, after);
+        QFETCH(QString, shownAfter);
+        answerFanComments();
+        device->setReply(0xA109, hex("00"));
+        if (tile)
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+                "icon_name_of_light_on,brightness,rgb,room_id) values(4001,41,0,'Tile',1,2,2,'tile_on',30,0,0)")));
+        if (roomLight)
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+                "icon_name_of_light_on,brightness,rgb,room_id) values(5001,51,0,'Lamp',1,2,2,'light_on_7',77,0,3)")));
+        const QString all = QStringLiteral("select id,light_id,light_remark,channel,icon_name_of_light_on,brightness,"
+                                           "room_id from tbl_project_light order by id");
+        auto page = readPage<GeneralTemplate64>(32953);
+        MultiListCtrl *table = page->comments()->table();
+        QCOMPARE(PageFixture::column(table, 2).value(1), shown);
+        page->comments()->channelCommentTableWidgetItemClicked(table->item(1, 1));
+        auto *room = qobject_cast<QComboBox *>(table->cellWidget(1, 2));
+        QVERIFY(room);
+        PageFixture::pick(room, room->findText(picked));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(table->cellWidget(1, 1)), QStringLiteral("Fans"));
+        QSignalSpy told(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        button(page.get(), "Channel Comment")->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(told), QStringList{said});
+        // The comment typed goes only with a Save the project takes.
+        QCOMPARE(sent(device).size(), said == QLatin1String("Success!") ? 1 : 0);
+        QCOMPARE(PageFixture::sqliteRows(all), after);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(PageFixture::column(table, 2).value(1), shownAfter);
+    }
+
     // The colour light's room rows and a homepage tile of its first channel
     // (lower id, light id of its own): the page shows the room of the room
     // rows; "N/A" takes those away and leaves the tile.
@@ -1138,9 +1210,10 @@ private slots:
         QCOMPARE(messages(spoken), QStringList{said});
     }
 
-    // A comment whose bytes are not all text, edited, saved and typed back
-    // to what it showed, goes out as the bytes read, not as the stand-ins it
-    // showed.
+    // A comment whose bytes are not all text, edited and typed back to what
+    // it showed, goes out as the bytes read, not as the stand-ins it showed;
+    // once another text was saved, the device holds that one, and the
+    // stand-ins typed go out as the text they are.
     void commentSetBackSendsBytesRead()
     {
         answer2024({{0x0A, hex("0af80101")}, {0x00, hex("00f8013c")}});
@@ -1152,15 +1225,50 @@ private slots:
         QTableWidgetItem *comment = table->item(0, 1);
         QVERIFY(comment);
         const QString shown = comment->text();
-        for (const QString &text : {QStringLiteral("Lamp"), shown}) {
+        QStringList out;
+        for (const QStringList &typed : {QStringList{"Lamp", shown}, QStringList{"Lamp"}, QStringList{shown}}) {
             QLineEdit *editor = PageFixture::openCellEditor(table, 0, 1);
             QVERIFY(editor);
-            PageFixture::typeInto(editor, text);
+            for (const QString &text : typed)
+                PageFixture::typeInto(editor, text);
             device->clearRequests();
             button(page.get(), "Channel Comment")->click();
             QVERIFY(waitIdle(page.get()));
+            out << sent(device);
         }
-        QCOMPARE(sent(device).value(0), QStringLiteral("F010:01") + QString::fromLatin1(read.toHex()));
+        QCOMPARE(out, (QStringList{"F010:01" + QString::fromLatin1(read.toHex()),
+                                   "F010:01" + QString::fromLatin1(QByteArray("Lamp").toHex()) + QString(32, '0'),
+                                   "F010:01" + QString::fromLatin1(shown.toUtf8().toHex()) + QString(28, '0')}));
+    }
+
+    // After a good save the device holds the saved text: channel 3 read as
+    // "Hall" padded with 0xFF, saved as "Hallway", then typed back to "Hall"
+    // goes out as the saved text's zeros, not the first read's padding.
+    void savedCommentIsTheBaseline()
+    {
+        device->setReply(0xA109, hex("00"));
+        device->setResponder(0xF00E, [](const QByteArray &request) {
+            const char channel = request.at(25);
+            return QByteArray(1, channel)
+                + (channel == 3 ? QByteArray("Hall") + QByteArray(16, char(0xFF)) : QByteArray("Fan").leftJustified(20, '\0'));
+        });
+        auto page = readPage<GeneralTemplate64>(32953);
+        MultiListCtrl *table = page->comments()->table();
+        QCOMPARE(PageFixture::column(table, 1).value(2), QStringLiteral("Hall"));
+        QStringList out;
+        for (const QString &text : {QStringLiteral("Hallway"), QStringLiteral("Hall")}) {
+            QLineEdit *editor = PageFixture::openCellEditor(table, 2, 1);
+            QVERIFY(editor);
+            PageFixture::typeInto(editor, text);
+            QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+            device->clearRequests();
+            button(page.get(), "Channel Comment")->click();
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            out << sent(device);
+        }
+        QCOMPARE(out, (QStringList{"F010:03" + QString::fromLatin1(QByteArray("Hallway").toHex()) + QString(26, '0'),
+                                   "F010:03" + QString::fromLatin1(QByteArray("Hall").toHex()) + QString(32, '0')}));
     }
 
     // The trailing-edge dimmer's channel: a dimmed light; "N/A" removes it.

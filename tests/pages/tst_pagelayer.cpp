@@ -41,7 +41,10 @@ public:
         keyed = &addBlock(Block(QStringLiteral("Channel"), {BusOperation::Reads, QStringLiteral("Get Channel Level"), 0x1234},
                                 {BusOperation::Writes, QStringLiteral("Save Channel Level"), 0x1236, {}, 0, 0}, 5)
                               .keyedBy([this] { return QByteArray(1, char(channel->currentIndex() + 1)); })
+                              .readInJob(7)
                               .field(QStringLiteral("Level:"), Field::u8(0)));
+        // What a pick in the selector starts: the chosen channel is read.
+        addJob(7, [this] { readBlock(*keyed); });
         // Byte 0 and byte 3 are not edited here; the delay is seconds shown in minutes.
         plain = &addBlock(Block(QStringLiteral("Delay"), {BusOperation::Reads, QStringLiteral("Get Delay"), 0x2000, QByteArray(1, 0x31), 1, 0},
                                 {BusOperation::Writes, QStringLiteral("Save Delay"), 0x2000, QByteArray(1, 0x32), 1, 0}, 6)
@@ -321,11 +324,62 @@ private slots:
         QVERIFY(page.channel->isEnabled());
         QCOMPARE(lastContent(device, 0x1234).toHex(), QByteArray("01"));
         QCOMPARE(page.keyed->key().toHex(), QByteArray("01"));
-        // The data shown are channel 1's: the save goes under channel 1.
+        // The data shown are channel 1's, the selector shows channel 2: the
+        // save goes under neither.
         PageFixture::typeInto(page.keyed->widgetAs<QLineEdit>(0), QStringLiteral("33"));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        QVERIFY(!page.requestSave(5));
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+        QCOMPARE(device->requestCount(0x1236), 0);
+        // Back on channel 1, they go under channel 1.
+        page.channel->QComboBox::setCurrentIndex(0);
         QVERIFY(page.requestSave(5));
         QVERIFY(waitIdle(&page));
         QCOMPARE(lastContent(device, 0x1236).toHex(), QByteArray("0121"));
+    }
+
+    // Channel 1 read, then channel 2 picked and its read failed: the block
+    // holds nothing of channel 2, and channel 1's record goes under neither
+    // key, also once the pick's job is started by hand.
+    void aKeyWhoseReadFailedSavesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("answer");   // empty: silent
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("silent") << QByteArray() << "Get Channel Level (Time Out)!";
+        QTest::newRow("a reply for channel 1") << QByteArray::fromHex("0114") << "Failed To Get Channel Level!";
+        QTest::newRow("a short reply") << QByteArray::fromHex("02") << "Failed To Get Channel Level!";
+    }
+
+    void aKeyWhoseReadFailedSavesNothing()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, failure);
+        LayerPage page;
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.keyed->widgetAs<QLineEdit>(0)->text(), QStringLiteral("10"));
+        const auto second = [](const QByteArray &content) { return content == QByteArray(1, 2); };
+        if (answer.isEmpty()) {
+            device->setSilentWhen(0x1234, second);
+        } else {
+            device->setResponder(0x1234, [answer](const QByteArray &request) {
+                const char key = request.at(25);
+                return key == 2 ? answer : QByteArray(1, key) + QByteArray(1, char(10 * key));
+            });
+        }
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.channel->QComboBox::setCurrentIndex(1);
+        QVERIFY(page.startJob(7));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{failure});
+        QCOMPARE(lastContent(device, 0x1234).toHex(), QByteArray("02"));
+        said.clear();
+        PageFixture::typeInto(page.keyed->widgetAs<QLineEdit>(0), QStringLiteral("33"));
+        QVERIFY(!page.requestSave(5));
+        QVERIFY(!page.startJob(5));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), (QStringList{DevicePage::notReadYet, DevicePage::notReadYet}));
+        QCOMPARE(device->requestCount(0x1236), 0);
     }
 
     void aReplyForAnotherKeyIsARefusal()

@@ -21,6 +21,7 @@
 #include "threadwidgets.h"
 #include "zigbeedevicetemplate0.h"
 #include "zigbeelightrows.h"
+#include "zigbeeprojectrows.h"
 #include "zigbeereportedrows.h"
 #include "zigbeewires.h"
 
@@ -195,6 +196,8 @@ private slots:
                 return answer(operation, d.mid(25, uchar(d.at(16)) - 11));
             });
         zigbeeConverterLists().clear(converterBus);
+        // Whose rows are whose lasts in the working database: each case starts with none known.
+        ZigbeeProjectRows::forgetMovedRows(converterBus);
         served.clear();
         version = "Kez V1.30";
         asked.clear();
@@ -401,9 +404,10 @@ private slots:
     // under 5 (row 1002), then detail reports of them one at a time: each
     // report moves its own device's row with its id, every other column and
     // its mood steps, never another's and never onto a number another row
-    // stands under (half a swap reported waits for the other half; both
-    // reported unused stay under their numbers); the row of another device
-    // under 4 stays.
+    // stands under (half a swap reported waits for the other half, also
+    // the half that takes the number of a device gone unused, and says
+    // nothing; both reported unused stay under their numbers); the row of
+    // another device under 4 stays.
     void reportsMoveOnlyTheirOwnRows_data()
     {
         QTest::addColumn<int>("kind");
@@ -415,6 +419,8 @@ private slots:
             QTest::addRow("%s swapped", kind.name) << kind.code << QString::fromLatin1(kind.table) << swapReports << swappedNumbers;
             QTest::addRow("%s both unused", kind.name)
                 << kind.code << QString::fromLatin1(kind.table) << bothUnusedReports << unusedNumbers;
+            QTest::addRow("%s swapped from unused", kind.name)
+                << kind.code << QString::fromLatin1(kind.table) << swapFromUnusedReports << swappedNumbers;
         }
     }
 
@@ -448,13 +454,13 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
     }
 
-    // Records 2 (row 1001 under 4) and 3 (row 1002 under 5) reported unused,
-    // then the program restarted (a new page on the same database, the
-    // converter listing both under 255): each takes its own row back with
-    // its number, its id and every column, and says nothing; "Delete
-    // Selected Devices" of record 3 removes no row of record 2, before the
-    // restart (its own goes) and after (whose the rows are cannot be told:
-    // they stay); rows left under 255 by an older program stay too.
+    // Records 2 (row 1001 under 4) and 3 (row 1002 under 5) renumbered by
+    // reports on both sides of a restart (a new page on the same database,
+    // the converter listing them as it holds them then): each row ends as
+    // it does without the restart, with its id and every column, and
+    // nothing is said; "Delete Selected Devices" of record 3 removes its own
+    // row and none of record 2, before the restart and after it; rows left
+    // under 255 by an older program stay.
     void restartBetweenReports_data()
     {
         ZigbeeReportedRows::addRestartRows(reportedKinds);
@@ -466,6 +472,11 @@ private slots:
         const int kind = code;
         QFETCH(QString, table);
         QFETCH(QString, road);
+        QFETCH(QList<int>, listedBefore);
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, listedAfter);
+        QFETCH(QList<int>, after);
+        QFETCH(QString, deleteThree);
         QFETCH(QString, numbers);
         QFETCH(QStringList, said);
         const ZigbeeReportedRows::Seed seed = ZigbeeReportedRows::seedOf(table);
@@ -492,37 +503,39 @@ private slots:
             QVERIFY(waitIdle(page));
             QCOMPARE(BusPeer::contents(*sim, 0x2024).last(), hex("740003"));
         };
+        const auto reported = [&](const QList<int> &reports) {
+            for (int i = 0; i + 1 < reports.size(); i += 2) {
+                QVERIFY(deliver(datagram(detailContent(reports.at(i), bytes(reports.at(i), reports.at(i + 1))))));
+                QCOMPARE(ZigbeeReportedRows::sharedNumbers(seed), QString());
+            }
+        };
         std::unique_ptr<ZigbeeDeviceTemplate0> page;
         QStringList spokenTexts;
-        if (road != QLatin1String("delete 255")) {
-            served[kind] = {{2, bytes(2, 4)}, {3, bytes(3, 5)}};
+        if (!before.isEmpty()) {
+            served[kind] = {{2, bytes(2, listedBefore.at(0))}, {3, bytes(3, listedBefore.at(1))}};
             page = opened();
             QVERIFY(page);
             QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
-            QVERIFY(deliver(datagram(detailContent(2, bytes(2, 255)))));
-            QVERIFY(deliver(datagram(detailContent(3, bytes(3, 255)))));
-            if (road == QLatin1String("delete here"))
+            reported(before);
+            if (deleteThree == QLatin1String("before"))
                 deleteRecordThree(page.get());
             spokenTexts = messages(spoken);
         }
-        if (road != QLatin1String("delete here")) {
-            // The program restarted: what the page remembered is gone.
+        if (!listedAfter.isEmpty()) {
+            // The program restarted: nothing of the page before is left.
             page.reset();
-            served[kind] = {{2, bytes(2, 255)}, {3, bytes(3, 255)}};
+            served[kind] = {{2, bytes(2, listedAfter.at(0))}, {3, bytes(3, listedAfter.at(1))}};
             page = opened();
             QVERIFY(page);
             QCOMPARE(page->categoryTables()->table(index)->rowCount(), 2);
             QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
-            if (road == QLatin1String("back")) {
-                QVERIFY(deliver(datagram(detailContent(2, bytes(2, 4)))));
-                QVERIFY(deliver(datagram(detailContent(3, bytes(3, 5)))));
-            } else {
+            reported(after);
+            if (deleteThree == QLatin1String("after"))
                 deleteRecordThree(page.get());
-            }
             spokenTexts += messages(spoken);
         }
         QCOMPARE(ZigbeeReportedRows::numbers(seed), numbers);
-        if (road == QLatin1String("back")) {
+        if (deleteThree.isEmpty()) {
             QCOMPARE(ZigbeeReportedRows::otherColumns(seed), others);
             QCOMPARE(ZigbeeReportedRows::moodNumbers(seed), ZigbeeReportedRows::movedMoods(seed, numbers));
         }

@@ -1083,20 +1083,26 @@ private slots:
 
     // Save keeps the project's light in one transaction: with the number
     // changed from 3 to 4, the row of 3 moves to 4 with its light_id, type and
-    // remark (the row of 4 goes) and takes the room picked; a missing row is
-    // inserted with the light's type; "N/A" picked deletes both numbers' rows.
+    // remark (the row of 4, no listed device's, goes and the Save names it)
+    // and takes the room picked; a missing row is inserted with the light's
+    // type; "N/A" picked deletes both numbers' rows.
     void lightRows_data()
     {
         QTest::addColumn<QString>("typeCode");
         QTest::addColumn<int>("room");
         QTest::addColumn<bool>("rowOfThree");
         QTest::addColumn<QString>("rows");
-        QTest::newRow("on/off, room 2, moved") << "1101" << 2 << true << "4|2|5|Desk|13";
-        QTest::newRow("dimmer, room 2, inserted") << "1105" << 2 << false << "4|2|1|Lamp|1";
-        QTest::newRow("colour, room 1, inserted") << "1110" << 1 << false << "4|1|6|Lamp|1";
-        QTest::newRow("temperature, room 1, inserted") << "1109" << 1 << false << "4|1|8|Lamp|1";
-        QTest::newRow("temperature, room 1, moved") << "1109" << 1 << true << "4|1|5|Desk|13";
-        QTest::newRow("N/A only deletes") << "1105" << -1 << true << "";
+        QTest::addColumn<QStringList>("said");
+        // The row no device holds under 4 goes as the lamp takes 4, named.
+        const QStringList named{"The project's light \"Desk\" under number 4 was removed: the device took its number.",
+                                "Success!"};
+        QTest::newRow("on/off, room 2, moved") << "1101" << 2 << true << "4|2|5|Desk|13" << named;
+        QTest::newRow("dimmer, room 2, inserted") << "1105" << 2 << false << "4|2|1|Lamp|1" << QStringList{"Success!"};
+        QTest::newRow("colour, room 1, inserted") << "1110" << 1 << false << "4|1|6|Lamp|1" << QStringList{"Success!"};
+        QTest::newRow("temperature, room 1, inserted") << "1109" << 1 << false << "4|1|8|Lamp|1"
+                                                       << QStringList{"Success!"};
+        QTest::newRow("temperature, room 1, moved") << "1109" << 1 << true << "4|1|5|Desk|13" << named;
+        QTest::newRow("N/A only deletes") << "1105" << -1 << true << "" << named;
     }
 
     void lightRows()
@@ -1105,6 +1111,7 @@ private slots:
         QFETCH(int, room);
         QFETCH(bool, rowOfThree);
         QFETCH(QString, rows);
+        QFETCH(QStringList, said);
         for (int channel : {3, 4, 5}) {
             if (channel == 4 && !rowOfThree)
                 continue;
@@ -1126,10 +1133,10 @@ private slots:
         QCOMPARE(lights->roomCombo->currentText(), rowOfThree ? QStringLiteral("Hall") : QStringLiteral("N/A"));
         PageFixture::pick(lights->roomCombo, lights->roomCombo->findData(room));
         PageFixture::typeInto(dialog->numberEdit, QStringLiteral("4"));
-        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        QSignalSpy spoken(dialog.get(), &MyDialog::signalsMessage);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(messages(spoken), said);
         QCOMPARE(sql("select channel||'|'||room_id||'|'||light_type||'|'||light_remark||'|'||light_id from "
                      "tbl_project_light where channel in (3,4) order by id"),
                  rows);

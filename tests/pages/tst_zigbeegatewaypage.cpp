@@ -22,6 +22,7 @@
 #include "threadwidgets.h"
 #include "zigbeedevicetemplate1.h"
 #include "zigbeelightrows.h"
+#include "zigbeeprojectrows.h"
 #include "zigbeereportedrows.h"
 #include "zigbeepeers.h"
 
@@ -192,6 +193,8 @@ private slots:
             });
         connect(sim, &SimDevice::requestReceived, this, &TestZigbeeGatewayPage::frameArrived);
         zigbeeGatewayLists().clear(BusAddress{1, 2});
+        // Whose rows are whose lasts in the working database: each case starts with none known.
+        ZigbeeProjectRows::forgetMovedRows(BusAddress{1, 2});
         served = GatewayLists();
         version = "Kez V1.06";
         asked.clear();
@@ -772,10 +775,11 @@ private slots:
     // under 5 (row 1002), then state reports of them one at a time: each
     // report moves its own device's row with its id, every other column and
     // its mood steps, never another's and never onto a number another row
-    // stands under (half a swap reported waits for the other half; both
+    // stands under (half a swap reported waits for the other half, also
+    // the half that takes the number of a device gone unused; both
     // reported unused stay under their numbers); the row of another device
-    // under 4 stays. Listed under one number from the start, whose row stands there
-    // cannot be told: nothing moves and the page says so.
+    // under 4 stays. Listed under one number from the start, whose row stands
+    // there cannot be told: nothing moves and each report says so.
     void reportsMoveOnlyTheirOwnRows_data()
     {
         QTest::addColumn<int>("category");
@@ -790,12 +794,16 @@ private slots:
                                                    << QList<int>{4, 5} << swapReports << swappedNumbers << QStringList();
             QTest::addRow("%s both unused", kind.name) << kind.code << QString::fromLatin1(kind.table)
                                                        << QList<int>{4, 5} << bothUnusedReports << unusedNumbers << QStringList();
+            QTest::addRow("%s swapped from unused", kind.name)
+                << kind.code << QString::fromLatin1(kind.table) << QList<int>{4, 5} << swapFromUnusedReports
+                << swappedNumbers << QStringList();
         }
-        // Whose the row under 4 is cannot be told: neither report takes it.
+        // Whose the row under 4 is cannot be told: neither report takes it,
+        // and each says so.
+        const QString notMoved = QStringLiteral("The device took a new number, but its project row could not be moved!");
         QTest::newRow("listed under one number") << 0x10 << QStringLiteral("tbl_project_light") << QList<int>{4, 4}
                                                  << QList<int>{2, 6, 3, 7} << QStringLiteral("1001|4\n1002|5\n1003|4")
-                                                 << QStringList{"The device took a new number, but its project row "
-                                                                "could not be moved!"};
+                                                 << QStringList{notMoved, notMoved};
     }
 
     void reportsMoveOnlyTheirOwnRows()
@@ -829,17 +837,21 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
     }
 
-    // Records 2 (row 1001 under 4) and 3 (row 1002 under 5) reported unused,
-    // then the program restarted (a new page on the same database, the
-    // gateway listing both under 255): each takes its own row back with its
-    // number, its id and every column, and says nothing; a Delete of record
-    // 3 by record NO. removes no row of record 2, before the restart (its
-    // own goes) and after (whose the rows are cannot be told: they stay).
-    // Rows left under 255 by an older program are shared by both unused
-    // records: a Delete of one takes none.
+    // Records 2 (row 1001 under 4) and 3 (row 1002 under 5) renumbered by
+    // reports on both sides of a restart (a new page on the same database,
+    // the gateway listing them as it holds them then): each row ends as it
+    // does without the restart, with its id and every column, and nothing
+    // is said; a Delete of record 3 by record NO. (or by address) removes its
+    // own row and none of record 2, before the restart and after it. Rows
+    // left under 255 by an older program are shared by both unused records:
+    // a Delete of one takes none.
     void restartBetweenReports_data()
     {
         ZigbeeReportedRows::addRestartRows(reportedKinds);
+        QTest::newRow("delete by address after the restart")
+            << 0x10 << QStringLiteral("tbl_project_light") << "delete" << QList<int>{4, 5} << QList<int>{2, 255, 3, 255}
+            << QList<int>{255, 255} << QList<int>() << "after by address" << "1001|4\n1003|4"
+            << QStringList{"Success!"};
     }
 
     void restartBetweenReports()
@@ -848,6 +860,11 @@ private slots:
         const int category = code;
         QFETCH(QString, table);
         QFETCH(QString, road);
+        QFETCH(QList<int>, listedBefore);
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, listedAfter);
+        QFETCH(QList<int>, after);
+        QFETCH(QString, deleteThree);
         QFETCH(QString, numbers);
         QFETCH(QStringList, said);
         const ZigbeeReportedRows::Seed seed = ZigbeeReportedRows::seedOf(table);
@@ -869,41 +886,46 @@ private slots:
                     shown->selectRow(row);
             }
             statusOf[0x74] = 0xF8;
-            QVERIFY(page->startJob(ZigbeeDeviceTemplate1::DeleteSelectedByRecordNO));
+            const bool byAddress = deleteThree.endsWith(QLatin1String("by address"));
+            QVERIFY(page->startJob(byAddress ? ZigbeeDeviceTemplate1::DeleteSelectedByAddress
+                                             : ZigbeeDeviceTemplate1::DeleteSelectedByRecordNO));
             QVERIFY(waitIdle(page));
-            QCOMPARE(BusPeer::contents(*sim, 0x2024).last(), hex("740003"));
+            QCOMPARE(BusPeer::contents(*sim, 0x2024).last().left(byAddress ? 1 : 3),
+                     byAddress ? hex("74") : hex("740003"));
+        };
+        const auto reported = [&](const QList<int> &reports) {
+            for (int i = 0; i + 1 < reports.size(); i += 2) {
+                QVERIFY(deliver(report(gatewayDetailContent(0x73, category, wire(reports.at(i), reports.at(i + 1))))));
+                QCOMPARE(ZigbeeReportedRows::sharedNumbers(seed), QString());
+            }
         };
         std::unique_ptr<ZigbeeDeviceTemplate1> page;
         QStringList spokenTexts;
-        if (road != QLatin1String("delete 255")) {
-            served.wires[category] = {wire(2, 4), wire(3, 5)};
+        if (!before.isEmpty()) {
+            served.wires[category] = {wire(2, listedBefore.at(0)), wire(3, listedBefore.at(1))};
             page = opened();
             QVERIFY(page);
             QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
-            QVERIFY(deliver(report(gatewayDetailContent(0x73, category, wire(2, 255)))));
-            QVERIFY(deliver(report(gatewayDetailContent(0x73, category, wire(3, 255)))));
-            if (road == QLatin1String("delete here"))
+            reported(before);
+            if (deleteThree == QLatin1String("before"))
                 deleteRecordThree(page.get());
             spokenTexts = messages(spoken);
         }
-        if (road != QLatin1String("delete here")) {
-            // The program restarted: what the page remembered is gone.
+        if (!listedAfter.isEmpty()) {
+            // The program restarted: nothing of the page before is left.
             page.reset();
-            served.wires[category] = {wire(2, 255), wire(3, 255)};
+            served.wires[category] = {wire(2, listedAfter.at(0)), wire(3, listedAfter.at(1))};
             page = opened();
             QVERIFY(page);
             QCOMPARE(page->categoryTables()->table(category - 0x10)->rowCount(), 2);
             QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
-            if (road == QLatin1String("back")) {
-                QVERIFY(deliver(report(gatewayDetailContent(0x73, category, wire(2, 4)))));
-                QVERIFY(deliver(report(gatewayDetailContent(0x73, category, wire(3, 5)))));
-            } else {
+            reported(after);
+            if (deleteThree.startsWith(QLatin1String("after")))
                 deleteRecordThree(page.get());
-            }
             spokenTexts += messages(spoken);
         }
         QCOMPARE(ZigbeeReportedRows::numbers(seed), numbers);
-        if (road == QLatin1String("back")) {
+        if (deleteThree.isEmpty()) {
             QCOMPARE(ZigbeeReportedRows::otherColumns(seed), others);
             QCOMPARE(ZigbeeReportedRows::moodNumbers(seed), ZigbeeReportedRows::movedMoods(seed, numbers));
         }

@@ -15,6 +15,7 @@
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadwidgets.h"
+#include "zigbeesaveholds.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -620,6 +621,38 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(gateway->requestCount(0x2024), 0);
+    }
+
+    // Both Saves hold what they send: the comment, Key NO, Wall/Hand, the
+    // press kinds and the combination take no edit while the Save runs, and
+    // all take edits again after it.
+    void remoteKeyHeldDuringSaves_data()
+    {
+        QTest::addColumn<bool>("bottom");
+        QTest::newRow("key Save") << false;
+        QTest::newRow("bottom Save") << true;
+    }
+
+    void remoteKeyHeldDuringSaves()
+    {
+        QFETCH(bool, bottom);
+        keepKeyCommands();
+        auto dialog = openKey(3);
+        QVERIFY(dialog);
+        PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Gate"));
+        ZigbeeRemoteKeyDlg *shown = dialog.get();
+        const QList<QWidget *> held{shown->commentEdit,     shown->keyNoEdit,        shown->wallButton,
+                                    shown->handButton,      shown->pressButtons[0], shown->pressButtons[1],
+                                    shown->pressButtons[2], shown->combinationOnOff, shown->combinationOn};
+        const QString fault = heldDuringSave(shown, held, [shown, bottom] {
+            if (bottom)
+                shown->pushButtonOk_clicked();
+            else
+                shown->pushButtonRemoteKey_clicked();
+        });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(BusRequests::sent(gateway, 0x2024),
+                 QList<QByteArray>{hex("7c 01 23") + QByteArray("Gate") + QByteArray(6, '\0') + hex("03 00 00")});
     }
 
     // Both Saves stand on the converter's key list the record came from: a

@@ -131,27 +131,64 @@ struct Kind
     const char *table;
 };
 
-// The rows of a restart test (code, table, road, numbers, said): each kind
-// given its numbers back after the restart, then the Delete of record 3
-// before it, after it, and of rows an older program left under 255.
+// The reports of the first half of a swap from "Unused": record 3 unused
+// first, record 2 takes its number, record 3 takes record 2's.
+const QList<int> swapFromUnusedReports{3, 255, 2, 5, 3, 4};
+
+// The rows of a restart test: the numbers of records 2 and 3 the device
+// lists at first, the reports before the program restarted (record,
+// number, ...), the numbers of records 2 and 3 the device lists
+// after it (none: no restart), the reports after it, where record 3 is
+// deleted ("before", "after" or none), and the rows' numbers and what the
+// pages said at the end. Whichever side of a restart each step falls on,
+// the rows end as they do without one: each kind's numbers given back and
+// its swap split by the restart (also one from "Unused"), then the Delete of
+// record 3 before the restart and after it (its own row goes either way),
+// and of rows an older program left under 255 (shared: none goes). Rows
+// whose device could not be told (records 2 and 3 listed under 4, record 2
+// reported away) are, read afresh, the row of the device listed under their
+// number, and follow it silently.
 inline void addRestartRows(const QVector<Kind> &kinds)
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("road");
+    QTest::addColumn<QList<int>>("listedBefore");
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<QList<int>>("listedAfter");
+    QTest::addColumn<QList<int>>("after");
+    QTest::addColumn<QString>("deleteThree");
     QTest::addColumn<QString>("numbers");
     QTest::addColumn<QStringList>("said");
-    for (const Kind &kind : kinds)
-        QTest::addRow("%s back", kind.name) << kind.code << QString::fromLatin1(kind.table) << "back"
-                                            << "1001|4\n1002|5\n1003|4" << QStringList();
+    const QList<int> listedFirst{4, 5};
+    const QList<int> unused{2, 255, 3, 255};
+    const QString kept = QStringLiteral("1001|4\n1002|5\n1003|4");
+    for (const Kind &kind : kinds) {
+        const QString table = QString::fromLatin1(kind.table);
+        QTest::addRow("%s back", kind.name) << kind.code << table << "back" << listedFirst << unused << QList<int>{255, 255}
+                                            << QList<int>{2, 4, 3, 5} << QString() << kept << QStringList();
+        QTest::addRow("%s swap split by the restart", kind.name)
+            << kind.code << table << "swap" << listedFirst << QList<int>{2, 5} << QList<int>{5, 5} << QList<int>{3, 4} << QString()
+            << swappedNumbers << QStringList();
+    }
     const Kind &lights = kinds.first();
     const QString table = QString::fromLatin1(lights.table);
-    QTest::newRow("delete before the restart") << lights.code << table << "delete here" << "1001|4\n1003|4"
+    QTest::newRow("swap from unused split by the restart")
+        << lights.code << table << "swap" << listedFirst << QList<int>{3, 255, 2, 5} << QList<int>{5, 255} << QList<int>{3, 4}
+        << QString() << swappedNumbers << QStringList();
+    QTest::newRow("delete before the restart") << lights.code << table << "delete" << listedFirst << unused << QList<int>()
+                                               << QList<int>() << "before" << "1001|4\n1003|4"
                                                << QStringList{"Success!"};
-    QTest::newRow("delete after the restart") << lights.code << table << "delete" << "1001|4\n1002|5\n1003|4"
+    QTest::newRow("delete after the restart") << lights.code << table << "delete" << listedFirst << unused << QList<int>{255, 255}
+                                              << QList<int>() << "after" << "1001|4\n1003|4"
                                               << QStringList{"Success!"};
-    QTest::newRow("delete, rows left under 255") << lights.code << table << "delete 255"
+    QTest::newRow("delete, rows left under 255") << lights.code << table << "delete 255" << listedFirst << QList<int>()
+                                                 << QList<int>{255, 255} << QList<int>() << "after"
                                                  << "1001|255\n1002|255\n1003|4" << QStringList{"Success!"};
+    QTest::newRow("untold, then read afresh")
+        << lights.code << table << "untold" << QList<int>{4, 4} << QList<int>{2, 6} << QList<int>{6, 4}
+        << QList<int>{3, 7} << QString() << "1001|7\n1002|5\n1003|4"
+        << QStringList{"The device took a new number, but its project row could not be moved!"};
 }
 
 // The table of seed made anew with the project's whole schema and seeded.

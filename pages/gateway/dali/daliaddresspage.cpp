@@ -98,9 +98,14 @@ void DaliAddressPage::pushButtonRead_clicked()
     startJob(ReadJob);
 }
 
+int DaliAddressPage::shownAddress() const
+{
+    return completeAddress == spinBoxAddress->value() ? completeAddress : 0;
+}
+
 void DaliAddressPage::pushButtonSave_clicked()
 {
-    requestSaveOfRead(completeAddress > 0, SaveJob);
+    requestSaveOfRead(shownAddress() > 0, SaveJob);
 }
 
 void DaliAddressPage::setBusy(bool busy)

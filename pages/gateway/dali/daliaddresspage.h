@@ -13,8 +13,8 @@ class ThreadLabel;
 // line: the device selector, the address with its channel comment, Read and
 // Save. Job 1 reads the firmware and then the address, job 2 reads it again
 // (Read, or a change of the address), job 3 saves. A save goes to the
-// address last read completely; before that it is refused. An address moved
-// while a job runs is read when the job ends.
+// address last read completely, while the spin box shows it; otherwise it
+// is refused. An address moved while a job runs is read when the job ends.
 class DaliAddressPage : public DevicePage
 {
     Q_OBJECT
@@ -22,8 +22,9 @@ class DaliAddressPage : public DevicePage
 public:
     void setBusy(bool busy) override;
 
-    // The address whose values are shown (0 while none was read completely).
-    int shownAddress() const { return completeAddress; }
+    // The address whose values are shown: read completely and the one the
+    // spin box shows (0 otherwise).
+    int shownAddress() const;
 
 public slots:
     void valueChanged();

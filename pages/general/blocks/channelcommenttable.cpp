@@ -57,8 +57,8 @@ ChannelCommentTable::ChannelCommentTable(DevicePage *page, Layout layout)
         QList<ProjectRow> keys;
         for (const Row &row : qAsConst(pending)) {
             if (row.edited || row.roomEdited)
-                keys << ProjectRows::shownLight(this->page->subnetId, this->page->deviceId, row.channel,
-                                                this->layout.roomZero);
+                keys << ProjectRows::placedLight(this->page->subnetId, this->page->deviceId, row.channel,
+                                                 row.roomId, row.roomEdited, this->layout.roomZero);
         }
         return keys;
     });
@@ -162,6 +162,17 @@ void ChannelCommentTable::pushButtonChannelComment_clicked()
         }
         taken << one;
     }
+    // The homepage and a room are two places: a room light is never put
+    // beside the channel's own homepage tile.
+    QVector<ProjectRows::RoomPick> picks;
+    for (const Row &row : qAsConst(taken))
+        picks << ProjectRows::RoomPick{row.channel, row.roomId, row.roomEdited};
+    const QString refused =
+        ProjectRows::homepageRefusal(page->subnetId, page->deviceId, picks, layout.roomZero);
+    if (!refused.isEmpty()) {
+        emit page->signalsMessage(refused, InfoFailure);
+        return;
+    }
     pending = taken;
     page->startJob(layout.saveJob);
 }
@@ -190,6 +201,9 @@ void ChannelCommentTable::save()
                 unmark(written);
                 return;
             }
+            // The device holds what went out: the next Save's baseline.
+            readBytes[i] = text;
+            readTexts[i] = commentField.decode(text).toString();
             written << i;
         }
         ProjectRows::DeviceLight light{row.channel, layout.lightType, row.comment, row.roomId, false};

@@ -61,8 +61,9 @@ private:
     Layout layout;
     QGroupBox *box;
     MultiListCtrl *rows;
-    // The last read's comment bytes and the texts they showed (the job
-    // writes them, the GUI thread reads them while no job runs).
+    // The comment bytes the device holds, as the last read or good save left
+    // them, and the texts they show (the job writes them, the GUI thread reads
+    // them while no job runs).
     QVector<QByteArray> readBytes;
     QStringList readTexts;
     bool complete = false;

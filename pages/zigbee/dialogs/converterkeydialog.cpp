@@ -234,8 +234,8 @@ bool ZigbeeRemoteKeyDlg::startJob(int number)
     if (isThreadRunning())
         return false;
     jobBlock = keyNo() <= maxCommandKeyNo ? commandBlock(keyNo(), checkedPress()) : 0;
-    setBusy(true);
     job = number;
+    setBusy(true);
     startThread(true);
     return true;
 }
@@ -244,6 +244,24 @@ void ZigbeeRemoteKeyDlg::setBusy(bool busy)
 {
     MyDialog::setBusy(busy);
     pushButtonOk->setEnabled(!busy && keyNo() <= maxCommandKeyNo);
+    // A Save sends the key as it was taken: what is typed or picked meanwhile
+    // would show values the converter does not hold. Held until it ends.
+    if (busy && (job == KeySaveJob || job == SaveAllJob)) {
+        for (QWidget *control : std::initializer_list<QWidget *>{commentEdit, keyNoEdit, wallButton, handButton,
+                                                                 pressButtons[SingleClick], pressButtons[DoubleClick],
+                                                                 pressButtons[LongPress], combinationOnOff, combinationOn}) {
+            if (control->isEnabled()) {
+                control->setEnabled(false);
+                heldBySave << control;
+            }
+        }
+    } else if (!busy) {
+        for (const QPointer<QWidget> &control : qAsConst(heldBySave)) {
+            if (control)
+                control->setEnabled(true);
+        }
+        heldBySave.clear();
+    }
 }
 
 bool ZigbeeRemoteKeyDlg::isKeyNumberFree()

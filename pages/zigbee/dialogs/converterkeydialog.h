@@ -7,6 +7,7 @@
 #include "mydialog.h"
 #include "zigbeedialogs.h"
 
+#include <QPointer>
 #include <QVector>
 #include <atomic>
 
@@ -121,6 +122,8 @@ private:
     std::atomic<bool> readWhole{false};
     // How the key list stood when the key was loaded.
     StandingAtOpening keyListStanding;
+    // The key's edits a running Save holds (see setBusy).
+    QVector<QPointer<QWidget>> heldBySave;
 };
 
 // The converter's remote key rows open it; the fields it hands back.

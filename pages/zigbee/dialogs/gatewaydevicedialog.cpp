@@ -289,10 +289,17 @@ void GatewayDeviceDialog::showRoom(ThreadComboBox *combo, int room, bool withHom
 
 bool GatewayDeviceDialog::rowsWritten(bool written, const QString &what)
 {
+    const ZigbeeProjectRows::RemovedByNumber removed = ZigbeeProjectRows::takeRemovedByNumber();
     if (!written)
         emit signalsMessage(ProjectRowWriter::failureText(
                                 tr("The device took the change, but the project's %1 could not be written!").arg(what)),
                             InfoFailure);
+    else if (!removed.names.isEmpty())
+        // The project's row left under the number the device took went with the Save.
+        emit signalsMessage(tr("The project's %1 %2 under number %3 was removed: the device took its number.")
+                                .arg(what, QLatin1Char('"') + removed.names.join(QStringLiteral("\", \"")) + QLatin1Char('"'))
+                                .arg(removed.number),
+                            InfoTip);
     return written;
 }
 

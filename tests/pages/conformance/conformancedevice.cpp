@@ -118,6 +118,7 @@ void HarnessDevice::reset(Pattern pattern)
     }
     spoiled = -1;
     spoiling = Spoil::None;
+    spoilingEvery = Spoil::None;
     clear();
 }
 
@@ -202,6 +203,20 @@ void HarnessDevice::holdFromNow()
     holdingAfter = -1;
     passedHold = true;
     device->setHoldWhen([this](const QByteArray &) { return passedHold; });
+}
+
+void HarnessDevice::silenceFromNow()
+{
+    holdingAfter = -1;
+    passedHold = true;
+    failed.clear();
+    device->setHoldWhen([this](const QByteArray &request) {
+        const int index = readOf(operationOf(request), contentOf(request));
+        if (index >= 0)
+            failed << index;
+        return true;
+    });
+    device->dropHeld();
 }
 
 void HarnessDevice::holdWrites()
@@ -308,9 +323,12 @@ int HarnessDevice::readOf(quint16 operation, const QByteArray &content) const
             && (best < 0 || read.key.size() > row.reads.at(best).key.size()))
             best = i;
     }
-    for (int i = 0; best < 0 && i < row.pickReads.size(); ++i) {
+    // A pick's read under a longer key than the row's read that would take
+    // it (one without a key) is that pick's.
+    for (int i = 0; i < row.pickReads.size(); ++i) {
         const Read &read = row.pickReads.at(i);
-        if (read.operation == operation && content.startsWith(read.key))
+        if (read.operation == operation && content.startsWith(read.key)
+            && (best < 0 || read.key.size() > readAt(best).key.size()))
             best = row.reads.size() + i;
     }
     return best;
@@ -412,6 +430,10 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     if (stopped)
         return replyFor(index, record(index, asked), Spoil::CutToNothing);
     spoiledAsked += index == spoiled ? 1 : 0;
+    if (spoilingEvery != Spoil::None && index != spoiled) {
+        failed << index;
+        return replyFor(index, record(index, asked), spoilingEvery);
+    }
     return replyFor(index, record(index, asked), index == spoiled ? spoiling : Spoil::None);
 }
 

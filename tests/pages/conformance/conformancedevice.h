@@ -52,6 +52,22 @@ public:
     // Every record back to the pattern; no spoiled read.
     void reset(Pattern pattern);
     void spoil(int read, Spoil how);
+    // Every read answered from now on cut so (a cut, not a foreign copy),
+    // a pick's too, until the next reset (None: none).
+    void spoilEveryRead(Spoil how)
+    {
+        spoilingEvery = how;
+        failed.clear();
+    }
+    // Every request from now on goes unanswered, as a device gone silent,
+    // until release().
+    void silenceFromNow();
+    // The reads spoilEveryRead spoiled or silenceFromNow left unanswered
+    // since it was called, as the row's reads and then its pick reads count
+    // them.
+    QVector<int> failedReads() const { return failed; }
+    // The read a request is, so counted (-1: none).
+    int readIndexOf(quint16 operation, const QByteArray &content) const { return readOf(operation, content); }
     // One byte of a read's record changed until the next reset (the fixed
     // bytes, the count and the computed bytes stay the device's).
     void setByte(int read, int offset, uchar value) { held[2][read][offset] = char(value); }
@@ -159,6 +175,8 @@ private:
     QVector<uchar> alsoAs;
     int spoiled = -1;
     Spoil spoiling = Spoil::None;
+    Spoil spoilingEvery = Spoil::None;
+    QVector<int> failed;
     Pattern current = Pattern::Odd;
     QList<Sent> written;
     QList<Sent> answeredRequests;

@@ -12,6 +12,7 @@
 #include "conformancerunner.h"
 
 #include "heldout.h"
+#include "pagehands.h"
 #include "projectwrites.h"
 #include "runnerparts.h"
 
@@ -565,6 +566,23 @@ bool placeTaken(const QString &table, const QString &gone, const QMap<qint64, QS
 
 } // namespace
 
+QVector<QPair<int, QString>> ownSelectors(MyDialog *shown, const Row &row)
+{
+    QVector<QPair<int, QString>> out;
+    auto *page = qobject_cast<DevicePage *>(shown);
+    if (!page)
+        return out;
+    const QVector<QWidget *> &registered = page->registeredSelectors();
+    for (int i = 0; i < registered.size(); ++i) {
+        bool named = false;
+        for (const Selector &one : row.selectors)
+            named = named || selectorIn(shown, one) == registered.at(i);
+        if (!named)
+            out << qMakePair(i, groupOf(registered.at(i)));
+    }
+    return out;
+}
+
 QString deviceOf(const QMap<QString, QString> &columns)
 {
     const QString zoneDevice = columns.value(QStringLiteral("zone_device_id"));
@@ -774,11 +792,11 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("project-rows"), QStringLiteral("unnamed-codes"), QStringLiteral("unnamed-code-edits"),
           QStringLiteral("rows-kept"), QStringLiteral("moved-room-kept"), QStringLiteral("zeros-saved"), QStringLiteral("shared-key-rooms"), QStringLiteral("no-room"),
           QStringLiteral("rooms-gone"), QStringLiteral("two-rows-refused"),
-          QStringLiteral("two-rows-read"), QStringLiteral("taken-over"),
+          QStringLiteral("two-rows-read"), QStringLiteral("taken-over"), QStringLiteral("places-held"),
           QStringLiteral("homepage-unticked"), QStringLiteral("homepage-ticked-over"), QStringLiteral("two-places"),
           QStringLiteral("renumbered"), QStringLiteral("renumbered-by-report"), QStringLiteral("curtain-over-light"),
           QStringLiteral("homepage-beside-room"), QStringLiteral("held-by-save"), QStringLiteral("typed-during-pick"), QStringLiteral("picked-next-read"),
-          QStringLiteral("read-left"),
+          QStringLiteral("read-left"), QStringLiteral("keyed-read-failed"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));

@@ -494,10 +494,17 @@ QString homepageTicked(QWidget *group, const QString &pageClass, const QStringLi
         }
         return true;
     };
-    // Another device's meter is told by its address.
+    // Another device's meter is told by its address and channel, in the
+    // sentence that says it gave the homepage up ("Meter 2 of 1-9 and ...
+    // gave up the homepage.", "The meter of 1-9 gave up the homepage.").
     const auto named = [&said](const QString &meter) {
-        return said.contains(QStringLiteral(" gave up the homepage."))
-               && said.contains(QStringLiteral("of %1").arg(meter.section(QLatin1Char('-'), 0, 1)));
+        const QString address = meter.section(QLatin1Char('-'), 0, 1);
+        const QString channel = meter.section(QLatin1Char('-'), 2);
+        const QString who = channel.isEmpty() || channel == QLatin1String("NULL") ? QStringLiteral("The meter of %1").arg(address)
+                                              : QStringLiteral("Meter %1 of %2").arg(channel, address);
+        const QRegularExpression sentence(QStringLiteral("(?<![0-9A-Za-z])%1(?![0-9])[^.!|]* gave up the homepage\\.")
+                                              .arg(QRegularExpression::escape(who)));
+        return sentence.match(said).hasMatch();
     };
     bool listed = false;
     const QStringList faults = changedBut(tables, was, now, [&](qint64 id, const QString &before, const QString &after) {
@@ -1104,7 +1111,9 @@ void Runner::projectRowsKept()
         made.madeOver(shown.get(), choices, groupChoices);
         press(shown.get(), untouched, &said);
         const auto afterEdit = projectRowsIn(tables);
+        const int placesBefore = placesHeldCompared();
         const QStringList byEdit = beyondOneEdit(tables, standing, afterEdit, made, &reached);
+        steps[page][QStringLiteral("places-held")] += placesHeldCompared() - placesBefore;
         QVERIFY2(!roomPickLost(made, untouched, said, reached) || !checked,
                  qPrintable(QStringLiteral("%1, a room picked: no row changed; said %2")
                                 .arg(pressed.group, said.join(QStringLiteral(" | ")))));
@@ -1334,13 +1343,17 @@ void Runner::projectRowsKept()
         struct Standing
         {
             int type;
-            int device;
+            const char *subnet;
+            const char *device;
             const char *channel;
             const char *remark;
         };
-        const Standing gateways{2, 21, "3", "Standing_kez777_"};
-        const Standing panels{0, 22, nullptr, "Standing panel"};
-        const QVector<QVector<Standing>> cases{{gateways}, {panels}, {panels, gateways}};
+        const Standing gateways{2, "1", "21", "3", "Standing_kez777_"};
+        // Both slots held by other gateways' meters: the page's meter takes
+        // one of them, whose meter must be named.
+        const Standing bothSlots{2, "1_1", "21_23", "3_4", "Standing_kez777_Second"};
+        const Standing panels{0, "1", "22", nullptr, "Standing panel"};
+        const QVector<QVector<Standing>> cases{{gateways}, {bothSlots}, {panels}, {panels, gateways}};
         const ProjectTablesKept unlisted(QStringLiteral("kez_unlisted"), false);
         for (const QVector<Standing> &others : cases) {
             unlisted.putBack();
@@ -1349,9 +1362,9 @@ void Runner::projectRowsKept()
                 standing << 8951 + standing.size();
                 QVERIFY(workDatabase.execDML(
                     QStringLiteral("insert into tbl_project_power_meter(id,type,subnet_id,device_id,channel,degree,"
-                                   "ladder,price_unit,power_meter_remark,room_id) values(?,?,'1',?,?,'degree_91',"
+                                   "ladder,price_unit,power_meter_remark,room_id) values(?,?,?,?,?,'degree_91',"
                                    "'ladder_91','price_unit_91',?,0)"),
-                    {standing.last(), other.type, QString::number(other.device),
+                    {standing.last(), other.type, QLatin1String(other.subnet), QLatin1String(other.device),
                      other.channel ? QVariant(QLatin1String(other.channel)) : QVariant(), QLatin1String(other.remark)}));
             }
             QVERIFY(readAll(shown.get(), row));

@@ -52,6 +52,10 @@ QStringList onceEach(const QStringList &sent);
 // The lines where two readings of a page differ.
 QStringList differing(const QStringList &was, const QStringList &now);
 
+// The selectors a page registers that no selector of its row names, each
+// with the group it stands in.
+QVector<QPair<int, QString>> ownSelectors(MyDialog *shown, const Row &row);
+
 // The selector a row names: the group's combos, then tables, then lists,
 // then spin boxes (a number that picks what is read, such as an address).
 QWidget *selectorIn(QWidget *page, const Selector &selector);

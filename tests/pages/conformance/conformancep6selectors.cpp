@@ -43,39 +43,6 @@ namespace Conformance {
 
 using namespace P6;
 
-namespace {
-
-// The title of the group a widget stands in (empty: none).
-QString groupOf(QWidget *widget)
-{
-    for (QWidget *up = widget ? widget->parentWidget() : nullptr; up; up = up->parentWidget()) {
-        if (auto *box = qobject_cast<QGroupBox *>(up))
-            return box->title();
-    }
-    return QString();
-}
-
-// The selectors a page registers that no selector of its row names, each
-// with the group it stands in.
-QVector<QPair<int, QString>> ownSelectors(MyDialog *shown, const Row &row)
-{
-    QVector<QPair<int, QString>> out;
-    auto *page = qobject_cast<DevicePage *>(shown);
-    if (!page)
-        return out;
-    const QVector<QWidget *> &registered = page->registeredSelectors();
-    for (int i = 0; i < registered.size(); ++i) {
-        bool named = false;
-        for (const Selector &one : row.selectors)
-            named = named || selectorIn(shown, one) == registered.at(i);
-        if (!named)
-            out << qMakePair(i, groupOf(registered.at(i)));
-    }
-    return out;
-}
-
-} // namespace
-
 void Runner::selectorsDuringJobs_data()
 {
     QTest::addColumn<QString>("page");

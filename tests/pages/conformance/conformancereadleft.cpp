@@ -58,10 +58,12 @@ void Runner::readLeavesRows()
     int judged = 0;
     // The seeded rows alone: what a read adds is no row the app editor left.
     const auto judge = [&](const QString &read, const QStringList &said) {
-        // A read that tried more than it may and was stopped says so.
+        // A read that tried more than it may and was stopped says so (a
+        // write that could not be made, whatever it names), and a read
+        // never refuses a Save nor gives another device's place away.
         for (const QString &words : said) {
-            if (words.contains(QLatin1String("project"), Qt::CaseInsensitive)
-                && words.contains(QLatin1String("could not")))
+            if (words.contains(QLatin1String("could not"), Qt::CaseInsensitive)
+                || words.contains(QLatin1String("Nothing was saved")) || words.contains(QLatin1String(" gave up the ")))
                 faults << QStringLiteral("%1 said: %2").arg(read, words);
         }
         auto now = projectRowsIn(tables);

@@ -150,6 +150,12 @@ private slots:
     // keeps its id, remark and every app-editor column, and none goes.
     void readLeavesRows_data();
     void readLeavesRows();
+    // A keyed block read well under one key, then another key picked whose
+    // read fails (silent, short), a field typed and the Save pressed:
+    // nothing goes out and the Save says why; no project row changes
+    // (conformancekeyed.cpp).
+    void keyedReadFailed_data();
+    void keyedReadFailed();
     void pageSelectors_data();
     void pageSelectors();
     void marksAfterSave_data();

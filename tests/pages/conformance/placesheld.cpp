@@ -26,6 +26,8 @@ constexpr int lastHeldSwitchType = 5;
 constexpr int hotelUnit = 5;
 constexpr int panelMessage = 7;
 
+int compared = 0;
+
 QString whoseRow(const QMap<QString, QString> &columns)
 {
     const QString zoneDevice = columns.value(QStringLiteral("zone_device_id"));
@@ -105,6 +107,7 @@ QStringList placesLeftShared(const QStringList &tables, const QMap<QString, QMap
                 moved = moved || stood.value(column) != placed.value(column);
             if (!moved)
                 continue;
+            ++compared;
             for (auto other = after.cbegin(); other != after.cend(); ++other) {
                 if (other.key() == it.key())
                     continue;
@@ -124,6 +127,11 @@ QStringList placesLeftShared(const QStringList &tables, const QMap<QString, QMap
         }
     }
     return out;
+}
+
+int placesHeldCompared()
+{
+    return compared;
 }
 
 bool homepageTakenFrom(const QString &pageClass, const QString &row, const QMap<qint64, QString> &homepage)

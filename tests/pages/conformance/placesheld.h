@@ -25,6 +25,10 @@ QStringList placeHeldAlone(const QString &table, const QMap<QString, QString> &r
 // already there gives the place up, and its row goes.
 QStringList placesLeftShared(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
                              const QMap<QString, QMap<qint64, QString>> &now);
+// How many rows put in a place held alone placesLeftShared has compared
+// with what stands there, in all its calls so far: a step that asks it
+// counts what it compared, not what it ran over.
+int placesHeldCompared();
 
 // Whether the homepage's meter, ticked on pageClass, takes the homepage
 // from row (another meter's row standing there, room 0), the homepage's

@@ -258,7 +258,10 @@ bool refusesTwoRowsOfOne(const QString &pageClass, const QString &group)
         {"IREmitterTemplate[12]", "Infrared Library-Ready Integration"},
         {"EnergyMeterTemplate1", "Energy Meter Parameters"},
         {"FloorHeatTemplate[0-3]", "Select Devices"},
-        {"CombinationTemplate[0-7]", "Combination"},
+        // Member 7's first pair reads enabled: the edit made again ticks it
+        // back in after its rows went, before the copies, and the Save writes
+        // no row of the pairs copied (its own test refuses one that does).
+        {"CombinationTemplate[0-6]", "Combination"},
         // The output modules with channels: two room lights of the first.
         {"DigitalOutputTemplate([1-49]|1[0-8])", "Mode"},
         // A channel's comment typed is its light's remark: over two rows of

@@ -440,6 +440,10 @@ QVector<Row> gatewayMeterRows()
     const QString parameters = QStringLiteral("Energy Meter Parameters");
     r.reads << read(0x2010, bytes("00BC"), 113, parameters, QStringLiteral("Failed To Get Energy Meter Parameters!"), f8)
                    .showing(meter);
+    // Meter 2, picked in the meter combo: its record under its own index.
+    r.pickReads << read(0x2010, bytes("01BC"), 113, parameters, QStringLiteral("Failed To Get Energy Meter Parameters!"),
+                        f8)
+                       .showing(meter);
     // The answer repeats the meter and the sub-command, then the status.
     r.saves << save(parameters, {write(0x2010, bytes("00BD00"), 0).answeredWith(bytes("00BDF8"))});
     // The odd pattern: slave address 0x7F, monthly fee 0x13, the 2nd summer
@@ -447,6 +451,21 @@ QVector<Row> gatewayMeterRows()
     r.shows << Shown{parameters, QStringLiteral("edit 127")} << Shown{parameters, QStringLiteral("edit 19")}
             << Shown{parameters, QStringLiteral("edit 61718")};
     const QString logic = QStringLiteral("Logic");
+    // Meter 2's logics, read once it was picked: comment and record of each,
+    // under its own index.
+    for (int n = 1; n <= 12; ++n) {
+        const QByteArray index(1, char(n - 1));
+        r.pickReads << read(0x2010, bytes("01DE") + index, 20, logic, QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), f8)
+                           .showing({textAt(0, 20)})
+                    << read(0x2010, bytes("01DA") + index, 29, logic, QStringLiteral("Failed To Get %1th Logic Status!").arg(n), f8)
+                           .showing({ticksAt(0)});
+    }
+    r.pickReads << read(0x2010, bytes("01DA64"), 14, QStringLiteral("Condition Status"),
+                        QStringLiteral("Failed To Get Condition Status!"), f8);
+    for (int k = 0; k < 8; ++k)
+        r.pickReads << read(0xDC2B, bytes("0100") + char(k), 7, QStringLiteral("Commands"),
+                            QStringLiteral("Failed To Get %1th Command!").arg(k + 1))
+                           .showing(commandFields(typeFirst(Numbering::General)));
     for (int n = 1; n <= 12; ++n) {
         const QByteArray index(1, char(n - 1));
         if (n > 1 && n < 12)

@@ -112,8 +112,11 @@ QVector<Row> floorHeatRows()
         addStatusReads(r);
         r.saves << save(range, {write(0xA140, heater1, 1)})
                 << save(parameters, {write(0x2024, bytes("27"), 2), write(0x1942, heater1, 3)}) << slaveSave(4);
-        // Heater 2 picked in the heater combo, beside the device combo.
+        // Heater 2 picked in the heater combo, beside the device combo: its
+        // range and parameters come under its own byte.
         r.selectors << Selector{select, QStringLiteral("heater combo"), 1, 1, 0};
+        r.pickReads << rangeRead(bytes("01")).refusesOtherKey() << parameterRead(bytes("01")).refusesOtherKey()
+                    << read(0x1944, bytes("01"), 8, status, statusFailed);
         rows << r;
     }
     // One heater, short forms: the tolerance comes as one value behind a

@@ -258,8 +258,8 @@ QString projectRowText(const QString &table, int id)
 // rows were seeded in, and heads a curtain the app editor added, beside a
 // homepage tile of it (the rows the page does not show as its own): its
 // comment typed and saved leaves both rows as they stand; a mode picked
-// that makes it no light ("None") and saved removes its room light alone,
-// the tile stays.
+// that makes it no light ("None") and saved removes its room light and its
+// tile with it, and the Save names what went.
 Row::RowsRoad curtainOverLight(int first, int channels)
 {
     return {mode, QStringLiteral("curtain-over-light"),
@@ -334,7 +334,10 @@ Row::RowsRoad curtainOverLight(int first, int channels)
                 const QString saidNone = save();
                 *compared = saidNone.contains(QStringLiteral("Success!"));
                 const QString tileAfter = projectRowText(QStringLiteral("tbl_project_light"), tile);
-                if (tileAfter != tileWas)
+                // A Save refused (two rows of one thing) leaves it as it was.
+                const bool named = saidNone.contains(QStringLiteral("the light of channel %1 (").arg(first))
+                    && saidNone.contains(QStringLiteral("the homepage"));
+                if (*compared ? !tileAfter.isEmpty() || !named : tileAfter != tileWas)
                     return QStringLiteral("\"None\" picked and saved, channel %1 no light: its homepage tile [%2] is "
                                           "[%3]; said %4")
                         .arg(first)

@@ -6,6 +6,7 @@
 // the device confirms its blocks. Each case runs on the program's own
 // database as its first start makes it; a refusal of the project-row writer
 // or a failed statement fails it.
+#include "addresspeer.h"
 #include "broadcastsocket.h"
 #include "busvaluetypes.h"
 #include "cppsqlite3db.h"
@@ -73,60 +74,6 @@ QString text(const Address &address)
 {
     return QStringLiteral("%1-%2").arg(address.first).arg(address.second);
 }
-
-// A device of the address list: it answers the MAC read from where it is,
-// and takes an address sent to its own MAC, answering from there on.
-class AddressPeer
-{
-public:
-    AddressPeer(int index, int device)
-        : sim(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + index)), TestEnv::busPort(), 1, uchar(device),
-              listedType)
-        , at(1, device)
-    {
-        for (int i = 1; i <= 8; ++i)
-            mac.append(char((index + 1) * 16 + i));
-        sim.setReply(macRead, mac);
-        sim.setSilentWhen(addressByMac, [this](const QByteArray &content) { return content.left(8) != mac; });
-        sim.setResponder(addressByMac, [this](const QByteArray &request) {
-            const QByteArray content = contentOf(request);
-            at = Address(uchar(content.at(8)), uchar(content.at(9)));
-            sim.setReplySource(addressByMac, uchar(at.first), uchar(at.second));
-            sim.setReplySource(macRead, uchar(at.first), uchar(at.second));
-            return QByteArray(1, char(0xF8));
-        });
-    }
-
-    // The MAC as the list shows it.
-    QString macText() const
-    {
-        QStringList groups;
-        for (const char byte : mac)
-            groups << QStringLiteral("%1").arg(uchar(byte), 2, 16, QLatin1Char('0')).toUpper();
-        return groups.join(QLatin1Char('.'));
-    }
-
-    // The address requests that named this device.
-    int ownRequests() const
-    {
-        int count = 0;
-        for (const QByteArray &request : sim.requests())
-            count += operationOf(request) == addressByMac && contentOf(request).left(8) == mac ? 1 : 0;
-        return count;
-    }
-
-    // Its own address request held unanswered until let go.
-    void holdOwnRequest()
-    {
-        sim.setHoldWhen([this](const QByteArray &request) {
-            return operationOf(request) == addressByMac && contentOf(request).left(8) == mac;
-        });
-    }
-
-    SimDevice sim;
-    QByteArray mac;
-    Address at;
-};
 
 // The main window with its tool dialogs left to the test.
 class Window : public KezQuarnet
@@ -372,7 +319,7 @@ class ConformanceMainWindow : public QObject
     {
         hub = std::make_unique<SimBusHub>(hubAddress, TestEnv::busPort());
         for (int i = 0; i < listedCount; ++i) {
-            peers.push_back(std::make_unique<AddressPeer>(i, listedDevices[i]));
+            peers.push_back(std::make_unique<AddressPeer>(i, Address(1, listedDevices[i]), listedType));
             hub->addDevice(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i)));
             if (!workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,"
                                                      "remark,desc) values(1,1,?,?,?,'','','')"),
@@ -642,30 +589,43 @@ private slots:
         reached(listedCount);
     }
 
-    // Moves onto the address another listed device holds at that point of
-    // the save (the rows go down by device ID: 1-5, 1-6, 1-7) are asked about
-    // first, naming both addresses; No sends nothing and keeps every edit. A
-    // move onto an address left earlier in the save is not asked and goes.
+    // A move that would leave its device on the address of a listed device
+    // that stays, or of one moved there before it in the list, is asked
+    // about first, naming both addresses; No cancels that move alone, keeps
+    // its edit and says so, and the other moves go. A move onto an address
+    // another listed device leaves in the same save is not asked, whichever
+    // comes first in the list (it used to be, as though the rows would merge).
     void sharedAddressAsked_data()
     {
         QTest::addColumn<QStringList>("edits");   // DeviceID typed for 1-5, 1-6, 1-7; empty: untouched
-        QTest::addColumn<QString>("question");    // empty: none, and the save goes
+        QTest::addColumn<QString>("question");    // empty: none
+        QTest::addColumn<QString>("moved");       // the devices moved, as "1" per listed device
+        QTest::addColumn<QString>("message");
         const QString ask = QStringLiteral("Device %1 would take the address %2, which another device of the list "
                                            "uses: the project rows of both devices would then be merged. Do you "
                                            "want to change it?");
-        QTest::newRow("1-5 onto 1-6") << QStringList{"6", "", ""} << ask.arg("1-5", "1-6");
-        QTest::newRow("1-6 onto 1-7") << QStringList{"", "7", ""} << ask.arg("1-6", "1-7");
-        QTest::newRow("1-7 onto 1-5") << QStringList{"", "", "5"} << ask.arg("1-7", "1-5");
-        QTest::newRow("1-5 onto 1-6, left later") << QStringList{"6", "20", ""} << ask.arg("1-5", "1-6");
-        QTest::newRow("1-6 and 1-7 onto one free address") << QStringList{"", "30", "30"} << ask.arg("1-7", "1-30");
-        QTest::newRow("1-7 onto 1-5, left before") << QStringList{"20", "", "5"} << QString();
-        QTest::newRow("1-6 onto 1-5 and 1-7 onto 1-6, each left before") << QStringList{"20", "5", "6"} << QString();
+        const QString no = QStringLiteral("Not changed, as answered No: %1");
+        QTest::newRow("1-5 onto 1-6") << QStringList{"6", "", ""} << ask.arg("1-5", "1-6") << "000"
+                                      << no.arg("1-5 To 1-6");
+        QTest::newRow("1-6 onto 1-7") << QStringList{"", "7", ""} << ask.arg("1-6", "1-7") << "000"
+                                      << no.arg("1-6 To 1-7");
+        QTest::newRow("1-7 onto 1-5") << QStringList{"", "", "5"} << ask.arg("1-7", "1-5") << "000"
+                                      << no.arg("1-7 To 1-5");
+        QTest::newRow("1-5 onto 1-6, left later") << QStringList{"6", "20", ""} << QString() << "110" << "Success!";
+        QTest::newRow("1-6 and 1-7 onto one free address")
+            << QStringList{"", "30", "30"} << ask.arg("1-7", "1-30") << "010"
+            << "The other addresses were changed. " + no.arg("1-7 To 1-30");
+        QTest::newRow("1-7 onto 1-5, left before") << QStringList{"20", "", "5"} << QString() << "101" << "Success!";
+        QTest::newRow("1-6 onto 1-5 and 1-7 onto 1-6, each left before")
+            << QStringList{"20", "5", "6"} << QString() << "111" << "Success!";
     }
 
     void sharedAddressAsked()
     {
         QFETCH(QStringList, edits);
         QFETCH(QString, question);
+        QFETCH(QString, moved);
+        QFETCH(QString, message);
         begin("shared-address");
         QVERIFY(startDevices());
         std::unique_ptr<ManageAddressDlg> dialog = openAddresses();
@@ -684,7 +644,7 @@ private slots:
         QStringList online;
         for (int i = 0; i < listedCount; ++i) {
             const AddressPeer &peer = *peers.at(i);
-            const bool sent = question.isEmpty() && !edits.at(i).isEmpty();
+            const bool sent = moved.at(i) == QLatin1Char('1');
             QCOMPARE(peer.ownRequests() > 0, sent);
             QCOMPARE(text(peer.at), text(Address(1, sent ? edits.at(i).toInt() : listedDevices[i])));
             online << text(peer.at);
@@ -693,7 +653,7 @@ private slots:
                      edits.at(i).isEmpty() ? QString::number(listedDevices[i]) : edits.at(i));
         }
         QCOMPARE(onlineAddresses(), inAddressOrder(online));
-        QCOMPARE(messages(said), question.isEmpty() ? QStringList{"Success!"} : QStringList());
+        QCOMPARE(messages(said), QStringList{message});
         QCOMPARE(dialog->isListEdited(), !question.isEmpty());
         reached(listedCount);
     }
@@ -756,12 +716,12 @@ private slots:
     }
 
     // Devices of one save that swap their addresses, move along a chain or
-    // round a ring (the question answered Yes where a move lands on an
-    // address another listed device holds at that point): each device's
-    // rows follow it, every table's pairs, the meter rows' places and the
-    // moods, all at once, and tbl_online lists each device where it went.
-    // Each move used to take every row of its old address, so a swap left
-    // both devices' rows and tbl_online on one address.
+    // round a ring, with no question (their rows stay apart), a swap and a
+    // ring through a free address: each device's rows follow it, every
+    // table's pairs, the meter rows' places and the moods, all at once, and
+    // tbl_online lists each device where it went. Each move used to take
+    // every row of its old address, so a swap left both devices' rows and
+    // tbl_online on one address.
     void movesFollowTheirDevice_data()
     {
         QTest::addColumn<QStringList>("edits");    // DeviceID typed for 1-5, 1-6, 1-7; empty: untouched
@@ -805,11 +765,12 @@ private slots:
             QVERIFY(type(list, rowOfMac(list, peers.at(i)->macText()), ManageAddressDlg::ColumnDevice, edits.at(i)));
             moves.insert(Address(1, listedDevices[i]), Address(1, edits.at(i).toInt()));
         }
-        answerAll(QMessageBox::Yes);
+        answerAll(QMessageBox::No);
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
         QVERIFY(waitIdle(*dialog));
         QVERIFY(windowFollowed());
+        QCOMPARE(askedTexts(), QStringList());
         QCOMPARE(messages(said), QStringList{"Success!"});
         QStringList online;
         for (int i = 0; i < listedCount; ++i) {
@@ -890,9 +851,9 @@ private slots:
     // subnet 2 holds in tbl_online, in the project, or both: the Save asks
     // first, as for a listed device's address (it used to send under
     // "Success!", replace C's tbl_online row and merge the rows). No sends
-    // nothing and leaves C's rows and tbl_online as they were; Yes moves 1-5
-    // and its rows onto the address, as the question says. A free address of
-    // subnet 2 is not asked about.
+    // nothing, says so and leaves C's rows and tbl_online as they were; Yes
+    // moves 1-5 and its rows onto the address, as the question says. A free
+    // address of subnet 2 is not asked about.
     void ontoAnotherSubnet_data()
     {
         QTest::addColumn<bool>("online");    // C stands in tbl_online
@@ -949,7 +910,8 @@ private slots:
         QCOMPARE(peers.at(0)->ownRequests() > 0, sent);
         // Every request is heard by every device.
         QCOMPARE(peers.at(1)->sim.requestCount(addressByMac), sent ? 1 : 0);
-        QCOMPARE(messages(said), sent ? QStringList{"Success!"} : QStringList());
+        QCOMPARE(messages(said), QStringList{sent ? QStringLiteral("Success!")
+                                                  : QStringLiteral("Not changed, as answered No: 1-5 To 2-40")});
         QCOMPARE(text(peers.at(0)->at), text(sent ? target : Address(1, 5)));
         QCOMPARE(cell(list, row, ManageAddressDlg::ColumnSubnet) + QLatin1Char('-')
                      + cell(list, row, ManageAddressDlg::ColumnDevice),
