@@ -1190,20 +1190,20 @@ void Runner::projectRowsKept()
     for (const Row::RowsRoad &road : row.rowsRoads) {
         if (road.group != pressed.group)
             continue;
-        bool compared = false;
+        QString unreached;
         const QString fault = road.run(shown.get(), [&] {
             QStringList saidNow;
             press(shown.get(), untouched, &saidNow);
             return saidNow.join(QStringLiteral(" | "));
-        }, &compared);
+        }, &unreached);
         QVERIFY2(fault.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + fault));
         // Its seeded rows stand from here on.
         unshown.restart();
         standing = projectRowsIn(tables);
-        if (compared)
+        if (unreached.isEmpty())
             steps[page][road.name] += 1;
         else
-            notCompared(page, step, road.name + QStringLiteral(": the road was not reached"));
+            notCompared(page, step, road.name + QStringLiteral(": ") + unreached);
     }
     // Then the room of a thing sharing part of its key with another: its
     // own rows move, one of each table at most; the other's stay.
