@@ -324,17 +324,16 @@ const struct
                  {"tbl_project_mood_curtain_status", "tbl_project_curtain", "curtain_id", "switch_no"}};
 
 // The mood steps of the page's device (1.2) whose light or curtain row
-// stands under another number: "table id" of each, none when every step
-// names its thing by its own number (a step follows its row, by the
-// thing's id and the number alike).
+// stands under another number, or stands no more: "table id" of each,
+// none when every step names its thing by its own number (a step follows
+// its row, by the thing's id and the number alike, and goes with it).
 QString moodStepsAstray()
 {
     QStringList astray;
     for (const auto &kind : moodKinds) {
         QSqlQuery query = workDatabase.execQuery(
-            QStringLiteral("select m.id from %1 m where m.subnet_id=1 and m.device_id=2 and exists(select 1 from %2 r "
-                           "where r.%3=m.%3 and r.subnet_id=1 and r.device_id=2) and not exists(select 1 from %2 r "
-                           "where r.%3=m.%3 and r.subnet_id=1 and r.device_id=2 and r.%4=m.%4)")
+            QStringLiteral("select m.id from %1 m where m.subnet_id=1 and m.device_id=2 and not exists(select 1 "
+                           "from %2 r where r.%3=m.%3 and r.subnet_id=1 and r.device_id=2 and r.%4=m.%4)")
                 .arg(QLatin1String(kind.moods), QLatin1String(kind.rows), QLatin1String(kind.thing),
                      QLatin1String(kind.number)));
         while (query.next())
