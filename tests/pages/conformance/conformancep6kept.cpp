@@ -1533,7 +1533,7 @@ void Runner::reportRenumbered()
     const auto moodsFollow = [&](const QString &when) {
         const QString astray = moodStepsAstray();
         if (!astray.isEmpty())
-            faults << QStringLiteral("%1: mood steps under another number than their thing's: %2").arg(when, astray);
+            faults << QStringLiteral("%1: mood steps under another number than their thing's, or of a thing gone: %2").arg(when, astray);
     };
     // Nor moves a row onto a number another row stands under: half a swap
     // reported waits under the number it held for the other half.
