@@ -1672,7 +1672,10 @@ void Runner::homepageBesideRoomRow_data()
     QTest::addColumn<int>("box");
     for (const Row &row : suite.rows) {
         for (int i = 0; i < row.homepageBoxes.size(); ++i)
-            QTest::addRow("%s %s", qPrintable(row.pageClass), qPrintable(row.homepageBoxes.at(i).box)) << row.pageClass << i;
+            QTest::addRow("%s %s", qPrintable(row.pageClass),
+                          qPrintable(row.homepageBoxes.at(i).box.isEmpty() ? QStringLiteral("room picked beside its tile")
+                                                                           : row.homepageBoxes.at(i).box))
+                << row.pageClass << i;
     }
 }
 
@@ -1698,6 +1701,55 @@ void Runner::homepageBesideRoomRow()
     };
     const QString roomRow = rowsOf(QStringLiteral(" and room_id<>0"));
     QStringList faults;
+    if (thing.box.isEmpty()) {
+        const QString tile = rowsOf(QStringLiteral(" and room_id=0"));
+        const QString roomIdsWere = PageFixture::sqliteRows(QStringLiteral("select id") + where
+                                                            + QStringLiteral(" and room_id<>0 order by id"));
+        QVERIFY2(!tile.isEmpty() && !roomRow.isEmpty(),
+                 qPrintable(QStringLiteral("the thing stands in one place: [%1] [%2]").arg(tile, roomRow)));
+        OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+        QVERIFY(shown);
+        device->setBytes(row.projectBytes);
+        device->setByte(thing.read, thing.offset, uchar(thing.number));
+        QVERIFY(readAll(shown.get(), row));
+        // The room control: its first entry is "N/A"; the room after the
+        // one shown is picked.
+        QComboBox *rooms = nullptr;
+        for (QComboBox *combo : shown->findChildren<QComboBox *>()) {
+            if (!rooms && combo->findText(QStringLiteral("N/A")) == 0 && combo->count() > 2)
+                rooms = combo;
+        }
+        QVERIFY2(rooms, "no room to pick");
+        const int picked = rooms->currentIndex() + 1 < rooms->count() ? rooms->currentIndex() + 1 : 1;
+        const QString pickedName = rooms->itemText(picked);
+        PageFixture::pick(rooms, picked);
+        QStringList said;
+        for (const Save &one : row.saves) {
+            if (!one.command) {
+                press(shown.get(), one, &said);
+                break;
+            }
+        }
+        const QString roomNow = rowsOf(QStringLiteral(" and room_id<>0"));
+        const QString roomIds = QStringLiteral("select id") + where + QStringLiteral(" and room_id<>0 order by id");
+        const QString pickedId = PageFixture::sqliteRows(
+            QStringLiteral("select room_id from tbl_project_room where room_name='%1'").arg(pickedName));
+        if (!said.contains(QStringLiteral("Success!")))
+            faults << QStringLiteral("room \"%1\" picked and saved: said %2").arg(pickedName, said.join(QStringLiteral(" | ")));
+        if (rowsOf(QStringLiteral(" and room_id=0")) != tile)
+            faults << QStringLiteral("room \"%1\" picked and saved: the homepage tile was %2, now %3")
+                          .arg(pickedName, tile, rowsOf(QStringLiteral(" and room_id=0")));
+        const QString movedTo = PageFixture::sqliteRows(QStringLiteral("select room_id") + where
+                                                        + QStringLiteral(" and room_id<>0 order by id"));
+        if (movedTo != pickedId || PageFixture::sqliteRows(roomIds) != roomIdsWere)
+            faults << QStringLiteral("room \"%1\" (%2) picked and saved: the room row was %3, now %4")
+                          .arg(pickedName, pickedId, roomRow, roomNow);
+        const bool checked = checks(page, QStringLiteral("P6 project rows"), QString());
+        QVERIFY2(faults.isEmpty() || !checked, qPrintable(faults.join(QStringLiteral("; "))));
+        steps[page][QStringLiteral("homepage-beside-room")] += 1;
+        pendingRecords = 1;
+        return;
+    }
     for (const bool tick : {true, false}) {
         OpenPage shown = begin(row, p6Pattern, Opening::Unread);
         QVERIFY(shown);

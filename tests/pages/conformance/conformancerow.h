@@ -738,7 +738,10 @@ struct Row
     QVector<Renumber> renumbers;
     // A thing the page puts on the homepage by a box (its row of table,
     // room 0, under number in column): the read's record read holds number
-    // at offset; roomRow puts the app editor's row of it in a room.
+    // at offset; roomRow puts the app editor's row of it in a room. A thing
+    // with no box (box empty) stands in both places by roomRow (its room
+    // row and its homepage tile): the page's room pick moves the room row
+    // alone.
     struct HomepageBox
     {
         QString box;
