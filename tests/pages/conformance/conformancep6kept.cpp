@@ -1033,6 +1033,7 @@ void Runner::projectRowsKept()
     const QStringList byRead = readBeyondDevice(page, p6Pattern, tables, edited, asRead);
     QVERIFY2(byRead.isEmpty() || !checked,
              qPrintable(QStringLiteral("%1, read: project rows %2").arg(pressed.group, byRead.join(QStringLiteral("; ")))));
+    const QStringList ownAsRead = rowsToCopy(tables);
     {
         const QString lost = unshownKept(QStringLiteral("read"));
         QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
@@ -1151,7 +1152,7 @@ void Runner::projectRowsKept()
     // where the project-row cases do not (a Save beside the device combo, a
     // page whose rows only this case seeds).
     if (reached && (save < 0 || rowNamed(page).projectTables.isEmpty())) {
-        twoRowsOfOneThing(shown.get(), box, pressed, tables, checked, unshown, page);
+        twoRowsOfOneThing(shown.get(), box, pressed, tables, checked, unshown, page, ownAsRead);
         if (QTest::currentTestFailed())
             return;
         standing = projectRowsIn(tables);
