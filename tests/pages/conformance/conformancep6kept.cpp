@@ -161,8 +161,9 @@ QComboBox *firstRowCombo(QWidget *group, const std::function<bool(QComboBox *)> 
 
 // The user's pick of another of the project's rooms in the first row of the
 // group's table (a channel's room, a combo the row's click opens); false:
-// the group's tables show none.
-bool pickAnotherRoomInCells(QWidget *group)
+// the group's tables show none. fromNone: also where the row shows "N/A"
+// (a thing in no room yet).
+bool pickAnotherRoomInCells(QWidget *group, bool fromNone = false)
 {
     const QStringList rooms = projectRooms();
     // Another room to pick: an item of the project's rooms it does not show.
@@ -174,7 +175,9 @@ bool pickAnotherRoomInCells(QWidget *group)
         return -1;
     };
     QComboBox *combo = firstRowCombo(group, [&](QComboBox *cell) {
-        return cell->isEnabled() && rooms.contains(cell->currentText()) && other(cell) >= 0;
+        return cell->isEnabled() && (rooms.contains(cell->currentText()) || (fromNone && cell->currentIndex() == 0
+                                                                             && cell->currentText() == QLatin1String("N/A")))
+               && other(cell) >= 0;
     });
     return combo && pickItem(combo, other(combo));
 }
@@ -926,7 +929,11 @@ void Runner::projectRowsKept()
             const auto standingFirst = projectRowsIn(tables);
             const QStringList choices = choicesOn(first.get());
             const QStringList groupChoices = choicesOn(first.get(), true);
-            const bool picked = pickAnotherRoom(box, pressed);
+            // A room in the first row of the group's table where no
+            // combo of the group offers one and nothing wrote a row yet
+            // (a keypad message in no room keeps none).
+            const bool picked = pickAnotherRoom(box, pressed)
+                                || (ownRowCount(tables) == seededOwn && pickAnotherRoomInCells(box, true));
             const bool ticked = tickHomepage(box);
             if (typed || picked || ticked) {
                 press(first.get(), untouched);
