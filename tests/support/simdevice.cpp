@@ -69,6 +69,11 @@ bool SimDevice::quiet() const
            && !(otherSocket && otherSocket->hasPendingDatagrams());
 }
 
+bool SimDevice::unread() const
+{
+    return socket->hasPendingDatagrams() || (otherSocket && otherSocket->hasPendingDatagrams());
+}
+
 int SimDevice::requestCount(quint16 operation) const
 {
     int count = 0;

@@ -73,6 +73,8 @@ public:
         });
     }
     int heldCount() const { return int(heldRequests.size()); }
+    // A request has come that is not read yet (held or not).
+    bool unread() const;
     // Nothing held, no late answer on its way, no request unread: every
     // reply it will give to what it was sent is out.
     bool quiet() const;

@@ -193,6 +193,11 @@ int HarnessDevice::heldCount() const
     return device->heldCount();
 }
 
+bool HarnessDevice::unread() const
+{
+    return device->unread();
+}
+
 bool HarnessDevice::quiet() const
 {
     return device->quiet();

@@ -96,6 +96,8 @@ public:
     // until release() (job 1 kept running while the user types); -1: none.
     void holdAfter(int read);
     int heldCount() const;
+    // A request has come that the device has not read yet.
+    bool unread() const;
     // Every answer to what it was sent is out (nothing held or late).
     bool quiet() const;
     void release();

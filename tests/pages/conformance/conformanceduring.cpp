@@ -11,6 +11,8 @@
 #include "cppsqlite3db.h"
 #include "editlistctrl.h"
 #include "globals.h"
+#include "broadcastsocket.h"
+#include "busnetwork.h"
 #include "mydialog.h"
 #include "pagefixture.h"
 
@@ -101,6 +103,9 @@ void Runner::heldBySave()
         QStringList said;
         QStringList shows;
         QMap<QString, QMap<qint64, QString>> rows;
+        // Of sent, the records the device answered as it let go of them
+        // (those held) end at released.
+        int released = -1;
         // The classes of the controls that took the typing.
         QStringList typedDuring;
         QString why;
@@ -131,8 +136,18 @@ void Runner::heldBySave()
                 }
                 Parts::keysWait(true);
                 QApplication::processEvents();
+                // Nothing of the page's on its way: its job waits for the
+                // held answer and every request it queued was read by the
+                // device (sends leave from this thread), so what the device
+                // gets after the release the page sent after its answer.
+                QElapsedTimer settle;
+                settle.start();
+                do
+                    QApplication::processEvents();
+                while ((busSocket.replyWaitRunning() == 0 || device->unread()) && settle.elapsed() < 2000);
             }
             device->release();
+            out.released = device->writes().size();
         };
         if (holding)
             device->holdWrites();
@@ -160,9 +175,15 @@ void Runner::heldBySave()
     QStringList faults;
     if (!savedWell(pressed, slow.said))
         faults << QStringLiteral("said %1").arg(slow.said.join(QStringLiteral(" | ")));
-    if (onceEach(slow.sent) != onceEach(atRest.sent))
-        faults << QStringLiteral("sent [%1], at rest [%2]")
-                      .arg(slow.sent.join(QStringLiteral(", ")), atRest.sent.join(QStringLiteral(", ")));
+    // A request sent again while the device held it is one send; one sent
+    // again after the device answered is a second.
+    const int released = slow.released < 0 ? 0 : slow.released;
+    const QStringList slowSends = onceEach(slow.sent.mid(0, released)) + slow.sent.mid(released);
+    if (slowSends != atRest.sent)
+        faults << QStringLiteral("sent [%1] (the first %2 as the device let go of them), at rest [%3]")
+                      .arg(slow.sent.join(QStringLiteral(", ")))
+                      .arg(released)
+                      .arg(atRest.sent.join(QStringLiteral(", ")));
     const QStringList rows = tablesChanged(tables, atRest.rows, slow.rows);
     if (!rows.isEmpty())
         faults << QStringLiteral("project rows beside those at rest: %1").arg(rows.join(QStringLiteral("; ")));

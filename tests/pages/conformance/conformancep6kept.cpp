@@ -161,8 +161,9 @@ QComboBox *firstRowCombo(QWidget *group, const std::function<bool(QComboBox *)> 
 
 // The user's pick of another of the project's rooms in the first row of the
 // group's table (a channel's room, a combo the row's click opens); false:
-// the group's tables show none.
-bool pickAnotherRoomInCells(QWidget *group)
+// the group's tables show none. fromNone: also where the row shows "N/A"
+// (a thing in no room yet).
+bool pickAnotherRoomInCells(QWidget *group, bool fromNone = false)
 {
     const QStringList rooms = projectRooms();
     // Another room to pick: an item of the project's rooms it does not show.
@@ -174,7 +175,9 @@ bool pickAnotherRoomInCells(QWidget *group)
         return -1;
     };
     QComboBox *combo = firstRowCombo(group, [&](QComboBox *cell) {
-        return cell->isEnabled() && rooms.contains(cell->currentText()) && other(cell) >= 0;
+        return cell->isEnabled() && (rooms.contains(cell->currentText()) || (fromNone && cell->currentIndex() == 0
+                                                                             && cell->currentText() == QLatin1String("N/A")))
+               && other(cell) >= 0;
     });
     return combo && pickItem(combo, other(combo));
 }
@@ -324,17 +327,16 @@ const struct
                  {"tbl_project_mood_curtain_status", "tbl_project_curtain", "curtain_id", "switch_no"}};
 
 // The mood steps of the page's device (1.2) whose light or curtain row
-// stands under another number: "table id" of each, none when every step
-// names its thing by its own number (a step follows its row, by the
-// thing's id and the number alike).
+// stands under another number, or stands no more: "table id" of each,
+// none when every step names its thing by its own number (a step follows
+// its row, by the thing's id and the number alike, and goes with it).
 QString moodStepsAstray()
 {
     QStringList astray;
     for (const auto &kind : moodKinds) {
         QSqlQuery query = workDatabase.execQuery(
-            QStringLiteral("select m.id from %1 m where m.subnet_id=1 and m.device_id=2 and exists(select 1 from %2 r "
-                           "where r.%3=m.%3 and r.subnet_id=1 and r.device_id=2) and not exists(select 1 from %2 r "
-                           "where r.%3=m.%3 and r.subnet_id=1 and r.device_id=2 and r.%4=m.%4)")
+            QStringLiteral("select m.id from %1 m where m.subnet_id=1 and m.device_id=2 and not exists(select 1 "
+                           "from %2 r where r.%3=m.%3 and r.subnet_id=1 and r.device_id=2 and r.%4=m.%4)")
                 .arg(QLatin1String(kind.moods), QLatin1String(kind.rows), QLatin1String(kind.thing),
                      QLatin1String(kind.number)));
         while (query.next())
@@ -927,7 +929,11 @@ void Runner::projectRowsKept()
             const auto standingFirst = projectRowsIn(tables);
             const QStringList choices = choicesOn(first.get());
             const QStringList groupChoices = choicesOn(first.get(), true);
-            const bool picked = pickAnotherRoom(box, pressed);
+            // A room in the first row of the group's table where no
+            // combo of the group offers one and nothing wrote a row yet
+            // (a keypad message in no room keeps none).
+            const bool picked = pickAnotherRoom(box, pressed)
+                                || (ownRowCount(tables) == seededOwn && pickAnotherRoomInCells(box, true));
             const bool ticked = tickHomepage(box);
             if (typed || picked || ticked) {
                 press(first.get(), untouched);
@@ -1034,6 +1040,7 @@ void Runner::projectRowsKept()
     const QStringList byRead = readBeyondDevice(page, p6Pattern, tables, edited, asRead);
     QVERIFY2(byRead.isEmpty() || !checked,
              qPrintable(QStringLiteral("%1, read: project rows %2").arg(pressed.group, byRead.join(QStringLiteral("; ")))));
+    const QStringList ownAsRead = rowsToCopy(tables);
     {
         const QString lost = unshownKept(QStringLiteral("read"));
         QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
@@ -1152,7 +1159,7 @@ void Runner::projectRowsKept()
     // where the project-row cases do not (a Save beside the device combo, a
     // page whose rows only this case seeds).
     if (reached && (save < 0 || rowNamed(page).projectTables.isEmpty())) {
-        twoRowsOfOneThing(shown.get(), box, pressed, tables, checked, unshown, page);
+        twoRowsOfOneThing(shown.get(), box, pressed, tables, checked, unshown, page, ownAsRead);
         if (QTest::currentTestFailed())
             return;
         standing = projectRowsIn(tables);
@@ -1190,20 +1197,20 @@ void Runner::projectRowsKept()
     for (const Row::RowsRoad &road : row.rowsRoads) {
         if (road.group != pressed.group)
             continue;
-        bool compared = false;
+        QString unreached;
         const QString fault = road.run(shown.get(), [&] {
             QStringList saidNow;
             press(shown.get(), untouched, &saidNow);
             return saidNow.join(QStringLiteral(" | "));
-        }, &compared);
+        }, &unreached);
         QVERIFY2(fault.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + fault));
         // Its seeded rows stand from here on.
         unshown.restart();
         standing = projectRowsIn(tables);
-        if (compared)
+        if (unreached.isEmpty())
             steps[page][road.name] += 1;
         else
-            notCompared(page, step, road.name + QStringLiteral(": the road was not reached"));
+            notCompared(page, step, road.name + QStringLiteral(": ") + unreached);
     }
     // Then the room of a thing sharing part of its key with another: its
     // own rows move, one of each table at most; the other's stay.
@@ -1534,7 +1541,7 @@ void Runner::reportRenumbered()
     const auto moodsFollow = [&](const QString &when) {
         const QString astray = moodStepsAstray();
         if (!astray.isEmpty())
-            faults << QStringLiteral("%1: mood steps under another number than their thing's: %2").arg(when, astray);
+            faults << QStringLiteral("%1: mood steps under another number than their thing's, or of a thing gone: %2").arg(when, astray);
     };
     // Nor moves a row onto a number another row stands under: half a swap
     // reported waits under the number it held for the other half.
@@ -1673,7 +1680,10 @@ void Runner::homepageBesideRoomRow_data()
     QTest::addColumn<int>("box");
     for (const Row &row : suite.rows) {
         for (int i = 0; i < row.homepageBoxes.size(); ++i)
-            QTest::addRow("%s %s", qPrintable(row.pageClass), qPrintable(row.homepageBoxes.at(i).box)) << row.pageClass << i;
+            QTest::addRow("%s %s", qPrintable(row.pageClass),
+                          qPrintable(row.homepageBoxes.at(i).box.isEmpty() ? QStringLiteral("room picked beside its tile")
+                                                                           : row.homepageBoxes.at(i).box))
+                << row.pageClass << i;
     }
 }
 
@@ -1699,6 +1709,55 @@ void Runner::homepageBesideRoomRow()
     };
     const QString roomRow = rowsOf(QStringLiteral(" and room_id<>0"));
     QStringList faults;
+    if (thing.box.isEmpty()) {
+        const QString tile = rowsOf(QStringLiteral(" and room_id=0"));
+        const QString roomIdsWere = PageFixture::sqliteRows(QStringLiteral("select id") + where
+                                                            + QStringLiteral(" and room_id<>0 order by id"));
+        QVERIFY2(!tile.isEmpty() && !roomRow.isEmpty(),
+                 qPrintable(QStringLiteral("the thing stands in one place: [%1] [%2]").arg(tile, roomRow)));
+        OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+        QVERIFY(shown);
+        device->setBytes(row.projectBytes);
+        device->setByte(thing.read, thing.offset, uchar(thing.number));
+        QVERIFY(readAll(shown.get(), row));
+        // The room control: its first entry is "N/A"; the room after the
+        // one shown is picked.
+        QComboBox *rooms = nullptr;
+        for (QComboBox *combo : shown->findChildren<QComboBox *>()) {
+            if (!rooms && combo->findText(QStringLiteral("N/A")) == 0 && combo->count() > 2)
+                rooms = combo;
+        }
+        QVERIFY2(rooms, "no room to pick");
+        const int picked = rooms->currentIndex() + 1 < rooms->count() ? rooms->currentIndex() + 1 : 1;
+        const QString pickedName = rooms->itemText(picked);
+        PageFixture::pick(rooms, picked);
+        QStringList said;
+        for (const Save &one : row.saves) {
+            if (!one.command) {
+                press(shown.get(), one, &said);
+                break;
+            }
+        }
+        const QString roomNow = rowsOf(QStringLiteral(" and room_id<>0"));
+        const QString roomIds = QStringLiteral("select id") + where + QStringLiteral(" and room_id<>0 order by id");
+        const QString pickedId = PageFixture::sqliteRows(
+            QStringLiteral("select room_id from tbl_project_room where room_name='%1'").arg(pickedName));
+        if (!said.contains(QStringLiteral("Success!")))
+            faults << QStringLiteral("room \"%1\" picked and saved: said %2").arg(pickedName, said.join(QStringLiteral(" | ")));
+        if (rowsOf(QStringLiteral(" and room_id=0")) != tile)
+            faults << QStringLiteral("room \"%1\" picked and saved: the homepage tile was %2, now %3")
+                          .arg(pickedName, tile, rowsOf(QStringLiteral(" and room_id=0")));
+        const QString movedTo = PageFixture::sqliteRows(QStringLiteral("select room_id") + where
+                                                        + QStringLiteral(" and room_id<>0 order by id"));
+        if (movedTo != pickedId || PageFixture::sqliteRows(roomIds) != roomIdsWere)
+            faults << QStringLiteral("room \"%1\" (%2) picked and saved: the room row was %3, now %4")
+                          .arg(pickedName, pickedId, roomRow, roomNow);
+        const bool checked = checks(page, QStringLiteral("P6 project rows"), QString());
+        QVERIFY2(faults.isEmpty() || !checked, qPrintable(faults.join(QStringLiteral("; "))));
+        steps[page][QStringLiteral("homepage-beside-room")] += 1;
+        pendingRecords = 1;
+        return;
+    }
     for (const bool tick : {true, false}) {
         OpenPage shown = begin(row, p6Pattern, Opening::Unread);
         QVERIFY(shown);

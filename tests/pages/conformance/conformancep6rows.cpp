@@ -115,6 +115,7 @@ void Runner::projectRows()
     Save untouched = pressed;
     untouched.before = nullptr;
     const auto asRead = projectRowsIn(row.projectTables);
+    const QStringList ownAsRead = rowsToCopy(row.projectTables);
     const bool checked = checks(page, QStringLiteral("P6 project rows"), pressed.group);
     if (row.seedProject) {
         const QStringList byRead = readBeyondDevice(page, Pattern(pattern), row.projectTables, seeded, asRead);
@@ -204,7 +205,7 @@ void Runner::projectRows()
         // Then each of the page's rows under a second id, the edits made
         // again: on every page whose Save an edit made reach a row.
         if (reachedBy >= 0) {
-            twoRowsOfOneThing(shown.get(), box, pressed, row.projectTables, checked, unshown, page);
+            twoRowsOfOneThing(shown.get(), box, pressed, row.projectTables, checked, unshown, page, ownAsRead);
             if (QTest::currentTestFailed())
                 return;
             standing = projectRowsIn(row.projectTables);
@@ -261,6 +262,26 @@ void Runner::projectRows()
                 QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
                 steps[page][QStringLiteral("no-room")] += gone && savedWell(untouched, saidNow) ? 1 : 0;
             }
+        }
+    }
+    // A page that only reads, read again over a copy of each row of its
+    // things: it cannot tell which row is the thing's, so it leaves both.
+    if (save < 0) {
+        const QString step = QStringLiteral("P6 two rows of one thing of read");
+        QStringList pairs;
+        QVERIFY(seedSecondRows(row.projectTables, &pairs));
+        QVERIFY(seedTwoOfOne(row.twoOfOne, &pairs));
+        if (pairs.isEmpty()) {
+            notCompared(page, step, QStringLiteral("no row of the page's things stands to copy"));
+        } else {
+            unshown.restart();
+            const QString byRead = readOverCopies(shown.get(), row, row.projectTables, QStringLiteral("read"), pairs);
+            QVERIFY2(byRead.isEmpty() || !checked, qPrintable(byRead));
+            const QString lost = unshown.changedBy(QStringLiteral("read"), QStringLiteral("two rows of one thing"));
+            QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+            steps[page][QStringLiteral("two-rows-read")] += 1;
+            QVERIFY(removeSecondRows(row.projectTables));
+            unshown.restart();
         }
     }
     // The device then holds a code the page cannot name, or a named one that
@@ -418,8 +439,25 @@ void Runner::projectRows()
     pendingRecords = rows;
 }
 
+QString Runner::readOverCopies(MyDialog *page, const Row &row, const QStringList &tables, const QString &group,
+                               const QStringList &pairs)
+{
+    const auto doubled = projectRowsIn(tables);
+    QStringList saidRead;
+    if (!readAll(page, row, &saidRead))
+        return QStringLiteral("%1, read over two rows of one thing (%2): the read did not end")
+            .arg(group, pairs.join(QStringLiteral("; ")));
+    const QStringList byRead = tablesChanged(tables, doubled, projectRowsIn(tables));
+    if (byRead.isEmpty())
+        return QString();
+    return QStringLiteral("%1, read over two rows of one thing (%2): project rows %3; said %4")
+        .arg(group, pairs.join(QStringLiteral("; ")), byRead.join(QStringLiteral("; ")),
+             saidRead.join(QStringLiteral(" | ")));
+}
+
 void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed, const QStringList &tables,
-                               bool checked, UnshownRows &unshown, const QString &pageClass)
+                               bool checked, UnshownRows &unshown, const QString &pageClass,
+                               const QStringList &ownAsRead)
 {
     Save untouched = pressed;
     untouched.before = nullptr;
@@ -427,8 +465,13 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
     QVERIFY(seedSecondRows(tables, &pairs));
     QVERIFY(seedTwoOfOne(rowNamed(pageClass).twoOfOne, &pairs));
     if (pairs.isEmpty()) {
+        // The edits saved before may have taken them (an AC unticked).
         notCompared(pageClass, QStringLiteral("P6 two rows of one thing of ") + pressed.group,
-                    QStringLiteral("no row of the page's things stands to copy"));
+                    ownAsRead.isEmpty()
+                        ? QStringLiteral("no row of the page's things stands to copy")
+                        : QStringLiteral("no row of the page's things stands to copy: the edits saved before took "
+                                         "those the read left (%1)")
+                              .arg(ownAsRead.join(QStringLiteral(", "))));
         return;
     }
     unshown.restart();
@@ -436,19 +479,18 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
     // A page whose read keeps its things' live state, read again over the
     // copies: it cannot tell which row is the thing's, so it leaves both.
     if (!readFollows(pageClass).isEmpty()) {
-        QStringList saidRead;
-        QVERIFY(readAll(page, rowNamed(pageClass), &saidRead));
-        const QStringList byRead = tablesChanged(tables, doubled, projectRowsIn(tables));
-        QVERIFY2(byRead.isEmpty() || !checked,
-                 qPrintable(QStringLiteral("%1, read over two rows of one thing (%2): project rows %3; said %4")
-                                .arg(pressed.group, pairs.join(QStringLiteral("; ")), byRead.join(QStringLiteral("; ")),
-                                     saidRead.join(QStringLiteral(" | ")))));
+        const QString byRead = readOverCopies(page, rowNamed(pageClass), tables, pressed.group, pairs);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(byRead.isEmpty() || !checked, qPrintable(byRead));
         steps[pageClass][QStringLiteral("two-rows-read")] += 1;
     }
     bool refused = false;
     // Rows an earlier Save of the loop took out of a place it gave another
     // thing, named then: judged with that Save.
     QStringList givenUpBefore;
+    // What the edits made again changed beside the copies: why none reached them.
+    QStringList reachedElsewhere;
     for (const int attempt : {pressed.edit ? 2 : 4, 0, 1, 3}) {
         bool roomPicked = false;
         if (refused || !editOwnedBy(box, pressed, attempt, &roomPicked))
@@ -476,6 +518,13 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
         }
         for (const QString &before : qAsConst(givenUpBefore))
             changed.removeAll(before);
+        for (const QString &one : tablesChanged(tables, doubled, projectRowsIn(tables))) {
+            const QString where = QStringLiteral("%1 row %2").arg(
+                one.section(QLatin1Char(':'), 0, 0),
+                QRegularExpression(QStringLiteral("id=(\\d+),")).match(one).captured(1));
+            if (!changed.contains(one) && !reachedElsewhere.contains(where))
+                reachedElsewhere << where;
+        }
         // Rows that gave their room up to the thing the Save placed there
         // (the page's player moved to another), each device named, are the
         // rule of the place, not a second row written as one.
@@ -508,7 +557,11 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
              qPrintable(pressed.group + QStringLiteral(", two rows of one thing: no edit's Save was refused")));
     if (!refused && !asked)
         notCompared(pageClass, QStringLiteral("P6 two rows of one thing of ") + pressed.group,
-                    QStringLiteral("no edit made again reached the rows copied"));
+                    reachedElsewhere.isEmpty()
+                        ? QStringLiteral("no edit made again reached the rows copied (%1): they changed no row")
+                              .arg(pairs.join(QStringLiteral("; ")))
+                        : QStringLiteral("no edit made again reached the rows copied (%1): they changed %2")
+                              .arg(pairs.join(QStringLiteral("; ")), reachedElsewhere.join(QStringLiteral(", "))));
     const QString lost = unshown.changedBy(pressed.group, QStringLiteral("two rows of one thing"));
     QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
     steps[pageClass][QStringLiteral("two-rows-refused")] += refused ? 1 : 0;

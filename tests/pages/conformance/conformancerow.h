@@ -738,7 +738,10 @@ struct Row
     QVector<Renumber> renumbers;
     // A thing the page puts on the homepage by a box (its row of table,
     // room 0, under number in column): the read's record read holds number
-    // at offset; roomRow puts the app editor's row of it in a room.
+    // at offset; roomRow puts the app editor's row of it in a room. A thing
+    // with no box (box empty) stands in both places by roomRow (its room
+    // row and its homepage tile): the page's room pick moves the room row
+    // alone.
     struct HomepageBox
     {
         QString box;
@@ -772,12 +775,13 @@ struct Row
     // step of group on the page as its one-edit steps leave it: run seeds
     // the rows it needs, makes the user's edits and saves each with save
     // (which gives what the page said); it gives the fault (empty: none) and
-    // sets compared when it reached what it judges. Counted under name.
+    // says in unreached why it did not reach what it judges (left empty:
+    // it compared). Counted under name.
     struct RowsRoad
     {
         QString group;
         QString name;
-        std::function<QString(MyDialog *page, const std::function<QString()> &save, bool *compared)> run;
+        std::function<QString(MyDialog *page, const std::function<QString()> &save, QString *unreached)> run;
     };
     QVector<RowsRoad> rowsRoads;
     // A thing of the page two rows of which the two-row step puts beside

@@ -235,8 +235,14 @@ private:
     // pressed made again and each saved: a Save goes through, or is refused
     // before anything goes out with "Nothing was saved: ..." naming two rows
     // of its thing, and at least one is; no row changes. The copies go after.
+    // The page read again over the copies of pairs ("table rows a, b"):
+    // what changed of the tables (empty: nothing), said under group.
+    QString readOverCopies(MyDialog *page, const Row &row, const QStringList &tables, const QString &group,
+                           const QStringList &pairs);
+    // ownAsRead: the rows of the page's things the read left ("table id").
     void twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed, const QStringList &tables,
-                           bool checked, P6::UnshownRows &unshown, const QString &pageClass);
+                           bool checked, P6::UnshownRows &unshown, const QString &pageClass,
+                           const QStringList &ownAsRead);
     // P5: a text cell of an in-place table typed away and back goes out.
     void typedBack(const Row &row, const Save &pressed);
     // P5: a pick of another item re-codes nothing the user did not touch.

@@ -788,28 +788,50 @@ bool listsRoomsOfThings(const QString &pageClass)
     return matches("DaliChannelCommentTemplate[01]", pageClass);
 }
 
-bool seedSecondRows(const QStringList &tables, QStringList *pairs)
+namespace {
+
+// The rows of the page's things (its device's, none the page does not
+// show): the table and id of each.
+QVector<QPair<QString, QVariant>> pageThingRows(const QStringList &tables)
 {
-    int id = secondFirstId;
+    QVector<QPair<QString, QVariant>> out;
     for (const QString &table : tables) {
         const QString unshown = unshownWhere(table);
         if (unshown.isEmpty())
             continue;
-        const AppEditorColumns *own = appEditorColumns(table);
         for (const QVariant &of : idsWhere(table, QStringLiteral("not (%1)").arg(unshown))) {
             // Another device's thing standing where the user may put the
             // page's is not the page's.
-            if (of.toInt() >= standingFirstId && of.toInt() < besideFirstId)
-                continue;
-            QVector<QPair<QString, QVariant>> set;
-            if (own && !own->number.isEmpty())
-                set << qMakePair(own->number, QVariant(id));
-            if (!copyRow(table, of, id, set))
-                return false;
-            *pairs << QStringLiteral("%1 rows %2, %3").arg(table, of.toString()).arg(id++);
+            if (of.toInt() < standingFirstId || of.toInt() >= besideFirstId)
+                out << qMakePair(table, of);
         }
     }
+    return out;
+}
+
+} // namespace
+
+bool seedSecondRows(const QStringList &tables, QStringList *pairs)
+{
+    int id = secondFirstId;
+    for (const auto &of : pageThingRows(tables)) {
+        const AppEditorColumns *own = appEditorColumns(of.first);
+        QVector<QPair<QString, QVariant>> set;
+        if (own && !own->number.isEmpty())
+            set << qMakePair(own->number, QVariant(id));
+        if (!copyRow(of.first, of.second, id, set))
+            return false;
+        *pairs << QStringLiteral("%1 rows %2, %3").arg(of.first, of.second.toString()).arg(id++);
+    }
     return true;
+}
+
+QStringList rowsToCopy(const QStringList &tables)
+{
+    QStringList out;
+    for (const auto &of : pageThingRows(tables))
+        out << QStringLiteral("%1 %2").arg(of.first, of.second.toString());
+    return out;
 }
 
 bool removeSecondRows(const QStringList &tables)

@@ -106,6 +106,8 @@ constexpr int secondFirstId = 20001;
 // statement failed.
 bool seedSecondRows(const QStringList &tables, QStringList *pairs);
 bool removeSecondRows(const QStringList &tables);
+// The rows seedSecondRows copies, as they stand now: "table id" each.
+QStringList rowsToCopy(const QStringList &tables);
 
 // The condition that finds those rows in a table, and a family seed's of
 // the same kind (empty: the table has no address): no read or Save of the

@@ -263,7 +263,7 @@ QString projectRowText(const QString &table, int id)
 Row::RowsRoad curtainOverLight(int first, int channels)
 {
     return {mode, QStringLiteral("curtain-over-light"),
-            [first, channels](MyDialog *page, const std::function<QString()> &save, bool *compared) -> QString {
+            [first, channels](MyDialog *page, const std::function<QString()> &save, QString *unreached) -> QString {
                 const QString lights = QStringLiteral(
                     "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
                     "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,"
@@ -273,16 +273,31 @@ Row::RowsRoad curtainOverLight(int first, int channels)
                     QSqlQuery query = workDatabase.execQuery(QStringLiteral("select max(id) from %1").arg(table));
                     return query.next() ? query.value(0).toInt() + 101 : 9801;
                 };
-                const int curtain = freeId(QStringLiteral("tbl_project_curtain"));
+                // A curtain an earlier Save left over the channel heads it
+                // already: a second would make two rows of one thing, which
+                // the Save rightly refuses.
+                QVector<int> heading;
+                QSqlQuery standing = workDatabase.execQuery(
+                    QStringLiteral("select id from tbl_project_curtain where subnet_id=1 and device_id=2 and "
+                                   "(switch_no=? or switch_no_2=?) order by id"),
+                    {first, first});
+                while (standing.next())
+                    heading << standing.value(0).toInt();
+                if (heading.size() > 1)
+                    return QStringLiteral("the Saves before left %1 curtain rows over channel %2")
+                        .arg(heading.size())
+                        .arg(first);
+                const int curtain = heading.isEmpty() ? freeId(QStringLiteral("tbl_project_curtain")) : heading.first();
                 const int tile = freeId(QStringLiteral("tbl_project_light"));
                 const bool seeded =
-                    workDatabase.execDML(QStringLiteral("insert into tbl_project_curtain(id,curtain_id,curtain_type,"
-                                                        "curtain_remark,subnet_id,device_id,switch_no,switch_no_2,"
-                                                        "switch_no_3,icon_name,reverse_control,percentage,original_type,"
-                                                        "version,tuya_id,connect_stop,room_id) "
-                                                        "values(?,98,1,'Heading',1,2,?,?,0,'curtain_08',1,35,9,"
-                                                        "'v7','t9',1,3)"),
-                                         {curtain, first, channels > 1 ? first + 1 : 0})
+                    (!heading.isEmpty()
+                     || workDatabase.execDML(QStringLiteral("insert into tbl_project_curtain(id,curtain_id,curtain_type,"
+                                                            "curtain_remark,subnet_id,device_id,switch_no,switch_no_2,"
+                                                            "switch_no_3,icon_name,reverse_control,percentage,"
+                                                            "original_type,version,tuya_id,connect_stop,room_id) "
+                                                            "values(?,98,1,'Heading',1,2,?,?,0,'curtain_08',1,35,9,"
+                                                            "'v7','t9',1,3)"),
+                                             {curtain, first, channels > 1 ? first + 1 : 0}))
                     && workDatabase.execDML(lights + QStringLiteral("values(?,99,1,'Tile',1,2,?,'light_05_on',"
                                                                     "'light_05_off',55,3,2,0,9,'v7',0)"),
                                             {tile, first})
@@ -304,13 +319,17 @@ Row::RowsRoad curtainOverLight(int first, int channels)
                         box = group;
                 }
                 auto *table = box ? box->findChild<QTableWidget *>() : nullptr;
-                if (!table || table->rowCount() == 0)
+                if (!table || table->rowCount() == 0) {
+                    *unreached = QStringLiteral("\"%1\" shows no channel").arg(mode);
                     return QString();
+                }
                 PageFixture::clickCell(table, 0, 2);
                 PageFixture::waitIdle(page);
                 auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(0, 2));
-                if (!editor)
+                if (!editor) {
+                    *unreached = QStringLiteral("channel %1's comment opens no editor").arg(first);
                     return QString();
+                }
                 PageFixture::typeInto(editor, editor->text() == QLatin1String("Porch") ? QStringLiteral("Patio")
                                                                                        : QStringLiteral("Porch"));
                 const QString said = save();
@@ -328,11 +347,14 @@ Row::RowsRoad curtainOverLight(int first, int channels)
                     if (option->text() == QLatin1String("None") && option->isVisible() && option->isEnabled())
                         none = option;
                 }
-                if (!none)
+                if (!none) {
+                    *unreached = QStringLiteral("\"%1\" offers no \"None\"").arg(mode);
                     return QString();
+                }
                 QTest::keyClick(none, Qt::Key_Space);
                 const QString saidNone = save();
-                *compared = saidNone.contains(QStringLiteral("Success!"));
+                if (!saidNone.contains(QStringLiteral("Success!")))
+                    *unreached = QStringLiteral("\"None\" saved: said %1").arg(saidNone);
                 const QString tileAfter = projectRowText(QStringLiteral("tbl_project_light"), tile);
                 // A Save refused (two rows of one thing) leaves it as it was.
                 const bool named = saidNone.contains(QStringLiteral("the light of channel %1 (").arg(first))

@@ -449,6 +449,8 @@ QVector<Row> zigbeeConverterDialogRows()
                   lightRow<ZigbeeLightTemperatureDlg>("ZigbeeLightTemperatureDlg", 0x14)}) {
         r.renumbers << renumberedByReport(QStringLiteral("tbl_project_light"), QStringLiteral("channel"), recordNo, 1,
                                           appEditorLight);
+        r.homepageBoxes << Row::HomepageBox{QString(), QStringLiteral("tbl_project_light"), QStringLiteral("channel"), 1,
+                                            1, numberOffset, appEditorLight.first()};
         rows << r;
     }
     {
@@ -465,6 +467,8 @@ QVector<Row> zigbeeConverterDialogRows()
         r.shows = frameShows();
         r.renumbers << renumberedByReport(QStringLiteral("tbl_project_curtain"), QStringLiteral("switch_no"), 0x0201, 3,
                                           appEditorCurtain);
+        r.homepageBoxes << Row::HomepageBox{QString(), QStringLiteral("tbl_project_curtain"), QStringLiteral("switch_no"),
+                                            1, 3, numberOffset, appEditorCurtain.first()};
         rows << r;
     }
     {
