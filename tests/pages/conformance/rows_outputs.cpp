@@ -359,7 +359,7 @@ Row::RowsRoad curtainOverLight(int first, int channels)
                 // A Save refused (two rows of one thing) leaves it as it was.
                 const bool named = saidNone.contains(QStringLiteral("the light of channel %1 (").arg(first))
                     && saidNone.contains(QStringLiteral("the homepage"));
-                if (*compared ? !tileAfter.isEmpty() || !named : tileAfter != tileWas)
+                if (unreached->isEmpty() ? !tileAfter.isEmpty() || !named : tileAfter != tileWas)
                     return QStringLiteral("\"None\" picked and saved, channel %1 no light: its homepage tile [%2] is "
                                           "[%3]; said %4")
                         .arg(first)
