@@ -11513,6 +11513,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The data has not been changed!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The read was interrupted by another job, please read again!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NameDialog</name>

@@ -11530,6 +11530,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The data has not been changed!</source>
         <translation>Τα δεδομένα δεν έχουν αλλάξει!</translation>
     </message>
+    <message>
+        <source>The read was interrupted by another job, please read again!</source>
+        <translation>Η ανάγνωση διακόπηκε από άλλη εργασία, διαβάστε ξανά!</translation>
+    </message>
 </context>
 <context>
     <name>NameDialog</name>

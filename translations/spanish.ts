@@ -11530,6 +11530,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>The data has not been changed!</source>
         <translation>¡Los datos no han cambiado!</translation>
     </message>
+    <message>
+        <source>The read was interrupted by another job, please read again!</source>
+        <translation>La lectura fue interrumpida por otra tarea, ¡vuelva a leer!</translation>
+    </message>
 </context>
 <context>
     <name>NameDialog</name>
