@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -102,6 +103,9 @@ struct DialogEdit
     QString was;
     // The black-out choice of the row when its level had no editor.
     int wasChoice = -1;
+    // The page the edit was made on: a page closed before it pressed Save
+    // leaves no edit for the next page's dialog.
+    QPointer<QWidget> madeOn;
 };
 
 // Opens the dialog's first row, applies the pending edit to column through
@@ -115,6 +119,8 @@ std::function<bool(QWidget *)> answerSettingDialog(std::shared_ptr<DialogEdit> e
             return false;
         if (auto *page = qobject_cast<MyDialog *>(dialog->parentWidget()))
             QObject::connect(dialog, &MyDialog::signalsMessage, page, &MyDialog::signalsMessage);
+        if (!edit->madeOn || !dialog->parentWidget() || edit->madeOn != dialog->parentWidget()->window())
+            edit->pending = DialogEdit::None;
         auto *table = dialog->findChild<QTableWidget *>();
         if (edit->pending != DialogEdit::None && table && table->rowCount() > 0 && table->item(0, column)) {
             // The row's editors, as a click opens them.
@@ -158,7 +164,11 @@ Save settingDialog(const QString &button, Write write, int column = 2)
     out.button = button;
     out.onlyChanged = true;
     auto edit = std::make_shared<DialogEdit>();
-    out.edit = [edit](QWidget *, bool back) {
+    out.edit = [edit](QWidget *box, bool back) {
+        QWidget *page = box ? box->window() : nullptr;
+        if (edit->madeOn != page)
+            edit->pending = DialogEdit::None;
+        edit->madeOn = page;
         if (back && edit->pending == DialogEdit::Step)
             edit->pending = DialogEdit::StepBack;
         else
