@@ -41,6 +41,10 @@ AddressPeer::AddressPeer(int index, const Address &at, quint16 type, Board *boar
     sim.setSilentWhen(addressByMac, [this](const QByteArray &content) {
         if (content.left(8) != mac)
             return true;
+        if (takenBeforeMissing > 0) {
+            --takenBeforeMissing;
+            return false;
+        }
         if (missing > 0) {
             --missing;
             return true;
