@@ -1021,7 +1021,9 @@ private slots:
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
             QVERIFY(waitIdle(*dialog));
             QVERIFY(windowFollowed());
-            const QString which = QStringLiteral("save %1").arg(save + 1);
+            judge(QStringLiteral("save %1 ended").arg(save + 1));
+            QCOMPARE(board.clashes.join(QStringLiteral("; ")), QString());
+            QCOMPARE(astray.join(QStringLiteral("; ")), QString());
             QCOMPARE(askedTexts().mid(asked),
                      questions.at(save).isEmpty() ? QStringList() : QStringList{questions.at(save)});
             QCOMPARE(messages(saidNow), QStringList{said.at(save)});
@@ -1033,10 +1035,7 @@ private slots:
             for (const Address &address : qAsConst(known))
                 followed << text(address);
             QCOMPARE(followed.join(QLatin1Char(' ')), standing.at(save));
-            judge(which + QStringLiteral(" ended"));
         }
-        QCOMPARE(astray, QStringList());
-        QCOMPARE(board.clashes, QStringList());
         reached(rows);
     }
 
