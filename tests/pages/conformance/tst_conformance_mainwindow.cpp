@@ -898,7 +898,7 @@ private slots:
         QTest::addColumn<int>("takenFirst");   // its own requests taken before that
         QTest::addColumn<bool>("refused");     // refused, else its three tries unanswered
         // One entry per save: DeviceID typed for 1-5, 1-6, 1-7 ("-": left as
-        // the list shows it), the question asked (empty: none), the message,
+        // the list shows it), the questions asked (empty: none), the message,
         // where each device then answers.
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("questions");
@@ -1024,8 +1024,7 @@ private slots:
             judge(QStringLiteral("save %1 ended").arg(save + 1));
             QCOMPARE(board.clashes.join(QStringLiteral("; ")), QString());
             QCOMPARE(astray.join(QStringLiteral("; ")), QString());
-            QCOMPARE(askedTexts().mid(asked),
-                     questions.at(save).isEmpty() ? QStringList() : QStringList{questions.at(save)});
+            QCOMPARE(QStringList(askedTexts().mid(asked)).join(QStringLiteral(" | ")), questions.at(save));
             QCOMPARE(messages(saidNow), QStringList{said.at(save)});
             QStringList at;
             for (const auto &peer : peers)
