@@ -50,6 +50,7 @@ public:
 
 private:
     Board *board;
+    Address left;   // where it answered before its last move
     int missing = 0;
     int takenBeforeMissing = 0;
     int refusing = 0;
