@@ -323,6 +323,9 @@ class ConformanceMainWindow : public QObject
     QMap<QString, int> compared;
     QString step;
     int judged = 0;
+    // Moves the main window took onto an address where another device
+    // stood (the road where a device still to move keeps its tbl_online row).
+    int ontoAnother = 0;
 
     std::unique_ptr<SimBusHub> hub;
     // The listed devices' moves as they take them, and each time two answer
@@ -486,6 +489,10 @@ private slots:
                                  "windows-open", "saved-again", "other-subnet", "restore-stopped"})
             std::printf("conformance mainwindow %s: %d cases, %d compared\n", name, cases.value(name),
                         compared.value(name));
+        if (ontoAnother == 0)
+            std::printf("conformance mainwindow saved-again: not compared: a move onto a device the save is still "
+                        "to move away (the dialog moves that device first; only tst_mainwindow_project announces "
+                        "one)\n");
         std::fflush(stdout);
     }
 
@@ -1001,6 +1008,7 @@ private slots:
                         astray << QStringLiteral("a move from %1, where no device answers").arg(text(from));
                         return;
                     }
+                    ontoAnother += known.contains(Address(newSubnet, newDevice)) ? 1 : 0;
                     known[moved] = Address(newSubnet, newDevice);
                     judge(QStringLiteral("after %1 To %2").arg(text(from), text(known.at(moved))));
                 });
