@@ -2,7 +2,8 @@
 // harness over devices that answer on loopback: each listed device and each
 // address cell typed as no address, a Stop or a close while a device is
 // taking its address, a move onto an address another listed device holds,
-// the project rows that follow a moved device, and a restore stopped while
+// the project rows that follow a moved device, a save one of whose steps
+// fails and the save again, judged at every move, and a restore stopped while
 // the device confirms its blocks. Each case runs on the program's own
 // database as its first start makes it; a refusal of the project-row writer
 // or a failed statement fails it.
