@@ -228,13 +228,22 @@ int DeviceAddressRows::holdForSave(CppSQLite3DB &db, const QVector<Address> &mov
                                     const QHash<Address, int> &staying)
 {
     held.clear();
+    QHash<Address, int> movers;
+    for (const Address &from : moving)
+        ++movers[from];
+    QHash<Address, int> handed;
     for (const Address &from : moving) {
         DeviceAddressRows rows = take(db, from);
         if (staying.contains(from)) {
             rows.pairs.clear();
             rows.meters.clear();
-            rows.online = rows.online.size() > staying.value(from) ? rows.online.mid(rows.online.size() - 1)
-                                                                   : QVector<qint64>();
+        }
+        // Of several devices at one address, each moving one takes one
+        // tbl_online row, so that the others stay listed there until they
+        // move, or for good.
+        if (staying.contains(from) || movers.value(from) > 1) {
+            const int index = rows.online.size() - movers.value(from) + handed[from]++;
+            rows.online = index >= staying.value(from) ? rows.online.mid(index, 1) : QVector<qint64>();
         }
         held << rows;
     }

@@ -37,7 +37,8 @@ public:
     // address first. A device moving away from an address where staying
     // devices also answer takes no project row (they cannot be told from
     // theirs) and one tbl_online row, where more stand there than devices
-    // stay. GUI thread only, as the moves. Returns the number of this hold.
+    // stay; devices moving from one address take one tbl_online row each.
+    // GUI thread only, as the moves. Returns the number of this hold.
     static int holdForSave(CppSQLite3DB &db, const QVector<Address> &moving,
                            const QHash<Address, int> &staying = {});
     // The rows held for the device at from, handed over once; false when

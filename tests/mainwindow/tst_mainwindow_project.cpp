@@ -408,8 +408,10 @@ private slots:
     // the moved device, the other's too, and the other's tbl_online row was
     // deleted. That state, two devices found at 1-40, one moved away: the
     // rows, which cannot be told apart, stay with the device that stays,
-    // and each keeps a tbl_online row. The chains show a device whose move
-    // was not taken keeping its tbl_online row.
+    // and each keeps a tbl_online row; both moved, the second missed: each
+    // is listed where it answers (the first move used to take both rows of
+    // 1-40), the rows go with the first. The chains show a device whose
+    // move was not taken keeping its tbl_online row.
     void addressSaves_data()
     {
         QTest::addColumn<QList<int>>("starts");  // where the three devices answer first (subnet 1)
@@ -440,6 +442,11 @@ private slots:
         QTest::newRow("chain, the move it waits for refused")
             << threeDevices << QList<int>{40, 50, 0} << 1 << false << "Failed To Change Device Address 1-40 To 1-50"
             << "1-10 1-40 1-30" << QList<int>() << "1-10 1-40 1-30" << QStringList() << QString();
+        QTest::newRow("two devices at 1-40, both moved, the second missed")
+            << QList<int>{40, 40, 30} << QList<int>{10, 50, 0} << 1 << true
+            << "Change Device Address 1-40 To 1-50 (Time Out)!"
+            << "1-10 1-40 1-30" << QList<int>() << "1-10 1-40 1-30" << QStringList{"1-40 to 1-10"}
+            << "1-10 1-10|1-10 1-10|1-30 1-30";
         QTest::newRow("two devices at 1-40, one moved away")
             << QList<int>{40, 40, 30} << QList<int>{0, 10, 0} << -1 << false
             << "Success! Device 1-40 shared its address with a device that stays: the project rows of 1-40 stay "

@@ -41,6 +41,10 @@ AddressPeer::AddressPeer(int index, const Address &at, quint16 type, Board *boar
     sim.setSilentWhen(addressByMac, [this](const QByteArray &content) {
         if (content.left(8) != mac)
             return true;
+        if (takenBeforeMissing > 0) {
+            --takenBeforeMissing;
+            return false;
+        }
         if (missing > 0) {
             --missing;
             return true;
@@ -53,11 +57,17 @@ AddressPeer::AddressPeer(int index, const Address &at, quint16 type, Board *boar
             return QByteArray(1, char(0xF5));
         }
         const Address asked(uchar(request.at(23)), uchar(request.at(24)));
+        const QByteArray content = contentOf(request);
+        const Address to(uchar(content.at(8)), uchar(content.at(9)));
+        // A try again of the move it took, its answer late, asks where it
+        // was: nothing changes.
+        if (asked == left && to == this->at)
+            return QByteArray(1, char(0xF8));
         if (this->board && asked != this->at)
             this->board->clashes << addressText(first) + QStringLiteral(" asked at ") + addressText(asked)
                                         + QStringLiteral(", answering at ") + addressText(this->at);
-        const QByteArray content = contentOf(request);
-        this->at = Address(uchar(content.at(8)), uchar(content.at(9)));
+        left = this->at;
+        this->at = to;
         // Heard at its new address from now on.
         sim.answerAlsoAs({qMakePair(uchar(this->at.first), uchar(this->at.second))});
         sim.setReplySource(addressByMac, uchar(this->at.first), uchar(this->at.second));

@@ -35,8 +35,12 @@ public:
     // Its own address request held unanswered until let go.
     void holdOwnRequest();
     // Its next own address requests go unanswered, or are refused, and are
-    // not taken.
-    void missNext(int requests) { missing = requests; }
+    // not taken; those it misses come after the first it takes as usual.
+    void missNext(int requests, int takenFirst = 0)
+    {
+        missing = requests;
+        takenBeforeMissing = takenFirst;
+    }
     void refuseNext(int requests) { refusing = requests; }
 
     SimDevice sim;
@@ -46,7 +50,9 @@ public:
 
 private:
     Board *board;
+    Address left;   // where it answered before its last move
     int missing = 0;
+    int takenBeforeMissing = 0;
     int refusing = 0;
 };
 

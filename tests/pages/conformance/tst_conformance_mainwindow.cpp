@@ -2,7 +2,8 @@
 // harness over devices that answer on loopback: each listed device and each
 // address cell typed as no address, a Stop or a close while a device is
 // taking its address, a move onto an address another listed device holds,
-// the project rows that follow a moved device, and a restore stopped while
+// the project rows that follow a moved device, a save one of whose steps
+// fails and the save again, judged at every move, and a restore stopped while
 // the device confirms its blocks. Each case runs on the program's own
 // database as its first start makes it; a refusal of the project-row writer
 // or a failed statement fails it.
@@ -57,6 +58,12 @@ const int movedTo[] = {15, 16, 17};
 constexpr int listedCount = 3;
 
 const QString interrupted = QStringLiteral("The save was interrupted, please read the device again!");
+// The question before a move onto a listed device's address, and the note
+// of the moves answered No.
+const QString askedListed = QStringLiteral("Device %1 would take the address %2, which another device of the list "
+                                           "uses: the project rows of both devices would then be merged. Do you want "
+                                           "to change it?");
+const QString answeredNo = QStringLiteral("Not changed, as answered No: %1");
 
 quint16 operationOf(const QByteArray &request)
 {
@@ -139,6 +146,26 @@ QStringList meterRows()
     while (query.next())
         rows << meterText({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
                            query.value(3).toString(), query.value(4).toString()});
+    return rows;
+}
+
+// The seeded meter rows with each listed device's places naming where
+// that device stands (at: by listed device).
+QStringList metersAt(const QVector<Address> &at)
+{
+    QStringList rows;
+    for (const MeterRow &meter : seededMeters) {
+        QStringList subnets;
+        QStringList devices;
+        for (const QString &device : meter.devices.split(QLatin1Char('_'))) {
+            const int *listed = std::find(std::begin(listedDevices), std::end(listedDevices), device.toInt());
+            const Address where = at.at(int(listed - std::begin(listedDevices)));
+            subnets << QString::number(where.first);
+            devices << QString::number(where.second);
+        }
+        rows << meterText({meter.id, meter.room, meter.type, subnets.join(QLatin1Char('_')),
+                           devices.join(QLatin1Char('_'))});
+    }
     return rows;
 }
 
@@ -297,8 +324,14 @@ class ConformanceMainWindow : public QObject
     QMap<QString, int> compared;
     QString step;
     int judged = 0;
+    // Moves the main window took onto an address where another device
+    // stood (the road where a device still to move keeps its tbl_online row).
+    int ontoAnother = 0;
 
     std::unique_ptr<SimBusHub> hub;
+    // The listed devices' moves as they take them, and each time two answer
+    // at one address.
+    AddressPeer::Board board;
     std::vector<std::unique_ptr<AddressPeer>> peers;
     std::unique_ptr<Window> window;
 
@@ -319,7 +352,7 @@ class ConformanceMainWindow : public QObject
     {
         hub = std::make_unique<SimBusHub>(hubAddress, TestEnv::busPort());
         for (int i = 0; i < listedCount; ++i) {
-            peers.push_back(std::make_unique<AddressPeer>(i, Address(1, listedDevices[i]), listedType));
+            peers.push_back(std::make_unique<AddressPeer>(i, Address(1, listedDevices[i]), listedType, &board));
             hub->addDevice(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i)));
             if (!workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,"
                                                      "remark,desc) values(1,1,?,?,?,'','','')"),
@@ -401,6 +434,16 @@ class ConformanceMainWindow : public QObject
         return true;
     }
 
+    // The same, with each addressed table's rows as seeded.
+    static bool seedProject(const QVector<AddressedTable> &tables, QMap<QString, QStringList> &seeded)
+    {
+        if (!seedProject())
+            return false;
+        for (const AddressedTable &table : tables)
+            seeded[table.table] = rowsOf(table.table);
+        return true;
+    }
+
     int addressRequests() const
     {
         int count = 0;
@@ -436,6 +479,7 @@ private slots:
         }
         window.reset();
         peers.clear();
+        board = AddressPeer::Board();
         hub.reset();
         busSocket.closeSockets();
     }
@@ -443,9 +487,13 @@ private slots:
     void cleanupTestCase()
     {
         for (const char *name : {"no-address", "stopped-save", "shared-address", "rows-follow", "moves-followed",
-                                 "windows-open", "other-subnet", "restore-stopped"})
+                                 "windows-open", "saved-again", "other-subnet", "restore-stopped"})
             std::printf("conformance mainwindow %s: %d cases, %d compared\n", name, cases.value(name),
                         compared.value(name));
+        if (ontoAnother == 0)
+            std::printf("conformance mainwindow saved-again: not compared: a move onto a device the save is still "
+                        "to move away (the dialog moves that device first; only tst_mainwindow_project announces "
+                        "one)\n");
         std::fflush(stdout);
     }
 
@@ -601,10 +649,8 @@ private slots:
         QTest::addColumn<QString>("question");    // empty: none
         QTest::addColumn<QString>("moved");       // the devices moved, as "1" per listed device
         QTest::addColumn<QString>("message");
-        const QString ask = QStringLiteral("Device %1 would take the address %2, which another device of the list "
-                                           "uses: the project rows of both devices would then be merged. Do you "
-                                           "want to change it?");
-        const QString no = QStringLiteral("Not changed, as answered No: %1");
+        const QString &ask = askedListed;
+        const QString &no = answeredNo;
         QTest::newRow("1-5 onto 1-6") << QStringList{"6", "", ""} << ask.arg("1-5", "1-6") << "000"
                                       << no.arg("1-5 To 1-6");
         QTest::newRow("1-6 onto 1-7") << QStringList{"", "7", ""} << ask.arg("1-6", "1-7") << "000"
@@ -687,10 +733,8 @@ private slots:
         QFETCH(QStringList, meters);
         begin("rows-follow");
         const QVector<AddressedTable> tables = addressedTables();
-        QVERIFY(seedProject());
         QMap<QString, QStringList> before;
-        for (const AddressedTable &table : tables)
-            before[table.table] = rowsOf(table.table);
+        QVERIFY(seedProject(tables, before));
         QVERIFY(startDevices());
         std::unique_ptr<ManageAddressDlg> dialog = openAddresses();
         QVERIFY(dialog);
@@ -750,10 +794,8 @@ private slots:
         QFETCH(QStringList, meters);
         begin("moves-followed");
         const QVector<AddressedTable> tables = addressedTables();
-        QVERIFY(seedProject());
         QMap<QString, QStringList> before;
-        for (const AddressedTable &table : tables)
-            before[table.table] = rowsOf(table.table);
+        QVERIFY(seedProject(tables, before));
         QVERIFY(startDevices());
         std::unique_ptr<ManageAddressDlg> dialog = openAddresses();
         QVERIFY(dialog);
@@ -845,6 +887,164 @@ private slots:
         for (const QPointer<MainPlatform> &closed : qAsConst(windows))
             QVERIFY(closed.isNull());
         reached(listedCount + lightsBefore.size());
+    }
+
+    // A save one of whose steps fails (the device misses its three tries,
+    // or refuses), then saved again: a swap, a ring of three, a chain, and a
+    // swap beside a move onto an address another device of the save takes.
+    // At each move the main window takes, and each the devices take, no two
+    // devices answer at one address, tbl_online lists each device where it
+    // answers and nowhere else, and every seeded project row of a device
+    // names where that device answers. A failure names the device left on
+    // the free address it went through; the merge question comes only for
+    // a move onto an address a device keeps, and No cancels that move alone.
+    // A swap whose second write failed used to leave both devices at one
+    // address; saved again, every row there went with the moved device.
+    void failedAndSavedAgain_data()
+    {
+        QTest::addColumn<int>("failing");      // the listed device whose request fails in the first save; -1: none
+        QTest::addColumn<int>("takenFirst");   // its own requests taken before that
+        QTest::addColumn<bool>("refused");     // refused, else its three tries unanswered
+        // One entry per save: DeviceID typed for 1-5, 1-6, 1-7 ("-": left as
+        // the list shows it), the questions asked (empty: none), the message,
+        // where each device then answers.
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QStringList>("standing");
+        const QString &ask = askedListed;
+        const QString &no = answeredNo;
+        const QString timeOut = QStringLiteral("Change Device Address %1 To %2 (Time Out)!");
+        const QString aside = QStringLiteral(" Device 1-5 now answers at 1-253.");
+        QTest::newRow("swap, 1-6 misses its tries, saved again")
+            << 1 << 0 << false << QStringList{"6 5 -", "- 5 -"} << QStringList{"", ""}
+            << QStringList{timeOut.arg("1-6", "1-5") + aside, "Success!"}
+            << QStringList{"1-253 1-6 1-7", "1-6 1-5 1-7"};
+        QTest::newRow("swap, 1-6 misses its tries, saved again as left, then typed")
+            << 1 << 0 << false << QStringList{"6 5 -", "- - -", "- 5 -"}
+            << QStringList{"", ask.arg("1-253", "1-6"), ""}
+            << QStringList{timeOut.arg("1-6", "1-5") + aside, no.arg("1-253 To 1-6"), "Success!"}
+            << QStringList{"1-253 1-6 1-7", "1-253 1-6 1-7", "1-6 1-5 1-7"};
+        QTest::newRow("swap beside 1-7 typed onto 1-6, saved again")
+            << -1 << 0 << false << QStringList{"6 5 6", "- - -"}
+            << QStringList{ask.arg("1-7", "1-6"), ask.arg("1-7", "1-6")}
+            << QStringList{"The other addresses were changed. " + no.arg("1-7 To 1-6"), no.arg("1-7 To 1-6")}
+            << QStringList{"1-6 1-5 1-7", "1-6 1-5 1-7"};
+        QTest::newRow("ring, 1-7 misses its tries, saved again")
+            << 2 << 0 << false << QStringList{"6 7 5", "- - 5"} << QStringList{"", ""}
+            << QStringList{timeOut.arg("1-7", "1-5") + aside, "Success!"}
+            << QStringList{"1-253 1-6 1-7", "1-6 1-7 1-5"};
+        QTest::newRow("ring, 1-5 misses its second step, saved again")
+            << 0 << 1 << false << QStringList{"6 7 5", "6 - -"} << QStringList{"", ""}
+            << QStringList{timeOut.arg("1-253", "1-6") + aside, "Success!"}
+            << QStringList{"1-253 1-7 1-5", "1-6 1-7 1-5"};
+        QTest::newRow("chain, 1-6 refuses, saved again as left, then typed")
+            << 1 << 0 << true << QStringList{"6 20 -", "- - -", "- 20 -"}
+            << QStringList{"", ask.arg("1-5", "1-6"), ""}
+            << QStringList{"Failed To Change Device Address 1-6 To 1-20", no.arg("1-5 To 1-6"), "Success!"}
+            << QStringList{"1-5 1-6 1-7", "1-5 1-6 1-7", "1-6 1-20 1-7"};
+        QTest::newRow("chain, 1-5 misses its tries after 1-6 moved, saved again")
+            << 0 << 0 << false << QStringList{"6 20 -", "6 - -"} << QStringList{"", ""}
+            << QStringList{timeOut.arg("1-5", "1-6"), "Success!"} << QStringList{"1-5 1-20 1-7", "1-6 1-20 1-7"};
+    }
+
+    void failedAndSavedAgain()
+    {
+        QFETCH(int, failing);
+        QFETCH(int, takenFirst);
+        QFETCH(bool, refused);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, said);
+        QFETCH(QStringList, standing);
+        begin("saved-again");
+        const QVector<AddressedTable> tables = addressedTables();
+        QMap<QString, QStringList> before;
+        QVERIFY(seedProject(tables, before));
+        QVERIFY(startDevices());
+        if (failing >= 0 && refused)
+            peers.at(failing)->refuseNext(1);
+        else if (failing >= 0)
+            peers.at(failing)->missNext(3, takenFirst);
+
+        // Where the main window has each listed device, move by move, and
+        // what it left astray at each moment.
+        QVector<Address> known;
+        for (const int device : listedDevices)
+            known << Address(1, device);
+        QStringList astray;
+        int rows = 0;
+        const auto judge = [&](const QString &moment) {
+            QMap<Address, Address> moves;
+            QStringList answering;
+            for (int i = 0; i < listedCount; ++i) {
+                if (answering.contains(text(known.at(i))))
+                    astray << moment + QStringLiteral(": two devices at ") + text(known.at(i));
+                answering << text(known.at(i));
+                if (known.at(i) != Address(1, listedDevices[i]))
+                    moves.insert(Address(1, listedDevices[i]), known.at(i));
+            }
+            const QStringList online = onlineAddresses();
+            if (online != inAddressOrder(answering))
+                astray << moment + QStringLiteral(": tbl_online lists ") + online.join(QLatin1Char(' '))
+                              + QStringLiteral(", the devices answer at ") + answering.join(QLatin1Char(' '));
+            for (const AddressedTable &table : tables) {
+                const QStringList expected = rowsAfterMoves(before.value(table.table), table, moves);
+                if (rowsOf(table.table) != expected)
+                    astray << moment + QStringLiteral(": rows of ") + table.table + QStringLiteral(" astray");
+                rows += expected.size();
+            }
+            const QStringList meters = metersAt(known);
+            if (meterRows() != meters)
+                astray << moment + QStringLiteral(": meter rows ") + meterRows().join(QStringLiteral(", "));
+            rows += meters.size() + 1;
+        };
+        // Queued behind the main window's own take of each move.
+        QObject watcher;
+        connect(&busSocket, &BroadcastSocket::signalsUpdateAddress, &watcher,
+                [&](int newSubnet, int newDevice, ushort, int oldSubnet, int oldDevice) {
+                    const Address from(oldSubnet, oldDevice);
+                    const int moved = known.indexOf(from);
+                    if (moved < 0) {
+                        astray << QStringLiteral("a move from %1, where no device answers").arg(text(from));
+                        return;
+                    }
+                    ontoAnother += known.contains(Address(newSubnet, newDevice)) ? 1 : 0;
+                    known[moved] = Address(newSubnet, newDevice);
+                    judge(QStringLiteral("after %1 To %2").arg(text(from), text(known.at(moved))));
+                });
+
+        std::unique_ptr<ManageAddressDlg> dialog = openAddresses();
+        QVERIFY(dialog);
+        EditListCtrl *list = dialog->addressList();
+        answerAll(QMessageBox::No);
+        for (int save = 0; save < typed.size(); ++save) {
+            const QStringList ids = typed.at(save).split(QLatin1Char(' '));
+            for (int i = 0; i < listedCount; ++i) {
+                if (ids.at(i) != QLatin1String("-"))
+                    QVERIFY(type(list, rowOfMac(list, peers.at(i)->macText()), ManageAddressDlg::ColumnDevice,
+                                 ids.at(i)));
+            }
+            const int asked = UserPrompt::asked().size();
+            QSignalSpy saidNow(dialog.get(), &MyDialog::signalsMessage);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
+            QVERIFY(waitIdle(*dialog));
+            QVERIFY(windowFollowed());
+            judge(QStringLiteral("save %1 ended").arg(save + 1));
+            QCOMPARE(board.clashes.join(QStringLiteral("; ")), QString());
+            QCOMPARE(astray.join(QStringLiteral("; ")), QString());
+            QCOMPARE(QStringList(askedTexts().mid(asked)).join(QStringLiteral(" | ")), questions.at(save));
+            QCOMPARE(messages(saidNow), QStringList{said.at(save)});
+            QStringList at;
+            for (const auto &peer : peers)
+                at << text(peer->at);
+            QCOMPARE(at.join(QLatin1Char(' ')), standing.at(save));
+            QStringList followed;
+            for (const Address &address : qAsConst(known))
+                followed << text(address);
+            QCOMPARE(followed.join(QLatin1Char(' ')), standing.at(save));
+        }
+        reached(rows);
     }
 
     // 1-5 typed 2-40, an address the list does not show but device C of
