@@ -50,11 +50,14 @@ struct PickCase
     // Limit cases: homepage lights after the Save.
     int homepageAfter;
     bool limit;
+    // The channel's room light stands in Lounge (else its tile alone).
+    bool roomLight = true;
 };
 
 const PickCase pickCases[] = {
     {"the homepage picked beside its tile", Act::HomepageForChannel, 0, true, false, 0, false},
     {"a room picked beside its tile", Act::RoomForChannel, 0, true, true, 1, false},
+    {"a room picked over its tile alone", Act::RoomForChannel, 0, true, true, 1, false, false},
     {"ten others and its tile, the homepage picked for another channel", Act::HomepageForOther, 10, true, true, 12, true},
     {"eleven others and its tile, the homepage picked for another channel", Act::HomepageForOther, 11, true, false, 12,
      true},
@@ -75,12 +78,13 @@ bool seed(const Row::HomepagePick &pick, const PickCase &c)
                                    "values(1,0,0,'room_1','%1'),(2,%2,2,'room_07','Lounge'),(3,%3,1,'room_02','Hall')")
                         .arg(homepageName)
                         .arg(lounge)
-                        .arg(hall),
-                    lightColumns
-                        + QStringLiteral("values(%1,951,1,'Lamp',1,2,%2,'light_07_on','light_07_off',77,4,1,0,9,'v7',%3)")
-                              .arg(roomLightId)
-                              .arg(pick.channel)
-                              .arg(lounge)};
+                        .arg(hall)};
+    if (c.roomLight)
+        sql << lightColumns
+                   + QStringLiteral("values(%1,951,1,'Lamp',1,2,%2,'light_07_on','light_07_off',77,4,1,0,9,'v7',%3)")
+                         .arg(roomLightId)
+                         .arg(pick.channel)
+                         .arg(lounge);
     if (c.tile)
         sql << lightColumns
                    + QStringLiteral("values(%1,941,1,'Tile',1,2,%2,'light_05_on','light_05_off',55,3,2,0,9,'v7',0)")
@@ -235,7 +239,7 @@ void Runner::homepagePicks()
     const QString moved = PageFixture::sqliteRows(QStringLiteral("select %1 from tbl_project_light where id=%2")
                                                       .arg(lightColumnsWithRoom(QString::number(hall)))
                                                       .arg(roomLightId));
-    QVERIFY2(!roomLight.isEmpty() && tile.isEmpty() != c.tile,
+    QVERIFY2(roomLight.isEmpty() != c.roomLight && tile.isEmpty() != c.tile,
              qPrintable(QStringLiteral("the read left channel %1's rows [%2] [%3]").arg(picked.channel).arg(roomLight, tile)));
     QStringList faults;
     // The room shown is the room light's, its tile beside it or not.
@@ -243,8 +247,11 @@ void Runner::homepagePicks()
     QTableWidget *table = channelTable(shown.get(), picked.channel, &shownRow);
     QVERIFY2(table, qPrintable(QStringLiteral("no table shows channel %1 with its room").arg(picked.channel)));
     const QString roomShown = table->item(shownRow, 2) ? table->item(shownRow, 2)->text() : QString();
-    if (roomShown != QLatin1String("Lounge"))
-        faults << QStringLiteral("channel %1 shows the room \"%2\" over its room light in Lounge").arg(picked.channel).arg(roomShown);
+    const QString roomWas = c.roomLight ? QStringLiteral("Lounge") : homepageName;
+    if (roomShown != roomWas)
+        faults << QStringLiteral("channel %1 shows the room \"%2\" over its light in %3")
+                      .arg(picked.channel)
+                      .arg(roomShown, roomWas);
     QString made;
     switch (c.act) {
     case Act::HomepageForChannel:
@@ -290,8 +297,11 @@ void Runner::homepagePicks()
         // The room light alone moves, every other column of it kept.
         if (!success)
             faults << QStringLiteral("Hall picked for channel %1 beside its tile").arg(picked.channel);
+        // Over the tile alone, a room light of its own is made in the Hall.
+        const QString madeRooms = PageFixture::sqliteRows(
+            QStringLiteral("select room_id from tbl_project_light where %1 and id not in(%2,%3)").arg(own).arg(tileId).arg(roomLightId));
         if (tileNow != tile || roomLightNow != moved
-            || lightRows(own + QStringLiteral(" and id not in(%1,%2)").arg(tileId).arg(roomLightId)) != QString())
+            || madeRooms != (c.roomLight ? QString() : QString::number(hall)))
             faults << QStringLiteral("Hall picked for channel %1: its tile [%2] is [%3], its room light [%4] is [%5]; "
                                      "its rows [%6]")
                           .arg(picked.channel)
