@@ -805,13 +805,15 @@ struct Row
     // step of group on the page as its one-edit steps leave it: run seeds
     // the rows it needs, makes the user's edits and saves each with save
     // (which gives what the page said); it gives the fault (empty: none) and
-    // says in unreached why it did not reach what it judges (left empty:
-    // it compared). Counted under name.
+    // says in unreached why it did not reach a part of what it judges; it
+    // counts in compared the parts it compared. Counted under name.
     struct RowsRoad
     {
         QString group;
         QString name;
-        std::function<QString(MyDialog *page, const std::function<QString()> &save, QString *unreached)> run;
+        std::function<QString(MyDialog *page, const std::function<QString()> &save, QString *unreached,
+                              int *compared)>
+            run;
     };
     QVector<RowsRoad> rowsRoads;
     // A thing of the page two rows of which the two-row step puts beside
