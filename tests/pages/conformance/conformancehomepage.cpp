@@ -65,6 +65,8 @@ const PickCase pickCases[] = {
     {"thirteen others, a comment typed", Act::CommentOfOther, 13, false, true, 13, true},
     {"twelve others and its tile, the homepage picked for another channel", Act::HomepageForOther, 12, true, false, 13,
      true},
+    {"eleven others, the homepage picked for its room light", Act::HomepageForChannel, 11, false, true, 12, true},
+    {"twelve others, the homepage picked for its room light", Act::HomepageForChannel, 12, false, false, 12, true},
 };
 
 const QString lightColumns = QStringLiteral(
@@ -150,6 +152,28 @@ QTableWidget *channelTable(MyDialog *page, int channel, int *row)
     return nullptr;
 }
 
+// A dialog of one channel: its room list ("N/A" first, then the rooms);
+// null: none.
+QComboBox *roomList(MyDialog *page)
+{
+    for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+        if (combo->isVisible() && combo->isEnabled() && combo->findText(QStringLiteral("N/A")) == 0
+            && combo->count() > 2)
+            return combo;
+    }
+    return nullptr;
+}
+
+// The room the page shows for the channel.
+QString roomShownFor(MyDialog *page, int channel)
+{
+    int row = -1;
+    if (QTableWidget *table = channelTable(page, channel, &row))
+        return table->item(row, 2) ? table->item(row, 2)->text() : QString();
+    QComboBox *rooms = roomList(page);
+    return rooms ? rooms->currentText() : QString();
+}
+
 // The editor the channel's cell of column opens on the user's click; null,
 // with why, where it opens none of type T.
 template <typename T>
@@ -172,9 +196,10 @@ T *channelCell(MyDialog *page, int channel, int column, QString *why)
 QString pickRoom(MyDialog *page, int channel, const QString &name)
 {
     QString why;
-    auto *combo = channelCell<QComboBox>(page, channel, 2, &why);
+    int row = -1;
+    auto *combo = channelTable(page, channel, &row) ? channelCell<QComboBox>(page, channel, 2, &why) : roomList(page);
     if (!combo)
-        return why;
+        return why.isEmpty() ? QStringLiteral("the page shows no room list") : why;
     const int item = combo->findText(name);
     if (item < 0)
         return QStringLiteral("channel %1's rooms offer no \"%2\"").arg(channel).arg(name);
@@ -226,27 +251,46 @@ void Runner::homepagePicks()
     Save plain = *pressed;
     plain.before = nullptr;
     const ProjectTablesKept restored;
-    // Seeded once the page opened (its opening may empty the tables), then read.
+    // Seeded before the page opens (a dialog shows its record's room as it
+    // opens) and again once it opened (its opening may empty the tables),
+    // then read.
+    QVERIFY(seed(picked, c));
     OpenPage shown = begin(row, p6Pattern, Opening::Unread);
     QVERIFY(shown);
-    QVERIFY(seed(picked, c));
+    if (lightRows(QStringLiteral("id=%1").arg(roomLightId)).isEmpty())
+        QVERIFY(seed(picked, c));
+    device->setBytes(row.projectBytes);
+    if (picked.read >= 0)
+        device->setByte(picked.read, picked.offset, uchar(picked.channel));
     QVERIFY(readAll(shown.get(), row));
     const QString own = QStringLiteral("subnet_id=1 and device_id=2 and channel=%1").arg(picked.channel);
     const QString tile = lightRows(QStringLiteral("id=%1").arg(tileId));
     const QString roomLight = lightRows(QStringLiteral("id=%1").arg(roomLightId));
     const QString every = lightRows(QStringLiteral("1"));
-    // The room light as it would stand in the Hall.
-    const QString moved = PageFixture::sqliteRows(QStringLiteral("select %1 from tbl_project_light where id=%2")
-                                                      .arg(lightColumnsWithRoom(QString::number(hall)))
-                                                      .arg(roomLightId));
+    // The room light as it would stand in the Hall, and on the homepage.
+    const auto roomLightIn = [&](int room) {
+        return PageFixture::sqliteRows(QStringLiteral("select %1 from tbl_project_light where id=%2")
+                                           .arg(lightColumnsWithRoom(QString::number(room)))
+                                           .arg(roomLightId));
+    };
+    const QString moved = roomLightIn(hall);
+    const QString onHomepage = roomLightIn(0);
     QVERIFY2(roomLight.isEmpty() != c.roomLight && tile.isEmpty() != c.tile,
              qPrintable(QStringLiteral("the read left channel %1's rows [%2] [%3]").arg(picked.channel).arg(roomLight, tile)));
     QStringList faults;
     // The room shown is the room light's, its tile beside it or not.
     int shownRow = -1;
-    QTableWidget *table = channelTable(shown.get(), picked.channel, &shownRow);
-    QVERIFY2(table, qPrintable(QStringLiteral("no table shows channel %1 with its room").arg(picked.channel)));
-    const QString roomShown = table->item(shownRow, 2) ? table->item(shownRow, 2)->text() : QString();
+    const bool table = channelTable(shown.get(), picked.channel, &shownRow);
+    if (!table && (c.act == Act::HomepageForOther || c.act == Act::CommentOfOther)) {
+        notCompared(page, step, QStringLiteral("the page shows one channel"));
+        return;
+    }
+    if (!table && !c.roomLight) {
+        notCompared(page, step, QStringLiteral("a dialog of one light takes a lone homepage row for its light's place: "
+                                               "no room row tells a tile from it"));
+        return;
+    }
+    const QString roomShown = roomShownFor(shown.get(), picked.channel);
     const QString roomWas = c.roomLight ? QStringLiteral("Lounge") : homepageName;
     if (roomShown != roomWas)
         faults << QStringLiteral("channel %1 shows the room \"%2\" over its light in %3")
@@ -280,6 +324,9 @@ void Runner::homepagePicks()
     const QString everyNow = lightRows(QStringLiteral("1"));
     switch (c.act) {
     case Act::HomepageForChannel:
+        // The room light alone: the limit cases judge it.
+        if (!c.tile)
+            break;
         // Refused naming the tile, or both rows where they stood.
         if (everyNow != every)
             faults << QStringLiteral("the homepage picked for channel %1 beside its tile [%2]: the channel's rows are "
@@ -317,6 +364,8 @@ void Runner::homepagePicks()
         break;
     }
     if (c.limit) {
+        if (c.act == Act::HomepageForChannel && c.saved && roomLightNow != onHomepage)
+            faults << QStringLiteral("the homepage picked for the room light [%1]: it is [%2]").arg(roomLight, roomLightNow);
         if (c.saved && !success)
             faults << QStringLiteral("a Save that leaves %1 homepage lights refused").arg(c.homepageAfter);
         if (!c.saved && (success || !said.contains(limitText) || everyNow != every))

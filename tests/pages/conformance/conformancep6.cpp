@@ -481,9 +481,11 @@ bool savedWell(const Save &pressed, const QStringList &said)
 const Save *recordSaveOf(const Row &row, const QString &group)
 {
     const Save *found = nullptr;
-    for (const Save &one : row.saves) {
-        if (one.group == group && !one.command)
-            found = &one;
+    for (const QVector<Save> *saves : {&row.saves, &row.projectSaves}) {
+        for (const Save &one : *saves) {
+            if (!found && one.group == group && !one.command)
+                found = &one;
+        }
     }
     return found;
 }

@@ -49,7 +49,8 @@ bool savedWell(const Save &pressed, const QStringList &said);
 // The writes as sent, a resend of one the device held counted once.
 QStringList onceEach(const QStringList &sent);
 
-// A row's Save of group that is no command (its last); null: none.
+// A row's Save of group that is no command (its first, its project Saves
+// after its record Saves); null: none.
 const Save *recordSaveOf(const Row &row, const QString &group);
 
 // The cases of a step over entries of each row (columns page, entry and

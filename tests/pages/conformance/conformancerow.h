@@ -755,17 +755,21 @@ struct Row
     };
     QVector<HomepageBox> homepageBoxes;
     // A channel table whose room cells offer the homepage (room 0) as a
-    // room, its Save of group writing the channels' lights: with channel's
-    // room light and homepage tile standing, the homepage picked for it and
-    // a room picked (the room light alone moves); limited: the Save keeps
-    // the homepage's limit of lights, tried by the homepage picked for
-    // other, a channel with no light.
+    // room, or a dialog of one channel whose room list does, its Save of
+    // group writing the channels' lights: with channel's room light and
+    // homepage tile standing, the homepage picked for it and a room picked
+    // (the room light alone moves); limited: the Save keeps the homepage's
+    // limit of lights, tried by the homepage picked for the room light and
+    // (a table) for other, a channel with no light. read >= 0: the device's
+    // record of that read holds the channel at offset.
     struct HomepagePick
     {
         QString group;
         int channel = 1;
         int other = 2;
         bool limited = false;
+        int read = -1;
+        int offset = 0;
     };
     QVector<HomepagePick> homepagePicks;
     // A Save that sends a part of what its table shows: the blocks of the
