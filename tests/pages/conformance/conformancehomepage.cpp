@@ -363,6 +363,19 @@ void Runner::homepagePicks()
                           .arg(tile, tileNow, roomLight, roomLightNow);
         break;
     }
+    // Read again, the page shows the room light's room: Hall once picked,
+    // Lounge where the homepage pick left it (a dialog of one light whose
+    // read holds no room keeps a refused pick in its list, for the user to
+    // correct).
+    if (!c.limit && c.roomLight && (table || success)) {
+        const QString expected = c.act == Act::RoomForChannel ? QStringLiteral("Hall") : QStringLiteral("Lounge");
+        if (!readAll(shown.get(), row))
+            faults << QStringLiteral("the page read again did not end");
+        else if (roomShownFor(shown.get(), picked.channel) != expected)
+            faults << QStringLiteral("read again, channel %1 shows the room \"%2\" over its room light in %3")
+                          .arg(picked.channel)
+                          .arg(roomShownFor(shown.get(), picked.channel), expected);
+    }
     if (c.limit) {
         if (c.act == Act::HomepageForChannel && c.saved && roomLightNow != onHomepage)
             faults << QStringLiteral("the homepage picked for the room light [%1]: it is [%2]").arg(roomLight, roomLightNow);
