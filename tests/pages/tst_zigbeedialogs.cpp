@@ -1185,6 +1185,44 @@ private slots:
         QCOMPARE(dimmer->roomCombo->findData(0), -1);
     }
 
+    // The homepage and a room are two places: the homepage picked for a
+    // light whose room row stands beside its homepage tile is refused
+    // naming the tile, and both rows stay; a room picked moves the room row.
+    void homepageBesideItsTile()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,room_id,rgb,light_remark) "
+            "values(4001,41,1,2,3,0,0,'Tile'),(5001,51,1,2,3,2,0,'Lamp')")));
+        const QString room = sql("select room_name from tbl_project_room where room_id=2");
+        QVERIFY(!room.isEmpty());
+        auto onOff = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+        QCOMPARE(onOff->roomCombo->currentData().toInt(), 2);
+        PageFixture::pick(onOff->roomCombo, onOff->roomCombo->findData(0));
+        QSignalSpy said(onOff.get(), &MyDialog::signalsMessage);
+        onOff->pushButtonOk_clicked();
+        QVERIFY(waitIdle(onOff.get()));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Nothing was saved: channel 3 is on the homepage already as "
+                                                            "tbl_project_light row 4001; its light stays in %1.")
+                                                 .arg(room)});
+        QVERIFY(contentsOf(0x7C).isEmpty());
+        QCOMPARE(sql("select id||'|'||room_id from tbl_project_light order by id"), QStringLiteral("4001|0\n5001|2"));
+        int other = -1;
+        for (int item = 0; item < onOff->roomCombo->count(); ++item) {
+            if (other < 0 && onOff->roomCombo->itemData(item).toInt() > 0 && onOff->roomCombo->itemData(item).toInt() != 2)
+                other = item;
+        }
+        QVERIFY(other > 0);
+        const int otherRoom = onOff->roomCombo->itemData(other).toInt();
+        PageFixture::pick(onOff->roomCombo, other);
+        QSignalSpy saved(onOff.get(), &MyDialog::signalsMessage);
+        onOff->pushButtonOk_clicked();
+        QVERIFY(waitIdle(onOff.get()));
+        QCOMPARE(messages(saved), QStringList{QStringLiteral("Success!")});
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+        QCOMPARE(sql("select id||'|'||room_id from tbl_project_light order by id"),
+                 QStringLiteral("4001|0\n5001|%1").arg(otherRoom));
+    }
+
     // Homepage sensor rows: "Add To Homepage" ticked inserts one with the
     // icon by model code; a key fob offers no homepage.
     void homepageSensorIcons_data()

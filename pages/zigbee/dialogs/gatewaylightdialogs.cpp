@@ -2,6 +2,7 @@
 
 #include "bytelist.h"
 #include "projectids.h"
+#include "projectrows.h"
 #include "threadwidgets.h"
 #include "zigbeeprojectrows.h"
 
@@ -84,6 +85,13 @@ QString LightRoomChoice::refusal(int subnetId, int deviceId, int oldChannel, int
     const int room = roomCombo->currentData().toInt();
     if (room >= 0 && commentEmpty)
         return QObject::tr("The comment can not be empty!");
+    // The homepage and a room are two places: the light's room row is never
+    // put beside its own homepage tile (the list shows that row's room, so
+    // the homepage there is the user's pick).
+    const QString beside =
+        ProjectRows::homepageRefusal(subnetId, deviceId, {ProjectRows::RoomPick{oldChannel, room, true}}, homepage);
+    if (!beside.isEmpty())
+        return beside;
     if (homepage && !homepageLightLimitAfterChange(subnetId, deviceId, oldChannel, newChannel, room != 0))
         return QObject::tr("The number of lights in the homepage exceeds the limit(12)!");
     return QString();

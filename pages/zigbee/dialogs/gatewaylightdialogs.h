@@ -44,8 +44,9 @@ struct LightRoomChoice
 
     void build(QWidget *parent, QGridLayout *grid, int row, bool withHomepage);
     void load(int subnetId, int deviceId, int channel);
-    // Why a save may not go (empty: it may): a room without a comment, or
-    // one light too many on the homepage.
+    // Why a save may not go (empty: it may): a room without a comment, the
+    // homepage picked for a room row beside the light's own homepage tile,
+    // or one light too many on the homepage.
     QString refusal(int subnetId, int deviceId, int oldChannel, int newChannel, bool commentEmpty) const;
     // GUI thread, as a save starts.
     void take();

@@ -478,6 +478,32 @@ bool savedWell(const Save &pressed, const QStringList &said)
     return said.contains(QStringLiteral("Success!")) || (pressed.silentSuccess && said.isEmpty());
 }
 
+const Save *recordSaveOf(const Row &row, const QString &group)
+{
+    const Save *found = nullptr;
+    for (const QVector<Save> *saves : {&row.saves, &row.projectSaves}) {
+        for (const Save &one : *saves) {
+            if (!found && one.group == group && !one.command)
+                found = &one;
+        }
+    }
+    return found;
+}
+
+void addEntryCases(const QVector<Row> &rows, const std::function<int(const Row &row)> &entries,
+                   const QStringList &names)
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("kind");
+    for (const Row &row : rows) {
+        for (int i = 0; i < entries(row); ++i) {
+            for (int k = 0; k < names.size(); ++k)
+                QTest::addRow("%s %s", qPrintable(row.pageClass), qPrintable(names.at(k))) << row.pageClass << i << k;
+        }
+    }
+}
+
 // The thing a row is of, by the columns that tell one thing of a device
 // from another: its address and number (a channel, and a curtain's first
 // channel alike; an AC, area, scene, zone or switch number).
@@ -796,7 +822,8 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("homepage-unticked"), QStringLiteral("homepage-ticked-over"), QStringLiteral("two-places"),
           QStringLiteral("renumbered"), QStringLiteral("renumbered-by-report"), QStringLiteral("curtain-over-light"),
           QStringLiteral("homepage-beside-room"), QStringLiteral("held-by-save"), QStringLiteral("typed-during-pick"), QStringLiteral("picked-next-read"),
-          QStringLiteral("read-left"), QStringLiteral("keyed-read-failed"),
+          QStringLiteral("read-left"), QStringLiteral("keyed-read-failed"), QStringLiteral("homepage-picks"),
+          QStringLiteral("homepage-limit"), QStringLiteral("subset-saves"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));

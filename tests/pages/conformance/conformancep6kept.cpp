@@ -1198,18 +1198,18 @@ void Runner::projectRowsKept()
         if (road.group != pressed.group)
             continue;
         QString unreached;
+        int compared = 0;
         const QString fault = road.run(shown.get(), [&] {
             QStringList saidNow;
             press(shown.get(), untouched, &saidNow);
             return saidNow.join(QStringLiteral(" | "));
-        }, &unreached);
+        }, &unreached, &compared);
         QVERIFY2(fault.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + fault));
         // Its seeded rows stand from here on.
         unshown.restart();
         standing = projectRowsIn(tables);
-        if (unreached.isEmpty())
-            steps[page][road.name] += 1;
-        else
+        steps[page][road.name] += compared;
+        if (!unreached.isEmpty())
             notCompared(page, step, road.name + QStringLiteral(": ") + unreached);
     }
     // Then the room of a thing sharing part of its key with another: its

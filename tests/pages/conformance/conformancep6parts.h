@@ -49,6 +49,15 @@ bool savedWell(const Save &pressed, const QStringList &said);
 // The writes as sent, a resend of one the device held counted once.
 QStringList onceEach(const QStringList &sent);
 
+// A row's Save of group that is no command (its first, its project Saves
+// after its record Saves); null: none.
+const Save *recordSaveOf(const Row &row, const QString &group);
+
+// The cases of a step over entries of each row (columns page, entry and
+// kind): a case per entry and name, tagged with the class and the name.
+void addEntryCases(const QVector<Row> &rows, const std::function<int(const Row &row)> &entries,
+                   const QStringList &names);
+
 // The lines where two readings of a page differ.
 QStringList differing(const QStringList &was, const QStringList &now);
 

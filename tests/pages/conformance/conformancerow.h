@@ -15,6 +15,7 @@
 
 class MyDialog;
 class QWidget;
+class QLineEdit;
 
 namespace Conformance {
 
@@ -753,6 +754,39 @@ struct Row
         QString roomRow;
     };
     QVector<HomepageBox> homepageBoxes;
+    // A channel table whose room cells offer the homepage (room 0) as a
+    // room, or a dialog of one channel whose room list does, its Save of
+    // group writing the channels' lights: with channel's room light and
+    // homepage tile standing, the homepage picked for it and a room picked
+    // (the room light alone moves); limited: the Save keeps the homepage's
+    // limit of lights, tried by the homepage picked for the room light and
+    // (a table) for other, a channel with no light. read >= 0: the device's
+    // record of that read holds the channel at offset.
+    struct HomepagePick
+    {
+        QString group;
+        int channel = 1;
+        int other = 2;
+        bool limited = false;
+        int read = -1;
+        int offset = 0;
+    };
+    QVector<HomepagePick> homepagePicks;
+    // A Save that sends a part of what its table shows: the blocks of the
+    // range typed into range's two fields (from, to), each of blockSize
+    // rows of column written by operation under the block number: an edit
+    // outside the range goes out, or the Save is refused and the edit waits
+    // for the next.
+    struct SubsetSave
+    {
+        QString group;
+        std::function<QPair<QLineEdit *, QLineEdit *>(MyDialog *page)> range;
+        int column = 1;
+        int rows = 0;
+        int blockSize = 0;
+        quint16 operation = 0;
+    };
+    QVector<SubsetSave> subsetSaves;
     // Done on the read page before the rows are seeded and it reads again
     // (the mode in which its channels have project rows picked and saved).
     std::function<void(MyDialog *page)> projectSetUp;
@@ -775,13 +809,15 @@ struct Row
     // step of group on the page as its one-edit steps leave it: run seeds
     // the rows it needs, makes the user's edits and saves each with save
     // (which gives what the page said); it gives the fault (empty: none) and
-    // says in unreached why it did not reach what it judges (left empty:
-    // it compared). Counted under name.
+    // says in unreached why it did not reach a part of what it judges; it
+    // counts in compared the parts it compared. Counted under name.
     struct RowsRoad
     {
         QString group;
         QString name;
-        std::function<QString(MyDialog *page, const std::function<QString()> &save, QString *unreached)> run;
+        std::function<QString(MyDialog *page, const std::function<QString()> &save, QString *unreached,
+                              int *compared)>
+            run;
     };
     QVector<RowsRoad> rowsRoads;
     // A thing of the page two rows of which the two-row step puts beside

@@ -135,6 +135,17 @@ private slots:
     // beside and its untick takes that one alone; every Save goes through.
     void homepageBesideRoomRow_data();
     void homepageBesideRoomRow();
+    // A channel's room light and homepage tile standing: the homepage
+    // picked for it is refused naming the tile or leaves both, a room
+    // picked moves the room light alone; the homepage's limit of lights
+    // counts what the Save leaves (conformancehomepage.cpp).
+    void homepagePicks_data();
+    void homepagePicks();
+    // A Save of a range of its table (Row::subsetSaves): an edit outside
+    // the range goes out, or the Save is refused and the edit goes out with
+    // the next (conformancesubset.cpp).
+    void subsetSaves_data();
+    void subsetSaves();
     // A Save of a row's held controls (Row::heldBySave), typed into while
     // the device is slow to answer: what went out, the project's rows and
     // what the page then shows are those of the Save made at rest

@@ -209,6 +209,13 @@ Row patchDialog()
     blocks.buttonOutside = true;
     blocks.edit = editFirstRowCell(1);
     r.saves << blocks;
+    // The range fields above the table name the blocks the Save sends.
+    r.subsetSaves << Row::SubsetSave{group,
+                                     [](MyDialog *dialog) {
+                                         auto *patch = static_cast<ChannelPatchDlg *>(dialog);
+                                         return qMakePair(patch->firstField(), patch->lastField());
+                                     },
+                                     1, 512, 64, 0xF05B};
     r.spoiledReads = {0, 1, 7};
     // All 512 dimmer numbers listed; in every block the channel byte 46 is
     // the odd pattern's one 0x00 (no dimmer number is 0).

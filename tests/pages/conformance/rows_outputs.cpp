@@ -263,7 +263,8 @@ QString projectRowText(const QString &table, int id)
 Row::RowsRoad curtainOverLight(int first, int channels)
 {
     return {mode, QStringLiteral("curtain-over-light"),
-            [first, channels](MyDialog *page, const std::function<QString()> &save, QString *unreached) -> QString {
+            [first, channels](MyDialog *page, const std::function<QString()> &save, QString *unreached,
+                              int *compared) -> QString {
                 const QString lights = QStringLiteral(
                     "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
                     "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,"
@@ -342,6 +343,7 @@ Row::RowsRoad curtainOverLight(int first, int channels)
                                           "[%2] is [%3], its tile's [%4] is [%5]; said %6")
                         .arg(first)
                         .arg(curtainWas, curtainNow, tileWas, tileNow, said);
+                ++*compared;
                 QRadioButton *none = nullptr;
                 for (QRadioButton *option : box->findChildren<QRadioButton *>()) {
                     if (option->text() == QLatin1String("None") && option->isVisible() && option->isEnabled())
@@ -351,23 +353,70 @@ Row::RowsRoad curtainOverLight(int first, int channels)
                     *unreached = QStringLiteral("\"%1\" offers no \"None\"").arg(mode);
                     return QString();
                 }
-                QTest::keyClick(none, Qt::Key_Space);
-                const QString saidNone = save();
-                if (!saidNone.contains(QStringLiteral("Success!")))
-                    *unreached = QStringLiteral("\"None\" saved: said %1").arg(saidNone);
-                const QString tileAfter = projectRowText(QStringLiteral("tbl_project_light"), tile);
-                // A Save refused (two rows of one thing) leaves it as it was.
-                const bool named = saidNone.contains(QStringLiteral("the light of channel %1 (").arg(first))
-                    && saidNone.contains(QStringLiteral("the homepage"));
-                if (unreached->isEmpty() ? !tileAfter.isEmpty() || !named : tileAfter != tileWas)
-                    return QStringLiteral("\"None\" picked and saved, channel %1 no light: its homepage tile [%2] is "
-                                          "[%3]; said %4")
-                        .arg(first)
-                        .arg(tileWas, tileAfter, saidNone);
-                // The channels lights again, as the rows were seeded.
-                pickModeEnabling(mode, onOff)(page);
-                save();
-                return QString();
+                QStringList unreachedParts;
+                // "None" saved over the tile: the tile goes with the light,
+                // and the Save names where (a Save refused for two rows of
+                // one thing leaves it as it was). over: what the channel heads.
+                const auto noneOverTile = [&](const QString &over, int tileId, int roomLampId) -> QString {
+                    const QString tileBefore = projectRowText(QStringLiteral("tbl_project_light"), tileId);
+                    QTest::keyClick(none, Qt::Key_Space);
+                    const QString saidNone = save();
+                    if (!saidNone.contains(QStringLiteral("Success!")))
+                        unreachedParts << QStringLiteral("\"None\" saved over %1: said %2").arg(over, saidNone);
+                    const bool reached = saidNone.contains(QStringLiteral("Success!"));
+                    const QString tileAfter = projectRowText(QStringLiteral("tbl_project_light"), tileId);
+                    const QString lampAfter =
+                        roomLampId > 0 ? projectRowText(QStringLiteral("tbl_project_light"), roomLampId) : QString();
+                    const bool named = saidNone.contains(QStringLiteral("the light of channel %1 (").arg(first))
+                        && saidNone.contains(QStringLiteral("the homepage"))
+                        && (roomLampId <= 0 || saidNone.contains(QStringLiteral("Hall")));
+                    if (reached ? !tileAfter.isEmpty() || !lampAfter.isEmpty() || !named : tileAfter != tileBefore)
+                        return QStringLiteral("\"None\" picked and saved over %1, channel %2 no light: its homepage "
+                                              "tile [%3] is [%4], its room light [%5]; said %6")
+                            .arg(over)
+                            .arg(first)
+                            .arg(tileBefore, tileAfter, lampAfter, saidNone);
+                    if (reached)
+                        ++*compared;
+                    // The channels lights again, as the rows were seeded.
+                    pickModeEnabling(mode, onOff)(page);
+                    save();
+                    return QString();
+                };
+                const QString overCurtain = noneOverTile(QStringLiteral("a light heading a curtain"), tile, 0);
+                if (!overCurtain.isEmpty())
+                    return overCurtain;
+                // Then the light alone: its tile and its room light in the
+                // Hall, no curtain of the module (a mode of the whole module
+                // keys them all, two rows of one among them after the steps
+                // before).
+                const int aloneTile = freeId(QStringLiteral("tbl_project_light"));
+                const bool alone =
+                    workDatabase.execDML(
+                        QStringLiteral("delete from tbl_project_curtain where subnet_id=1 and device_id=2"))
+                    && workDatabase.execDML(QStringLiteral("delete from tbl_project_light where subnet_id=1 and "
+                                                           "device_id=2 and channel=?"),
+                                            {first})
+                    && workDatabase.execDML(lights + QStringLiteral("values(?,96,1,'Tile',1,2,?,'light_05_on',"
+                                                                    "'light_05_off',55,3,2,0,9,'v7',0),(?,95,1,"
+                                                                    "'Room lamp',1,2,?,'light_06_on','light_06_off',"
+                                                                    "65,3,2,0,9,'v7',3)"),
+                                            {aloneTile, first, aloneTile + 1, first});
+                if (!alone)
+                    return QStringLiteral("the light alone over channel %1 could not be seeded").arg(first);
+                page->refresh();
+                PageFixture::waitIdle(page);
+                none = nullptr;
+                for (QRadioButton *option : box->findChildren<QRadioButton *>()) {
+                    if (option->text() == QLatin1String("None") && option->isVisible() && option->isEnabled())
+                        none = option;
+                }
+                const QString light = none ? noneOverTile(QStringLiteral("a light alone"), aloneTile, aloneTile + 1)
+                                           : QString();
+                if (!none)
+                    unreachedParts << QStringLiteral("\"%1\" offers no \"None\" over a light alone").arg(mode);
+                *unreached = unreachedParts.join(QStringLiteral("; "));
+                return light;
             }};
 }
 

@@ -451,6 +451,9 @@ QVector<Row> zigbeeConverterDialogRows()
                                           appEditorLight);
         r.homepageBoxes << Row::HomepageBox{QString(), QStringLiteral("tbl_project_light"), QStringLiteral("channel"), 1,
                                             1, numberOffset, appEditorLight.first()};
+        // The on/off light's rooms offer the homepage, under its limit.
+        if (r.pageClass == QLatin1String("ZigbeeLightOnOffDlg"))
+            r.homepagePicks << Row::HomepagePick{QString(), 1, 0, true, 1, numberOffset};
         rows << r;
     }
     {

@@ -748,6 +748,9 @@ QVector<Row> zigbeeDialogRows()
         for (const char *text : {"Turn On", "Turn Off"})
             row.unread << Unread{QStringLiteral("Control"), QString::fromLatin1(text),
                                  QStringLiteral("switches the light now: a command of its number, no record read")};
+        // The switch loads' rooms offer the homepage, under its limit.
+        if (powerManagement || qstrcmp(name, "KezLightOnOffDlg") == 0)
+            row.homepagePicks << Row::HomepagePick{QString(), 1, 0, true};
         return row;
     };
     rows << lightRow("KezPowerManagementDlg", [] { return new KezPowerManagementDlg; })
