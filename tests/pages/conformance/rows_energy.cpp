@@ -306,9 +306,19 @@ QVector<Row> energyMeterRows()
     r.reads << read(0xDA00, QByteArray(), 3, QStringLiteral("Season"), QStringLiteral("Failed To Get Season!"), f8)
                    .withFixed(2, 1)
                    .showing({choiceResting(1, 3, 1)});
-    r.answers << Row::Answer{0x2010, bytes("D40000"), f8 + QByteArray(16, '\0')}
-              << Row::Answer{0x2010, bytes("D40002"), f8 + QByteArray("EUR")}
-              << Row::Answer{0x2010, bytes("D800"), f8 + QByteArray(6, '\0')};
+    // Summer, picked in the season combo: its prices, unit and levels under
+    // season 0, read only on the pick.
+    r.pickReads << read(0x2010, bytes("D40000"), 16, QStringLiteral("Price"), QStringLiteral("Failed To Get Tier Price!"),
+                        f8)
+                       .showing({floatHighFirstAt(0), floatHighFirstAt(4), floatHighFirstAt(8), floatHighFirstAt(12)})
+                << read(0x2010, bytes("D40002"), 3, QStringLiteral("Price"), QStringLiteral("Failed Get Price Unit!"), f8)
+                       .withFixed(0, 'E')
+                       .withFixed(1, 'U')
+                       .withFixed(2, 'R')
+                       .showing({textAt(0, 3)})
+                << read(0x2010, bytes("D800"), 6, QStringLiteral("Tier Power Level(KWH)"),
+                        QStringLiteral("Failed To Get Tier Power Level!"), f8)
+                       .showing({numberAt(0, 2), numberAt(2, 2), numberAt(4, 2)});
     // A method the patterns never name as time of use: the tier prices and
     // levels are read, the time prices not.
     const QString method = QStringLiteral("Calculation Method");
