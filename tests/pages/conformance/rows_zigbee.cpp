@@ -292,11 +292,9 @@ QVector<Row> zigbeeListRows()
         // A light's short address (its first two bytes: 90, 127) and its
         // end point after comment and model (byte 44: 182).
         row.shows << Shown{devicesGroup, QStringLiteral("90,127(0X5A7F)")} << Shown{devicesGroup, QStringLiteral("182")};
-        // As the page's reset: the lists and the rows their reports moved.
-        row.opened = [](MyDialog *) {
-            zigbeeConverterLists().clear(BusAddress{1, 2});
-            ZigbeeProjectRows::forgetMovedRows(BusAddress{1, 2});
-        };
+        // As the page's reset: the lists. Whose row it is lasts in the
+        // working database, each case's own.
+        row.opened = [](MyDialog *) { zigbeeConverterLists().clear(BusAddress{1, 2}); };
         row.beforeOpen = rereadingZigbeePages;
         keepsZigbeeDevices(row);
         // The converter's detail report of the first light, [0x7B, number,
@@ -321,9 +319,14 @@ QVector<Row> zigbeeListRows()
             }
             row.renumbers << both;
         }
-        // The last again, the rows left under 255 before the restart.
-        row.renumbers << row.renumbers.last();
-        row.renumbers.last().parked = true;
+        // The last again, the rows left under 255 before the restart; and
+        // deleted with no restart.
+        row.renumbers << row.renumbers.last() << row.renumbers.last();
+        row.renumbers[row.renumbers.size() - 2].parked = true;
+        row.renumbers.last().deletedWithoutRestart = true;
+        // The swap split by a restart between its halves.
+        row.renumbers << row.renumbers.at(1);
+        row.renumbers.last().splitByRestart = true;
         // Its Delete: [0x74, record NO] echoed, done.
         row.answers << Row::Answer{0x2024, key({0x74, 0x01, 0x02}), key({0xF8})};
         // The curtain table is filled once "Curtain" is picked; back on
@@ -372,7 +375,6 @@ QVector<Row> zigbeeListRows()
         row.opened = [](MyDialog *page) {
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});
-            ZigbeeProjectRows::forgetMovedRows(BusAddress{1, 2});
         };
         row.beforeOpen = rereadingZigbeePages;
         keepsZigbeeDevices(row);
@@ -405,9 +407,14 @@ QVector<Row> zigbeeListRows()
             }
             row.renumbers << both;
         }
-        // The last again, the rows left under 255 before the restart.
-        row.renumbers << row.renumbers.last();
-        row.renumbers.last().parked = true;
+        // The last again, the rows left under 255 before the restart; and
+        // deleted with no restart.
+        row.renumbers << row.renumbers.last() << row.renumbers.last();
+        row.renumbers[row.renumbers.size() - 2].parked = true;
+        row.renumbers.last().deletedWithoutRestart = true;
+        // The swap split by a restart between its halves.
+        row.renumbers << row.renumbers.at(3);
+        row.renumbers.last().splitByRestart = true;
         // Its Delete by record NO: [0x74] echoed, done.
         row.answers << Row::Answer{0x2024, key({0x74}), key({0xF8})};
         rows << row;
@@ -514,7 +521,6 @@ QVector<Row> zigbeeSecurityRows()
         row.opened = [](MyDialog *page) {
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});
-            ZigbeeProjectRows::forgetMovedRows(BusAddress{1, 2});
         };
         // Each reading asks for the device records again.
         row.beforeOpen = [] { zigbeeGatewayLists().clear(BusAddress{1, 2}); };
@@ -580,7 +586,6 @@ QVector<Row> zigbeeSecurityRows()
         row.opened = [](MyDialog *page) {
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});
-            ZigbeeProjectRows::forgetMovedRows(BusAddress{1, 2});
         };
         // Each reading asks for the device records again.
         row.beforeOpen = [] { zigbeeGatewayLists().clear(BusAddress{1, 2}); };
