@@ -1624,6 +1624,19 @@ void Runner::reportRenumbered()
                               .arg(number.splitByRestart ? QStringLiteral(" split by a restart") : QString(),
                                    said.join(QStringLiteral(" | ")));
         }
+        // Each dialog then saves its own device's rows, untouched.
+        if (number.savedUntouched) {
+            for (const int recordNo : {number.recordNo, number.partnerRecordNo}) {
+                const QStringList saved = number.savedUntouched(shown.get(), recordNo);
+                said << saved;
+                if (saved != QStringList{QStringLiteral("Success!")})
+                    faults << QStringLiteral("record %1's dialog, saved untouched, said %2")
+                                  .arg(recordNo)
+                                  .arg(saved.isEmpty() ? QStringLiteral("nothing") : saved.join(QStringLiteral(" | ")));
+            }
+            holds(was, firstAt, QStringLiteral("after the untouched Saves"));
+            holds(partnerWas, partnerAt, QStringLiteral("after the untouched Saves"));
+        }
         if (number.partnerTo == number.to) {
             // Both unused, then the program restarted: a new page on the
             // same database reads both records under 255, and each

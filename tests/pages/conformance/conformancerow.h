@@ -739,6 +739,12 @@ struct Row
         // number), the partner reported onto the first's. Each row follows
         // its record, nothing is refused and nothing said.
         bool splitByRestart = false;
+        // Then each record's device dialog opened from its row of the page
+        // (the first's record NO recordNo, the partner's partnerRecordNo)
+        // and saved untouched: what each said, which is "Success!", its
+        // rows staying where they stand.
+        std::function<QStringList(MyDialog *page, int recordNo)> savedUntouched;
+        int recordNo = 0;
         // Before the restart both records' rows were left under 255 (as an
         // older program parked them): whose they are cannot be told, and
         // the partner's Delete takes no row of the first.

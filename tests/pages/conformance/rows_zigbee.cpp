@@ -15,6 +15,7 @@
 #include "converterlists.h"
 #include "channellinkingdialog.h"
 #include "gatewayacdialog.h"
+#include "gatewaydevicedialog.h"
 #include "gatewaylightdialogs.h"
 #include "mydialog.h"
 #include "threadwidgets.h"
@@ -29,7 +30,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QTimer>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -211,6 +214,74 @@ std::function<void(MyDialog *, int)> deletingRecord(void (Page::*remove)())
     };
 }
 
+// The device dialog of the record numbered recordNo, opened by a double
+// click on its row of the shown table, saved untouched once what it reads
+// as it opens has ended, and closed: what it said.
+template <class Page>
+std::function<QStringList(MyDialog *, int)> savingUntouched()
+{
+    return [](MyDialog *page, int recordNo) {
+        auto *zigbee = qobject_cast<Page *>(page);
+        if (!zigbee)
+            return QStringList{QStringLiteral("no page")};
+        auto *table = zigbee->categoryTables()->table(zigbee->categoryTables()->checked());
+        QTableWidgetItem *item = nullptr;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0) && table->item(row, 0)->text() == QString::number(recordNo))
+                item = table->item(row, 0);
+        }
+        if (!item)
+            return QStringList{QStringLiteral("no row of record %1").arg(recordNo)};
+        QStringList said{QStringLiteral("no dialog")};
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            auto *dialog = qobject_cast<GatewayDeviceDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            said.clear();
+            QSignalSpy spoken(dialog, &MyDialog::signalsMessage);
+            // What the dialog reads as it opens ends first.
+            PageFixture::waitIdle(dialog);
+            if (dialog->saveButton && dialog->saveButton->isEnabled()) {
+                dialog->saveButton->click();
+                PageFixture::waitIdle(dialog);
+            } else {
+                said << QStringLiteral("its Save stands disabled");
+            }
+            for (const QList<QVariant> &one : qAsConst(spoken))
+                said << one.value(0).toString();
+            dialog->reject();
+        });
+        poll.start(5);
+        emit table->itemDoubleClicked(item);
+        poll.stop();
+        PageFixture::waitIdle(page);
+        return said;
+    };
+}
+
+// Beside the row's last case (both records unused, the second deleted
+// after a restart): the same with the rows left under 255 before it, and
+// deleted with no restart; then the swap of case swap split by a restart
+// between its halves, each record's dialog then saved untouched by
+// untouched, its write (save, then the record NO) echoed and done.
+void restartCases(Row &row, int swap, const std::function<QStringList(MyDialog *, int)> &untouched,
+                  const QByteArray &save)
+{
+    row.renumbers << row.renumbers.last() << row.renumbers.last();
+    row.renumbers[row.renumbers.size() - 2].parked = true;
+    row.renumbers.last().deletedWithoutRestart = true;
+    row.renumbers << row.renumbers.at(swap);
+    Row::Renumber &split = row.renumbers.last();
+    split.splitByRestart = true;
+    split.savedUntouched = untouched;
+    split.recordNo = 0x0101;
+    split.partnerRecordNo = 0x0102;
+    for (const int recordNo : {split.recordNo, split.partnerRecordNo})
+        row.answers << Row::Answer{0x2024, save + key({recordNo >> 8, recordNo & 0xFF}), key({0xF8})};
+}
+
 // The lists' project tables, seeded as the app editor leaves them.
 void keepsZigbeeDevices(Row &row)
 {
@@ -319,14 +390,9 @@ QVector<Row> zigbeeListRows()
             }
             row.renumbers << both;
         }
-        // The last again, the rows left under 255 before the restart; and
-        // deleted with no restart.
-        row.renumbers << row.renumbers.last() << row.renumbers.last();
-        row.renumbers[row.renumbers.size() - 2].parked = true;
-        row.renumbers.last().deletedWithoutRestart = true;
-        // The swap split by a restart between its halves.
-        row.renumbers << row.renumbers.at(1);
-        row.renumbers.last().splitByRestart = true;
+        // Light records 0x0101 and 0x0102; their dialogs save with [0x7C,
+        // record NO].
+        restartCases(row, 1, savingUntouched<ZigbeeDeviceTemplate0>(), key({0x7C}));
         // Its Delete: [0x74, record NO] echoed, done.
         row.answers << Row::Answer{0x2024, key({0x74, 0x01, 0x02}), key({0xF8})};
         // The curtain table is filled once "Curtain" is picked; back on
@@ -407,14 +473,13 @@ QVector<Row> zigbeeListRows()
             }
             row.renumbers << both;
         }
-        // The last again, the rows left under 255 before the restart; and
-        // deleted with no restart.
-        row.renumbers << row.renumbers.last() << row.renumbers.last();
-        row.renumbers[row.renumbers.size() - 2].parked = true;
-        row.renumbers.last().deletedWithoutRestart = true;
-        // The swap split by a restart between its halves.
-        row.renumbers << row.renumbers.at(3);
-        row.renumbers.last().splitByRestart = true;
+        // Plug records 0x0101 and 0x0102; their dialogs save with [0x7C,
+        // category, record NO].
+        restartCases(row, 3, savingUntouched<ZigbeeDeviceTemplate1>(), key({0x7C, 0x10}));
+        // Each plug's dialog reads its power-on state as it opens: [0xF4,
+        // record NO], answered "Restore To Off".
+        for (const int recordNo : {0x0101, 0x0102})
+            row.answers << Row::Answer{0x2024, key({0xF4, recordNo >> 8, recordNo & 0xFF}), key({0xF8, 0x00})};
         // Its Delete by record NO: [0x74] echoed, done.
         row.answers << Row::Answer{0x2024, key({0x74}), key({0xF8})};
         rows << row;
