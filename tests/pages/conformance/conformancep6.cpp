@@ -796,7 +796,8 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("rooms-gone"), QStringLiteral("two-rows-refused"),
           QStringLiteral("two-rows-read"), QStringLiteral("taken-over"), QStringLiteral("places-held"),
           QStringLiteral("homepage-unticked"), QStringLiteral("homepage-ticked-over"), QStringLiteral("two-places"),
-          QStringLiteral("renumbered"), QStringLiteral("renumbered-by-report"), QStringLiteral("curtain-over-light"),
+          QStringLiteral("renumbered"), QStringLiteral("renumbered-by-report"), QStringLiteral("split-by-restart"),
+          QStringLiteral("saved-untouched"), QStringLiteral("curtain-over-light"),
           QStringLiteral("homepage-beside-room"), QStringLiteral("held-by-save"), QStringLiteral("typed-during-pick"), QStringLiteral("picked-next-read"),
           QStringLiteral("read-left"), QStringLiteral("keyed-read-failed"), QStringLiteral("status-over-two-rows"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved")}) {

@@ -1460,7 +1460,7 @@ void Runner::reportRenumbered_data()
         for (int i = 0; i < row.renumbers.size(); ++i) {
             const Row::Renumber &number = row.renumbers.at(i);
             if (number.report.operation && number.partner.operation)
-                QTest::addRow("%s %s %d->%d, %d->%d%s%s%s", qPrintable(row.pageClass), qPrintable(number.column),
+                QTest::addRow("%s %s %d->%d, %d->%d%s%s%s", qPrintable(row.pageClass), qPrintable(QString(number.table).remove(QStringLiteral("tbl_project_")) + QLatin1Char(' ') + number.column),
                               number.from, number.to, number.partnerFrom, number.partnerTo,
                               !number.deletePartner            ? ""
                               : number.deletedWithoutRestart ? ", the second deleted with no restart"
@@ -1469,7 +1469,7 @@ void Runner::reportRenumbered_data()
                               number.splitByRestart ? ", split by a restart" : "")
                     << row.pageClass << i;
             else if (number.report.operation)
-                QTest::addRow("%s %s %d->%d", qPrintable(row.pageClass), qPrintable(number.column), number.from,
+                QTest::addRow("%s %s %d->%d", qPrintable(row.pageClass), qPrintable(QString(number.table).remove(QStringLiteral("tbl_project_")) + QLatin1Char(' ') + number.column), number.from,
                               number.to)
                     << row.pageClass << i;
         }
@@ -1510,6 +1510,8 @@ void Runner::reportRenumbered()
     else if (row.seedProject)
         row.seedProject();
     QVERIFY(readAll(shown.get(), row));
+    if (number.kindShown)
+        number.kindShown(shown.get());
     const auto before = projectRowsIn(tables);
     const QVector<qint64> was = rowsNumbered(number, number.from);
     const QVector<qint64> partnerWas = partnered ? rowsNumbered(number, number.partnerFrom) : QVector<qint64>();
@@ -1577,6 +1579,8 @@ void Runner::reportRenumbered()
         shown = open(row);
         if (!shown || !readAll(shown.get(), row))
             return false;
+        if (number.kindShown)
+            number.kindShown(shown.get());
         spoken = std::make_unique<QSignalSpy>(shown.get(), &MyDialog::signalsMessage);
         return true;
     };
@@ -1765,6 +1769,10 @@ void Runner::reportRenumbered()
                             .arg(number.to)
                             .arg(faults.join(QStringLiteral("; ")), said.join(QStringLiteral(" | ")))));
     steps[page][QStringLiteral("renumbered-by-report")] += 1;
+    if (number.splitByRestart)
+        steps[page][QStringLiteral("split-by-restart")] += 1;
+    if (number.savedUntouched)
+        steps[page][QStringLiteral("saved-untouched")] += 2;
     pendingRecords = 1;
 }
 

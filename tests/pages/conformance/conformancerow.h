@@ -745,6 +745,9 @@ struct Row
         // rows staying where they stand.
         std::function<QStringList(MyDialog *page, int recordNo)> savedUntouched;
         int recordNo = 0;
+        // The kind the records are of, picked on the page after each of its
+        // reads (its list read then, from the row's pick reads).
+        std::function<void(MyDialog *page)> kindShown;
         // Before the restart both records' rows were left under 255 (as an
         // older program parked them): whose they are cannot be told, and
         // the partner's Delete takes no row of the first.
