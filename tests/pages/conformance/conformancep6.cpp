@@ -748,9 +748,10 @@ QStringList beyondOneEdit(const QStringList &tables, const QMap<QString, QMap<qi
 // (empty: nothing); picked: a room could be picked; moved: rows changed.
 QString sharedKeyRoomMoved(QWidget *box, const Save &pressed, const QStringList &tables,
                            QMap<QString, QMap<qint64, QString>> *standing, const std::function<QString()> &save,
-                           bool *picked, int *moved)
+                           bool *picked, int *moved, int *takenOver)
 {
     *moved = 0;
+    *takenOver = 0;
     *picked = pressed.sharedKeyRoom(box);
     if (!*picked)
         return QString();
@@ -762,6 +763,7 @@ QString sharedKeyRoomMoved(QWidget *box, const Save &pressed, const QStringList 
     for (const QString &owner : gaveUpRoom(tables, *standing, afterEdit)) {
         if (!said.contains(owner + QStringLiteral(" gave up the room ")))
             faults << QStringLiteral("the rows of %1 went from the room picked, not said").arg(owner);
+        ++*takenOver;
     }
     for (const QString &table : tables) {
         QStringList one = rowsChanged(standing->value(table), afterEdit.value(table));
@@ -820,10 +822,11 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("rooms-gone"), QStringLiteral("two-rows-refused"),
           QStringLiteral("two-rows-read"), QStringLiteral("taken-over"), QStringLiteral("places-held"),
           QStringLiteral("homepage-unticked"), QStringLiteral("homepage-ticked-over"), QStringLiteral("two-places"),
-          QStringLiteral("renumbered"), QStringLiteral("renumbered-by-report"), QStringLiteral("curtain-over-light"),
+          QStringLiteral("renumbered"), QStringLiteral("renumbered-by-report"), QStringLiteral("split-by-restart"),
+          QStringLiteral("saved-untouched"), QStringLiteral("curtain-over-light"),
           QStringLiteral("homepage-beside-room"), QStringLiteral("held-by-save"), QStringLiteral("typed-during-pick"), QStringLiteral("picked-next-read"),
           QStringLiteral("read-left"), QStringLiteral("keyed-read-failed"), QStringLiteral("homepage-picks"),
-          QStringLiteral("homepage-limit"), QStringLiteral("subset-saves"),
+          QStringLiteral("homepage-limit"), QStringLiteral("subset-saves"), QStringLiteral("status-over-two-rows"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));

@@ -369,6 +369,23 @@ bool parkedUnderUnused(const Row::Renumber &number, const QVector<qint64> &rows)
         QStringLiteral("update %1 set %2=%3 where id in (%4)").arg(number.table, number.column).arg(unusedNumber).arg(in));
 }
 
+// A mood step (its row as read before, moodRow) of the thing of one of the
+// renumbered table's rows of ids, as they stood before.
+bool moodOfRows(const QString &moodRow, const QVector<qint64> &rows, const Row::Renumber &number,
+                const QMap<qint64, QString> &before)
+{
+    for (const auto &kind : moodKinds) {
+        if (number.table != QLatin1String(kind.rows))
+            continue;
+        const QString thing = columnsOf(moodRow).value(QLatin1String(kind.thing));
+        for (qint64 id : rows) {
+            if (!thing.isEmpty() && columnsOf(before.value(id)).value(QLatin1String(kind.thing)) == thing)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Row ids as a step prints them: "[21 22]".
 QString ids(const QVector<qint64> &list)
 {
@@ -1217,11 +1234,14 @@ void Runner::projectRowsKept()
     if (pressed.sharedKeyRoom) {
         bool picked = false;
         int moved = 0;
+        int takenOver = 0;
         const QString fault = sharedKeyRoomMoved(box, pressed, tables, &standing, [&] {
             QStringList saidNow;
             press(shown.get(), untouched, &saidNow);
             return saidNow.join(QStringLiteral(" | "));
-        }, &picked, &moved);
+        }, &picked, &moved, &takenOver);
+        // The other device's rows in the room picked, named as they go.
+        steps[page][QStringLiteral("taken-over")] += takenOver;
         QVERIFY2(picked, qPrintable(pressed.group + QStringLiteral(": no room could be picked for the thing sharing a key")));
         QVERIFY2(fault.isEmpty() || !checked,
                  qPrintable(pressed.group + QStringLiteral(", a shared key's room picked: ") + fault));
@@ -1440,13 +1460,16 @@ void Runner::reportRenumbered_data()
         for (int i = 0; i < row.renumbers.size(); ++i) {
             const Row::Renumber &number = row.renumbers.at(i);
             if (number.report.operation && number.partner.operation)
-                QTest::addRow("%s %s %d->%d, %d->%d%s%s", qPrintable(row.pageClass), qPrintable(number.column),
+                QTest::addRow("%s %s %d->%d, %d->%d%s%s%s", qPrintable(row.pageClass), qPrintable(QString(number.table).remove(QStringLiteral("tbl_project_")) + QLatin1Char(' ') + number.column),
                               number.from, number.to, number.partnerFrom, number.partnerTo,
-                              number.deletePartner ? ", the second deleted after a restart" : "",
-                              number.parked ? ", the rows left under 255" : "")
+                              !number.deletePartner            ? ""
+                              : number.deletedWithoutRestart ? ", the second deleted with no restart"
+                                                             : ", the second deleted after a restart",
+                              number.parked ? ", the rows left under 255" : "",
+                              number.splitByRestart ? ", split by a restart" : "")
                     << row.pageClass << i;
             else if (number.report.operation)
-                QTest::addRow("%s %s %d->%d", qPrintable(row.pageClass), qPrintable(number.column), number.from,
+                QTest::addRow("%s %s %d->%d", qPrintable(row.pageClass), qPrintable(QString(number.table).remove(QStringLiteral("tbl_project_")) + QLatin1Char(' ') + number.column), number.from,
                               number.to)
                     << row.pageClass << i;
         }
@@ -1470,7 +1493,8 @@ void Runner::reportRenumbered()
     pendingClass = page;
     pending = QStringLiteral("P6");
     const QStringList tables = keptTables(row);
-    const ProjectTablesKept restored;
+    // The case ends with the case's own database (a restart loses the copies).
+    ProjectTablesKept restored;
     QVERIFY(emptiedForCase(row, tables));
     // Two records reported in turn are two devices (where a list knows its
     // devices by their address, two records of one address would be one).
@@ -1486,6 +1510,8 @@ void Runner::reportRenumbered()
     else if (row.seedProject)
         row.seedProject();
     QVERIFY(readAll(shown.get(), row));
+    if (number.kindShown)
+        number.kindShown(shown.get());
     const auto before = projectRowsIn(tables);
     const QVector<qint64> was = rowsNumbered(number, number.from);
     const QVector<qint64> partnerWas = partnered ? rowsNumbered(number, number.partnerFrom) : QVector<qint64>();
@@ -1533,13 +1559,43 @@ void Runner::reportRenumbered()
         device->setByte(report.record, number.offset, uchar(to));
         device->sendReport(report);
     };
+    // What the page says, across restarts.
+    auto spoken = std::make_unique<QSignalSpy>(shown.get(), &MyDialog::signalsMessage);
+    const auto heard = [&] {
+        for (const QList<QVariant> &one : qAsConst(*spoken))
+            said << one.value(0).toString();
+        spoken->clear();
+    };
+    // The program restarted: the page and every list it read gone, the
+    // working database opened anew, the device's lists read again as it
+    // holds them now. Only what the database holds lasts.
+    const auto restarted = [&] {
+        heard();
+        spoken.reset();
+        shown.reset();
+        restored.lost();
+        workDatabase.close();
+        receiveDatabase.close();
+        shown = open(row);
+        if (!shown || !readAll(shown.get(), row))
+            return false;
+        if (number.kindShown)
+            number.kindShown(shown.get());
+        spoken = std::make_unique<QSignalSpy>(shown.get(), &MyDialog::signalsMessage);
+        return true;
+    };
     // A device that gives its number up (255, unused) leaves its rows under
     // the number it held, where it finds them again.
     const auto rowsAt = [](int from, int to) { return to == unusedNumber ? from : to; };
     const int firstAt = rowsAt(number.from, number.to);
     const int partnerAt = rowsAt(number.partnerFrom, number.partnerTo);
+    // The mood steps of a thing the user deleted stay as they were, naming it.
+    QStringList ofDeleted;
     const auto moodsFollow = [&](const QString &when) {
-        const QString astray = moodStepsAstray();
+        QStringList left = moodStepsAstray().split(QStringLiteral(", "), Qt::SkipEmptyParts);
+        for (const QString &step : qAsConst(ofDeleted))
+            left.removeAll(step);
+        const QString astray = left.join(QStringLiteral(", "));
         if (!astray.isEmpty())
             faults << QStringLiteral("%1: mood steps under another number than their thing's, or of a thing gone: %2").arg(when, astray);
     };
@@ -1557,42 +1613,82 @@ void Runner::reportRenumbered()
         // The other record's row waits for its own report.
         holds(was, firstWaits, QStringLiteral("after the first report"));
         holds(partnerWas, number.partnerFrom, QStringLiteral("after the first report"));
+        if (number.splitByRestart)
+            QVERIFY(restarted());
         reportOf(number.partner, number.partnerTo);
         (void)QTest::qWaitFor([&] { return under(partnerWas, number.partnerTo) && under(was, firstAt); }, 1000);
         holds(was, firstAt, QStringLiteral("after the second report"));
         holds(partnerWas, partnerAt, QStringLiteral("after the second report"));
         moodsFollow(QStringLiteral("after the second report"));
+        // A swap's halves are taken silently, a restart between them or not.
+        if (number.to == number.partnerFrom && number.partnerTo == number.from) {
+            heard();
+            if (!said.isEmpty())
+                faults << QStringLiteral("the swap%1 said %2")
+                              .arg(number.splitByRestart ? QStringLiteral(" split by a restart") : QString(),
+                                   said.join(QStringLiteral(" | ")));
+        }
+        // Each dialog then saves its own device's rows, untouched.
+        if (number.savedUntouched) {
+            for (const int recordNo : {number.recordNo, number.partnerRecordNo}) {
+                const QStringList saved = number.savedUntouched(shown.get(), recordNo);
+                said << saved;
+                if (saved != QStringList{QStringLiteral("Success!")})
+                    faults << QStringLiteral("record %1's dialog, saved untouched, said %2")
+                                  .arg(recordNo)
+                                  .arg(saved.isEmpty() ? QStringLiteral("nothing") : saved.join(QStringLiteral(" | ")));
+            }
+            holds(was, firstAt, QStringLiteral("after the untouched Saves"));
+            holds(partnerWas, partnerAt, QStringLiteral("after the untouched Saves"));
+        }
         if (number.partnerTo == number.to) {
             // Both unused, then the program restarted: a new page on the
             // same database reads both records under 255, and each
             // reported back under its own number takes its own rows alone.
-            shown.reset();
-            if (number.parked)
+            if (number.parked) {
+                shown.reset();
                 QVERIFY(parkedUnderUnused(number, was + partnerWas));
+            }
             // Where the first record's rows stand now.
             const int firstStands = number.parked ? unusedNumber : number.from;
-            shown = open(row);
-            QVERIFY(shown);
-            QVERIFY(readAll(shown.get(), row));
+            if (!number.deletedWithoutRestart)
+                QVERIFY(restarted());
+            const QString when = number.deletedWithoutRestart ? QStringLiteral("with no restart")
+                                                              : QStringLiteral("after a restart");
             if (number.deletePartner) {
-                QSignalSpy spoken(shown.get(), &MyDialog::signalsMessage);
+                heard();
+                for (const auto &kind : moodKinds) {
+                    if (number.table == QLatin1String(kind.rows)) {
+                        const QMap<qint64, QString> steps = before.value(QLatin1String(kind.moods));
+                        for (auto step = steps.cbegin(); step != steps.cend(); ++step) {
+                            if (moodOfRows(step.value(), partnerWas, number, before.value(number.table)))
+                                ofDeleted << QStringLiteral("%1 %2").arg(QLatin1String(kind.moods)).arg(step.key());
+                        }
+                    }
+                }
                 number.deletePartner(shown.get(), number.partnerRecordNo);
                 PageFixture::waitIdle(shown.get());
-                QStringList deleted;
-                for (const QList<QVariant> &one : qAsConst(spoken))
-                    deleted << one.value(0).toString();
-                said << deleted;
+                const int before = said.size();
+                heard();
+                const QStringList deleted = said.mid(before);
                 if (!deleted.contains(QStringLiteral("Success!")))
-                    faults << QStringLiteral("the partner's Delete after a restart said %1")
-                                  .arg(deleted.join(QStringLiteral(" | ")));
+                    faults << QStringLiteral("the partner's Delete %1 said %2").arg(when, deleted.join(QStringLiteral(" | ")));
                 // Parked, the first's rows stand among the partner's,
-                // which may stay (whose they are cannot be told).
+                // which stay (whose they are cannot be told).
                 if (!under(was, firstStands)
                     || (!number.parked && rowsNumbered(number, number.from) != was))
-                    faults << QStringLiteral("the partner deleted after a restart: ids %1 under %2, %3 before")
-                                  .arg(ids(rowsNumbered(number, firstStands)))
+                    faults << QStringLiteral("the partner deleted %1: ids %2 under %3, %4 before")
+                                  .arg(when, ids(rowsNumbered(number, firstStands)))
                                   .arg(firstStands)
                                   .arg(ids(was));
+                // Else its rows go, as with no restart: none stays under
+                // the number it held, which no device holds now.
+                const QVector<qint64> partnerLeft = rowsNumbered(number, number.partnerFrom);
+                if (number.parked ? !under(partnerWas, unusedNumber) : !partnerLeft.isEmpty())
+                    faults << QStringLiteral("the partner deleted %1: ids %2 under %3, its own %4 before")
+                                  .arg(when, ids(number.parked ? rowsNumbered(number, unusedNumber) : partnerLeft))
+                                  .arg(number.parked ? unusedNumber : number.partnerFrom)
+                                  .arg(ids(partnerWas));
                 if (!number.parked) {
                     reportOf(number.report, number.from);
                     (void)QTest::qWaitFor([&] { return !under(was, number.from); }, 1000);
@@ -1630,6 +1726,7 @@ void Runner::reportRenumbered()
         }
         standsUnder(number.from, number.to, QStringLiteral("after the Save"));
     }
+    heard();
     const bool checked = checks(page, QStringLiteral("P6 project rows"), number.group);
     // Beside the number, the moved row and every other keep each column.
     const auto after = projectRowsIn(tables);
@@ -1652,8 +1749,9 @@ void Runner::reportRenumbered()
                 wasColumns.remove(own->remark);
                 nowColumns.remove(own->remark);
             }
-            // The partner's rows may go with its Delete.
-            if (!nowRows.contains(it.key()) && number.deletePartner && table == number.table
+            // The partner's rows go with its Delete (not those left under
+            // 255, whose they are cannot be told); its mood steps stay.
+            if (!nowRows.contains(it.key()) && number.deletePartner && !number.parked && table == number.table
                 && partnerWas.contains(it.key()))
                 continue;
             if (!nowRows.contains(it.key()) || wasColumns != nowColumns)
@@ -1671,6 +1769,10 @@ void Runner::reportRenumbered()
                             .arg(number.to)
                             .arg(faults.join(QStringLiteral("; ")), said.join(QStringLiteral(" | ")))));
     steps[page][QStringLiteral("renumbered-by-report")] += 1;
+    if (number.splitByRestart)
+        steps[page][QStringLiteral("split-by-restart")] += 1;
+    if (number.savedUntouched)
+        steps[page][QStringLiteral("saved-untouched")] += 2;
     pendingRecords = 1;
 }
 

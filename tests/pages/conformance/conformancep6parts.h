@@ -169,10 +169,11 @@ bool pickNoRoom(QWidget *group, const Save &pressed);
 // The room of a thing sharing part of its key with another (a second kind
 // with a remote of the same type) picked and saved by save: its own rows
 // move, one of each table at most; the other's stay. What went otherwise
-// (empty: nothing); picked: a room could be picked; moved: rows changed.
+// (empty: nothing); picked: a room could be picked; moved: rows changed;
+// takenOver: the other devices whose rows gave the room up, each named.
 QString sharedKeyRoomMoved(QWidget *box, const Save &pressed, const QStringList &tables,
                            QMap<QString, QMap<qint64, QString>> *standing, const std::function<QString()> &save,
-                           bool *picked, int *moved);
+                           bool *picked, int *moved, int *takenOver);
 
 // A case (page, save) for each record Save of the rows taken, its tag the
 // class, the Save's group and suffix; with projectSaves, also for each of the
@@ -236,6 +237,9 @@ public:
         for (const QString &table : qAsConst(tables))
             workDatabase.execDML(QStringLiteral("drop table %2_%1").arg(table, name));
     }
+    // The working database was closed (the program restarted): the
+    // copies went with its connection, nothing is put back.
+    void lost() { tables.clear(); }
     void putBack() const
     {
         for (const QString &table : qAsConst(tables)) {

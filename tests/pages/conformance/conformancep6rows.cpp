@@ -217,11 +217,14 @@ void Runner::projectRows()
             auto standing = afterEdit;
             bool picked = false;
             int moved = 0;
+            int takenOver = 0;
             const QString fault = sharedKeyRoomMoved(box, pressed, row.projectTables, &standing, [&] {
                 QStringList saidNow;
                 press(shown.get(), untouched, &saidNow);
                 return saidNow.join(QStringLiteral(" | "));
-            }, &picked, &moved);
+            }, &picked, &moved, &takenOver);
+            // The other device's rows in the room picked, named as they go.
+            steps[page][QStringLiteral("taken-over")] += takenOver;
             // Over zeros the kinds read disabled, their rooms not shown.
             if (!picked)
                 notCompared(page, QStringLiteral("P6 project rows of ") + pressed.group,

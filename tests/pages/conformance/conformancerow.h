@@ -731,6 +731,24 @@ struct Row
         // first record, and says so as a success.
         std::function<void(MyDialog *page, int recordNo)> deletePartner;
         int partnerRecordNo = 0;
+        // The same Delete with no restart before it: either way the
+        // partner's rows go and the first's stay.
+        bool deletedWithoutRestart = false;
+        // The swap split by a restart between its halves: the first
+        // reported onto the partner's number, the program restarted (the
+        // lists read again as the device then holds them, both under that
+        // number), the partner reported onto the first's. Each row follows
+        // its record, nothing is refused and nothing said.
+        bool splitByRestart = false;
+        // Then each record's device dialog opened from its row of the page
+        // (the first's record NO recordNo, the partner's partnerRecordNo)
+        // and saved untouched: what each said, which is "Success!", its
+        // rows staying where they stand.
+        std::function<QStringList(MyDialog *page, int recordNo)> savedUntouched;
+        int recordNo = 0;
+        // The kind the records are of, picked on the page after each of its
+        // reads (its list read then, from the row's pick reads).
+        std::function<void(MyDialog *page)> kindShown;
         // Before the restart both records' rows were left under 255 (as an
         // older program parked them): whose they are cannot be told, and
         // the partner's Delete takes no row of the first.
@@ -844,6 +862,22 @@ struct Row
         std::function<QList<QWidget *>(MyDialog *page)> controls;
     };
     QVector<HeldBySave> heldBySave;
+    // A status report the page's own widget takes into its thing's project
+    // row (an AC's live status), as the device sends it unasked: operation
+    // and content, each of the two sent once; row: the thing's row the seed
+    // put in table, which the first sets; copy puts a second row of that
+    // thing beside it, over which the second leaves both as they stand and
+    // nothing is refused (which one is the thing's cannot be told).
+    struct StatusOverTwoRows
+    {
+        quint16 operation = 0;
+        QByteArray first;
+        QByteArray second;
+        QString table;
+        qint64 row = 0;
+        QString copy;
+    };
+    QVector<StatusOverTwoRows> statusOverTwoRows;
     // A list whose pick of another item reads that item's status (a VRF
     // unit's), and which keeps taking the user's texts while that read runs:
     // the table of group (its first) stays enabled, and a text typed into

@@ -265,6 +265,16 @@ void Runner::cleanupTestCase()
     }
     for (const Exemption &exempt : qAsConst(suite.exemptions))
         std::printf("conformance exempt: %s %s\n", qPrintable(exempt.pageClass), qPrintable(exempt.reason));
+    // Guards of the project-row writer no page's road reaches: each stops
+    // only a write outside what its page may write, which fails the case
+    // as a refusal. Their unit program holds them.
+    for (const char *guard :
+         {"an identity change (a row's device, channel or zone written anew): no page writes a row's own key columns "
+          "but by a renumbering the device reported",
+          "the cause cap (a Save's or a deletion's write inside a read's reply or a report): no page saves while it "
+          "takes a reply",
+          "a thing named without its device (a Save's thing by a row's id alone): every page names its device"})
+        std::printf("conformance writer guard not tried: %s (tst_projectrowwriter holds it)\n", guard);
     for (const QString &property : order) {
         int classes = 0;
         for (auto it = comparedBy.cbegin(); it != comparedBy.cend(); ++it)

@@ -152,6 +152,10 @@ private slots:
     // (conformanceduring.cpp).
     void heldBySave_data();
     void heldBySave();
+    // A status report over the one row of its thing, then over two
+    // (Row::statusOverTwoRows, conformancestatusrows.cpp).
+    void statusOverTwoRows_data();
+    void statusOverTwoRows();
     // A list's pick read (Row::typedDuringPick): the list stays enabled
     // while it runs, and a text typed there goes out with the next Save.
     void typedDuringPick_data();

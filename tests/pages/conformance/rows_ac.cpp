@@ -321,6 +321,14 @@ QVector<Row> acRows()
     }
     for (Row &r : rows) {
         keepsAcRows(r);
+        // The AC widget's status of AC 1 (0xE0ED [0xF8, unit 0, power,
+        // cool, mode and fan, room, heat, auto and dry set points]) into
+        // its row 7; then a second row of AC 1 beside it.
+        r.statusOverTwoRows << Row::StatusOverTwoRows{
+            0xE0ED, bytes("F8 00 01 13 12 00 19 1B 00 17 16 00"), bytes("F8 00 00 12 31 00 1A 1C 00 18 14 00"),
+            QStringLiteral("tbl_project_air_conditioner"), 7,
+            QStringLiteral("insert into tbl_project_air_conditioner(id,air_conditioner_no,air_conditioner_type,remark,"
+                           "subnet_id,device_id,channel,room_id) values(17,1,2,'Cool again',1,2,1,3)")};
         // AC 2 picked in the AC combo, beside the device combo.
         if (r.pageClass == QLatin1String("AirConditionerTemplate1"))
             r.selectors << Selector{select, QStringLiteral("AC combo"), 1, 1, -1}

@@ -348,6 +348,20 @@ Row remoteKeyFromItsList()
     r.notices << zigbeeOperation;
     r.make = [] { return new KeyOpenedFromItsList; };
     r.saves << save(key, {recordSave(0x0501, 5, 52, 55).leavesOut(53)});
+    // The key's Save (and the bottom one, below) sends the key as the press
+    // took it: its comment, key NO, wall or hand and press kind stay held
+    // until the Save ends.
+    r.heldBySave << Row::HeldBySave{key, [](MyDialog *page) {
+                                        QList<QWidget *> out;
+                                        auto *dialog = dynamic_cast<ZigbeeRemoteKeyDlg *>(page);
+                                        if (!dialog)
+                                            return out;
+                                        out << dialog->commentEdit << dialog->keyNoEdit << dialog->wallButton
+                                            << dialog->handButton;
+                                        for (QRadioButton *kind : dialog->pressButtons)
+                                            out << kind;
+                                        return out;
+                                    }};
     r.unread << Unread{QString(), QStringLiteral("Save"),
                        QStringLiteral("the commands' Save stands disabled: a key past 16 has no commands, its record "
                                       "goes out by the key's own Save")};

@@ -15,6 +15,7 @@
 #include "converterlists.h"
 #include "channellinkingdialog.h"
 #include "gatewayacdialog.h"
+#include "gatewaydevicedialog.h"
 #include "gatewaylightdialogs.h"
 #include "mydialog.h"
 #include "threadwidgets.h"
@@ -29,7 +30,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QTimer>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -191,6 +194,57 @@ void seedZigbeeDeviceProject()
         "condition,icon_name) values(26,3,36,1,2,1,'AppDoor',7,1,'sensor_09')"});
 }
 
+// The same, and a second curtain of the device under curtain NO 2 with
+// its mood step.
+void seedTwoCurtains()
+{
+    seedZigbeeDeviceProject();
+    seedStatements({"insert into tbl_project_curtain(id,curtain_id,curtain_type,curtain_remark,subnet_id,device_id,"
+                    "switch_no,switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,"
+                    "tuya_id,connect_stop,room_id) values(28,38,1,'AppShade',1,2,2,0,0,'curtain_04',0,30,9,'v7','t3',0,3)",
+                    "insert into tbl_project_mood_curtain_status(id,mood_id,curtain_id,curtain_type,subnet_id,device_id,"
+                    "switch_no,percentage,room_id) values(68,4,38,1,1,2,2,40,3)"});
+}
+
+// The same, and a second security device of the device on the homepage
+// under zone 2.
+void seedTwoSensors()
+{
+    seedZigbeeDeviceProject();
+    seedStatements({"insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,"
+                    "sensor_type,condition,icon_name) values(29,0,39,1,2,2,'AppGate',3,0,'sensor_04')"});
+}
+
+// The page's kind of that name picked, and its list read.
+std::function<void(MyDialog *)> picking(const char *kind)
+{
+    return [kind](MyDialog *page) {
+        for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+            if (button->text() == QLatin1String(kind))
+                PageFixture::clickBox(button);
+        }
+        PageFixture::waitIdle(page);
+    };
+}
+
+// Two records of a kind under 1 and 2 whose numbers the device swaps, a
+// restart between the halves: report and partner are their reports (the
+// number at offset of each), seed puts their rows, kindShown picks their
+// kind where the page lists it apart.
+Row::Renumber splitSwap(const QString &table, const QString &column, const Row::Report &report,
+                        const Row::Report &partner, int offset, const std::function<void()> &seed,
+                        const std::function<void(MyDialog *)> &kindShown = {})
+{
+    Row::Renumber out{QString(), table, column, 1, 2, report, offset};
+    out.partner = partner;
+    out.partnerFrom = 2;
+    out.partnerTo = 1;
+    out.splitByRestart = true;
+    out.seed = seed;
+    out.kindShown = kindShown;
+    return out;
+}
+
 // The page's Delete of the record numbered recordNo: its row of the shown
 // table selected, then remove, as the table menu's entry does.
 template <class Page>
@@ -209,6 +263,74 @@ std::function<void(MyDialog *, int)> deletingRecord(void (Page::*remove)())
         (zigbee->*remove)();
         PageFixture::waitIdle(page);
     };
+}
+
+// The device dialog of the record numbered recordNo, opened by a double
+// click on its row of the shown table, saved untouched once what it reads
+// as it opens has ended, and closed: what it said.
+template <class Page>
+std::function<QStringList(MyDialog *, int)> savingUntouched()
+{
+    return [](MyDialog *page, int recordNo) {
+        auto *zigbee = qobject_cast<Page *>(page);
+        if (!zigbee)
+            return QStringList{QStringLiteral("no page")};
+        auto *table = zigbee->categoryTables()->table(zigbee->categoryTables()->checked());
+        QTableWidgetItem *item = nullptr;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0) && table->item(row, 0)->text() == QString::number(recordNo))
+                item = table->item(row, 0);
+        }
+        if (!item)
+            return QStringList{QStringLiteral("no row of record %1").arg(recordNo)};
+        QStringList said{QStringLiteral("no dialog")};
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            auto *dialog = qobject_cast<GatewayDeviceDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll.stop();
+            said.clear();
+            QSignalSpy spoken(dialog, &MyDialog::signalsMessage);
+            // What the dialog reads as it opens ends first.
+            PageFixture::waitIdle(dialog);
+            if (dialog->saveButton && dialog->saveButton->isEnabled()) {
+                dialog->saveButton->click();
+                PageFixture::waitIdle(dialog);
+            } else {
+                said << QStringLiteral("its Save stands disabled");
+            }
+            for (const QList<QVariant> &one : qAsConst(spoken))
+                said << one.value(0).toString();
+            dialog->reject();
+        });
+        poll.start(5);
+        emit table->itemDoubleClicked(item);
+        poll.stop();
+        PageFixture::waitIdle(page);
+        return said;
+    };
+}
+
+// Beside the row's last case (both records unused, the second deleted
+// after a restart): the same with the rows left under 255 before it, and
+// deleted with no restart; then the swap of case swap split by a restart
+// between its halves, each record's dialog then saved untouched by
+// untouched, its write (save, then the record NO) echoed and done.
+void restartCases(Row &row, int swap, const std::function<QStringList(MyDialog *, int)> &untouched,
+                  const QByteArray &save)
+{
+    row.renumbers << row.renumbers.last() << row.renumbers.last();
+    row.renumbers[row.renumbers.size() - 2].parked = true;
+    row.renumbers.last().deletedWithoutRestart = true;
+    row.renumbers << row.renumbers.at(swap);
+    Row::Renumber &split = row.renumbers.last();
+    split.splitByRestart = true;
+    split.savedUntouched = untouched;
+    split.recordNo = 0x0101;
+    split.partnerRecordNo = 0x0102;
+    for (const int recordNo : {split.recordNo, split.partnerRecordNo})
+        row.answers << Row::Answer{0x2024, save + key({recordNo >> 8, recordNo & 0xFF}), key({0xF8})};
 }
 
 // The lists' project tables, seeded as the app editor leaves them.
@@ -272,6 +394,8 @@ QVector<Row> zigbeeListRows()
         const QVector<FieldAt> light{numberAt(0, 2), textAt(2, 10), textAt(12, 32), numberAt(44), choiceAt(45),
                                      numberAt(46), choiceAt(48), numberAt(49), numberAt(50), choiceAt(54, 1),
                                      choiceAt(55), numberAt(56), numberAt(57)};
+        const QVector<FieldAt> curtain{numberAt(0, 2), textAt(2, 10), textAt(12, 32), numberAt(44), choiceAt(45, 0x40),
+                                       numberAt(46), numberAt(49, 4), choiceResting(53, 3, 0), numberAt(54)};
         row.reads << numbersPage(0x10, 0, 2, {0x0101}) << numbersPage(0x10, 1, 2, {0x0102})
                   // A light from a converter that keeps the power-on restore bytes.
                   << detail(0x0101, 59, "Light")
@@ -279,24 +403,21 @@ QVector<Row> zigbeeListRows()
                          .withFixed(52, 3)
                          .showing(light + QVector<FieldAt>{numberAt(53), numberAt(58)})
                   << detail(0x0102, 59, "Light").withFixed(45, 0x14).showing(light + QVector<FieldAt>{choiceAt(52, 3)})
-                  << numbersPage(0x40, 0, 1, {0x0201})
+                  << numbersPage(0x40, 0, 1, {0x0201, 0x0202})
                   // Read with the lights, the curtains fill their table only
                   // once "Curtain" is picked: the short address, comment,
                   // model, end point, device type (0x40: "Curtain"), curtain
                   // NO and update time; the battery beside a power source
                   // of 3. The two curtain status bytes show nothing.
-                  << detail(0x0201, 55, "Curtain")
-                         .showing({numberAt(0, 2), textAt(2, 10), textAt(12, 32), numberAt(44), choiceAt(45, 0x40),
-                                   numberAt(46), numberAt(49, 4), choiceResting(53, 3, 0), numberAt(54)});
+                  << detail(0x0201, 55, "Curtain").withFixed(45, 0x40).showing(curtain)
+                  << detail(0x0202, 55, "Curtain").withFixed(45, 0x40).showing(curtain);
         row.saves << joinWindowQuery();
         // A light's short address (its first two bytes: 90, 127) and its
         // end point after comment and model (byte 44: 182).
         row.shows << Shown{devicesGroup, QStringLiteral("90,127(0X5A7F)")} << Shown{devicesGroup, QStringLiteral("182")};
-        // As the page's reset: the lists and the rows their reports moved.
-        row.opened = [](MyDialog *) {
-            zigbeeConverterLists().clear(BusAddress{1, 2});
-            ZigbeeProjectRows::forgetMovedRows(BusAddress{1, 2});
-        };
+        // As the page's reset: the lists. Whose row it is lasts in the
+        // working database, each case's own.
+        row.opened = [](MyDialog *) { zigbeeConverterLists().clear(BusAddress{1, 2}); };
         row.beforeOpen = rereadingZigbeePages;
         keepsZigbeeDevices(row);
         // The converter's detail report of the first light, [0x7B, number,
@@ -321,9 +442,22 @@ QVector<Row> zigbeeListRows()
             }
             row.renumbers << both;
         }
-        // The last again, the rows left under 255 before the restart.
-        row.renumbers << row.renumbers.last();
-        row.renumbers.last().parked = true;
+        // Light records 0x0101 and 0x0102; their dialogs save with [0x7C,
+        // record NO].
+        restartCases(row, 1, savingUntouched<ZigbeeDeviceTemplate0>(), key({0x7C}));
+        // The two curtains' numbers swapped, a restart between the halves.
+        row.renumbers << splitSwap(QStringLiteral("tbl_project_curtain"), QStringLiteral("switch_no"),
+                                   lightReport(0x0201, 5), lightReport(0x0202, 6), 46, seedTwoCurtains);
+        // The two security sensors' zones swapped, a restart between the
+        // halves: read once "Security Sensor" is picked, records 0x0301
+        // (zone 1, the app editor's row in a room) and 0x0302 (zone 2, its
+        // homepage row).
+        row.pickReads << numbersPage(0x20, 0, 1, {0x0301, 0x0302})
+                      << converterDetail(0x0301, 61, "Security Sensor").withFixed(45, 0x21)
+                      << converterDetail(0x0302, 61, "Security Sensor").withFixed(45, 0x21);
+        const int sensorsAt = int(row.reads.size()) + 1;
+        row.renumbers << splitSwap(QStringLiteral("tbl_project_sensor"), channel, lightReport(0x0301, sensorsAt),
+                                   lightReport(0x0302, sensorsAt + 1), 46, seedTwoSensors, picking("Security Sensor"));
         // Its Delete: [0x74, record NO] echoed, done.
         row.answers << Row::Answer{0x2024, key({0x74, 0x01, 0x02}), key({0xF8})};
         // The curtain table is filled once "Curtain" is picked; back on
@@ -364,7 +498,8 @@ QVector<Row> zigbeeListRows()
                   // The lights and curtains fill their tables only once their
                   // kind is picked: nothing of them shows here.
                   << numbersPage(0x11, 0, 1, {0x0201}) << detail(0x11, 0x0201, 93, "Lighting").showingNothing()
-                  << numbersPage(0x13, 0, 1, {0x0301}) << detail(0x13, 0x0301, 89, "Curtain").showingNothing();
+                  << numbersPage(0x13, 0, 1, {0x0301, 0x0302}) << detail(0x13, 0x0301, 89, "Curtain").showingNothing()
+                  << detail(0x13, 0x0302, 89, "Curtain").showingNothing();
         row.saves << joinWindowQuery();
         // The detail runs from the address on (offset 2): the end point at
         // offset 74 (record byte 72, 194) and the channel number at 75 (231).
@@ -372,7 +507,6 @@ QVector<Row> zigbeeListRows()
         row.opened = [](MyDialog *page) {
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});
-            ZigbeeProjectRows::forgetMovedRows(BusAddress{1, 2});
         };
         row.beforeOpen = rereadingZigbeePages;
         keepsZigbeeDevices(row);
@@ -405,9 +539,45 @@ QVector<Row> zigbeeListRows()
             }
             row.renumbers << both;
         }
-        // The last again, the rows left under 255 before the restart.
-        row.renumbers << row.renumbers.last();
-        row.renumbers.last().parked = true;
+        // Plug records 0x0101 and 0x0102; their dialogs save with [0x7C,
+        // category, record NO].
+        restartCases(row, 3, savingUntouched<ZigbeeDeviceTemplate1>(), key({0x7C, 0x10}));
+        // The two curtains' numbers swapped, a restart between the halves:
+        // the second stands under curtain NO 2 with its mood step.
+        row.renumbers << splitSwap(QStringLiteral("tbl_project_curtain"), QStringLiteral("switch_no"),
+                                   stateReport(0x13, 0x0301, 7), stateReport(0x13, 0x0302, 8), 73, seedTwoCurtains);
+        // The two security devices' zones swapped, a restart between the
+        // halves: read once "Security Device" is picked, records 0x0401
+        // (zone 1, the app editor's row in a room) and 0x0402 (zone 2, its
+        // homepage row).
+        row.pickReads << numbersPage(0x12, 0, 1, {0x0401, 0x0402});
+        for (const int recordNo : {0x0401, 0x0402}) {
+            row.pickReads << gatewayDetail(0x12, recordNo, 100, "Security");
+            row.pickReads.last().failed = QStringLiteral("Failed To Security Device Detail!");
+        }
+        const int sensorsAt = int(row.reads.size()) + 1;
+        row.renumbers << splitSwap(QStringLiteral("tbl_project_sensor"), channel, stateReport(0x12, 0x0401, sensorsAt),
+                                   stateReport(0x12, 0x0402, sensorsAt + 1), 73, seedTwoSensors,
+                                   picking("Security Device"));
+        // The two fan temperature devices' AC NOs swapped, a restart between
+        // the halves: read once "Fan Temperature Device" is picked, records
+        // 0x0501 (AC 1) and 0x0502 (AC 2), the app editor's rows of both.
+        row.pickReads << numbersPage(0x14, 0, 1, {0x0501, 0x0502}) << gatewayDetail(0x14, 0x0501, 90, "Fan Temperature")
+                      << gatewayDetail(0x14, 0x0502, 90, "Fan Temperature");
+        const int acsAt = sensorsAt + 3;
+        const auto seedTwoAcs = [] {
+            seedZigbeeDeviceProject();
+            seedStatements({"insert into tbl_project_air_conditioner(id,air_conditioner_no,air_conditioner_type,remark,"
+                            "subnet_id,device_id,channel,status,mode,function,version,room_id) "
+                            "values(31,0,2,'AppCool',1,2,1,1,2,'f1','v7',3),(32,1,2,'AppWarm',1,2,2,0,1,'f2','v6',3)"});
+        };
+        row.renumbers << splitSwap(QStringLiteral("tbl_project_air_conditioner"), channel,
+                                   stateReport(0x14, 0x0501, acsAt), stateReport(0x14, 0x0502, acsAt + 1), 73, seedTwoAcs,
+                                   picking("Fan Temperature Device"));
+        // Each plug's dialog reads its power-on state as it opens: [0xF4,
+        // record NO], answered "Restore To Off".
+        for (const int recordNo : {0x0101, 0x0102})
+            row.answers << Row::Answer{0x2024, key({0xF4, recordNo >> 8, recordNo & 0xFF}), key({0xF8, 0x00})};
         // Its Delete by record NO: [0x74] echoed, done.
         row.answers << Row::Answer{0x2024, key({0x74}), key({0xF8})};
         rows << row;
@@ -514,7 +684,6 @@ QVector<Row> zigbeeSecurityRows()
         row.opened = [](MyDialog *page) {
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});
-            ZigbeeProjectRows::forgetMovedRows(BusAddress{1, 2});
         };
         // Each reading asks for the device records again.
         row.beforeOpen = [] { zigbeeGatewayLists().clear(BusAddress{1, 2}); };
@@ -580,7 +749,6 @@ QVector<Row> zigbeeSecurityRows()
         row.opened = [](MyDialog *page) {
             throughDomain(page);
             zigbeeGatewayLists().clear(BusAddress{1, 2});
-            ZigbeeProjectRows::forgetMovedRows(BusAddress{1, 2});
         };
         // Each reading asks for the device records again.
         row.beforeOpen = [] { zigbeeGatewayLists().clear(BusAddress{1, 2}); };
