@@ -108,6 +108,22 @@ bool seedSecondRows(const QStringList &tables, QStringList *pairs);
 bool removeSecondRows(const QStringList &tables);
 // The rows seedSecondRows copies, as they stand now: "table id" each.
 QStringList rowsToCopy(const QStringList &tables);
+// Of those, the rows of other things (another channel, switch, area,
+// scene or flag than any an edit's row was or became) in the tables where
+// the edit changed a row, but for rows in the room place it held or took;
+// edited: those changes, as tablesChanged lists them. A table whose things
+// differ by no number gives none: which of its rows a Save writes cannot be
+// told from what changed. seedSecondRowsOf copies such rows, as
+// seedSecondRows does.
+QStringList rowsBesideEdited(const QStringList &tables, const QStringList &edited);
+// Where no other thing stands in a table the edit changed: a row of
+// another thing of the device (the edited row's copy under the next free
+// number) at anotherThingFirstId on, each said in seeded ("table row id
+// (number=n)"); a table it cannot seed one in said in why. Gone with the
+// second rows.
+constexpr int anotherThingFirstId = 29001;
+bool seedAnotherThing(const QStringList &tables, const QStringList &edited, QStringList *seeded, QStringList *why);
+bool seedSecondRowsOf(const QStringList &rows, QStringList *pairs);
 
 // The condition that finds those rows in a table, and a family seed's of
 // the same kind (empty: the table has no address): no read or Save of the
