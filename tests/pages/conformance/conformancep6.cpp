@@ -805,7 +805,7 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("rooms-gone"), QStringLiteral("two-rows-refused"),
           QStringLiteral("two-rows-read"), QStringLiteral("two-rows-beside"), QStringLiteral("taken-over"), QStringLiteral("places-held"),
           QStringLiteral("homepage-unticked"), QStringLiteral("homepage-ticked-over"), QStringLiteral("two-places"),
-          QStringLiteral("renumbered"), QStringLiteral("renumbered-by-report"), QStringLiteral("curtain-over-light"),
+          QStringLiteral("renumbered"), QStringLiteral("renumbered-by-report"), QStringLiteral("curtain-over-light"), QStringLiteral("flag-tile-beside-room"),
           QStringLiteral("homepage-beside-room"), QStringLiteral("held-by-save"), QStringLiteral("typed-during-pick"), QStringLiteral("picked-next-read"),
           QStringLiteral("read-left"), QStringLiteral("keyed-read-failed"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved")}) {

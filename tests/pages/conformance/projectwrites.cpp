@@ -934,6 +934,17 @@ QStringList rowsBesideEdited(const QStringList &tables, const QStringList &edite
     return out;
 }
 
+QString projectRowText(const QString &table, int id)
+{
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select * from %1 where id=?").arg(table), {id});
+    if (!query.next())
+        return QString();
+    QStringList values;
+    for (int i = 0; i < query.record().count(); ++i)
+        values << query.value(i).toString();
+    return values.join(QLatin1Char('|'));
+}
+
 bool seedAnotherThing(const QStringList &tables, const QStringList &edited, QStringList *seeded, QStringList *why)
 {
     const auto tell = [why](const QString &said) {

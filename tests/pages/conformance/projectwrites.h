@@ -116,6 +116,8 @@ QStringList rowsToCopy(const QStringList &tables);
 // told from what changed. seedSecondRowsOf copies such rows, as
 // seedSecondRows does.
 QStringList rowsBesideEdited(const QStringList &tables, const QStringList &edited);
+// One row of table as the project holds it, every column; empty: none.
+QString projectRowText(const QString &table, int id);
 // Where no other thing stands in a table the edit changed: a row of
 // another thing of the device (the edited row's copy under the next free
 // number) at anotherThingFirstId on, each said in seeded ("table row id
