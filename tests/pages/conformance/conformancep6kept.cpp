@@ -1166,7 +1166,8 @@ void Runner::projectRowsKept()
     // where the project-row cases do not (a Save beside the device combo, a
     // page whose rows only this case seeds).
     if (reached && (save < 0 || rowNamed(page).projectTables.isEmpty())) {
-        twoRowsOfOneThing(shown.get(), box, pressed, tables, checked, unshown, page, ownAsRead, reachedBy, editedRows);
+        twoRowsOfOneThing(shown.get(), box, pressed, tables, checked, unshown, page, ownAsRead, reachedBy, editedRows,
+                          asRead);
         if (QTest::currentTestFailed())
             return;
         standing = projectRowsIn(tables);

@@ -209,7 +209,7 @@ void Runner::projectRows()
         // again: on every page whose Save an edit made reach a row.
         if (reachedBy >= 0) {
             twoRowsOfOneThing(shown.get(), box, pressed, row.projectTables, checked, unshown, page, ownAsRead,
-                              reachedBy, editedRows);
+                              reachedBy, editedRows, asRead);
             if (QTest::currentTestFailed())
                 return;
             standing = projectRowsIn(row.projectTables);
@@ -463,7 +463,8 @@ QString Runner::readOverCopies(MyDialog *page, const Row &row, const QStringList
 
 void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed, const QStringList &tables,
                                bool checked, UnshownRows &unshown, const QString &pageClass,
-                               const QStringList &ownAsRead, int reachedBy, const QStringList &edited)
+                               const QStringList &ownAsRead, int reachedBy, const QStringList &edited,
+                               const QMap<QString, QMap<qint64, QString>> &asRead)
 {
     Save untouched = pressed;
     untouched.before = nullptr;
@@ -540,6 +541,13 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
     QStringList pairs;
     QVERIFY(seedSecondRows(tables, &pairs));
     QVERIFY(seedTwoOfOne(rowNamed(pageClass).twoOfOne, &pairs));
+    // The rows the edits saved before took (an AC unticked) put back as the
+    // read left them, and copied: the edits made again reach them there.
+    QStringList putBack;
+    if (pairs.isEmpty()) {
+        QVERIFY(putBackAsRead(ownAsRead, asRead, &putBack));
+        QVERIFY(seedSecondRows(tables, &pairs));
+    }
     if (pairs.isEmpty()) {
         // The edits saved before may have taken them (an AC unticked).
         notCompared(pageClass, step,
@@ -618,7 +626,16 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
             givenUpBefore << changed;
         // A refusal after a byte went out is no Save gone through; a Save
         // beside the device combo sends nothing.
-        QVERIFY2(((refused || nothingNew || savedWell(untouched, saidNow)) && (changed.isEmpty() || gaveUp))
+        // An edit made again that the page refuses for a reason of its own
+        // (a name typed back to the blank the device held) writes nothing.
+        const bool refusedOwn = sent.isEmpty() && !saidNow.contains(QStringLiteral("Success!"))
+                                && !words.contains(QLatin1String("Nothing was saved: "))
+                                && !words.contains(QLatin1String("project could not be updated"));
+        if (refusedOwn)
+            notCompared(pageClass, step, QStringLiteral("edit %1 made again was refused for a reason of its own: %2")
+                                             .arg(attempt)
+                                             .arg(words));
+        QVERIFY2(((refused || nothingNew || refusedOwn || savedWell(untouched, saidNow)) && (changed.isEmpty() || gaveUp))
                      || !checked,
                  qPrintable(QStringLiteral("%1, two rows of one thing (%2), edit %3: sent %4; project rows %5; said %6")
                                 .arg(pressed.group, pairs.join(QStringLiteral("; ")))

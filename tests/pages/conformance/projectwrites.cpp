@@ -934,6 +934,38 @@ QStringList rowsBesideEdited(const QStringList &tables, const QStringList &edite
     return out;
 }
 
+namespace {
+
+// A row of table from its columns as projectRowsIn writes them.
+bool insertColumns(const QString &table, const QMap<QString, QString> &columns)
+{
+    QStringList marks;
+    QVariantList values;
+    for (const QString &value : columns) {
+        marks << QStringLiteral("?");
+        values << (value == QLatin1String("NULL") ? QVariant() : QVariant(value));
+    }
+    return workDatabase.execDML(QStringLiteral("insert into %1(%2) values(%3)")
+                                    .arg(table, columns.keys().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                                values);
+}
+
+} // namespace
+
+bool putBackAsRead(const QStringList &rows, const QMap<QString, QMap<qint64, QString>> &asRead, QStringList *back)
+{
+    for (const QString &one : rows) {
+        const QString table = one.section(QLatin1Char(' '), 0, 0);
+        const qint64 id = one.section(QLatin1Char(' '), 1).toLongLong();
+        if (!idsWhere(table, QStringLiteral("id=?"), {id}).isEmpty() || !asRead.value(table).contains(id))
+            continue;
+        if (!insertColumns(table, P6::columnsOf(asRead.value(table).value(id))))
+            return false;
+        *back << one;
+    }
+    return true;
+}
+
 QString projectRowText(const QString &table, int id)
 {
     QSqlQuery query = workDatabase.execQuery(QStringLiteral("select * from %1 where id=?").arg(table), {id});
@@ -1020,15 +1052,7 @@ bool seedAnotherThing(const QStringList &tables, const QStringList &edited, QStr
         const AppEditorColumns *own = appEditorColumns(table);
         if (own && !own->number.isEmpty())
             columns.insert(own->number, QString::number(id));
-        QStringList marks;
-        QVariantList values;
-        for (const QString &value : qAsConst(columns)) {
-            marks << QStringLiteral("?");
-            values << (value == QLatin1String("NULL") ? QVariant() : QVariant(value));
-        }
-        if (!workDatabase.execDML(QStringLiteral("insert into %1(%2) values(%3)")
-                                      .arg(table, columns.keys().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                                  values))
+        if (!insertColumns(table, columns))
             return false;
         *seeded << QStringLiteral("%1 row %2 (%3=%4)").arg(table).arg(id).arg(number).arg(other);
         ++id;

@@ -2,6 +2,7 @@
 
 #include "conformancedevice.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -116,6 +117,9 @@ QStringList rowsToCopy(const QStringList &tables);
 // told from what changed. seedSecondRowsOf copies such rows, as
 // seedSecondRows does.
 QStringList rowsBesideEdited(const QStringList &tables, const QStringList &edited);
+// The rows of rows ("table id") that stand no more put back as asRead
+// holds them (projectRowsIn's reading), each said in back.
+bool putBackAsRead(const QStringList &rows, const QMap<QString, QMap<qint64, QString>> &asRead, QStringList *back);
 // One row of table as the project holds it, every column; empty: none.
 QString projectRowText(const QString &table, int id);
 // Where no other thing stands in a table the edit changed: a row of
