@@ -575,6 +575,8 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
     QStringList givenUpBefore;
     // What the edits made again changed beside the copies: why none reached them.
     QStringList reachedElsewhere;
+    // Each edit made again, what it was and how its Save ended.
+    QStringList made;
     for (const int attempt : {pressed.edit ? 2 : 4, 0, 1, 3}) {
         bool roomPicked = false;
         if (refused || !editOwnedBy(box, pressed, attempt, &roomPicked))
@@ -582,6 +584,10 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
         QStringList saidNow;
         const QStringList sent = asText(press(page, untouched, &saidNow));
         const QString words = saidNow.join(QStringLiteral(" | "));
+        made << QStringLiteral("edit %1 (%2) %3")
+                    .arg(attempt)
+                    .arg(roomPicked ? QStringLiteral("a room picked") : QStringLiteral("a field"),
+                         sent.isEmpty() ? QStringLiteral("sent nothing") : QStringLiteral("went out"));
         refused = sent.isEmpty() && !saidNow.contains(QStringLiteral("Success!"))
                   && words.contains(QLatin1String("Nothing was saved: "))
                   && std::any_of(pairs.cbegin(), pairs.cend(),
@@ -651,10 +657,12 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
     if (!refused && !asked)
         notCompared(pageClass, QStringLiteral("P6 two rows of one thing of ") + pressed.group,
                     reachedElsewhere.isEmpty()
-                        ? QStringLiteral("no edit made again reached the rows copied (%1): they changed no row")
-                              .arg(pairs.join(QStringLiteral("; ")))
-                        : QStringLiteral("no edit made again reached the rows copied (%1): they changed %2")
-                              .arg(pairs.join(QStringLiteral("; ")), reachedElsewhere.join(QStringLiteral(", "))));
+                        ? QStringLiteral("no edit made again reached the rows copied (%1): they changed no row "
+                                         "(%2), the Saves writing none of the thing's")
+                              .arg(pairs.join(QStringLiteral("; ")), made.join(QStringLiteral(", ")))
+                        : QStringLiteral("no edit made again reached the rows copied (%1): they changed %2 (%3)")
+                              .arg(pairs.join(QStringLiteral("; ")), reachedElsewhere.join(QStringLiteral(", ")),
+                                   made.join(QStringLiteral(", "))));
     const QString lost = unshown.changedBy(pressed.group, QStringLiteral("two rows of one thing"));
     QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
     steps[pageClass][QStringLiteral("two-rows-refused")] += refused ? 1 : 0;
