@@ -291,6 +291,17 @@ QStringList tablesChanged(const QStringList &tables, const QMap<QString, QMap<qi
     return changed;
 }
 
+QStringList changedRowsOf(const QStringList &changed)
+{
+    QStringList out;
+    for (const QString &one : changed) {
+        const QString id = QRegularExpression(QStringLiteral("[ :]id=(\\d+),")).match(one).captured(1);
+        if (!id.isEmpty())
+            out << one.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + id;
+    }
+    return out;
+}
+
 // A row as projectRowsIn writes it, by column (column names are plain
 // identifiers, so a comma in a value does not split it).
 QMap<QString, QString> columnsOf(const QString &row)
@@ -820,10 +831,10 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("project-rows"), QStringLiteral("unnamed-codes"), QStringLiteral("unnamed-code-edits"),
           QStringLiteral("rows-kept"), QStringLiteral("moved-room-kept"), QStringLiteral("zeros-saved"), QStringLiteral("shared-key-rooms"), QStringLiteral("no-room"),
           QStringLiteral("rooms-gone"), QStringLiteral("two-rows-refused"),
-          QStringLiteral("two-rows-read"), QStringLiteral("taken-over"), QStringLiteral("places-held"),
+          QStringLiteral("two-rows-read"), QStringLiteral("two-rows-beside"), QStringLiteral("taken-over"), QStringLiteral("places-held"),
           QStringLiteral("homepage-unticked"), QStringLiteral("homepage-ticked-over"), QStringLiteral("two-places"),
           QStringLiteral("renumbered"), QStringLiteral("renumbered-by-report"), QStringLiteral("split-by-restart"),
-          QStringLiteral("saved-untouched"), QStringLiteral("curtain-over-light"),
+          QStringLiteral("saved-untouched"), QStringLiteral("curtain-over-light"), QStringLiteral("flag-tile-beside-room"),
           QStringLiteral("homepage-beside-room"), QStringLiteral("held-by-save"), QStringLiteral("typed-during-pick"), QStringLiteral("picked-next-read"),
           QStringLiteral("read-left"), QStringLiteral("keyed-read-failed"), QStringLiteral("homepage-picks"),
           QStringLiteral("homepage-limit"), QStringLiteral("subset-saves"), QStringLiteral("status-over-two-rows"),

@@ -1125,6 +1125,7 @@ void Runner::projectRowsKept()
     QVERIFY(box);
     bool reached = false;
     int reachedBy = -1;
+    QStringList editedRows;
     auto standing = projectRowsIn(tables);
     for (int attempt = 0; attempt < 5 && !reached; ++attempt) {
         const QStringList choices = choicesOn(shown.get());
@@ -1164,19 +1165,26 @@ void Runner::projectRowsKept()
                                     .arg(pressed.group, owner, words)));
         }
         steps[page][QStringLiteral("taken-over")] += gave.size();
-        standing = afterEdit;
-        if (reached)
+        if (reached) {
             reachedBy = attempt;
+            editedRows = tablesChanged(tables, standing, afterEdit);
+        }
+        standing = afterEdit;
     }
     // Every step below runs all the same: a read or Save may lose rows
     // whether or not the user's edit could reach one.
     if (!reached)
         notCompared(page, step, QStringLiteral("no edit of the group changed a row"));
+    if (!reached && (save < 0 || rowNamed(page).projectTables.isEmpty()))
+        notCompared(page, QStringLiteral("P6 two rows of one thing of ") + pressed.group,
+                    QStringLiteral("no edit of the group changed a row: none to make again over copies of its rows "
+                                   "or beside copies of another thing's"));
     // Then each of the page's rows under a second id, the edits made again,
     // where the project-row cases do not (a Save beside the device combo, a
     // page whose rows only this case seeds).
     if (reached && (save < 0 || rowNamed(page).projectTables.isEmpty())) {
-        twoRowsOfOneThing(shown.get(), box, pressed, tables, checked, unshown, page, ownAsRead);
+        twoRowsOfOneThing(shown.get(), box, pressed, tables, checked, unshown, page, ownAsRead, reachedBy, editedRows,
+                          asRead);
         if (QTest::currentTestFailed())
             return;
         standing = projectRowsIn(tables);

@@ -107,6 +107,8 @@ QMap<QString, QMap<qint64, QString>> projectRowsIn(const QStringList &tables,
 QStringList rowsChanged(const QMap<qint64, QString> &was, const QMap<qint64, QString> &now);
 
 // Every row that differs between two readings of the tables, by table.
+// The rows tablesChanged lists, each as "table id".
+QStringList changedRowsOf(const QStringList &changed);
 QStringList tablesChanged(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
                           const QMap<QString, QMap<qint64, QString>> &now);
 

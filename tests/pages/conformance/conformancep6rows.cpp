@@ -160,6 +160,7 @@ void Runner::projectRows()
         auto standing = afterSave;
         bool edited = false;
         int reachedBy = -1;
+        QStringList editedRows;
         bool roomPickTried = false;
         for (const int attempt : {pressed.edit ? 2 : 4, 0, 1, 3}) {
             const QStringList choices = choicesOn(shown.get());
@@ -185,9 +186,11 @@ void Runner::projectRows()
                 const QString lost = unshownKept(QStringLiteral("one edit"));
                 QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
             }
-            standing = afterEdit;
-            if (reached && reachedBy < 0)
+            if (reached && reachedBy < 0) {
                 reachedBy = attempt;
+                editedRows = tablesChanged(row.projectTables, standing, afterEdit);
+            }
+            standing = afterEdit;
             // Where another edit reached a row first, a room is still picked:
             // a pick may build a thing's rows beside the ones standing.
             if (reached && (made.roomPicked || roomPickTried))
@@ -205,7 +208,8 @@ void Runner::projectRows()
         // Then each of the page's rows under a second id, the edits made
         // again: on every page whose Save an edit made reach a row.
         if (reachedBy >= 0) {
-            twoRowsOfOneThing(shown.get(), box, pressed, row.projectTables, checked, unshown, page, ownAsRead);
+            twoRowsOfOneThing(shown.get(), box, pressed, row.projectTables, checked, unshown, page, ownAsRead,
+                              reachedBy, editedRows, asRead);
             if (QTest::currentTestFailed())
                 return;
             standing = projectRowsIn(row.projectTables);
@@ -286,6 +290,8 @@ void Runner::projectRows()
             QVERIFY(removeSecondRows(row.projectTables));
             unshown.restart();
         }
+        notCompared(page, step,
+                    QStringLiteral("the page only reads: no Save to make beside copies of another thing's rows"));
     }
     // The device then holds a code the page cannot name, or a named one that
     // makes its thing something else (once a page, over the odd pattern):
@@ -460,16 +466,94 @@ QString Runner::readOverCopies(MyDialog *page, const Row &row, const QStringList
 
 void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed, const QStringList &tables,
                                bool checked, UnshownRows &unshown, const QString &pageClass,
-                               const QStringList &ownAsRead)
+                               const QStringList &ownAsRead, int reachedBy, const QStringList &edited,
+                               const QMap<QString, QMap<qint64, QString>> &asRead)
 {
     Save untouched = pressed;
     untouched.before = nullptr;
+    const QString step = QStringLiteral("P6 two rows of one thing of ") + pressed.group;
+    // The rows of the things the edit leaves alone copied, beside the
+    // edited one: its Save goes through and changes neither row of each.
+    // Where none stands, one is made beside the edited row.
+    QStringList anotherSeeded;
+    QStringList cannotSeed;
+    if (rowsBesideEdited(tables, edited).isEmpty())
+        QVERIFY(seedAnotherThing(tables, edited, &anotherSeeded, &cannotSeed));
+    const QStringList beside = rowsBesideEdited(tables, edited);
+    if (beside.isEmpty()) {
+        notCompared(pageClass, step,
+                    QStringLiteral("no other thing than the one the edit reached (%1) has a row in its tables, "
+                                   "told apart by a number%2")
+                        .arg(changedRowsOf(edited).join(QStringLiteral(", ")),
+                             cannotSeed.isEmpty() ? QString() : QStringLiteral(", and none can be made: ")
+                                                                    + cannotSeed.join(QStringLiteral("; "))));
+        QVERIFY(removeSecondRows(tables));
+    } else {
+        QStringList besidePairs;
+        QVERIFY(seedSecondRowsOf(beside, &besidePairs));
+        unshown.restart();
+        const auto doubled = projectRowsIn(tables);
+        bool roomPicked = false;
+        if (!editOwnedBy(box, pressed, reachedBy, &roomPicked)) {
+            notCompared(pageClass, step, QStringLiteral("the edit that reached a row takes none again"));
+        } else {
+            QStringList saidNow;
+            const QStringList sent = asText(press(page, untouched, &saidNow));
+            const bool nothingNew = sent.isEmpty() && saidNow == QStringList{MyDialog::nothingToSave()};
+            // Both rows of each thing beside, the copy and the one it copies.
+            const auto now = projectRowsIn(tables);
+            QStringList copied;
+            for (const QString &pair : qAsConst(besidePairs)) {
+                const QString table = pair.section(QLatin1Char(' '), 0, 0);
+                for (const QString &id : pair.section(QStringLiteral(" rows "), 1).split(QStringLiteral(", "))) {
+                    const QString was = doubled.value(table).value(id.toLongLong());
+                    const QString is = now.value(table).value(id.toLongLong(), QStringLiteral("gone"));
+                    if (is != was)
+                        copied << QStringLiteral("%1 row %2: %3 -> %4").arg(table, id, was, is);
+                }
+            }
+            // A Save the page refuses for a reason of its own (a name left
+            // empty) names none of the rows beside.
+            const QString words = saidNow.join(QStringLiteral(" | "));
+            bool namesBeside = false;
+            for (const QString &pair : qAsConst(besidePairs)) {
+                for (const QString &id : pair.section(QStringLiteral(" rows "), 1).split(QStringLiteral(", ")))
+                    namesBeside = namesBeside || words.contains(id);
+            }
+            const bool refusedOwn = sent.isEmpty() && !saidNow.contains(QStringLiteral("Success!")) && !namesBeside;
+            QVERIFY2(((savedWell(untouched, saidNow) || nothingNew || refusedOwn) && copied.isEmpty()) || !checked,
+                     qPrintable(QStringLiteral("%1, two rows of each thing beside the edited one (%2), edit %3 "
+                                               "(it changed %7): sent %4; rows %5; said %6")
+                                    .arg(pressed.group, besidePairs.join(QStringLiteral("; ")))
+                                    .arg(reachedBy)
+                                    .arg(sent.join(QLatin1Char(' ')), copied.join(QStringLiteral("; ")),
+                                         saidNow.join(QStringLiteral(" | ")), changedRowsOf(edited).join(QStringLiteral(", ")))));
+            if (savedWell(untouched, saidNow))
+                steps[pageClass][QStringLiteral("two-rows-beside")] += besidePairs.size();
+            else
+                notCompared(pageClass, step,
+                            QStringLiteral("the edit made again beside the copies %1: %2")
+                                .arg(nothingNew ? QStringLiteral("sent nothing new") : QStringLiteral("was refused"),
+                                     words));
+        }
+        const QString lost = unshown.changedBy(pressed.group, QStringLiteral("two rows of each thing beside the edited one"));
+        QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
+        QVERIFY(removeSecondRows(tables));
+        unshown.restart();
+    }
     QStringList pairs;
     QVERIFY(seedSecondRows(tables, &pairs));
     QVERIFY(seedTwoOfOne(rowNamed(pageClass).twoOfOne, &pairs));
+    // The rows the edits saved before took (an AC unticked) put back as the
+    // read left them, and copied: the edits made again reach them there.
+    QStringList putBack;
+    if (pairs.isEmpty()) {
+        QVERIFY(putBackAsRead(ownAsRead, asRead, &putBack));
+        QVERIFY(seedSecondRows(tables, &pairs));
+    }
     if (pairs.isEmpty()) {
         // The edits saved before may have taken them (an AC unticked).
-        notCompared(pageClass, QStringLiteral("P6 two rows of one thing of ") + pressed.group,
+        notCompared(pageClass, step,
                     ownAsRead.isEmpty()
                         ? QStringLiteral("no row of the page's things stands to copy")
                         : QStringLiteral("no row of the page's things stands to copy: the edits saved before took "
@@ -494,6 +578,8 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
     QStringList givenUpBefore;
     // What the edits made again changed beside the copies: why none reached them.
     QStringList reachedElsewhere;
+    // Each edit made again, what it was and how its Save ended.
+    QStringList made;
     for (const int attempt : {pressed.edit ? 2 : 4, 0, 1, 3}) {
         bool roomPicked = false;
         if (refused || !editOwnedBy(box, pressed, attempt, &roomPicked))
@@ -501,6 +587,10 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
         QStringList saidNow;
         const QStringList sent = asText(press(page, untouched, &saidNow));
         const QString words = saidNow.join(QStringLiteral(" | "));
+        made << QStringLiteral("edit %1 (%2) %3")
+                    .arg(attempt)
+                    .arg(roomPicked ? QStringLiteral("a room picked") : QStringLiteral("a field"),
+                         sent.isEmpty() ? QStringLiteral("sent nothing") : QStringLiteral("went out"));
         refused = sent.isEmpty() && !saidNow.contains(QStringLiteral("Success!"))
                   && words.contains(QLatin1String("Nothing was saved: "))
                   && std::any_of(pairs.cbegin(), pairs.cend(),
@@ -545,7 +635,16 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
             givenUpBefore << changed;
         // A refusal after a byte went out is no Save gone through; a Save
         // beside the device combo sends nothing.
-        QVERIFY2(((refused || nothingNew || savedWell(untouched, saidNow)) && (changed.isEmpty() || gaveUp))
+        // An edit made again that the page refuses for a reason of its own
+        // (a name typed back to the blank the device held) writes nothing.
+        const bool refusedOwn = sent.isEmpty() && !saidNow.contains(QStringLiteral("Success!"))
+                                && !words.contains(QLatin1String("Nothing was saved: "))
+                                && !words.contains(QLatin1String("project could not be updated"));
+        if (refusedOwn)
+            notCompared(pageClass, step, QStringLiteral("edit %1 made again was refused for a reason of its own: %2")
+                                             .arg(attempt)
+                                             .arg(words));
+        QVERIFY2(((refused || nothingNew || refusedOwn || savedWell(untouched, saidNow)) && (changed.isEmpty() || gaveUp))
                      || !checked,
                  qPrintable(QStringLiteral("%1, two rows of one thing (%2), edit %3: sent %4; project rows %5; said %6")
                                 .arg(pressed.group, pairs.join(QStringLiteral("; ")))
@@ -561,10 +660,12 @@ void Runner::twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed
     if (!refused && !asked)
         notCompared(pageClass, QStringLiteral("P6 two rows of one thing of ") + pressed.group,
                     reachedElsewhere.isEmpty()
-                        ? QStringLiteral("no edit made again reached the rows copied (%1): they changed no row")
-                              .arg(pairs.join(QStringLiteral("; ")))
-                        : QStringLiteral("no edit made again reached the rows copied (%1): they changed %2")
-                              .arg(pairs.join(QStringLiteral("; ")), reachedElsewhere.join(QStringLiteral(", "))));
+                        ? QStringLiteral("no edit made again reached the rows copied (%1): they changed no row "
+                                         "(%2), the Saves writing none of the thing's")
+                              .arg(pairs.join(QStringLiteral("; ")), made.join(QStringLiteral(", ")))
+                        : QStringLiteral("no edit made again reached the rows copied (%1): they changed %2 (%3)")
+                              .arg(pairs.join(QStringLiteral("; ")), reachedElsewhere.join(QStringLiteral(", ")),
+                                   made.join(QStringLiteral(", "))));
     const QString lost = unshown.changedBy(pressed.group, QStringLiteral("two rows of one thing"));
     QVERIFY2(lost.isEmpty() || !checked, qPrintable(lost));
     steps[pageClass][QStringLiteral("two-rows-refused")] += refused ? 1 : 0;

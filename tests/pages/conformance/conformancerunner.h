@@ -254,10 +254,16 @@ private:
     // what changed of the tables (empty: nothing), said under group.
     QString readOverCopies(MyDialog *page, const Row &row, const QStringList &tables, const QString &group,
                            const QStringList &pairs);
-    // ownAsRead: the rows of the page's things the read left ("table id").
+    // ownAsRead: the rows of the page's things the read left ("table id"),
+    // asRead those tables as read (the rows the edits before took are put
+    // back from it to be copied);
+    // edited: those edit attempt reachedBy changed. First the copies of the
+    // other things' rows alone, beside the edited one: the edit made again
+    // goes through and leaves both rows of each.
     void twoRowsOfOneThing(MyDialog *page, QWidget *box, const Save &pressed, const QStringList &tables,
                            bool checked, P6::UnshownRows &unshown, const QString &pageClass,
-                           const QStringList &ownAsRead);
+                           const QStringList &ownAsRead, int reachedBy, const QStringList &edited,
+                           const QMap<QString, QMap<qint64, QString>> &asRead);
     // P5: a text cell of an in-place table typed away and back goes out.
     void typedBack(const Row &row, const Save &pressed);
     // P5: a pick of another item re-codes nothing the user did not touch.

@@ -4,6 +4,7 @@
 #include "projectwrites.h"
 
 #include "placesheld.h"
+#include "conformancep6parts.h"
 
 #include "cppsqlite3db.h"
 #include "globals.h"
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -809,12 +811,11 @@ QVector<QPair<QString, QVariant>> pageThingRows(const QStringList &tables)
     return out;
 }
 
-} // namespace
-
-bool seedSecondRows(const QStringList &tables, QStringList *pairs)
+// Beside each row, a copy of it under the next second id.
+bool copiesOf(const QVector<QPair<QString, QVariant>> &rows, QStringList *pairs)
 {
     int id = secondFirstId;
-    for (const auto &of : pageThingRows(tables)) {
+    for (const auto &of : rows) {
         const AppEditorColumns *own = appEditorColumns(of.first);
         QVector<QPair<QString, QVariant>> set;
         if (own && !own->number.isEmpty())
@@ -826,12 +827,245 @@ bool seedSecondRows(const QStringList &tables, QStringList *pairs)
     return true;
 }
 
+// The columns that tell one thing of a device from another in a table
+// (channel, switch, area, scene, flag): empty where it holds one thing of
+// the device, or its things differ by no number. An AC's number is its
+// place in the room, not which AC it is.
+const char *const thingNumbersBeside[] = {"channel", "switch_no", "area_no", "scene_no", "universal_switch_no"};
+
+QStringList thingNumbersIn(const QString &table)
+{
+    QStringList out;
+    const auto columns = columnsOfTable(table);
+    // A number kept as text (a meter's channel) tells no thing apart.
+    for (const char *number : thingNumbersBeside) {
+        for (const auto &column : columns) {
+            if (column.first == QLatin1String(number) && column.second.contains(QLatin1String("int")))
+                out << QLatin1String(number);
+        }
+    }
+    return out;
+}
+
+// A row's thing numbers ("channel=1,switch_no=2") out of its columns.
+QString thingOf(const QStringList &numbers, const QMap<QString, QString> &columns)
+{
+    QStringList out;
+    for (const QString &number : numbers)
+        out << number + QLatin1Char('=') + columns.value(number);
+    return out.join(QLatin1Char(','));
+}
+
+} // namespace
+
+bool seedSecondRows(const QStringList &tables, QStringList *pairs)
+{
+    return copiesOf(pageThingRows(tables), pairs);
+}
+
 QStringList rowsToCopy(const QStringList &tables)
 {
     QStringList out;
     for (const auto &of : pageThingRows(tables))
         out << QStringLiteral("%1 %2").arg(of.first, of.second.toString());
     return out;
+}
+
+namespace {
+
+// The tables of which one edit changed more than one row: the parts of one
+// thing written together (a colour light's channels), no thing beside
+// another.
+QSet<QString> partsWrittenTogether(const QStringList &edited)
+{
+    QMap<QString, int> changed;
+    for (const QString &one : edited)
+        ++changed[one.section(QLatin1Char(' '), 0, 0)];
+    QSet<QString> out;
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+        if (it.value() > 1)
+            out << it.key();
+    }
+    return out;
+}
+
+} // namespace
+
+QStringList rowsBesideEdited(const QStringList &tables, const QStringList &edited)
+{
+    // What a row was and is names its thing (renumbered by the edit, it is
+    // still the one thing), and the room place it held or takes: a row
+    // holding that place is the edit's to give up, not a thing beside it.
+    QMap<QString, QSet<QString>> things;
+    QMap<QString, QSet<QString>> places;
+    const QSet<QString> together = partsWrittenTogether(edited);
+    for (const QString &one : edited) {
+        const QString table = one.section(QLatin1Char(' '), 0, 0);
+        const QStringList numbers = thingNumbersIn(table);
+        if (numbers.isEmpty() || together.contains(table))
+            continue;
+        const QString rows = one.section(QLatin1Char(' '), 1).section(QStringLiteral(": "), 1);
+        for (const QString &row : rows.split(QStringLiteral(" -> "))) {
+            const auto columns = P6::columnsOf(row);
+            things[table] << thingOf(numbers, columns);
+            const QStringList place = roomHeldBy(table).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            if (!place.isEmpty())
+                places[table] << thingOf(place, columns);
+        }
+    }
+    QStringList out;
+    for (const auto &of : pageThingRows(tables)) {
+        if (!things.contains(of.first))
+            continue;
+        const QStringList numbers = thingNumbersIn(of.first);
+        const QStringList place = roomHeldBy(of.first).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const QStringList asked = numbers + place;
+        QSqlQuery query = workDatabase.execQuery(
+            QStringLiteral("select %1 from %2 where id=?").arg(asked.join(QLatin1Char(',')), of.first), {of.second});
+        if (!query.next())
+            continue;
+        QMap<QString, QString> columns;
+        for (int c = 0; c < asked.size(); ++c)
+            columns.insert(asked.at(c), query.value(c).isNull() ? QStringLiteral("NULL") : query.value(c).toString());
+        if (!things.value(of.first).contains(thingOf(numbers, columns))
+            && (place.isEmpty() || !places.value(of.first).contains(thingOf(place, columns))))
+            out << QStringLiteral("%1 %2").arg(of.first, of.second.toString());
+    }
+    return out;
+}
+
+namespace {
+
+// A row of table from its columns as projectRowsIn writes them.
+bool insertColumns(const QString &table, const QMap<QString, QString> &columns)
+{
+    QStringList marks;
+    QVariantList values;
+    for (const QString &value : columns) {
+        marks << QStringLiteral("?");
+        values << (value == QLatin1String("NULL") ? QVariant() : QVariant(value));
+    }
+    return workDatabase.execDML(QStringLiteral("insert into %1(%2) values(%3)")
+                                    .arg(table, columns.keys().join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                                values);
+}
+
+} // namespace
+
+bool putBackAsRead(const QStringList &rows, const QMap<QString, QMap<qint64, QString>> &asRead, QStringList *back)
+{
+    for (const QString &one : rows) {
+        const QString table = one.section(QLatin1Char(' '), 0, 0);
+        const qint64 id = one.section(QLatin1Char(' '), 1).toLongLong();
+        if (!idsWhere(table, QStringLiteral("id=?"), {id}).isEmpty() || !asRead.value(table).contains(id))
+            continue;
+        if (!insertColumns(table, P6::columnsOf(asRead.value(table).value(id))))
+            return false;
+        *back << one;
+    }
+    return true;
+}
+
+QString projectRowText(const QString &table, int id)
+{
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select * from %1 where id=?").arg(table), {id});
+    if (!query.next())
+        return QString();
+    QStringList values;
+    for (int i = 0; i < query.record().count(); ++i)
+        values << query.value(i).toString();
+    return values.join(QLatin1Char('|'));
+}
+
+bool seedAnotherThing(const QStringList &tables, const QStringList &edited, QStringList *seeded, QStringList *why)
+{
+    const auto tell = [why](const QString &said) {
+        if (!why->contains(said))
+            *why << said;
+    };
+    int id = anotherThingFirstId;
+    for (const QString &one : edited) {
+        const QString table = one.section(QLatin1Char(' '), 0, 0);
+        const QStringList numbers = thingNumbersIn(table);
+        if (!tables.contains(table) || numbers.isEmpty())
+            continue;
+        // A row the edit made or took out came of a choice (a mode, an
+        // enable) that may make the device's other things something else.
+        if (!one.section(QLatin1Char(' '), 1).startsWith(QLatin1String("changed: "))) {
+            tell(QStringLiteral("the edit made or took out a row of %1: its choice may reach the device's other things")
+                     .arg(table));
+            continue;
+        }
+        if (partsWrittenTogether(edited).contains(table)) {
+            tell(QStringLiteral("the edit changed more than one row of %1: parts of one thing").arg(table));
+            continue;
+        }
+        // The row as the edit left it, under the next free number: the last
+        // number tells it from the edited one (a scene of the same area); a
+        // curtain's second switch follows its first.
+        const QString rows = one.section(QLatin1Char(' '), 1).section(QStringLiteral(": "), 1);
+        auto columns = P6::columnsOf(rows.section(QStringLiteral(" -> "), -1));
+        // Where a room holds one thing of a kind, another room no row of
+        // that kind holds (nor the edited one did): the edit's own place
+        // is its to take over.
+        const QStringList place = roomHeldBy(table).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (!place.isEmpty()) {
+            QStringList taken{QStringLiteral("0"), P6::columnsOf(rows.section(QStringLiteral(" -> "), 0, 0)).value(
+                                                       QStringLiteral("room_id"))};
+            QStringList same;
+            QVariantList values;
+            for (const QString &column : place) {
+                if (column != QLatin1String("room_id")) {
+                    same << QStringLiteral(" and t.%1=?").arg(column);
+                    values << columns.value(column);
+                }
+            }
+            QSqlQuery free = workDatabase.execQuery(
+                QStringLiteral("select room_id from tbl_project_room r where room_id not in (%1) and not exists "
+                               "(select 1 from %2 t where t.room_id=r.room_id%3) order by room_id limit 1")
+                    .arg(taken.join(QLatin1Char(',')), table, same.join(QString())),
+                values);
+            // Every room holding one: a room the project names not (the
+            // page shows it as none), which no row holds.
+            QString room;
+            if (free.next()) {
+                room = free.value(0).toString();
+            } else {
+                QSqlQuery above = workDatabase.execQuery(
+                    QStringLiteral("select max(room_id) from (select room_id from tbl_project_room union all "
+                                   "select room_id from %1)").arg(table));
+                room = QString::number((above.next() ? above.value(0).toInt() : 0) + 1);
+            }
+            columns.insert(QStringLiteral("room_id"), room);
+        }
+        const QString number = numbers.last();
+        int other = columns.value(number).toInt();
+        const bool twoSwitches = columns.contains(QStringLiteral("switch_no_2"));
+        do
+            other += twoSwitches ? 2 : 1;
+        while (other == 40
+               || !idsWhere(table, QStringLiteral("subnet_id=1 and device_id=2 and %1=%2").arg(number).arg(other)).isEmpty());
+        if (twoSwitches && columns.value(QStringLiteral("switch_no_2")) != QLatin1String("0"))
+            columns.insert(QStringLiteral("switch_no_2"), QString::number(other + 1));
+        columns.insert(number, QString::number(other));
+        columns.insert(QStringLiteral("id"), QString::number(id));
+        const AppEditorColumns *own = appEditorColumns(table);
+        if (own && !own->number.isEmpty())
+            columns.insert(own->number, QString::number(id));
+        if (!insertColumns(table, columns))
+            return false;
+        *seeded << QStringLiteral("%1 row %2 (%3=%4)").arg(table).arg(id).arg(number).arg(other);
+        ++id;
+    }
+    return true;
+}
+
+bool seedSecondRowsOf(const QStringList &rows, QStringList *pairs)
+{
+    QVector<QPair<QString, QVariant>> listed;
+    for (const QString &one : rows)
+        listed << qMakePair(one.section(QLatin1Char(' '), 0, 0), QVariant(one.section(QLatin1Char(' '), 1).toLongLong()));
+    return copiesOf(listed, pairs);
 }
 
 bool removeSecondRows(const QStringList &tables)

@@ -2,6 +2,7 @@
 
 #include "conformancedevice.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -108,6 +109,27 @@ bool seedSecondRows(const QStringList &tables, QStringList *pairs);
 bool removeSecondRows(const QStringList &tables);
 // The rows seedSecondRows copies, as they stand now: "table id" each.
 QStringList rowsToCopy(const QStringList &tables);
+// Of those, the rows of other things (another channel, switch, area,
+// scene or flag than any an edit's row was or became) in the tables where
+// the edit changed a row, but for rows in the room place it held or took;
+// edited: those changes, as tablesChanged lists them. A table whose things
+// differ by no number gives none: which of its rows a Save writes cannot be
+// told from what changed. seedSecondRowsOf copies such rows, as
+// seedSecondRows does.
+QStringList rowsBesideEdited(const QStringList &tables, const QStringList &edited);
+// The rows of rows ("table id") that stand no more put back as asRead
+// holds them (projectRowsIn's reading), each said in back.
+bool putBackAsRead(const QStringList &rows, const QMap<QString, QMap<qint64, QString>> &asRead, QStringList *back);
+// One row of table as the project holds it, every column; empty: none.
+QString projectRowText(const QString &table, int id);
+// Where no other thing stands in a table the edit changed: a row of
+// another thing of the device (the edited row's copy under the next free
+// number) at anotherThingFirstId on, each said in seeded ("table row id
+// (number=n)"); a table it cannot seed one in said in why. Gone with the
+// second rows.
+constexpr int anotherThingFirstId = 29001;
+bool seedAnotherThing(const QStringList &tables, const QStringList &edited, QStringList *seeded, QStringList *why);
+bool seedSecondRowsOf(const QStringList &rows, QStringList *pairs);
 
 // The condition that finds those rows in a table, and a family seed's of
 // the same kind (empty: the table has no address): no read or Save of the

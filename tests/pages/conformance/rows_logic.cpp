@@ -5,13 +5,19 @@
 #include "rows_logic.h"
 
 #include "commandtypes.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
 #include "mydialog.h"
 #include "pagefixture.h"
+#include "projectwrites.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QTableWidget>
 
 #include <memory>
@@ -323,6 +329,122 @@ Row blockListPage(const LogicShape &shape)
 
 namespace {
 
+// Flag A's room row and, beside it, the homepage tile the app editor makes
+// of its number (room 0): another place, another thing. A Save Logic that
+// leaves flag A as it was (untouched, flag B's comment typed, the
+// temperature typed alone) goes through and leaves both rows as they stand.
+Row::RowsRoad flagTileBesideRoom(const QString &condition)
+{
+    return {condition, QStringLiteral("flag-tile-beside-room"),
+            [](MyDialog *page, const std::function<QString()> &save, QString *unreached) -> QString {
+                const auto boxOf = [page](const QString &check) -> QGridLayout * {
+                    for (QCheckBox *box : page->findChildren<QCheckBox *>()) {
+                        if (box->text() == check && box->parentWidget())
+                            return qobject_cast<QGridLayout *>(box->parentWidget()->layout());
+                    }
+                    return nullptr;
+                };
+                const auto at = [](QGridLayout *grid, int row, int column) {
+                    QLayoutItem *item = grid->itemAtPosition(row, column);
+                    return item ? item->widget() : nullptr;
+                };
+                QGridLayout *flags[2] = {boxOf(QStringLiteral("Flag A")), boxOf(QStringLiteral("Flag B"))};
+                QGridLayout *temperature = boxOf(QStringLiteral("Temperature"));
+                if (!flags[0] || !flags[1] || !temperature) {
+                    *unreached = QStringLiteral("the page shows no flag A, flag B or temperature");
+                    return QString();
+                }
+                // Both flags ticked in a room, the temperature ticked: saved,
+                // the baseline of the Saves below.
+                for (QGridLayout *flag : flags) {
+                    auto *tick = qobject_cast<QCheckBox *>(at(flag, 0, 0));
+                    auto *room = qobject_cast<QComboBox *>(at(flag, 3, 1));
+                    if (!tick || !room) {
+                        *unreached = QStringLiteral("a flag shows no tick or room");
+                        return QString();
+                    }
+                    if (!tick->isChecked())
+                        PageFixture::clickBox(tick);
+                    if (room->currentData().toInt() <= 0) {
+                        for (int i = 0; i < room->count(); ++i) {
+                            if (room->itemData(i).toInt() > 0) {
+                                PageFixture::pick(room, i);
+                                break;
+                            }
+                        }
+                    }
+                }
+                auto *tick = qobject_cast<QCheckBox *>(at(temperature, 0, 0));
+                if (tick && !tick->isChecked())
+                    PageFixture::clickBox(tick);
+                const QString first = save();
+                if (!first.contains(QStringLiteral("Success!"))) {
+                    *unreached = QStringLiteral("both flags ticked in a room and saved: said ") + first;
+                    return QString();
+                }
+                auto *number = qobject_cast<QLineEdit *>(at(flags[0], 1, 3));
+                const QString rows = QStringLiteral(
+                    "select id from tbl_project_universal_switch where subnet_id=1 and device_id=2 and "
+                    "universal_switch_no=? and type=6 and room_id<>0");
+                // Each query let go before a Save: one open holds the
+                // database against the Save's write.
+                QVector<int> ids;
+                int tile = 101;
+                {
+                    QSqlQuery query = workDatabase.execQuery(rows, {number ? number->text().toInt() : -1});
+                    while (query.next())
+                        ids << query.value(0).toInt();
+                    QSqlQuery top = workDatabase.execQuery(QStringLiteral("select max(id) from tbl_project_universal_switch"));
+                    tile += top.next() ? top.value(0).toInt() : 0;
+                }
+                if (ids.size() != 1)
+                    return QStringLiteral("flag A saved in a room: %1 room rows of its number").arg(ids.size());
+                if (!workDatabase.execDML(QStringLiteral(
+                        "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,device_id,"
+                        "universal_switch_no,type,room_id) select ?,universal_switch_id,'Flag tile',subnet_id,device_id,"
+                        "universal_switch_no,type,0 from tbl_project_universal_switch where id=?"),
+                                          {tile, ids.first()}))
+                    return QStringLiteral("flag A's homepage tile could not be seeded");
+                const QString roomWas = projectRowText(QStringLiteral("tbl_project_universal_switch"), ids.first());
+                const QString tileWas = projectRowText(QStringLiteral("tbl_project_universal_switch"), tile);
+                auto *commentB = qobject_cast<QLineEdit *>(at(flags[1], 2, 1));
+                auto *from = qobject_cast<QLineEdit *>(at(temperature, 0, 1));
+                QStringList faults;
+                const QVector<QPair<QString, std::function<void()>>> edits{
+                    {QStringLiteral("untouched"), [] {}},
+                    {QStringLiteral("flag B's comment typed"),
+                     [commentB] {
+                         if (commentB)
+                             PageFixture::typeInto(commentB, commentB->text() == QLatin1String("Basin")
+                                                                 ? QStringLiteral("Sink")
+                                                                 : QStringLiteral("Basin"));
+                     }},
+                    {QStringLiteral("the temperature typed alone"), [from] {
+                         if (from)
+                             PageFixture::typeInto(from, from->text().startsWith(QLatin1String("1"))
+                                                             ? QStringLiteral("2,5")
+                                                             : QStringLiteral("1,5"));
+                     }}};
+                for (const auto &edit : edits) {
+                    edit.second();
+                    const QString said = save();
+                    const QString roomNow = projectRowText(QStringLiteral("tbl_project_universal_switch"), ids.first());
+                    const QString tileNow = projectRowText(QStringLiteral("tbl_project_universal_switch"), tile);
+                    if (!said.contains(QStringLiteral("Success!")) || roomNow != roomWas || tileNow != tileWas)
+                        faults << QStringLiteral("flag A's room row %1 beside its homepage tile %2, %3: said %4; "
+                                                 "room row %5 -> %6, tile %7 -> %8")
+                                      .arg(ids.first())
+                                      .arg(tile)
+                                      .arg(edit.first, said, roomWas, roomNow, tileWas, tileNow);
+                }
+                if (!commentB || !from)
+                    faults << QStringLiteral("flag B shows no comment or the temperature no field");
+                if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch where id=?"), {tile}))
+                    faults << QStringLiteral("flag A's homepage tile could not be taken out again");
+                return faults.join(QStringLiteral("; "));
+            }};
+}
+
 // The weather station's logic page, on sub-commands of 0x2020: the wind
 // speed unit, the status and comments, block 1's condition in a general
 // record (its mask, top bit valid, bit 6 unused; the flags) and a sensor
@@ -396,6 +518,7 @@ Row weatherStationPage()
                                   write(0x2020, bytes("0900"), general + 3)});
     logic.button = QStringLiteral("Save Logic");
     r.saves << logic;
+    r.rowsRoads << flagTileBesideRoom(condition);
     // Block 2 picked in the block list (the group's status combo comes first).
     r.selectors << Selector{list, QStringLiteral("block list"), 1, 1, -1};
     // Set Function opens the function dialog, which reads the sensor status

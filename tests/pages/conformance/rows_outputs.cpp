@@ -7,6 +7,7 @@
 #include "commandtypes.h"
 #include "mydialog.h"
 #include "pagefixture.h"
+#include "projectwrites.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
 
@@ -240,18 +241,6 @@ void seedContactSensors()
                     sensors + "values(35,0,65,1,2,3,'AppHall',7,1,'sensor_05')",
                     sensors + "values(36,3,66,1,2,1,'AppDoorRoom',7,0,'sensor_04')",
                     sensors + "values(37,3,67,1,2,3,'AppHallRoom',7,0,'sensor_03')"});
-}
-
-// One row of table as the project holds it, every column; empty: none.
-QString projectRowText(const QString &table, int id)
-{
-    QSqlQuery query = workDatabase.execQuery(QStringLiteral("select * from %1 where id=?").arg(table), {id});
-    if (!query.next())
-        return QString();
-    QStringList values;
-    for (int i = 0; i < query.record().count(); ++i)
-        values << query.value(i).toString();
-    return values.join(QLatin1Char('|'));
 }
 
 // The module's first channel (number first) is a light under the mode the
