@@ -336,7 +336,7 @@ namespace {
 Row::RowsRoad flagTileBesideRoom(const QString &condition)
 {
     return {condition, QStringLiteral("flag-tile-beside-room"),
-            [](MyDialog *page, const std::function<QString()> &save, QString *unreached) -> QString {
+            [](MyDialog *page, const std::function<QString()> &save, QString *unreached, int *compared) -> QString {
                 const auto boxOf = [page](const QString &check) -> QGridLayout * {
                     for (QCheckBox *box : page->findChildren<QCheckBox *>()) {
                         if (box->text() == check && box->parentWidget())
@@ -428,6 +428,7 @@ Row::RowsRoad flagTileBesideRoom(const QString &condition)
                 for (const auto &edit : edits) {
                     edit.second();
                     const QString said = save();
+                    ++*compared;
                     const QString roomNow = projectRowText(QStringLiteral("tbl_project_universal_switch"), ids.first());
                     const QString tileNow = projectRowText(QStringLiteral("tbl_project_universal_switch"), tile);
                     if (!said.contains(QStringLiteral("Success!")) || roomNow != roomWas || tileNow != tileWas)
