@@ -121,6 +121,16 @@ class TestIrLearner : public QObject
 
     QTemporaryDir folder;
 
+    // The emitter's window of 1-2, opened by opener, its pages built and shown.
+    static QPointer<IREmitterMainPlatform> shownWindowOf(MyDialog &opener)
+    {
+        opener.setDeviceContext(1, 2, 0x0132, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        QPointer<IREmitterMainPlatform> window = IREmitterMainPlatform::create(&opener, false);
+        window->buildPages();
+        window->show();
+        return window;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -208,10 +218,7 @@ private slots:
         sim.setReply(SavingProbe::code, status);
         sim.holdOperation(SavingProbe::code);
         MyDialog opener;
-        opener.setDeviceContext(1, 2, 0x0132, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
-        QPointer<IREmitterMainPlatform> window = IREmitterMainPlatform::create(&opener, false);
-        window->buildPages();
-        window->show();
+        QPointer<IREmitterMainPlatform> window = shownWindowOf(opener);
         QPointer<SavingProbe> probe = new SavingProbe(window);
         window->addPage(probe, QStringLiteral("Saving"));
         QSignalSpy messages(probe.data(), &MyDialog::signalsMessage);
@@ -252,10 +259,7 @@ private slots:
         sim.setReply(SavingProbe::code, QByteArray(1, char(0xF8)));
         sim.holdOperation(SavingProbe::code);
         MyDialog opener;
-        opener.setDeviceContext(1, 2, 0x0132, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
-        QPointer<IREmitterMainPlatform> window = IREmitterMainPlatform::create(&opener, false);
-        window->buildPages();
-        window->show();
+        QPointer<IREmitterMainPlatform> window = shownWindowOf(opener);
         SavingProbe elsewhere(nullptr);
         elsewhere.setDeviceContext(1, 2, 0x0132, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
         QSignalSpy messages(&elsewhere, &MyDialog::signalsMessage);

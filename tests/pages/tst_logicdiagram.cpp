@@ -87,6 +87,24 @@ class TestLogicDiagram : public QObject
         state.activation[3] = hex("00 00 00 00 00 00 02 00 00 00");
     }
 
+    // Logic 3 stored, the page shown and read, logic 3 picked and its editor
+    // opened by a double click; null where one of them failed.
+    QPointer<LogicTopoMainPlatform> editorOnLogic3(PageProbe &page)
+    {
+        storeLogic3();
+        page.setDeviceContext(1, 20, 0x0454, QStringLiteral("1-20-Logic"), QStringLiteral("KZ-LOGIC"), QString());
+        page.resize(1000, 700);
+        page.show();
+        page.refresh();
+        if (!waitIdle(&page))
+            return nullptr;
+        page.logicCombo->setCurrentIndex(2);
+        if (!waitIdle(&page))
+            return nullptr;
+        QTest::mouseDClick(page.canvas->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 400));
+        return page.openEditor();
+    }
+
 private slots:
     void initTestCase() { PageFixture::prepare(); }
 
@@ -489,17 +507,8 @@ private slots:
     // the page again.
     void pageOpensTheEditor()
     {
-        storeLogic3();
         PageProbe page;
-        page.setDeviceContext(1, 20, 0x0454, QStringLiteral("1-20-Logic"), QStringLiteral("KZ-LOGIC"), QString());
-        page.resize(1000, 700);
-        page.show();
-        page.refresh();
-        QVERIFY(waitIdle(&page));
-        page.logicCombo->setCurrentIndex(2);
-        QVERIFY(waitIdle(&page));
-        QTest::mouseDClick(page.canvas->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 400));
-        QPointer<LogicTopoMainPlatform> editor = page.openEditor();
+        QPointer<LogicTopoMainPlatform> editor = editorOnLogic3(page);
         QVERIFY(editor);
         QCOMPARE(editor->logicNo, 3);
         QTRY_VERIFY(!editor->isThreadRunning());
@@ -516,17 +525,8 @@ private slots:
     // whose device answers late, ends with the answer and says so.
     void closingTheEditorLetsAnotherSaveEnd()
     {
-        storeLogic3();
         PageProbe page;
-        page.setDeviceContext(1, 20, 0x0454, QStringLiteral("1-20-Logic"), QStringLiteral("KZ-LOGIC"), QString());
-        page.resize(1000, 700);
-        page.show();
-        page.refresh();
-        QVERIFY(waitIdle(&page));
-        page.logicCombo->setCurrentIndex(2);
-        QVERIFY(waitIdle(&page));
-        QTest::mouseDClick(page.canvas->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 400));
-        QPointer<LogicTopoMainPlatform> editor = page.openEditor();
+        QPointer<LogicTopoMainPlatform> editor = editorOnLogic3(page);
         QVERIFY(editor);
         QTRY_VERIFY(!editor->isThreadRunning());
         SavingProbe elsewhere(nullptr);

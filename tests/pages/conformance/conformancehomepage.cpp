@@ -221,10 +221,7 @@ QString typeComment(MyDialog *page, int channel, const QString &text)
 
 void Runner::homepagePicks_data()
 {
-    QStringList names;
-    for (const PickCase &one : pickCases)
-        names << QLatin1String(one.name);
-    addEntryCases(suite.rows, [](const Row &row) { return row.homepagePicks.size(); }, names);
+    addEntryCases(suite.rows, [](const Row &row) { return row.homepagePicks.size(); }, pickCases);
 }
 
 void Runner::homepagePicks()

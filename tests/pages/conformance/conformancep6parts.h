@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <cstddef>
 #include <functional>
 
 class QComboBox;
@@ -57,6 +58,16 @@ const Save *recordSaveOf(const Row &row, const QString &group);
 // kind): a case per entry and name, tagged with the class and the name.
 void addEntryCases(const QVector<Row> &rows, const std::function<int(const Row &row)> &entries,
                    const QStringList &names);
+// The same, named by a table of cases that each carry a name.
+template <typename Case, std::size_t N>
+void addEntryCases(const QVector<Row> &rows, const std::function<int(const Row &row)> &entries,
+                   const Case (&cases)[N])
+{
+    QStringList names;
+    for (const Case &one : cases)
+        names << QLatin1String(one.name);
+    addEntryCases(rows, entries, names);
+}
 
 // The lines where two readings of a page differ.
 QStringList differing(const QStringList &was, const QStringList &now);

@@ -54,10 +54,7 @@ bool sentWith(const QList<HarnessDevice::Sent> &sent, const Row::SubsetSave &sub
 
 void Runner::subsetSaves_data()
 {
-    QStringList names;
-    for (const SubsetCase &one : subsetCases)
-        names << QLatin1String(one.name);
-    addEntryCases(suite.rows, [](const Row &row) { return row.subsetSaves.size(); }, names);
+    addEntryCases(suite.rows, [](const Row &row) { return row.subsetSaves.size(); }, subsetCases);
 }
 
 void Runner::subsetSaves()

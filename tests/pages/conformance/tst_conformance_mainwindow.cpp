@@ -397,6 +397,25 @@ class ConformanceMainWindow : public QObject
         return true;
     }
 
+    // The DeviceID of each listed device typed where ids gives one (skip:
+    // none); false when an editor did not open.
+    bool typeDeviceIds(EditListCtrl *list, const QStringList &ids, const QString &skip = QString())
+    {
+        for (int i = 0; i < listedCount; ++i) {
+            if (ids.at(i) != skip && !type(list, rowOfMac(list, peers.at(i)->macText()), ManageAddressDlg::ColumnDevice, ids.at(i)))
+                return false;
+        }
+        return true;
+    }
+
+    // The dialog's Save pressed: its job ended and the main window followed
+    // every move.
+    bool pressSave(ManageAddressDlg &dialog)
+    {
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
+        return waitIdle(dialog) && windowFollowed();
+    }
+
     // What the user sees in a cell: its editor, or the cell it left.
     static QString shown(EditListCtrl *list, int row, int column)
     {
@@ -677,15 +696,10 @@ private slots:
         std::unique_ptr<ManageAddressDlg> dialog = openAddresses();
         QVERIFY(dialog);
         EditListCtrl *list = dialog->addressList();
-        for (int i = 0; i < listedCount; ++i) {
-            if (!edits.at(i).isEmpty())
-                QVERIFY(type(list, rowOfMac(list, peers.at(i)->macText()), ManageAddressDlg::ColumnDevice, edits.at(i)));
-        }
+        QVERIFY(typeDeviceIds(list, edits));
         answerAll(QMessageBox::No);
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
-        QVERIFY(waitIdle(*dialog));
-        QVERIFY(windowFollowed());
+        QVERIFY(pressSave(*dialog));
         QCOMPARE(askedTexts(), question.isEmpty() ? QStringList() : QStringList{question});
         QStringList online;
         for (int i = 0; i < listedCount; ++i) {
@@ -743,9 +757,7 @@ private slots:
                      QString::number(movedTo[listed])));
         answerAll(QMessageBox::No);
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
-        QVERIFY(waitIdle(*dialog));
-        QVERIFY(windowFollowed());
+        QVERIFY(pressSave(*dialog));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(text(peers.at(listed)->at), text(Address(1, movedTo[listed])));
         int rows = 0;
@@ -809,9 +821,7 @@ private slots:
         }
         answerAll(QMessageBox::No);
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
-        QVERIFY(waitIdle(*dialog));
-        QVERIFY(windowFollowed());
+        QVERIFY(pressSave(*dialog));
         QCOMPARE(askedTexts(), QStringList());
         QCOMPARE(messages(said), QStringList{"Success!"});
         QStringList online;
@@ -864,15 +874,10 @@ private slots:
         std::unique_ptr<ManageAddressDlg> dialog = openAddresses();
         QVERIFY(dialog);
         EditListCtrl *list = dialog->addressList();
-        for (int i = 0; i < listedCount; ++i) {
-            if (!edits.at(i).isEmpty())
-                QVERIFY(type(list, rowOfMac(list, peers.at(i)->macText()), ManageAddressDlg::ColumnDevice, edits.at(i)));
-        }
+        QVERIFY(typeDeviceIds(list, edits));
         answerAll(QMessageBox::Yes);
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
-        QVERIFY(waitIdle(*dialog));
-        QVERIFY(windowFollowed());
+        QVERIFY(pressSave(*dialog));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QStringList online;
         for (int i = 0; i < listedCount; ++i) {
@@ -1020,16 +1025,10 @@ private slots:
         answerAll(QMessageBox::No);
         for (int save = 0; save < typed.size(); ++save) {
             const QStringList ids = typed.at(save).split(QLatin1Char(' '));
-            for (int i = 0; i < listedCount; ++i) {
-                if (ids.at(i) != QLatin1String("-"))
-                    QVERIFY(type(list, rowOfMac(list, peers.at(i)->macText()), ManageAddressDlg::ColumnDevice,
-                                 ids.at(i)));
-            }
+            QVERIFY(typeDeviceIds(list, ids, QStringLiteral("-")));
             const int asked = UserPrompt::asked().size();
             QSignalSpy saidNow(dialog.get(), &MyDialog::signalsMessage);
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
-            QVERIFY(waitIdle(*dialog));
-            QVERIFY(windowFollowed());
+            QVERIFY(pressSave(*dialog));
             judge(QStringLiteral("save %1 ended").arg(save + 1));
             QCOMPARE(board.clashes.join(QStringLiteral("; ")), QString());
             QCOMPARE(astray.join(QStringLiteral("; ")), QString());
@@ -1098,9 +1097,7 @@ private slots:
         QVERIFY(type(list, row, ManageAddressDlg::ColumnDevice, typed));
         answerAll(agree ? QMessageBox::Yes : QMessageBox::No);
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
-        QVERIFY(waitIdle(*dialog));
-        QVERIFY(windowFollowed());
+        QVERIFY(pressSave(*dialog));
         const bool held = target == c;
         const QString ask = QStringLiteral("Device 1-5 would take the address 2-40, which another device uses: the "
                                            "project rows of both devices would then be merged. Do you want to "
