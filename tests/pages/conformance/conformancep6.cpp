@@ -795,7 +795,7 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("two-rows-read"), QStringLiteral("taken-over"), QStringLiteral("places-held"),
           QStringLiteral("homepage-unticked"), QStringLiteral("homepage-ticked-over"), QStringLiteral("two-places"),
           QStringLiteral("renumbered"), QStringLiteral("renumbered-by-report"), QStringLiteral("curtain-over-light"),
-          QStringLiteral("homepage-beside-room"), QStringLiteral("held-by-save"), QStringLiteral("typed-during-pick"), QStringLiteral("picked-next-read"),
+          QStringLiteral("homepage-beside-room"), QStringLiteral("held-by-save"), QStringLiteral("window-beside-save"), QStringLiteral("read-cut-said"), QStringLiteral("read-ended-beside"), QStringLiteral("typed-during-pick"), QStringLiteral("picked-next-read"),
           QStringLiteral("read-left"), QStringLiteral("keyed-read-failed"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved")}) {
         if (steps.contains(step))
