@@ -84,10 +84,13 @@ void Runner::otherWindowDuringSave()
         const QString page = row.pageClass;
         const QStringList tables = keptTables(row);
         const ProjectTablesKept restored;
+        // The row's seed over tables it alone fills, or the rooms to pick.
+        for (const QString &table : row.projectTables + QStringList{QStringLiteral("tbl_project_room")})
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
         if (row.seedProject)
             row.seedProject();
         else
-            QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room")) && seedRooms());
+            QVERIFY(seedRooms());
         const ProjectTablesKept seeded(QStringLiteral("kez_beside"), false);
         const auto closeAll = qScopeGuard([] { MainPlatform::closeAll(); });
         struct Outcome
@@ -151,7 +154,7 @@ void Runner::otherWindowDuringSave()
             const bool inDialog = writesInItsDialog(row, save);
             bool heldInDialog = false;
             QTimer watch;
-            if (beside && inDialog) {
+            if (beside && save.answer) {
                 connect(&watch, &QTimer::timeout, &watch, [&] {
                     auto *dialog = qobject_cast<MyDialog *>(QApplication::activeModalWidget());
                     if (heldInDialog || !dialog || device->heldCount() == 0 || !dialog->isThreadRunning())
@@ -162,10 +165,9 @@ void Runner::otherWindowDuringSave()
                 });
                 watch.start(2);
             }
+            // Else the page's own job writes, once the dialog (if any) closed.
             const auto during = [&] {
-                if (inDialog) {
-                    if (!heldInDialog)
-                        out.why = QStringLiteral("no dialog the Save opens held its write in a job of its own");
+                if (heldInDialog) {
                     device->release();
                     return;
                 }
@@ -175,7 +177,8 @@ void Runner::otherWindowDuringSave()
                     QTest::qWait(2);
                 QApplication::processEvents();
                 if (device->heldCount() == 0)
-                    out.why = QStringLiteral("the Save sends no write to hold");
+                    out.why = inDialog ? QStringLiteral("neither the dialog the Save opens nor the page held a write")
+                                       : QStringLiteral("the Save sends no write to hold");
                 else if (!shown->isThreadRunning())
                     out.why = QStringLiteral("the Save's job ended while its write was held");
                 if (out.why.isEmpty())
@@ -241,8 +244,8 @@ void Runner::otherWindowDuringRead_data()
 
 // Job 1 read at rest, its requests counted; then read again with a request
 // half-way held, another device's window opened (its read starts), closed,
-// and the device answering again: the read, cut, says so, or ends showing
-// what the read at rest showed.
+// and the device answering again: the read, cut, says so (and read again
+// shows what the read at rest showed), or ends showing that.
 void Runner::otherWindowDuringRead()
 {
     if (!QTest::currentDataTag())
@@ -256,9 +259,16 @@ void Runner::otherWindowDuringRead()
     QVERIFY(shown);
     int before = device->requestCount();
     shown->refresh();
+    // A dialog read by the page that opens it reads within refresh, in no
+    // job of its own that another's start could cut.
+    const bool ownJob = shown->isThreadRunning();
     QVERIFY(PageFixture::waitIdle(shown.get()));
     const int requests = device->requestCount() - before;
     const QStringList atRest = Parts::pageShows(shown.get());
+    if (!ownJob) {
+        notCompared(page, readCut, QStringLiteral("its read runs in no job of its own"));
+        return;
+    }
     if (requests < 1) {
         notCompared(page, readCut, QStringLiteral("job 1 sends no request"));
         return;
@@ -292,6 +302,15 @@ void Runner::otherWindowDuringRead()
         faults << QStringLiteral("said %1 and shows otherwise than read at rest: %2")
                       .arg(said.isEmpty() ? QStringLiteral("nothing") : said.join(QStringLiteral(" | ")),
                            differing(atRest, now).mid(0, 4).join(QStringLiteral("; ")));
+    // Read again, as the page asks, it shows what the device holds.
+    if (saidCut && faults.isEmpty()) {
+        shown->refresh();
+        QVERIFY(PageFixture::waitIdle(shown.get()));
+        const QStringList again = Parts::pageShows(shown.get());
+        if (again != atRest)
+            faults << QStringLiteral("cut, it said so, and read again it shows otherwise than read at rest: %1")
+                          .arg(differing(atRest, again).mid(0, 4).join(QStringLiteral("; ")));
+    }
     QVERIFY2(faults.isEmpty() || !checks(page, readCut),
              qPrintable(QStringLiteral("%1: device 1-%2's window opened while job 1's request %3 of %4 was held: %5")
                             .arg(page)
