@@ -102,7 +102,8 @@ void Runner::otherWindowDuringSave()
             QString why;
             QStringList faults;
         };
-        const auto saved = [&](bool beside) {
+        // skip: the editable fields passed over before the one edited.
+        const auto saved = [&](bool beside, int skip) {
             Outcome out;
             seeded.putBack();
             OpenPage shown = begin(row, p6Pattern, Opening::Read);
@@ -119,10 +120,12 @@ void Runner::otherWindowDuringSave()
             if (QWidget *box = Parts::groupNamed(shown.get(), pressed.group)) {
                 if (pressed.edit)
                     pressed.edit(box, false);
-                else
-                    Parts::editSomething(box);
+                else if (!Parts::editSkipping(box, skip) && skip > 0)
+                    out.why = QStringLiteral("no field left to edit");
                 QApplication::processEvents();
             }
+            if (!out.why.isEmpty())
+                return out;
             // The other window, once the job that writes (the page's, or
             // that of the dialog its Save opens) waits for its held write.
             const auto besideHeld = [&](MyDialog *saving) {
@@ -195,7 +198,17 @@ void Runner::otherWindowDuringSave()
             out.rows = projectRowsIn(tables);
             return out;
         };
-        const Outcome atRest = saved(false);
+        // The first field whose edit reaches a write the Save sends well,
+        // as closingDuringSave finds it.
+        Outcome atRest;
+        int skip = 0;
+        for (; skip < 6; ++skip) {
+            atRest = saved(false, skip);
+            if (!atRest.why.isEmpty() || save.edit || (!atRest.sent.isEmpty() && savedWell(save, atRest.said)))
+                break;
+        }
+        if (skip > 0 && !atRest.why.isEmpty())
+            atRest = saved(false, skip = 0);
         QVERIFY2(atRest.why.isEmpty(), qPrintable(atRest.why));
         if (atRest.sent.isEmpty()) {
             notCompared(page, windowBeside, QStringLiteral("the Save after its edit sends no write at rest"));
@@ -205,7 +218,7 @@ void Runner::otherWindowDuringSave()
             notCompared(page, windowBeside, QStringLiteral("at rest the Save after its edit is refused"));
             return;
         }
-        const Outcome beside = saved(true);
+        const Outcome beside = saved(true, skip);
         if (!beside.why.isEmpty()) {
             notCompared(page, windowBeside, beside.why);
             return;
