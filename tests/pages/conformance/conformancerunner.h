@@ -117,6 +117,12 @@ private slots:
     // closed while a page in it saves or reads (conformanceclosing.cpp).
     void closingDeviceWindow_data();
     void closingDeviceWindow();
+    // Another device's window opened, its tab switched and closed while a
+    // Save's write is held, or while job 1 reads (conformancewindows.cpp).
+    void otherWindowDuringSave_data();
+    void otherWindowDuringSave();
+    void otherWindowDuringRead_data();
+    void otherWindowDuringRead();
     void projectRows_data();
     void projectRows();
     // The rows of every Save that writes a project

@@ -1,0 +1,338 @@
+// P6 with another device's window beside the page: opened, its tab switched
+// and closed while the page's Save waits for the device's answer to a write,
+// the Save ends as at rest (the same writes, the same project rows,
+// "Success!"): that window's jobs wait for the write and its close and tab
+// switch end its own jobs alone. Opened while the page reads, its start cuts
+// the read, which says so, or lets it end as at rest.
+#include "conformancerunner.h"
+
+#include "conformancep6parts.h"
+#include "projectwrites.h"
+#include "runnerparts.h"
+
+#include "broadcastsocket.h"
+#include "globals.h"
+#include "mainplatform.h"
+#include "mydialog.h"
+#include "pagefixture.h"
+#include "tabsets.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+namespace Conformance {
+
+using namespace P6;
+
+namespace {
+
+// The other device: one the harness device does not answer as (its window's
+// reads go unanswered), of a type whose window has two tabs.
+constexpr int otherDevice = 60;
+constexpr int otherType = 306;
+
+const QString windowBeside = QStringLiteral("P6 another window during a save");
+const QString readCut = QStringLiteral("P6 another window during a read");
+
+QPointer<MainPlatform> openOther()
+{
+    return MainPlatform::openFor(1, otherDevice, otherType, QStringLiteral("1-%1-X").arg(otherDevice),
+                                 QStringLiteral("X"), QString());
+}
+
+// The other window closed and gone; whatever went otherwise, said.
+QString closeOther(QPointer<MainPlatform> &other)
+{
+    if (!other)
+        return QStringLiteral("the other window went before its close");
+    other->close();
+    QApplication::processEvents();
+    const bool shown = other && other->isVisible();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (shown)
+        return QStringLiteral("the other window, closed, stayed open");
+    return other ? QStringLiteral("the other window, closed, was not deleted") : QString();
+}
+
+// A Save that opens a dialog writing in a job of its own, while the click
+// waits for that dialog.
+bool writesInItsDialog(const Row &row, const Save &save)
+{
+    return bool(save.answer) && TabSets::pageClasses().contains(row.pageClass)
+           && !row.pageClass.endsWith(QLatin1String("Dlg"));
+}
+
+} // namespace
+
+void Runner::otherWindowDuringSave_data()
+{
+    addSaveCases("another window during the save", [](const Row &row, int save) { return !row.saves.at(save).command; });
+}
+
+// The Save after one edit, at rest; then, on the same rows, the same edit
+// and the Save with its first write held, while another device's window is
+// opened (its first tab's read starts), turned to its second tab and
+// closed; then the device answers.
+void Runner::otherWindowDuringSave()
+{
+    onSaveCase(QStringLiteral("P6"), windowBeside, [&](const Row &row, const Save &save, const QString &step) {
+        const QString page = row.pageClass;
+        const QStringList tables = keptTables(row);
+        const ProjectTablesKept restored;
+        // The row's seed over tables it alone fills, or the rooms to pick.
+        for (const QString &table : row.projectTables + QStringList{QStringLiteral("tbl_project_room")})
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(table)));
+        if (row.seedProject)
+            row.seedProject();
+        else
+            QVERIFY(seedRooms());
+        const ProjectTablesKept seeded(QStringLiteral("kez_beside"), false);
+        const auto closeAll = qScopeGuard([] { MainPlatform::closeAll(); });
+        struct Outcome
+        {
+            QStringList sent;
+            QStringList said;
+            QMap<QString, QMap<qint64, QString>> rows;
+            int released = -1;
+            QString why;
+            QStringList faults;
+        };
+        // skip: the editable fields passed over before the one edited.
+        const auto saved = [&](bool beside, int skip) {
+            Outcome out;
+            seeded.putBack();
+            OpenPage shown = begin(row, p6Pattern, Opening::Read);
+            if (!shown) {
+                out.why = QStringLiteral("the read did not end");
+                return out;
+            }
+            Save pressed = save;
+            if (pressed.before) {
+                pressed.before(shown.get());
+                PageFixture::waitIdle(shown.get());
+            }
+            pressed.before = nullptr;
+            if (QWidget *box = Parts::groupNamed(shown.get(), pressed.group)) {
+                if (pressed.edit)
+                    pressed.edit(box, false);
+                else if (!Parts::editSkipping(box, skip) && skip > 0)
+                    out.why = QStringLiteral("no field left to edit");
+                QApplication::processEvents();
+            }
+            if (!out.why.isEmpty())
+                return out;
+            // The other window, once the job that writes (the page's, or
+            // that of the dialog its Save opens) waits for its held write.
+            const auto besideHeld = [&](MyDialog *saving) {
+                QPointer<MainPlatform> other = openOther();
+                QApplication::processEvents();
+                if (!other || other->tabWidget->count() < 2) {
+                    out.faults << QStringLiteral("the other device's window opened with fewer than two tabs");
+                } else {
+                    other->tabWidget->setCurrentIndex(1);
+                    QApplication::processEvents();
+                }
+                const QString closed = closeOther(other);
+                if (!closed.isEmpty())
+                    out.faults << closed;
+                if (!saving->isThreadRunning())
+                    out.faults << QStringLiteral("the Save's job had ended before the device answered its write");
+                // Nothing of the saving job's on its way before the release
+                // (as heldBySave waits for it).
+                QElapsedTimer settle;
+                settle.start();
+                do
+                    QApplication::processEvents();
+                while ((busSocket.replyWaitRunning() == 0 || device->unread()) && settle.elapsed() < 2000);
+                device->release();
+                out.released = device->writes().size();
+            };
+            // A dialog the Save opens runs modally inside the press: it is
+            // watched for its held write from within.
+            const bool inDialog = writesInItsDialog(row, save);
+            bool heldInDialog = false;
+            QTimer watch;
+            if (beside && save.answer) {
+                connect(&watch, &QTimer::timeout, &watch, [&] {
+                    auto *dialog = qobject_cast<MyDialog *>(QApplication::activeModalWidget());
+                    if (heldInDialog || !dialog || device->heldCount() == 0 || !dialog->isThreadRunning())
+                        return;
+                    heldInDialog = true;
+                    watch.stop();
+                    besideHeld(dialog);
+                });
+                watch.start(2);
+            }
+            // Else the page's own job writes, once the dialog (if any) closed.
+            const auto during = [&] {
+                if (heldInDialog) {
+                    device->release();
+                    return;
+                }
+                QElapsedTimer clock;
+                clock.start();
+                while (shown->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
+                    QTest::qWait(2);
+                QApplication::processEvents();
+                if (device->heldCount() == 0)
+                    out.why = inDialog ? QStringLiteral("neither the dialog the Save opens nor the page held a write")
+                                       : QStringLiteral("the Save sends no write to hold");
+                else if (!shown->isThreadRunning())
+                    out.why = QStringLiteral("the Save's job ended while its write was held");
+                if (out.why.isEmpty())
+                    besideHeld(shown.get());
+                device->release();
+            };
+            if (beside)
+                device->holdWrites();
+            out.sent = asText(press(shown.get(), pressed, &out.said, beside ? std::function<void()>(during)
+                                                                             : std::function<void()>()));
+            watch.stop();
+            PageFixture::waitIdle(shown.get());
+            QApplication::processEvents();
+            out.rows = projectRowsIn(tables);
+            return out;
+        };
+        // The first field whose edit reaches a write the Save sends well,
+        // as closingDuringSave finds it.
+        Outcome atRest;
+        int skip = 0;
+        for (; skip < 6; ++skip) {
+            atRest = saved(false, skip);
+            if (!atRest.why.isEmpty() || save.edit || (!atRest.sent.isEmpty() && savedWell(save, atRest.said)))
+                break;
+        }
+        if (skip > 0 && !atRest.why.isEmpty())
+            atRest = saved(false, skip = 0);
+        QVERIFY2(atRest.why.isEmpty(), qPrintable(atRest.why));
+        if (atRest.sent.isEmpty()) {
+            notCompared(page, windowBeside, QStringLiteral("the Save after its edit sends no write at rest"));
+            return;
+        }
+        if (!savedWell(save, atRest.said)) {
+            notCompared(page, windowBeside, QStringLiteral("at rest the Save after its edit is refused"));
+            return;
+        }
+        const Outcome beside = saved(true, skip);
+        if (!beside.why.isEmpty()) {
+            notCompared(page, windowBeside, beside.why);
+            return;
+        }
+        QStringList faults = beside.faults;
+        if (!savedWell(save, beside.said))
+            faults << QStringLiteral("said %1").arg(beside.said.join(QStringLiteral(" | ")));
+        // A write resent while the device held it is one send.
+        const int released = beside.released < 0 ? 0 : beside.released;
+        const QStringList sends = onceEach(beside.sent.mid(0, released)) + beside.sent.mid(released);
+        if (sends != atRest.sent)
+            faults << QStringLiteral("sent [%1] (the first %2 held), at rest [%3]")
+                          .arg(beside.sent.join(QStringLiteral(", ")))
+                          .arg(released)
+                          .arg(atRest.sent.join(QStringLiteral(", ")));
+        const QStringList rows = tablesChanged(tables, atRest.rows, beside.rows);
+        if (!rows.isEmpty())
+            faults << QStringLiteral("project rows beside those at rest: %1").arg(rows.join(QStringLiteral("; ")));
+        QVERIFY2(faults.isEmpty() || !checks(page, windowBeside, save.group),
+                 qPrintable(QStringLiteral("%1: device 1-%2's window opened, its tab switched and closed while the "
+                                           "Save's write was held: %3")
+                                .arg(step)
+                                .arg(otherDevice)
+                                .arg(faults.join(QStringLiteral("; ")))));
+        steps[page][QStringLiteral("window-beside-save")] += 1;
+        pendingRecords = int(atRest.sent.size());
+    });
+}
+
+void Runner::otherWindowDuringRead_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const Row &row : qAsConst(suite.rows))
+        QTest::addRow("%s another window during its read", qPrintable(row.pageClass)) << row.pageClass;
+}
+
+// Job 1 read at rest, its requests counted; then read again with a request
+// half-way held, another device's window opened (its read starts), closed,
+// and the device answering again: the read, cut, says so (and read again
+// shows what the read at rest showed), or ends showing that.
+void Runner::otherWindowDuringRead()
+{
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    const Row &row = rowNamed(page);
+    pendingClass = page;
+    pending = QStringLiteral("P6");
+    const auto closeAll = qScopeGuard([] { MainPlatform::closeAll(); });
+    OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+    QVERIFY(shown);
+    int before = device->requestCount();
+    shown->refresh();
+    // A dialog read by the page that opens it reads within refresh, in no
+    // job of its own that another's start could cut.
+    const bool ownJob = shown->isThreadRunning();
+    QVERIFY(PageFixture::waitIdle(shown.get()));
+    const int requests = device->requestCount() - before;
+    const QStringList atRest = Parts::pageShows(shown.get());
+    if (!ownJob) {
+        notCompared(page, readCut, QStringLiteral("its read runs in no job of its own"));
+        return;
+    }
+    if (requests < 1) {
+        notCompared(page, readCut, QStringLiteral("job 1 sends no request"));
+        return;
+    }
+    QSignalSpy messages(shown.get(), &MyDialog::signalsMessage);
+    device->holdAfterRequests(requests / 2);
+    shown->refresh();
+    QElapsedTimer clock;
+    clock.start();
+    while (shown->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
+        QTest::qWait(2);
+    if (device->heldCount() == 0 || !shown->isThreadRunning()) {
+        device->release();
+        PageFixture::waitIdle(shown.get());
+        notCompared(page, readCut, QStringLiteral("job 1 ended before its request was held"));
+        return;
+    }
+    QPointer<MainPlatform> other = openOther();
+    QApplication::processEvents();
+    const QString closed = closeOther(other);
+    device->release();
+    QVERIFY(PageFixture::waitIdle(shown.get()));
+    QApplication::processEvents();
+    const QStringList said = PageFixture::messages(messages);
+    const bool saidCut = said.contains(MyDialog::interruptedByAnotherJob());
+    const QStringList now = Parts::pageShows(shown.get());
+    QStringList faults;
+    if (!closed.isEmpty())
+        faults << closed;
+    if (!saidCut && now != atRest)
+        faults << QStringLiteral("said %1 and shows otherwise than read at rest: %2")
+                      .arg(said.isEmpty() ? QStringLiteral("nothing") : said.join(QStringLiteral(" | ")),
+                           differing(atRest, now).mid(0, 4).join(QStringLiteral("; ")));
+    // Read again, as the page asks, it shows what the device holds.
+    if (saidCut && faults.isEmpty()) {
+        shown->refresh();
+        QVERIFY(PageFixture::waitIdle(shown.get()));
+        const QStringList again = Parts::pageShows(shown.get());
+        if (again != atRest)
+            faults << QStringLiteral("cut, it said so, and read again it shows otherwise than read at rest: %1")
+                          .arg(differing(atRest, again).mid(0, 4).join(QStringLiteral("; ")));
+    }
+    QVERIFY2(faults.isEmpty() || !checks(page, readCut),
+             qPrintable(QStringLiteral("%1: device 1-%2's window opened while job 1's request %3 of %4 was held: %5")
+                            .arg(page)
+                            .arg(otherDevice)
+                            .arg(requests / 2 + 1)
+                            .arg(requests)
+                            .arg(faults.join(QStringLiteral("; ")))));
+    steps[page][saidCut ? QStringLiteral("read-cut-said") : QStringLiteral("read-ended-beside")] += 1;
+    pendingRecords = 1;
+}
+
+} // namespace Conformance
