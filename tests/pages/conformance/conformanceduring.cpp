@@ -175,18 +175,7 @@ void Runner::heldBySave()
     QStringList faults;
     if (!savedWell(pressed, slow.said))
         faults << QStringLiteral("said %1").arg(slow.said.join(QStringLiteral(" | ")));
-    // A request sent again while the device held it is one send; one sent
-    // again after the device answered is a second.
-    const int released = slow.released < 0 ? 0 : slow.released;
-    const QStringList slowSends = onceEach(slow.sent.mid(0, released)) + slow.sent.mid(released);
-    if (slowSends != atRest.sent)
-        faults << QStringLiteral("sent [%1] (the first %2 as the device let go of them), at rest [%3]")
-                      .arg(slow.sent.join(QStringLiteral(", ")))
-                      .arg(released)
-                      .arg(atRest.sent.join(QStringLiteral(", ")));
-    const QStringList rows = tablesChanged(tables, atRest.rows, slow.rows);
-    if (!rows.isEmpty())
-        faults << QStringLiteral("project rows beside those at rest: %1").arg(rows.join(QStringLiteral("; ")));
+    faults << heldBesideRest(tables, slow.sent, slow.released, slow.rows, atRest.sent, atRest.rows);
     if (slow.shows != atRest.shows)
         faults << QStringLiteral("the page then shows %1").arg(differing(atRest.shows, slow.shows).join(QStringLiteral("; ")));
     const bool checked = checks(page, QStringLiteral("P6 held by save"), hold.group);

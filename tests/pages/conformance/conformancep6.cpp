@@ -291,6 +291,23 @@ QStringList tablesChanged(const QStringList &tables, const QMap<QString, QMap<qi
     return changed;
 }
 
+QStringList heldBesideRest(const QStringList &tables, const QStringList &sent, int released,
+                           const QMap<QString, QMap<qint64, QString>> &rows, const QStringList &restSent,
+                           const QMap<QString, QMap<qint64, QString>> &restRows)
+{
+    QStringList faults;
+    const int held = released < 0 ? 0 : released;
+    if (onceEach(sent.mid(0, held)) + sent.mid(held) != restSent)
+        faults << QStringLiteral("sent [%1] (the first %2 as the device let go of them), at rest [%3]")
+                      .arg(sent.join(QStringLiteral(", ")))
+                      .arg(held)
+                      .arg(restSent.join(QStringLiteral(", ")));
+    const QStringList changed = tablesChanged(tables, restRows, rows);
+    if (!changed.isEmpty())
+        faults << QStringLiteral("project rows beside those at rest: %1").arg(changed.join(QStringLiteral("; ")));
+    return faults;
+}
+
 QStringList changedRowsOf(const QStringList &changed)
 {
     QStringList out;

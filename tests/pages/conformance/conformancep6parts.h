@@ -69,6 +69,14 @@ void addEntryCases(const QVector<Row> &rows, const std::function<int(const Row &
     addEntryCases(rows, entries, names);
 }
 
+// How a Save whose writes the device held until released (of sent, those
+// up to released) went otherwise than at rest: its sends (a write resent
+// while held is one send, one sent again once answered a second) and the
+// project rows of tables it left.
+QStringList heldBesideRest(const QStringList &tables, const QStringList &sent, int released,
+                           const QMap<QString, QMap<qint64, QString>> &rows, const QStringList &restSent,
+                           const QMap<QString, QMap<qint64, QString>> &restRows);
+
 // The lines where two readings of a page differ.
 QStringList differing(const QStringList &was, const QStringList &now);
 

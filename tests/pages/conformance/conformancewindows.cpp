@@ -226,17 +226,7 @@ void Runner::otherWindowDuringSave()
         QStringList faults = beside.faults;
         if (!savedWell(save, beside.said))
             faults << QStringLiteral("said %1").arg(beside.said.join(QStringLiteral(" | ")));
-        // A write resent while the device held it is one send.
-        const int released = beside.released < 0 ? 0 : beside.released;
-        const QStringList sends = onceEach(beside.sent.mid(0, released)) + beside.sent.mid(released);
-        if (sends != atRest.sent)
-            faults << QStringLiteral("sent [%1] (the first %2 held), at rest [%3]")
-                          .arg(beside.sent.join(QStringLiteral(", ")))
-                          .arg(released)
-                          .arg(atRest.sent.join(QStringLiteral(", ")));
-        const QStringList rows = tablesChanged(tables, atRest.rows, beside.rows);
-        if (!rows.isEmpty())
-            faults << QStringLiteral("project rows beside those at rest: %1").arg(rows.join(QStringLiteral("; ")));
+        faults << heldBesideRest(tables, beside.sent, beside.released, beside.rows, atRest.sent, atRest.rows);
         QVERIFY2(faults.isEmpty() || !checks(page, windowBeside, save.group),
                  qPrintable(QStringLiteral("%1: device 1-%2's window opened, its tab switched and closed while the "
                                            "Save's write was held: %3")

@@ -408,6 +408,25 @@ class ConformanceMainWindow : public QObject
         return true;
     }
 
+    // Where a listed device does not answer at the address moves took it to
+    // (its own where none), or tbl_online does not list each where it answers.
+    QString astrayOf(const QMap<Address, Address> &moves) const
+    {
+        QStringList astray;
+        QStringList online;
+        for (int i = 0; i < listedCount; ++i) {
+            const Address was(1, listedDevices[i]);
+            if (text(peers.at(i)->at) != text(moves.value(was, was)))
+                astray << QStringLiteral("%1 answers at %2, not %3")
+                              .arg(text(was), text(peers.at(i)->at), text(moves.value(was, was)));
+            online << text(peers.at(i)->at);
+        }
+        if (onlineAddresses() != inAddressOrder(online))
+            astray << QStringLiteral("tbl_online lists %1, the devices answer at %2")
+                          .arg(onlineAddresses().join(QLatin1Char(' ')), inAddressOrder(online).join(QLatin1Char(' ')));
+        return astray.join(QStringLiteral("; "));
+    }
+
     // The dialog's Save pressed: its job ended and the main window followed
     // every move.
     bool pressSave(ManageAddressDlg &dialog)
@@ -824,13 +843,7 @@ private slots:
         QVERIFY(pressSave(*dialog));
         QCOMPARE(askedTexts(), QStringList());
         QCOMPARE(messages(said), QStringList{"Success!"});
-        QStringList online;
-        for (int i = 0; i < listedCount; ++i) {
-            const Address was(1, listedDevices[i]);
-            QCOMPARE(text(peers.at(i)->at), text(moves.value(was, was)));
-            online << text(peers.at(i)->at);
-        }
-        QCOMPARE(onlineAddresses(), inAddressOrder(online));
+        QCOMPARE(astrayOf(moves), QString());
         int rows = 0;
         for (const AddressedTable &table : tables) {
             const QStringList expected = rowsAfterMoves(before.value(table.table), table, moves);
@@ -879,13 +892,7 @@ private slots:
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         QVERIFY(pressSave(*dialog));
         QCOMPARE(messages(said), QStringList{"Success!"});
-        QStringList online;
-        for (int i = 0; i < listedCount; ++i) {
-            const Address was(1, listedDevices[i]);
-            QCOMPARE(text(peers.at(i)->at), text(moves.value(was, was)));
-            online << text(peers.at(i)->at);
-        }
-        QCOMPARE(onlineAddresses(), inAddressOrder(online));
+        QCOMPARE(astrayOf(moves), QString());
         QCOMPARE(rowsOf(lights.table), rowsAfterMoves(lightsBefore, lights, moves));
         QVERIFY(MainPlatform::openWindows().isEmpty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
