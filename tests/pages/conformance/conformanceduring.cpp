@@ -136,18 +136,8 @@ void Runner::heldBySave()
                 }
                 Parts::keysWait(true);
                 QApplication::processEvents();
-                // Nothing of the page's on its way: its job waits for the
-                // held answer and every request it queued was read by the
-                // device (sends leave from this thread), so what the device
-                // gets after the release the page sent after its answer.
-                QElapsedTimer settle;
-                settle.start();
-                do
-                    QApplication::processEvents();
-                while ((busSocket.replyWaitRunning() == 0 || device->unread()) && settle.elapsed() < 2000);
             }
-            device->release();
-            out.released = device->writes().size();
+            out.released = releaseWhenSettled(*device, out.why.isEmpty());
         };
         if (holding)
             device->holdWrites();

@@ -7,6 +7,7 @@
 // holds; a Save leaves the project rows it does not change as they are,
 // ids and every column.
 #include "conformancep6parts.h"
+#include "conformancedevice.h"
 #include "placesheld.h"
 
 #include "conformancerunner.h"
@@ -289,6 +290,19 @@ QStringList tablesChanged(const QStringList &tables, const QMap<QString, QMap<qi
             changed << table + QStringLiteral(" ") + one;
     }
     return changed;
+}
+
+int releaseWhenSettled(HarnessDevice &device, bool settle)
+{
+    QElapsedTimer settling;
+    settling.start();
+    if (settle) {
+        do
+            QApplication::processEvents();
+        while ((busSocket.replyWaitRunning() == 0 || device.unread()) && settling.elapsed() < 2000);
+    }
+    device.release();
+    return int(device.writes().size());
 }
 
 QStringList heldBesideRest(const QStringList &tables, const QStringList &sent, int released,

@@ -69,6 +69,13 @@ void addEntryCases(const QVector<Row> &rows, const std::function<int(const Row &
     addEntryCases(rows, entries, names);
 }
 
+// Lets the device go once nothing of the waiting job is on its way (its
+// job waits for the held answer, and the device has read every request it
+// queued: sends leave from this thread), so what the device gets after the
+// release the job sent after its answer (settle false: at once); the
+// writes it had got then.
+int releaseWhenSettled(HarnessDevice &device, bool settle = true);
+
 // How a Save whose writes the device held until released (of sent, those
 // up to released) went otherwise than at rest: its sends (a write resent
 // while held is one send, one sent again once answered a second) and the

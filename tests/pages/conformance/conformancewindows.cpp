@@ -142,15 +142,7 @@ void Runner::otherWindowDuringSave()
                     out.faults << closed;
                 if (!saving->isThreadRunning())
                     out.faults << QStringLiteral("the Save's job had ended before the device answered its write");
-                // Nothing of the saving job's on its way before the release
-                // (as heldBySave waits for it).
-                QElapsedTimer settle;
-                settle.start();
-                do
-                    QApplication::processEvents();
-                while ((busSocket.replyWaitRunning() == 0 || device->unread()) && settle.elapsed() < 2000);
-                device->release();
-                out.released = device->writes().size();
+                out.released = releaseWhenSettled(*device);
             };
             // A dialog the Save opens runs modally inside the press: it is
             // watched for its held write from within.
