@@ -870,7 +870,7 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("read-cut-said"), QStringLiteral("read-ended-beside"), QStringLiteral("typed-during-pick"),
           QStringLiteral("picked-next-read"), QStringLiteral("read-left"), QStringLiteral("keyed-read-failed"),
           QStringLiteral("homepage-picks"), QStringLiteral("homepage-limit"), QStringLiteral("subset-saves"),
-          QStringLiteral("status-over-two-rows"),
+          QStringLiteral("status-over-two-rows"), QStringLiteral("shared-remote-whole"),
           QStringLiteral("marks-after-save"), QStringLiteral("saved-again"), QStringLiteral("saved-moved")}) {
         if (steps.contains(step))
             done << QStringLiteral("%1 %2").arg(step).arg(steps.value(step));

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -71,6 +72,96 @@ void seedReadyCodeRows()
         "room_id) values(5,'fav_03',1,2,7,1,1,12,0,3)"};
     for (const QString &sql : rows)
         QVERIFY(workDatabase.execDML(sql));
+}
+
+// IPTV moved from Den to the Loft, where 1-9's TV box stands with its
+// remote, the type the TV box and the IPTV of a room share: 1-9's box gives
+// the room up whole, its switch with its remote, and the Save names it by
+// its own kind; or it keeps both.
+Row::RowsRoad iptvOverAnotherBox()
+{
+    return {readyCodes, QStringLiteral("shared-remote-whole"),
+            [](MyDialog *page, const std::function<QString()> &save, QString *unreached, int *compared) -> QString {
+                const auto standing = [](const char *table, int id) {
+                    QSqlQuery query = workDatabase.execQuery(
+                        QStringLiteral("select room_id from %1 where id=?").arg(QLatin1String(table)), {id});
+                    return query.next() ? query.value(0).toInt() : -1;
+                };
+                // 1-9's box and its remote in the Loft, as seeded; the
+                // page's own box elsewhere.
+                const auto seedOtherBox = [] {
+                    return workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch where id=9503"))
+                           && workDatabase.execDML(QStringLiteral("delete from tbl_project_remote_control where id=9513"))
+                           && workDatabase.execDML(QStringLiteral(
+                               "insert into tbl_project_universal_switch(id,universal_switch_id,remark,subnet_id,"
+                               "device_id,universal_switch_no,type,room_id) values(9503,9603,'Loft box',1,9,0,1,7)"))
+                           && workDatabase.execDML(QStringLiteral(
+                               "insert into tbl_project_remote_control(id,remark,subnet_id,device_id,type,tv_version,"
+                               "room_id) values(9513,'Loft box',1,9,4,1,7)"));
+                };
+                if (!seedOtherBox())
+                    return QStringLiteral("1-9's box in the Loft could not be seeded");
+                QTableWidget *table = nullptr;
+                for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+                    if (box->title() == readyCodes)
+                        table = box->findChild<QTableWidget *>();
+                }
+                int iptv = -1;
+                bool boxInLoft = false;
+                for (int row = 0; table && row < table->rowCount(); ++row) {
+                    const QTableWidgetItem *kind = table->item(row, 0);
+                    const QTableWidgetItem *room = table->item(row, 3);
+                    if (kind && kind->text() == QLatin1String("IPTV"))
+                        iptv = row;
+                    if (kind && kind->text() == QLatin1String("TVBOX") && room && room->text() == QLatin1String("Loft"))
+                        boxInLoft = true;
+                }
+                if (iptv < 0 || boxInLoft) {
+                    *unreached = iptv < 0 ? QStringLiteral("no IPTV row") : QStringLiteral("the page's TV box stands in the Loft");
+                    return QString();
+                }
+                PageFixture::clickCell(table, iptv, 0);
+                QApplication::processEvents();
+                auto *rooms = qobject_cast<QComboBox *>(table->cellWidget(iptv, 3));
+                const int loft = rooms ? rooms->findText(QStringLiteral("Loft")) : -1;
+                if (loft < 0 || rooms->currentIndex() == loft) {
+                    *unreached = QStringLiteral("the IPTV's room offers no Loft to move to");
+                    return QString();
+                }
+                const int was = rooms->currentIndex();
+                PageFixture::pick(rooms, loft);
+                QApplication::processEvents();
+                const QString said = save();
+                if (!said.contains(QStringLiteral("Success!"))) {
+                    *unreached = QStringLiteral("the IPTV moved to the Loft and saved: said ") + said;
+                    return QString();
+                }
+                ++*compared;
+                const int boxRoom = standing("tbl_project_universal_switch", 9503);
+                const int remoteRoom = standing("tbl_project_remote_control", 9513);
+                QString fault;
+                if ((boxRoom < 0) != (remoteRoom < 0))
+                    fault = QStringLiteral("the IPTV moved into the Loft beside 1-9's TV box: its switch %1, its "
+                                           "remote %2; said %3")
+                                .arg(boxRoom < 0 ? QStringLiteral("gone") : QStringLiteral("stays"),
+                                     remoteRoom < 0 ? QStringLiteral("gone") : QStringLiteral("stays"), said);
+                else if (boxRoom < 0 && !said.contains(QStringLiteral("The TVBOX of 1-9 gave up the room Loft.")))
+                    fault = QStringLiteral("1-9's TV box gave up the Loft to the IPTV, not said as its own: said ") + said;
+                // The IPTV back where it stood and 1-9's box again in the
+                // Loft, for the steps after this one.
+                PageFixture::clickCell(table, iptv, 0);
+                QApplication::processEvents();
+                if (auto *back = qobject_cast<QComboBox *>(table->cellWidget(iptv, 3))) {
+                    PageFixture::pick(back, was);
+                    QApplication::processEvents();
+                    const QString saidBack = save();
+                    if (fault.isEmpty() && !saidBack.contains(QStringLiteral("Success!")))
+                        fault = QStringLiteral("the IPTV moved back: said ") + saidBack;
+                }
+                if (!seedOtherBox() && fault.isEmpty())
+                    fault = QStringLiteral("1-9's box in the Loft could not be seeded again");
+                return fault;
+            }};
 }
 
 Row emitterPage(const EmitterPage &page)
@@ -188,6 +279,7 @@ Row emitterPage(const EmitterPage &page)
         return false;
     };
     r.saves << comments;
+    r.rowsRoads << iptvOverAnotherBox();
     // The Save keeps each kind's rows of the project (the AC, the TV's
     // switch, remote and channels) in step.
     keepsProject(r,
