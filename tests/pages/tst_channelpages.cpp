@@ -14,6 +14,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "multilistctrl.h"
+#include "homepageplaces.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
 #include "settings.h"
@@ -155,6 +156,10 @@ std::unique_ptr<ChannelPage> makePage(const QString &name)
 }
 
 } // namespace
+
+// The channel light whose homepage tile and room light the two-places cases seed.
+const HomepagePlaces::Page homepagePlaces{1, QStringLiteral("Lounge"), 5, 7, QStringLiteral("Lamp"),
+                                          QStringLiteral("Ch1"), true};
 
 class TestChannelPages : public QObject
 {
@@ -1102,31 +1107,7 @@ private slots:
     // light picked onto the homepage beside the tile is refused naming the
     // tile; the room shown is the room light's; a room picked moves the room
     // light alone, or makes one where the channel has only its tile.
-    void homepageAndRoomTwoPlaces_data()
-    {
-        QTest::addColumn<bool>("tile");
-        QTest::addColumn<bool>("roomLight");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("picked");
-        QTest::addColumn<QString>("said");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<QString>("shownAfter");
-        const QString tileRow = QStringLiteral("4001|41|Tile|1|tile_on|30|0");
-        const QString lampRow = QStringLiteral("5001|51|Lamp|1|light_on_7|77|5");
-        QTest::newRow("both, the homepage picked")
-            << true << true << "Lounge" << "Home"
-            << "Nothing was saved: channel 1 is on the homepage already as tbl_project_light row 4001; its light "
-               "stays in Lounge."
-            << tileRow + "\n" + lampRow << "Lounge";
-        QTest::newRow("both, a room picked") << true << true << "Lounge" << "Hall" << "Success!"
-                                             << tileRow + "\n5001|51|Lamp|1|light_on_7|77|7" << "Hall";
-        QTest::newRow("room light alone, the homepage picked")
-            << false << true << "Lounge" << "Home" << "Success!" << "5001|51|Lamp|1|light_on_7|77|0" << "Home";
-        QTest::newRow("tile alone, a room picked") << true << false << "Home" << "Hall" << "Success!"
-                                                   << tileRow + "\n4002|1|Ch1|1|light_01_on|0|7" << "Hall";
-        QTest::newRow("tile alone, the homepage picked")
-            << true << false << "Home" << "Home" << "Success!" << tileRow << "Home";
-    }
+    void homepageAndRoomTwoPlaces_data() { HomepagePlaces::addCases(homepagePlaces); }
 
     void homepageAndRoomTwoPlaces()
     {
@@ -1141,16 +1122,8 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room")));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_room(id,room_id,room_name) values(1,0,'Home'),(2,5,'Lounge'),(3,7,'Hall')")));
-        if (tile)
-            QVERIFY(workDatabase.execDML(QStringLiteral(
-                "insert into tbl_project_light(id,light_id,light_remark,subnet_id,device_id,channel,rgb,"
-                "icon_name_of_light_on,brightness,room_id) values(4001,41,'Tile',1,2,1,0,'tile_on',30,0)")));
-        if (roomLight)
-            QVERIFY(workDatabase.execDML(QStringLiteral(
-                "insert into tbl_project_light(id,light_id,light_remark,subnet_id,device_id,channel,rgb,"
-                "icon_name_of_light_on,brightness,room_id) values(5001,51,'Lamp',1,2,1,0,'light_on_7',77,5)")));
-        const QString all = QStringLiteral("select id,light_id,light_remark,channel,icon_name_of_light_on,brightness,"
-                                           "room_id from tbl_project_light order by id");
+        QVERIFY(HomepagePlaces::seed(homepagePlaces, tile, roomLight));
+        const QString all = HomepagePlaces::lightRows();
         auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
         QVERIFY(page);
         {

@@ -13,6 +13,7 @@
 #include "multilistctrl.h"
 #include "outputgeneralpages.h"
 #include "busrequests.h"
+#include "homepageplaces.h"
 #include "pagefixture.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -47,6 +48,10 @@ using PageFixture::saveComment;
 using PageFixture::waitIdle;
 
 const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+
+// The channel light whose homepage tile and room light the two-places cases seed.
+const HomepagePlaces::Page homepagePlaces{2, QStringLiteral("Kitchen"), 3, 5, QStringLiteral("Fans"),
+                                          QStringLiteral("Fans"), false};
 
 // A page built on the frame's hooks the gateways use: a waiting time that is
 // at least 2, a fade time at least 1, a help icon, the orange address Save
@@ -1024,29 +1029,7 @@ private slots:
     // tile is refused naming the tile, before any comment goes; the room
     // shown is the room light's; a room picked moves the room light alone,
     // or makes one where the channel has only its tile.
-    void channelHomepageAndRoomTwoPlaces_data()
-    {
-        QTest::addColumn<bool>("tile");
-        QTest::addColumn<bool>("roomLight");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("picked");
-        QTest::addColumn<QString>("said");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<QString>("shownAfter");
-        const QString tileRow = QStringLiteral("4001|41|Tile|2|tile_on|30|0");
-        const QString lampRow = QStringLiteral("5001|51|Lamp|2|light_on_7|77|3");
-        QTest::newRow("both, the homepage picked")
-            << true << true << "Kitchen" << "Home"
-            << "Nothing was saved: channel 2 is on the homepage already as tbl_project_light row 4001; its light "
-               "stays in Kitchen."
-            << tileRow + "\n" + lampRow << "Kitchen";
-        QTest::newRow("both, a room picked") << true << true << "Kitchen" << "Hall" << "Success!"
-                                             << tileRow + "\n5001|51|Fans|2|light_on_7|77|5" << "Hall";
-        QTest::newRow("room light alone, the homepage picked")
-            << false << true << "Kitchen" << "Home" << "Success!" << "5001|51|Fans|2|light_on_7|77|0" << "Home";
-        QTest::newRow("tile alone, a room picked") << true << false << "Home" << "Hall" << "Success!"
-                                                   << tileRow + "\n4002|1|Fans|2|light_01_on|0|5" << "Hall";
-    }
+    void channelHomepageAndRoomTwoPlaces_data() { HomepagePlaces::addCases(homepagePlaces); }
 
     void channelHomepageAndRoomTwoPlaces()
     {
@@ -1059,16 +1042,8 @@ private slots:
         QFETCH(QString, shownAfter);
         answerFanComments();
         device->setReply(0xA109, hex("00"));
-        if (tile)
-            QVERIFY(workDatabase.execDML(QStringLiteral(
-                "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
-                "icon_name_of_light_on,brightness,rgb,room_id) values(4001,41,0,'Tile',1,2,2,'tile_on',30,0,0)")));
-        if (roomLight)
-            QVERIFY(workDatabase.execDML(QStringLiteral(
-                "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
-                "icon_name_of_light_on,brightness,rgb,room_id) values(5001,51,0,'Lamp',1,2,2,'light_on_7',77,0,3)")));
-        const QString all = QStringLiteral("select id,light_id,light_remark,channel,icon_name_of_light_on,brightness,"
-                                           "room_id from tbl_project_light order by id");
+        QVERIFY(HomepagePlaces::seed(homepagePlaces, tile, roomLight));
+        const QString all = HomepagePlaces::lightRows();
         auto page = readPage<GeneralTemplate64>(32953);
         MultiListCtrl *table = page->comments()->table();
         QCOMPARE(PageFixture::column(table, 2).value(1), shown);

@@ -1,0 +1,86 @@
+// The homepage and a room are two places of a channel light: the cases a
+// channel comment Save is tried over, with the app editor's room light 5001
+// and its homepage tile 4001 (or one of them) of one channel.
+#pragma once
+
+#include "cppsqlite3db.h"
+#include "globals.h"
+
+#include <QString>
+#include <QtTest>
+
+namespace HomepagePlaces {
+
+// Where a page's cases differ: its channel, the room light's room and the
+// room picked, the light's remark after the Save, and the remark of a room
+// light made beside a tile alone.
+struct Page
+{
+    int channel;
+    QString room;
+    int roomId;
+    int hallId;
+    QString remarkAfter;
+    QString madeRemark;
+    // The tile alone with the homepage picked again.
+    bool tileAloneAtHome;
+};
+
+// Columns tile, roomLight (seeded or not), shown (the room shown), picked,
+// said, after (the light rows: id|light_id|remark|channel|icon|brightness|
+// room) and shownAfter (the room shown when the page shows it again).
+inline void addCases(const Page &page)
+{
+    QTest::addColumn<bool>("tile");
+    QTest::addColumn<bool>("roomLight");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("shownAfter");
+    const QString channel = QString::number(page.channel);
+    const QString tileRow = QStringLiteral("4001|41|Tile|%1|tile_on|30|0").arg(channel);
+    const QString lampRow = QStringLiteral("5001|51|Lamp|%1|light_on_7|77|%2").arg(channel).arg(page.roomId);
+    const auto lampIn = [&](int room) {
+        return QStringLiteral("5001|51|%1|%2|light_on_7|77|%3").arg(page.remarkAfter, channel).arg(room);
+    };
+    QTest::newRow("both, the homepage picked")
+        << true << true << page.room << "Home"
+        << QStringLiteral("Nothing was saved: channel %1 is on the homepage already as tbl_project_light row 4001; "
+                          "its light stays in %2.")
+               .arg(channel, page.room)
+        << tileRow + "\n" + lampRow << page.room;
+    QTest::newRow("both, a room picked") << true << true << page.room << "Hall" << "Success!"
+                                         << tileRow + "\n" + lampIn(page.hallId) << "Hall";
+    QTest::newRow("room light alone, the homepage picked")
+        << false << true << page.room << "Home" << "Success!" << lampIn(0) << "Home";
+    QTest::newRow("tile alone, a room picked")
+        << true << false << "Home" << "Hall" << "Success!"
+        << tileRow + QStringLiteral("\n4002|1|%1|%2|light_01_on|0|%3").arg(page.madeRemark, channel).arg(page.hallId)
+        << "Hall";
+    if (page.tileAloneAtHome)
+        QTest::newRow("tile alone, the homepage picked") << true << false << "Home" << "Home" << "Success!" << tileRow
+                                                         << "Home";
+}
+
+// The rows a case seeds, of device 1-2: the tile and the room light.
+inline bool seed(const Page &page, bool tile, bool roomLight)
+{
+    const QString insert = QStringLiteral("insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,"
+                                          "device_id,channel,icon_name_of_light_on,brightness,rgb,room_id) values");
+    return (!tile
+            || workDatabase.execDML(insert + QStringLiteral("(4001,41,0,'Tile',1,2,?,'tile_on',30,0,0)"),
+                                    {page.channel}))
+           && (!roomLight
+               || workDatabase.execDML(insert + QStringLiteral("(5001,51,0,'Lamp',1,2,?,'light_on_7',77,0,?)"),
+                                       {page.channel, page.roomId}));
+}
+
+// The light rows as the cases write them out.
+inline QString lightRows()
+{
+    return QStringLiteral("select id,light_id,light_remark,channel,icon_name_of_light_on,brightness,room_id from "
+                          "tbl_project_light order by id");
+}
+
+} // namespace HomepagePlaces
