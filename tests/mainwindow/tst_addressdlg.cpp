@@ -160,6 +160,15 @@ void answerAll(QMessageBox::StandardButton button)
 
 } // namespace
 
+// The dialog's questions before a move that would merge two devices' rows:
+// onto a listed device, and onto one the list does not show.
+const QString mergeListed = QStringLiteral("Device %1 would take the address %2, which another device of the list uses: "
+                                           "the project rows of both devices would then be merged. Do you want to "
+                                           "change it?");
+const QString mergeUnlisted = QStringLiteral("Device %1 would take the address %2, which another device uses: the "
+                                             "project rows of both devices would then be merged. Do you want to change "
+                                             "it?");
+
 class TestAddressDlg : public QObject
 {
     Q_OBJECT
@@ -625,12 +634,8 @@ private slots:
         QTest::addColumn<bool>("agree");
         QTest::addColumn<int>("sent");
         QTest::addColumn<QString>("message");
-        const QString listed = QStringLiteral("Device %1 would take the address %2, which another device of the "
-                                              "list uses: the project rows of both devices would then be merged. Do "
-                                              "you want to change it?");
-        const QString unlisted = QStringLiteral("Device %1 would take the address %2, which another device uses: "
-                                                "the project rows of both devices would then be merged. Do you want "
-                                                "to change it?");
+        const QString &listed = mergeListed;
+        const QString &unlisted = mergeUnlisted;
         const QString no = QStringLiteral("Not changed, as answered No: %1");
         const QString others = QStringLiteral("The other addresses were changed. Not changed, as answered No: %1");
         QTest::newRow("onto a listed device, no") << QStringList{"1-6", ""} << listed.arg("1-5", "1-6") << false << 0
@@ -726,12 +731,8 @@ private slots:
         QTest::addColumn<QStringList>("moves");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("clashes");
-        const QString listed = QStringLiteral("Device %1 would take the address %2, which another device of the "
-                                              "list uses: the project rows of both devices would then be merged. Do "
-                                              "you want to change it?");
-        const QString unlisted = QStringLiteral("Device %1 would take the address %2, which another device uses: "
-                                                "the project rows of both devices would then be merged. Do you want "
-                                                "to change it?");
+        const QString &listed = mergeListed;
+        const QString &unlisted = mergeUnlisted;
         QTest::newRow("swap") << QList<int>{20, 10, 0} << 0 << -1 << QStringList()
                               << QStringList{"1-10 to 1-253", "1-20 to 1-10", "1-10 to 1-20"} << "Success!"
                               << QStringList();

@@ -191,6 +191,19 @@ class TestChannelPages : public QObject
         device->setResponder(0xF010, [](const QByteArray &d) { const QByteArray r = body(d); return r.left(1); });
     }
 
+    // The 32-dimmer module's page read: patch block b holds channel b + 1
+    // for each of its dimmers, and each block written is answered.
+    std::unique_ptr<ChannelPage> readPatchPage()
+    {
+        dimmer(32, "Kez V1.00");
+        device->setResponder(0xF059, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.mid(1, 1) + QByteArray(64, char(r.at(1) + 1));
+        });
+        device->setResponder(0xF05B, [](const QByteArray &d) { return hex("f8") + body(d).left(1); });
+        return readPage(QStringLiteral("ChannelTemplate1"), 32);
+    }
+
     std::unique_ptr<ChannelPage> readPage(const QString &name, int type)
     {
         auto page = makePage(name);
@@ -1204,10 +1217,7 @@ private slots:
 
     void patch()
     {
-        dimmer(32, "Kez V1.00");
-        device->setResponder(0xF059, [](const QByteArray &d) { const QByteArray r = body(d); return r.mid(1, 1) + QByteArray(64, char(r.at(1) + 1)); });
-        device->setResponder(0xF05B, [](const QByteArray &d) { const QByteArray r = body(d); return hex("f8") + r.left(1); });
-        auto page = readPage(QStringLiteral("ChannelTemplate1"), 32);
+        auto page = readPatchPage();
         QVERIFY(page);
         ChannelPatchDlg dialog(page.get());
         dialog.loadHeader();
@@ -1269,11 +1279,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QList<int>, laterBlocks);
         QFETCH(QString, laterMessage);
-        dimmer(32, "Kez V1.00");
-        // Block b holds channel b + 1 for each of its dimmers.
-        device->setResponder(0xF059, [](const QByteArray &d) { const QByteArray r = body(d); return r.mid(1, 1) + QByteArray(64, char(r.at(1) + 1)); });
-        device->setResponder(0xF05B, [](const QByteArray &d) { const QByteArray r = body(d); return hex("f8") + r.left(1); });
-        auto page = readPage(QStringLiteral("ChannelTemplate1"), 32);
+        auto page = readPatchPage();
         QVERIFY(page);
         ChannelPatchDlg dialog(page.get());
         dialog.loadHeader();
