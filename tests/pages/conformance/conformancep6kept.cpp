@@ -595,6 +595,72 @@ QCheckBox *homepageBox(QWidget *group)
     return nullptr;
 }
 
+// The page's meter listed on the homepage in a row of its own (ticked and
+// saved where it stands unticked), another gateway's homepage row beside it
+// (a higher id, one meter of 1-60), and the meter's comment typed and saved:
+// the Save goes through, renames the page's meter in its own row and leaves
+// the other gateway's row as it stood. What went otherwise (empty: nothing);
+// why it was not tried goes to untried.
+QString homepageRenamedBeside(QWidget *group, const QStringList &tables,
+                              const std::function<QString()> &save, const std::function<bool()> &read, QString *untried)
+{
+    const auto ownRow = [](const QMap<qint64, QString> &rows) {
+        QList<qint64> own;
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            if (columnIn(it.value(), QStringLiteral("type")) == QLatin1String("2") && listsDevice(it.value())
+                && metersListed(it.value()).size() == 1)
+                own << it.key();
+        }
+        return own;
+    };
+    if (!read())
+        return QStringLiteral("homepage renamed beside another gateway's row: the read failed");
+    if (tickHomepage(group)) {
+        nameWhereNoneShows(group);
+        save();
+        if (!read())
+            return QStringLiteral("homepage renamed beside another gateway's row: the read after the tick failed");
+    }
+    const QList<qint64> own = ownRow(projectRowsIn({homepageMeters}).value(homepageMeters));
+    const QCheckBox *box = homepageBox(group);
+    if (own.size() != 1 || !box || !box->isChecked()) {
+        *untried = QStringLiteral("the page's meter stands in no homepage row of its own");
+        return QString();
+    }
+    const qint64 other = 99001;
+    if (!workDatabase.execDML(QStringLiteral("insert into tbl_project_power_meter(id,type,subnet_id,device_id,channel,"
+                                             "degree,ladder,price_unit,power_meter_remark,room_id) values(?,2,'1','60',"
+                                             "'1','degree_91','ladder_91','price_unit_91','Other_kez777_',0)"),
+                              {other}))
+        return QStringLiteral("homepage renamed beside another gateway's row: the seed failed");
+    if (!read())
+        return QStringLiteral("homepage renamed beside another gateway's row: the read failed");
+    const auto was = projectRowsIn(tables);
+    QLineEdit *comment = longestText(group);
+    if (!comment || !typeIntoLongestText(group)) {
+        *untried = QStringLiteral("the meter shows no comment to type");
+        return QString();
+    }
+    const QString typed = comment->text();
+    const QString said = save();
+    const auto now = projectRowsIn(tables);
+    QStringList faults;
+    if (!said.split(QStringLiteral(" | ")).contains(QStringLiteral("Success!")))
+        faults << QStringLiteral("the Save did not go through");
+    if (now.value(homepageMeters).value(other) != was.value(homepageMeters).value(other))
+        faults << QStringLiteral("the other gateway's row %1 was %2, now %3")
+                      .arg(other)
+                      .arg(was.value(homepageMeters).value(other), now.value(homepageMeters).value(other));
+    const QString mine = now.value(homepageMeters).value(own.first());
+    if (!columnIn(mine, QStringLiteral("power_meter_remark")).startsWith(typed))
+        faults << QStringLiteral("the page's homepage row %1 does not carry the comment typed (%2): %3")
+                      .arg(own.first())
+                      .arg(typed, mine.isEmpty() ? QStringLiteral("gone") : mine);
+    return faults.isEmpty() ? QString()
+                            : QStringLiteral("homepage renamed beside another gateway's row: %1; said %2")
+                                  .arg(faults.join(QStringLiteral("; ")), said);
+}
+
 // The homepage and a room are two places of one thing (table's rows of room
 // 0 the homepage's): over the device's homepage rows with a room row of each
 // beside them, over the room rows alone and over the homepage rows alone
@@ -1411,6 +1477,16 @@ void Runner::projectRowsKept()
             else
                 steps[page][QStringLiteral("homepage-ticked-over")] += 1;
         }
+        unlisted.putBack();
+        untried.clear();
+        const QString renamed = homepageRenamedBeside(box, tables, saved, [&] { return readAll(shown.get(), row); },
+                                                      &untried);
+        QVERIFY2(renamed.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + renamed));
+        if (!untried.isEmpty())
+            notCompared(page, step, untried);
+        else
+            steps[page][QStringLiteral("homepage-renamed-beside")] += 1;
+        unlisted.putBack();
     }
     // The homepage and a room are two places of the thing the homepage box
     // puts there: a room row beside its homepage row, and each alone.
