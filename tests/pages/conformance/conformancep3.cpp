@@ -160,6 +160,32 @@ void Runner::secondSave()
     QVERIFY2(changed(setBack) == changed(shownCode) || !checks(page, QStringLiteral("P3 set back"), pressed.group),
              qPrintable(QStringLiteral("set back: sent [%1], as shown [%2], the read's [%3]")
                             .arg(setBack.join(", "), shownCode.join(", "), asRead.join(", "))));
+    // A page whose texts take a good save's record as the baseline of a text
+    // typed back (held out of the read's bytes above): the field set back
+    // right after the save goes out as it does set back over a read of what
+    // that save left on the device.
+    const bool overSavedJudged = !checks(page, QStringLiteral("P3 set back"), pressed.group)
+                                 && checks(page, QStringLiteral("P3 set back over the saved record"), pressed.group);
+    QStringList overSaved = shownCode;
+    if (overSavedJudged) {
+        device->reset(Pattern::Odd);
+        QVERIFY(readAll(shown.get(), row));
+        if (QWidget *read = groupIn(shown.get(), pressed.group))
+            box = read;
+        QVERIFY(edit(skip));
+        press(shown.get(), pressed, &said);
+        QVERIFY2(pressed.silentSuccess ? said.isEmpty() : said.contains(QStringLiteral("Success!")),
+                 qPrintable(said.join(" | ")));
+        QVERIFY(readAll(shown.get(), row));
+        if (QWidget *read = groupIn(shown.get(), pressed.group))
+            box = read;
+        back();
+        overSaved = asText(press(shown.get(), pressed, &said));
+        QVERIFY2(changed(setBack) == changed(overSaved),
+                 qPrintable(QStringLiteral("set back: sent [%1], set back over a read of the saved record [%2], the "
+                                           "read's [%3]")
+                                .arg(setBack.join(", "), overSaved.join(", "), asRead.join(", "))));
+    }
     // Read that record: edit, Save, Save untouched (the saved record is the
     // baseline), set back, Save: the code of what it shows again.
     device->reset(Pattern::Odd);
@@ -174,9 +200,9 @@ void Runner::secondSave()
     const QStringList again = asText(press(shown.get(), pressed, &said));
     QVERIFY2(pressed.silentSuccess ? said.isEmpty() : said.contains(QStringLiteral("Success!")),
              qPrintable(said.join(" | ")));
-    QVERIFY2(changed(again) == changed(shownCode) || !checks(page, QStringLiteral("P3 set back"), pressed.group),
-             qPrintable(QStringLiteral("set back after a save: sent [%1], as shown [%2]")
-                            .arg(again.join(", "), shownCode.join(", "))));
+    QVERIFY2(changed(again) == changed(overSaved) || (!overSavedJudged && !checks(page, QStringLiteral("P3 set back"), pressed.group)),
+             qPrintable(QStringLiteral("set back after a save: sent [%1], set back over a read of the saved record [%2]")
+                            .arg(again.join(", "), overSaved.join(", "))));
     // What the device holds reads back and goes out as it came.
     QVERIFY(readAll(shown.get(), row));
     QCOMPARE(asText(press(shown.get(), pressed)), pressed.onlyChanged ? QStringList() : expected(pressed));
