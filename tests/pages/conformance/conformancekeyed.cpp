@@ -224,6 +224,9 @@ void Runner::keyedReadFailed()
             wrong << QStringLiteral("said \"Success!\"");
         else if (said.isEmpty() && made)
             wrong << QStringLiteral("said nothing");
+        // The edit stands: a refusal that says nothing changed misleads.
+        else if (made && said.contains(QStringLiteral("The data has not been changed!")))
+            wrong << QStringLiteral("said the data had not changed over the edit");
         if (!wrong.isEmpty())
             faults << QStringLiteral("%1 Save (%2): %3; said %4")
                           .arg(plain.group, made ? QStringLiteral("edited") : QStringLiteral("nothing to edit"),
