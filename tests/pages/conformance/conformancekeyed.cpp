@@ -5,6 +5,7 @@
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
+#include "projectwrites.h"
 #include "runnerparts.h"
 
 #include "cppsqlite3db.h"
@@ -231,6 +232,36 @@ void Runner::keyedReadFailed()
             faults << QStringLiteral("%1 Save (%2): %3; said %4")
                           .arg(plain.group, made ? QStringLiteral("edited") : QStringLiteral("nothing to edit"),
                                wrong.join(QStringLiteral(", ")), said.join(QStringLiteral(" | ")));
+        ++compared;
+    }
+    // A Save beside the selector that keeps the project rows of what it
+    // picks (a heater's name and room): over the failed read it is refused
+    // likewise, and changes no row (judged with the rows below).
+    for (const Save &one : projectSavesOf(row)) {
+        if (selector < 0 || one.group != picked.group)
+            continue;
+        QWidget *box = Parts::groupNamed(shown.get(), one.group);
+        if (!box || !box->isEnabled() || !one.edit)
+            continue;
+        one.edit(box, false);
+        Save plain = one;
+        plain.before = nullptr;
+        device->clear();
+        QStringList said;
+        QStringList sent = asText(press(shown.get(), plain, &said));
+        sent << device->unknown();
+        QStringList wrong;
+        if (!sent.isEmpty())
+            wrong << QStringLiteral("sent %1").arg(sent.join(QStringLiteral(", ")));
+        if (said.contains(QStringLiteral("Success!")))
+            wrong << QStringLiteral("said \"Success!\"");
+        else if (said.isEmpty())
+            wrong << QStringLiteral("said nothing");
+        else if (said.contains(QStringLiteral("The data has not been changed!")))
+            wrong << QStringLiteral("said the data had not changed over the edit");
+        if (!wrong.isEmpty())
+            faults << QStringLiteral("%1 project Save (edited): %2; said %3")
+                          .arg(one.group, wrong.join(QStringLiteral(", ")), said.join(QStringLiteral(" | ")));
         ++compared;
     }
     if (compared == 0)
