@@ -273,7 +273,10 @@ void Runner::cleanupTestCase()
           "but by a renumbering the device reported",
           "the cause cap (a Save's or a deletion's write inside a read's reply or a report): no page saves while it "
           "takes a reply",
-          "a thing named without its device (a Save's thing by a row's id alone): every page names its device"})
+          "a thing named without its device (a Save's thing by a row's id alone): every page names its device",
+          "a thing of one device's rows alone (ofDevice) over another device's row in its room: no page names a thing "
+          "so but the homepage meter, whose one row lists several gateways' meters in its texts and whose entries "
+          "are judged one by one (homepage-ticked-over, homepage-renamed-beside)"})
         std::printf("conformance writer guard not tried: %s (tst_projectrowwriter holds it)\n", guard);
     for (const QString &property : order) {
         int classes = 0;
