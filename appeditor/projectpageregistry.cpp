@@ -1,6 +1,6 @@
 #include "projectpageregistry.h"
 
-#include "placeholderpage.h"
+#include "projectplaceholderpage.h"
 #include "projectdialog.h"
 
 #include <QCoreApplication>
@@ -99,7 +99,7 @@ ProjectDialog *ProjectPageRegistry::create(const QString &id, const QString &nam
         const Factory factory = factories().value(className);
         if (factory)
             return factory(id, name, parent);
-        return new PlaceholderPage(className, id, name, parent);
+        return new ProjectPlaceholderPage(className, id, name, parent);
     }
     return nullptr;
 }

@@ -2,7 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "busnetwork.h"
-#include "placeholderpage.h"
+#include "projectplaceholderpage.h"
 #include "qtmaterialtabs.h"
 
 #include <QGridLayout>
@@ -39,7 +39,7 @@ void TabHostPage::setHeader(QWidget *header)
 
 void TabHostPage::addPlaceholderTab(const QString &text, const QString &iconPath, const QString &className)
 {
-    addTab(text, iconPath, new PlaceholderPage(className, QString(), QString()), [](int) {});
+    addTab(text, iconPath, new ProjectPlaceholderPage(className, QString(), QString()), [](int) {});
 }
 
 void TabHostPage::finishTabs()

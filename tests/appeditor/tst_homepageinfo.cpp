@@ -435,7 +435,7 @@ private slots:
             security.sensors()->slotsEdit(press.kind, press.id);
             auto *page = qobject_cast<Sensor *>(window.visiblePage());
             QVERIFY(page);
-            QVERIFY(!page->inherits("PlaceholderPage"));
+            QVERIFY(!page->inherits("ProjectPlaceholderPage"));
             QCOMPARE(page->objectName(), QStringLiteral("PageHomepageSensorInformation"));
             QCOMPARE(QString::number(page->entryId()) + QLatin1Char(' ') + page->nameEdit()->text(),
                      QLatin1String(press.entered));

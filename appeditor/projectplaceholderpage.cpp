@@ -1,10 +1,10 @@
-#include "placeholderpage.h"
+#include "projectplaceholderpage.h"
 
 #include "qtmateriallabel.h"
 
 #include <QVBoxLayout>
 
-PlaceholderPage::PlaceholderPage(const QString &className, const QString &id, const QString &name, QWidget *parent)
+ProjectPlaceholderPage::ProjectPlaceholderPage(const QString &className, const QString &id, const QString &name, QWidget *parent)
     : ProjectDialog(id, name, parent)
 {
     setObjectName(className);
