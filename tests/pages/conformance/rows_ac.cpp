@@ -330,9 +330,16 @@ QVector<Row> acRows()
             QStringLiteral("insert into tbl_project_air_conditioner(id,air_conditioner_no,air_conditioner_type,remark,"
                            "subnet_id,device_id,channel,room_id) values(17,1,2,'Cool again',1,2,1,3)")};
         // AC 2 picked in the AC combo, beside the device combo.
-        if (r.pageClass == QLatin1String("AirConditionerTemplate1"))
+        // Slave 2 picked in the slave combo: its setting comes under its own
+        // NO, and a reply naming another slave is a refused read.
+        if (r.pageClass == QLatin1String("AirConditionerTemplate1")) {
             r.selectors << Selector{select, QStringLiteral("AC combo"), 1, 1, -1}
                         << Selector{slave, QStringLiteral("slave combo"), 0, 1, 0};
+            r.pickReads << read(0xE0E8, bytes("02"), 4, slave, QStringLiteral("Failed To Get Slave Setting!"),
+                                f8 + char(2))
+                               .keyNotEchoed()
+                               .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3)});
+        }
         // The one-AC members list their AC and their slave alone.
         const bool oneAc = r.pageClass == QLatin1String("AirConditionerTemplate3")
                            || r.pageClass == QLatin1String("AirConditionerTemplate4")
