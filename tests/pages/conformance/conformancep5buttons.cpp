@@ -158,10 +158,22 @@ int Runner::pressEveryButton(MyDialog *page, const Row &row, int cut, QStringLis
                     QStringLiteral("the read's group is not shown once it was cut"));
         return 0;
     }
-    // A field of the group edited, so that a Save of changed records has one.
+    // A field of the group edited, so that a Save of changed records has one:
+    // the edit the row gives the group's Save where it has one (its first
+    // field may be a selector, whose change reads another key).
     Edited state;
     markTicked(scope);
-    editFirst(scope, state, 0);
+    std::function<void(QWidget *, bool)> ownEdit;
+    const bool selects = std::any_of(row.selectors.cbegin(), row.selectors.cend(),
+                                     [&spoiled](const Selector &one) { return one.group == spoiled.group; });
+    for (const Save &one : row.saves) {
+        if (!ownEdit && selects && one.edit && one.group == spoiled.group)
+            ownEdit = one.edit;
+    }
+    if (ownEdit)
+        ownEdit(scope, false);
+    else
+        editFirst(scope, state, 0);
     int pressed = 0;
     // Why buttons were passed over, and how many: said when none was pressed.
     QMap<QString, int> passed;

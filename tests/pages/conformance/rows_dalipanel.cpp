@@ -199,8 +199,13 @@ Row parameterPage()
     r.saves << parameters;
     // Power on level (record byte 1, 127) and min dim level (byte 3, 201).
     r.shows << Shown{group, QStringLiteral("edit 127")} << Shown{group, QStringLiteral("edit 201")};
-    // Address 2 stepped to in the address box (after the fade combos).
+    // Address 2 stepped to in the address box (after the fade combos): its
+    // comment and parameters come under its own number.
     r.selectors << Selector{group, QStringLiteral("address"), 2, 1, 0};
+    r.pickReads << commentRead(0xF00E, 2, group, "Channel").showing({textAt(0, 20)})
+                << read(0x2004, bytes("0202"), 35, group, QStringLiteral("Failed To Get Parameter!"), bytes("F8"))
+                       .withFixed(33, 2)
+                       .showing(fields);
     return r;
 }
 
