@@ -78,6 +78,27 @@ void Runner::statusOverTwoRows()
         if (after.value(it.key()) != it.value())
             faults << QStringLiteral("%1 was %2, now %3").arg(report.table, it.value(), after.value(it.key()));
     }
+    // Every Save pressed untouched over the two rows: it writes no row of
+    // the thing, so they are no reason to refuse it, and both stay.
+    for (const Save &one : row.saves) {
+        if (one.command)
+            continue;
+        Save plain = one;
+        plain.before = nullptr;
+        const auto was = projectRowsIn(tables).value(report.table);
+        QStringList said;
+        press(shown.get(), plain, &said);
+        for (const QString &line : qAsConst(said)) {
+            if (line.startsWith(QLatin1String("Nothing was saved")))
+                faults << QStringLiteral("%1 untouched was refused over the two rows: %2").arg(one.group, line);
+        }
+        const auto now = projectRowsIn(tables).value(report.table);
+        for (auto it = was.cbegin(); it != was.cend(); ++it, ++compared) {
+            if (now.value(it.key()) != it.value())
+                faults << QStringLiteral("%1 untouched: %2 was %3, now %4").arg(one.group, report.table, it.value(),
+                                                                               now.value(it.key()));
+        }
+    }
     const bool checked = checks(page, QStringLiteral("P6 project rows"));
     QVERIFY2(refusedBefore.isEmpty(), qPrintable(refusedBefore.join(QStringLiteral("; "))));
     QVERIFY2(faults.isEmpty() || !checked,
