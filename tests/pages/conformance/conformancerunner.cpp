@@ -278,6 +278,12 @@ void Runner::cleanupTestCase()
           "so but the homepage meter, whose one row lists several gateways' meters in its texts and whose entries "
           "are judged one by one (homepage-ticked-over, homepage-renamed-beside)"})
         std::printf("conformance writer guard not tried: %s (tst_projectrowwriter holds it)\n", guard);
+    // The table dialog frame's own guard of a row its opener never filled:
+    // no row hands a table dialog such a row.
+    std::printf("conformance frame guard not tried: a row a table dialog is handed unfilled (its editors and the "
+                "synchronous copy): the openers of the rows fill each row they list, even with one of their row "
+                "reads cut, and an empty comment, which may come so, is a row read (tst_tabledialogframe "
+                "unreadRowTakesNoEdit holds it)\n");
     for (const QString &property : order) {
         int classes = 0;
         for (auto it = comparedBy.cbegin(); it != comparedBy.cend(); ++it)
