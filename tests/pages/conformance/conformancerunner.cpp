@@ -278,6 +278,11 @@ void Runner::cleanupTestCase()
           "so but the homepage meter, whose one row lists several gateways' meters in its texts and whose entries "
           "are judged one by one (homepage-ticked-over, homepage-renamed-beside)"})
         std::printf("conformance writer guard not tried: %s (tst_projectrowwriter holds it)\n", guard);
+    // The DALI dialogs' guard of an address shown but not read.
+    std::printf("conformance dali guard not tried: a Save while the address box shows an address not read: each "
+                "address the user steps to is read before a Save can go (at once, or when the running job ends; "
+                "a failed read leaves no address read), so only a change made by code shows one (tst_dalipages "
+                "parameterPaths holds it)\n");
     // The table dialog frame's own guard of a row its opener never filled:
     // no row hands a table dialog such a row.
     std::printf("conformance frame guard not tried: a row a table dialog is handed unfilled (its editors and the "
