@@ -155,6 +155,16 @@ std::unique_ptr<ChannelPage> makePage(const QString &name)
     return std::make_unique<ChannelTemplate0>();
 }
 
+// No light rows yet, and the rooms Home (the homepage), Lounge (5) and Hall
+// (7).
+bool noLightsThreeRooms()
+{
+    return workDatabase.execDML(QStringLiteral("delete from tbl_project_light"))
+           && workDatabase.execDML(QStringLiteral("delete from tbl_project_room"))
+           && workDatabase.execDML(QStringLiteral("insert into tbl_project_room(id,room_id,room_name) "
+                                                  "values(1,0,'Home'),(2,5,'Lounge'),(3,7,'Hall')"));
+}
+
 } // namespace
 
 // The channel light whose homepage tile and room light the two-places cases seed.
@@ -1131,10 +1141,7 @@ private slots:
         QFETCH(QString, said);
         QFETCH(QString, after);
         QFETCH(QString, shownAfter);
-        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room")));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_room(id,room_id,room_name) values(1,0,'Home'),(2,5,'Lounge'),(3,7,'Hall')")));
+        QVERIFY(noLightsThreeRooms());
         QVERIFY(HomepagePlaces::seed(homepagePlaces, tile, roomLight));
         const QString all = HomepagePlaces::lightRows();
         auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
@@ -1187,10 +1194,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, saved);
         QFETCH(int, homepage);
-        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light")));
-        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room")));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_room(id,room_id,room_name) values(1,0,'Home'),(2,5,'Lounge'),(3,7,'Hall')")));
+        QVERIFY(noLightsThreeRooms());
         for (int i = 1; i <= others; ++i)
             QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id,"
                                                         "channel,rgb,room_id) values(?,1,9,?,0,0)"),

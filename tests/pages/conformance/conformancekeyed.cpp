@@ -200,20 +200,13 @@ void Runner::keyedReadFailed()
     // A failed read always says so.
     if (saidByPick.isEmpty())
         faults << QStringLiteral("the pick's failed read said nothing");
-    const QVector<Save> saves = recordSaves(row);
     int compared = 0;
-    for (int i = 0; i < saves.size(); ++i) {
-        if (!keyed.at(i) || !unread.contains(saves.at(i).group))
-            continue;
-        Save plain = saves.at(i);
+    // A Save pressed over the failed read (made: the user's edit stands in
+    // it): it sends nothing, and says why without "Success!" or that nothing
+    // changed.
+    const auto refusedOver = [&](const Save &one, bool made, const QString &what) {
+        Save plain = one;
         plain.before = nullptr;
-        QWidget *box = Parts::groupNamed(shown.get(), plain.group);
-        bool roomPicked = false;
-        bool made = false;
-        for (const int attempt : {2, 3, 4}) {
-            if (box && !made && box->isEnabled())
-                made = editOwnedBy(box, plain, attempt, &roomPicked);
-        }
         device->clear();
         QStringList said;
         QStringList sent = asText(press(shown.get(), plain, &said));
@@ -229,10 +222,22 @@ void Runner::keyedReadFailed()
         else if (made && said.contains(QStringLiteral("The data has not been changed!")))
             wrong << QStringLiteral("said the data had not changed over the edit");
         if (!wrong.isEmpty())
-            faults << QStringLiteral("%1 Save (%2): %3; said %4")
-                          .arg(plain.group, made ? QStringLiteral("edited") : QStringLiteral("nothing to edit"),
-                               wrong.join(QStringLiteral(", ")), said.join(QStringLiteral(" | ")));
+            faults << QStringLiteral("%1 %2: %3; said %4")
+                          .arg(one.group, what, wrong.join(QStringLiteral(", ")), said.join(QStringLiteral(" | ")));
         ++compared;
+    };
+    const QVector<Save> saves = recordSaves(row);
+    for (int i = 0; i < saves.size(); ++i) {
+        if (!keyed.at(i) || !unread.contains(saves.at(i).group))
+            continue;
+        QWidget *box = Parts::groupNamed(shown.get(), saves.at(i).group);
+        bool roomPicked = false;
+        bool made = false;
+        for (const int attempt : {2, 3, 4}) {
+            if (box && !made && box->isEnabled())
+                made = editOwnedBy(box, saves.at(i), attempt, &roomPicked);
+        }
+        refusedOver(saves.at(i), made, made ? QStringLiteral("Save (edited)") : QStringLiteral("Save (nothing to edit)"));
     }
     // A Save beside the selector that keeps the project rows of what it
     // picks (a heater's name and room): over the failed read it is refused
@@ -244,25 +249,7 @@ void Runner::keyedReadFailed()
         if (!box || !box->isEnabled() || !one.edit)
             continue;
         one.edit(box, false);
-        Save plain = one;
-        plain.before = nullptr;
-        device->clear();
-        QStringList said;
-        QStringList sent = asText(press(shown.get(), plain, &said));
-        sent << device->unknown();
-        QStringList wrong;
-        if (!sent.isEmpty())
-            wrong << QStringLiteral("sent %1").arg(sent.join(QStringLiteral(", ")));
-        if (said.contains(QStringLiteral("Success!")))
-            wrong << QStringLiteral("said \"Success!\"");
-        else if (said.isEmpty())
-            wrong << QStringLiteral("said nothing");
-        else if (said.contains(QStringLiteral("The data has not been changed!")))
-            wrong << QStringLiteral("said the data had not changed over the edit");
-        if (!wrong.isEmpty())
-            faults << QStringLiteral("%1 project Save (edited): %2; said %3")
-                          .arg(one.group, wrong.join(QStringLiteral(", ")), said.join(QStringLiteral(" | ")));
-        ++compared;
+        refusedOver(one, true, QStringLiteral("project Save (edited)"));
     }
     if (compared == 0)
         notCompared(page, step, row.pickReads.isEmpty()

@@ -105,11 +105,20 @@ void Runner::secondSave()
         else
             editBack(state);
     };
+    // The page read again; once read, the group of the device's record form
+    // is the one shown.
+    const auto readAgain = [&] {
+        if (!readAll(shown.get(), row))
+            return false;
+        if (QWidget *read = groupIn(shown.get(), pressed.group))
+            box = read;
+        return true;
+    };
+    const auto wentWell = [&pressed](const QStringList &said) {
+        return pressed.silentSuccess ? said.isEmpty() : said.contains(QStringLiteral("Success!"));
+    };
     // First an edit that reaches the write: edit, save, set back, save.
-    QVERIFY(readAll(shown.get(), row));
-    // Once read, the group of the device's record form is the one shown.
-    if (QWidget *read = groupIn(shown.get(), pressed.group))
-        box = read;
+    QVERIFY(readAgain());
     QVERIFY2(box, qPrintable(pressed.group));
     int skip = 0;
     QStringList asRead = expected(pressed);
@@ -131,16 +140,13 @@ void Runner::secondSave()
     back();
     QStringList said;
     const QStringList setBack = asText(press(shown.get(), pressed, &said));
-    QVERIFY2(pressed.silentSuccess ? said.isEmpty() : said.contains(QStringLiteral("Success!")),
-             qPrintable(said.join(" | ")));
+    QVERIFY2(wentWell(said), qPrintable(said.join(" | ")));
     // The field set back is touched: it goes out as the code of what it
     // shows, which is what the same field re-entered as shown right after
     // the read sends (the read's bytes wherever it can hold them); the rest
     // of the record as read.
     device->reset(Pattern::Odd);
-    QVERIFY(readAll(shown.get(), row));
-    if (QWidget *read = groupIn(shown.get(), pressed.group))
-        box = read;
+    QVERIFY(readAgain());
     QVERIFY(edit(skip));
     back();
     const QStringList shownCode = asText(press(shown.get(), pressed, &said));
@@ -164,21 +170,15 @@ void Runner::secondSave()
     // typed back (held out of the read's bytes above): the field set back
     // right after the save goes out as it does set back over a read of what
     // that save left on the device.
-    const bool overSavedJudged = !checks(page, QStringLiteral("P3 set back"), pressed.group)
-                                 && checks(page, QStringLiteral("P3 set back over the saved record"), pressed.group);
+    const bool overSavedJudged = !checks(page, QStringLiteral("P3 set back"), pressed.group);
     QStringList overSaved = shownCode;
     if (overSavedJudged) {
         device->reset(Pattern::Odd);
-        QVERIFY(readAll(shown.get(), row));
-        if (QWidget *read = groupIn(shown.get(), pressed.group))
-            box = read;
+        QVERIFY(readAgain());
         QVERIFY(edit(skip));
         press(shown.get(), pressed, &said);
-        QVERIFY2(pressed.silentSuccess ? said.isEmpty() : said.contains(QStringLiteral("Success!")),
-                 qPrintable(said.join(" | ")));
-        QVERIFY(readAll(shown.get(), row));
-        if (QWidget *read = groupIn(shown.get(), pressed.group))
-            box = read;
+        QVERIFY2(wentWell(said), qPrintable(said.join(" | ")));
+        QVERIFY(readAgain());
         back();
         overSaved = asText(press(shown.get(), pressed, &said));
         QVERIFY2(changed(setBack) == changed(overSaved),
@@ -189,20 +189,20 @@ void Runner::secondSave()
     // Read that record: edit, Save, Save untouched (the saved record is the
     // baseline), set back, Save: the code of what it shows again.
     device->reset(Pattern::Odd);
-    QVERIFY(readAll(shown.get(), row));
-    if (QWidget *read = groupIn(shown.get(), pressed.group))
-        box = read;
+    QVERIFY(readAgain());
     QVERIFY(edit(skip));
     first = asText(press(shown.get(), pressed, &said));
     QVERIFY2(!first.isEmpty() && first != asRead, qPrintable(said.join(" | ")));
     QCOMPARE(asText(press(shown.get(), pressed)), pressed.onlyChanged ? QStringList() : first);
     back();
     const QStringList again = asText(press(shown.get(), pressed, &said));
-    QVERIFY2(pressed.silentSuccess ? said.isEmpty() : said.contains(QStringLiteral("Success!")),
-             qPrintable(said.join(" | ")));
+    QVERIFY2(wentWell(said), qPrintable(said.join(" | ")));
     QVERIFY2(changed(again) == changed(overSaved) || (!overSavedJudged && !checks(page, QStringLiteral("P3 set back"), pressed.group)),
-             qPrintable(QStringLiteral("set back after a save: sent [%1], set back over a read of the saved record [%2]")
-                            .arg(again.join(", "), overSaved.join(", "))));
+             qPrintable(QStringLiteral("set back after a save: sent [%1], %2 [%3]")
+                            .arg(again.join(", "),
+                                 overSavedJudged ? QStringLiteral("set back over a read of the saved record")
+                                                 : QStringLiteral("as shown"),
+                                 overSaved.join(", "))));
     // What the device holds reads back and goes out as it came.
     QVERIFY(readAll(shown.get(), row));
     QCOMPARE(asText(press(shown.get(), pressed)), pressed.onlyChanged ? QStringList() : expected(pressed));
