@@ -4,6 +4,7 @@
 #include "conversionvalues.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "projectclearing.h"
 #include "projectfolders.h"
 #include "projectxml.h"
 #include "queryhelpers.h"
@@ -483,6 +484,8 @@ bool importProjectFromAppDatabase(const QString &appDbPath, QString *error)
                 if (!workDatabase.execDML(QStringLiteral("delete from ") + table))
                     return false;
             }
+            if (!forgetZigbeeRowDevices())
+                return false;
             for (const ConversionTable &table : conversionTables) {
                 if (!importTable(app, table, error))
                     return false;

@@ -106,10 +106,13 @@ void clearProjectTables()
 
     for (const char *suffix : projectTableSuffixes)
         workDatabase.execDML(QStringLiteral("delete from tbl_project_") + QLatin1String(suffix));
-    // The note of whose Zigbee rows are whose names rows that are gone.
-    const QString zigbeeRows = zigbeeRowDevicesTable().name;
-    if (workDatabase.tableExists(zigbeeRows))
-        workDatabase.execDML(QStringLiteral("delete from ") + zigbeeRows);
+    forgetZigbeeRowDevices();
+}
+
+bool forgetZigbeeRowDevices()
+{
+    const QString table = zigbeeRowDevicesTable().name;
+    return !workDatabase.tableExists(table) || workDatabase.execDML(QStringLiteral("delete from ") + table);
 }
 
 bool setCurrentProjectFolder(const QString &projectName, bool recreate)

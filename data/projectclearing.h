@@ -9,6 +9,11 @@
 // tbl_ip_port_mac and tbl_filter_subnet keep their rows.
 void clearProjectTables();
 
+// Empties the program's note of whose Zigbee rows are whose (it names rows
+// by id): with every emptying of the project tables, since a row made later
+// may take a gone row's id. False when the statement failed.
+bool forgetZigbeeRowDevices();
+
 // Makes appDirPath/project/<projectName>/ the current project folder, creating
 // it, or with recreate set emptying it by removing and creating it again.
 // A name that is empty, "." or "..", or that holds a path separator, is

@@ -8,7 +8,6 @@
 #include "threadwidgets.h"
 #include "usermark.h"
 #include "utilities.h"
-#include "workerthread.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -221,7 +220,7 @@ void EditIRAndOthersDlg::readStatus()
 void EditIRAndOthersDlg::saveStatus()
 {
     const QByteArray content = saveContent;
-    JobLifecycle::noteWriting();
+    noteDeviceChanged();
     if (!busSocket.sendAndWait(uchar(11 + content.size()), 0xE0E2, uchar(subnetId), uchar(deviceId),
                                reinterpret_cast<const uchar *>(content.constData()), uint(content.size()), 0, 3, 2000,
                                -1)) {

@@ -11,7 +11,6 @@
 #include "textcut.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
-#include "workerthread.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -389,7 +388,7 @@ void EditRegistrationPlatformDlg::pushButtonDelete_clicked()
 bool EditRegistrationPlatformDlg::sendAction(const QByteArray &content, const QString &timeoutText,
                                              const QString &failedText)
 {
-    JobLifecycle::noteWriting();
+    noteDeviceChanged();
     if (!busSocket.sendAndWait(uchar(11 + content.size()), 0x201C, uchar(subnetId), uchar(deviceId),
                                reinterpret_cast<const uchar *>(content.constData()), uint(content.size()), 2, 10, 2000,
                                -1)) {

@@ -11,7 +11,6 @@
 #include "textnumbers.h"
 #include "userprompt.h"
 #include "utilities.h"
-#include "workerthread.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -485,7 +484,7 @@ TableDialogFrame::WriteResult TableDialogFrame::sendWrite(const RowWrite &write,
                                                           bool replyHasStatus) const
 {
     // Once a write goes out, another window's job waits for this one to end.
-    JobLifecycle::noteWriting();
+    noteDeviceChanged();
     const bool answered = busSocket.sendAndWait(uchar(11 + content.size()), write.code, uchar(subnetId),
                                                 uchar(deviceId), reinterpret_cast<const uchar *>(content.constData()),
                                                 uint(content.size()), uint(write.echoLength), 3, 2000, -1);

@@ -10,6 +10,7 @@
 #include "devicerows.h"
 #include "dnsunlockpassworddlg.h"
 #include "globals.h"
+#include "workerthread.h"
 #include "queryhelpers.h"
 #include "sorttablewidget.h"
 #include "threadwidgets.h"
@@ -176,6 +177,8 @@ void KezQuarnet::runDeviceAction()
                               format ? formatAction : resetAction, formatScope};
     const uchar subnet = uchar(jobSubnetId);
     const uchar device = uchar(jobDeviceId);
+    // Once the request is out the device may be wiped: no other window's job cuts the wait.
+    JobLifecycle::noteWriting();
     const bool answered = format
                               ? busSocket.sendAndWait(16, deviceResetOperation, subnet, device, content, 5, 5, 1,
                                                       70000, -1)

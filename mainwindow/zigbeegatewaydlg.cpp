@@ -355,6 +355,8 @@ void ZigbeeGatewayDlg::run()
 {
     if (job != 1)
         return;
+    // The upgrade writes the gateway's programs: no other window's job cuts it.
+    noteDeviceChanged();
     progressBar->setVisible(false);
     progressBar->setValue(0);
     const qint64 start = std::time(nullptr);

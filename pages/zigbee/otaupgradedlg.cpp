@@ -293,6 +293,8 @@ void OTAUpgradeDlg::run()
     startTime = now();
     labelStatus->setText(tr("Prepare for sending ota upgrading file."));
     labelTime->setText(QStringLiteral("0 s"));
+    // The device is told to take an image: the upgrade writes from here on.
+    noteDeviceChanged();
     if (!sendOtaRequest(prepareFrame(subnetId, deviceId, jobAddress, jobEndpoint, numbers), prepareSub, 3, 2000)) {
         fail(tr("Prepare for sending ota upgrading file (Time Out)!"));
         return;

@@ -215,6 +215,25 @@ private slots:
         QCOMPARE(projectDump() + sql(work, QStringLiteral("select id from tbl_project_light")), before);
     }
 
+    // The note of whose Zigbee rows are whose names rows by id: an import,
+    // which makes every project row anew, empties it, so that a row of the
+    // import never passes for a device's row of before.
+    void importEmptiesTheZigbeeRowNote()
+    {
+        fillProject();
+        const QString path = appPath(QStringLiteral("A"));
+        QVERIFY(QDir().mkpath(currentProjectPath + QStringLiteral("A")));
+        QVERIFY(exportProjectToAppDatabase(path));
+        const WorkingTable &note = zigbeeRowDevicesTable();
+        QVERIFY(workDatabase.execDML(QStringLiteral("create table if not exists %1(%2)")
+                                         .arg(note.name, note.columns.join(QLatin1Char(',')))));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into %1(subnet_id,device_id,kind,device,row_id,number) "
+                                                    "values(1,2,0,'00AA/1',1,4)")
+                                         .arg(note.name)));
+        QVERIFY(importProjectFromAppDatabase(path));
+        QCOMPARE(sql(work, QStringLiteral("select count(*) from ") + note.name), QStringLiteral("0"));
+    }
+
     // The order set by dragging in the Rooms Manager (the rows' id) outlives
     // an export and import, and a switch away and back.
     void roomOrderSurvivesExportAndSwitch()

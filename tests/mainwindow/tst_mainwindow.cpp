@@ -11,6 +11,7 @@
 #include "dnsunlockpassworddlg.h"
 #include "globals.h"
 #include "kezquarnet.h"
+#include "mydialog.h"
 #include "queryhelpers.h"
 #include "settings.h"
 #include "simdevice.h"
@@ -571,6 +572,35 @@ private slots:
                                              "Please operate the device one by one!"}));
         QVERIFY(UserPrompt::asked().isEmpty());
         QVERIFY(!window.isThreadRunning());
+    }
+
+    // A format on its way (its answer still to come) is a write: a job
+    // another window starts meanwhile waits for it instead of cutting it,
+    // and the format ends with the device's answer.
+    void formatOnItsWayIsNotCutByAnotherJob()
+    {
+        SimDevice device(deviceAddress, TestEnv::busPort(), 9, 3, musicPanel);
+        answerReset(device, 0xF8);
+        device.holdOperation(resetOperation);
+        addOnline(9, 3, musicPanel, 1);
+        Window window;
+        QVERIFY(waitReady(window));
+        window.dialogResult = QDialog::Accepted;
+        answerAll(QMessageBox::Yes);
+        selectRows(window, {0});
+        QSignalSpy spy(&window, &MyMainWindow::signalsMessage);
+        window.onContextMenuFormatToFactorySettings();
+        QTRY_COMPARE(device.heldCount(), 1);
+        MyDialog other;
+        QSignalSpy otherEnded(&other, &MyDialog::jobFinished);
+        other.startThread(false);
+        QCoreApplication::processEvents();
+        QVERIFY(window.isThreadRunning());
+        QCOMPARE(otherEnded.count(), 0);
+        device.releaseHeld();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isThreadRunning(), 10000);
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QTRY_COMPARE(otherEnded.count(), 1);
     }
 
     void formatAndReset_data()
