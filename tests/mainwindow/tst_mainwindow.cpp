@@ -159,6 +159,18 @@ void selectRows(KezQuarnet &window, const QList<int> &rows)
 }
 
 // Answers 0xA158 with the request's echo and the given status.
+// The window over the one listed device 1-9-3, selected, every question
+// to come answered Yes and every dialog accepted.
+bool readyForDeviceAction(Window &window)
+{
+    if (!waitReady(window))
+        return false;
+    window.dialogResult = QDialog::Accepted;
+    answerAll(QMessageBox::Yes);
+    selectRows(window, {0});
+    return true;
+}
+
 void answerReset(SimDevice &device, uchar result)
 {
     device.setResponder(resetOperation, [result](const QByteArray &request) {
@@ -584,10 +596,7 @@ private slots:
         device.holdOperation(resetOperation);
         addOnline(9, 3, musicPanel, 1);
         Window window;
-        QVERIFY(waitReady(window));
-        window.dialogResult = QDialog::Accepted;
-        answerAll(QMessageBox::Yes);
-        selectRows(window, {0});
+        QVERIFY(readyForDeviceAction(window));
         QSignalSpy spy(&window, &MyMainWindow::signalsMessage);
         window.onContextMenuFormatToFactorySettings();
         QTRY_COMPARE(device.heldCount(), 1);
@@ -625,10 +634,7 @@ private slots:
         answerReset(device, uchar(result));
         addOnline(9, 3, musicPanel, 1);
         Window window;
-        QVERIFY(waitReady(window));
-        window.dialogResult = QDialog::Accepted;
-        answerAll(QMessageBox::Yes);
-        selectRows(window, {0});
+        QVERIFY(readyForDeviceAction(window));
         QSignalSpy spy(&window, &MyMainWindow::signalsMessage);
         if (format)
             window.onContextMenuFormatToFactorySettings();
