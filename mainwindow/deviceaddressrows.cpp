@@ -225,23 +225,25 @@ void DeviceAddressRows::moveProjectRows(CppSQLite3DB &db, const Address &to) con
 }
 
 int DeviceAddressRows::holdForSave(CppSQLite3DB &db, const QVector<Address> &moving,
-                                    const QHash<Address, int> &staying)
+                                    const QHash<Address, int> &staying, const QHash<Address, int> &rowsTaker)
 {
     held.clear();
     QHash<Address, int> movers;
     for (const Address &from : moving)
         ++movers[from];
     QHash<Address, int> handed;
-    for (const Address &from : moving) {
+    for (int place = 0; place < moving.size(); ++place) {
+        const Address &from = moving.at(place);
         DeviceAddressRows rows = take(db, from);
-        if (staying.contains(from)) {
+        const bool shared = staying.contains(from) || movers.value(from) > 1;
+        if (shared && rowsTaker.value(from, -1) != place) {
             rows.pairs.clear();
             rows.meters.clear();
         }
         // Of several devices at one address, each moving one takes one
         // tbl_online row, so that the others stay listed there until they
         // move, or for good.
-        if (staying.contains(from) || movers.value(from) > 1) {
+        if (shared) {
             const int index = rows.online.size() - movers.value(from) + handed[from]++;
             rows.online = index >= staying.value(from) ? rows.online.mid(index, 1) : QVector<qint64>();
         }

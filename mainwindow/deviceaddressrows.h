@@ -31,16 +31,19 @@ public:
     void moveProjectRows(CppSQLite3DB &db, const Address &to) const;
 
     // A save that moves several devices (a swap, a chain) takes the rows of
-    // each before the first one moves. Until it ends, the move of one of
-    // them takes what was taken for it and nothing else, and the tbl_online
-    // rows of those still to move stay, whichever device comes to their
-    // address first. A device moving away from an address where staying
-    // devices also answer takes no project row (they cannot be told from
-    // theirs) and one tbl_online row, where more stand there than devices
-    // stay; devices moving from one address take one tbl_online row each.
-    // GUI thread only, as the moves. Returns the number of this hold.
+    // each before the first one moves; moving lists them in the order they
+    // first move. Until it ends, the move of one of them takes what was
+    // taken for it and nothing else, and the tbl_online rows of those still
+    // to move stay, whichever device comes to their address first. Of an
+    // address several listed devices share (several moving away, or staying
+    // devices answering there too), the project rows cannot be told apart:
+    // they go only with the device rowsTaker names for that address, by its
+    // place in moving, and stay where they are when it names none. Each
+    // device moving from such an address takes one tbl_online row, where
+    // more stand there than devices stay. GUI thread only, as the moves.
+    // Returns the number of this hold.
     static int holdForSave(CppSQLite3DB &db, const QVector<Address> &moving,
-                           const QHash<Address, int> &staying = {});
+                           const QHash<Address, int> &staying = {}, const QHash<Address, int> &rowsTaker = {});
     // The rows held for the device at from, handed over once; false when
     // none are held.
     static bool takeHeld(const Address &from, DeviceAddressRows &rows);

@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -598,6 +599,84 @@ ManageAddressDlg::Address ManageAddressDlg::freeAddress(int subnet, const QSet<A
     return Address(subnet, 0);
 }
 
+bool ManageAddressDlg::sharedRowsPlaced()
+{
+    rowsTaker.clear();
+    QHash<Address, int> leaving;
+    for (auto it = startAt.cbegin(); it != startAt.cend(); ++it)
+        ++leaving[it.value()];
+    // Where each device goes in the end: a free address on its way is no
+    // answer to give.
+    QHash<int, Address> typed;
+    for (const AddressChange &step : qAsConst(changes)) {
+        if (!step.passing)
+            typed[step.rowKey] = Address(step.newSubnet, step.newDevice);
+    }
+    // The devices in the order the list shows them; the first Yes of an
+    // address ends its questions.
+    QHash<Address, int> asked;
+    const int rows = list->QTableWidget::rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QTableWidgetItem *status = list->QTableWidget::item(row, ColumnStatus);
+        const int key = status ? status->data(keyRole).toInt() : -1;
+        if (!startAt.contains(key))
+            continue;
+        const Address from = startAt.value(key);
+        const int sharing = leaving.value(from) + stayingAt.value(from);
+        if (sharing < 2 || rowsTaker.value(from, -1) >= 0)
+            continue;
+        rowsTaker[from] = -1;
+        const bool last = ++asked[from] == leaving.value(from);
+        const QTableWidgetItem *model = list->QTableWidget::item(row, ColumnModel);
+        const QTableWidgetItem *mac = list->QTableWidget::item(row, ColumnMac);
+        // Told apart by model and MAC, as the list shows them.
+        QString device = mac ? mac->text() : QString();
+        if (model && !model->text().isEmpty())
+            device.prepend(model->text() + QLatin1Char(' '));
+        const QString question =
+            last ? tr("%1 listed devices answer at %2-%3, and which of them the project rows of %2-%3 belong to "
+                      "cannot be known. Shall the device %4, typed to %5-%6, take them? Yes: they go with it. No: "
+                      "they stay at %2-%3. Cancel: nothing is sent.")
+                 : tr("%1 listed devices answer at %2-%3, and which of them the project rows of %2-%3 belong to "
+                      "cannot be known. Shall the device %4, typed to %5-%6, take them? Yes: they go with it. No: "
+                      "the next device of %2-%3 is asked. Cancel: nothing is sent.");
+        const QMessageBox::StandardButton answer =
+            UserPrompt::warning(this, tr("warning"),
+                                question.arg(sharing)
+                                    .arg(from.first)
+                                    .arg(from.second)
+                                    .arg(device)
+                                    .arg(typed.value(key).first)
+                                    .arg(typed.value(key).second),
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel) {
+            rowsTaker.clear();
+            return false;
+        }
+        if (answer == QMessageBox::Yes)
+            rowsTaker[from] = key;
+    }
+    return true;
+}
+
+QStringList ManageAddressDlg::sharedRowsNotes(const QHash<int, Address> &standing) const
+{
+    QList<Address> addresses = rowsTaker.keys();
+    std::sort(addresses.begin(), addresses.end());
+    QStringList notes;
+    for (const Address &from : qAsConst(addresses)) {
+        const int taker = rowsTaker.value(from);
+        const Address now = taker >= 0 ? standing.value(taker, from) : from;
+        notes << (now == from ? tr("The project rows of %1-%2 stayed at %1-%2.").arg(from.first).arg(from.second)
+                              : tr("The project rows of %1-%2 went with their device to %3-%4.")
+                                    .arg(from.first)
+                                    .arg(from.second)
+                                    .arg(now.first)
+                                    .arg(now.second));
+    }
+    return notes;
+}
+
 QString ManageAddressDlg::moveText(const AddressChange &change)
 {
     return QStringLiteral("%1-%2 To %3-%4")
@@ -615,11 +694,21 @@ QString ManageAddressDlg::declinedNote() const
 
 void ManageAddressDlg::startSave()
 {
-    // Whose rows are whose is taken before any device moves.
+    // Whose rows are whose is taken before any device moves, in the order
+    // the devices first move.
     QVector<DeviceAddressRows::Address> moving;
-    for (auto it = startAt.cbegin(); it != startAt.cend(); ++it)
-        moving << it.value();
-    heldRows = DeviceAddressRows::holdForSave(workDatabase, moving, stayingAt);
+    QHash<DeviceAddressRows::Address, int> takerPlace;
+    QSet<int> listed;
+    for (const AddressChange &step : qAsConst(changes)) {
+        if (listed.contains(step.rowKey))
+            continue;
+        listed.insert(step.rowKey);
+        const Address from = startAt.value(step.rowKey);
+        if (rowsTaker.value(from, -1) == step.rowKey)
+            takerPlace.insert(from, moving.size());
+        moving << from;
+    }
+    heldRows = DeviceAddressRows::holdForSave(workDatabase, moving, stayingAt, takerPlace);
     setBusy(true);
     stopAfterRow = false;
     job = detectMode ? JobSaveDetected : JobSaveByMac;
@@ -666,8 +755,8 @@ void ManageAddressDlg::pushButtonSave_clicked()
         emit signalsMessage(nothingToSave(), InfoTip);
         return;
     }
-    // Declined: nothing is sent and the edits stay, to be given another address.
-    if (!sharedAddressesAgreed())
+    // Declined or cancelled: nothing is sent and the edits stay, to be given another address.
+    if (!sharedAddressesAgreed() || !sharedRowsPlaced())
         return;
     if (detectMode) {
         if (UserPrompt::warning(
@@ -690,8 +779,8 @@ void ManageAddressDlg::saveChanges()
     // standing on a free address on their way.
     QHash<int, Address> standing = startAt;
     QSet<int> passing;
-    // A save that ends with a device on its way names where that device
-    // answers, and the moves declined.
+    // How a save ended names where a device on its way answers, where the
+    // rows of a shared address went, and the moves declined.
     const auto withNotes = [this, &standing, &passing](const QString &message) {
         QStringList parts{message};
         for (const AddressChange &step : qAsConst(changes)) {
@@ -705,6 +794,7 @@ void ManageAddressDlg::saveChanges()
                          .arg(now.first)
                          .arg(now.second);
         }
+        parts << sharedRowsNotes(standing);
         if (!declined.isEmpty())
             parts << declinedNote();
         return parts.join(QLatin1Char(' '));
@@ -783,18 +873,8 @@ void ManageAddressDlg::saveChanges()
         emit busSocket.signalsUpdateAddress(newSubnet, newDevice, type, change.oldSubnet, change.oldDevice);
     }
     QMetaObject::invokeMethod(this, [this]() { finishSave(); }, Qt::QueuedConnection);
-    QStringList said{declined.isEmpty() ? tr("Success!") : tr("The other addresses were changed.")};
-    for (const AddressChange &step : qAsConst(changes)) {
-        const Address start = startAt.value(step.rowKey);
-        if (!step.passing && stayingAt.contains(start))
-            said << tr("Device %1-%2 shared its address with a device that stays: the project rows of %1-%2 stay "
-                       "with that device.")
-                        .arg(start.first)
-                        .arg(start.second);
-    }
-    if (!declined.isEmpty())
-        said << declinedNote();
-    tellSaveEnd(said.join(QLatin1Char(' ')), InfoSuccess);
+    tellSaveEnd(withNotes(declined.isEmpty() ? tr("Success!") : tr("The other addresses were changed.")),
+                InfoSuccess);
 }
 
 void ManageAddressDlg::tellSaveEnd(const QString &text, InfoAudioType type)
@@ -899,7 +979,7 @@ bool ManageAddressDlg::savesUnsavedEdits()
     QString refusal;
     if (!collectChanges(refusal))
         emit signalsMessage(refusal, InfoFailure);
-    else if (sharedAddressesAgreed())
+    else if (sharedAddressesAgreed() && sharedRowsPlaced())
         startSave();
     return true;
 }

@@ -96,6 +96,13 @@ private:
     // move stands, sending one of those that trade addresses through a free
     // address first; false with the refusal when there is none.
     bool planMoves(QHash<int, Address> standing, QString &refusal);
+    // Asks, of each address several listed devices share and one of them
+    // leaves, which leaving device takes the project rows of that address,
+    // or that they stay: whose they are cannot be known. False on Cancel:
+    // nothing is to be sent.
+    bool sharedRowsPlaced();
+    // Where the save left the rows of each address asked about.
+    QStringList sharedRowsNotes(const QHash<int, Address> &standing) const;
     Address freeAddress(int subnet, const QSet<Address> &avoided) const;
     static QString moveText(const AddressChange &change);
     QString declinedNote() const;
@@ -138,6 +145,9 @@ private:
     QHash<int, Address> startAt;
     // How many listed devices the save leaves at an address, where any.
     QHash<Address, int> stayingAt;
+    // Of each shared address a device leaves, the row key of the device
+    // that takes its project rows; -1: they stay.
+    QHash<Address, int> rowsTaker;
     // The main window's hold of the rows of the last save.
     int heldRows = 0;
     // The moves the user declined, as "1-5 To 1-6".

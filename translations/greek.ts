@@ -10384,8 +10384,20 @@ When the System Failure Level is 255,it indicates that the current state remains
         <translation>Οι άλλες διευθύνσεις άλλαξαν.</translation>
     </message>
     <message>
-        <source>Device %1-%2 shared its address with a device that stays: the project rows of %1-%2 stay with that device.</source>
-        <translation>Η συσκευή %1-%2 μοιραζόταν τη διεύθυνσή της με μια συσκευή που μένει: οι γραμμές του έργου της %1-%2 μένουν με εκείνη τη συσκευή.</translation>
+        <source>%1 listed devices answer at %2-%3, and which of them the project rows of %2-%3 belong to cannot be known. Shall the device %4, typed to %5-%6, take them? Yes: they go with it. No: they stay at %2-%3. Cancel: nothing is sent.</source>
+        <translation>%1 συσκευές της λίστας απαντούν στη %2-%3, και δεν μπορεί να είναι γνωστό σε ποια από αυτές ανήκουν οι γραμμές του έργου της %2-%3. Να τις πάρει η συσκευή %4, με τη διεύθυνση %5-%6 που γράφτηκε; Ναι: πηγαίνουν μαζί της. Όχι: μένουν στη %2-%3. Ακύρωση: δεν στέλνεται τίποτα.</translation>
+    </message>
+    <message>
+        <source>%1 listed devices answer at %2-%3, and which of them the project rows of %2-%3 belong to cannot be known. Shall the device %4, typed to %5-%6, take them? Yes: they go with it. No: the next device of %2-%3 is asked. Cancel: nothing is sent.</source>
+        <translation>%1 συσκευές της λίστας απαντούν στη %2-%3, και δεν μπορεί να είναι γνωστό σε ποια από αυτές ανήκουν οι γραμμές του έργου της %2-%3. Να τις πάρει η συσκευή %4, με τη διεύθυνση %5-%6 που γράφτηκε; Ναι: πηγαίνουν μαζί της. Όχι: ερωτάται η επόμενη συσκευή της %2-%3. Ακύρωση: δεν στέλνεται τίποτα.</translation>
+    </message>
+    <message>
+        <source>The project rows of %1-%2 stayed at %1-%2.</source>
+        <translation>Οι γραμμές του έργου της %1-%2 έμειναν στη %1-%2.</translation>
+    </message>
+    <message>
+        <source>The project rows of %1-%2 went with their device to %3-%4.</source>
+        <translation>Οι γραμμές του έργου της %1-%2 πήγαν μαζί με τη συσκευή τους στη %3-%4.</translation>
     </message>
 </context>
 <context>

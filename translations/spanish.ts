@@ -10384,8 +10384,20 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <translation>Las demás direcciones se han cambiado.</translation>
     </message>
     <message>
-        <source>Device %1-%2 shared its address with a device that stays: the project rows of %1-%2 stay with that device.</source>
-        <translation>El dispositivo %1-%2 compartía su dirección con un dispositivo que se queda: las filas del proyecto de %1-%2 se quedan con ese dispositivo.</translation>
+        <source>%1 listed devices answer at %2-%3, and which of them the project rows of %2-%3 belong to cannot be known. Shall the device %4, typed to %5-%6, take them? Yes: they go with it. No: they stay at %2-%3. Cancel: nothing is sent.</source>
+        <translation>%1 dispositivos de la lista responden en %2-%3, y no se puede saber a cuál de ellos pertenecen las filas del proyecto de %2-%3. ¿Debe tomarlas el dispositivo %4, con la dirección escrita %5-%6? Sí: se van con él. No: se quedan en %2-%3. Cancelar: no se envía nada.</translation>
+    </message>
+    <message>
+        <source>%1 listed devices answer at %2-%3, and which of them the project rows of %2-%3 belong to cannot be known. Shall the device %4, typed to %5-%6, take them? Yes: they go with it. No: the next device of %2-%3 is asked. Cancel: nothing is sent.</source>
+        <translation>%1 dispositivos de la lista responden en %2-%3, y no se puede saber a cuál de ellos pertenecen las filas del proyecto de %2-%3. ¿Debe tomarlas el dispositivo %4, con la dirección escrita %5-%6? Sí: se van con él. No: se pregunta por el siguiente dispositivo de %2-%3. Cancelar: no se envía nada.</translation>
+    </message>
+    <message>
+        <source>The project rows of %1-%2 stayed at %1-%2.</source>
+        <translation>Las filas del proyecto de %1-%2 se quedaron en %1-%2.</translation>
+    </message>
+    <message>
+        <source>The project rows of %1-%2 went with their device to %3-%4.</source>
+        <translation>Las filas del proyecto de %1-%2 se fueron con su dispositivo a %3-%4.</translation>
     </message>
 </context>
 <context>

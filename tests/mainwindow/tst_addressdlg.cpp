@@ -262,12 +262,19 @@ private slots:
         EditListCtrl *list = dialog.addressList();
         edit(list, rowOf(list, "1", "5", macText(2)), 2, QStringLiteral("9"));
         QVERIFY(dialog.isListEdited());
+        answerAll(QMessageBox::No);
         dialog.pushButtonSave_clicked();
         QVERIFY(waitIdle(dialog));
 
-        // The rows of 1-5 cannot be told apart: they stay with the device that stays.
-        QCOMPARE(messages(spy), QStringList{"Success! Device 1-5 shared its address with a device that stays: the "
-                                            "project rows of 1-5 stay with that device."});
+        // Whose the rows of 1-5 are cannot be known: asked, No leaves them there.
+        QCOMPARE(UserPrompt::asked().size(), 1);
+        QCOMPARE(UserPrompt::asked().first().text,
+                 QStringLiteral("2 listed devices answer at 1-5, and which of them the project rows of 1-5 belong to "
+                                "cannot be known. Shall the device %1, typed to 1-9, take them? Yes: they go with it. "
+                                "No: they stay at 1-5. Cancel: nothing is sent.")
+                     .arg(cell(list, rowOf(list, "1", "9", macText(2)), 3) + QLatin1Char(' ') + macText(2))
+                     .simplified());
+        QCOMPARE(messages(spy), QStringList{"Success! The project rows of 1-5 stayed at 1-5."});
         QCOMPARE(contentsOf(second, addressByMac), QList<QByteArray>{QByteArray::fromHex("0105") + mac(2) + "\x01\x09"});
         QCOMPARE(contentsOf(first, addressByMac).size(), 1);   // heard it, stayed still
         QCOMPARE(moved.size(), 1);

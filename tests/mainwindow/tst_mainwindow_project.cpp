@@ -143,6 +143,118 @@ bool waitJob(KezQuarnet &window, QSignalSpy &spy)
     return QTest::qWaitFor([&] { return !window.isThreadRunning() && !spy.isEmpty(); }, 15000);
 }
 
+// Three devices of subnet 1 on the bus, listed in tbl_online where they
+// answer, and once open the main window over them and the address dialog
+// listing them by MAC. The project names no address until the test seeds
+// rows; seeds and failures go in before open().
+class AddressRig
+{
+public:
+    explicit AddressRig(const QList<int> &starts)
+    {
+        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_mood_light_status",
+                                  "tbl_project_power_meter", "tbl_project_security", "tbl_project_sensor",
+                                  "tbl_project_water_manager", "tbl_project_weather"})
+            workDatabase.execDML(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        if (!queryInt(QStringLiteral("select count(*) as n from tbl_filter_subnet where subnet_id=1"),
+                      QStringLiteral("n")))
+            workDatabase.execDML(QStringLiteral("insert into tbl_filter_subnet(subnet_id) values(1)"));
+        for (int i = 0; i < starts.size(); ++i) {
+            peers.push_back(std::make_unique<AddressPeer>(i, AddressPeer::Address(1, starts.at(i)), 600, &board));
+            hub.addDevice(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i)));
+            addOnline(1, starts.at(i), 600);
+        }
+    }
+
+    bool open()
+    {
+        window = std::make_unique<Window>();
+        if (!waitReady(*window))
+            return false;
+        // tbl_online as the main window leaves it after each move.
+        QObject::connect(&busSocket, &BroadcastSocket::signalsUpdateAddress, window.get(), [this] {
+            shared << TestEnv::sqliteSays(workDatabase.databaseName(),
+                                          QStringLiteral("select subnet_id||'-'||dev_id from tbl_online group by "
+                                                         "subnet_id,dev_id having count(*)>1"));
+        });
+        dialog = std::make_unique<ManageAddressDlg>(window.get());
+        dialog->resize(1400, 700);
+        dialog->show();
+        if (!QTest::qWaitForWindowExposed(dialog.get()))
+            return false;
+        dialog->subnetCombo()->setCurrentIndex(dialog->subnetCombo()->findText(QStringLiteral("1")));
+        dialog->pushButtonSearch_clicked();
+        const int listed = int(peers.size());
+        if (!QTest::qWaitFor([this, listed] { return dialog->addressList()->QTableWidget::rowCount() == listed; },
+                             5000))
+            return false;
+        dialog->pushButtonStop_clicked();
+        return QTest::qWaitFor([this] { return !dialog->isThreadRunning(); }, 5000);
+    }
+
+    int rowOf(const AddressPeer &peer) const
+    {
+        const EditListCtrl *list = dialog->addressList();
+        for (int row = 0; row < list->QTableWidget::rowCount(); ++row) {
+            if (list->QTableWidget::item(row, ManageAddressDlg::ColumnMac)->text() == peer.macText())
+                return row;
+        }
+        return -1;
+    }
+
+    // Types the IDs (0: untouched), saves and waits until the main window
+    // has followed; what the dialog said.
+    QStringList save(const QList<int> &ids)
+    {
+        for (int i = 0; i < int(peers.size()); ++i) {
+            if (ids.at(i))
+                PageFixture::typeIntoCell(dialog->addressList(), rowOf(*peers.at(i)), ManageAddressDlg::ColumnDevice,
+                                          QString::number(ids.at(i)));
+        }
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
+        if (!QTest::qWaitFor([this] { return !dialog->isThreadRunning(); }, 20000))
+            return {QStringLiteral("still saving")};
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        return messages(said);
+    }
+
+    // Where each device answers.
+    QString where() const
+    {
+        QStringList at;
+        for (const auto &peer : peers)
+            at << addressText(peer->at);
+        return at.join(QLatin1Char(' '));
+    }
+
+    // tbl_online as it should be: each device where it answers, once.
+    QString listed() const
+    {
+        QStringList online;
+        for (const auto &peer : peers)
+            online << addressText(peer->at);
+        std::sort(online.begin(), online.end());
+        return online.join(QLatin1Char(' '));
+    }
+
+    static QString online()
+    {
+        return TestEnv::sqliteSays(workDatabase.databaseName(),
+                                   QStringLiteral("select group_concat(a,' ') from (select subnet_id||'-'||dev_id "
+                                                  "as a from tbl_online order by a)"));
+    }
+
+    SimBusHub hub{QHostAddress(QStringLiteral("127.0.0.2")), TestEnv::busPort()};
+    AddressPeer::Board board;
+    std::vector<std::unique_ptr<AddressPeer>> peers;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<ManageAddressDlg> dialog;
+    // Addresses tbl_online listed twice, after each move.
+    QStringList shared;
+};
+
 } // namespace
 
 class TestMainWindowProject : public QObject
@@ -406,12 +518,8 @@ private slots:
     // with no question. A swap used to put both devices on 1-40 when its
     // second write failed; saved again, every row of 1-40 went to 1-10 with
     // the moved device, the other's too, and the other's tbl_online row was
-    // deleted. That state, two devices found at 1-40, one moved away: the
-    // rows, which cannot be told apart, stay with the device that stays,
-    // and each keeps a tbl_online row; both moved, the second missed: each
-    // is listed where it answers (the first move used to take both rows of
-    // 1-40), the rows go with the first. The chains show a device whose
-    // move was not taken keeping its tbl_online row.
+    // deleted (two devices at one address: sharedAddressRows). The chains
+    // show a device whose move was not taken keeping its tbl_online row.
     void addressSaves_data()
     {
         QTest::addColumn<QList<int>>("starts");  // where the three devices answer first (subnet 1)
@@ -423,36 +531,23 @@ private slots:
         QTest::addColumn<QList<int>>("again");   // typed for the save again; empty: none
         QTest::addColumn<QString>("finally");
         QTest::addColumn<QStringList>("moves");  // every move taken, over both saves
-        // Each device's light and mood rows at the end; empty: where it answers.
-        QTest::addColumn<QString>("rows");
         const QList<int> threeDevices{10, 40, 30};
         QTest::newRow("swap, second write missed, saved again")
             << threeDevices << QList<int>{40, 10, 0} << 1 << true
             << "Change Device Address 1-40 To 1-10 (Time Out)! Device 1-10 now answers at 1-253."
             << "1-253 1-40 1-30" << QList<int>{0, 10, 0} << "1-40 1-10 1-30"
-            << QStringList{"1-10 to 1-253", "1-40 to 1-10", "1-10 to 1-40"} << QString();
+            << QStringList{"1-10 to 1-253", "1-40 to 1-10", "1-10 to 1-40"};
         QTest::newRow("ring, one move refused, saved again")
             << threeDevices << QList<int>{40, 30, 10} << 1 << false
             << "Failed To Change Device Address 1-40 To 1-30 Device 1-10 now answers at 1-253."
             << "1-253 1-40 1-10" << QList<int>{0, 30, 0} << "1-40 1-30 1-10"
-            << QStringList{"1-10 to 1-253", "1-30 to 1-10", "1-40 to 1-30", "1-10 to 1-40"} << QString();
+            << QStringList{"1-10 to 1-253", "1-30 to 1-10", "1-40 to 1-30", "1-10 to 1-40"};
         QTest::newRow("chain, its second move refused")
             << threeDevices << QList<int>{40, 50, 0} << 0 << false << "Failed To Change Device Address 1-10 To 1-40"
-            << "1-10 1-50 1-30" << QList<int>() << "1-10 1-50 1-30" << QStringList{"1-40 to 1-50"} << QString();
+            << "1-10 1-50 1-30" << QList<int>() << "1-10 1-50 1-30" << QStringList{"1-40 to 1-50"};
         QTest::newRow("chain, the move it waits for refused")
             << threeDevices << QList<int>{40, 50, 0} << 1 << false << "Failed To Change Device Address 1-40 To 1-50"
-            << "1-10 1-40 1-30" << QList<int>() << "1-10 1-40 1-30" << QStringList() << QString();
-        QTest::newRow("two devices at 1-40, both moved, the second missed")
-            << QList<int>{40, 40, 30} << QList<int>{10, 50, 0} << 1 << true
-            << "Change Device Address 1-40 To 1-50 (Time Out)!"
-            << "1-10 1-40 1-30" << QList<int>() << "1-10 1-40 1-30" << QStringList{"1-40 to 1-10"}
-            << "1-10 1-10|1-10 1-10|1-30 1-30";
-        QTest::newRow("two devices at 1-40, one moved away")
-            << QList<int>{40, 40, 30} << QList<int>{0, 10, 0} << -1 << false
-            << "Success! Device 1-40 shared its address with a device that stays: the project rows of 1-40 stay "
-               "with that device."
-            << "1-40 1-10 1-30" << QList<int>() << "1-40 1-10 1-30" << QStringList{"1-40 to 1-10"}
-            << "1-40 1-40|1-40 1-40|1-30 1-30";
+            << "1-10 1-40 1-30" << QList<int>() << "1-10 1-40 1-30" << QStringList();
     }
 
     void addressSaves()
@@ -466,92 +561,21 @@ private slots:
         QFETCH(QList<int>, again);
         QFETCH(QString, finally);
         QFETCH(QStringList, moves);
-        QFETCH(QString, rows);
-        for (const char *table : {"tbl_project_light", "tbl_project_mood_light_status"})
-            workDatabase.execDML(QStringLiteral("delete from %1").arg(QLatin1String(table)));
-        if (!queryInt(QStringLiteral("select count(*) as n from tbl_filter_subnet where subnet_id=1"),
-                      QStringLiteral("n")))
-            workDatabase.execDML(QStringLiteral("insert into tbl_filter_subnet(subnet_id) values(1)"));
-        SimBusHub hub(QHostAddress(QStringLiteral("127.0.0.2")), TestEnv::busPort());
-        AddressPeer::Board board;
-        std::vector<std::unique_ptr<AddressPeer>> peers;
+        AddressRig rig(starts);
         for (int i = 0; i < 3; ++i) {
-            const int id = starts.at(i);
-            peers.push_back(std::make_unique<AddressPeer>(i, AddressPeer::Address(1, id), 600, &board));
-            hub.addDevice(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i)));
-            addOnline(1, id, 600);
             // Row i + 1 of each table is device i's.
             workDatabase.execDML(QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,channel) "
                                                 "values(?,?,1,?,1)"),
-                                 {i + 1, i + 1, id});
+                                 {i + 1, i + 1, starts.at(i)});
             workDatabase.execDML(QStringLiteral("insert into tbl_project_mood_light_status(id,subnet_id,device_id,"
                                                 "channel) values(?,1,?,1)"),
-                                 {i + 1, id});
+                                 {i + 1, starts.at(i)});
         }
         if (failing >= 0 && missed)
-            peers.at(failing)->missNext(3);
+            rig.peers.at(failing)->missNext(3);
         else if (failing >= 0)
-            peers.at(failing)->refuseNext(1);
-        Window window;
-        QVERIFY(waitReady(window));
-        // tbl_online as the main window leaves it after each move.
-        QStringList shared;
-        connect(&busSocket, &BroadcastSocket::signalsUpdateAddress, &window, [&shared] {
-            shared << TestEnv::sqliteSays(workDatabase.databaseName(),
-                                          QStringLiteral("select subnet_id||'-'||dev_id from tbl_online group by "
-                                                         "subnet_id,dev_id having count(*)>1"));
-        });
-        ManageAddressDlg dialog(&window);
-        dialog.resize(1400, 700);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        dialog.subnetCombo()->setCurrentIndex(dialog.subnetCombo()->findText(QStringLiteral("1")));
-        dialog.pushButtonSearch_clicked();
-        QTRY_COMPARE(dialog.addressList()->QTableWidget::rowCount(), 3);
-        dialog.pushButtonStop_clicked();
-        QTRY_VERIFY(!dialog.isThreadRunning());
-        EditListCtrl *list = dialog.addressList();
-        const auto rowOf = [list](const AddressPeer &peer) {
-            for (int row = 0; row < list->QTableWidget::rowCount(); ++row) {
-                if (list->QTableWidget::item(row, ManageAddressDlg::ColumnMac)->text() == peer.macText())
-                    return row;
-            }
-            return -1;
-        };
-        // Types the IDs, saves and waits until the main window has followed.
-        const auto save = [&](const QList<int> &ids) -> QStringList {
-            for (int i = 0; i < 3; ++i) {
-                if (ids.at(i))
-                    PageFixture::typeIntoCell(list, rowOf(*peers.at(i)), ManageAddressDlg::ColumnDevice,
-                                              QString::number(ids.at(i)));
-            }
-            QSignalSpy said(&dialog, &MyDialog::signalsMessage);
-            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButtonSave")), Qt::LeftButton);
-            if (!QTest::qWaitFor([&] { return !dialog.isThreadRunning(); }, 20000))
-                return {QStringLiteral("still saving")};
-            QTest::qWait(50);
-            QCoreApplication::processEvents();
-            return messages(said);
-        };
-        const auto where = [&peers] {
-            QStringList at;
-            for (const auto &peer : peers)
-                at << addressText(peer->at);
-            return at.join(QLatin1Char(' '));
-        };
-        // tbl_online lists each device where it answers, once.
-        const auto listed = [&peers] {
-            QStringList online;
-            for (const auto &peer : peers)
-                online << addressText(peer->at);
-            std::sort(online.begin(), online.end());
-            return online.join(QLatin1Char(' '));
-        };
-        const auto online = [] {
-            return TestEnv::sqliteSays(workDatabase.databaseName(),
-                                       QStringLiteral("select group_concat(a,' ') from (select subnet_id||'-'||dev_id "
-                                                      "as a from tbl_online order by a)"));
-        };
+            rig.peers.at(failing)->refuseNext(1);
+        QVERIFY(rig.open());
         // Each device's light and mood rows, and where each device answers.
         const auto rowsOf = [] {
             return TestEnv::sqliteSays(workDatabase.databaseName(),
@@ -560,32 +584,190 @@ private slots:
                                                       "tbl_project_light l join tbl_project_mood_light_status m on "
                                                       "m.id=l.id order by l.id)"));
         };
-        const auto answering = [&peers] {
+        const auto answering = [&rig] {
             QStringList at;
-            for (const auto &peer : peers)
+            for (const auto &peer : rig.peers)
                 at << addressText(peer->at) + QLatin1Char(' ') + addressText(peer->at);
             return at.join(QLatin1Char('|'));
         };
 
         respond(QMessageBox::No);
-        QCOMPARE(save(typed), QStringList{message});
-        QCOMPARE(where(), standing);
-        QCOMPARE(online(), listed());
-        if (rows.isEmpty())
-            QCOMPARE(rowsOf(), answering());
+        QCOMPARE(rig.save(typed), QStringList{message});
+        QCOMPARE(rig.where(), standing);
+        QCOMPARE(AddressRig::online(), rig.listed());
+        QCOMPARE(rowsOf(), answering());
         if (!again.isEmpty()) {
-            QCOMPARE(save(again), QStringList{"Success!"});
-            QCOMPARE(where(), finally);
-            QCOMPARE(online(), listed());
+            QCOMPARE(rig.save(again), QStringList{"Success!"});
+            QCOMPARE(rig.where(), finally);
+            QCOMPARE(AddressRig::online(), rig.listed());
             QCOMPARE(rowsOf(), answering());
         }
-        if (!rows.isEmpty())
-            QCOMPARE(rowsOf(), rows);
         QCOMPARE(UserPrompt::asked().size(), 0);
-        QCOMPARE(board.moves, moves);
-        QCOMPARE(board.clashes, QStringList());
-        QCOMPARE(shared.join(QString()), QString());
-        QCOMPARE(window.deviceList()->rowCount(), 3);
+        QCOMPARE(rig.board.moves, moves);
+        QCOMPARE(rig.board.clashes, QStringList());
+        QCOMPARE(rig.shared.join(QString()), QString());
+        QCOMPARE(rig.window->deviceList()->rowCount(), 3);
+    }
+
+    // Devices B and B2 both listed at 1-40, C at 1-30, and 1-40 named by
+    // nine kinds of project rows as the app editor leaves them: whose they
+    // are cannot be known, so the Save asks, device by device, which one
+    // takes them (Yes), or leaves them at 1-40 (No to every one), and the
+    // message says where they went; Cancel sends nothing and keeps the
+    // edits. One device moved away from the other is asked about alone.
+    // Every row of 1-40 used to go with whichever moved first, under a bare
+    // "Success!". A taker whose move fails leaves them where they were.
+    void sharedAddressRows_data()
+    {
+        QTest::addColumn<QList<int>>("typed");   // new device IDs of B, B2, C (0: untouched)
+        QTest::addColumn<int>("taker");          // the device answered Yes; -1: No to all; -2: Cancel
+        QTest::addColumn<int>("missing");        // the device whose move goes unanswered, -1: none
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("standing");   // where B, B2, C answer after the Save
+        QTest::addColumn<QString>("rowsAt");     // where the nine rows of 1-40 stand after it
+        const QList<int> both{41, 42, 0};
+        QTest::newRow("both moved, B takes them")
+            << both << 0 << -1 << "Success! The project rows of 1-40 went with their device to 1-41."
+            << "1-41 1-42 1-30" << "1-41";
+        QTest::newRow("both moved, B2 takes them")
+            << both << 1 << -1 << "Success! The project rows of 1-40 went with their device to 1-42."
+            << "1-41 1-42 1-30" << "1-42";
+        QTest::newRow("both moved, neither takes them")
+            << both << -1 << -1 << "Success! The project rows of 1-40 stayed at 1-40." << "1-41 1-42 1-30" << "1-40";
+        QTest::newRow("both moved, cancelled") << both << -2 << -1 << QString() << "1-40 1-40 1-30" << "1-40";
+        QTest::newRow("both moved, the taker's move missed")
+            << both << 1 << 1
+            << "Change Device Address 1-40 To 1-42 (Time Out)! The project rows of 1-40 stayed at 1-40."
+            << "1-41 1-40 1-30" << "1-40";
+        QTest::newRow("one moved away, it takes them")
+            << QList<int>{0, 41, 0} << 1 << -1 << "Success! The project rows of 1-40 went with their device to 1-41."
+            << "1-40 1-41 1-30" << "1-41";
+        QTest::newRow("one moved away, they stay")
+            << QList<int>{0, 41, 0} << -1 << -1 << "Success! The project rows of 1-40 stayed at 1-40."
+            << "1-40 1-41 1-30" << "1-40";
+        QTest::newRow("one moved away, cancelled")
+            << QList<int>{0, 41, 0} << -2 << -1 << QString() << "1-40 1-40 1-30" << "1-40";
+    }
+
+    void sharedAddressRows()
+    {
+        QFETCH(QList<int>, typed);
+        QFETCH(int, taker);
+        QFETCH(int, missing);
+        QFETCH(QString, message);
+        QFETCH(QString, standing);
+        QFETCH(QString, rowsAt);
+        const QStringList kinds = {"light", "tile", "curtain", "mood step", "room meter", "PIN",
+                                   "sensor", "water manager", "weather"};
+        AddressRig rig({40, 40, 30});
+        // 1-40's: a room light and a homepage tile, a curtain, a mood step,
+        // a room's meter, a room's PIN, a sensor, a water manager's meter and
+        // a weather source; C's light at 1-30.
+        const QStringList seeds = {
+            "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,room_id) values(1,1,1,40,1,2)",
+            "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,room_id) values(2,2,1,40,2,0)",
+            "insert into tbl_project_curtain(id,curtain_id,subnet_id,device_id,switch_no,room_id) "
+            "values(3,1,1,40,1,2)",
+            "insert into tbl_project_mood_light_status(id,mood_id,subnet_id,device_id,channel,room_id) "
+            "values(4,1,1,40,1,2)",
+            "insert into tbl_project_power_meter(id,type,subnet_id,device_id,room_id) values(5,0,'1','40',2)",
+            "insert into tbl_project_security(id,room_id,subnet_id,device_id,area_no,unlock_pwd,security_pwd) "
+            "values(6,2,1,40,1,1234,5678)",
+            "insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,device_id,channel) values(7,2,1,1,40,1)",
+            "insert into tbl_project_water_manager(id,water_manager_id,water_meter_subnet_id,water_meter_device_id,"
+            "room_id) values(8,1,1,40,2)",
+            "insert into tbl_project_weather(id,type,subnet_id,device_id,room_id) values(9,0,1,40,2)",
+            "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,room_id) values(10,3,1,30,1,2)"};
+        for (const QString &seed : seeds)
+            workDatabase.execDML(seed);
+        if (missing >= 0)
+            rig.peers.at(missing)->missNext(3);
+        QVERIFY(rig.open());
+        const auto rowsOf = [] {
+            return TestEnv::sqliteSays(
+                       workDatabase.databaseName(),
+                       QStringLiteral(
+                           "select subnet_id||'-'||device_id from tbl_project_light where id=1 union all "
+                           "select subnet_id||'-'||device_id from tbl_project_light where id=2 union all "
+                           "select subnet_id||'-'||device_id from tbl_project_curtain union all "
+                           "select subnet_id||'-'||device_id from tbl_project_mood_light_status union all "
+                           "select subnet_id||'-'||device_id from tbl_project_power_meter union all "
+                           "select subnet_id||'-'||device_id from tbl_project_security union all "
+                           "select subnet_id||'-'||device_id from tbl_project_sensor union all "
+                           "select water_meter_subnet_id||'-'||water_meter_device_id from tbl_project_water_manager "
+                           "union all select subnet_id||'-'||device_id from tbl_project_weather union all "
+                           "select subnet_id||'-'||device_id from tbl_project_light where id=10"))
+                .split(QLatin1Char('\n'));
+        };
+        // Yes to the taker's question, No to the others; or Cancel.
+        const QString takerMac = taker >= 0 ? rig.peers.at(taker)->macText() : QString();
+        UserPrompt::setResponder([taker, takerMac](const UserPrompt::Request &request) {
+            UserPrompt::Answer answer;
+            if (taker == -2)
+                answer.button = QMessageBox::Cancel;
+            else
+                answer.button = taker >= 0 && request.text.contains(takerMac) ? QMessageBox::Yes : QMessageBox::No;
+            return answer;
+        });
+
+        const QStringList said = rig.save(typed);
+        QCOMPARE(said, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(rig.where(), standing);
+        QCOMPARE(AddressRig::online(), rig.listed());
+        QStringList expected;
+        for (int i = 0; i < kinds.size(); ++i)
+            expected << rowsAt;
+        expected << QStringLiteral("1-30");
+        QCOMPARE(rowsOf(), expected);
+
+        // The questions, in list order, until a Yes: each names its device by
+        // model and MAC and where it was typed to.
+        const QString more = QStringLiteral(
+            "2 listed devices answer at 1-40, and which of them the project rows of 1-40 belong to cannot be known. "
+            "Shall the device %1, typed to %2, take them? Yes: they go with it. No: the next device of 1-40 is "
+            "asked. Cancel: nothing is sent.");
+        const QString last = QStringLiteral(
+            "2 listed devices answer at 1-40, and which of them the project rows of 1-40 belong to cannot be known. "
+            "Shall the device %1, typed to %2, take them? Yes: they go with it. No: they stay at 1-40. Cancel: "
+            "nothing is sent.");
+        QList<int> movers;
+        for (int i = 0; i < 2; ++i) {
+            if (typed.at(i))
+                movers << i;
+        }
+        QStringList asked;
+        for (const UserPrompt::Request &request : UserPrompt::asked())
+            asked << request.text;
+        QVERIFY(!asked.isEmpty());
+        QStringList wanted;
+        for (int n = 0; n < asked.size(); ++n) {
+            int peer = -1;
+            for (int i = 0; i < 2; ++i) {
+                if (asked.at(n).contains(rig.peers.at(i)->macText()))
+                    peer = i;
+            }
+            QVERIFY2(peer >= 0 && typed.at(peer), qPrintable(asked.at(n)));
+            const QString model = rig.dialog->addressList()
+                                      ->QTableWidget::item(rig.rowOf(*rig.peers.at(peer)), ManageAddressDlg::ColumnModel)
+                                      ->text();
+            const QString device = (model + QLatin1Char(' ') + rig.peers.at(peer)->macText()).trimmed();
+            wanted << (n + 1 == movers.size() ? last : more).arg(device, QStringLiteral("1-%1").arg(typed.at(peer)));
+        }
+        QCOMPARE(asked, wanted);
+        // A Yes or Cancel ends the questions; No to all asks each mover once.
+        if (taker == -1)
+            QCOMPARE(asked.size(), movers.size());
+        if (taker == -2) {
+            QCOMPARE(asked.size(), 1);
+            for (const auto &peer : rig.peers)
+                QCOMPARE(peer->ownRequests(), 0);
+            // The edits stay, to be saved again.
+            QVERIFY(rig.dialog->isListEdited());
+        } else if (taker >= 0) {
+            QVERIFY(asked.last().contains(takerMac));
+        }
+        QCOMPARE(rig.board.clashes, QStringList());
+        QCOMPARE(rig.window->deviceList()->rowCount(), 3);
     }
 
     // ------------------------------------------------------------ device windows
