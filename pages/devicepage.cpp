@@ -224,9 +224,10 @@ bool DevicePage::startJob(int number)
     }
     running = Target{subnetId, deviceId, deviceType, info, model, firmwareVersion, firmwareText};
     setBusy(true);
-    // Before the job runs: nothing typed from here on is overwritten by its reads.
+    // Before the job runs: nothing typed from here on is overwritten by its
+    // reads. Job 1 reads the device whole: a page's own step may read any block.
     for (const std::unique_ptr<Block> &block : blocks) {
-        block->heldForRead = readsIn(*block, number);
+        block->heldForRead = number == 1 || readsIn(*block, number);
         if (block->heldForRead)
             holdEditors(*block);
     }
@@ -243,8 +244,7 @@ bool DevicePage::startJob(int number)
 
 bool DevicePage::readsIn(const Block &block, int number)
 {
-    return (number == 1 && block.inFirstJob) || (block.readNumber && block.readNumber == number)
-           || block.otherReadJobs.contains(number);
+    return (block.readNumber && block.readNumber == number) || block.otherReadJobs.contains(number);
 }
 
 void DevicePage::holdEditors(Block &block)

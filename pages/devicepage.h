@@ -183,8 +183,8 @@ private:
     static QByteArray keyFor(const Block &block, const QByteArray &key, const DeviceState &device);
     static BusOperation operationFor(const Block &block, const BusOperation &operation, const QByteArray &key);
     void applyGates();
-    // Whether job number reads the block as declared (job 1, its own read
-    // button, readInJob).
+    // Whether job number reads the block as declared (its own read button,
+    // readInJob).
     static bool readsIn(const Block &block, int number);
     // GUI thread: an editor whose block is being read takes no input until
     // the reply has landed, so nothing typed meanwhile is overwritten by it
