@@ -82,7 +82,9 @@ void MenuRestoreDlg::restore()
     int writing = -1;
     qint64 blockCount = 0;
     const auto fail = [&](const QString &message) {
-        if (!BroadcastSocket::stopRequested())
+        // After a Stop, what the device has not confirmed is said, also when
+        // the write let end found no answer.
+        if (!BroadcastSocket::stopRequested() && !stopWasAsked())
             emit signalsMessage(message, InfoFailure);
         else if (writing >= 0)
             emit signalsMessage(stoppedMessage(qMax(writing, 1), int(blockCount)), InfoFailure);
@@ -172,6 +174,9 @@ void MenuRestoreDlg::restore()
 
     for (int n = 1; n <= blocks.size(); ++n) {
         writing = n;
+        // The user's Stop ends the restore between blocks, never inside one.
+        if (stopsBeforeSending(QString()))
+            return fail(QString());
         const Block &block = blocks.at(n - 1);
         const int length = block.data.size();
         // Length byte, operation, target, block header, data, echo length and position.
