@@ -62,6 +62,12 @@ void DevicePage::addReadStep(ReadStep step, QWidget *group)
     });
 }
 
+void DevicePage::holdInJob(int job, QWidget *group)
+{
+    if (job > 0 && group && !jobGroups.value(job).contains(group))
+        jobGroups[job] << group;
+}
+
 void DevicePage::addEarlyReadStep(ReadStep step)
 {
     earlySteps << std::move(step);
@@ -235,6 +241,8 @@ bool DevicePage::startJob(int number)
         for (QWidget *group : qAsConst(firstJobGroups))
             hold(group, {group});
     }
+    for (QWidget *group : jobGroups.value(number))
+        hold(group, {group});
     job = number;
     startThread(true);
     if (!isThreadRunning())

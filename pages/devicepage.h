@@ -138,6 +138,9 @@ protected:
     // of its own): the group takes no input from the start of job 1 until
     // the step's shows have landed.
     void addReadStep(ReadStep step, QWidget *group);
+    // A group that job reads into itself, not through a block: it takes no
+    // input from the job's start until the job has ended (job 0: none).
+    void holdInJob(int job, QWidget *group);
     // Builds the block's group, places it, reads it in job 1 and makes its
     // Save (and Read) buttons start its jobs.
     // The declaration is moved into the page.
@@ -206,6 +209,7 @@ private:
     std::vector<std::unique_ptr<Block>> blocks;
     QVector<QWidget *> selectors;
     QVector<QWidget *> firstJobGroups;
+    QHash<int, QVector<QWidget *>> jobGroups;
     // What the page holds now, by the block or group read (GUI thread): the
     // widgets it disabled, enabled again once that read has landed.
     QHash<const void *, QVector<QPointer<QWidget>>> heldWidgets;

@@ -82,6 +82,15 @@ AcControlPage::AcControlPage(const AcPageSpec &declared, QWidget *parent)
         addJob(jobs.update, [this] { updateJob(); });
     if (jobs.readTemperature)
         addJob(jobs.readTemperature, [this] { readTemperature(); });
+    // The chain shows in the widgets, not through blocks: what it reads into
+    // takes no input until its replies have landed.
+    for (QWidget *group : qAsConst(chainGroups)) {
+        for (int job : {1, jobs.acChange, jobs.update})
+            holdInJob(job, group);
+    }
+    holdInJob(jobs.slaveChange, slaveGroup);
+    holdInJob(jobs.controlChange, controlGroup);
+    holdInJob(jobs.readTemperature, temperatureGroup);
 
     connect(this, &MyDialog::dlgChanged, this, &AcControlPage::setDlgChanged);
     for (const Editors &editors :
@@ -128,19 +137,34 @@ void AcControlPage::buildPage()
             group->hide();
     };
     int row = 0;
-    left->addWidget(buildSelectGroup(), row++, 0);
-    place(left, buildTypeGroup(), spec.hasTypeSetting, row);
-    place(left, buildControlGroup(), spec.hasControlCommands, row);
+    QGroupBox *select = buildSelectGroup();
+    left->addWidget(select, row++, 0);
+    QGroupBox *type = buildTypeGroup();
+    place(left, type, spec.hasTypeSetting, row);
+    QGroupBox *control = buildControlGroup();
+    controlGroup = control;
+    place(left, control, spec.hasControlCommands, row);
     left->setRowStretch(row - 1, 1);
-    if (spec.temperatureReadout)
-        left->addWidget(buildTemperatureGroup(), row++, 0);
+    chainGroups = {select, type, control};
+    if (spec.temperatureReadout) {
+        temperatureGroup = buildTemperatureGroup();
+        left->addWidget(temperatureGroup, row++, 0);
+        chainGroups << temperatureGroup;
+    }
     row = 0;
-    place(right, buildBroadcastGroup(), spec.hasBroadcastSetting, row);
-    place(right, buildThermostatGroup(), spec.hasThermostat, row);
+    QGroupBox *broadcast = buildBroadcastGroup();
+    place(right, broadcast, spec.hasBroadcastSetting, row);
+    QGroupBox *thermostat = buildThermostatGroup();
+    place(right, thermostat, spec.hasThermostat, row);
     right->addWidget(buildOtherSetupGroup(), row++, 0);
-    if (spec.slaveCount > 0)
+    chainGroups << broadcast << thermostat;
+    if (spec.slaveCount > 0) {
         right->addWidget(buildSlaveGroup(), row++, 0);
-    right->addWidget(buildStatusGroup(), row, 0);
+        chainGroups << slaveGroup;
+    }
+    QGroupBox *status = buildStatusGroup();
+    right->addWidget(status, row, 0);
+    chainGroups << status;
     right->setRowStretch(row, 1);
     auto *outer = new QHBoxLayout(this);
     outer->setSpacing(20);
@@ -522,6 +546,10 @@ void AcControlPage::clearFields()
         showCalibration(calibrationSlider->value());
     broadcastBox->setChecked(false);
     automaticBox->setChecked(false);
+    // The type as the page opens, no other AC's pick or section.
+    heldSection = -1;
+    typeButtons.first()->setChecked(true);
+    updateAcTypeFieldVisibility();
     if (slaveBox)
         slaveBox->setChecked(false);
     if (temperatureLabel)

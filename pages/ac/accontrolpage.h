@@ -233,5 +233,9 @@ private:
     int heldSection = -1;
     QPointer<AirConditionerInfoMainPlatform> infoPlatform;
     QButtonGroup *typeGroup = nullptr;
+    // The groups the read chain shows in, and those of the reads on their own.
+    QVector<QWidget *> chainGroups;
+    QWidget *controlGroup = nullptr;
+    QWidget *temperatureGroup = nullptr;
     QVector<QWidget *> addressWidgets, sectionWidgets, modbusWidgets, channelWidgets;
 };

@@ -910,13 +910,14 @@ GeneralTemplate7::GeneralTemplate7(QWidget *parent)
     lockHelp = addHelpIcon(DeviceLock::helpText);
     addSelectExtra(lockHelp);
     addEarlyReadStep([this] { return deviceLock->read(); });
+    holdInJob(1, deviceLock->box());
     addJob(4, [this] { deviceLock->save(); });
 
     network = new NetworkInterface(*this, hasServerStyle, {8, 9, 10});
     giveHelp(network->helpIcon(), [this] { return network->helpText(); });
     addGroup(network->widget(), RightColumn);
     const Gate hasNetwork = from(1.03f);
-    addReadStep([this, hasNetwork] { return !hasNetwork(target().state()) || network->read(); });
+    addReadStep([this, hasNetwork] { return !hasNetwork(target().state()) || network->read(); }, network->widget());
     addJob(8, [this] { network->saveServer(); });
     addJob(9, [this] { network->saveDns(); });
     addJob(10, [this] { network->saveLan(); });

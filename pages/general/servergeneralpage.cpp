@@ -22,7 +22,9 @@ ServerBlock *ServerGeneralPage::addServerBlock(const ServerBlock::Layout &layout
     place(server->group());
     if (server->dnsBox())
         place(server->dnsBox());
-    addReadStep([this] { return server->read(); });
+    // The server's reads show in its own groups: no input there until they have landed.
+    addReadStep([this] { return server->read(); }, server->group());
+    holdInJob(1, server->dnsBox());
     addJob(layout.serverJob, [this] { server->saveServer(); });
     if (layout.dnsJob)
         addJob(layout.dnsJob, [this] { server->saveDns(); });
@@ -37,6 +39,7 @@ NetworkInterface *ServerGeneralPage::addNetworkInterface(Gate newServerBlock, Ne
     giveHelp(network->helpIcon(), [this] { return network->helpText(); });
     addGroup(network->widget(), column);
     addReadStep([this] { return network->read(); });
+    holdInJob(1, network->widget());
     addJob(jobs.server, [this] { network->saveServer(); });
     addJob(jobs.dns, [this] { network->saveDns(); });
     if (form != NetworkInterface::LanForm::None)

@@ -290,10 +290,22 @@ QGroupBox *LogicPanel::buildCommands()
 // The job map. "Pending" is the save the user agreed to when leaving a changed block.
 void LogicPanel::addJobs()
 {
-    host.addReadStep([this] { return readLogicTable(); });
-    host.addReadStep([this] { return readEditCondition(); });
-    host.addReadStep([this] { return readConditionStatus(); });
-    host.addReadStep([this] { return readCommandList(); });
+    // The panel shows its reads in its own widgets: each group takes no
+    // input until what is read into it has landed.
+    host.addReadStep([this] { return readLogicTable(); }, groupLogic);
+    host.addReadStep([this] { return readEditCondition(); }, groupCondition);
+    host.addReadStep([this] { return readConditionStatus(); }, groupConditionStatus);
+    host.addReadStep([this] { return readCommandList(); }, groupCommands);
+    const QVector<QWidget *> shown{groupLogic, groupCondition, groupConditionStatus, groupCommands};
+    for (QWidget *group : shown) {
+        host.holdInJob(jobNumbers.confirm, group);
+        host.holdInJob(jobNumbers.selectBlock, group);
+    }
+    host.holdInJob(jobNumbers.refreshLogic, groupCondition);
+    host.holdInJob(jobNumbers.refreshConditionStatus, groupConditionStatus);
+    host.holdInJob(jobNumbers.refreshCommands, groupCommands);
+    for (int which = 0; which < 2; ++which)
+        host.holdInJob(jobNumbers.readFlagComment[which], groupCondition);
     addJob(jobNumbers.confirm, [this] {
         savePending() && readLogicTable() && readEditCondition() && readConditionStatus() && readCommandList();
     });

@@ -207,6 +207,11 @@ RadarConfigTemplate0::RadarConfigTemplate0(QWidget *parent)
     addJob(basicSaveJob, [this] { saveBasicSetting(); });
     addJob(advancedReadJob, [this] { readAdvancedSetting(); });
     addJob(advancedSaveJob, [this] { saveAdvancedSetting(); });
+    // The settings show in their groups: no input there until each read has landed.
+    for (int job : {1, basicReadJob})
+        holdInJob(job, basic);
+    for (int job : {1, advancedReadJob})
+        holdInJob(job, advanced);
 
     keepAlive.setInterval(keepAliveMs);
     connect(&keepAlive, &QTimer::timeout, this, &RadarConfigTemplate0::slotsAlive);

@@ -99,6 +99,9 @@ RgbSettingTemplate0::RgbSettingTemplate0(QWidget *parent)
     addReadStep([this] { return readRgbSetting(); });
     addJob(2, [this] { readRgbSetting(); });
     addJob(3, [this] { saveRgbSetting(); });
+    // The read shows in the group itself: no input there until it has landed.
+    holdInJob(1, setting);
+    holdInJob(2, setting);
 
     connect(lampCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &RgbSettingTemplate0::comboBoxChange);
     connect(this, &MyDialog::dlgChanged, this, &RgbSettingTemplate0::setDlgChanged);

@@ -602,6 +602,91 @@ private slots:
         QVERIFY(page->acCombo->isEnabled());
     }
 
+    // What the AC's own reads show: name, enable, type, address, automatic.
+    static QStringList keyedShown(AcControlPage &page)
+    {
+        QStringList shown{page.nameEdit->text(), page.enableBox->isChecked() ? "enabled" : ""};
+        for (int code = 1; code < page.typeButtons.size(); ++code) {
+            if (page.typeButtons.at(code)->isChecked())
+                shown << page.typeButtons.at(code)->text();
+        }
+        return shown << page.subnetEdit->text() << page.deviceEdit->text()
+                     << (page.automaticBox->isChecked() ? "automatic" : "");
+    }
+
+    // AC 1 read whole, then AC 2 chosen and one of its keyed reads silent:
+    // what shows is AC 2's as far as it came, nothing of AC 1.
+    void aFailedAcShowsNothingOfTheOther_data()
+    {
+        QTest::addColumn<int>("silent");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("name") << 0xA13C << QStringList{"", "", "", "", ""};
+        QTest::newRow("type") << 0xE0E4 << QStringList{"Hall", "", "", "", ""};
+        QTest::newRow("thermostat") << 0x1906 << QStringList{"Hall", "", "FCU", "1", "20", ""};
+    }
+
+    void aFailedAcShowsNothingOfTheOther()
+    {
+        QFETCH(int, silent);
+        QFETCH(QStringList, shown);
+        auto page = open(1, 9010, "2.14");
+        read(page.get());
+        QCOMPARE(keyedShown(*page), (QStringList{"Hall", "enabled", "FCU", "1", "20", "automatic"}));
+        device->setSilentWhen(quint16(silent), [](const QByteArray &content) { return content.left(1) == hex("01"); });
+        PageFixture::pick(page->acCombo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(keyedShown(*page), shown);
+    }
+
+    // A reply of the read chain, or of a slave's read, kept on its way: the
+    // editor it lands in takes no typing until it has landed, then it does.
+    void editorsTakeNoInputWhileTheirReadIsOnItsWay_data()
+    {
+        QTest::addColumn<int>("start");   // 0 job 1, 1 AC 2 picked, 2 slave B picked
+        QTest::addColumn<int>("held");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("landed");
+        QTest::newRow("type in job 1") << 0 << 0xE0E4 << "subnet" << "1";
+        QTest::newRow("name in job 1") << 0 << 0xA13C << "name" << "Hall";
+        QTest::newRow("type of another AC") << 1 << 0xE0E4 << "subnet" << "1";
+        QTest::newRow("broadcast of another AC") << 1 << 0xE0F8 << "target" << "255";
+        QTest::newRow("another slave") << 2 << 0xE0E8 << "acNo" << "3";
+    }
+
+    void editorsTakeNoInputWhileTheirReadIsOnItsWay()
+    {
+        QFETCH(int, start);
+        QFETCH(int, held);
+        QFETCH(QString, edit);
+        QFETCH(QString, landed);
+        auto page = open(1, 9010, "2.14");
+        if (start > 0)
+            read(page.get());
+        const QHash<QString, QLineEdit *> edits{{"subnet", page->subnetEdit},
+                                                {"name", page->nameEdit},
+                                                {"target", page->targetSubnetEdit},
+                                                {"acNo", page->acNoEdit}};
+        QLineEdit *editor = edits.value(edit);
+        const QString before = editor->text();
+        device->holdOperation(quint16(held));
+        if (start == 0)
+            page->refresh();
+        else
+            PageFixture::pick(start == 1 ? page->acCombo : page->slaveCombo, 1);
+        QTRY_COMPARE(device->heldCount(), 1);
+        QVERIFY(!editor->isEnabled());
+        editor->setFocus();
+        PageFixture::typeInto(editor, QStringLiteral("9"));
+        QCOMPARE(editor->text(), start == 2 ? before : QString());
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(editor->text(), landed);
+        QVERIFY(editor->isEnabled());
+        PageFixture::typeInto(editor, QStringLiteral("9"));
+        QCOMPARE(editor->text(), QStringLiteral("9"));
+    }
+
     // ------------------------------------------------------------ the relay module and the multi-AC page
 
     // The relay module counts an AC only when its combination records and

@@ -215,6 +215,48 @@ private slots:
         QCOMPARE(announced.size(), operation == 0xEFFD ? 0 : 1);
     }
 
+    // The condition's reply kept on its way, in job 1 or a refresh of the
+    // block: the flag's box takes no click until it has landed, then it does.
+    void conditionTakesNoInputWhileItsReadIsOnItsWay_data()
+    {
+        QTest::addColumn<bool>("refresh");
+        QTest::newRow("job 1") << false;
+        QTest::newRow("refresh logic") << true;
+    }
+
+    void conditionTakesNoInputWhileItsReadIsOnItsWay()
+    {
+        QFETCH(bool, refresh);
+        PageUnderTest t = makePage(QStringLiteral("LogicTemplate3"));
+        t.page->setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        t.page->show();
+        if (refresh) {
+            t.page->refresh();
+            QVERIFY(waitIdle(t.page.get()));
+        }
+        QAbstractButton *box = t.flag(0)->checkBox();
+        const bool before = box->isChecked();
+        device->setHoldWhen([](const QByteArray &request) {
+            return request.size() > 25 && uchar(request.at(21)) == 0x20 && uchar(request.at(22)) == 0x24
+                   && uchar(request.at(25)) == 0x12;
+        });
+        if (refresh)
+            t.refreshLogic()->click();
+        else
+            t.page->refresh();
+        QTRY_COMPARE(device->heldCount(), 1);
+        QVERIFY(!box->isEnabled());
+        PageFixture::clickBox(box);
+        QCOMPARE(box->isChecked(), before);
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(t.page.get()));
+        QVERIFY(box->isEnabled());
+        const bool landed = box->isChecked();
+        PageFixture::clickBox(box);
+        QCOMPARE(box->isChecked(), !landed);
+    }
+
     // A read that goes through: the blocks of the range, the first selected,
     // its commands read with key 51 and numbers 1 to 8; a silent command
     // keeps the rows before it.

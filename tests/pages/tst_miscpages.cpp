@@ -746,6 +746,29 @@ private slots:
         QCOMPARE(sent(device, 0x1936).size(), 0);
     }
 
+    // The lamp's reply kept on its way: its box takes no click until it
+    // has landed, then it shows the lamp and does.
+    void rgbSettingTakesNoInputWhileRead()
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V1.92"));
+        device->setReply(0xA160, hex("01 010203 040506 070809"));
+        device->holdOperation(0xA160);
+        RgbProbe page;
+        openPage(page, 0x2332);
+        page.refresh();
+        QTRY_COMPARE(device->heldCount(), 1);
+        QVERIFY(!page.enableBox->isEnabled());
+        PageFixture::clickBox(page.enableBox);
+        QVERIFY(!page.enableBox->isChecked());
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(page.enableBox->isEnabled());
+        QVERIFY(page.enableBox->isChecked());
+        PageFixture::clickBox(page.enableBox);
+        QVERIFY(!page.enableBox->isChecked());
+    }
+
     void rgbSingleLamp()
     {
         device->setReply(0xEFFD, QByteArray("Kez V1.92"));

@@ -619,6 +619,36 @@ private slots:
         QCOMPARE(got, sent);
     }
 
+    // The server's reply kept on its way: its enable box takes no click
+    // until the reply has landed, then it does.
+    void serverTakesNoInputWhileItsReadIsOnItsWay()
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V3.25"));
+        openType = 32836;
+        std::unique_ptr<ServerGeneralPage> page = make(QStringLiteral("GeneralTemplate25"));
+        page->setDeviceContext(1, 2, 32836, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->resize(1200, 900);
+        page->show();
+        device->setHoldWhen([](const QByteArray &request) {
+            return request.size() > 25 && uchar(request.at(21)) == 0x20 && uchar(request.at(22)) == 0x24
+                   && uchar(request.at(25)) == 0x04;
+        });
+        page->refresh();
+        QTRY_COMPARE(device->heldCount(), 1);
+        QCheckBox *box = enableBox(page.get());
+        const bool before = box->isChecked();
+        QVERIFY(!box->isEnabled());
+        PageFixture::clickBox(box);
+        QCOMPARE(box->isChecked(), before);
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(box->isEnabled());
+        const bool landed = box->isChecked();
+        PageFixture::clickBox(box);
+        QCOMPARE(box->isChecked(), !landed);
+    }
+
     // Inputs refused before anything is sent.
     void serverRefusals_data()
     {

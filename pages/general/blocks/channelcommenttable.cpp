@@ -51,7 +51,7 @@ ChannelCommentTable::ChannelCommentTable(DevicePage *page, Layout layout)
     connect(rows, &QTableWidget::itemClicked, this, &ChannelCommentTable::channelCommentTableWidgetItemClicked);
     connect(rows, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
             &ChannelCommentTable::cellWidgetComboBoxCurrentIndexChanged);
-    page->addReadStep([this] { return read(); });
+    page->addReadStep([this] { return read(); }, box);
     page->addJob(layout.saveJob, [this] { save(); });
     page->addProjectKeys(layout.saveJob, [this] {
         QList<ProjectRow> keys;
