@@ -138,6 +138,8 @@ void Runner::keyedReadFailed()
                                         .arg(whyNoPick(shown.get(), widget, picked.item)));
             return;
         }
+        device->clear();
+        QSignalSpy goodSpy(shown.get(), &MyDialog::signalsMessage);
         if (!pickItem(widget, picked.item)) {
             held[page].insert(step, QStringLiteral("the selector takes no pick of item %1 (%2)")
                                         .arg(picked.item)
@@ -145,6 +147,26 @@ void Runner::keyedReadFailed()
             return;
         }
         QVERIFY(PageFixture::waitIdle(shown.get()));
+        // The good pick read well: every request it made is a read the row
+        // declares (else the device leaves it unanswered and the pick's
+        // record is never compared), and none of them failed.
+        const QStringList undeclared = device->unknown();
+        QStringList failedWords;
+        for (const QString &one : PageFixture::messages(goodSpy)) {
+            for (const QVector<Read> *reads : {&row.reads, &row.pickReads}) {
+                for (const Read &declared : *reads) {
+                    if (!declared.failed.isEmpty() && one == declared.failed && !failedWords.contains(one))
+                        failedWords << one;
+                }
+            }
+        }
+        QVERIFY2((undeclared.isEmpty() && failedWords.isEmpty()) || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+                 qPrintable(QStringLiteral("%1 picked well did not read well: %2")
+                                .arg(picked.name,
+                                     undeclared.isEmpty()
+                                         ? QStringLiteral("it said %1").arg(failedWords.join(QStringLiteral(" | ")))
+                                         : QStringLiteral("declare the read of %1 among the row's pick reads")
+                                               .arg(undeclared.join(QStringLiteral(", "))))));
         const QVector<QStringList> after = editedSaves(shown.get());
         for (int i = 0; i < before.size(); ++i)
             keyed << (!after.at(i).isEmpty() && after.at(i) != before.at(i));

@@ -599,7 +599,9 @@ QCheckBox *homepageBox(QWidget *group)
 // saved where it stands unticked), another gateway's homepage row beside it
 // (a higher id, one meter of 1-60), and the meter's comment typed and saved:
 // the Save goes through, renames the page's meter in its own row and leaves
-// the other gateway's row as it stood. What went otherwise (empty: nothing);
+// the other gateway's row as it stood; so do an untick saved (the meter off
+// the homepage) and a tick saved after it (back on it). What went otherwise
+// (empty: nothing);
 // why it was not tried goes to untried.
 QString homepageRenamedBeside(QWidget *group, const QStringList &tables,
                               const std::function<QString()> &save, const std::function<bool()> &read, QString *untried)
@@ -656,6 +658,32 @@ QString homepageRenamedBeside(QWidget *group, const QStringList &tables,
         faults << QStringLiteral("the page's homepage row %1 does not carry the comment typed (%2): %3")
                       .arg(own.first())
                       .arg(typed, mine.isEmpty() ? QStringLiteral("gone") : mine);
+    // Then unticked and saved, ticked and saved: the page's meter leaves the
+    // homepage and comes back, the other gateway's row byte-identical.
+    for (const bool tick : {false, true}) {
+        const char *what = tick ? "ticked again" : "unticked";
+        QCheckBox *homepage = homepageBox(group);
+        if (!homepage || homepage->isChecked() == tick) {
+            faults << QStringLiteral("%1: the box shows %2").arg(QLatin1String(what), homepage ? QStringLiteral("so already") : QStringLiteral("no box"));
+            break;
+        }
+        PageFixture::clickBox(homepage);
+        const QString saidNow = save();
+        const QMap<qint64, QString> rows = projectRowsIn({homepageMeters}).value(homepageMeters);
+        if (!saidNow.split(QStringLiteral(" | ")).contains(QStringLiteral("Success!")))
+            faults << QStringLiteral("%1: said %2").arg(QLatin1String(what), saidNow);
+        if (rows.value(other) != was.value(homepageMeters).value(other))
+            faults << QStringLiteral("%1: the other gateway's row %2 was %3, now %4")
+                          .arg(QLatin1String(what))
+                          .arg(other)
+                          .arg(was.value(homepageMeters).value(other), rows.value(other));
+        bool listed = false;
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+            listed = listed || (it.key() != other && listsDevice(it.value()));
+        if (listed != tick)
+            faults << QStringLiteral("%1: the page's meter %2 on the homepage")
+                          .arg(QLatin1String(what), listed ? QStringLiteral("stays") : QStringLiteral("is not"));
+    }
     return faults.isEmpty() ? QString()
                             : QStringLiteral("homepage renamed beside another gateway's row: %1; said %2")
                                   .arg(faults.join(QStringLiteral("; ")), said);
@@ -1225,11 +1253,9 @@ void Runner::projectRowsKept()
         QVERIFY2(besideNamed.isEmpty() || !checked,
                  qPrintable(QStringLiteral("%1, one edit: refused over another thing's rows beside its own: %2")
                                 .arg(pressed.group, besideNamed)));
-        for (const QString &owner : gave) {
-            QVERIFY2(words.contains(owner + QStringLiteral(" gave up the room ")) || !checked,
-                     qPrintable(QStringLiteral("%1, a room picked: the row of %2 went, not said; said %3")
-                                    .arg(pressed.group, owner, words)));
-        }
+        const QString givenUp = givenUpWordsWrong(words, gave);
+        QVERIFY2(givenUp.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, a room picked: %2; said %3").arg(pressed.group, givenUp, words)));
         steps[page][QStringLiteral("taken-over")] += gave.size();
         if (reached) {
             reachedBy = attempt;

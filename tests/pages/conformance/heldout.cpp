@@ -244,7 +244,7 @@ const QHash<Key, Entry> &table()
                                "description asks"),
                 {QStringLiteral("Security Setting")}, {Pattern::Odd});
         for (const char *pageClass : {"GeneralTemplate64", "GeneralTemplate65"})
-            because(QStringLiteral("P3 set back"), QString::fromLatin1(pageClass),
+            because(QStringLiteral("P3 set back after a save"), QString::fromLatin1(pageClass),
                     QStringLiteral("after a good save its channel comments hold the saved text as the baseline: a "
                                    "comment set back to the odd read's text goes out as that text's code, not as the "
                                    "read's bytes, which the device no longer holds (tst_outputgeneralpages checks "

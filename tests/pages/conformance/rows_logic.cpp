@@ -407,9 +407,14 @@ Row::RowsRoad flagTileBesideRoom(const QString &condition)
                     return QStringLiteral("flag A's homepage tile could not be seeded");
                 const QString roomWas = projectRowText(QStringLiteral("tbl_project_universal_switch"), ids.first());
                 const QString tileWas = projectRowText(QStringLiteral("tbl_project_universal_switch"), tile);
+                auto *commentA = qobject_cast<QLineEdit *>(at(flags[0], 2, 1));
                 auto *commentB = qobject_cast<QLineEdit *>(at(flags[1], 2, 1));
                 auto *from = qobject_cast<QLineEdit *>(at(temperature, 0, 1));
                 QStringList faults;
+                // Flag A's own comment typed last: its room row takes the
+                // comment, its tile stays as it stood.
+                const QString typedA = commentA && commentA->text() == QLatin1String("Tap") ? QStringLiteral("Spout")
+                                                                                              : QStringLiteral("Tap");
                 const QVector<QPair<QString, std::function<void()>>> edits{
                     {QStringLiteral("untouched"), [] {}},
                     {QStringLiteral("flag B's comment typed"),
@@ -424,22 +429,34 @@ Row::RowsRoad flagTileBesideRoom(const QString &condition)
                              PageFixture::typeInto(from, from->text().startsWith(QLatin1String("1"))
                                                              ? QStringLiteral("2,5")
                                                              : QStringLiteral("1,5"));
+                     }},
+                    {QStringLiteral("flag A's own comment typed"), [commentA, typedA] {
+                         if (commentA)
+                             PageFixture::typeInto(commentA, typedA);
                      }}};
                 for (const auto &edit : edits) {
                     edit.second();
+                    const bool ownTyped = edit.first.startsWith(QLatin1String("flag A's own"));
                     const QString said = save();
                     ++*compared;
-                    const QString roomNow = projectRowText(QStringLiteral("tbl_project_universal_switch"), ids.first());
+                    QString roomNow = projectRowText(QStringLiteral("tbl_project_universal_switch"), ids.first());
                     const QString tileNow = projectRowText(QStringLiteral("tbl_project_universal_switch"), tile);
-                    if (!said.contains(QStringLiteral("Success!")) || roomNow != roomWas || tileNow != tileWas)
+                    bool roomAsWanted = roomNow == roomWas;
+                    if (ownTyped) {
+                        QSqlQuery remark = workDatabase.execQuery(
+                            QStringLiteral("select remark from tbl_project_universal_switch where id=?"), {ids.first()});
+                        roomAsWanted = remark.next() && remark.value(0).toString() == typedA;
+                        roomNow += QStringLiteral(" (wanted its remark %1)").arg(typedA);
+                    }
+                    if (!said.contains(QStringLiteral("Success!")) || !roomAsWanted || tileNow != tileWas)
                         faults << QStringLiteral("flag A's room row %1 beside its homepage tile %2, %3: said %4; "
                                                  "room row %5 -> %6, tile %7 -> %8")
                                       .arg(ids.first())
                                       .arg(tile)
                                       .arg(edit.first, said, roomWas, roomNow, tileWas, tileNow);
                 }
-                if (!commentB || !from)
-                    faults << QStringLiteral("flag B shows no comment or the temperature no field");
+                if (!commentA || !commentB || !from)
+                    faults << QStringLiteral("a flag shows no comment or the temperature no field");
                 if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch where id=?"), {tile}))
                     faults << QStringLiteral("flag A's homepage tile could not be taken out again");
                 return faults.join(QStringLiteral("; "));
