@@ -165,6 +165,14 @@ void Runner::secondSave()
                        sent.end());
         return sent;
     };
+    // A page held out only of the set back after a save keeps the read's
+    // bytes until then: right after the read its set back goes out exactly
+    // as read.
+    if (checks(page, QStringLiteral("P3 set back"), pressed.group)
+        && !checks(page, QStringLiteral("P3 set back after a save"), pressed.group))
+        QVERIFY2(changed(shownCode) == changed(asRead),
+                 qPrintable(QStringLiteral("typed as shown right after the read: sent [%1], the read's [%2]")
+                                .arg(shownCode.join(", "), asRead.join(", "))));
     // The set back above follows a good save.
     const auto heldAfterSave = [&] {
         return !checks(page, QStringLiteral("P3 set back"), pressed.group)
