@@ -517,6 +517,18 @@ Read read(quint16 operation, const QByteArray &key, int length, const QString &g
     return out;
 }
 
+QVector<Read> underKey(const QVector<Read> &reads, int at, uchar value, int first, int count)
+{
+    QVector<Read> out;
+    for (int i = first; i < reads.size() && (count < 0 || i < first + count); ++i) {
+        Read one = reads.at(i);
+        if (one.key.size() > at)
+            one.key[at] = char(value);
+        out << one;
+    }
+    return out;
+}
+
 Read statusRead(quint16 operation, uchar sub, int length, const QString &group, const QString &failed)
 {
     return read(operation, QByteArray(1, char(sub)), length, group, failed, QByteArray(1, char(0xF8)));

@@ -248,9 +248,21 @@ void Runner::keyedReadFailed()
                           .arg(one.group, what, wrong.join(QStringLiteral(", ")), said.join(QStringLiteral(" | ")));
         ++compared;
     };
+    // A Save writes a record of a group only a pick reads: its own group's,
+    // or a group's whose record it mirrors (a tab's one Save among the
+    // selectors).
+    const auto writesUnread = [&row, &unread](const Save &one) {
+        if (unread.contains(one.group))
+            return true;
+        for (const Write &each : one.writes) {
+            if (each.mirrors >= 0 && each.mirrors < row.reads.size() && unread.contains(row.reads.at(each.mirrors).group))
+                return true;
+        }
+        return false;
+    };
     const QVector<Save> saves = recordSaves(row);
     for (int i = 0; i < saves.size(); ++i) {
-        if (!keyed.at(i) || !unread.contains(saves.at(i).group))
+        if (!keyed.at(i) || !writesUnread(saves.at(i)))
             continue;
         QWidget *box = Parts::groupNamed(shown.get(), saves.at(i).group);
         bool roomPicked = false;

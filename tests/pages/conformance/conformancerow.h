@@ -923,6 +923,9 @@ std::function<void(MyDialog *page)> pickModeEnabling(const QString &modeGroup, c
 // Builders that keep row files short.
 Read read(quint16 operation, const QByteArray &key, int length, const QString &group, const QString &failed,
           const QByteArray &lead = QByteArray());
+// The reads first to first + count - 1 (count -1: to the end) with key byte
+// at set to value: the same records read under the key a selector picks.
+QVector<Read> underKey(const QVector<Read> &reads, int at, uchar value, int first = 0, int count = -1);
 // A read of the shared parameter operation: one sub-command byte, then the status 0xF8.
 Read statusRead(quint16 operation, uchar sub, int length, const QString &group, const QString &failed);
 Write write(quint16 operation, const QByteArray &key, int mirrors);

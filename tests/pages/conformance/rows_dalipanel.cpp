@@ -146,8 +146,10 @@ Row groupPage(const char *pageClass, int type, bool groupComments)
     // sum of the bytes shifted would show bits of groups no box ticks).
     r.shows << Shown{group, groupComments ? QStringLiteral("edit ") + oddComment() : QStringLiteral("label ") + oddComment()}
             << Shown{group, QStringLiteral("edit 0XFF")};
-    // Address 2 stepped to in the address box once address 1's comment came.
+    // Address 2 stepped to in the address box once address 1's comment came:
+    // its comment and groups under its own number.
     r.selectors << Selector{group, QStringLiteral("address"), 0, 1, 0};
+    r.pickReads << underKey(r.reads, 0, 2, 0, 1) << underKey(r.reads, 1, 2, 1, 1);
     return r;
 }
 
@@ -254,8 +256,11 @@ Row parameterFramePage()
     // of 15 and a time of 7, the DTR's shows in hex.
     r.shows << Shown{group, QStringLiteral("edit 15")} << Shown{group, QStringLiteral("edit 7")}
             << Shown{group, QStringLiteral("edit 0X7F")};
-    // Address 2 stepped to in the address box (after the hidden fade combos).
+    // Address 2 stepped to in the address box (after the hidden fade combos):
+    // its comment under its number, its frames under its short address
+    // byte (2 x 1 + 1).
     r.selectors << Selector{group, QStringLiteral("address"), 2, 1, 0};
+    r.pickReads << underKey(r.reads, 0, 2, 0, 1) << underKey(r.reads, 0, 3, 1);
     return r;
 }
 
@@ -302,7 +307,10 @@ Row scenePage()
     // (64%); scene 1's comment.
     r.shows << Shown{group, QStringLiteral("edit 35%")} << Shown{group, QStringLiteral("edit 64%")}
             << Shown{group, QStringLiteral("edit ") + oddComment()};
+    // Address 2 stepped to: its comment, channel information and levels
+    // under its own number.
     r.selectors << Selector{group, QStringLiteral("address"), 0, 1, 0};
+    r.pickReads << underKey(r.reads, 0, 2, 0, 1) << underKey(r.reads, 1, 2, 1, 2);
     // The app editor's names of the gateway's 16 scenes, and a module scene
     // of number 1 beside them: comments the device holds otherwise or blank,
     // and left untouched, change none of them.

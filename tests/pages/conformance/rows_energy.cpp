@@ -326,6 +326,11 @@ QVector<Row> energyMeterRows()
                                    setting("DC02", 1, method, QStringLiteral("Failed To Get Calculation Method!")))});
     r.saves.last().edit = quietComboEdit();
     r.reads.last().showing({choiceAt(0)});
+    // Time of use picked in the method combo: the time prices, read only
+    // on that pick.
+    r.pickReads << read(0x2010, bytes("D40101"), 16, QStringLiteral("Price"), QStringLiteral("Failed To Get Time Price!"),
+                        f8)
+                       .showing({floatHighFirstAt(0), floatHighFirstAt(4), floatHighFirstAt(8), floatHighFirstAt(12)});
     const QString price = QStringLiteral("Price");
     const int tier = setting("D40100", 16, price, QStringLiteral("Failed To Get Tier Price!"));
     r.reads.last().showing({floatHighFirstAt(0), floatHighFirstAt(4), floatHighFirstAt(8), floatHighFirstAt(12)});
