@@ -529,6 +529,24 @@ QVector<Read> underKey(const QVector<Read> &reads, int at, uchar value, int firs
     return out;
 }
 
+Read askedWith(Read read, const QByteArray &key)
+{
+    if (read.key.isEmpty())
+        read.keyNotEchoed();
+    read.key = key;
+    return read;
+}
+
+QVector<Read> readsOf(const QVector<Read> &reads, quint16 operation)
+{
+    QVector<Read> out;
+    for (const Read &one : reads) {
+        if (one.operation == operation)
+            out << one;
+    }
+    return out;
+}
+
 Read statusRead(quint16 operation, uchar sub, int length, const QString &group, const QString &failed)
 {
     return read(operation, QByteArray(1, char(sub)), length, group, failed, QByteArray(1, char(0xF8)));

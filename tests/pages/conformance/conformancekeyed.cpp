@@ -118,6 +118,8 @@ void Runner::keyedReadFailed()
     // otherwise once the pick was made well (each read's record is its own).
     QVector<bool> keyed;
     QVector<QStringList> before;
+    // What the good pick asked (the reads a row declares for it).
+    QStringList pickAsked;
     {
         OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
         QVERIFY(shown);
@@ -151,6 +153,8 @@ void Runner::keyedReadFailed()
         // declares (else the device leaves it unanswered and the pick's
         // record is never compared), and none of them failed.
         const QStringList undeclared = device->unknown();
+        for (const HarnessDevice::Sent &one : device->answeredInOrder())
+            pickAsked << QString::asprintf("%04X %s", one.operation, one.content.toHex(' ').constData());
         QStringList failedWords;
         for (const QString &one : PageFixture::messages(goodSpy)) {
             for (const QVector<Read> *reads : {&row.reads, &row.pickReads}) {
@@ -285,10 +289,14 @@ void Runner::keyedReadFailed()
         one.edit(box, false);
         refusedOver(one, true, QStringLiteral("project Save (edited)"));
     }
+    // A pick that keys a Save is read under its own key: the row declares
+    // those reads, or no failed read of them is ever tried.
+    QVERIFY2(compared > 0 || !row.pickReads.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+             qPrintable(QStringLiteral("%1 keys a Save, but the row declares no read only a pick makes: declare the "
+                                       "reads it asked (%2) among the row's pick reads")
+                            .arg(picked.name, pickAsked.join(QStringLiteral(", ")))));
     if (compared == 0)
-        notCompared(page, step, row.pickReads.isEmpty()
-                                    ? QStringLiteral("the row declares no read only a pick makes")
-                                    : QStringLiteral("no Save keyed by the pick stands in a group only a pick reads"));
+        notCompared(page, step, QStringLiteral("no Save keyed by the pick stands in a group only a pick reads"));
     const QStringList rows = tablesChanged(tables, rowsBefore, projectRowsIn(tables));
     if (!rows.isEmpty())
         faults << QStringLiteral("project rows %1").arg(rows.join(QStringLiteral("; ")));

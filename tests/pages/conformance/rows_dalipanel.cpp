@@ -581,6 +581,8 @@ Row musicPage(const char *pageClass, int type, int firstKey)
     for (int n = 1; n <= 8; ++n)
         r.reads << read(0xDC2B, one(firstKey) + char(n), 7, QString(), QStringLiteral("Failed To Get %1th Command!").arg(n))
                        .showing(commandFields(typeFirst(Numbering::General)));
+    // The next key picked: its commands, read as the first's.
+    r.pickReads << underKey(readsOf(r.reads, 0xDC2B), 0, uchar(firstKey + 1));
     // The key pictures are kept for the picture dialog, not shown.
     r.reads << read(0xA146, bytes("06"), 8, QString(), QStringLiteral("Failed To Get Key Picture!"))
                    .mayBeShort(0)

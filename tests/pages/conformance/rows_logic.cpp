@@ -215,6 +215,33 @@ QVector<FieldAt> commandShown(bool older)
     return commandFields(older ? typeLast(Numbering::Older) : typeFirst(Numbering::General));
 }
 
+namespace {
+
+// Block 2 picked in the block list: block 1's records beside the list read
+// under block 2's index (the index after a sub-command, or a command's key
+// one higher; an index the record repeats at its byte 0 too).
+QVector<Read> blockTwoReads(const QVector<Read> &reads, const QString &list, quint16 commands)
+{
+    QVector<Read> out;
+    for (const Read &one : reads) {
+        if (one.group == list)
+            continue;
+        if (one.operation == commands) {
+            out << underKey({one}, 0, uchar(one.key.at(0) + 1));
+        } else if (one.key.size() >= 2 && one.key.at(1) == 0) {
+            Read two = underKey({one}, 1, 1).first();
+            for (ByteAt &fixed : two.fixed) {
+                if (fixed.first == 0 && fixed.second == 0)
+                    fixed.second = 1;
+            }
+            out << two;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 Row blockListPage(const LogicShape &shape)
 {
     const QString list = QStringLiteral("Logic");
@@ -320,6 +347,7 @@ Row blockListPage(const LogicShape &shape)
     }
     // Block 2 picked in the block list (the group's status combo comes first).
     r.selectors << Selector{list, QStringLiteral("block list"), 1, 1, -1};
+    r.pickReads << blockTwoReads(r.reads, list, 0xDC2B);
     // Set Function opens the function dialog, which reads the sensor status
     // (0xD994) and writes nothing of the page's records.
     r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),
@@ -539,6 +567,7 @@ Row weatherStationPage()
     r.rowsRoads << flagTileBesideRoom(condition);
     // Block 2 picked in the block list (the group's status combo comes first).
     r.selectors << Selector{list, QStringLiteral("block list"), 1, 1, -1};
+    r.pickReads << blockTwoReads(r.reads, list, 0xDC2B);
     // Set Function opens the function dialog, which reads the sensor status
     // (0xD994) and writes nothing of the page's records.
     r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),
@@ -638,6 +667,7 @@ Row sensorOperationsPage()
     r.saves << logic;
     // Block 2 picked in the block list (the group's status combo comes first).
     r.selectors << Selector{list, QStringLiteral("block list"), 1, 1, -1};
+    r.pickReads << blockTwoReads(r.reads, list, 0xD98A);
     // Set Function opens the function dialog, which reads the sensor status
     // (0xD994) and writes nothing of the page's records.
     r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),

@@ -67,6 +67,8 @@ void keyCommands(Row &row, uchar key)
         command.showing(commandFields(typeFirst(Numbering::General)));
     }
     row.reads << commands;
+    // The next key picked: its commands, read as the first's.
+    row.pickReads << underKey(commands, 0, uchar(key + 1));
 }
 
 // The music zone (subnet, device and, where shown, the audio player model)
