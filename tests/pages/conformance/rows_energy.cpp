@@ -114,6 +114,8 @@ void powerAndRecords(Row &r)
     // hold none yet (else each such read waits out the page's tries).
     for (char channel = 1; channel < 4; ++channel)
         r.answers << Row::Answer{0x2024, bytes("30") + channel, f8 + QByteArray(5, '\0')};
+    // The chart's month view picked: channel 1 holds no month records yet.
+    r.answers << Row::Answer{0x2024, bytes("3200"), f8 + QByteArray(5, '\0')};
     Save power = save(general, {write(0x2024, bytes("35"), r.reads.size() - 2).range(0, 9)});
     power.edit = firstRowCellEdit(1, {QStringLiteral("100"), QStringLiteral("200")});
     r.saves << power;

@@ -219,14 +219,18 @@ namespace {
 
 // Block 2 picked in the block list: block 1's records beside the list read
 // under block 2's index (the index after a sub-command, or a command's key
-// one higher; an index the record repeats at its byte 0 too).
-QVector<Read> blockTwoReads(const QVector<Read> &reads, const QString &list, quint16 commands)
+// one higher; an index the record repeats at its byte 0 too; the reads of
+// indexAlone keyed by the index alone).
+QVector<Read> blockTwoReads(const QVector<Read> &reads, const QString &list, quint16 commands,
+                            const QVector<quint16> &indexAlone = {})
 {
     QVector<Read> out;
     for (const Read &one : reads) {
         if (one.group == list)
             continue;
-        if (one.operation == commands) {
+        if (indexAlone.contains(one.operation)) {
+            out << underKey({one}, 0, 1);
+        } else if (one.operation == commands) {
             out << underKey({one}, 0, uchar(one.key.at(0) + 1));
         } else if (one.key.size() >= 2 && one.key.at(1) == 0) {
             Read two = underKey({one}, 1, 1).first();
@@ -667,7 +671,7 @@ Row sensorOperationsPage()
     r.saves << logic;
     // Block 2 picked in the block list (the group's status combo comes first).
     r.selectors << Selector{list, QStringLiteral("block list"), 1, 1, -1};
-    r.pickReads << blockTwoReads(r.reads, list, 0xD98A);
+    r.pickReads << blockTwoReads(r.reads, list, 0xD98A, {0xD990, 0xDB00});
     // Set Function opens the function dialog, which reads the sensor status
     // (0xD994) and writes nothing of the page's records.
     r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),
@@ -736,6 +740,15 @@ QVector<Row> logicDiagramRows()
     diagram(0xDA30, bytes("0001"), 20, "Failed To Get Table Output Comment!");
     r.reads.last().showing({textAt(0, 20)});
     r.saves << save(devices, {write(0xF116, bytes("01"), 0)});
+    // Logic number 2 picked in the chooser: its diagram, read as number 1's
+    // under its own number (which the replies repeat); the output comment
+    // counts the tables of every logic before it (ten each).
+    for (int i = 21; i < r.reads.size(); ++i) {
+        Read two = underKey({r.reads.at(i)}, 1, r.reads.at(i).operation == 0xDA30 ? 11 : 2).first();
+        if (two.lead.size() > 1)
+            two.lead = bytes("F8") + two.key;
+        r.pickReads << two;
+    }
     // The flag byte 0x5A checks the box; the chooser names logic number 1 by its comment.
     r.shows << Shown{devices, QStringLiteral("tick 1")} << Shown{logic, QStringLiteral("combo 0 1 : Kez")};
     // The canvas stands below the groups. The record names table 164 (byte
