@@ -71,6 +71,7 @@ QString spoilName(Spoil spoil)
     case Spoil::BadCrc: return QStringLiteral("bad CRC");
     case Spoil::OnlyForeign: return QStringLiteral("only from another address");
     case Spoil::Garbage: return QStringLiteral("one byte of garbage");
+    case Spoil::AnotherKeysReply: return QStringLiteral("another key's reply");
     }
     return QString();
 }
@@ -106,6 +107,7 @@ HarnessDevice::~HarnessDevice() = default;
 void HarnessDevice::reset(Pattern pattern)
 {
     current = pattern;
+    pickSpoil = Spoil::None;
     held.clear();
     for (const uchar number : QVector<uchar>{2} + alsoAs) {
         QVector<QByteArray> &records = held[number];
@@ -222,6 +224,23 @@ void HarnessDevice::silenceFromNow()
         return true;
     });
     device->dropHeld();
+}
+
+void HarnessDevice::failPickReads(bool silent, Spoil how)
+{
+    failed.clear();
+    pickSpoil = how;
+    if (!silent)
+        return;
+    holdingAfter = -1;
+    passedHold = true;
+    device->setHoldWhen([this](const QByteArray &request) {
+        const int index = readOf(operationOf(request), contentOf(request));
+        if (index < row.reads.size())
+            return false;
+        failed << index;
+        return true;
+    });
 }
 
 void HarnessDevice::holdWrites()
@@ -435,6 +454,20 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     if (stopped)
         return replyFor(index, record(index, asked), Spoil::CutToNothing);
     spoiledAsked += index == spoiled ? 1 : 0;
+    if (pickSpoil != Spoil::None && index >= row.reads.size()) {
+        failed << index;
+        if (pickSpoil != Spoil::AnotherKeysReply)
+            return replyFor(index, record(index, asked), pickSpoil);
+        // The row's read of the same shape answers: its key and record.
+        const Read &picked = readAt(index);
+        for (int other = 0; other < row.reads.size(); ++other) {
+            const Read &one = row.reads.at(other);
+            if (one.operation == picked.operation && one.key.size() == picked.key.size() && one.key != picked.key
+                && one.lead.size() == picked.lead.size())
+                return replyFor(other, record(other, asked), Spoil::None);
+        }
+        return replyFor(index, record(index, asked), Spoil::CutToNothing);
+    }
     if (spoilingEvery != Spoil::None && index != spoiled) {
         failed << index;
         return replyFor(index, record(index, asked), spoilingEvery);
