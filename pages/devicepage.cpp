@@ -6,6 +6,7 @@
 #include "multilistctrl.h"
 #include "projectrowwriter.h"
 #include "projectrows.h"
+#include "threadwidgetcall.h"
 #include "threadwidgets.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,11 @@ DevicePage::DevicePage(QWidget *parent)
     addJob(1, [this] { readDevice(); });
     // Before the page's own setDlgChanged, which may look at what is shown.
     connect(this, &MyDialog::dlgChanged, this, &DevicePage::applyGates);
+    // However the job ended (done, failed, cut, stopped), no editor stays held.
+    connect(this, &MyDialog::jobFinished, this, [this] {
+        forgetOtherKeys();
+        releaseAllEditors();
+    });
 }
 
 DevicePage::~DevicePage()
@@ -44,6 +50,16 @@ void DevicePage::addProjectKeys(int job, ProjectKeys keys, std::function<void()>
 void DevicePage::addReadStep(ReadStep step)
 {
     readSteps << std::move(step);
+}
+
+void DevicePage::addReadStep(ReadStep step, QWidget *group)
+{
+    firstJobGroups << group;
+    addReadStep([this, step = std::move(step), group] {
+        const bool read = step();
+        whenShown([this, group] { release(group); });
+        return read;
+    });
 }
 
 void DevicePage::addEarlyReadStep(ReadStep step)
@@ -208,9 +224,80 @@ bool DevicePage::startJob(int number)
     }
     running = Target{subnetId, deviceId, deviceType, info, model, firmwareVersion, firmwareText};
     setBusy(true);
+    // Before the job runs: nothing typed from here on is overwritten by its
+    // reads. Job 1 reads the device whole: a page's own step may read any block.
+    for (const std::unique_ptr<Block> &block : blocks) {
+        block->heldForRead = number == 1 || readsIn(*block, number);
+        if (block->heldForRead)
+            holdEditors(*block);
+    }
+    if (number == 1) {
+        for (QWidget *group : qAsConst(firstJobGroups))
+            hold(group, {group});
+    }
     job = number;
     startThread(true);
+    if (!isThreadRunning())
+        releaseAllEditors();
     return true;
+}
+
+bool DevicePage::readsIn(const Block &block, int number)
+{
+    return (block.readNumber && block.readNumber == number) || block.otherReadJobs.contains(number);
+}
+
+void DevicePage::holdEditors(Block &block)
+{
+    // The group holds its editors and gives each back the state the page
+    // gave it; an editor the page placed elsewhere is held on its own.
+    QVector<QWidget *> widgets{block.group()};
+    for (const Block::Placed &placed : block.fields) {
+        if (!block.group()->isAncestorOf(placed.editor->widget()))
+            widgets << placed.editor->widget();
+    }
+    hold(&block, widgets);
+}
+
+void DevicePage::hold(const void *owner, const QVector<QWidget *> &widgets)
+{
+    if (heldWidgets.contains(owner))
+        return;
+    QVector<QPointer<QWidget>> &held = heldWidgets[owner];
+    for (QWidget *widget : widgets) {
+        // One the page disabled itself stays as the page left it.
+        if (widget->testAttribute(Qt::WA_ForceDisabled))
+            continue;
+        widget->QWidget::setEnabled(false);
+        held << widget;
+    }
+}
+
+void DevicePage::release(const void *owner)
+{
+    for (const QPointer<QWidget> &widget : heldWidgets.take(owner)) {
+        if (widget)
+            widget->QWidget::setEnabled(true);
+    }
+}
+
+void DevicePage::forgetOtherKeys()
+{
+    for (const std::unique_ptr<Block> &block : blocks) {
+        if (!block->currentKey || !block->writes || !block->readOk || heldForShownKey(*block))
+            continue;
+        block->readOk = false;
+        block->readRecord.clear();
+        block->lastRead.clear();
+        block->readKey.clear();
+        block->clearShown();
+    }
+}
+
+void DevicePage::releaseAllEditors()
+{
+    for (const void *owner : heldWidgets.keys())
+        release(owner);
 }
 
 bool DevicePage::requestSave(int number)
@@ -227,6 +314,12 @@ bool DevicePage::requestSave(int number)
         if (!block->present(state))
             continue;
         anyPresent = true;
+        // First: a keyed block holding nothing for the key shown shows
+        // empty editors, which are no values left out.
+        if (block->currentKey && !heldForShownKey(*block)) {
+            emit signalsMessage(notReadYet, InfoFailure);
+            return false;
+        }
         const QString missing = block->missingChoice(state);
         if (!missing.isEmpty()) {
             emit signalsMessage(missing, InfoFailure);
@@ -370,6 +463,22 @@ void DevicePage::applyGates()
 
 bool DevicePage::readBlock(Block &block)
 {
+    Block *reading = &block;
+    // A read the job did not declare holds the editors before it asks.
+    if (!block.heldForRead)
+        ThreadWidgetCall::settle(this, [this, reading] { holdEditors(*reading); });
+    block.heldForRead = false;
+    // Posted after whatever the read shows: the editors take input again
+    // once the reply has landed (or the read has failed).
+    struct Release
+    {
+        DevicePage *page;
+        Block *block;
+        ~Release()
+        {
+            page->whenShown([page = page, block = block] { page->release(block); });
+        }
+    } release{this, reading};
     const DeviceState state = running.state();
     if (!block.present(state))
         return true;
@@ -400,6 +509,8 @@ bool DevicePage::readBlock(Block &block)
             block.readRecord.clear();
             block.lastRead.clear();
             block.readKey.clear();
+            // Nor does it show any: the editors are emptied until a good read.
+            whenShown([reading] { reading->clearShown(); });
         }
         return false;
     }
