@@ -175,18 +175,26 @@ Plan afterRead(const std::optional<HomepageRow> &row, const Meter &meter)
     return plan;
 }
 
-std::optional<HomepageRow> homepageRow()
+std::optional<HomepageRow> homepageRow(int subnetId, int deviceId)
 {
-    const QString sql = QStringLiteral("select power_meter_remark,subnet_id,device_id,channel from "
-                                       "tbl_project_power_meter where room_id=0 and type=2 order by id limit 1");
-    if (!queryExists(sql))
-        return std::nullopt;
-    HomepageRow row;
-    queryString(sql, QStringLiteral("power_meter_remark"), row.remark);
-    queryString(sql, QStringLiteral("subnet_id"), row.subnetIds);
-    queryString(sql, QStringLiteral("device_id"), row.deviceIds);
-    queryString(sql, QStringLiteral("channel"), row.channels);
-    return row;
+    // Another gateway's homepage row may stand beside this one's, at a lower
+    // id too: the gateway's own row is the one that lists its meters.
+    QSqlQuery query = workDatabase.execQuery(QStringLiteral(
+        "select power_meter_remark,subnet_id,device_id,channel from tbl_project_power_meter where room_id=0 and "
+        "type=2 order by id"));
+    std::optional<HomepageRow> first;
+    while (query.isActive() && query.next()) {
+        const HomepageRow row{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                              query.value(3).toString()};
+        const Slots s = slotsOf(row);
+        for (int i = 0; i < 2; ++i) {
+            if (s.used[i] && s.numbers[i].subnetId == subnetId && s.numbers[i].deviceId == deviceId)
+                return row;
+        }
+        if (!first)
+            first = row;
+    }
+    return first;
 }
 
 namespace {
@@ -200,6 +208,13 @@ const QString deviceColumn = QStringLiteral("device_id");
 // Empty text, never NULL: the app reads these columns as texts.
 const QString emptyText = QString(QLatin1String(""));
 const QString channelColumn = QStringLiteral("channel");
+
+// Whether the action keeps the numbers of the row the plan was made over.
+bool numbersKept(const Plan &plan, const Action &action)
+{
+    return plan.held && plan.held->subnetIds == action.subnetIds && plan.held->deviceIds == action.deviceIds
+           && plan.held->channels == action.channels;
+}
 
 // The gateway's homepage row: its remark and numbers are the page's; the
 // prices and tiers the app editor sets stay as they are.
@@ -241,22 +256,25 @@ ProjectRow panelHomepageRow(const QString &subnet, const QString &device)
         .key(typeColumn, int(PanelMeter));
 }
 
-// The row an update sets. One that keeps the numbers the row holds (a
-// comment renamed) is found by them too: another gateway's homepage row
-// beside it is no second row of this one.
+// The row an update sets, found by the numbers it holds (another gateway's
+// homepage row beside it is no second row of this one). A meter added or
+// taken out sets the numbers in place; a comment renamed keeps them.
 ProjectRow updatedRow(const Plan &plan, const Action &action)
 {
-    const bool numbersKept = plan.held && plan.held->subnetIds == action.subnetIds
-                             && plan.held->deviceIds == action.deviceIds && plan.held->channels == action.channels;
-    if (!numbersKept)
+    if (!plan.held)
         return homepageMeter(action.remark, action.subnetIds, action.deviceIds, action.channels);
     ProjectRow row(table);
     row.key(roomColumn, 0)
         .key(typeColumn, int(GatewayMeter))
-        .key(subnetColumn, action.subnetIds)
-        .key(deviceColumn, action.deviceIds)
-        .key(channelColumn, action.channels)
+        .key(subnetColumn, plan.held->subnetIds)
+        .key(deviceColumn, plan.held->deviceIds)
+        .key(channelColumn, plan.held->channels)
         .owned(remarkColumn, action.remark);
+    if (!numbersKept(plan, action)) {
+        row.owned(subnetColumn, action.subnetIds)
+            .owned(deviceColumn, action.deviceIds)
+            .owned(channelColumn, action.channels);
+    }
     return row;
 }
 
@@ -309,7 +327,14 @@ bool apply(const Plan &plan)
                 ok = ProjectRowWriter::giveUp(row, homepagePlace()) && placed(row);
                 break;
             case Action::Update:
-                ok = placed(updatedRow(plan, action));
+                // A row keyed by numbers it no longer holds takes no insert
+                // (it would be made under the old numbers): gone since the
+                // plan, the Save fails.
+                if (numbersKept(plan, action))
+                    ok = placed(updatedRow(plan, action));
+                else
+                    ok = ProjectRowWriter::exists(updatedRow(plan, action))
+                         && ProjectRowWriter::update(updatedRow(plan, action));
                 break;
             case Action::DeleteMeter:
                 ok = ProjectRowWriter::remove(homepageMeterOf(action));

@@ -94,8 +94,10 @@ Plan afterSave(const std::optional<HomepageRow> &row, const Meter &meter, bool l
 // lists it, and the project is left as it is.
 Plan afterRead(const std::optional<HomepageRow> &row, const Meter &meter);
 
-// The homepage row of type 2 in the working database, if any.
-std::optional<HomepageRow> homepageRow();
+// The gateway's homepage row of type 2 in the working database: the one
+// listing a meter of the gateway, else the first standing (which a meter
+// placed may join); none without a row of type 2 on the homepage.
+std::optional<HomepageRow> homepageRow(int subnetId, int deviceId);
 // Runs a Save's plan in one transaction, under the cause of the rows its
 // actions name; false (nothing changed) when a statement failed or the
 // writer refused it.

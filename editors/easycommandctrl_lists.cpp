@@ -90,13 +90,15 @@ void EasyCommandCtrl::commandKindChanged()
     case SceneSwitch:
         fillList(comboBoxSceneSwitchType, {{tr("Public Scene"), 0}, {tr("DALI"), 1}, {tr("DMX"), 2}});
         break;
-    case UniversalSwitch:
-        fillList(comboBoxUniversalSwitchType, {{tr("TV"), 0}, {tr("TVBOX"), 1}, {tr("IPTV"), 2}, {tr("DVD"), 3},
-                                               {tr("PJT"), 4}, {tr("Hotel Services"), 5}, {tr("Flags"), 6},
-                                               {tr("Message"), 7}});
+    case UniversalSwitch: {
+        Entries types;
+        for (const UniversalSwitchKey &type : universalSwitchTypes())
+            types.append({tr(type.text), type.code});
+        fillList(comboBoxUniversalSwitchType, types);
         fillList(comboBoxUsSwitchStatus, referenceList(QStringLiteral("tbl_comp2_item"), 1));
         lineEditUsSecond->setText(QStringLiteral("0"));
         break;
+    }
     case SingleChannelLighting: {
         comboBoxLightChannel->clear();
         // Rooms with lights first, then rooms that have only such curtains.

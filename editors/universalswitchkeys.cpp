@@ -1,5 +1,6 @@
 #include "universalswitchkeys.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #define KEY(text, code) {QT_TRANSLATE_NOOP("EasyCommandCtrl", text), code}
@@ -37,6 +38,12 @@ const QVector<UniversalSwitchKey> hotelKeys = {KEY("Laundry", 1), KEY("Clean", 2
 
 const QVector<UniversalSwitchKey> noKeys;
 
+const QVector<UniversalSwitchKey> types = {
+    {QT_TRANSLATE_NOOP("EasyCommandCtrl", "TV"), 0},    {QT_TRANSLATE_NOOP("EasyCommandCtrl", "TVBOX"), 1},
+    {QT_TRANSLATE_NOOP("EasyCommandCtrl", "IPTV"), 2},  {QT_TRANSLATE_NOOP("EasyCommandCtrl", "DVD"), 3},
+    {QT_TRANSLATE_NOOP("EasyCommandCtrl", "PJT"), 4},   {QT_TRANSLATE_NOOP("EasyCommandCtrl", "Hotel Services"), 5},
+    {QT_TRANSLATE_NOOP("EasyCommandCtrl", "Flags"), 6}, {QT_TRANSLATE_NOOP("EasyCommandCtrl", "Message"), 7}};
+
 } // namespace
 
 const QVector<UniversalSwitchKey> &universalSwitchKeys(int type)
@@ -59,4 +66,18 @@ int universalSwitchKeyType(int code)
             return type;
     }
     return -1;
+}
+
+const QVector<UniversalSwitchKey> &universalSwitchTypes()
+{
+    return types;
+}
+
+QString universalSwitchTypeName(int type)
+{
+    for (const UniversalSwitchKey &entry : types) {
+        if (entry.code == type)
+            return QCoreApplication::translate("EasyCommandCtrl", entry.text);
+    }
+    return QString();
 }

@@ -574,11 +574,15 @@ void DryInputSecurityPage::save()
             return ProjectRowWriter::put(row) != ProjectRowWriter::Outcome::Failed;
         return !removed || ProjectRowWriter::remove(row);
     });
+    // A contact whose security is off is never put on the homepage: a tick
+    // over it leaves the box clear where no homepage row stands.
+    const bool unticked =
+        removed || (written && input.homepage && !input.setting.enabled && !ProjectRowWriter::exists(row));
     const quint64 mark = input.homepageMark;
-    QMetaObject::invokeMethod(this, [this, removed, mark, written] {
+    QMetaObject::invokeMethod(this, [this, unticked, mark, written] {
         if (!written)
             return;
-        if (removed)
+        if (unticked)
             homepageCheckBox->setChecked(false);
         UserMark::clearIf(homepageCheckBox, mark);
     }, Qt::QueuedConnection);

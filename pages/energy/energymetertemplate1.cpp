@@ -323,8 +323,8 @@ EnergyMeterTemplate1::EnergyMeterTemplate1(QWidget *parent)
     meter = &addBlock(declared);
     addProjectKeys(SaveParameters, [this] {
         const PowerMeterRows::Meter self{subnetId, deviceId, jobMeter + 1, comment};
-        return PowerMeterRows::keysOf(
-            PowerMeterRows::afterSave(PowerMeterRows::homepageRow(), self, listed, enabled, edits));
+        return PowerMeterRows::keysOf(PowerMeterRows::afterSave(
+            PowerMeterRows::homepageRow(self.subnetId, self.deviceId), self, listed, enabled, edits));
     });
 
     QGridLayout *grid = meter->grid();
@@ -458,8 +458,8 @@ bool EnergyMeterTemplate1::homepageAfterSave(const QByteArray &record)
 {
     Q_UNUSED(record)
     const PowerMeterRows::Meter self{target().subnetId, target().deviceId, jobMeter + 1, comment};
-    const PowerMeterRows::Plan plan =
-        PowerMeterRows::afterSave(PowerMeterRows::homepageRow(), self, listed, enabled, edits);
+    const PowerMeterRows::Plan plan = PowerMeterRows::afterSave(
+        PowerMeterRows::homepageRow(self.subnetId, self.deviceId), self, listed, enabled, edits);
     ProjectRowWriter::takeGivenUp();
     if (!PowerMeterRows::apply(plan)) {
         report(ProjectRowWriter::failureText(PowerMeterRows::notUpdated()));
@@ -480,7 +480,8 @@ void EnergyMeterTemplate1::homepageAfterRead(const QByteArray &record)
 {
     Q_UNUSED(record)
     const PowerMeterRows::Meter self{target().subnetId, target().deviceId, jobMeter + 1, QString()};
-    const PowerMeterRows::Plan plan = PowerMeterRows::afterRead(PowerMeterRows::homepageRow(), self);
+    const PowerMeterRows::Plan plan =
+        PowerMeterRows::afterRead(PowerMeterRows::homepageRow(self.subnetId, self.deviceId), self);
     checkBoxAddToHomepage->setChecked(plan.homepage == PowerMeterRows::Plan::Set);
     whenShown([this] { UserMark::clear(checkBoxAddToHomepage); });
 }

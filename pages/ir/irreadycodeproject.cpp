@@ -6,6 +6,7 @@
 #include "projectids.h"
 #include "projectrowwriter.h"
 #include "queryhelpers.h"
+#include "universalswitchkeys.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -177,10 +178,12 @@ namespace {
 
 const QString switchTable = QStringLiteral("tbl_project_universal_switch");
 
-QString kindOwner(const QString &kindType, const QSqlRecord &row)
+// The kind named as the project shows a switch of its type (the universal
+// switch type combo's text), not as the device's code list spells it.
+QString kindOwner(const IrReadyKind &kind, const QSqlRecord &row)
 {
     return QCoreApplication::translate("IrReadyCodeProject", "The %1 of %2-%3")
-        .arg(kindType)
+        .arg(universalSwitchTypeName(kind.switchType))
         .arg(row.value(QStringLiteral("subnet_id")).toInt())
         .arg(row.value(QStringLiteral("device_id")).toInt());
 }
@@ -199,7 +202,7 @@ QString switchOwner(const QSqlRecord &row)
     const int type = row.value(QStringLiteral("type")).toInt();
     for (const IrReadyKind &kind : IrReadyCodes::kinds()) {
         if (kind.switchType >= 0 && kind.switchType == type)
-            return kindOwner(kind.type, row);
+            return kindOwner(kind, row);
     }
     return deviceOwner(row);
 }
@@ -217,7 +220,7 @@ QString remoteOwner(const QSqlRecord &row)
                                        "device_id=? and type=? and room_id=?"),
                         {row.value(QStringLiteral("subnet_id")), row.value(QStringLiteral("device_id")),
                          kind.switchType, row.value(QStringLiteral("room_id"))}))
-            return kindOwner(kind.type, row);
+            return kindOwner(kind, row);
     }
     return QCoreApplication::translate("IrReadyCodeProject", "The remote control of %1").arg(deviceOwner(row));
 }

@@ -200,8 +200,8 @@ private slots:
         QVERIFY(putRows(before));
         const QStringList m = meter.split(QLatin1Char(' '));
         const Meter self{m.at(0).toInt(), m.at(1).toInt(), m.at(2).toInt(), m.at(3)};
-        const Plan plan = save ? afterSave(homepageRow(), self, listed, enabled, editsOf(edits))
-                               : afterRead(homepageRow(), self);
+        const std::optional<HomepageRow> row = homepageRow(self.subnetId, self.deviceId);
+        const Plan plan = save ? afterSave(row, self, listed, enabled, editsOf(edits)) : afterRead(row, self);
         QCOMPARE(plan.homepage, homepage);
         QVERIFY(apply(plan));
         QCOMPARE(rows(), after);
@@ -263,8 +263,8 @@ private slots:
         QFETCH(QString, told);
         QVERIFY(seedRows(before));
         const Meter meter{1, 50, 1, QStringLiteral("Main")};
-        const Plan plan = save ? afterSave(homepageRow(), meter, listed, enabled, editsOf(edits))
-                               : afterRead(homepageRow(), meter);
+        const std::optional<HomepageRow> row = homepageRow(meter.subnetId, meter.deviceId);
+        const Plan plan = save ? afterSave(row, meter, listed, enabled, editsOf(edits)) : afterRead(row, meter);
         QVERIFY(apply(plan));
         QCOMPARE(ProjectRowWriter::takeGivenUp(), told);
         QCOMPARE(seededRows(), after);
@@ -276,7 +276,7 @@ private slots:
         const QStringList before{"0|Panel|1|9||0", "2|Hall|1|8||3"};
         QVERIFY(putRows(before));
         const Plan plan =
-            afterSave(homepageRow(), Meter{1, 50, 1, QStringLiteral("Boom")}, true, true, editsOf("h"));
+            afterSave(homepageRow(1, 50), Meter{1, 50, 1, QStringLiteral("Boom")}, true, true, editsOf("h"));
         QCOMPARE(plan.actions.size(), 1);
         QVERIFY(!apply(plan));
         QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("refused")), QString());
@@ -297,9 +297,10 @@ private slots:
         QVERIFY(putRows({}));
         QVERIFY(workDatabase.execDML(seed.arg(2).arg("_1", "_50", "1_2", "One_kez777_Two")));
         const QString gateway = TestEnv::sqliteSays(databasePath, table);
-        QVERIFY(apply(afterSave(homepageRow(), meter, true, true, editsOf("hc"))));
+        QVERIFY(apply(afterSave(homepageRow(1, 50), meter, true, true, editsOf("hc"))));
         QCOMPARE(TestEnv::sqliteSays(databasePath, table), gateway);
-        QVERIFY(apply(afterSave(homepageRow(), Meter{1, 50, 2, QStringLiteral("Deux")}, true, true, editsOf("c"))));
+        QVERIFY(apply(
+            afterSave(homepageRow(1, 50), Meter{1, 50, 2, QStringLiteral("Deux")}, true, true, editsOf("c"))));
         QCOMPARE(TestEnv::sqliteSays(databasePath, table),
                  QString(gateway).replace(QStringLiteral("|One_kez777_Two|"), QStringLiteral("|One_kez777_Deux|")));
 

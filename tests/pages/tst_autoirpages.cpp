@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -964,10 +965,12 @@ private slots:
     // emitter put into the Lounge where device 1-7's remote of the type
     // stands takes the room from 1-7 whole: that remote goes with every
     // switch of 1-7 it served there, and the Save names what gave up (not
-    // the kind placed); 1-7's TV there, and its box whose remote is in the
+    // the kind placed) as the universal switch type combo shows its kind, in
+    // the language shown; 1-7's TV there, and its box whose remote is in the
     // Study, stay.
     void sharedRemoteGivenUpWhole_data()
     {
+        QTest::addColumn<bool>("translated");   // the combo showing "TV box" and "IPTV box"
         QTest::addColumn<QByteArray>("flags");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("switches");
@@ -979,26 +982,33 @@ private slots:
         const QString tv = QStringLiteral("(711,802,'TV',1,7,0,0,2)");
         const QString tvRemote = QStringLiteral("(811,'TVrc',1,7,3,0,2)");
         QTest::newRow("IPTV where 1-7's box stands")
-            << iptv << 3 << "(710,801,'Box',1,7,0,1,2)," + tv << "(810,'Boxrc',1,7,4,0,2)," + tvRemote
+            << false << iptv << 3 << "(710,801,'Box',1,7,0,1,2)," + tv << "(810,'Boxrc',1,7,4,0,2)," + tvRemote
             << QStringList{"The TVBOX of 1-7 gave up the room Lounge.", "Success!"}
             << "2:2:2:k5\n7:0:2:TV" << "2:4:2:k5\n7:3:2:TVrc";
         QTest::newRow("TVBOX where 1-7's box and IPTV share their remote")
-            << hex("00 00 00 01 00 00 00") << 2 << "(710,801,'Box',1,7,0,1,2),(712,803,'Stream',1,7,0,2,2)," + tv
+            << false << hex("00 00 00 01 00 00 00") << 2 << "(710,801,'Box',1,7,0,1,2),(712,803,'Stream',1,7,0,2,2)," + tv
             << "(810,'Boxrc',1,7,4,0,2)," + tvRemote
             << QStringList{"The TVBOX of 1-7 gave up the room Lounge. The IPTV of 1-7 gave up the room Lounge.",
                            "Success!"}
             << "2:1:2:k4\n7:0:2:TV" << "2:4:2:k4\n7:3:2:TVrc";
+        QTest::newRow("TVBOX where 1-7's box and IPTV share their remote, the combo translated")
+            << true << hex("00 00 00 01 00 00 00") << 2
+            << "(710,801,'Box',1,7,0,1,2),(712,803,'Stream',1,7,0,2,2)," + tv << "(810,'Boxrc',1,7,4,0,2)," + tvRemote
+            << QStringList{"The TV box of 1-7 gave up the room Lounge. The IPTV box of 1-7 gave up the room Lounge.",
+                           "Success!"}
+            << "2:1:2:k4\n7:0:2:TV" << "2:4:2:k4\n7:3:2:TVrc";
         QTest::newRow("IPTV where 1-7's remote stands alone")
-            << iptv << 3 << "(710,801,'Box',1,7,0,1,3)," + tv << "(810,'Lone',1,7,4,0,2),(812,'Boxrc',1,7,4,0,3)," + tvRemote
+            << false << iptv << 3 << "(710,801,'Box',1,7,0,1,3)," + tv << "(810,'Lone',1,7,4,0,2),(812,'Boxrc',1,7,4,0,3)," + tvRemote
             << QStringList{"The remote control of 1-7 gave up the room Lounge.", "Success!"}
             << "2:2:2:k5\n7:0:2:TV\n7:1:3:Box" << "2:4:2:k5\n7:3:2:TVrc\n7:4:3:Boxrc";
         QTest::newRow("IPTV beside 1-7's box whose remote is in the Study")
-            << iptv << 3 << "(710,801,'Box',1,7,0,1,2)," + tv << "(812,'Boxrc',1,7,4,0,3)," + tvRemote
+            << false << iptv << 3 << "(710,801,'Box',1,7,0,1,2)," + tv << "(812,'Boxrc',1,7,4,0,3)," + tvRemote
             << QStringList{"Success!"} << "2:2:2:k5\n7:0:2:TV\n7:1:2:Box" << "2:4:2:k5\n7:3:2:TVrc\n7:4:3:Boxrc";
     }
 
     void sharedRemoteGivenUpWhole()
     {
+        QFETCH(bool, translated);
         QFETCH(QByteArray, flags);
         QFETCH(int, row);
         QFETCH(QString, switches);
@@ -1013,6 +1023,16 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_remote_control(id,remark,subnet_id,"
                                                     "device_id,type,tv_version,room_id) values ")
                                      + remotes));
+        struct ComboNames : QTranslator
+        {
+            QString translate(const char *context, const char *text, const char *, int) const override
+            {
+                static const QHash<QString, QString> names{{"TVBOX", "TV box"}, {"IPTV", "IPTV box"}};
+                return qstrcmp(context, "EasyCommandCtrl") == 0 ? names.value(QString::fromUtf8(text)) : QString();
+            }
+        } comboNames;
+        if (translated)
+            QCoreApplication::installTranslator(&comboNames);
         serveEmitter(device, flags);
         Probe<IREmitterTemplate1> page;
         QSignalSpy spy(&page, &MyDialog::signalsMessage);

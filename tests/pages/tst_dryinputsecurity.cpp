@@ -463,6 +463,59 @@ private slots:
         QVERIFY(!page->homepageCheckBox->isChecked());
     }
 
+    // "Add To Homepage" ticked on an input whose security the device holds
+    // off, beside its room row, and saved: the setting goes out as held,
+    // "Success!" says only that, no homepage row is written, and the box is
+    // clear again; saved once more untouched, it stays so.
+    void homepageTickOverSecurityOff_data()
+    {
+        QTest::addColumn<bool>("motion");
+        QTest::newRow("dry contact") << false;
+        QTest::newRow("motion sensor") << true;
+    }
+
+    void homepageTickOverSecurityOff()
+    {
+        QFETCH(bool, motion);
+        const int channel = motion ? 3 : 1;
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_sensor(id,room_id,sensor_id,subnet_id,"
+                                                    "device_id,channel,sensor_remark,sensor_type,condition,icon_name) "
+                                                    "values(8013,4,73,1,2,?,'Porch',2,1,'sensor_02')"),
+                                     {channel}));
+        const QString seeded = sensorDump();
+        std::unique_ptr<DryInputSecurityPage> page;
+        if (motion) {
+            device->setReply(0xEFFD, QByteArray("MS V1.14"));
+            device->setResponder(0xDB06, [](const QByteArray &request) {
+                return request.mid(25, 1) + bytes("00 01 64 02 00 02 82");
+            });
+            page = open<DryInputSecurityTemplate1>(32944);
+        } else {
+            device->setResponder(0x0124, [](const QByteArray &request) {
+                return bytes("f8") + request.at(25) + bytes("f5 02 01 64 03 02 00 00");
+            });
+            page = open<DryInputSecurityTemplate0>(118);
+        }
+        QVERIFY(page);
+        QVERIFY(!page->checkBoxSecurity->isChecked());
+        QVERIFY(!page->homepageCheckBox->isChecked());
+        PageFixture::clickBox(page->homepageCheckBox);
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, motion ? 0xDB04 : 0x0126).size(), 1);
+        QCOMPARE(sensorDump(), seeded);
+        QVERIFY(!page->homepageCheckBox->isChecked());
+
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        QCOMPARE(sensorDump(), seeded);
+        QVERIFY(!page->homepageCheckBox->isChecked());
+    }
+
     // The save's checks, in their order, and what a failure leaves.
     void contactFailures()
     {

@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -729,22 +730,71 @@ private slots:
         QCOMPARE(meterRows(), seeded);
     }
 
-    // This gateway's homepage row (7001) and another gateway's (7010), as
-    // an older project may hold them: two gateways' rows, no two rows of one
-    // thing. A comment typed renames the meter in 7001 alone.
-    void anotherGatewaysHomepageRowIsNoClash()
+    // This gateway's homepage row (7001) beside another gateway's (7010, or
+    // 7000 below it), as an older project may hold them: two gateways'
+    // rows, no two rows of one thing. The box shows this gateway's row; a
+    // comment typed renames the meter there, a tick adds meter 2 to it, an
+    // untick takes a meter out (the row goes with its last meter), and the
+    // other gateway's row stays byte for byte.
+    void anotherGatewaysHomepageRowStays_data()
     {
-        const QString other = QStringLiteral("7010|2|Other_kez777_|1|60|1|0");
-        QVERIFY(seedMeterRows({gatewayHome, other}));
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<int>("meter");     // the meter picked: 0 or 1
+        QTest::addColumn<QString>("edit");  // "comment" typed or the "box" clicked
+        QTest::addColumn<QString>("after"); // this gateway's row; empty: gone
+        const QString above = QStringLiteral("7010|2|Other_kez777_|1|60|1|0");
+        const QString below = QStringLiteral("7000|2|Other_kez777_Second|1_1|60_60|1_2|0");
+        const QString both = QStringLiteral("7001|2|Main_kez777_Side|1_1|50_50|1_2|0");
+        const QString meter2 = QStringLiteral("7001|2|_kez777_Side|1|50|2|0");
+        QTest::newRow("meter 1 renamed") << gatewayHome << above << 0 << "comment"
+                                         << "7001|2|Hall_kez777_|1|50|1|0";
+        QTest::newRow("meter 2 ticked") << gatewayHome << above << 1 << "box" << both;
+        QTest::newRow("meter 2 ticked, the other row below") << gatewayHome << below << 1 << "box" << both;
+        QTest::newRow("meter 1 unticked beside meter 2") << both << above << 0 << "box" << meter2;
+        QTest::newRow("meter 1 unticked beside meter 2, the other row below") << both << below << 0 << "box" << meter2;
+        QTest::newRow("meter 2 unticked") << both << above << 1 << "box" << gatewayHome;
+        QTest::newRow("the only meter unticked, the other row below") << gatewayHome << below << 0 << "box" << "";
+    }
+
+    void anotherGatewaysHomepageRowStays()
+    {
+        QFETCH(QString, own);
+        QFETCH(QString, other);
+        QFETCH(int, meter);
+        QFETCH(QString, edit);
+        QFETCH(QString, after);
+        gateway.parameters[1].replace(0, 1, hex("01"));
+        gateway.parameters[1].replace(81, 20, QByteArray("Side").leftJustified(20, '\0'));
+        QVERIFY(seedMeterRows({own, other}));
+        const QString otherRow = QStringLiteral("select * from tbl_project_power_meter where id=") + other.left(4);
+        const QString otherBefore = TestEnv::sqliteSays(workDatabase.databaseName(), otherRow);
         auto page = openRead();
-        QVERIFY(homepageBoxOf(page.get())->isChecked());
-        PageFixture::typeInto(page->parameters()->widgetAs<QLineEdit>(1), QStringLiteral("Hall"));
+        QCheckBox *listed = homepageBoxOf(page.get());
+        if (meter == 1) {
+            PageFixture::pick(meterCombo(page.get()), 1);
+            QVERIFY(waitIdle(page.get()));
+        }
+        // Ticked where this gateway's row lists the meter picked.
+        const bool ticked = own == gatewayHome ? meter == 0 : true;
+        QCOMPARE(listed->isChecked(), ticked);
+        if (edit == QLatin1String("comment"))
+            PageFixture::typeInto(page->parameters()->widgetAs<QLineEdit>(1), QStringLiteral("Hall"));
+        else
+            PageFixture::clickBox(listed);
+        device->clearRequests();
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device, 0x2010, 0xBD).size(), 1);
-        QCOMPARE(meterRows(), (QStringList{"7001|2|Hall_kez777_|1|50|1|0" + seededPrices, other + seededPrices}));
+        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(), otherRow), otherBefore);
+        QStringList rows{other + seededPrices};
+        if (!after.isEmpty())
+            rows << after + seededPrices;
+        std::sort(rows.begin(), rows.end());
+        QCOMPARE(meterRows(), rows);
+        QCOMPARE(listed->isChecked(), edit == QLatin1String("box") ? !ticked : ticked);
     }
 
     // A block comment goes out by the user's hand on it: left alone, as the
