@@ -160,7 +160,7 @@ void Runner::keyedReadFailed()
             plain.before = nullptr;
             editGroupOf(shown, one);
             QStringList out = asText(press(shown, plain));
-            sent << (out << device->unknown());
+            sent << (out << asText(device->answered()) << device->unknown());
         }
         return sent;
     };
@@ -271,7 +271,8 @@ void Runner::keyedReadFailed()
             Save plain = saves.at(i);
             plain.before = nullptr;
             QStringList saidBySave;
-            const QStringList sent = asText(press(again.get(), plain, &saidBySave)) + device->unknown();
+            const QStringList sent =
+                asText(press(again.get(), plain, &saidBySave)) + asText(device->answered()) + device->unknown();
             ++againCompared;
             if (!sent.isEmpty() || saidBySave.contains(QStringLiteral("Success!")))
                 againFaults << QStringLiteral("%1 Save after the key shown was read again (%2; it said %3): sent [%4], "
@@ -383,8 +384,9 @@ void Runner::keyedReadFailed()
         plain.before = nullptr;
         device->clear();
         QStringList said;
+        // A write the row answers outside its Saves (another key's) is sent too.
         QStringList sent = asText(press(shown.get(), plain, &said));
-        sent << device->unknown();
+        sent << asText(device->answered()) << device->unknown();
         QStringList wrong;
         if (!sent.isEmpty())
             wrong << QStringLiteral("sent %1").arg(sent.join(QStringLiteral(", ")));

@@ -599,8 +599,9 @@ QCheckBox *homepageBox(QWidget *group)
 // saved where it stands unticked), another gateway's homepage row beside it
 // (a higher id, one meter of 1-60), and the meter's comment typed and saved:
 // the Save goes through, renames the page's meter in its own row and leaves
-// the other gateway's row as it stood; so do an untick saved (the meter off
-// the homepage) and a tick saved after it (back on it). What went otherwise
+// the other gateway's row as it stood; so does an untick saved (the meter
+// off the homepage), and a tick saved after it puts it back (in a row of
+// its own, or beside the other's meters in that row). What went otherwise
 // (empty: nothing);
 // why it was not tried goes to untried.
 QString homepageRenamedBeside(QWidget *group, const QStringList &tables,
@@ -658,6 +659,54 @@ QString homepageRenamedBeside(QWidget *group, const QStringList &tables,
         faults << QStringLiteral("the page's homepage row %1 does not carry the comment typed (%2): %3")
                       .arg(own.first())
                       .arg(typed, mine.isEmpty() ? QStringLiteral("gone") : mine);
+    // The gateway's second meter ticked beside them, then unticked: it
+    // joins the page's own row and leaves it again, the other gateway's row
+    // byte-identical.
+    const auto pageMetersIn = [](const QString &row) {
+        int count = 0;
+        for (const QString &meter : metersListed(row))
+            count += meter.startsWith(QLatin1String("1-2-")) ? 1 : 0;
+        return count;
+    };
+    QComboBox *meters = nullptr;
+    for (QComboBox *combo : group->window()->findChildren<QComboBox *>()) {
+        if (combo->findText(QStringLiteral("Energy Meter 2")) > 0 && combo->isEnabled())
+            meters = combo;
+    }
+    MyDialog *page = nullptr;
+    for (QWidget *up = group; up && !page; up = up->parentWidget())
+        page = qobject_cast<MyDialog *>(up);
+    if (meters && page && meters->currentIndex() == 0) {
+        PageFixture::pick(meters, 1);
+        PageFixture::waitIdle(page);
+        for (const bool tick : {true, false}) {
+            const char *what = tick ? "meter 2 ticked beside" : "meter 2 unticked beside";
+            QCheckBox *homepage = homepageBox(group);
+            if (!homepage || homepage->isChecked() == tick) {
+                faults << QStringLiteral("%1: the box shows %2").arg(QLatin1String(what), homepage ? QStringLiteral("so already") : QStringLiteral("no box"));
+                break;
+            }
+            PageFixture::clickBox(homepage);
+            const QString saidNow = save();
+            const QMap<qint64, QString> rows = projectRowsIn({homepageMeters}).value(homepageMeters);
+            if (!saidNow.split(QStringLiteral(" | ")).contains(QStringLiteral("Success!")))
+                faults << QStringLiteral("%1: said %2").arg(QLatin1String(what), saidNow);
+            if (rows.value(other) != was.value(homepageMeters).value(other))
+                faults << QStringLiteral("%1: the other gateway's row %2 was %3, now %4")
+                              .arg(QLatin1String(what))
+                              .arg(other)
+                              .arg(was.value(homepageMeters).value(other), rows.value(other));
+            if (pageMetersIn(rows.value(own.first())) != (tick ? 2 : 1))
+                faults << QStringLiteral("%1: the page's homepage row %2 is %3")
+                              .arg(QLatin1String(what))
+                              .arg(own.first())
+                              .arg(rows.value(own.first()));
+        }
+        PageFixture::pick(meters, 0);
+        PageFixture::waitIdle(page);
+    } else {
+        faults << QStringLiteral("the page shows no meter combo to pick meter 2 in");
+    }
     // Then unticked and saved, ticked and saved: the page's meter leaves the
     // homepage and comes back, the other gateway's row byte-identical.
     for (const bool tick : {false, true}) {
@@ -672,14 +721,22 @@ QString homepageRenamedBeside(QWidget *group, const QStringList &tables,
         const QMap<qint64, QString> rows = projectRowsIn({homepageMeters}).value(homepageMeters);
         if (!saidNow.split(QStringLiteral(" | ")).contains(QStringLiteral("Success!")))
             faults << QStringLiteral("%1: said %2").arg(QLatin1String(what), saidNow);
-        if (rows.value(other) != was.value(homepageMeters).value(other))
+        // With no homepage row of its own left, the tick may list the meter
+        // beside the other gateway's in that row (the gateways' row), every
+        // meter it listed kept.
+        const QString otherWas = was.value(homepageMeters).value(other);
+        const QString otherNow = rows.value(other);
+        bool besideKept = tick && listsDevice(otherNow);
+        for (const QString &meter : metersListed(otherWas))
+            besideKept = besideKept && metersListed(otherNow).contains(meter);
+        if (otherNow != otherWas && !besideKept)
             faults << QStringLiteral("%1: the other gateway's row %2 was %3, now %4")
                           .arg(QLatin1String(what))
                           .arg(other)
-                          .arg(was.value(homepageMeters).value(other), rows.value(other));
+                          .arg(otherWas, otherNow);
         bool listed = false;
         for (auto it = rows.cbegin(); it != rows.cend(); ++it)
-            listed = listed || (it.key() != other && listsDevice(it.value()));
+            listed = listed || listsDevice(it.value());
         if (listed != tick)
             faults << QStringLiteral("%1: the page's meter %2 on the homepage")
                           .arg(QLatin1String(what), listed ? QStringLiteral("stays") : QStringLiteral("is not"));
