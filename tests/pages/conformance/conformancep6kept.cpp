@@ -659,6 +659,30 @@ QString homepageRenamedBeside(QWidget *group, const QStringList &tables,
         faults << QStringLiteral("the page's homepage row %1 does not carry the comment typed (%2): %3")
                       .arg(own.first())
                       .arg(typed, mine.isEmpty() ? QStringLiteral("gone") : mine);
+    // The box worked and saved (what: the case's words): false where the box
+    // already shows so; the rows it left go to judged, with the fault words.
+    const auto boxSaved = [&](const char *what, bool tick,
+                              const std::function<QString(const QMap<qint64, QString> &rows)> &judged) {
+        QCheckBox *homepage = homepageBox(group);
+        if (!homepage || homepage->isChecked() == tick) {
+            faults << QStringLiteral("%1: the box shows %2")
+                          .arg(QLatin1String(what), homepage ? QStringLiteral("so already") : QStringLiteral("no box"));
+            return false;
+        }
+        PageFixture::clickBox(homepage);
+        const QString saidNow = save();
+        const QMap<qint64, QString> rows = projectRowsIn({homepageMeters}).value(homepageMeters);
+        if (!saidNow.split(QStringLiteral(" | ")).contains(QStringLiteral("Success!")))
+            faults << QStringLiteral("%1: said %2").arg(QLatin1String(what), saidNow);
+        const QString wrong = judged(rows);
+        if (!wrong.isEmpty())
+            faults << QStringLiteral("%1: %2").arg(QLatin1String(what), wrong);
+        return true;
+    };
+    const QString otherWas = was.value(homepageMeters).value(other);
+    const auto otherChanged = [&otherWas, other](const QString &otherNow) {
+        return QStringLiteral("the other gateway's row %1 was %2, now %3").arg(other).arg(otherWas, otherNow);
+    };
     // The gateway's second meter ticked beside them, then unticked: it
     // joins the page's own row and leaves it again, the other gateway's row
     // byte-identical.
@@ -680,27 +704,19 @@ QString homepageRenamedBeside(QWidget *group, const QStringList &tables,
         PageFixture::pick(meters, 1);
         PageFixture::waitIdle(page);
         for (const bool tick : {true, false}) {
-            const char *what = tick ? "meter 2 ticked beside" : "meter 2 unticked beside";
-            QCheckBox *homepage = homepageBox(group);
-            if (!homepage || homepage->isChecked() == tick) {
-                faults << QStringLiteral("%1: the box shows %2").arg(QLatin1String(what), homepage ? QStringLiteral("so already") : QStringLiteral("no box"));
+            const bool worked = boxSaved(tick ? "meter 2 ticked beside" : "meter 2 unticked beside", tick,
+                                         [&](const QMap<qint64, QString> &rows) {
+                                             QStringList wrong;
+                                             if (rows.value(other) != otherWas)
+                                                 wrong << otherChanged(rows.value(other));
+                                             if (pageMetersIn(rows.value(own.first())) != (tick ? 2 : 1))
+                                                 wrong << QStringLiteral("the page's homepage row %1 is %2")
+                                                              .arg(own.first())
+                                                              .arg(rows.value(own.first()));
+                                             return wrong.join(QStringLiteral("; "));
+                                         });
+            if (!worked)
                 break;
-            }
-            PageFixture::clickBox(homepage);
-            const QString saidNow = save();
-            const QMap<qint64, QString> rows = projectRowsIn({homepageMeters}).value(homepageMeters);
-            if (!saidNow.split(QStringLiteral(" | ")).contains(QStringLiteral("Success!")))
-                faults << QStringLiteral("%1: said %2").arg(QLatin1String(what), saidNow);
-            if (rows.value(other) != was.value(homepageMeters).value(other))
-                faults << QStringLiteral("%1: the other gateway's row %2 was %3, now %4")
-                              .arg(QLatin1String(what))
-                              .arg(other)
-                              .arg(was.value(homepageMeters).value(other), rows.value(other));
-            if (pageMetersIn(rows.value(own.first())) != (tick ? 2 : 1))
-                faults << QStringLiteral("%1: the page's homepage row %2 is %3")
-                              .arg(QLatin1String(what))
-                              .arg(own.first())
-                              .arg(rows.value(own.first()));
         }
         PageFixture::pick(meters, 0);
         PageFixture::waitIdle(page);
@@ -708,38 +724,29 @@ QString homepageRenamedBeside(QWidget *group, const QStringList &tables,
         faults << QStringLiteral("the page shows no meter combo to pick meter 2 in");
     }
     // Then unticked and saved, ticked and saved: the page's meter leaves the
-    // homepage and comes back, the other gateway's row byte-identical.
+    // homepage and comes back, the other gateway's row byte-identical; with
+    // no homepage row of its own left, the tick may list the meter beside
+    // the other gateway's in that row (the gateways' row), every meter it
+    // listed kept.
     for (const bool tick : {false, true}) {
-        const char *what = tick ? "ticked again" : "unticked";
-        QCheckBox *homepage = homepageBox(group);
-        if (!homepage || homepage->isChecked() == tick) {
-            faults << QStringLiteral("%1: the box shows %2").arg(QLatin1String(what), homepage ? QStringLiteral("so already") : QStringLiteral("no box"));
+        const bool worked = boxSaved(tick ? "ticked again" : "unticked", tick, [&](const QMap<qint64, QString> &rows) {
+            QStringList wrong;
+            const QString otherNow = rows.value(other);
+            bool besideKept = tick && listsDevice(otherNow);
+            for (const QString &meter : metersListed(otherWas))
+                besideKept = besideKept && metersListed(otherNow).contains(meter);
+            if (otherNow != otherWas && !besideKept)
+                wrong << otherChanged(otherNow);
+            bool listed = false;
+            for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+                listed = listed || listsDevice(it.value());
+            if (listed != tick)
+                wrong << QStringLiteral("the page's meter %1 on the homepage")
+                             .arg(listed ? QStringLiteral("stays") : QStringLiteral("is not"));
+            return wrong.join(QStringLiteral("; "));
+        });
+        if (!worked)
             break;
-        }
-        PageFixture::clickBox(homepage);
-        const QString saidNow = save();
-        const QMap<qint64, QString> rows = projectRowsIn({homepageMeters}).value(homepageMeters);
-        if (!saidNow.split(QStringLiteral(" | ")).contains(QStringLiteral("Success!")))
-            faults << QStringLiteral("%1: said %2").arg(QLatin1String(what), saidNow);
-        // With no homepage row of its own left, the tick may list the meter
-        // beside the other gateway's in that row (the gateways' row), every
-        // meter it listed kept.
-        const QString otherWas = was.value(homepageMeters).value(other);
-        const QString otherNow = rows.value(other);
-        bool besideKept = tick && listsDevice(otherNow);
-        for (const QString &meter : metersListed(otherWas))
-            besideKept = besideKept && metersListed(otherNow).contains(meter);
-        if (otherNow != otherWas && !besideKept)
-            faults << QStringLiteral("%1: the other gateway's row %2 was %3, now %4")
-                          .arg(QLatin1String(what))
-                          .arg(other)
-                          .arg(otherWas, otherNow);
-        bool listed = false;
-        for (auto it = rows.cbegin(); it != rows.cend(); ++it)
-            listed = listed || listsDevice(it.value());
-        if (listed != tick)
-            faults << QStringLiteral("%1: the page's meter %2 on the homepage")
-                          .arg(QLatin1String(what), listed ? QStringLiteral("stays") : QStringLiteral("is not"));
     }
     return faults.isEmpty() ? QString()
                             : QStringLiteral("homepage renamed beside another gateway's row: %1; said %2")
