@@ -454,7 +454,11 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     if (stopped)
         return replyFor(index, record(index, asked), Spoil::CutToNothing);
     spoiledAsked += index == spoiled ? 1 : 0;
-    if (pickSpoil != Spoil::None && index >= row.reads.size()) {
+    // A reply that names no key (neither echoed nor led by it) cannot be
+    // told another key's: it is answered as it stands.
+    const auto namesKey = [](const Read &one) { return !one.key.isEmpty() && (one.echoed || one.lead.contains(one.key)); };
+    if (pickSpoil != Spoil::None && index >= row.reads.size()
+        && (pickSpoil != Spoil::AnotherKeysReply || namesKey(readAt(index)))) {
         failed << index;
         if (pickSpoil != Spoil::AnotherKeysReply)
             return replyFor(index, record(index, asked), pickSpoil);

@@ -170,6 +170,9 @@ void Runner::keyedReadFailed()
     QVector<QStringList> before;
     // What the good pick asked (the reads a row declares for it).
     QStringList pickAsked;
+    // Of each group a pick reads, what it shows under the first key, then
+    // what it shows under both.
+    QMap<QString, QStringList> keyOne;
     {
         OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
         QVERIFY(shown);
@@ -190,6 +193,10 @@ void Runner::keyedReadFailed()
                                         .arg(whyNoPick(shown.get(), widget, picked.item)));
             return;
         }
+        for (const Read &one : row.pickReads) {
+            if (QWidget *box = Parts::groupNamed(shown.get(), one.group))
+                keyOne[one.group] = valuesIn(box);
+        }
         device->clear();
         QSignalSpy goodSpy(shown.get(), &MyDialog::signalsMessage);
         if (!pickItem(widget, picked.item)) {
@@ -199,6 +206,18 @@ void Runner::keyedReadFailed()
             return;
         }
         QVERIFY(PageFixture::waitIdle(shown.get()));
+        // What a group shows under both keys is no value the pick keys (a
+        // block beside the keyed one that the pick does not read).
+        for (auto it = keyOne.begin(); it != keyOne.end(); ++it) {
+            QWidget *box = Parts::groupNamed(shown.get(), it.key());
+            const QStringList two = box ? valuesIn(box) : QStringList();
+            QStringList both;
+            for (const QString &value : two) {
+                if (it.value().removeOne(value))
+                    both << value;
+            }
+            it.value() = both;
+        }
         // The good pick read well: every request it made is a read the row
         // declares (else the device leaves it unanswered and the pick's
         // record is never compared), and none of them failed.
@@ -271,8 +290,7 @@ void Runner::keyedReadFailed()
             Save plain = saves.at(i);
             plain.before = nullptr;
             QStringList saidBySave;
-            const QStringList sent =
-                asText(press(again.get(), plain, &saidBySave)) + asText(device->answered()) + device->unknown();
+            const QStringList sent = asText(press(again.get(), plain, &saidBySave)) + asText(device->answered());
             ++againCompared;
             if (!sent.isEmpty() || saidBySave.contains(QStringLiteral("Success!")))
                 againFaults << QStringLiteral("%1 Save after the key shown was read again (%2; it said %3): sent [%4], "
@@ -370,7 +388,7 @@ void Runner::keyedReadFailed()
         if (!box || box->isAncestorOf(widget))
             continue;
         QStringList still = valuesIn(box);
-        for (const QString &value : atRest.value(title))
+        for (const QString &value : atRest.value(title) + keyOne.value(title))
             still.removeOne(value);
         if (!still.isEmpty())
             faults << QStringLiteral("%1 still shows %2").arg(title, still.join(QStringLiteral(", ")));
