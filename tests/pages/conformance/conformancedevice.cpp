@@ -430,6 +430,8 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     for (const Row::Answer &other : row.answers) {
         if (index < 0 && other.operation == operation && content.startsWith(other.key)) {
             answeredRequests << Sent{operation, content, asked};
+            if (other.writes)
+                written << Sent{operation, content, asked};
             return other.key + other.reply;
         }
     }

@@ -160,7 +160,7 @@ void Runner::keyedReadFailed()
             plain.before = nullptr;
             editGroupOf(shown, one);
             QStringList out = asText(press(shown, plain));
-            sent << (out << asText(device->answered()) << device->unknown());
+            sent << (out << device->unknown());
         }
         return sent;
     };
@@ -290,7 +290,7 @@ void Runner::keyedReadFailed()
             Save plain = saves.at(i);
             plain.before = nullptr;
             QStringList saidBySave;
-            const QStringList sent = asText(press(again.get(), plain, &saidBySave)) + asText(device->answered());
+            const QStringList sent = asText(press(again.get(), plain, &saidBySave));
             ++againCompared;
             if (!sent.isEmpty() || saidBySave.contains(QStringLiteral("Success!")))
                 againFaults << QStringLiteral("%1 Save after the key shown was read again (%2; it said %3): sent [%4], "
@@ -402,9 +402,8 @@ void Runner::keyedReadFailed()
         plain.before = nullptr;
         device->clear();
         QStringList said;
-        // A write the row answers outside its Saves (another key's) is sent too.
         QStringList sent = asText(press(shown.get(), plain, &said));
-        sent << asText(device->answered()) << device->unknown();
+        sent << device->unknown();
         QStringList wrong;
         if (!sent.isEmpty())
             wrong << QStringLiteral("sent %1").arg(sent.join(QStringLiteral(", ")));

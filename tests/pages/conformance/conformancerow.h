@@ -604,6 +604,9 @@ struct Row
         quint16 operation;
         QByteArray key;
         QByteArray reply;
+        // A write (another key's record a Save sends): counted among the
+        // writes received.
+        bool writes = false;
     };
     QVector<Answer> answers;
     // A dialog a page opens, as a row of its own (pageClass names the

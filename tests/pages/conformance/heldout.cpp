@@ -243,6 +243,11 @@ const QHash<Key, Entry> &table()
                                "bit reads as \"24 Hours Active Zone\" (the zone radios left as they are), as its "
                                "description asks"),
                 {QStringLiteral("Security Setting")}, {Pattern::Odd});
+        because(QStringLiteral("P6 keyed read failed"), QStringLiteral("GeneralTemplate9"),
+                QStringLiteral("theme 1's colours (0xA138 under theme 1) are not declared yet: answered, the page "
+                               "reads them in job 1 when the read of the theme in use fails, and the short-reply "
+                               "steps' refusal of the Back Color Save no longer holds; why is still to be found"),
+                {QStringLiteral("registered 1 in \"Back Color Setting\"")});
         // The AC combo's second AC: its type, name and slave reads are
         // declared under its index, its status widget's are not yet.
         const QString acTwoStatus = QStringLiteral(

@@ -464,7 +464,7 @@ QVector<Row> gatewayMeterRows()
     // The answer repeats the meter and the sub-command, then the status.
     r.saves << save(parameters, {write(0x2010, bytes("00BD00"), 0).answeredWith(bytes("00BDF8"))});
     // Meter 2's record, saved under its own index.
-    r.answers << Row::Answer{0x2010, bytes("01BD"), bytes("F8")};
+    r.answers << Row::Answer{0x2010, bytes("01BD"), bytes("F8"), true};
     // The odd pattern: slave address 0x7F, monthly fee 0x13, the 2nd summer
     // tier level 0xF116 kWh.
     r.shows << Shown{parameters, QStringLiteral("edit 127")} << Shown{parameters, QStringLiteral("edit 19")}
