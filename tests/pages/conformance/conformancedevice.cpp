@@ -71,6 +71,7 @@ QString spoilName(Spoil spoil)
     case Spoil::BadCrc: return QStringLiteral("bad CRC");
     case Spoil::OnlyForeign: return QStringLiteral("only from another address");
     case Spoil::Garbage: return QStringLiteral("one byte of garbage");
+    case Spoil::AnotherKeysReply: return QStringLiteral("another key's reply");
     }
     return QString();
 }
@@ -106,6 +107,7 @@ HarnessDevice::~HarnessDevice() = default;
 void HarnessDevice::reset(Pattern pattern)
 {
     current = pattern;
+    pickSpoil = Spoil::None;
     held.clear();
     for (const uchar number : QVector<uchar>{2} + alsoAs) {
         QVector<QByteArray> &records = held[number];
@@ -222,6 +224,23 @@ void HarnessDevice::silenceFromNow()
         return true;
     });
     device->dropHeld();
+}
+
+void HarnessDevice::failPickReads(bool silent, Spoil how)
+{
+    failed.clear();
+    pickSpoil = how;
+    if (!silent)
+        return;
+    holdingAfter = -1;
+    passedHold = true;
+    device->setHoldWhen([this](const QByteArray &request) {
+        const int index = readOf(operationOf(request), contentOf(request));
+        if (index < row.reads.size())
+            return false;
+        failed << index;
+        return true;
+    });
 }
 
 void HarnessDevice::holdWrites()
@@ -411,6 +430,8 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     for (const Row::Answer &other : row.answers) {
         if (index < 0 && other.operation == operation && content.startsWith(other.key)) {
             answeredRequests << Sent{operation, content, asked};
+            if (other.writes)
+                written << Sent{operation, content, asked};
             return other.key + other.reply;
         }
     }
@@ -435,6 +456,24 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     if (stopped)
         return replyFor(index, record(index, asked), Spoil::CutToNothing);
     spoiledAsked += index == spoiled ? 1 : 0;
+    // A reply that names no key (neither echoed nor led by it) cannot be
+    // told another key's: it is answered as it stands.
+    const auto namesKey = [](const Read &one) { return !one.key.isEmpty() && (one.echoed || one.lead.contains(one.key)); };
+    if (pickSpoil != Spoil::None && index >= row.reads.size()
+        && (pickSpoil != Spoil::AnotherKeysReply || namesKey(readAt(index)))) {
+        failed << index;
+        if (pickSpoil != Spoil::AnotherKeysReply)
+            return replyFor(index, record(index, asked), pickSpoil);
+        // The row's read of the same shape answers: its key and record.
+        const Read &picked = readAt(index);
+        for (int other = 0; other < row.reads.size(); ++other) {
+            const Read &one = row.reads.at(other);
+            if (one.operation == picked.operation && one.key.size() == picked.key.size() && one.key != picked.key
+                && one.lead.size() == picked.lead.size())
+                return replyFor(other, record(other, asked), Spoil::None);
+        }
+        return replyFor(index, record(index, asked), Spoil::CutToNothing);
+    }
     if (spoilingEvery != Spoil::None && index != spoiled) {
         failed << index;
         return replyFor(index, record(index, asked), spoilingEvery);
@@ -514,6 +553,36 @@ Read read(quint16 operation, const QByteArray &key, int length, const QString &g
     out.length = length;
     out.group = group;
     out.failed = failed;
+    return out;
+}
+
+QVector<Read> underKey(const QVector<Read> &reads, int at, uchar value, int first, int count)
+{
+    QVector<Read> out;
+    for (int i = first; i < reads.size() && (count < 0 || i < first + count); ++i) {
+        Read one = reads.at(i);
+        if (one.key.size() > at)
+            one.key[at] = char(value);
+        out << one;
+    }
+    return out;
+}
+
+Read askedWith(Read read, const QByteArray &key)
+{
+    if (read.key.isEmpty())
+        read.keyNotEchoed();
+    read.key = key;
+    return read;
+}
+
+QVector<Read> readsOf(const QVector<Read> &reads, quint16 operation)
+{
+    QVector<Read> out;
+    for (const Read &one : reads) {
+        if (one.operation == operation)
+            out << one;
+    }
     return out;
 }
 

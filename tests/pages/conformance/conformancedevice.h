@@ -33,6 +33,7 @@ enum class Spoil {
     BadCrc,               // a reply with a broken CRC, then the true one
     OnlyForeign,          // a reply from another device and none of its own
     Garbage,              // one byte of garbage where its status stands, nothing after
+    AnotherKeysReply,     // the same read's reply under the row's first key, none of its own
 };
 QString spoilName(Spoil spoil);
 
@@ -62,6 +63,10 @@ public:
     // Every request from now on goes unanswered, as a device gone silent,
     // until release().
     void silenceFromNow();
+    // The pick reads alone fail from now on, until the next reset: left
+    // unanswered (silent), or answered so (how: CutByOne, AnotherKeysReply);
+    // the rest as held. Counted in failedReads.
+    void failPickReads(bool silent, Spoil how = Spoil::None);
     // The reads spoilEveryRead spoiled or silenceFromNow left unanswered
     // since it was called, as the row's reads and then its pick reads count
     // them.
@@ -194,6 +199,8 @@ private:
     int groupUnread = -1;
     bool stoppedForeign = false;
     int holdingAfter = -1;
+    // How the pick reads fail (failPickReads; None: they do not).
+    Spoil pickSpoil = Spoil::None;
     bool passedHold = false;
     bool distinct = false;
     int spoiledAsked = 0;

@@ -14,7 +14,11 @@
 #include "pagefixture.h"
 #include "pageregistry.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -24,7 +28,57 @@ using namespace P6;
 
 namespace {
 
-enum class Failing { Silent, Short };
+enum class Failing { Silent, Short, OtherKey };
+
+// What a group's editors show: each text, ticked box and pick past the
+// first item (empty: nothing).
+QStringList valuesIn(QWidget *group)
+{
+    QStringList shown;
+    for (QWidget *widget : group->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(group))
+            continue;
+        QString value;
+        if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            if (!qobject_cast<QAbstractSpinBox *>(edit->parentWidget()) && !qobject_cast<QComboBox *>(edit->parentWidget()))
+                value = edit->text();
+        } else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+            value = box->isChecked() ? box->text() + QStringLiteral(" ticked") : QString();
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            value = combo->currentIndex() > 0 ? combo->currentText() : QString();
+        }
+        if (!value.isEmpty())
+            shown << value;
+    }
+    return shown;
+}
+
+// Whether a Save writes a record of one of groups: its own group's, or a
+// group's whose record it mirrors (a tab's one Save among the selectors).
+bool writesAny(const Row &row, const Save &one, const QStringList &groups)
+{
+    if (groups.contains(one.group))
+        return true;
+    for (const Write &each : one.writes) {
+        if (each.mirrors >= 0 && each.mirrors < row.reads.size() && groups.contains(row.reads.at(each.mirrors).group))
+            return true;
+    }
+    return false;
+}
+
+// The Save's own group edited as the user would (its own edit, a text
+// typed, its first field); false: no edit could be made.
+bool editGroupOf(MyDialog *page, const Save &one)
+{
+    QWidget *box = Parts::groupNamed(page, one.group);
+    bool roomPicked = false;
+    bool made = false;
+    for (const int attempt : {2, 3, 4}) {
+        if (box && !made && box->isEnabled())
+            made = editOwnedBy(box, one, attempt, &roomPicked);
+    }
+    return made;
+}
 
 // The record Saves of a row.
 QVector<Save> recordSaves(const Row &row)
@@ -66,6 +120,8 @@ void Runner::keyedReadFailed_data()
                 << row.pageClass << pick.first << pick.second << int(Failing::Silent);
             QTest::addRow("%s %s, its reply short", qPrintable(row.pageClass), name.constData())
                 << row.pageClass << pick.first << pick.second << int(Failing::Short);
+            QTest::addRow("%s %s, read again: another key's reply", qPrintable(row.pageClass), name.constData())
+                << row.pageClass << pick.first << pick.second << int(Failing::OtherKey);
         }
     }
 }
@@ -102,13 +158,7 @@ void Runner::keyedReadFailed()
         for (const Save &one : recordSaves(row)) {
             Save plain = one;
             plain.before = nullptr;
-            QWidget *box = Parts::groupNamed(shown, one.group);
-            bool roomPicked = false;
-            bool made = false;
-            for (const int attempt : {2, 3, 4}) {
-                if (box && !made && box->isEnabled())
-                    made = editOwnedBy(box, one, attempt, &roomPicked);
-            }
+            editGroupOf(shown, one);
             QStringList out = asText(press(shown, plain));
             sent << (out << device->unknown());
         }
@@ -118,6 +168,11 @@ void Runner::keyedReadFailed()
     // otherwise once the pick was made well (each read's record is its own).
     QVector<bool> keyed;
     QVector<QStringList> before;
+    // What the good pick asked (the reads a row declares for it).
+    QStringList pickAsked;
+    // Of each group a pick reads, what it shows under the first key, then
+    // what it shows under both.
+    QMap<QString, QStringList> keyOne;
     {
         OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
         QVERIFY(shown);
@@ -138,6 +193,12 @@ void Runner::keyedReadFailed()
                                         .arg(whyNoPick(shown.get(), widget, picked.item)));
             return;
         }
+        for (const Read &one : row.pickReads) {
+            if (QWidget *box = Parts::groupNamed(shown.get(), one.group))
+                keyOne[one.group] = valuesIn(box);
+        }
+        device->clear();
+        QSignalSpy goodSpy(shown.get(), &MyDialog::signalsMessage);
         if (!pickItem(widget, picked.item)) {
             held[page].insert(step, QStringLiteral("the selector takes no pick of item %1 (%2)")
                                         .arg(picked.item)
@@ -145,6 +206,40 @@ void Runner::keyedReadFailed()
             return;
         }
         QVERIFY(PageFixture::waitIdle(shown.get()));
+        // What a group shows under both keys is no value the pick keys (a
+        // block beside the keyed one that the pick does not read).
+        for (auto it = keyOne.begin(); it != keyOne.end(); ++it) {
+            QWidget *box = Parts::groupNamed(shown.get(), it.key());
+            const QStringList two = box ? valuesIn(box) : QStringList();
+            QStringList both;
+            for (const QString &value : two) {
+                if (it.value().removeOne(value))
+                    both << value;
+            }
+            it.value() = both;
+        }
+        // The good pick read well: every request it made is a read the row
+        // declares (else the device leaves it unanswered and the pick's
+        // record is never compared), and none of them failed.
+        const QStringList undeclared = device->unknown();
+        for (const HarnessDevice::Sent &one : device->answeredInOrder())
+            pickAsked << QString::asprintf("%04X %s", one.operation, one.content.toHex(' ').constData());
+        QStringList failedWords;
+        for (const QString &one : PageFixture::messages(goodSpy)) {
+            for (const QVector<Read> *reads : {&row.reads, &row.pickReads}) {
+                for (const Read &declared : *reads) {
+                    if (!declared.failed.isEmpty() && one == declared.failed && !failedWords.contains(one))
+                        failedWords << one;
+                }
+            }
+        }
+        QVERIFY2((undeclared.isEmpty() && failedWords.isEmpty()) || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+                 qPrintable(QStringLiteral("%1 picked well did not read well: %2")
+                                .arg(picked.name,
+                                     undeclared.isEmpty()
+                                         ? QStringLiteral("it said %1").arg(failedWords.join(QStringLiteral(" | ")))
+                                         : QStringLiteral("declare the read of %1 among the row's pick reads")
+                                               .arg(undeclared.join(QStringLiteral(", "))))));
         const QVector<QStringList> after = editedSaves(shown.get());
         for (int i = 0; i < before.size(); ++i)
             keyed << (!after.at(i).isEmpty() && after.at(i) != before.at(i));
@@ -152,6 +247,79 @@ void Runner::keyedReadFailed()
     if (!keyed.contains(true)) {
         notCompared(page, step, QStringLiteral("no Save sends otherwise after a good pick"));
         return;
+    }
+    const QVector<Save> saves = recordSaves(row);
+    // The key picked well and shown, then read again (the page's Read) with
+    // its own reads failing (silent, short, or another key's reply): each
+    // Save keyed by it, edited, sends nothing and says no "Success!".
+    int againCompared = 0;
+    QStringList againFaults;
+    const auto readAgainFailing = [&] {
+        OpenPage again = begin(row, p6Pattern, Opening::Read, true);
+        QWidget *chooser = again ? selectorIn(again.get(), picked) : nullptr;
+        if (!chooser || !pickItem(chooser, picked.item) || !PageFixture::waitIdle(again.get())) {
+            notCompared(page, step, QStringLiteral("read again: the pick was not taken"));
+            return;
+        }
+        device->clear();
+        device->failPickReads(failing == int(Failing::Silent),
+                              failing == int(Failing::Short)      ? Spoil::CutByOne
+                              : failing == int(Failing::OtherKey) ? Spoil::AnotherKeysReply
+                                                                  : Spoil::None);
+        QSignalSpy said(again.get(), &MyDialog::signalsMessage);
+        again->refresh();
+        PageFixture::waitIdle(again.get());
+        const QVector<int> failedNow = device->failedReads();
+        device->dropHeld();
+        device->release();
+        device->failPickReads(false);
+        QStringList groups;
+        for (const int index : failedNow) {
+            if (index >= row.reads.size())
+                groups << row.pickReads.at(index - row.reads.size()).group;
+        }
+        if (groups.isEmpty()) {
+            notCompared(page, step, QStringLiteral("read again: the page's Read asks no read only a pick makes"));
+            return;
+        }
+        const QString saidByRead = PageFixture::messages(said).join(QStringLiteral(" | "));
+        for (int i = 0; i < saves.size(); ++i) {
+            if (!keyed.at(i) || !writesAny(row, saves.at(i), groups))
+                continue;
+            editGroupOf(again.get(), saves.at(i));
+            Save plain = saves.at(i);
+            plain.before = nullptr;
+            QStringList saidBySave;
+            const QStringList sent = asText(press(again.get(), plain, &saidBySave));
+            ++againCompared;
+            if (!sent.isEmpty() || saidBySave.contains(QStringLiteral("Success!")))
+                againFaults << QStringLiteral("%1 Save after the key shown was read again (%2; it said %3): sent [%4], "
+                                              "said %5")
+                                   .arg(saves.at(i).group, failing == int(Failing::Silent) ? QStringLiteral("silent")
+                                                           : spoilName(failing == int(Failing::Short) ? Spoil::CutByOne
+                                                                                                      : Spoil::AnotherKeysReply),
+                                        saidByRead, sent.join(QStringLiteral(", ")),
+                                        saidBySave.join(QStringLiteral(" | ")));
+        }
+    };
+    if (failing == int(Failing::OtherKey)) {
+        readAgainFailing();
+        QVERIFY2(againFaults.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+                 qPrintable(againFaults.join(QStringLiteral("; "))));
+        steps[page][QStringLiteral("keyed-read-again")] += againCompared;
+        pendingRecords = 1;
+        return;
+    }
+    // What the groups a pick reads show on a page never read (a list's
+    // range, a first item): no value of any key.
+    QMap<QString, QStringList> atRest;
+    {
+        OpenPage unreadPage = begin(row, p6Pattern, Opening::Unread, true);
+        QVERIFY(unreadPage);
+        for (const Read &one : row.pickReads) {
+            if (QWidget *box = Parts::groupNamed(unreadPage.get(), one.group))
+                atRest[one.group] = valuesIn(box);
+        }
     }
     OpenPage shown = begin(row, p6Pattern, Opening::Read, true);
     QVERIFY(shown);
@@ -186,6 +354,12 @@ void Runner::keyedReadFailed()
         if (index >= row.reads.size() && !device->failedReads().contains(index))
             unread.removeAll(row.pickReads.at(index - row.reads.size()).group);
     }
+    // The pick's own reads that failed (the groups a pick reads).
+    QVector<int> failedByPick;
+    for (const int index : device->failedReads()) {
+        if (index >= row.reads.size() && !failedByPick.contains(index))
+            failedByPick << index;
+    }
     // The silent device stays silent for what it was asked meanwhile.
     device->dropHeld();
     device->release();
@@ -200,6 +374,25 @@ void Runner::keyedReadFailed()
     // A failed read always says so.
     if (saidByPick.isEmpty())
         faults << QStringLiteral("the pick's failed read said nothing");
+    // A group whose pick read failed shows nothing of either key: no text,
+    // tick or pick past the first item beyond what it shows never read (the
+    // groups of the selectors aside).
+    QStringList failedGroups;
+    for (const int index : qAsConst(failedByPick)) {
+        const QString &title = row.pickReads.at(index - row.reads.size()).group;
+        if (!failedGroups.contains(title))
+            failedGroups << title;
+    }
+    for (const QString &title : qAsConst(failedGroups)) {
+        QWidget *box = Parts::groupNamed(shown.get(), title);
+        if (!box || box->isAncestorOf(widget))
+            continue;
+        QStringList still = valuesIn(box);
+        for (const QString &value : atRest.value(title) + keyOne.value(title))
+            still.removeOne(value);
+        if (!still.isEmpty())
+            faults << QStringLiteral("%1 still shows %2").arg(title, still.join(QStringLiteral(", ")));
+    }
     int compared = 0;
     // A Save pressed over the failed read (made: the user's edit stands in
     // it): it sends nothing, and says why without "Success!" or that nothing
@@ -226,17 +419,10 @@ void Runner::keyedReadFailed()
                           .arg(one.group, what, wrong.join(QStringLiteral(", ")), said.join(QStringLiteral(" | ")));
         ++compared;
     };
-    const QVector<Save> saves = recordSaves(row);
     for (int i = 0; i < saves.size(); ++i) {
-        if (!keyed.at(i) || !unread.contains(saves.at(i).group))
+        if (!keyed.at(i) || !writesAny(row, saves.at(i), unread))
             continue;
-        QWidget *box = Parts::groupNamed(shown.get(), saves.at(i).group);
-        bool roomPicked = false;
-        bool made = false;
-        for (const int attempt : {2, 3, 4}) {
-            if (box && !made && box->isEnabled())
-                made = editOwnedBy(box, saves.at(i), attempt, &roomPicked);
-        }
+        const bool made = editGroupOf(shown.get(), saves.at(i));
         refusedOver(saves.at(i), made, made ? QStringLiteral("Save (edited)") : QStringLiteral("Save (nothing to edit)"));
     }
     // A Save beside the selector that keeps the project rows of what it
@@ -251,13 +437,20 @@ void Runner::keyedReadFailed()
         one.edit(box, false);
         refusedOver(one, true, QStringLiteral("project Save (edited)"));
     }
+    // A pick that keys a Save is read under its own key: the row declares
+    // those reads, or no failed read of them is ever tried.
+    QVERIFY2(compared > 0 || !row.pickReads.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+             qPrintable(QStringLiteral("%1 keys a Save, but the row declares no read only a pick makes: declare the "
+                                       "reads it asked (%2) among the row's pick reads")
+                            .arg(picked.name, pickAsked.join(QStringLiteral(", ")))));
     if (compared == 0)
-        notCompared(page, step, row.pickReads.isEmpty()
-                                    ? QStringLiteral("the row declares no read only a pick makes")
-                                    : QStringLiteral("no Save keyed by the pick stands in a group only a pick reads"));
+        notCompared(page, step, QStringLiteral("no Save keyed by the pick stands in a group only a pick reads"));
     const QStringList rows = tablesChanged(tables, rowsBefore, projectRowsIn(tables));
     if (!rows.isEmpty())
         faults << QStringLiteral("project rows %1").arg(rows.join(QStringLiteral("; ")));
+    readAgainFailing();
+    faults << againFaults;
+    steps[page][QStringLiteral("keyed-read-again")] += againCompared;
     QVERIFY2(faults.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
              qPrintable(QStringLiteral("%1 picked over a failing read (it said %2): %3")
                             .arg(picked.name, saidByPick.join(QStringLiteral(" | ")), faults.join(QStringLiteral("; ")))));

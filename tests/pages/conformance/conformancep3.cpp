@@ -150,6 +150,8 @@ void Runner::secondSave()
     QVERIFY(edit(skip));
     back();
     const QStringList shownCode = asText(press(shown.get(), pressed, &said));
+    // Right after a read no save has moved any baseline: a page held out
+    // only of the set back after a save is judged here too.
     QVERIFY2(withinOneField(carriedOnce(pressed, shownCode), carriedOnce(pressed, asRead),
                             fieldWidth(state, shownCode, asRead))
                  || pressed.onlyChanged
@@ -163,14 +165,27 @@ void Runner::secondSave()
                        sent.end());
         return sent;
     };
-    QVERIFY2(changed(setBack) == changed(shownCode) || !checks(page, QStringLiteral("P3 set back"), pressed.group),
+    // A page held out only of the set back after a save keeps the read's
+    // bytes until then: right after the read its set back goes out exactly
+    // as read.
+    if (checks(page, QStringLiteral("P3 set back"), pressed.group)
+        && !checks(page, QStringLiteral("P3 set back after a save"), pressed.group))
+        QVERIFY2(changed(shownCode) == changed(asRead),
+                 qPrintable(QStringLiteral("typed as shown right after the read: sent [%1], the read's [%2]")
+                                .arg(shownCode.join(", "), asRead.join(", "))));
+    // The set back above follows a good save.
+    const auto heldAfterSave = [&] {
+        return !checks(page, QStringLiteral("P3 set back"), pressed.group)
+               || !checks(page, QStringLiteral("P3 set back after a save"), pressed.group);
+    };
+    QVERIFY2(changed(setBack) == changed(shownCode) || heldAfterSave(),
              qPrintable(QStringLiteral("set back: sent [%1], as shown [%2], the read's [%3]")
                             .arg(setBack.join(", "), shownCode.join(", "), asRead.join(", "))));
     // A page whose texts take a good save's record as the baseline of a text
     // typed back (held out of the read's bytes above): the field set back
     // right after the save goes out as it does set back over a read of what
     // that save left on the device.
-    const bool overSavedJudged = !checks(page, QStringLiteral("P3 set back"), pressed.group);
+    const bool overSavedJudged = heldAfterSave();
     QStringList overSaved = shownCode;
     if (overSavedJudged) {
         device->reset(Pattern::Odd);
@@ -197,7 +212,7 @@ void Runner::secondSave()
     back();
     const QStringList again = asText(press(shown.get(), pressed, &said));
     QVERIFY2(wentWell(said), qPrintable(said.join(" | ")));
-    QVERIFY2(changed(again) == changed(overSaved) || (!overSavedJudged && !checks(page, QStringLiteral("P3 set back"), pressed.group)),
+    QVERIFY2(changed(again) == changed(overSaved) || (!overSavedJudged && heldAfterSave()),
              qPrintable(QStringLiteral("set back after a save: sent [%1], %2 [%3]")
                             .arg(again.join(", "),
                                  overSavedJudged ? QStringLiteral("set back over a read of the saved record")

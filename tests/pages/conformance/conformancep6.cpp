@@ -675,6 +675,34 @@ QStringList gaveUpRoom(const QStringList &tables, const QMap<QString, QMap<qint6
     return owners;
 }
 
+QString givenUpWordsWrong(const QString &said, const QStringList &owners)
+{
+    static const QRegularExpression sentence(
+        QStringLiteral("(?:^| )(?:[^.|]* of )?(\\d+-\\d+) gave up the (?:room [^.|]+|homepage)\\."));
+    QStringList wrong;
+    QStringList named;
+    for (const QString &message : said.split(QStringLiteral(" | "))) {
+        if (!message.contains(QStringLiteral(" gave up the ")))
+            continue;
+        QString rest = message;
+        auto found = sentence.globalMatch(message);
+        while (found.hasNext()) {
+            const QRegularExpressionMatch one = found.next();
+            named << one.captured(1);
+            if (!owners.contains(one.captured(1)))
+                wrong << QStringLiteral("\"%1\" names %2, whose rows stayed").arg(one.captured(0).trimmed(), one.captured(1));
+            rest.remove(one.captured(0));
+        }
+        if (!rest.trimmed().isEmpty())
+            wrong << QStringLiteral("\"%1\" is no message of places given up alone").arg(message);
+    }
+    for (const QString &owner : owners) {
+        if (!named.contains(owner))
+            wrong << QStringLiteral("the rows of %1 went, not said").arg(owner);
+    }
+    return wrong.join(QStringLiteral("; "));
+}
+
 // What a Save after one edit did to the rows beyond what the edit may: a row
 // deleted and inserted again, a row gone where the edit removed nothing or
 // of another thing than the one the edit changed, an app editor's column (a
@@ -802,11 +830,11 @@ QString sharedKeyRoomMoved(QWidget *box, const Save &pressed, const QStringList 
     QStringList faults;
     // Another device's rows in the room picked give it up, the Save naming
     // whose they were; they are not the moved thing's.
-    for (const QString &owner : gaveUpRoom(tables, *standing, afterEdit)) {
-        if (!said.contains(owner + QStringLiteral(" gave up the room ")))
-            faults << QStringLiteral("the rows of %1 went from the room picked, not said").arg(owner);
-        ++*takenOver;
-    }
+    const QStringList gave = gaveUpRoom(tables, *standing, afterEdit);
+    const QString givenUp = givenUpWordsWrong(said, gave);
+    if (!givenUp.isEmpty())
+        faults << QStringLiteral("the room picked: ") + givenUp;
+    *takenOver += gave.size();
     for (const QString &table : tables) {
         QStringList one = rowsChanged(standing->value(table), afterEdit.value(table));
         for (auto it = standing->value(table).cbegin(); it != standing->value(table).cend(); ++it) {
@@ -867,6 +895,7 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("two-places"),
           QStringLiteral("renumbered"), QStringLiteral("renumbered-by-report"), QStringLiteral("split-by-restart"),
           QStringLiteral("saved-untouched"), QStringLiteral("curtain-over-light"), QStringLiteral("flag-tile-beside-room"),
+          QStringLiteral("pair-beside-two-shutter-rows"), QStringLiteral("keyed-read-again"),
           QStringLiteral("homepage-beside-room"), QStringLiteral("held-by-save"), QStringLiteral("window-beside-save"),
           QStringLiteral("read-cut-said"), QStringLiteral("read-ended-beside"), QStringLiteral("typed-during-pick"),
           QStringLiteral("picked-next-read"), QStringLiteral("read-left"), QStringLiteral("keyed-read-failed"),

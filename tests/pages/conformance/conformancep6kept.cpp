@@ -599,7 +599,10 @@ QCheckBox *homepageBox(QWidget *group)
 // saved where it stands unticked), another gateway's homepage row beside it
 // (a higher id, one meter of 1-60), and the meter's comment typed and saved:
 // the Save goes through, renames the page's meter in its own row and leaves
-// the other gateway's row as it stood. What went otherwise (empty: nothing);
+// the other gateway's row as it stood; so does an untick saved (the meter
+// off the homepage), and a tick saved after it puts it back (in a row of
+// its own, or beside the other's meters in that row). What went otherwise
+// (empty: nothing);
 // why it was not tried goes to untried.
 QString homepageRenamedBeside(QWidget *group, const QStringList &tables,
                               const std::function<QString()> &save, const std::function<bool()> &read, QString *untried)
@@ -656,6 +659,95 @@ QString homepageRenamedBeside(QWidget *group, const QStringList &tables,
         faults << QStringLiteral("the page's homepage row %1 does not carry the comment typed (%2): %3")
                       .arg(own.first())
                       .arg(typed, mine.isEmpty() ? QStringLiteral("gone") : mine);
+    // The box worked and saved (what: the case's words): false where the box
+    // already shows so; the rows it left go to judged, with the fault words.
+    const auto boxSaved = [&](const char *what, bool tick,
+                              const std::function<QString(const QMap<qint64, QString> &rows)> &judged) {
+        QCheckBox *homepage = homepageBox(group);
+        if (!homepage || homepage->isChecked() == tick) {
+            faults << QStringLiteral("%1: the box shows %2")
+                          .arg(QLatin1String(what), homepage ? QStringLiteral("so already") : QStringLiteral("no box"));
+            return false;
+        }
+        PageFixture::clickBox(homepage);
+        const QString saidNow = save();
+        const QMap<qint64, QString> rows = projectRowsIn({homepageMeters}).value(homepageMeters);
+        if (!saidNow.split(QStringLiteral(" | ")).contains(QStringLiteral("Success!")))
+            faults << QStringLiteral("%1: said %2").arg(QLatin1String(what), saidNow);
+        const QString wrong = judged(rows);
+        if (!wrong.isEmpty())
+            faults << QStringLiteral("%1: %2").arg(QLatin1String(what), wrong);
+        return true;
+    };
+    const QString otherWas = was.value(homepageMeters).value(other);
+    const auto otherChanged = [&otherWas, other](const QString &otherNow) {
+        return QStringLiteral("the other gateway's row %1 was %2, now %3").arg(other).arg(otherWas, otherNow);
+    };
+    // The gateway's second meter ticked beside them, then unticked: it
+    // joins the page's own row and leaves it again, the other gateway's row
+    // byte-identical.
+    const auto pageMetersIn = [](const QString &row) {
+        int count = 0;
+        for (const QString &meter : metersListed(row))
+            count += meter.startsWith(QLatin1String("1-2-")) ? 1 : 0;
+        return count;
+    };
+    QComboBox *meters = nullptr;
+    for (QComboBox *combo : group->window()->findChildren<QComboBox *>()) {
+        if (combo->findText(QStringLiteral("Energy Meter 2")) > 0 && combo->isEnabled())
+            meters = combo;
+    }
+    MyDialog *page = nullptr;
+    for (QWidget *up = group; up && !page; up = up->parentWidget())
+        page = qobject_cast<MyDialog *>(up);
+    if (meters && page && meters->currentIndex() == 0) {
+        PageFixture::pick(meters, 1);
+        PageFixture::waitIdle(page);
+        for (const bool tick : {true, false}) {
+            const bool worked = boxSaved(tick ? "meter 2 ticked beside" : "meter 2 unticked beside", tick,
+                                         [&](const QMap<qint64, QString> &rows) {
+                                             QStringList wrong;
+                                             if (rows.value(other) != otherWas)
+                                                 wrong << otherChanged(rows.value(other));
+                                             if (pageMetersIn(rows.value(own.first())) != (tick ? 2 : 1))
+                                                 wrong << QStringLiteral("the page's homepage row %1 is %2")
+                                                              .arg(own.first())
+                                                              .arg(rows.value(own.first()));
+                                             return wrong.join(QStringLiteral("; "));
+                                         });
+            if (!worked)
+                break;
+        }
+        PageFixture::pick(meters, 0);
+        PageFixture::waitIdle(page);
+    } else {
+        faults << QStringLiteral("the page shows no meter combo to pick meter 2 in");
+    }
+    // Then unticked and saved, ticked and saved: the page's meter leaves the
+    // homepage and comes back, the other gateway's row byte-identical; with
+    // no homepage row of its own left, the tick may list the meter beside
+    // the other gateway's in that row (the gateways' row), every meter it
+    // listed kept.
+    for (const bool tick : {false, true}) {
+        const bool worked = boxSaved(tick ? "ticked again" : "unticked", tick, [&](const QMap<qint64, QString> &rows) {
+            QStringList wrong;
+            const QString otherNow = rows.value(other);
+            bool besideKept = tick && listsDevice(otherNow);
+            for (const QString &meter : metersListed(otherWas))
+                besideKept = besideKept && metersListed(otherNow).contains(meter);
+            if (otherNow != otherWas && !besideKept)
+                wrong << otherChanged(otherNow);
+            bool listed = false;
+            for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+                listed = listed || listsDevice(it.value());
+            if (listed != tick)
+                wrong << QStringLiteral("the page's meter %1 on the homepage")
+                             .arg(listed ? QStringLiteral("stays") : QStringLiteral("is not"));
+            return wrong.join(QStringLiteral("; "));
+        });
+        if (!worked)
+            break;
+    }
     return faults.isEmpty() ? QString()
                             : QStringLiteral("homepage renamed beside another gateway's row: %1; said %2")
                                   .arg(faults.join(QStringLiteral("; ")), said);
@@ -1225,11 +1317,9 @@ void Runner::projectRowsKept()
         QVERIFY2(besideNamed.isEmpty() || !checked,
                  qPrintable(QStringLiteral("%1, one edit: refused over another thing's rows beside its own: %2")
                                 .arg(pressed.group, besideNamed)));
-        for (const QString &owner : gave) {
-            QVERIFY2(words.contains(owner + QStringLiteral(" gave up the room ")) || !checked,
-                     qPrintable(QStringLiteral("%1, a room picked: the row of %2 went, not said; said %3")
-                                    .arg(pressed.group, owner, words)));
-        }
+        const QString givenUp = givenUpWordsWrong(words, gave);
+        QVERIFY2(givenUp.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("%1, a room picked: %2; said %3").arg(pressed.group, givenUp, words)));
         steps[page][QStringLiteral("taken-over")] += gave.size();
         if (reached) {
             reachedBy = attempt;

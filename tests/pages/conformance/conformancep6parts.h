@@ -138,6 +138,12 @@ QStringList changedRowsOf(const QStringList &changed);
 QStringList tablesChanged(const QStringList &tables, const QMap<QString, QMap<qint64, QString>> &was,
                           const QMap<QString, QMap<qint64, QString>> &now);
 
+// What the Save's messages (" | " between them) say wrongly of the places
+// given up, each message compared whole: a message that names a place given
+// up holds such sentences alone ("The TVBOX of 1-9 gave up the room Loft."),
+// each naming one of owners, and every owner is named. Empty: nothing.
+QString givenUpWordsWrong(const QString &said, const QStringList &owners);
+
 // A row as projectRowsIn writes it, by column (column names are plain
 // identifiers, so a comma in a value does not split it).
 QMap<QString, QString> columnsOf(const QString &row);

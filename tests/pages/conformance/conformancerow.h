@@ -604,6 +604,9 @@ struct Row
         quint16 operation;
         QByteArray key;
         QByteArray reply;
+        // A write (another key's record a Save sends): counted among the
+        // writes received.
+        bool writes = false;
     };
     QVector<Answer> answers;
     // A dialog a page opens, as a row of its own (pageClass names the
@@ -923,6 +926,14 @@ std::function<void(MyDialog *page)> pickModeEnabling(const QString &modeGroup, c
 // Builders that keep row files short.
 Read read(quint16 operation, const QByteArray &key, int length, const QString &group, const QString &failed,
           const QByteArray &lead = QByteArray());
+// The reads first to first + count - 1 (count -1: to the end) with key byte
+// at set to value: the same records read under the key a selector picks.
+QVector<Read> underKey(const QVector<Read> &reads, int at, uchar value, int first = 0, int count = -1);
+// A read whose request carries key (a state a combo picks): the reply of a
+// read asked without one repeats none.
+Read askedWith(Read read, const QByteArray &key);
+// The reads of operation among reads (a key's commands).
+QVector<Read> readsOf(const QVector<Read> &reads, quint16 operation);
 // A read of the shared parameter operation: one sub-command byte, then the status 0xF8.
 Read statusRead(quint16 operation, uchar sub, int length, const QString &group, const QString &failed);
 Write write(quint16 operation, const QByteArray &key, int mirrors);

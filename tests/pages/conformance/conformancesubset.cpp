@@ -37,14 +37,15 @@ const SubsetCase subsetCases[] = {
     {"range 100 to 200, rows 6 and 150 edited", 100, 200, {6, 150}},
 };
 
-// Whether a write of the block holding row (1-based) carries value for it.
+// Whether a write of the block holding row (1-based) carries value for it
+// (-1: any value).
 bool sentWith(const QList<HarnessDevice::Sent> &sent, const Row::SubsetSave &subset, int row, int value)
 {
     const int block = (row - 1) / subset.blockSize;
     const int at = 1 + (row - 1) % subset.blockSize;
     for (const HarnessDevice::Sent &one : sent) {
         if (one.operation == subset.operation && one.content.size() > at && uchar(one.content.at(0)) == block
-            && uchar(one.content.at(at)) == value)
+            && (value < 0 || uchar(one.content.at(at)) == value))
             return true;
     }
     return false;
@@ -112,6 +113,24 @@ void Runner::subsetSaves()
             waiting << edit;
     }
     const QString whatSaid = said.join(QStringLiteral(" | "));
+    // A Save said done sent every block of the range typed, each as the
+    // table shows it (its first and last row).
+    if (c.from <= c.to && said.contains(QStringLiteral("Success!"))) {
+        const int last = qMin(c.to, part.rows);
+        for (int first = c.from; first <= last; first = ((first - 1) / part.blockSize + 1) * part.blockSize + 1) {
+            const int end = qMin(((first - 1) / part.blockSize + 1) * part.blockSize, part.rows);
+            for (const int row : {((first - 1) / part.blockSize) * part.blockSize + 1, end}) {
+                QTableWidgetItem *cell = table->item(row - 1, part.column);
+                bool number = false;
+                const int value = cell ? cell->text().toInt(&number) : 0;
+                if (number ? !sentWith(sent, part, row, value) : !sentWith(sent, part, row, -1))
+                    faults << QStringLiteral("\"Success!\" with the block of row %1 (in the range typed) not sent as "
+                                             "shown (%2)")
+                                  .arg(row)
+                                  .arg(value);
+            }
+        }
+    }
     if (!waiting.isEmpty()) {
         QStringList rows;
         for (const auto &edit : qAsConst(waiting))

@@ -483,6 +483,8 @@ QVector<Row> gatewayGeneralRows()
         for (int range = 0; range < 5; ++range)
             numbered.fixes(7 * range, uchar(range));
         row.saves << save(ranges, {numbered}) << save(ac, {write(0x2024, bytes("4500"), 1).answeredWith(bytes("4500f8"))});
+        // AC 2's setting, read as AC 1's.
+        row.pickReads << underKey(row.reads, 1, 1, 1, 1);
         // The control range's start sub (byte 3), the feedback range's own
         // start sub (byte 10) and the curtain range's end sub (byte 34).
         row.shows << Shown{ranges, QStringLiteral("edit 201")} << Shown{ranges, QStringLiteral("edit 204")}

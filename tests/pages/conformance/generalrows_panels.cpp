@@ -34,6 +34,8 @@ void ledColours(Row &row, int buttons, const QString &group = colour,
     row.reads << read(0xA138, QByteArray(), 1 + 3 * buttons, group, failed).showing(numbersAt(1, 1 + 3 * buttons));
     row.saves << save(group, {write(0xA136, QByteArray(), row.reads.size() - 1).zeroes(0).answeredWith(QByteArray(1, char(0xF8)))});
     PanelRows::coloursShown(row, group, buttons, true);
+    // "On" picked in the state combo: the colours of that state.
+    row.pickReads << askedWith(row.reads.last(), bytes("01"));
 }
 
 // The LED luminance record after its status byte, sent back whole; shown,

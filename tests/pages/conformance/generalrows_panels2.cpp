@@ -87,6 +87,8 @@ void ledColours(Row &row, int buttons)
              0xA136)
         .zeroes(0);
     coloursShown(row, colour, buttons, true);
+    // "On" picked in the state combo: the colours of that state.
+    row.pickReads << askedWith(row.reads.last(), bytes("01"));
 }
 
 // A luminance or display record behind its status byte, sent back whole.
@@ -153,6 +155,8 @@ void echoedLedColours(Row &row)
     // Typed as the user types: the generic edit of a colour at 255 is capped back.
     row.saves.last().edit = numberRetyped();
     coloursShown(row, colour, 8, false);
+    // "On" picked in the state combo: the colours of that state.
+    row.pickReads << underKey({row.reads.last()}, 0, 1);
 }
 
 // The display record of the AC and TFT panels: lock delay, reduce time,

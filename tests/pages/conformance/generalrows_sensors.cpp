@@ -267,6 +267,8 @@ QVector<Row> sensorGeneralRows()
         row.reads << read(0xA138, QByteArray(), 37, colour, QStringLiteral("Failed To Get LED Color!"))
                          .showing(numbersAt(1, 37));
         row.saves << save(colour, {write(0xA136, QByteArray(), last(row)).zeroes(0).answeredWith(f8)});
+        // "On" picked in the state combo: the colours of that state.
+        row.pickReads << askedWith(row.reads.last(), bytes("01"));
         // The first button's red (byte 1) and the twelfth's blue (byte 36).
         row.shows << Shown{colour, QStringLiteral("edit 127")} << Shown{colour, QStringLiteral("edit 142")};
         const QString luminance = QStringLiteral("LED Luminance Setting");
@@ -370,6 +372,8 @@ QVector<Row> sensorGeneralRows()
             row.reads << read(0xDC2B, key(100, uchar(command)), 7, QStringLiteral("Command"),
                               QStringLiteral("Failed To Refresh Command!"))
                              .showing(commandFields(typeFirst(Numbering::General)));
+        // The next key picked: its commands, read as the first's.
+        row.pickReads << underKey(readsOf(row.reads, 0xDC2B), 0, 101);
         rows << row;
     }
     return rows;

@@ -126,6 +126,23 @@ struct Member
     AcStatusBlock status;
 };
 
+// AC 2 picked in the AC combo: AC 1's records read under its index, where
+// the request names the AC (its key, or the index the reply leads with).
+QVector<Read> acTwoReads(const QVector<Read> &reads)
+{
+    QVector<Read> out;
+    for (const Read &one : reads) {
+        if (one.key == ac1) {
+            out << underKey({one}, 0, 1);
+        } else if (one.key.isEmpty() && one.lead == f8 + ac1) {
+            Read two = askedWith(one, bytes("01"));
+            two.lead = f8 + char(1);
+            out << two;
+        }
+    }
+    return out;
+}
+
 Row acPage(const char *pageClass, int deviceType, Member member)
 {
     Row r = row(pageClass, deviceType);
@@ -164,6 +181,7 @@ Row acPage(const char *pageClass, int deviceType, Member member)
     // The widget: unit; fan count and four fan codes, the mode count and its
     // codes; six range bytes, the unit, the dry range; the status block.
     r.reads << statusWidgetReads(true, member.status);
+    r.pickReads << acTwoReads(r.reads);
     r.saves << statusAndName({acked(0xA130, QByteArray(), 0), acked(0xA13A, ac1, 1).range(1)})
             << save(type, {acked(0xE0E6, ac1, 2).leavesOut(4)});
     if (member.broadcastShown)
@@ -335,6 +353,7 @@ QVector<Row> acRows()
         if (r.pageClass == QLatin1String("AirConditionerTemplate1")) {
             r.selectors << Selector{select, QStringLiteral("AC combo"), 1, 1, -1}
                         << Selector{slave, QStringLiteral("slave combo"), 0, 1, 0};
+
             r.pickReads << read(0xE0E8, bytes("02"), 4, slave, QStringLiteral("Failed To Get Slave Setting!"),
                                 f8 + char(2))
                                .keyNotEchoed()

@@ -464,6 +464,10 @@ Row doorPanelPage(const char *pageClass, int type, int indicators)
                    .showing(colours)
             << rfList(QString());
     r.saves << save(bell, {acked(0xA15E, QByteArray(), 0)}) << save(led, {acked(0xA136, bytes("00"), 1).range(1)});
+    // "On" picked in the state combo: the colours of that state.
+    r.pickReads << underKey(r.reads, 0, 1, r.reads.size() - 9, 1);
+    // RF list 2 picked: its commands, read as list 1's.
+    r.pickReads << underKey(readsOf(r.reads, 0xDC2B), 0, 2);
     // Typed as the user types: the generic edit of a colour at 255 is capped back.
     r.saves.last().edit = numberRetyped();
     // The odd pattern: the bell at subnet 0x5A, device 0x7F, channel 0xA4.
@@ -578,6 +582,8 @@ Row motionSensorPage()
         r.reads << read(0xD814, bytes("0000") + char(index), 7, commands,
                         QStringLiteral("Failed To Get %1th Command!").arg(index + 1))
                        .showing(commandFields(typeLast(Numbering::Inputs)));
+    // Action type 2 picked: its commands, read as type 1's.
+    r.pickReads << underKey(readsOf(r.reads, 0xD814), 1, 1);
     // Picked as the user picks it, one step down from "Motion": the page
     // enables the delays on the pick (and reads that type's commands).
     const auto motionless = [](MyDialog *page) {

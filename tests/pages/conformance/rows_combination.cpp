@@ -3,8 +3,12 @@
 // valve links, all saved by the one "Combination" Save.
 #include "familyrows.h"
 
+#include "combinationpage.h"
+#include "conformancep6parts.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "pagefixture.h"
+#include "threadwidgets.h"
 
 #include <QPointer>
 #include <QSpinBox>
@@ -158,6 +162,77 @@ std::function<void(MyDialog *)> everyPairsRows(int pairs, int base = 40, int fir
     };
 }
 
+// Pairs 1 and 2 ticked and saved; then a second shutter row of pair 2's
+// relays beside its own (two rows of one pair, as an old import leaves
+// them), and pair 1's curtain name typed: the Save writes pair 1 alone, so
+// it goes through and pair 2's two rows stand as they were.
+Row::RowsRoad pairBesideTwoShutterRows(int first)
+{
+    return {combination, QStringLiteral("pair-beside-two-shutter-rows"),
+            [first](MyDialog *dialog, const std::function<QString()> &save, QString *unreached,
+                    int *compared) -> QString {
+                auto *page = qobject_cast<CombinationPage *>(dialog);
+                if (!page || page->declaration().pairs < 2 || page->activePairs() < 2) {
+                    *unreached = QStringLiteral("the page shows fewer than two pairs");
+                    return QString();
+                }
+                for (int k = 0; k < 2; ++k) {
+                    if (!page->pairBox(k)->isEnabled()) {
+                        *unreached = QStringLiteral("pair %1's box takes no tick").arg(k + 1);
+                        return QString();
+                    }
+                    if (!page->pairBox(k)->isChecked())
+                        PageFixture::clickBox(page->pairBox(k));
+                }
+                const QString ticked = save();
+                if (!ticked.contains(QStringLiteral("Success!"))) {
+                    *unreached = QStringLiteral("pairs 1 and 2 ticked and saved: said ") + ticked;
+                    return QString();
+                }
+                const QString shutters = QStringLiteral("tbl_project_relay_shutters");
+                const auto rowsOfPairTwo = [&shutters, first] {
+                    return P6::projectRowsIn({shutters}, [first](const QString &) {
+                               return QStringLiteral("subnet_id=1 and device_id=2 and close=%1 and open=%2")
+                                   .arg(first + 2)
+                                   .arg(first + 3);
+                           })
+                        .value(shutters)
+                        .values();
+                };
+                // Pair 2's own row, then the second one.
+                if (rowsOfPairTwo().isEmpty()
+                    && !workDatabase.execDML(QStringLiteral("insert into tbl_project_relay_shutters(subnet_id,"
+                                                            "device_id,close,open) values(1,2,?,?)"),
+                                             {first + 2, first + 3}))
+                    return QStringLiteral("pair 2's shutter row could not be seeded");
+                if (!workDatabase.execDML(QStringLiteral("insert into tbl_project_relay_shutters(subnet_id,device_id,"
+                                                         "close,open) values(1,2,?,?)"),
+                                          {first + 2, first + 3}))
+                    return QStringLiteral("pair 2's second shutter row could not be seeded");
+                const QStringList was = rowsOfPairTwo();
+                ThreadLineEdit *name = page->pairName(0);
+                PageFixture::typeInto(name, name->text() == QLatin1String("Drape") ? QStringLiteral("Shade")
+                                                                                  : QStringLiteral("Drape"));
+                const QString said = save();
+                ++*compared;
+                const QStringList now = rowsOfPairTwo();
+                QString fault;
+                if (!said.contains(QStringLiteral("Success!")) || now != was)
+                    fault = QStringLiteral("pair 1's name typed beside pair 2's two shutter rows: said %1; pair 2's "
+                                           "rows [%2] -> [%3]")
+                                .arg(said, was.join(QStringLiteral("; ")), now.join(QStringLiteral("; ")));
+                // Pair 2 back to one row, for the steps after this one.
+                if (!workDatabase.execDML(QStringLiteral(
+                        "delete from tbl_project_relay_shutters where rowid in (select rowid from "
+                        "tbl_project_relay_shutters where subnet_id=1 and device_id=2 and close=? and open=? "
+                        "order by rowid desc limit %1)").arg(qMax(0, int(now.size()) - 1)),
+                                          {first + 2, first + 3})
+                    && fault.isEmpty())
+                    fault = QStringLiteral("pair 2's second shutter row could not be taken out again");
+                return fault;
+            }};
+}
+
 } // namespace
 
 QVector<Row> combinationRows()
@@ -173,6 +248,7 @@ QVector<Row> combinationRows()
         r.saves << saveAll({motorWrite(0)});
         r.shows = oneByteMaskShown;
         r.projectSetUp = everyPairsRows(2);
+        r.rowsRoads << pairBesideTwoShutterRows(1);
         rows << r;
     }
     {
@@ -183,6 +259,7 @@ QVector<Row> combinationRows()
         r.saves << saveAll({motorWrite(0)});
         r.shows = oneByteMaskShown;
         r.projectSetUp = everyPairsRows(4);
+        r.rowsRoads << pairBesideTwoShutterRows(1);
         rows << r;
     }
     {
@@ -191,6 +268,7 @@ QVector<Row> combinationRows()
         r.saves << saveAll({motorWrite(0)});
         r.shows = twoByteMaskShown;
         r.projectSetUp = everyPairsRows(4, 80, 71);
+        r.rowsRoads << pairBesideTwoShutterRows(71);
         rows << r;
     }
     // Four pairs (firmware 1.2 on) and the AC groups A, B in the kept block.
@@ -200,6 +278,7 @@ QVector<Row> combinationRows()
         r.saves << saveAllStepping({motorWrite(0), acWrite(1)});
         r.shows = oneByteMaskShown;
         r.projectSetUp = everyPairsRows(4);
+        r.rowsRoads << pairBesideTwoShutterRows(1);
         rows << r;
     }
     // Three pairs, groups A, B in the kept block, two sensor rows.
@@ -209,6 +288,7 @@ QVector<Row> combinationRows()
         r.saves << saveAllStepping({motorWrite(0), acWrite(1), sensorWrite(2, 2)});
         r.shows = oneByteMaskShown + QVector<Shown>{sensorShown};
         r.projectSetUp = everyPairsRows(3);
+        r.rowsRoads << pairBesideTwoShutterRows(1);
         rows << r;
     }
     // Six pairs, groups A-D sent with thirteen zero bytes, four sensor rows.
@@ -220,6 +300,7 @@ QVector<Row> combinationRows()
         r.saves << saveAllStepping({motorWrite(0), acWrite(1).range(0, 4).padded(13), sensorWrite(2, 4)});
         r.shows = oneByteMaskShown + QVector<Shown>{sensorShown};
         r.projectSetUp = everyPairsRows(6);
+        r.rowsRoads << pairBesideTwoShutterRows(1);
         rows << r;
     }
     // Ten pairs on the two-byte mask, six groups, six sensor rows.
@@ -229,6 +310,7 @@ QVector<Row> combinationRows()
         r.saves << saveAllStepping({motorWrite(0), acWrite(1), sensorWrite(2, 6)});
         r.shows = twoByteMaskShown + QVector<Shown>{sensorShown};
         r.projectSetUp = everyPairsRows(10);
+        r.rowsRoads << pairBesideTwoShutterRows(1);
         rows << r;
     }
     // Twelve pairs, eight groups, eight sensor rows, the valve links of
@@ -242,6 +324,7 @@ QVector<Row> combinationRows()
         r.saves << saveAllStepping({motorWrite(0), acWrite(1), sensorWrite(2, 8), write(0x2024, bytes("8d"), 3)});
         r.shows = twoByteMaskShown + QVector<Shown>{sensorShown};
         r.projectSetUp = everyPairsRows(12);
+        r.rowsRoads << pairBesideTwoShutterRows(1);
         rows << r;
     }
     return rows;

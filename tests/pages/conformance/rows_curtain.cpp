@@ -27,6 +27,8 @@ QVector<Row> curtainRows()
     // Slot 1 picked in the slot combo (its slots stand from the start) once
     // the setting came.
     r.selectors << Selector{group, QStringLiteral("slot combo"), 0, 1, 0};
+    // Slot 2's setting and comment, read as slot 1's.
+    r.pickReads << underKey(r.reads, 1, 1, 0, 2);
     return {r};
 }
 

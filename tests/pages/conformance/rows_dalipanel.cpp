@@ -146,8 +146,10 @@ Row groupPage(const char *pageClass, int type, bool groupComments)
     // sum of the bytes shifted would show bits of groups no box ticks).
     r.shows << Shown{group, groupComments ? QStringLiteral("edit ") + oddComment() : QStringLiteral("label ") + oddComment()}
             << Shown{group, QStringLiteral("edit 0XFF")};
-    // Address 2 stepped to in the address box once address 1's comment came.
+    // Address 2 stepped to in the address box once address 1's comment came:
+    // its comment and groups under its own number.
     r.selectors << Selector{group, QStringLiteral("address"), 0, 1, 0};
+    r.pickReads << underKey(r.reads, 0, 2, 0, 1) << underKey(r.reads, 1, 2, 1, 1);
     return r;
 }
 
@@ -254,8 +256,11 @@ Row parameterFramePage()
     // of 15 and a time of 7, the DTR's shows in hex.
     r.shows << Shown{group, QStringLiteral("edit 15")} << Shown{group, QStringLiteral("edit 7")}
             << Shown{group, QStringLiteral("edit 0X7F")};
-    // Address 2 stepped to in the address box (after the hidden fade combos).
+    // Address 2 stepped to in the address box (after the hidden fade combos):
+    // its comment under its number, its frames under its short address
+    // byte (2 x 1 + 1).
     r.selectors << Selector{group, QStringLiteral("address"), 2, 1, 0};
+    r.pickReads << underKey(r.reads, 0, 2, 0, 1) << underKey(r.reads, 0, 3, 1);
     return r;
 }
 
@@ -302,7 +307,10 @@ Row scenePage()
     // (64%); scene 1's comment.
     r.shows << Shown{group, QStringLiteral("edit 35%")} << Shown{group, QStringLiteral("edit 64%")}
             << Shown{group, QStringLiteral("edit ") + oddComment()};
+    // Address 2 stepped to: its comment, channel information and levels
+    // under its own number.
     r.selectors << Selector{group, QStringLiteral("address"), 0, 1, 0};
+    r.pickReads << underKey(r.reads, 0, 2, 0, 1) << underKey(r.reads, 1, 2, 1, 2);
     // The app editor's names of the gateway's 16 scenes, and a module scene
     // of number 1 beside them: comments the device holds otherwise or blank,
     // and left untouched, change none of them.
@@ -573,6 +581,8 @@ Row musicPage(const char *pageClass, int type, int firstKey)
     for (int n = 1; n <= 8; ++n)
         r.reads << read(0xDC2B, one(firstKey) + char(n), 7, QString(), QStringLiteral("Failed To Get %1th Command!").arg(n))
                        .showing(commandFields(typeFirst(Numbering::General)));
+    // The next key picked: its commands, read as the first's.
+    r.pickReads << underKey(readsOf(r.reads, 0xDC2B), 0, uchar(firstKey + 1));
     // The key pictures are kept for the picture dialog, not shown.
     r.reads << read(0xA146, bytes("06"), 8, QString(), QStringLiteral("Failed To Get Key Picture!"))
                    .mayBeShort(0)

@@ -114,6 +114,8 @@ void powerAndRecords(Row &r)
     // hold none yet (else each such read waits out the page's tries).
     for (char channel = 1; channel < 4; ++channel)
         r.answers << Row::Answer{0x2024, bytes("30") + channel, f8 + QByteArray(5, '\0')};
+    // The chart's month view picked: channel 1 holds no month records yet.
+    r.answers << Row::Answer{0x2024, bytes("3200"), f8 + QByteArray(5, '\0')};
     Save power = save(general, {write(0x2024, bytes("35"), r.reads.size() - 2).range(0, 9)});
     power.edit = firstRowCellEdit(1, {QStringLiteral("100"), QStringLiteral("200")});
     r.saves << power;
@@ -326,6 +328,11 @@ QVector<Row> energyMeterRows()
                                    setting("DC02", 1, method, QStringLiteral("Failed To Get Calculation Method!")))});
     r.saves.last().edit = quietComboEdit();
     r.reads.last().showing({choiceAt(0)});
+    // Time of use picked in the method combo: the time prices, read only
+    // on that pick.
+    r.pickReads << read(0x2010, bytes("D40101"), 16, QStringLiteral("Price"), QStringLiteral("Failed To Get Time Price!"),
+                        f8)
+                       .showing({floatHighFirstAt(0), floatHighFirstAt(4), floatHighFirstAt(8), floatHighFirstAt(12)});
     const QString price = QStringLiteral("Price");
     const int tier = setting("D40100", 16, price, QStringLiteral("Failed To Get Tier Price!"));
     r.reads.last().showing({floatHighFirstAt(0), floatHighFirstAt(4), floatHighFirstAt(8), floatHighFirstAt(12)});
@@ -456,6 +463,8 @@ QVector<Row> gatewayMeterRows()
                        .showing(meter);
     // The answer repeats the meter and the sub-command, then the status.
     r.saves << save(parameters, {write(0x2010, bytes("00BD00"), 0).answeredWith(bytes("00BDF8"))});
+    // Meter 2's record, saved under its own index.
+    r.answers << Row::Answer{0x2010, bytes("01BD"), bytes("F8"), true};
     // The odd pattern: slave address 0x7F, monthly fee 0x13, the 2nd summer
     // tier level 0xF116 kWh.
     r.shows << Shown{parameters, QStringLiteral("edit 127")} << Shown{parameters, QStringLiteral("edit 19")}

@@ -62,6 +62,8 @@ void stateColours(Row &row, int buttons)
     row.reads.last().showing(colours);
     // Typed as the user types: the generic edit of a colour at 255 is capped back.
     row.saves.last().edit = numberRetyped();
+    // "On" picked in the state combo: the colours of that state.
+    row.pickReads.last() = underKey({row.reads.last()}, 0, 1).first();
 }
 
 // The manual programming flags of keys and relays, each ticked when not 0.

@@ -18,6 +18,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -145,8 +146,18 @@ Row::RowsRoad iptvOverAnotherBox()
                                            "remote %2; said %3")
                                 .arg(boxRoom < 0 ? QStringLiteral("gone") : QStringLiteral("stays"),
                                      remoteRoom < 0 ? QStringLiteral("gone") : QStringLiteral("stays"), said);
-                else if (boxRoom < 0 && !said.contains(QStringLiteral("The TVBOX of 1-9 gave up the room Loft.")))
-                    fault = QStringLiteral("1-9's TV box gave up the Loft to the IPTV, not said as its own: said ") + said;
+                else if (boxRoom < 0) {
+                    // The Save's words whole: its success and the one room
+                    // given up, named by the kind the table shows.
+                    QStringList words = said.split(QStringLiteral(" | "));
+                    QStringList wanted{QStringLiteral("Success!"),
+                                       QStringLiteral("The TVBOX of 1-9 gave up the room Loft.")};
+                    std::sort(words.begin(), words.end());
+                    std::sort(wanted.begin(), wanted.end());
+                    if (words != wanted)
+                        fault = QStringLiteral("1-9's TV box gave up the Loft to the IPTV: said %1, not %2")
+                                    .arg(said, wanted.join(QStringLiteral(" | ")));
+                }
                 // The IPTV back where it stood and 1-9's box again in the
                 // Loft, for the steps after this one.
                 PageFixture::clickCell(table, iptv, 0);

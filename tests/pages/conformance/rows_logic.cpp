@@ -215,6 +215,37 @@ QVector<FieldAt> commandShown(bool older)
     return commandFields(older ? typeLast(Numbering::Older) : typeFirst(Numbering::General));
 }
 
+namespace {
+
+// Block 2 picked in the block list: block 1's records beside the list read
+// under block 2's index (the index after a sub-command, or a command's key
+// one higher; an index the record repeats at its byte 0 too; the reads of
+// indexAlone keyed by the index alone).
+QVector<Read> blockTwoReads(const QVector<Read> &reads, const QString &list, quint16 commands,
+                            const QVector<quint16> &indexAlone = {})
+{
+    QVector<Read> out;
+    for (const Read &one : reads) {
+        if (one.group == list)
+            continue;
+        if (indexAlone.contains(one.operation)) {
+            out << underKey({one}, 0, 1);
+        } else if (one.operation == commands) {
+            out << underKey({one}, 0, uchar(one.key.at(0) + 1));
+        } else if (one.key.size() >= 2 && one.key.at(1) == 0) {
+            Read two = underKey({one}, 1, 1).first();
+            for (ByteAt &fixed : two.fixed) {
+                if (fixed.first == 0 && fixed.second == 0)
+                    fixed.second = 1;
+            }
+            out << two;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 Row blockListPage(const LogicShape &shape)
 {
     const QString list = QStringLiteral("Logic");
@@ -320,6 +351,7 @@ Row blockListPage(const LogicShape &shape)
     }
     // Block 2 picked in the block list (the group's status combo comes first).
     r.selectors << Selector{list, QStringLiteral("block list"), 1, 1, -1};
+    r.pickReads << blockTwoReads(r.reads, list, 0xDC2B);
     // Set Function opens the function dialog, which reads the sensor status
     // (0xD994) and writes nothing of the page's records.
     r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),
@@ -407,9 +439,14 @@ Row::RowsRoad flagTileBesideRoom(const QString &condition)
                     return QStringLiteral("flag A's homepage tile could not be seeded");
                 const QString roomWas = projectRowText(QStringLiteral("tbl_project_universal_switch"), ids.first());
                 const QString tileWas = projectRowText(QStringLiteral("tbl_project_universal_switch"), tile);
+                auto *commentA = qobject_cast<QLineEdit *>(at(flags[0], 2, 1));
                 auto *commentB = qobject_cast<QLineEdit *>(at(flags[1], 2, 1));
                 auto *from = qobject_cast<QLineEdit *>(at(temperature, 0, 1));
                 QStringList faults;
+                // Flag A's own comment typed last: its room row takes the
+                // comment, its tile stays as it stood.
+                const QString typedA = commentA && commentA->text() == QLatin1String("Tap") ? QStringLiteral("Spout")
+                                                                                              : QStringLiteral("Tap");
                 const QVector<QPair<QString, std::function<void()>>> edits{
                     {QStringLiteral("untouched"), [] {}},
                     {QStringLiteral("flag B's comment typed"),
@@ -424,22 +461,34 @@ Row::RowsRoad flagTileBesideRoom(const QString &condition)
                              PageFixture::typeInto(from, from->text().startsWith(QLatin1String("1"))
                                                              ? QStringLiteral("2,5")
                                                              : QStringLiteral("1,5"));
+                     }},
+                    {QStringLiteral("flag A's own comment typed"), [commentA, typedA] {
+                         if (commentA)
+                             PageFixture::typeInto(commentA, typedA);
                      }}};
                 for (const auto &edit : edits) {
                     edit.second();
+                    const bool ownTyped = edit.first.startsWith(QLatin1String("flag A's own"));
                     const QString said = save();
                     ++*compared;
-                    const QString roomNow = projectRowText(QStringLiteral("tbl_project_universal_switch"), ids.first());
+                    QString roomNow = projectRowText(QStringLiteral("tbl_project_universal_switch"), ids.first());
                     const QString tileNow = projectRowText(QStringLiteral("tbl_project_universal_switch"), tile);
-                    if (!said.contains(QStringLiteral("Success!")) || roomNow != roomWas || tileNow != tileWas)
+                    bool roomAsWanted = roomNow == roomWas;
+                    if (ownTyped) {
+                        QSqlQuery remark = workDatabase.execQuery(
+                            QStringLiteral("select remark from tbl_project_universal_switch where id=?"), {ids.first()});
+                        roomAsWanted = remark.next() && remark.value(0).toString() == typedA;
+                        roomNow += QStringLiteral(" (wanted its remark %1)").arg(typedA);
+                    }
+                    if (!said.contains(QStringLiteral("Success!")) || !roomAsWanted || tileNow != tileWas)
                         faults << QStringLiteral("flag A's room row %1 beside its homepage tile %2, %3: said %4; "
                                                  "room row %5 -> %6, tile %7 -> %8")
                                       .arg(ids.first())
                                       .arg(tile)
                                       .arg(edit.first, said, roomWas, roomNow, tileWas, tileNow);
                 }
-                if (!commentB || !from)
-                    faults << QStringLiteral("flag B shows no comment or the temperature no field");
+                if (!commentA || !commentB || !from)
+                    faults << QStringLiteral("a flag shows no comment or the temperature no field");
                 if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch where id=?"), {tile}))
                     faults << QStringLiteral("flag A's homepage tile could not be taken out again");
                 return faults.join(QStringLiteral("; "));
@@ -522,6 +571,7 @@ Row weatherStationPage()
     r.rowsRoads << flagTileBesideRoom(condition);
     // Block 2 picked in the block list (the group's status combo comes first).
     r.selectors << Selector{list, QStringLiteral("block list"), 1, 1, -1};
+    r.pickReads << blockTwoReads(r.reads, list, 0xDC2B);
     // Set Function opens the function dialog, which reads the sensor status
     // (0xD994) and writes nothing of the page's records.
     r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),
@@ -621,6 +671,7 @@ Row sensorOperationsPage()
     r.saves << logic;
     // Block 2 picked in the block list (the group's status combo comes first).
     r.selectors << Selector{list, QStringLiteral("block list"), 1, 1, -1};
+    r.pickReads << blockTwoReads(r.reads, list, 0xD98A, {0xD990, 0xDB00});
     // Set Function opens the function dialog, which reads the sensor status
     // (0xD994) and writes nothing of the page's records.
     r.unread << Unread{QStringLiteral("Edit Condition"), QStringLiteral("Set Function"),
@@ -689,6 +740,15 @@ QVector<Row> logicDiagramRows()
     diagram(0xDA30, bytes("0001"), 20, "Failed To Get Table Output Comment!");
     r.reads.last().showing({textAt(0, 20)});
     r.saves << save(devices, {write(0xF116, bytes("01"), 0)});
+    // Logic number 2 picked in the chooser: its diagram, read as number 1's
+    // under its own number (which the replies repeat); the output comment
+    // counts the tables of every logic before it (ten each).
+    for (int i = 21; i < r.reads.size(); ++i) {
+        Read two = underKey({r.reads.at(i)}, 1, r.reads.at(i).operation == 0xDA30 ? 11 : 2).first();
+        if (two.lead.size() > 1)
+            two.lead = bytes("F8") + two.key;
+        r.pickReads << two;
+    }
     // The flag byte 0x5A checks the box; the chooser names logic number 1 by its comment.
     r.shows << Shown{devices, QStringLiteral("tick 1")} << Shown{logic, QStringLiteral("combo 0 1 : Kez")};
     // The canvas stands below the groups. The record names table 164 (byte

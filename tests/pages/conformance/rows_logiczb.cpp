@@ -50,6 +50,12 @@ void pagedCommands(Row &r)
             kept << read;
     }
     r.reads = kept;
+    QVector<Read> picked;
+    for (const Read &read : qAsConst(r.pickReads)) {
+        if (read.operation != 0xDC2B)
+            picked << read;
+    }
+    r.pickReads = picked;
     for (int page = 0; page < 2; ++page) {
         const QByteArray key = bytes("00") + char(page);
         Read commands = read(0xDC2B, key, 2 + 2 * 8, QStringLiteral("Commands"),
@@ -64,6 +70,10 @@ void pagedCommands(Row &r)
                             // pages under a type no row names.
                             .showingEachItem({numberAt(0), numberAt(2), numberAt(3), numberAt(4), numberAt(5)});
         r.reads << commands;
+        // Block 2's, picked in the block list, under its index.
+        Read two = underKey({commands}, 0, 1).first();
+        two.lead = bytes("F8") + two.key;
+        r.pickReads << two;
     }
 }
 

@@ -67,6 +67,8 @@ void keyCommands(Row &row, uchar key)
         command.showing(commandFields(typeFirst(Numbering::General)));
     }
     row.reads << commands;
+    // The next key picked: its commands, read as the first's.
+    row.pickReads << underKey(commands, 0, uchar(key + 1));
 }
 
 // The music zone (subnet, device and, where shown, the audio player model)
@@ -296,6 +298,8 @@ QVector<Row> temperatureRows()
                                         QStringLiteral("Failed To Get %1th Command!")))
             row.reads << command.showing(commandFields(typeFirst(Numbering::General)));
         row.saves << save(logic, {write(0xA164, bytes("00"), 1).answeredWith(f8)});
+        // Logic 2 and its commands, read as logic 1's.
+        row.pickReads << underKey(row.reads, 0, 1, 1, 1) << underKey(row.reads, 0, 3, 2, 8);
         // Minimum and maximum, the group's first combos: judged as they go
         // out, an inverted pair left alone is refused too. The logic is
         // enabled (its combos take picks) with flag 200 off.
@@ -362,6 +366,8 @@ QVector<Row> rgbRows()
     // Lamp 2 picked in the lamp combo (both lamps stand from the start) once
     // lamp 1's kind came.
     row.selectors << Selector{group, QStringLiteral("lamp combo"), 0, 1, 0};
+    // Lamp 2's parts, read as lamp 1's.
+    row.pickReads << underKey(row.reads, 0, 1);
     return {row};
 }
 

@@ -738,6 +738,8 @@ Row panelSecurityPage()
                         QStringLiteral("Get %1th Command (Time Out)!").arg(number))
                        .showing(commandFields(typeFirst(Numbering::General)));
     r.saves << save(address, {write(0x2024, bytes("93"), 0)});
+    // The next key picked: its commands, read as the first's.
+    r.pickReads << underKey(readsOf(r.reads, 0xDC2B), 0, 1);
     // The module's subnet and device IDs (90 and 127).
     r.shows << Shown{address, QStringLiteral("edit 90")} << Shown{address, QStringLiteral("edit 127")};
     return r;

@@ -99,6 +99,8 @@ QVector<Row> securityModuleRows()
         // Area 2 picked in the area combo (eight areas from the start),
         // beside the device combo, once the comment came.
         row.selectors << Selector{selectDevices, QStringLiteral("area combo"), 1, 1, 0};
+        // Area 2's records, read as area 1's.
+        row.pickReads << underKey(row.reads, 0, 2);
         rows << row;
     }
     {
@@ -132,6 +134,11 @@ QVector<Row> securityModuleRows()
         };
         row.saves << arming;
         row.selectors << Selector{selectDevices, QStringLiteral("area combo"), 1, 1, 0};
+        // Area 2's records; the second arming type's trigger and targets;
+        // the disarming entries 4 to 6 of the mode combo's second item.
+        row.pickReads << underKey(row.reads, 0, 2) << underKey(row.reads, 1, 2, 3);
+        for (int entry = 0; entry < 3; ++entry)
+            row.pickReads << underKey(row.reads, 1, uchar(entry + 4), entry, 1);
         rows << row;
     }
     {
@@ -159,6 +166,8 @@ QVector<Row> securityModuleRows()
         row.saves << save(defence, {acked(0x0122, key(1), 0).range(1)});
         // The 9th line's seconds after a panic (record byte 5, 19 s).
         row.shows << Shown{defence, QStringLiteral("edit 19")};
+        // Area 2's records, read as area 1's.
+        row.pickReads << underKey(row.reads, 0, 2);
         rows << row;
     }
     {
@@ -190,6 +199,8 @@ QVector<Row> securityModuleRows()
         row.shows << Shown{target, QStringLiteral("edit 127")}
                   << Shown{QStringLiteral("SMS Module Address"), QStringLiteral("edit 90")}
                   << Shown{QStringLiteral("SMS Module Address"), QStringLiteral("edit 127")};
+        // Area 2's records; the second mode's message module.
+        row.pickReads << underKey(row.reads, 0, 2) << underKey(row.reads, 1, 2, 2, 1);
         rows << row;
     }
     {
@@ -217,6 +228,8 @@ QVector<Row> securityModuleRows()
         // 0xA4 (not 0: "Enable"), subnet 201, device 238, parameter 19.
         row.shows << Shown{list, QStringLiteral("Enable")} << Shown{list, QStringLiteral("201")}
                   << Shown{list, QStringLiteral("19")};
+        // Area 2's records, read as area 1's.
+        row.pickReads << underKey(row.reads, 0, 2);
         rows << row;
     }
     {

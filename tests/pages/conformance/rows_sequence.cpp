@@ -235,6 +235,8 @@ QVector<Row> sequenceRows()
                                   write(0x2024, bytes("41"), 1).answeredWith(bytes("41f8"))});
         both.edit = editFirstLine();
         r.saves << both;
+        // Sequence 2 picked: its comment, read as sequence 1's.
+        r.pickReads << underKey(r.reads, 1, 1, 0, 1);
         // Sequence 1's cycle count is byte 1 of the count list: 7F, 127.
         r.shows = {{select, QStringLiteral("edit 127")}};
         // The step buttons write the chosen sequence's step list: each stands
