@@ -252,6 +252,14 @@ void HarnessDevice::release()
     holdAfter(-1);
 }
 
+int HarnessDevice::requestsFor(uchar to) const
+{
+    int count = 0;
+    for (const QByteArray &datagram : device->requests())
+        count += datagram.size() > 24 && uchar(datagram.at(23)) == 1 && uchar(datagram.at(24)) == to ? 1 : 0;
+    return count;
+}
+
 void HarnessDevice::clear()
 {
     written.clear();

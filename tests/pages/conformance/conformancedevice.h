@@ -130,6 +130,9 @@ public:
     void answerAlsoAs(const QVector<uchar> &devices);
     // The requests received so far.
     int requestCount() const { return requests; }
+    // The requests heard so far for device of subnet 1, one it need not
+    // answer as (another window's).
+    int requestsFor(uchar device) const;
     // How often read has been answered spoiled since spoil() named it.
     int spoiledAnswers() const { return spoiledAsked; }
     // The record a read brings now (as held), and what a write mirroring

@@ -1,9 +1,10 @@
 // P6 with another device's window beside the page: opened, its tab switched
-// and closed while the page's Save waits for the device's answer to a write,
-// the Save ends as at rest (the same writes, the same project rows,
-// "Success!"): that window's jobs wait for the write and its close and tab
-// switch end its own jobs alone. Opened while the page reads, its start cuts
-// the read, which says so, or lets it end as at rest.
+// and closed while the page's Save (a command too) waits for the device's
+// answer to a write, the Save ends as at rest (the same writes, the same
+// project rows, "Success!"): that window's jobs wait for the write and its
+// close and tab switch end its own jobs alone; a third window opened then
+// and left open reads only once the Save has ended. Opened while the page
+// reads, its start cuts the read, which says so, or lets it end as at rest.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
@@ -35,14 +36,16 @@ namespace {
 // reads go unanswered), of a type whose window has two tabs.
 constexpr int otherDevice = 60;
 constexpr int otherType = 306;
+// The device of the window left open while the Save writes.
+constexpr int waitingDevice = 61;
 
 const QString windowBeside = QStringLiteral("P6 another window during a save");
 const QString readCut = QStringLiteral("P6 another window during a read");
 
-QPointer<MainPlatform> openOther()
+QPointer<MainPlatform> openOther(int device = otherDevice)
 {
-    return MainPlatform::openFor(1, otherDevice, otherType, QStringLiteral("1-%1-X").arg(otherDevice),
-                                 QStringLiteral("X"), QString());
+    return MainPlatform::openFor(1, device, otherType, QStringLiteral("1-%1-X").arg(device), QStringLiteral("X"),
+                                 QString());
 }
 
 // The other window closed and gone; whatever went otherwise, said.
@@ -71,13 +74,14 @@ bool writesInItsDialog(const Row &row, const Save &save)
 
 void Runner::otherWindowDuringSave_data()
 {
-    addSaveCases("another window during the save", [](const Row &row, int save) { return !row.saves.at(save).command; });
+    addSaveCases("another window during the save", [](const Row &, int) { return true; });
 }
 
 // The Save after one edit, at rest; then, on the same rows, the same edit
 // and the Save with its first write held, while another device's window is
 // opened (its first tab's read starts), turned to its second tab and
-// closed; then the device answers.
+// closed, and a third device's window opened and left open; then the device
+// answers. A command's writes are sent as its row sets it up, unedited.
 void Runner::otherWindowDuringSave()
 {
     onSaveCase(QStringLiteral("P6"), windowBeside, [&](const Row &row, const Save &save, const QString &step) {
@@ -101,6 +105,10 @@ void Runner::otherWindowDuringSave()
             int released = -1;
             QString why;
             QStringList faults;
+            // The waiting window and what it had asked while the Save held
+            // its write (-1: not opened).
+            QPointer<MainPlatform> waiting;
+            int waiterAsked = -1;
         };
         // skip: the editable fields passed over before the one edited.
         const auto saved = [&](bool beside, int skip) {
@@ -120,7 +128,7 @@ void Runner::otherWindowDuringSave()
             if (QWidget *box = Parts::groupNamed(shown.get(), pressed.group)) {
                 if (pressed.edit)
                     pressed.edit(box, false);
-                else if (!Parts::editSkipping(box, skip) && skip > 0)
+                else if (!pressed.command && !Parts::editSkipping(box, skip) && skip > 0)
                     out.why = QStringLiteral("no field left to edit");
                 QApplication::processEvents();
             }
@@ -140,6 +148,9 @@ void Runner::otherWindowDuringSave()
                 const QString closed = closeOther(other);
                 if (!closed.isEmpty())
                     out.faults << closed;
+                out.waiting = openOther(waitingDevice);
+                QApplication::processEvents();
+                out.waiterAsked = device->requestsFor(waitingDevice);
                 if (!saving->isThreadRunning())
                     out.faults << QStringLiteral("the Save's job had ended before the device answered its write");
                 out.released = releaseWhenSettled(*device);
@@ -188,6 +199,23 @@ void Runner::otherWindowDuringSave()
             PageFixture::waitIdle(shown.get());
             QApplication::processEvents();
             out.rows = projectRowsIn(tables);
+            // The window left open reads once the Save has ended.
+            if (out.waiterAsked >= 0) {
+                if (out.waiterAsked > 0)
+                    out.faults << QStringLiteral("device 1-%1's window, opened while the Save's write was held, "
+                                                 "read then")
+                                      .arg(waitingDevice);
+                else if (!QTest::qWaitFor([&] { return device->requestsFor(waitingDevice) > 0; }, 5000))
+                    out.faults << QStringLiteral("device 1-%1's window, opened while the Save's write was held, "
+                                                 "never read once the Save ended")
+                                      .arg(waitingDevice);
+                if (out.waiting) {
+                    QPointer<MainPlatform> waiting = out.waiting;
+                    const QString closed = closeOther(waiting);
+                    if (!closed.isEmpty())
+                        out.faults << closed;
+                }
+            }
             return out;
         };
         // The first field whose edit reaches a write the Save sends well,
@@ -196,7 +224,8 @@ void Runner::otherWindowDuringSave()
         int skip = 0;
         for (; skip < 6; ++skip) {
             atRest = saved(false, skip);
-            if (!atRest.why.isEmpty() || save.edit || (!atRest.sent.isEmpty() && savedWell(save, atRest.said)))
+            if (!atRest.why.isEmpty() || save.edit || save.command
+                || (!atRest.sent.isEmpty() && savedWell(save, atRest.said)))
                 break;
         }
         if (skip > 0 && !atRest.why.isEmpty())

@@ -216,8 +216,8 @@ QVector<Row> outputGeneralRows()
         row.projectTables = QStringList{QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light")};
         row.seedProject = seedFanLights;
         row.roomsForHands = true;
-        // Its rooms offer the homepage; its Save keeps no homepage limit.
-        row.homepagePicks << Row::HomepagePick{comments, 1, 3, false};
+        // Its rooms offer the homepage, under the homepage's limit.
+        row.homepagePicks << Row::HomepagePick{comments, 1, 3};
         rows << row;
     }
 
