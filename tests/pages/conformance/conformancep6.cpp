@@ -868,7 +868,7 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("renumbered"), QStringLiteral("renumbered-by-report"), QStringLiteral("split-by-restart"),
           QStringLiteral("saved-untouched"), QStringLiteral("curtain-over-light"), QStringLiteral("flag-tile-beside-room"),
           QStringLiteral("homepage-beside-room"), QStringLiteral("held-by-save"), QStringLiteral("window-beside-save"),
-          QStringLiteral("own-tab-during-save"), QStringLiteral("own-close-during-save"), QStringLiteral("typed-before-reply"),
+          QStringLiteral("own-tab-during-save"), QStringLiteral("own-close-during-save"),
           QStringLiteral("read-cut-said"), QStringLiteral("read-ended-beside"), QStringLiteral("typed-during-pick"),
           QStringLiteral("picked-next-read"), QStringLiteral("read-left"), QStringLiteral("keyed-read-failed"),
           QStringLiteral("homepage-picks"), QStringLiteral("homepage-limit"), QStringLiteral("subset-saves"),
