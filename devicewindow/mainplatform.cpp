@@ -190,9 +190,11 @@ void MainPlatform::refreshCurrentPage(int index)
 {
     if (tabWidget->tabText(index) != tabTitle(radarTitle))
         emit signalsLeaveRadarConfig();
-    // The tab left ends this window's jobs; another window's go on.
-    CloseAfterSave::stopJobs(this);
-    if (MyDialog *page = pageAt(index)) {
+    // The tab left ends this window's reads; a save that has begun to write
+    // ends whole, and the new tab's read waits for it. Another window's jobs go on.
+    CloseAfterSave::stopReads(this);
+    // A tab come back to while its save runs shows that save's end.
+    if (MyDialog *page = pageAt(index); page && !page->isThreadRunning()) {
         page->updateDeviceList();
         page->refresh();
     }
@@ -272,6 +274,10 @@ void MainPlatform::closeAfterSaveEnded(MyDialog *page)
         return;
     }
     const bool closed = close();
+    // The page's bar goes with the window: how the save ended is said where
+    // the user still looks.
+    if (closed)
+        CloseAfterSave::passOutcome(page);
     // Closed, or held again by another page's save (which says when it ends).
     if (closed || !closeAfterSave.waiting())
         emit closeWaitEnded(closed);

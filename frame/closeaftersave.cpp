@@ -1,6 +1,7 @@
 #include "closeaftersave.h"
 
 #include "mydialog.h"
+#include "seenplace.h"
 
 #include <QPointer>
 
@@ -21,6 +22,23 @@ void CloseAfterSave::stopJobs(const QObject *window)
         if (page->isThreadRunning())
             page->threadStop();
     }
+}
+
+void CloseAfterSave::stopReads(const QObject *window)
+{
+    const QList<MyDialog *> pages = window->findChildren<MyDialog *>();
+    for (MyDialog *page : pages) {
+        if (page->isThreadRunning() && !page->jobChangesDevice())
+            page->threadStop();
+    }
+}
+
+void CloseAfterSave::passOutcome(MyDialog *page)
+{
+    if (!page)
+        return;
+    for (const MyDialog::Said &said : page->lastJobSaid())
+        SeenPlace::tellOpener(page, said.text, said.type);
 }
 
 bool CloseAfterSave::hold(QObject *window, const std::function<void(MyDialog *)> &ended)

@@ -16,9 +16,15 @@ class CloseAfterSave
 public:
     // The page of window whose job is writing to the device; null when none.
     static MyDialog *savingPage(const QObject *window);
-    // Ends the jobs of window's own pages and dialogs (its close, its tab
-    // switch): the job of another window or dialog goes on.
+    // Ends the jobs of window's own pages and dialogs (its close): the job
+    // of another window or dialog goes on.
     static void stopJobs(const QObject *window);
+    // The window's tab switch: its reads end at once, a save that has begun
+    // to write runs to its end (the new tab's read waits for it).
+    static void stopReads(const QObject *window);
+    // A window that closes once its page's save has ended: what the save
+    // said goes to the window's opener, where the user still sees it.
+    static void passOutcome(MyDialog *page);
 
     // True when the close must wait (a page saves): ended follows once.
     bool hold(QObject *window, const std::function<void(MyDialog *)> &ended);

@@ -7,11 +7,14 @@
 #include "pagebase.h"
 #include "projectrowwriter.h"
 #include "queryhelpers.h"
+#include "seenplace.h"
 #include "workerthread.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QThread>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -105,8 +108,12 @@ void MyDialog::startThread(bool showBusy)
     jobCutAfterChange = false;
     jobCutByAnother = false;
     failureSaid = false;
+    jobSaid.clear();
+    stopAsked = false;
+    notSent.clear();
     if (!JobLifecycle::start(this, 0, threadRunning))
         return;
+    jobSaying = true;
     if (showBusy)
         progressIndicator->startAnimation();
 }
@@ -140,21 +147,65 @@ void MyDialog::threadStop()
     PageBase::endJob(this, progressIndicator, threadRunning);
     // The job has been joined: its notes can be read.
     const bool cutByAnother = std::exchange(jobCutByAnother, false);
-    if (ran && jobCutAfterChange.exchange(false))
-        emit signalsMessage(interruptedSave, InfoFailure);
-    else if (ran && cutByAnother)
+    stopAsked = false;
+    const QStringList unsent = std::exchange(notSent, QStringList());
+    if (ran && jobCutAfterChange.exchange(false)) {
+        QString said = interruptedSave;
+        if (!unsent.isEmpty())
+            said += QLatin1Char(' ')
+                    + QCoreApplication::translate("ManageAddressDlg", "Not Sent: %1").arg(unsent.join(QStringLiteral(", ")));
+        emit signalsMessage(said, InfoFailure);
+    } else if (ran && cutByAnother) {
         emit signalsMessage(interruptedByAnotherJob(), InfoFailure);
+    }
+    jobSaying = false;
     if (ran)
         emit jobFinished();
+}
+
+void MyDialog::stopByUser()
+{
+    if (!threadRunning)
+        return;
+    // A write under way is let end: the device may take it though its
+    // answer is still on the way.
+    if (jobChangesDevice()) {
+        stopAsked = true;
+        return;
+    }
+    threadStop();
+}
+
+bool MyDialog::stopsBeforeSending(const QString &request) const
+{
+    if (!stopAsked)
+        return false;
+    noteNotSent(request);
+    // Every later request of the job is cancelled at once, as by a cut.
+    QThread::currentThread()->requestInterruption();
+    if (jobChangedDevice)
+        jobCutAfterChange = true;
+    return true;
+}
+
+void MyDialog::noteNotSent(const QString &request) const
+{
+    if (!request.isEmpty() && !notSent.contains(request))
+        notSent << request;
 }
 
 void MyDialog::slotsMessage(QString msg, InfoAudioType type)
 {
     if (type == InfoFailure)
         failureSaid = true;
-    // A half-written device must not look untouched when its tab comes back.
-    if (msg == interruptedSave && !isVisible()) {
-        heldMessage = msg;
+    if (jobSaying)
+        jobSaid << Said{msg, type};
+    // How a job ended is shown where the user is, when its tab was left or
+    // its window is gone; what is seen nowhere waits for the page (a
+    // half-written device must not look untouched when it comes back).
+    if (!isVisible() && (jobSaying || msg.startsWith(interruptedSave))) {
+        if (!SeenPlace::show(this, msg, type) && msg.startsWith(interruptedSave))
+            heldMessage = msg;
         return;
     }
     PageBase::showMessage(this, snackbar, msg, type);

@@ -64,6 +64,23 @@ public:
     // The last job said a failure (GUI thread; its messages land before a
     // call queued on jobFinished runs).
     bool jobSaidFailure() const { return failureSaid; }
+    // What the last job said, in order (GUI thread, as above).
+    struct Said
+    {
+        QString text;
+        InfoAudioType type;
+    };
+    const QList<Said> &lastJobSaid() const { return jobSaid; }
+    // The user's Stop: a job that has not written ends at once; a save that
+    // has begun to write is not cut inside a write: it ends before its next
+    // request goes out, and says which were not sent.
+    void stopByUser();
+    // Worker thread, in the running job, before a request goes out: true
+    // when the user's Stop ends the job here; what was not sent is named.
+    bool stopsBeforeSending(const QString &request) const;
+    // Worker thread: a request of the job the Stop left unsent, named in
+    // what the job's end says.
+    void noteNotSent(const QString &request) const;
     // Hands take every datagram the bus brings while the page lives (GUI
     // thread): a reply or a report the device sends unasked, whose handling
     // writes project rows only as a read.
@@ -118,8 +135,16 @@ private:
     mutable std::atomic<bool> jobCutAfterChange{false};
     bool jobCutByAnother = false;
     bool failureSaid = false;
-    // interruptedSave while the page was hidden (its tab left): shown when it is shown again.
+    // interruptedSave while the page was hidden and seen nowhere else: shown
+    // when it is shown again.
     QString heldMessage;
+    QList<Said> jobSaid;
+    // From the job's start until its end has said how it went.
+    bool jobSaying = false;
+    // The user's Stop came while the job wrote: it ends before its next request.
+    mutable std::atomic<bool> stopAsked{false};
+    // Worker thread until the job is joined, then GUI thread.
+    mutable QStringList notSent;
     // A close asked while the job ran, made when it ends.
     bool rejectAfterJob = false;
     QtMaterialSnackbar *snackbar;

@@ -475,10 +475,20 @@ bool DevicePage::saveBlock(Block &block)
 void DevicePage::saveBlocks(int number)
 {
     const DeviceState state = running.state();
+    bool failed = false;
     for (const std::unique_ptr<Block> &block : blocks) {
-        if (block->writes && block->saveNumber == number && block->present(state) && !saveBlock(*block))
-            return;
+        if (!block->writes || block->saveNumber != number || !block->present(state))
+            continue;
+        // After a Stop the blocks left are named as not sent.
+        if (failed) {
+            if (BroadcastSocket::stopRequested())
+                noteNotSent(block->writeOperation.name);
+            continue;
+        }
+        failed = !saveBlock(*block);
     }
+    if (failed)
+        return;
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 
@@ -494,6 +504,9 @@ void DevicePage::noteSending(BusOperation::Access access) const
 
 BusReply DevicePage::call(const BusOperation &operation, const QByteArray &data) const
 {
+    // The user's Stop ends a save between its requests, never inside one.
+    if (stopsBeforeSending(operation.changesDevice() ? operation.name : QString()))
+        return BusReply(BusReply::Cancelled);
     noteSending(operation.access);
     const BusReply reply = callDevice(operation, running.subnetId, running.deviceId, data);
     if (reply.state() == BusReply::Cancelled)

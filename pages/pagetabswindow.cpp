@@ -74,10 +74,12 @@ void PageTabsWindow::currentChanged(int index)
 
 void PageTabsWindow::refreshTab(int index)
 {
-    // Only this window's jobs end; another window's go on.
-    CloseAfterSave::stopJobs(this);
+    // This window's reads end; a save that has begun to write ends whole
+    // and the new tab's read waits for it. Another window's jobs go on.
+    CloseAfterSave::stopReads(this);
     MyDialog *page = pageAt(index);
-    if (!page)
+    // A tab come back to while its save runs shows that save's end.
+    if (!page || page->isThreadRunning())
         return;
     page->updateDeviceList();
     page->refresh();
@@ -93,7 +95,8 @@ void PageTabsWindow::closeEvent(QCloseEvent *event)
                 activateWindow();
                 return;
             }
-            close();
+            if (close())
+                CloseAfterSave::passOutcome(page);
         })) {
         event->ignore();
         return;

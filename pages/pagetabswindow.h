@@ -11,9 +11,11 @@ class QTabWidget;
 // A window of its own whose tabs are pages on the opener's device (the AC
 // information window, the IR Learner): the empty menu and status bars of a
 // generated form, a tab bar that scrolls, each page handed the window's
-// device inside a scroll area. Every change of tab ends this window's jobs
-// (another window's go on) and reloads the new tab; closing ends a read too and tells the opener
-// once (updateStatus), but waits for a save that has begun to write. The opener sets the device fields before the pages are built.
+// device inside a scroll area. Every change of tab ends this window's reads
+// and reloads the new tab, whose read waits for a save that has begun to
+// write (another window's jobs go on); closing ends a read too and tells the
+// opener once (updateStatus), but waits for such a save too. The opener sets
+// the device fields before the pages are built.
 class PageTabsWindow : public QMainWindow, public DeviceContext
 {
     Q_OBJECT

@@ -3,6 +3,8 @@
 // window per device. Pages are probes that log what the window asks of them
 // and read the simulated device like every page.
 #include "mouseevents.h"
+#include "qtmaterialsnackbar.h"
+#include "mymainwindow.h"
 #include "pageregistry.h"
 #include "placeholderpage.h"
 #include "savingprobe.h"
@@ -20,6 +22,8 @@
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTableWidget>
+
+#include <memory>
 
 using namespace WindowFixture;
 
@@ -440,6 +444,99 @@ private slots:
         QCOMPARE(said.size(), 1);
         QCOMPARE(said.at(0).at(0).toString(), QStringLiteral("Success!"));
         QVERIFY(MainPlatform::openWindows().isEmpty());
+    }
+
+    // The window's own tab switch ends a read at once, and silently; the
+    // new tab reads at once.
+    void aTabSwitchEndsARead()
+    {
+        QPointer<MainPlatform> window =
+            MainPlatform::openFor(subnet, 21, 32954, QStringLiteral("1-21-ABC"), QStringLiteral("ABC"), QString());
+        QPointer<MyDialog> reading = window->pageAt(0);
+        QVERIFY(reading->isThreadRunning());
+        QSignalSpy said(reading.data(), &MyDialog::signalsMessage);
+        QTRY_VERIFY(!sim->requests().isEmpty());
+        const int before = sim->requests().size();
+        window->tabWidget->setCurrentIndex(window->findPageTab(QStringLiteral("Logic")));
+        QVERIFY(!reading->isThreadRunning());
+        MyDialog *next = window->pageAt(window->tabWidget->currentIndex());
+        QVERIFY(next->isThreadRunning());
+        QTRY_VERIFY(sim->requests().size() > before);
+        QCoreApplication::processEvents();
+        QCOMPARE(said.size(), 0);
+        window->close();
+    }
+
+    // The window's own tab switch lets a save that has begun to write end
+    // (the new tab's read waits and runs after it), and how the save ended
+    // is shown where the user is: on the tab they went to, or with the main
+    // window when the device window has closed meanwhile.
+    void aTabSwitchLetsTheWindowsSaveEnd_data()
+    {
+        QTest::addColumn<bool>("switchTab");
+        QTest::addColumn<bool>("closeWindow");
+        QTest::addColumn<QString>("onTab");
+        QTest::addColumn<QStringList>("inMainWindow");
+        QTest::newRow("tab switched") << true << false << "Saving: Success!" << QStringList();
+        QTest::newRow("tab switched, then the window closed")
+            << true << true << "Saving: Success!" << QStringList{"1-20-ABC Saving: Success!"};
+        QTest::newRow("the window closed") << false << true << QString() << QStringList{"1-20-ABC Saving: Success!"};
+    }
+
+    void aTabSwitchLetsTheWindowsSaveEnd()
+    {
+        QFETCH(bool, switchTab);
+        QFETCH(bool, closeWindow);
+        QFETCH(QString, onTab);
+        QFETCH(QStringList, inMainWindow);
+        MyMainWindow mainWindow;
+        mainWindow.show();
+        QSignalSpy told(&mainWindow, &MyMainWindow::signalsMessage);
+        sim->setReply(0xEFFD, QByteArray("Kez V1.20"));
+        QPointer<MainPlatform> window = MainPlatform::openFor(subnet, device, 32954, deviceInfo(),
+                                                              QStringLiteral("ABC"), QString(), &mainWindow);
+        QVERIFY(settle(window));
+        QPointer<SavingProbe> page = new SavingProbe(window);
+        window->addPageTab(page, QStringLiteral("Saving"));
+        QVERIFY(makeCurrent(window, QStringLiteral("Saving")));
+        QVERIFY(settle(window));
+        sim->setReply(SavingProbe::code, QByteArray(1, char(0xF8)));
+        sim->holdOperation(SavingProbe::code);
+        QSignalSpy said(page.data(), &MyDialog::signalsMessage);
+        QVERIFY(page->startJob(7));
+        QTRY_COMPARE(sim->heldCount(), 1);
+        const int readsBefore = firmwareReads(sim);
+        MyDialog *logic = nullptr;
+        std::unique_ptr<QSignalSpy> shownOnTab;
+        if (switchTab) {
+            window->tabWidget->setCurrentIndex(window->findPageTab(QStringLiteral("Logic")));
+            logic = window->pageAt(window->tabWidget->currentIndex());
+            shownOnTab.reset(new QSignalSpy(logic->messageBar(), &QtMaterialSnackbar::messageShown));
+            QVERIFY(page->isThreadRunning());
+            // The new tab's read waits its turn.
+            QVERIFY(logic->isThreadRunning());
+            QTest::qWait(100);
+            QCOMPARE(firmwareReads(sim), readsBefore);
+        }
+        if (closeWindow) {
+            window->close();
+            QCoreApplication::processEvents();
+            QVERIFY(window->isVisible());
+        }
+        QVERIFY(page->isThreadRunning());
+        sim->releaseHeld();
+        sim->setHoldWhen(nullptr);
+        if (closeWindow) {
+            QTRY_VERIFY(window.isNull());
+        } else {
+            QVERIFY(settle(window));
+            QVERIFY(firmwareReads(sim) > readsBefore);
+        }
+        if (shownOnTab)
+            QCOMPARE(PageFixture::messages(*shownOnTab).value(0), onTab);
+        QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        QCOMPARE(sim->requestCount(SavingProbe::code), 1);
+        QCOMPARE(PageFixture::messages(told), inMainWindow);
     }
 
     // Another device window's close or tab switch ends that window's jobs

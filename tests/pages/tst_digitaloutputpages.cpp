@@ -10,9 +10,11 @@
 #include "digitaloutputtemplates.h"
 #include "editlistctrl.h"
 #include "globals.h"
+#include "mainplatform.h"
 #include "multilistctrl.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
+#include "qtmaterialsnackbar.h"
 #include "simdevice.h"
 #include "testenv.h"
 #include "workingschema.h"
@@ -21,11 +23,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -2250,6 +2255,89 @@ private slots:
                         .arg(channel);
         return rows << QStringLiteral("5301|1301|0|Other|1|30|1|bulb_on|bulb_off|20|0|1|0|0|1.0|5")
                     << QStringLiteral("5200|900|2|Drape|1|29|1|0|0|curtain_05|0|40|0|2.1||0|7");
+    }
+
+    // DigitalOutputTemplate9 at 1.29 in its device window, every write
+    // answered 2.5 s late: CH2's comment typed, Mode Save, and 0.5 s later
+    // the window's tab switched to General. The save ends whole: the mode
+    // and the comment both go, the channel's light takes the remark, and
+    // "Success!" is shown on the tab the user went to, whose read runs once
+    // the save has ended.
+    void aTabSwitchLetsTheModeSaveEnd()
+    {
+        registerKnownPages();
+        deviceId = 29;
+        startDevice(0x803B);
+        mode = 1;
+        // The General tab's reads: their content and 0xF8.
+        device->setFallback([](const QByteArray &request) {
+            return request.mid(25, qMax(0, uchar(request.at(16)) - 11)) + char(0xF8);
+        });
+        for (quint16 write : {0xA110, 0xE006})
+            device->setReply(write, QByteArray(1, char(0xF8)));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light values(5002,1002,0,'Lamp2',1,29,2,'light_on_7','light_off_7',77,0,3,0,0,"
+            "'2.1',5)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_online where subnet_id=1 and dev_id=29")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_online(status,subnet_id,dev_id,type,info) values(1,1,29,32827,'1-29-Out')")));
+        QPointer<MainPlatform> window = MainPlatform::openFor(1, 29, 0x803B, QStringLiteral("1-29-Out"),
+                                                              QStringLiteral("Out"), QString());
+        QVERIFY(window);
+        const int general = window->findPageTab(QStringLiteral("General"));
+        QVERIFY(waitIdle(window->pageAt(general)));
+        window->tabWidget->setCurrentIndex(window->findPageTab(QStringLiteral("Digital Outputs")));
+        auto *outputs = qobject_cast<DigitalOutputPage *>(window->pageAt(window->tabWidget->currentIndex()));
+        QVERIFY(outputs);
+        QVERIFY(waitIdle(outputs));
+        MultiListCtrl *table = channelTable(outputs);
+        clickRow(table, 1);
+        PageFixture::typeInto(editorAt<QLineEdit>(table, 1, 2), QStringLiteral("Busy2"));
+        // Each write is answered 2.5 s after it came (its retry with it).
+        const auto writes = [](const QByteArray &request) {
+            const int operation = uchar(request.at(21)) << 8 | uchar(request.at(22));
+            return operation == 0xA110 || operation == 0xE006;
+        };
+        device->setHoldWhen(writes);
+        QElapsedTimer heldFor;
+        QTimer late;
+        connect(&late, &QTimer::timeout, this, [&] {
+            if (device->heldCount() == 0)
+                heldFor.invalidate();
+            else if (!heldFor.isValid())
+                heldFor.start();
+            else if (heldFor.elapsed() >= 2500) {
+                device->releaseHeld();
+                device->setHoldWhen(writes);
+                heldFor.invalidate();
+            }
+        });
+        late.start(20);
+        device->clearRequests();
+        QSignalSpy said(outputs, &MyDialog::signalsMessage);
+        MyDialog *generalPage = window->pageAt(general);
+        QSignalSpy shown(generalPage->messageBar(), &QtMaterialSnackbar::messageShown);
+        saveOf(outputs, QStringLiteral("Mode"))->click();
+        QTest::qWait(500);
+        window->tabWidget->setCurrentIndex(general);
+        QVERIFY(outputs->isThreadRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!outputs->isThreadRunning(), 20000);
+        QVERIFY(waitIdle(generalPage));
+        QCOMPARE(messages(shown).value(0), QStringLiteral("Digital Outputs: Success!"));
+        late.stop();
+        device->setHoldWhen(nullptr);
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, 0xA110).value(0), QByteArray(1, char(1)));
+        QCOMPARE(contents(device, 0xE006).value(0), QByteArray(1, char(102)) + QByteArray("Busy2") + QByteArray(15, '\0'));
+        // The General tab's read went out after the last write.
+        const QStringList steps = asked(device);
+        QVERIFY2(steps.lastIndexOf(QStringLiteral("E006:102")) < steps.lastIndexOf(QStringLiteral("EFFD")),
+                 qPrintable(steps.join(QLatin1Char(' '))));
+        QCOMPARE(sqliteRows(database, QStringLiteral("select light_remark from tbl_project_light where id=5002")),
+                 QStringList{"Busy2"});
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
     }
 
     // One channel's comment typed and Mode Save, under a mode that gives it

@@ -17,6 +17,7 @@
 #include "threadwidgets.h"
 
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -59,6 +60,25 @@ public:
 };
 
 
+
+// A page whose Save (job 7) writes three records in turn.
+class ThreeRecordPage : public DevicePage
+{
+public:
+    ThreeRecordPage()
+    {
+        const QList<QPair<quint16, QString>> records{
+            {0x3000, QStringLiteral("Level")}, {0x3010, QStringLiteral("Mode")}, {0x3030, QStringLiteral("Limit")}};
+        for (const auto &record : records)
+            addBlock(Block(record.second, {BusOperation::Reads, QStringLiteral("Get ") + record.second, record.first},
+                           {BusOperation::Writes, QStringLiteral("Save ") + record.second, quint16(record.first + 2),
+                            {}, 0, 0},
+                           7)
+                         .field(record.second + QLatin1Char(':'), Field::u8(0)));
+        setDeviceContext(1, 2, 600, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        show();
+    }
+};
 
 // A page whose job 9 sends one operation and says how it went.
 class OperationPage : public DevicePage
@@ -533,6 +553,61 @@ private slots:
         }
         if (interrupted)
             QTRY_COMPARE(page.messageBar()->currentMessage(), message);
+    }
+
+    // The user's Stop ends a read at once, silently; a save that has begun
+    // to write ends only between its writes: the write waiting for its
+    // answer is let end, the records after it are not sent and are named.
+    void stopEndsASaveBetweenItsWrites_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<bool>("saving");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QList<int>>("sent");   // requests of 0x3002, 0x3012, 0x3032
+        const QString cut = QStringLiteral("The save was interrupted, please read the device again! Not Sent: ");
+        QTest::newRow("the first write waits") << 0x3002 << true << QStringList{cut + "Save Mode, Save Limit"}
+                                               << QList<int>{1, 0, 0};
+        QTest::newRow("the second write waits") << 0x3012 << true << QStringList{cut + "Save Limit"}
+                                                << QList<int>{1, 1, 0};
+        QTest::newRow("the last write waits") << 0x3032 << true << QStringList{"Success!"} << QList<int>{1, 1, 1};
+        QTest::newRow("a read waits") << 0x3010 << false << QStringList() << QList<int>{0, 0, 0};
+    }
+
+    void stopEndsASaveBetweenItsWrites()
+    {
+        QFETCH(int, held);
+        QFETCH(bool, saving);
+        QFETCH(QStringList, said);
+        QFETCH(QList<int>, sent);
+        for (quint16 read : {0x3000, 0x3010, 0x3030})
+            device->setReply(read, QByteArray(1, char(read >> 4 & 0xF)));
+        ThreeRecordPage page;
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        for (const char *text : {"1", "2", "3"}) {
+            auto *edit = page.findChildren<QLineEdit *>().at(QByteArray(text).toInt() - 1);
+            PageFixture::typeInto(edit, QString::fromLatin1(text) + QLatin1Char('0'));
+        }
+        device->clearRequests();
+        device->holdOperation(quint16(held));
+        QSignalSpy spoken(&page, &MyDialog::signalsMessage);
+        if (saving)
+            QVERIFY(page.requestSave(7));
+        else
+            page.refresh();
+        QTRY_COMPARE(device->heldCount(), 1);
+        page.stopByUser();
+        // A write is let end; a read is not.
+        QCOMPARE(page.isThreadRunning(), saving);
+        device->releaseHeld();
+        device->setHoldWhen(nullptr);
+        QVERIFY(waitIdle(&page));
+        QTest::qWait(50);
+        QCOMPARE(messages(spoken), said);
+        QList<int> counts;
+        for (quint16 write : {0x3002, 0x3012, 0x3032})
+            counts << device->requestCount(write);
+        QCOMPARE(counts, sent);
     }
 
     // Whether an operation writes is what it declares, whatever its name;

@@ -292,7 +292,7 @@ void DaliHMLDlg::onDelete()
 
 void DaliHMLDlg::pushButtonStop_clicked()
 {
-    threadStop();
+    stopByUser();
 }
 
 void DaliHMLDlg::setBusy(bool busy)

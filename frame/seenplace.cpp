@@ -1,0 +1,83 @@
+#include "seenplace.h"
+
+#include "mydialog.h"
+#include "mymainwindow.h"
+#include "pagebase.h"
+
+#include <QTabWidget>
+
+namespace SeenPlace {
+
+namespace {
+
+// The title of the tab that holds page; empty when it is in none.
+QString tabTitle(const QWidget *page)
+{
+    for (const QWidget *widget = page; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        const QWidget *stack = widget->parentWidget();
+        auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+        const int index = tabs ? tabs->indexOf(const_cast<QWidget *>(widget)) : -1;
+        if (index >= 0)
+            return tabs->tabText(index);
+    }
+    return QString();
+}
+
+// The text said elsewhere names where it comes from.
+QString fromPage(const MyDialog *page, bool withDevice, const QString &text)
+{
+    QStringList from;
+    if (withDevice && !page->info.isEmpty())
+        from << page->info;
+    const QString tab = tabTitle(page);
+    if (!tab.isEmpty())
+        from << tab;
+    return from.isEmpty() ? text : from.join(QLatin1Char(' ')) + QStringLiteral(": ") + text;
+}
+
+MyDialog *shownPageAt(QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        auto *page = qobject_cast<MyDialog *>(widget);
+        if (page && page->isVisible())
+            return page;
+        if (widget->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool show(MyDialog *page, const QString &text, InfoAudioType type)
+{
+    QWidget *window = page->window();
+    if (window != page && window->isVisible()) {
+        const QList<MyDialog *> pages = window->findChildren<MyDialog *>();
+        for (MyDialog *shown : pages) {
+            if (shown != page && shown->isVisible() && shown->window() == window) {
+                PageBase::showMessage(shown, shown->messageBar(), fromPage(page, false, text), type);
+                return true;
+            }
+        }
+    }
+    return tellOpener(page, text, type);
+}
+
+bool tellOpener(MyDialog *page, const QString &text, InfoAudioType type)
+{
+    const QString said = fromPage(page, true, text);
+    for (QWidget *up = page->window()->parentWidget(); up; up = up->window()->parentWidget()) {
+        if (MyDialog *opener = shownPageAt(up)) {
+            PageBase::showMessage(opener, opener->messageBar(), said, type);
+            return true;
+        }
+        if (auto *mainWindow = qobject_cast<MyMainWindow *>(up->window())) {
+            emit mainWindow->signalsMessage(said, type);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace SeenPlace
