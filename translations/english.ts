@@ -1353,10 +1353,6 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The number of lights in the homepage exceeds the limit(12)!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The comments were saved, but the project could not be updated!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13551,6 +13547,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Nothing was saved: channel %1 is on the homepage already as tbl_project_light row %2; its light stays in %3.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The number of lights in the homepage exceeds the limit(12)!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProjectSelectDlg</name>
@@ -14407,10 +14407,6 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
     <message>
         <source>The comment can not be empty!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The number of lights in the homepage exceeds the limit(12)!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

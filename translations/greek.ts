@@ -1354,10 +1354,6 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
         <translation>Δωμάτιο</translation>
     </message>
     <message>
-        <source>The number of lights in the homepage exceeds the limit(12)!</source>
-        <translation>Ο αριθμός φωτιστικών στην αρχική σελίδα υπερβαίνει το όριο(12)!</translation>
-    </message>
-    <message>
         <source>The comments were saved, but the project could not be updated!</source>
         <translation>Τα σχόλια αποθηκεύτηκαν, αλλά δεν ήταν δυνατή η ενημέρωση του έργου!</translation>
     </message>
@@ -13597,6 +13593,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Nothing was saved: channel %1 is on the homepage already as tbl_project_light row %2; its light stays in %3.</source>
         <translation>Δεν αποθηκεύτηκε τίποτα: το κανάλι %1 είναι ήδη στην αρχική σελίδα ως γραμμή %2 του tbl_project_light· ο φωτισμός του μένει στο %3.</translation>
     </message>
+    <message>
+        <source>The number of lights in the homepage exceeds the limit(12)!</source>
+        <translation>Ο αριθμός φωτιστικών στην αρχική σελίδα υπερβαίνει το όριο(12)!</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSelectDlg</name>
@@ -14454,10 +14454,6 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     <message>
         <source>The comment can not be empty!</source>
         <translation>Το σχόλιο δεν μπορεί να είναι κενό!</translation>
-    </message>
-    <message>
-        <source>The number of lights in the homepage exceeds the limit(12)!</source>
-        <translation>Ο αριθμός φωτιστικών στην αρχική σελίδα υπερβαίνει το όριο(12)!</translation>
     </message>
     <message>
         <source>Enable Security Function </source>

@@ -1354,10 +1354,6 @@ Visite https://www.qt.io/licensing/ para consultar los términos de licencia de 
         <translation>Habitación</translation>
     </message>
     <message>
-        <source>The number of lights in the homepage exceeds the limit(12)!</source>
-        <translation>¡El número de luces en la página de inicio supera el límite (12)!</translation>
-    </message>
-    <message>
         <source>The comments were saved, but the project could not be updated!</source>
         <translation>Los comentarios se han guardado, ¡pero no se ha podido actualizar el proyecto!</translation>
     </message>
@@ -13597,6 +13593,10 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
         <source>Nothing was saved: channel %1 is on the homepage already as tbl_project_light row %2; its light stays in %3.</source>
         <translation>No se ha guardado nada: el canal %1 ya está en la página de inicio como la fila %2 de tbl_project_light; su luz se queda en %3.</translation>
     </message>
+    <message>
+        <source>The number of lights in the homepage exceeds the limit(12)!</source>
+        <translation>¡El número de luces en la página de inicio supera el límite (12)!</translation>
+    </message>
 </context>
 <context>
     <name>ProjectSelectDlg</name>
@@ -14454,10 +14454,6 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
     <message>
         <source>The comment can not be empty!</source>
         <translation>¡El comentario no puede estar vacío!</translation>
-    </message>
-    <message>
-        <source>The number of lights in the homepage exceeds the limit(12)!</source>
-        <translation>¡El número de luces de la página de inicio supera el límite (12)!</translation>
     </message>
     <message>
         <source>Enable Security Function </source>

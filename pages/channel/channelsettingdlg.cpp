@@ -6,7 +6,6 @@
 #include "globals.h"
 #include "multilistctrl.h"
 #include "projectrows.h"
-#include "projectids.h"
 #include "queryhelpers.h"
 #include "textcut.h"
 #include "threadtablewidget.h"
@@ -321,7 +320,6 @@ void ChannelCommentDlg::cellWidgetComboBoxPicked(int column, int index)
 void ChannelCommentDlg::pushButtonOk_clicked()
 {
     endRowEdit();
-    QVector<ProjectRows::RoomPick> picks;
     for (int row = 0; row < table->QTableWidget::rowCount(); ++row) {
         const int room = table->QTableWidget::item(row, 2)->data(Qt::UserRole).toInt();
         if (room >= 0 && text(row, 1).isEmpty()) {
@@ -329,21 +327,6 @@ void ChannelCommentDlg::pushButtonOk_clicked()
                                 InfoFailure);
             return;
         }
-        picks << ProjectRows::RoomPick{text(row, 0).toInt(), room, edited(row, 2)};
-    }
-    // The homepage and a room are two places: a room light is never put
-    // beside the channel's own homepage tile.
-    const bool homepage = offersHomepage(deviceType);
-    const QString refused = ProjectRows::homepageRefusal(subnetId, deviceId, picks, homepage);
-    if (!refused.isEmpty()) {
-        emit signalsMessage(refused, InfoFailure);
-        return;
-    }
-    // What the Save leaves on the homepage: the rows it moves alone count.
-    const ProjectRows::HomepageChange change = ProjectRows::homepageChange(subnetId, deviceId, picks, homepage);
-    if (!homepageLightsWithinLimit(change.leaving, change.arriving)) {
-        emit signalsMessage(tr("The number of lights in the homepage exceeds the limit(12)!"), InfoFailure);
-        return;
     }
     startSave(1);
 }
@@ -378,6 +361,16 @@ void ChannelCommentDlg::save()
                                                                     offersHomepage(target().deviceType)));
     if (!clash.isEmpty()) {
         report(clash);
+        return;
+    }
+    // The homepage as the Saves before this one left it (another window's
+    // it waited behind among them): nothing goes out that would put a room
+    // light beside its tile or a light past the homepage's limit.
+    const QString refused = ProjectRows::homepageSaveRefusal(target().subnetId, target().deviceId,
+                                                             ProjectRows::roomPicks(shownLights()),
+                                                             offersHomepage(target().deviceType));
+    if (!refused.isEmpty()) {
+        report(refused);
         return;
     }
     for (int i = 0; i < rows.size(); ++i) {

@@ -658,6 +658,21 @@ ProjectRows::HomepageChange ProjectRows::homepageChange(int subnetId, int device
     return change;
 }
 
+QString ProjectRows::homepageLimitText()
+{
+    return QCoreApplication::translate("ProjectRows", "The number of lights in the homepage exceeds the limit(12)!");
+}
+
+QString ProjectRows::homepageSaveRefusal(int subnetId, int deviceId, const QVector<RoomPick> &picks,
+                                         bool homepageIsRoom)
+{
+    const QString beside = homepageRefusal(subnetId, deviceId, picks, homepageIsRoom);
+    if (!beside.isEmpty() || !homepageIsRoom)
+        return beside;
+    const HomepageChange change = homepageChange(subnetId, deviceId, picks, homepageIsRoom);
+    return homepageLightsWithinLimit(change.leaving, change.arriving) ? QString() : homepageLimitText();
+}
+
 ProjectRow ProjectRows::lightRow(int subnetId, int deviceId, int channel)
 {
     return ProjectRow(QStringLiteral("tbl_project_light"))
@@ -690,10 +705,10 @@ bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<LightR
     QList<ProjectRow> removed;
     QList<ProjectRow> written;
     WriteCause cause = WriteCause::save();
-    // The homepage and a room are two places: a room light is not put on
-    // the homepage beside the channel's tile (the page refuses the Save
-    // first; the project may have got the tile since).
-    if (!homepageRefusal(subnetId, deviceId, roomPicks(lights), homepageIsRoom).isEmpty())
+    // The homepage and a room are two places, and the homepage holds its
+    // limit of lights (the job refuses the Save first; the project may
+    // have changed since).
+    if (!homepageSaveRefusal(subnetId, deviceId, roomPicks(lights), homepageIsRoom).isEmpty())
         return false;
     for (const LightRow &light : lights) {
         ProjectRow row =
@@ -727,7 +742,7 @@ bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<LightR
 
 bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<DeviceLight> &lights, bool homepageIsRoom)
 {
-    if (!homepageRefusal(subnetId, deviceId, roomPicks(lights), homepageIsRoom).isEmpty())
+    if (!homepageSaveRefusal(subnetId, deviceId, roomPicks(lights), homepageIsRoom).isEmpty())
         return false;
     QList<ProjectRow> removed;
     QList<ProjectRow> written;

@@ -137,7 +137,7 @@ struct LightRow
 // row gets a new light with a fresh id. Lights of other channels stay.
 // homepageIsRoom: the page offers the homepage (room 0) as a room; a room
 // picked still moves the room light alone (placedLight), and the Save that
-// homepageRefusal refuses writes nothing (false).
+// homepageSaveRefusal refuses writes nothing (false).
 bool rewriteLights(int subnetId, int deviceId, const QVector<LightRow> &lights, bool homepageIsRoom = false);
 // The keys of the rows rewriteLights writes (the shown light of each light
 // the user changed), for the check of two rows before a Save sends anything.
@@ -199,6 +199,17 @@ struct HomepageChange
     int arriving = 0;
 };
 HomepageChange homepageChange(int subnetId, int deviceId, const QVector<RoomPick> &picks, bool homepageIsRoom);
+// The homepage shows at most homepageLightLimit lights of the whole project:
+// what a Save that would put one there past the limit is refused with.
+QString homepageLimitText();
+// Why the project refuses a Save of these picks, asked inside its job before
+// its first byte goes to the device, on the project as the Saves before it
+// left it (another window's that it waited behind among them): a room light
+// picked beside the channel's homepage tile (homepageRefusal), or a light
+// put on the homepage past its limit, counting what the Save leaves there (a
+// light it takes off makes room). Empty: the Save may go. The lights'
+// rewrites refuse the same before they write a row.
+QString homepageSaveRefusal(int subnetId, int deviceId, const QVector<RoomPick> &picks, bool homepageIsRoom);
 
 // A light's row on a device's channel, with the app editor's starting values
 // (icons, zeros) for a new one.

@@ -113,6 +113,15 @@ RowIds without(const RowIds &ids, const RowIds &taken)
     return left;
 }
 
+// The room of the first row of place; -1 without one.
+int roomOfPlace(RowKind kind, const RowIds &place)
+{
+    if (place.isEmpty())
+        return -1;
+    return queryInt(QStringLiteral("select room_id from ") + tableOf(kind).table + QStringLiteral(" where rowid=?"),
+                    QStringLiteral("room_id"), {place.first()});
+}
+
 // Of a device's rows under one number, the ones its dialog shows and keeps:
 // a light's or curtain's room row (a homepage tile beside it stays the app
 // editor's; a tile alone is the row where the dialog offers the homepage),
@@ -544,6 +553,11 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
     RowIds place;
     if (!placeIds(kind, own.ids, place, device.homepageOffered))
         return false;
+    // The homepage and a room are two places: a room picked for a light
+    // whose homepage tile stands alone is a room row of its own beside the
+    // tile, which stays on the homepage.
+    if (kind == RowKind::Light && device.roomPicked && device.roomId > 0 && roomOfPlace(kind, place) == 0)
+        place.clear();
     const RowIds others = movedRows().ofOthers(owner, kind, device.device, device.newNumber);
     const QString &table = tableOf(kind).table;
     if (renumbering && device.newNumber != noNumber && (dropped(device) || !own.ids.isEmpty())) {
@@ -613,15 +627,6 @@ bool placeAt(const BusAddress &owner, RowKind kind, const QString &device, int n
         return false;
     return placeIds(kind, device.isEmpty() ? standing : ownRows(owner, kind, device, {}, number, standing).ids, place,
                     kind == RowKind::Light);
-}
-
-// The room of the first row of place; -1 without one.
-int roomOfPlace(RowKind kind, const RowIds &place)
-{
-    if (place.isEmpty())
-        return -1;
-    return queryInt(QStringLiteral("select room_id from ") + tableOf(kind).table + QStringLiteral(" where rowid=?"),
-                    QStringLiteral("room_id"), {place.first()});
 }
 
 } // namespace

@@ -57,7 +57,8 @@ struct DeviceRow
 
 // The light's room, -1 when the project has no row for it. A light with a
 // room row and a homepage tile (room 0) under one channel is in its room: a
-// light dialog shows and keeps the room row, and the tile stays.
+// light dialog shows and keeps the room row, and the tile stays; a room
+// picked for a tile alone adds a room row beside it.
 int lightRoom(int subnetId, int deviceId, int channel);
 struct LightRow : DeviceRow
 {

@@ -10,10 +10,12 @@
 #include "channelpatchdlg.h"
 #include "channelsettingdlg.h"
 #include "channeltemplates.h"
+#include "channelcommenttable.h"
 #include "channeltestdlg.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "multilistctrl.h"
+#include "outputgeneralpages.h"
 #include "homepageplaces.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -1134,15 +1136,9 @@ private slots:
 
     void homepageAndRoomTwoPlaces()
     {
-        QFETCH(bool, tile);
-        QFETCH(bool, roomLight);
-        QFETCH(QString, shown);
-        QFETCH(QString, picked);
-        QFETCH(QString, said);
-        QFETCH(QString, after);
-        QFETCH(QString, shownAfter);
+        const HomepagePlaces::Case c = HomepagePlaces::fetchCase();
         QVERIFY(noLightsThreeRooms());
-        QVERIFY(HomepagePlaces::seed(homepagePlaces, tile, roomLight));
+        QVERIFY(HomepagePlaces::seed(homepagePlaces, c.tile, c.roomLight));
         const QString all = HomepagePlaces::lightRows();
         auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
         QVERIFY(page);
@@ -1150,18 +1146,18 @@ private slots:
             ChannelCommentDlg dialog(page.get());
             dialog.loadChannels();
             MultiListCtrl *table = dialog.channelTable();
-            QCOMPARE(table->QTableWidget::item(0, 2)->text(), shown);
+            QCOMPARE(table->QTableWidget::item(0, 2)->text(), c.shown);
             QSignalSpy told(&dialog, &MyDialog::signalsMessage);
-            userSets(table, 0, 2, picked);
+            userSets(table, 0, 2, c.picked);
             dialog.saveButton()->click();
             QVERIFY(waitIdle(&dialog));
-            QCOMPARE(messages(told), QStringList{said});
+            QCOMPARE(messages(told), QStringList{c.said});
             QCOMPARE(device->requestCount(0xF010), 0);
-            QCOMPARE(PageFixture::sqliteRows(all), after);
+            QCOMPARE(PageFixture::sqliteRows(all), c.after);
         }
         ChannelCommentDlg again(page.get());
         again.loadChannels();
-        QCOMPARE(again.channelTable()->QTableWidget::item(0, 2)->text(), shownAfter);
+        QCOMPARE(again.channelTable()->QTableWidget::item(0, 2)->text(), c.shownAfter);
     }
 
     // The homepage holds 12 lights of the whole project; what a Save leaves
@@ -1217,6 +1213,71 @@ private slots:
         QCOMPARE(device->requestCount(0xF010), saved && column == QLatin1String("comment") ? 1 : 0);
         QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select count(*) from tbl_project_light where room_id=0")),
                  QString::number(homepage));
+    }
+
+    // The limit is counted in the Save's job, on what the Saves before it
+    // left: with 11 homepage lights standing, the fan page of device 1/3 in
+    // another window saves the homepage for its CH1, its comment write
+    // answered late; this dialog's Save of the homepage meanwhile waits
+    // behind that one and counts the light it left: one "Success!", one
+    // refused with nothing sent, 12 lights.
+    void homepageLimitCountedAfterAnotherWindowsSave()
+    {
+        QVERIFY(noLightsThreeRooms());
+        for (int i = 1; i <= 11; ++i)
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,light_remark,subnet_id,"
+                                                        "device_id,channel,icon_name_of_light_on,rgb,room_id) "
+                                                        "values(?,?,1,9,?,'light_01_on',0,0)"),
+                                         {i, QStringLiteral("Light %1").arg(i), i}));
+        device->answerAlsoAs({{1, 3}});
+        device->setReply(0x000E, QByteArray("Fan"));
+        device->setReply(0xF003, hex("0102030405060708"));
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
+        QVERIFY(page);
+        ChannelCommentDlg dialog(page.get());
+        dialog.loadChannels();
+        GeneralTemplate64 fans;
+        fans.setDeviceContext(1, 3, 32953, QStringLiteral("1-3-Fan"), QStringLiteral("Fan"), QString());
+        fans.show();
+        fans.refresh();
+        QVERIFY(waitIdle(&fans));
+        MultiListCtrl *fanTable = fans.comments()->table();
+        QCOMPARE(fanTable->rowCount(), 4);
+        fans.comments()->channelCommentTableWidgetItemClicked(fanTable->item(0, 1));
+        auto *fanRoom = qobject_cast<QComboBox *>(fanTable->cellWidget(0, 2));
+        QVERIFY(fanRoom);
+        PageFixture::pick(fanRoom, fanRoom->findText(QStringLiteral("Home")));
+        PageFixture::typeInto(qobject_cast<QLineEdit *>(fanTable->cellWidget(0, 1)), QStringLiteral("Ceiling"));
+        // The fan page's comment write is answered only once the dialog's
+        // Save has been asked for.
+        device->setHoldWhen([](const QByteArray &request) {
+            return request.size() > 24 && uchar(request.at(21)) == 0xF0 && uchar(request.at(22)) == 0x10
+                   && uchar(request.at(24)) == 3;
+        });
+        device->clearRequests();
+        QSignalSpy fanSaid(&fans, &MyDialog::signalsMessage);
+        QSignalSpy dialogSaid(&dialog, &MyDialog::signalsMessage);
+        PageFixture::button(&fans, QStringLiteral("Channel Comment"))->click();
+        QTRY_COMPARE(device->heldCount(), 1);
+        userSets(dialog.channelTable(), 0, 2, QStringLiteral("Home"));
+        dialog.saveButton()->click();
+        QTest::qWait(300);
+        QVERIFY(dialog.isThreadRunning());
+        QCOMPARE(device->requestCount(0xF010), 1);
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(&fans));
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(fanSaid), QStringList{"Success!"});
+        QCOMPARE(messages(dialogSaid),
+                 QStringList{"The number of lights in the homepage exceeds the limit(12)!"});
+        // The dialog's device was sent nothing.
+        QCOMPARE(device->requestCount(0xF010), 1);
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select count(*) from tbl_project_light where room_id=0")),
+                 QStringLiteral("12"));
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select light_remark from tbl_project_light where room_id=0 "
+                                                        "and device_id=3")),
+                 QStringLiteral("Ceiling"));
     }
 
     void patch()

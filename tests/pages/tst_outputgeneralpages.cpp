@@ -1033,36 +1033,95 @@ private slots:
 
     void channelHomepageAndRoomTwoPlaces()
     {
-        QFETCH(bool, tile);
-        QFETCH(bool, roomLight);
-        QFETCH(QString, shown);
-        QFETCH(QString, picked);
-        QFETCH(QString, said);
-        QFETCH(QString, after);
-        QFETCH(QString, shownAfter);
+        const HomepagePlaces::Case c = HomepagePlaces::fetchCase();
         answerFanComments();
         device->setReply(0xA109, hex("00"));
-        QVERIFY(HomepagePlaces::seed(homepagePlaces, tile, roomLight));
+        QVERIFY(HomepagePlaces::seed(homepagePlaces, c.tile, c.roomLight));
         const QString all = HomepagePlaces::lightRows();
         auto page = readPage<GeneralTemplate64>(32953);
         MultiListCtrl *table = page->comments()->table();
-        QCOMPARE(PageFixture::column(table, 2).value(1), shown);
+        QCOMPARE(PageFixture::column(table, 2).value(1), c.shown);
         page->comments()->channelCommentTableWidgetItemClicked(table->item(1, 1));
         auto *room = qobject_cast<QComboBox *>(table->cellWidget(1, 2));
         QVERIFY(room);
-        PageFixture::pick(room, room->findText(picked));
+        PageFixture::pick(room, room->findText(c.picked));
         PageFixture::typeInto(qobject_cast<QLineEdit *>(table->cellWidget(1, 1)), QStringLiteral("Fans"));
         QSignalSpy told(page.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         button(page.get(), "Channel Comment")->click();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(told), QStringList{said});
+        QCOMPARE(messages(told), QStringList{c.said});
         // The comment typed goes only with a Save the project takes.
-        QCOMPARE(sent(device).size(), said == QLatin1String("Success!") ? 1 : 0);
-        QCOMPARE(PageFixture::sqliteRows(all), after);
+        QCOMPARE(sent(device).size(), c.said == QLatin1String("Success!") ? 1 : 0);
+        QCOMPARE(PageFixture::sqliteRows(all), c.after);
         page->refresh();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(PageFixture::column(table, 2).value(1), shownAfter);
+        QCOMPARE(PageFixture::column(table, 2).value(1), c.shownAfter);
+    }
+
+    // The homepage holds 12 lights of the whole project, counted in the
+    // Save's job on what the Save leaves there: the fan page's table refuses
+    // a thirteenth before its comment goes, and a tile the Save takes off
+    // makes room for another light in the same Save.
+    void channelCommentHomepageLimit_data()
+    {
+        QTest::addColumn<int>("others");          // homepage lights of device 1/9
+        QTest::addColumn<bool>("tile");           // CH2's tile alone on the homepage
+        QTest::addColumn<QStringList>("picks");   // "<row> <room>", CH1's comment typed too
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<int>("homepage");        // homepage lights after
+        QTest::newRow("twelve standing, a thirteenth") << 12 << false << QStringList{"0 Home"} << false << 12;
+        QTest::newRow("eleven standing, a twelfth") << 11 << false << QStringList{"0 Home"} << true << 12;
+        QTest::newRow("twelve standing, a tile off and a light on")
+            << 11 << true << QStringList{"1 N/A", "0 Home"} << true << 12;
+        QTest::newRow("twelve standing, a tile off and two lights on")
+            << 11 << true << QStringList{"1 N/A", "0 Home", "2 Home"} << false << 12;
+    }
+
+    void channelCommentHomepageLimit()
+    {
+        QFETCH(int, others);
+        QFETCH(bool, tile);
+        QFETCH(QStringList, picks);
+        QFETCH(bool, saved);
+        QFETCH(int, homepage);
+        answerFanComments();
+        device->setReply(0xA109, hex("00"));
+        const QString insert = QStringLiteral(
+            "insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
+            "values(?,0,?,1,?,?,'light_01_on','light_01_off',0,0,0,0,0,'',0)");
+        for (int i = 1; i <= others; ++i)
+            QVERIFY(workDatabase.execDML(insert, {i, QStringLiteral("Light %1").arg(i), 9, i}));
+        if (tile)
+            QVERIFY(workDatabase.execDML(insert, {40, QStringLiteral("Fan tile"), 2, 2}));
+        const QString before = PageFixture::sqliteRows(lights);
+        auto page = readPage<GeneralTemplate64>(32953);
+        MultiListCtrl *table = page->comments()->table();
+        for (const QString &step : picks) {
+            const int row = step.section(QLatin1Char(' '), 0, 0).toInt();
+            page->comments()->channelCommentTableWidgetItemClicked(table->item(row, 1));
+            auto *room = qobject_cast<QComboBox *>(table->cellWidget(row, 2));
+            QVERIFY(room);
+            const int index = room->findText(step.section(QLatin1Char(' '), 1));
+            QVERIFY(index >= 0);
+            PageFixture::pick(room, index);
+            if (row == 0)
+                PageFixture::typeInto(qobject_cast<QLineEdit *>(table->cellWidget(0, 1)), QStringLiteral("Ceiling"));
+        }
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        button(page.get(), "Channel Comment")->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{saved ? QStringLiteral("Success!")
+                                                   : QStringLiteral("The number of lights in the homepage "
+                                                                    "exceeds the limit(12)!")});
+        QCOMPARE(sentOf(device, 0xF010).size(), saved ? 1 : 0);
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select count(*) from tbl_project_light where room_id=0")),
+                 QString::number(homepage));
+        // Refused, every row stays as it stood.
+        if (!saved)
+            QCOMPARE(PageFixture::sqliteRows(lights), before);
     }
 
     // The colour light's room rows and a homepage tile of its first channel

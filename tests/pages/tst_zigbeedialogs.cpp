@@ -18,6 +18,7 @@
 #include "gatewaylockdialog.h"
 #include "gatewaysecuritydialogs.h"
 #include "globals.h"
+#include "homepageplaces.h"
 #include "listsetbacks.h"
 #include "pagefixture.h"
 #include "simdevice.h"
@@ -59,6 +60,11 @@ QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(text);
 }
+
+// The on/off light CH3 whose homepage tile and room light the two-places
+// cases seed: its room light in the Kitchen, Hall picked.
+const HomepagePlaces::Page homepagePlaces{3, QStringLiteral("Kitchen"), 2, 1, QStringLiteral("Lamp"),
+                                          QStringLiteral("Lamp"), true};
 
 
 
@@ -1163,7 +1169,7 @@ private slots:
     }
 
     // The homepage holds 12 lights: only the on/off and power-management
-    // dialogs offer it, and they keep the limit.
+    // dialogs offer it, and they keep the limit, counted in the save's job.
     void homepageLightLimit()
     {
         for (int channel = 20; channel < 32; ++channel)
@@ -1174,6 +1180,7 @@ private slots:
         PageFixture::pick(onOff->roomCombo, onOff->roomCombo->findData(0));
         QSignalSpy said(onOff.get(), &MyDialog::signalsMessage);
         onOff->pushButtonOk_clicked();
+        QVERIFY(waitIdle(onOff.get()));
         QCOMPARE(messages(said), QStringList{"The number of lights in the homepage exceeds the limit(12)!"});
         QVERIFY(contentsOf(0x7C).isEmpty());
         auto onHomepage = open<KezLightOnOffDlg>(lightRecord(20, "1101"));
@@ -1221,6 +1228,29 @@ private slots:
         QCOMPARE(contentsOf(0x7C).size(), 1);
         QCOMPARE(sql("select id||'|'||room_id from tbl_project_light order by id"),
                  QStringLiteral("4001|0\n5001|%1").arg(otherRoom));
+    }
+
+    // The homepage and a room are two places on the on/off light too: the
+    // homepage picked beside the light's tile is refused naming it; a room
+    // picked moves the room light alone, or, where the tile stands alone,
+    // adds a room light and keeps the tile.
+    void homepageAndRoomTwoPlaces_data() { HomepagePlaces::addCases(homepagePlaces); }
+
+    void homepageAndRoomTwoPlaces()
+    {
+        const HomepagePlaces::Case c = HomepagePlaces::fetchCase();
+        QVERIFY(HomepagePlaces::seed(homepagePlaces, c.tile, c.roomLight));
+        auto onOff = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+        QCOMPARE(onOff->roomCombo->currentText(), c.shown);
+        PageFixture::pick(onOff->roomCombo, onOff->roomCombo->findText(c.picked));
+        QSignalSpy told(onOff.get(), &MyDialog::signalsMessage);
+        onOff->pushButtonOk_clicked();
+        QVERIFY(waitIdle(onOff.get()));
+        QCOMPARE(messages(told), QStringList{c.said});
+        QCOMPARE(contentsOf(0x7C).size(), c.said == QLatin1String("Success!") ? 1 : 0);
+        QCOMPARE(PageFixture::sqliteRows(HomepagePlaces::lightRows()), c.after);
+        auto again = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+        QCOMPARE(again->roomCombo->currentText(), c.shownAfter);
     }
 
     // Homepage sensor rows: "Add To Homepage" ticked inserts one with the

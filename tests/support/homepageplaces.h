@@ -63,6 +63,31 @@ inline void addCases(const Page &page)
                                                          << "Home";
 }
 
+// One row of the cases, as a test function takes it.
+struct Case
+{
+    bool tile;
+    bool roomLight;
+    QString shown;
+    QString picked;
+    QString said;
+    QString after;
+    QString shownAfter;
+};
+
+template <class T>
+T fetched(const char *column)
+{
+    return *static_cast<T *>(QTest::qData(column, ::qMetaTypeId<T>()));
+}
+
+inline Case fetchCase()
+{
+    return Case{fetched<bool>("tile"),          fetched<bool>("roomLight"), fetched<QString>("shown"),
+                fetched<QString>("picked"),     fetched<QString>("said"),   fetched<QString>("after"),
+                fetched<QString>("shownAfter")};
+}
+
 // The rows a case seeds, of device 1-2: the tile and the room light.
 inline bool seed(const Page &page, bool tile, bool roomLight)
 {

@@ -162,23 +162,24 @@ void ChannelCommentTable::pushButtonChannelComment_clicked()
         }
         taken << one;
     }
-    // The homepage and a room are two places: a room light is never put
-    // beside the channel's own homepage tile.
-    QVector<ProjectRows::RoomPick> picks;
-    for (const Row &row : qAsConst(taken))
-        picks << ProjectRows::RoomPick{row.channel, row.roomId, row.roomEdited};
-    const QString refused =
-        ProjectRows::homepageRefusal(page->subnetId, page->deviceId, picks, layout.roomZero);
-    if (!refused.isEmpty()) {
-        emit page->signalsMessage(refused, InfoFailure);
-        return;
-    }
     pending = taken;
     page->startJob(layout.saveJob);
 }
 
 void ChannelCommentTable::save()
 {
+    // The homepage as the Saves before this one left it (another window's
+    // it waited behind among them): no comment goes out for rows that would
+    // put a room light beside its tile or a light past the homepage's limit.
+    QVector<ProjectRows::RoomPick> picks;
+    for (const Row &row : qAsConst(pending))
+        picks << ProjectRows::RoomPick{row.channel, row.roomId, row.roomEdited};
+    const QString refused = ProjectRows::homepageSaveRefusal(page->target().subnetId, page->target().deviceId, picks,
+                                                             layout.roomZero);
+    if (!refused.isEmpty()) {
+        page->report(refused);
+        return;
+    }
     QVector<ProjectRows::DeviceLight> lights;
     QVector<int> written;
     for (int i = 0; i < pending.size() && i < readBytes.size(); ++i) {

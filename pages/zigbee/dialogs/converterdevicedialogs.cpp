@@ -211,11 +211,15 @@ void ConverterLightDialog::radioButtonLightRestore_clicked()
 
 bool ConverterLightDialog::acceptSave(int)
 {
-    const QString refused
-        = room.refusal(subnetId, deviceId, record.channelNo, editedNumber(), commentEdit->text().isEmpty());
+    const QString refused = room.refusal(commentEdit->text().isEmpty());
     if (!refused.isEmpty())
         emit signalsMessage(refused, InfoFailure);
     return refused.isEmpty();
+}
+
+QString ConverterLightDialog::projectRefusal(const PendingSave &sent)
+{
+    return room.projectRefusal(subnetId, deviceId, numberNow(), sent.number);
 }
 
 ConverterLightDialog::LightBytes ConverterLightDialog::bytesOf(const LightControlPanel *panel, int keptHue,

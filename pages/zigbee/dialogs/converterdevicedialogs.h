@@ -92,6 +92,7 @@ protected:
     ConverterLightDialog(Kind kind, QWidget *parent);
 
     bool acceptSave(int kind) override;
+    QString projectRefusal(const PendingSave &sent) override;
     std::optional<ZigbeeProjectRows::RowKind> projectRowKind(int) const override
     {
         return ZigbeeProjectRows::RowKind::Light;

@@ -336,6 +336,11 @@ void RowChoice::saved(QObject *context)
 
 void GatewayDeviceDialog::runSave()
 {
+    const QString refused = projectRefusal(pending);
+    if (!refused.isEmpty()) {
+        emit signalsMessage(refused, InfoFailure);
+        return;
+    }
     const DeviceSaveLayout &layout = spec.save;
     const quint16 key = keyNow();
     QByteArray content = byteList({0x7C});

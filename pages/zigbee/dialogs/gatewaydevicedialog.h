@@ -257,6 +257,15 @@ protected:
     bool startSave(int kind);
     // GUI thread: false refuses the save (and says why).
     virtual bool acceptSave(int kind);
+    // Worker thread, before the save's first byte goes: why the project, as
+    // the saves before this one left it (another window's it waited behind
+    // among them), refuses the rows the save would write; said, and nothing
+    // is sent. Empty: it may go.
+    virtual QString projectRefusal(const PendingSave &sent)
+    {
+        Q_UNUSED(sent)
+        return QString();
+    }
     // Whether a send of this kind carries the saved comment and number (a
     // control's) rather than the edited ones (a save's).
     virtual bool sendsSavedIdentity(int kind) const

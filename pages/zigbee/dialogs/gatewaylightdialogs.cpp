@@ -80,20 +80,24 @@ void LightRoomChoice::take()
     picked.take();
 }
 
-QString LightRoomChoice::refusal(int subnetId, int deviceId, int oldChannel, int newChannel, bool commentEmpty) const
+QString LightRoomChoice::refusal(bool commentEmpty) const
 {
-    const int room = roomCombo->currentData().toInt();
-    if (room >= 0 && commentEmpty)
+    if (roomCombo->currentData().toInt() >= 0 && commentEmpty)
         return QObject::tr("The comment can not be empty!");
+    return QString();
+}
+
+QString LightRoomChoice::projectRefusal(int subnetId, int deviceId, int oldChannel, int newChannel) const
+{
     // The homepage and a room are two places: the light's room row is never
     // put beside its own homepage tile (the list shows that row's room, so
     // the homepage there is the user's pick).
-    const QString beside =
-        ProjectRows::homepageRefusal(subnetId, deviceId, {ProjectRows::RoomPick{oldChannel, room, true}}, homepage);
+    const QString beside = ProjectRows::homepageRefusal(subnetId, deviceId,
+                                                        {ProjectRows::RoomPick{oldChannel, pendingRoom, true}}, homepage);
     if (!beside.isEmpty())
         return beside;
-    if (homepage && !homepageLightLimitAfterChange(subnetId, deviceId, oldChannel, newChannel, room != 0))
-        return QObject::tr("The number of lights in the homepage exceeds the limit(12)!");
+    if (homepage && !homepageLightLimitAfterChange(subnetId, deviceId, oldChannel, newChannel, pendingRoom != 0))
+        return ProjectRows::homepageLimitText();
     return QString();
 }
 
@@ -205,11 +209,15 @@ bool GatewayLightDialog::acceptSave(int kind)
 {
     if (kind != 0)
         return true;
-    const QString refused
-        = room.refusal(subnetId, deviceId, recordNumberRef(), editedNumber(), commentEdit->text().isEmpty());
+    const QString refused = room.refusal(commentEdit->text().isEmpty());
     if (!refused.isEmpty())
         emit signalsMessage(refused, InfoFailure);
     return refused.isEmpty();
+}
+
+QString GatewayLightDialog::projectRefusal(const PendingSave &sent)
+{
+    return sent.kind == 0 ? room.projectRefusal(subnetId, deviceId, numberNow(), sent.number) : QString();
 }
 
 QByteArray GatewayLightDialog::tailBytes(int)

@@ -44,10 +44,13 @@ struct LightRoomChoice
 
     void build(QWidget *parent, QGridLayout *grid, int row, bool withHomepage);
     void load(int subnetId, int deviceId, int channel);
-    // Why a save may not go (empty: it may): a room without a comment, the
-    // homepage picked for a room row beside the light's own homepage tile,
-    // or one light too many on the homepage.
-    QString refusal(int subnetId, int deviceId, int oldChannel, int newChannel, bool commentEmpty) const;
+    // Why a save may not start (empty: it may): a room without a comment.
+    QString refusal(bool commentEmpty) const;
+    // Worker thread, before the save's first byte goes: why the project, as
+    // the saves before this one left it, refuses the room taken (empty: it
+    // may go): the homepage picked for a room row beside the light's own
+    // homepage tile, or one light too many on the homepage.
+    QString projectRefusal(int subnetId, int deviceId, int oldChannel, int newChannel) const;
     // GUI thread, as a save starts.
     void take();
     // The row of a save: the room taken, and whether the user picked it.
@@ -99,6 +102,7 @@ protected:
     virtual void storeLight(const LightValues &values) = 0;
 
     bool acceptSave(int kind) override;
+    QString projectRefusal(const PendingSave &sent) override;
     bool sendsSavedIdentity(int kind) const override { return kind == 1; }
     std::optional<ZigbeeProjectRows::RowKind> projectRowKind(int kind) const override
     {

@@ -290,11 +290,6 @@ void Runner::homepagePicks()
         notCompared(page, step, QStringLiteral("the page shows one channel"));
         return;
     }
-    if (!table && !c.roomLight) {
-        notCompared(page, step, QStringLiteral("a dialog of one light takes a lone homepage row for its light's place: "
-                                               "no room row tells a tile from it"));
-        return;
-    }
     const QString roomShown = roomShownFor(shown.get(), picked.channel);
     const QString roomWas = c.roomLight ? QStringLiteral("Lounge") : homepageName;
     if (roomShown != roomWas)
