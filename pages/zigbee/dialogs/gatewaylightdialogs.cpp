@@ -92,8 +92,8 @@ QString LightRoomChoice::projectRefusal(int subnetId, int deviceId, int oldChann
     // The homepage and a room are two places: the light's room row is never
     // put beside its own homepage tile (the list shows that row's room, so
     // the homepage there is the user's pick).
-    const QString beside = ProjectRows::homepageRefusal(subnetId, deviceId,
-                                                        {ProjectRows::RoomPick{oldChannel, pendingRoom, true}}, homepage);
+    const ProjectRows::RoomPick pick{oldChannel, pendingRoom, true};
+    const QString beside = ProjectRows::homepageRefusal(subnetId, deviceId, {pick}, homepage);
     if (!beside.isEmpty())
         return beside;
     if (homepage && !homepageLightLimitAfterChange(subnetId, deviceId, oldChannel, newChannel, pendingRoom != 0))
