@@ -1242,7 +1242,7 @@ private slots:
     // first tab's read starts) cuts nothing, the action ends as the device
     // answers, and the window's read runs once it has ended. (The Zigbee and
     // gateway upgrades, whose writes say so too, need a device that answers
-    // as a boot loader: tst_zigbeeupgrades holds them.)
+    // as a boot loader and an image: not tried here.)
     void besideADeviceWindow_data()
     {
         QTest::addColumn<QString>("action");
