@@ -490,23 +490,25 @@ private slots:
         QCOMPARE(lastContent(device, 0x3022).toHex(), QByteArray("0141ff420000000000"));
     }
 
-    // A save cut off by a tab change (its device window closing stops it so
-    // too) after the device took part of it says so in its own page, also
-    // when that page was hidden meanwhile; so does one cut while its first
-    // write waits for the answer, which the device may have taken. Another
-    // window's job started meanwhile does not cut it: that job waits, and
-    // runs once the save has ended. A read cut off by its tab says nothing.
+    // A save cut off by every job's stop after the device took part of it
+    // says so in its own page, also when that page was hidden meanwhile and
+    // is seen nowhere else; so does one cut while its first write waits for
+    // the answer, which the device may have taken, naming the record not
+    // sent. Another window's job started meanwhile does not cut it: that job
+    // waits, and runs once the save has ended. A cut read says nothing.
     void anInterruptedSaveSaysSo_data()
     {
         QTest::addColumn<int>("silentWrite");
-        QTest::addColumn<bool>("otherJob");   // else the tab is left
+        QTest::addColumn<bool>("otherJob");   // else every job is stopped
         QTest::addColumn<bool>("hidden");
         QTest::addColumn<bool>("interrupted");
-        QTest::newRow("tab left after the first record") << 0x3012 << false << true << true;
-        QTest::newRow("another window's job waits, the tab left after the first record")
-            << 0x3012 << true << false << true;
-        QTest::newRow("tab left while the first record waits for its answer") << 0x3002 << false << false << true;
-        QTest::newRow("tab left while a read waits") << 0x3010 << false << false << false;
+        QTest::addColumn<QString>("notSent");
+        QTest::newRow("cut after the first record") << 0x3012 << false << true << true << QString();
+        QTest::newRow("another window's job waits, cut after the first record")
+            << 0x3012 << true << false << true << QString();
+        QTest::newRow("cut while the first record waits for its answer")
+            << 0x3002 << false << false << true << " Not Sent: Save Level";
+        QTest::newRow("cut while a read waits") << 0x3010 << false << false << false << QString();
     }
 
     void anInterruptedSaveSaysSo()
@@ -515,7 +517,8 @@ private slots:
         QFETCH(bool, otherJob);
         QFETCH(bool, hidden);
         QFETCH(bool, interrupted);
-        const QString message = QStringLiteral("The save was interrupted, please read the device again!");
+        QFETCH(QString, notSent);
+        const QString message = QStringLiteral("The save was interrupted, please read the device again!") + notSent;
         device->setReply(0x3020, QByteArray::fromHex("014869"));
         device->setReply(0x3000, QByteArray::fromHex("05"));
         device->setReply(0x3010, QByteArray::fromHex("06"));
