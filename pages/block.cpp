@@ -409,6 +409,11 @@ void Block::clear()
     readRecord.clear();
     lastRead.clear();
     readKey.clear();
+    clearShown();
+}
+
+void Block::clearShown()
+{
     for (Placed &placed : fields)
         placed.editor->clear();
     if (clearedHook)

@@ -191,6 +191,9 @@ private:
     // The message of the first bus number given above 254; empty when none.
     QString broadcastNumber(const DeviceState &device) const;
     void clear();
+    // Empties the editors (and what the page shows beside them), leaving
+    // the record as it stands.
+    void clearShown();
 
     QString heading;
     BusOperation readOperation;
@@ -252,4 +255,11 @@ private:
     QByteArray pendingKey;
     // Whether the record taken was read for the key the save goes under.
     bool pendingHeld = false;
+    // Set when a job that reads the block starts, before it runs: its
+    // editors were held then (the job's own from there on).
+    bool heldForRead = false;
+    // GUI thread: the editors take no input while the block's reply is on
+    // its way (the group, and an editor the page placed outside it).
+    bool editorsHeld = false;
+    QVector<QWidget *> heldOutside;
 };

@@ -6,6 +6,7 @@
 #include "multilistctrl.h"
 #include "projectrowwriter.h"
 #include "projectrows.h"
+#include "threadwidgetcall.h"
 #include "threadwidgets.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,11 @@ DevicePage::DevicePage(QWidget *parent)
     addJob(1, [this] { readDevice(); });
     // Before the page's own setDlgChanged, which may look at what is shown.
     connect(this, &MyDialog::dlgChanged, this, &DevicePage::applyGates);
+    // However the job ended (done, failed, cut, stopped), no editor stays held.
+    connect(this, &MyDialog::jobFinished, this, [this] {
+        forgetOtherKeys();
+        releaseAllEditors();
+    });
 }
 
 DevicePage::~DevicePage()
@@ -208,9 +214,71 @@ bool DevicePage::startJob(int number)
     }
     running = Target{subnetId, deviceId, deviceType, info, model, firmwareVersion, firmwareText};
     setBusy(true);
+    // Before the job runs: nothing typed from here on is overwritten by its reads.
+    for (const std::unique_ptr<Block> &block : blocks) {
+        block->heldForRead = readsIn(*block, number);
+        if (block->heldForRead)
+            holdEditors(*block);
+    }
     job = number;
     startThread(true);
+    if (!isThreadRunning())
+        releaseAllEditors();
     return true;
+}
+
+bool DevicePage::readsIn(const Block &block, int number)
+{
+    return (number == 1 && block.inFirstJob) || (block.readNumber && block.readNumber == number)
+           || block.otherReadJobs.contains(number);
+}
+
+void DevicePage::holdEditors(Block &block)
+{
+    if (block.editorsHeld)
+        return;
+    block.editorsHeld = true;
+    // The group holds its editors and gives each back the state the page
+    // gave it; an editor the page placed elsewhere is held on its own.
+    block.group()->QGroupBox::setEnabled(false);
+    block.heldOutside.clear();
+    for (const Block::Placed &placed : block.fields) {
+        QWidget *editor = placed.editor->widget();
+        if (block.group()->isAncestorOf(editor) || !editor->isEnabled())
+            continue;
+        editor->setEnabled(false);
+        block.heldOutside << editor;
+    }
+}
+
+void DevicePage::releaseEditors(Block &block)
+{
+    if (!block.editorsHeld)
+        return;
+    block.editorsHeld = false;
+    block.group()->QGroupBox::setEnabled(true);
+    for (QWidget *editor : qAsConst(block.heldOutside))
+        editor->setEnabled(true);
+    block.heldOutside.clear();
+}
+
+void DevicePage::forgetOtherKeys()
+{
+    for (const std::unique_ptr<Block> &block : blocks) {
+        if (!block->currentKey || !block->writes || !block->readOk || heldForShownKey(*block))
+            continue;
+        block->readOk = false;
+        block->readRecord.clear();
+        block->lastRead.clear();
+        block->readKey.clear();
+        block->clearShown();
+    }
+}
+
+void DevicePage::releaseAllEditors()
+{
+    for (const std::unique_ptr<Block> &block : blocks)
+        releaseEditors(*block);
 }
 
 bool DevicePage::requestSave(int number)
@@ -227,6 +295,12 @@ bool DevicePage::requestSave(int number)
         if (!block->present(state))
             continue;
         anyPresent = true;
+        // First: a keyed block holding nothing for the key shown shows
+        // empty editors, which are no values left out.
+        if (block->currentKey && !heldForShownKey(*block)) {
+            emit signalsMessage(notReadYet, InfoFailure);
+            return false;
+        }
         const QString missing = block->missingChoice(state);
         if (!missing.isEmpty()) {
             emit signalsMessage(missing, InfoFailure);
@@ -370,6 +444,22 @@ void DevicePage::applyGates()
 
 bool DevicePage::readBlock(Block &block)
 {
+    Block *reading = &block;
+    // A read the job did not declare holds the editors before it asks.
+    if (!block.heldForRead)
+        ThreadWidgetCall::settle(this, [this, reading] { holdEditors(*reading); });
+    block.heldForRead = false;
+    // Posted after whatever the read shows: the editors take input again
+    // once the reply has landed (or the read has failed).
+    struct Release
+    {
+        DevicePage *page;
+        Block *block;
+        ~Release()
+        {
+            page->whenShown([page = page, block = block] { page->releaseEditors(*block); });
+        }
+    } release{this, reading};
     const DeviceState state = running.state();
     if (!block.present(state))
         return true;
@@ -400,6 +490,8 @@ bool DevicePage::readBlock(Block &block)
             block.readRecord.clear();
             block.lastRead.clear();
             block.readKey.clear();
+            // Nor does it show any: the editors are emptied until a good read.
+            whenShown([reading] { reading->clearShown(); });
         }
         return false;
     }

@@ -178,6 +178,18 @@ private:
     static QByteArray keyFor(const Block &block, const QByteArray &key, const DeviceState &device);
     static BusOperation operationFor(const Block &block, const BusOperation &operation, const QByteArray &key);
     void applyGates();
+    // Whether job number reads the block as declared (job 1, its own read
+    // button, readInJob).
+    static bool readsIn(const Block &block, int number);
+    // GUI thread: an editor whose block is being read takes no input until
+    // the reply has landed, so nothing typed meanwhile is overwritten by it.
+    void holdEditors(Block &block);
+    void releaseEditors(Block &block);
+    void releaseAllEditors();
+    // GUI thread, when a job has ended: a keyed block that holds the record
+    // of a key other than the one its selectors show (its read never came
+    // to the key shown) holds and shows nothing.
+    void forgetOtherKeys();
 
     QHash<int, Job> jobs;
     QHash<int, QPair<ProjectKeys, std::function<void()>>> projectKeys;

@@ -908,6 +908,15 @@ void AcControlPage::pushButtonSlave_clicked()
 {
     if (!slaveGroup || !slaveSupported(deviceState()))
         return;
+    // The setting read is the slave's the combo shows, or there is none to
+    // save: a slave whose read failed shows empty fields, no values left out.
+    const int shownSlave = slaveCombo ? qMax(0, slaveCombo->currentIndex()) + 1 : slaveRead.key;
+    if (isThreadRunning())
+        return;
+    if (!slaveRead.ok || slaveRead.key != shownSlave) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     if (panelSubnetEdit->text().isEmpty() || panelDeviceEdit->text().isEmpty()) {
         emit signalsMessage(tr("Please input subnet id and device id!"), InfoFailure);
         return;
@@ -923,9 +932,7 @@ void AcControlPage::pushButtonSlave_clicked()
     }
     if (acNoEdit->text().toInt() < 1)
         acNoEdit->setText(QStringLiteral("1"));
-    // The setting read is the slave's the combo shows, or there is none to save.
-    const int shownSlave = slaveCombo ? qMax(0, slaveCombo->currentIndex()) + 1 : slaveRead.key;
-    requestSaveOfRead(slaveRead.ok && slaveRead.key == shownSlave, spec.jobs.saveSlave);
+    startJob(spec.jobs.saveSlave);
 }
 
 void AcControlPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
@@ -1301,8 +1308,17 @@ bool AcControlPage::readSlaveSetting()
     takeKey(reply, slaveNo);
     const Layout layout = slave();
     reply.need(layout.needed());
-    if (!check(reply, readSlave))
+    if (!check(reply, readSlave)) {
+        // A slave whose read failed holds and shows nothing of any slave
+        // (a read of the same slave cut short keeps it).
+        if (reply.state() != BusReply::Cancelled || slaveNo != slaveRead.key) {
+            slaveRead.clear();
+            slaveBox->setChecked(false);
+            for (ThreadLineEdit *edit : {panelSubnetEdit, panelDeviceEdit, acNoEdit})
+                edit->setText(QString());
+        }
         return false;
+    }
     const Values values = layout.decode(reply.content());
     slaveBox->setChecked(values.value(Item::Enabled).toBool());
     panelSubnetEdit->setText(values.value(Item::PanelSubnet).toString());

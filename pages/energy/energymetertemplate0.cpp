@@ -586,15 +586,16 @@ void EnergyMeterTemplate0::pushButtonPrice_clicked()
 {
     if (isThreadRunning())
         return;
-    if (unit->widgetAs<QLineEdit>(0)->text().isEmpty()) {
-        emit signalsMessage(tr("Please input price unit!"), InfoFailure);
-        return;
-    }
     const int shown = method->widgetAs<QComboBox>(0)->currentIndex();
     // Read well for the season the combo shows: a season whose read failed
     // has nothing to save, and never sends another season's prices.
     const bool read = shown >= 0 && heldForShownKey(*unit) && (shown == 1 || heldForShownKey(*tierPrice))
                       && (shown == 0 || heldForShownKey(*timePrice));
+    // A season whose read failed shows no unit: that is no unit left out.
+    if (read && unit->widgetAs<QLineEdit>(0)->text().isEmpty()) {
+        emit signalsMessage(tr("Please input price unit!"), InfoFailure);
+        return;
+    }
     // A price typed that is no number goes nowhere, not even as 0.
     const QString refused = read ? refusedField(SavePrices) : QString();
     if (!refused.isEmpty()) {

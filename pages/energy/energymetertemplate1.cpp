@@ -318,6 +318,8 @@ EnergyMeterTemplate1::EnergyMeterTemplate1(QWidget *parent)
     });
     declared.onSaved([this](const QByteArray &record) { return homepageAfterSave(record); });
     declared.onShown([this](const QByteArray &record) { homepageAfterRead(record); });
+    // Emptied, the meter shows no other meter's place on the homepage either.
+    declared.onCleared([this] { checkBoxAddToHomepage->setChecked(false); });
     meter = &addBlock(declared);
     addProjectKeys(SaveParameters, [this] {
         const PowerMeterRows::Meter self{subnetId, deviceId, jobMeter + 1, comment};

@@ -166,6 +166,8 @@ GeneralTemplate9::GeneralTemplate9(QWidget *parent)
         .keyAtRead()
         .notInFirstJob()
         .readInJob(5)
+        // Emptied, the theme shows no other theme's "Use" either.
+        .onCleared([this] { use->setChecked(false); })
         .guard([this] {
             if (!themesRead) {
                 emit signalsMessage(DevicePage::notReadYet, InfoFailure);

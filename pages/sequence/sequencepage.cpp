@@ -291,6 +291,14 @@ bool SequencePage::readSteps()
         }
         if (!ok) {
             report(QStringLiteral("Get %1th Step (Time Out)!").arg(step));
+            // A sequence read in part holds none of its steps: no step of it
+            // is shown, picked or opened.
+            gui([this] {
+                stepTable->QTableWidget::setRowCount(0);
+                currentStepRow = -1;
+                currentStepLabel->QLabel::setText(QString());
+                stepCountLabel->QLabel::setText(QStringLiteral("0"));
+            });
             return false;
         }
         const QStringList cells{QString::number(step), sceneText,

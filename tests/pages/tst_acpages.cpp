@@ -511,6 +511,10 @@ private slots:
         PageFixture::pick(page->slaveCombo, 1);
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(said.size(), 1);
+        // Nothing of slave A shows under B.
+        QVERIFY(!page->slaveBox->isChecked());
+        QCOMPARE((QStringList{page->panelSubnetEdit->text(), page->panelDeviceEdit->text(), page->acNoEdit->text()}),
+                 (QStringList{QString(), QString(), QString()}));
         said.clear();
         device->clearRequests();
         PageFixture::typeInto(page->acNoEdit, QStringLiteral("7"));

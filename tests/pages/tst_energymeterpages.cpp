@@ -711,6 +711,9 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{failure});
         QCOMPARE(meterCombo(page.get())->currentIndex(), 1);
+        // Nothing of meter 1 shows under meter 2: no comment, price or tick.
+        QCOMPARE(PageFixture::valuesShown(*page->parameters()), QStringList());
+        QVERIFY(!listed->isChecked());
 
         said.clear();
         device->clearRequests();
@@ -1322,6 +1325,10 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{failure});
         QCOMPARE(page->seasonCombo()->currentIndex(), 1);
+        // Nothing of summer shows under winter: neither the time prices whose
+        // read failed nor the unit and levels that were then not read.
+        for (const Block *block : {page->timePrices(), page->priceUnit(), page->tierPowerLevels()})
+            QCOMPARE(PageFixture::valuesShown(*block), QStringList());
 
         said.clear();
         device->clearRequests();

@@ -293,6 +293,44 @@ private slots:
         QCOMPARE(device->requestCount(0x0010), 0);
     }
 
+    // The remark's reply late (held): while it is on its way the comment takes no
+    // typing ("S51" is refused, nothing of it shows); once it landed the
+    // comment shows the device's remark and takes input, and a Save sends
+    // only what the user saw there.
+    void typedDuringTheRemarkRead()
+    {
+        device->setReply(0x000E, QByteArray("D"));
+        device->holdOperation(0x000E);
+        PageUnderTest t = makePage(QStringLiteral("GeneralTemplate0"));
+        t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        t.page->show();
+        t.page->refresh();
+        QTRY_COMPARE(device->heldCount(), 1);
+        QVERIFY(!t.comment()->isEnabled());
+        t.comment()->setFocus();
+        PageFixture::typeInto(t.comment(), QStringLiteral("S51"));
+        QCOMPARE(t.comment()->text(), QString());
+        device->setHoldWhen(nullptr);
+        device->releaseHeld();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(t.comment()->text(), QStringLiteral("D"));
+        QVERIFY(t.comment()->isEnabled());
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.commentSave()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        PageFixture::typeInto(t.comment(), QStringLiteral("S51"));
+        t.commentSave()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        QList<QByteArray> sent;
+        for (const QByteArray &request : device->requests()) {
+            if (request.mid(21, 2).toHex() == "0010")
+                sent << request.mid(25, 20);
+        }
+        QCOMPARE(sent, (QList<QByteArray>{QByteArray("D") + QByteArray(19, '\0'),
+                                          QByteArray("S51") + QByteArray(17, '\0')}));
+    }
+
     // The comment goes out as its 20 bytes (length byte 31): typed, cut at a
     // character boundary; left as read, whatever the read brought.
     void commentSave_data()

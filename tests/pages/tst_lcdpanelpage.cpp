@@ -138,6 +138,32 @@ private slots:
         QVERIFY(!page->backColourBlock().widget(0)->isEnabled());
     }
 
+    // Theme 5 (in use, user defined) read, then theme 2 chosen and its read
+    // silent: none of theme 5's colours nor its "Use" shows under theme 2,
+    // and its Save sends nothing.
+    void aThemeWhoseReadFailedShowsNothing()
+    {
+        inUse = 5;
+        secondInUse = 5;
+        auto page = readPage();
+        QVERIFY(!PageFixture::valuesShown(page->backColourBlock()).isEmpty());
+        QVERIFY(page->useBox()->isChecked());
+        device->setSilentWhen(0xA138, [](const QByteArray &content) { return content == hex("02"); });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(page->themes(), 2);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(page->themes()->currentIndex(), 2);
+        QCOMPARE(PageFixture::valuesShown(page->backColourBlock()), QStringList());
+        QVERIFY(!page->useBox()->isChecked());
+        said.clear();
+        device->clearRequests();
+        PageFixture::button(page.get(), QStringLiteral("Back Color Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+        QCOMPARE(sent(device, 0xA136), QList<QByteArray>());
+    }
+
     // A theme chosen: read; "Use" only for the theme in use; its colours
     // editable only for "User Defined". The save carries the main line
     // colour in the fourth slot.

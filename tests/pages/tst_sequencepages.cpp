@@ -392,6 +392,28 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0x0016), QStringList{"01 01 02 03 02 5d"});
     }
 
+    // Sequence 2 picked (three steps) and its second step's read silent: the
+    // step table keeps no step of it, and "Step..." opens nothing on it.
+    void aHalfReadSequenceHoldsNoStep()
+    {
+        device->setResponder(0x0012, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(2) + (r.at(1) == 1 ? hex("020300") : hex("050364"));
+        });
+        device->setSilentWhen(0x0014, [](const QByteArray &content) { return content == hex("010202"); });
+        auto page = readPage<SequenceTemplate0>(600);
+        QVERIFY(page);
+        QCOMPARE(page->stepTable->QTableWidget::rowCount(), 3);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        click(page->sequenceTable, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get 2th Step (Time Out)!"});
+        QCOMPARE(rows(page->stepTable), QList<QStringList>());
+        said.clear();
+        PageFixture::button(page.get(), QStringLiteral("Step Modification"), QStringLiteral("Step..."))->click();
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+    }
+
     // The fields of the rows the user left alone go out as the device holds
     // them: sequence 2 holds mode 5, 200 steps and run count 150 (none of
     // which its editors can show), step 3 scene 13 and 0xFFFF tenths (shown

@@ -1,5 +1,6 @@
 #include "pagefixture.h"
 
+#include "block.h"
 #include "busvaluetypes.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
@@ -343,6 +344,24 @@ QLineEdit *PageFixture::openCellEditor(QTableWidget *table, int row, int column)
     if (editor)
         editor->setFocus();
     return editor;
+}
+
+QStringList PageFixture::valuesShown(const Block &block)
+{
+    QStringList shown;
+    for (int i = 0; i < block.fieldCount(); ++i) {
+        QWidget *widget = block.widget(i);
+        QString value;
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            value = edit->text();
+        else if (auto *box = qobject_cast<QAbstractButton *>(widget))
+            value = box->isChecked() ? QStringLiteral("ticked") : QString();
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            value = combo->currentIndex() > 0 ? combo->currentText() : QString();
+        if (!value.isEmpty())
+            shown << QStringLiteral("field %1: %2").arg(i).arg(value);
+    }
+    return shown;
 }
 
 void PageFixture::typeInto(QLineEdit *edit, const QString &text)

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+class Block;
+
 class MyDialog;
 class QGroupBox;
 class QObject;
@@ -100,6 +102,10 @@ QStringList saveComment(MyDialog *page, const QString &text);
 QGroupBox *group(QWidget *page, const QString &title);
 QPushButton *button(QWidget *page, const QString &title, const QString &text = QStringLiteral("Save"));
 QList<QLineEdit *> edits(QWidget *page, const QString &title);
+
+// What the block's editors show of a record: each text, ticked box and
+// pick past the first item, as "field N: value"; empty when they show none.
+QStringList valuesShown(const Block &block);
 
 // A person typing text over what a line edit shows (all of it selected).
 void typeInto(QLineEdit *edit, const QString &text);
