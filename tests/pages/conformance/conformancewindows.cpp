@@ -111,6 +111,8 @@ void Runner::otherWindowDuringSave_data()
 // switched to the other, or the window closed, while the write is held.
 void Runner::otherWindowDuringSave()
 {
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
     QFETCH(int, beside);
     const Beside mode = Beside(beside);
     const QString check = mode == Beside::OtherWindow ? windowBeside : ownWindow;
