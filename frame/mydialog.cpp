@@ -24,12 +24,6 @@ QString MyDialog::interruptedByAnotherJob()
     return tr("The read was interrupted by another job, please read again!");
 }
 
-void MyDialog::noteDeviceChanged() const
-{
-    jobChangedDevice = true;
-    JobLifecycle::noteWriting();
-}
-
 QString MyDialog::nothingToSave()
 {
     return tr("The data has not been changed!");
@@ -101,8 +95,6 @@ void MyDialog::startThread(bool showBusy)
 {
     if (threadRunning)
         return;
-    jobChangedDevice = false;
-    jobCutAfterChange = false;
     jobCutByAnother = false;
     failureSaid = false;
     if (!JobLifecycle::start(this, 0, threadRunning))
@@ -140,7 +132,7 @@ void MyDialog::threadStop()
     PageBase::endJob(this, progressIndicator, threadRunning);
     // The job has been joined: its notes can be read.
     const bool cutByAnother = std::exchange(jobCutByAnother, false);
-    if (ran && jobCutAfterChange.exchange(false))
+    if (ran && JobLifecycle::endedCutAfterWrite(threadRunning))
         emit signalsMessage(interruptedSave, InfoFailure);
     else if (ran && cutByAnother)
         emit signalsMessage(interruptedByAnotherJob(), InfoFailure);

@@ -730,9 +730,6 @@ void ManageAddressDlg::saveChanges()
             return;
         }
         const AddressChange &change = changes.at(index);
-        // Once sent, the change may be taken though its answer never comes.
-        if (!BroadcastSocket::stopRequested())
-            noteDeviceChanged();
         bool answered = false;
         if (detected) {
             const uchar content[2] = {uchar(change.newSubnet), uchar(change.newDevice)};
@@ -748,10 +745,8 @@ void ManageAddressDlg::saveChanges()
         }
         // Cut off waiting (the dialog is going): what the device did is not
         // known, the row keeps its edit and the end of the job says so.
-        if (!answered && BroadcastSocket::stopRequested()) {
-            noteCallCancelled();
+        if (!answered && BroadcastSocket::stopRequested())
             return;
-        }
         const bool written = answered && busSocket.replyStatus(25) == 1;
         const int key = change.rowKey;
         const int newSubnet = change.newSubnet;

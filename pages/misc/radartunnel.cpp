@@ -71,10 +71,11 @@ bool sendFrameAndWait(int subnet, int device, const Command &command, const QByt
     busSocket.buildPacket(uchar(11 + content.size()), operation, uchar(subnet), uchar(device),
                           reinterpret_cast<const uchar *>(content.constData()), content.size());
     for (int attempt = 0; attempt < command.tries; ++attempt) {
-        if (BroadcastSocket::stopRequested())
+        if (BroadcastSocket::stoppedHere())
             return false;
         busSocket.clearReceived();
-        busSocket.queueSend();
+        if (!busSocket.queueSend())
+            return false;
         const QDeadlineTimer deadline(command.waitMs, Qt::PreciseTimer);
         for (qint64 left = command.waitMs; left > 0; left = deadline.remainingTime()) {
             if (!busSocket.waitReply(int(left), checks))

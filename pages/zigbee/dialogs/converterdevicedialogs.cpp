@@ -462,7 +462,6 @@ void ZigbeeCurtainDlg::runJob(int number)
             report(reply, motorReverse);
             return;
         }
-        noteDeviceChanged();
         success();
         return;
     }
