@@ -65,14 +65,6 @@ bool BroadcastSocket::stopRequested()
     return QThread::currentThread()->isInterruptionRequested();
 }
 
-bool BroadcastSocket::stoppedHere()
-{
-    if (!stopRequested())
-        return false;
-    Bus::noteStopped();
-    return true;
-}
-
 bool BroadcastSocket::onJobThread() const
 {
     return QThread::currentThread() != thread();
@@ -654,10 +646,10 @@ bool BroadcastSocket::waitReply(int timeoutMs, int checkFlags)
     const QDeadlineTimer deadline(qMax(0, timeoutMs), Qt::PreciseTimer);
     bool ended = false;
     for (;;) {
-        if (stoppedHere())
+        if (stopRequested())
             return false;
         while (hasReceived()) {
-            if (stoppedHere())
+            if (stopRequested())
                 return false;
             if (takeReceived() && checkReply(checkFlags))
                 return true;
@@ -700,7 +692,7 @@ bool BroadcastSocket::sendAndWait(uchar length, ushort operation, uchar subnet, 
     const int echo = int(qMin(echoLength, contentLength));
     const QByteArray requestContent(reinterpret_cast<const char *>(sendBuffer) + 25, echo);
     for (int attempt = 0; attempt < tries; ++attempt) {
-        if (stoppedHere())
+        if (stopRequested())
             return false;
         clearReceived();
         if (!queueSend())
@@ -733,7 +725,7 @@ bool BroadcastSocket::sendCommandAndWait(const uchar *command, int n, int tries,
     // The echo compares against the command's own content, which has n - 7 bytes.
     const int echo = qBound(0, echoLength, qMax(0, n - 7));
     for (int attempt = 0; attempt < tries; ++attempt) {
-        if (stoppedHere())
+        if (stopRequested())
             return false;
         clearReceived();
         if (!queueSend())

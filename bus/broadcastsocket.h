@@ -51,9 +51,6 @@ public:
     static QHostAddress busTargetOverride();
     // Whether the running job has been asked to stop.
     static bool stopRequested();
-    // The same, and a stop found is noted as the job's (a save cut after a
-    // write says so): for the waits and sends that end on it.
-    static bool stoppedHere();
 
     // Opening and addressing (GUI thread). openNetwork returns false when the
     // opening fails at once; a server or domain name is looked up and a server

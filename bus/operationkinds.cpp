@@ -657,7 +657,6 @@ QVector<OperationKindEntry> &testLines()
 }
 
 std::atomic<bool> wrote{false};
-std::atomic<bool> cutAfterWrite{false};
 
 bool onJobThread()
 {
@@ -748,17 +747,11 @@ Kind packetKind(const uchar *packet, qint64 length, int markerAt)
 void beginJob()
 {
     wrote = false;
-    cutAfterWrite = false;
 }
 
 bool jobWrote()
 {
     return wrote;
-}
-
-bool jobCutAfterWrite()
-{
-    return cutAfterWrite;
 }
 
 bool admitSend(Kind kind, const char *what)
@@ -770,12 +763,6 @@ bool admitSend(Kind kind, const char *what)
     if (kind == Kind::Write && onJobThread())
         wrote = true;
     return true;
-}
-
-void noteStopped()
-{
-    if (onJobThread() && wrote)
-        cutAfterWrite = true;
 }
 
 } // namespace Bus

@@ -49,14 +49,10 @@ Kind packetKind(const uchar *packet, qint64 length, int markerAt);
 // reads them once the job is joined (or while it runs, to see it writing).
 void beginJob();
 bool jobWrote();
-// A wait or send of the job was ended by a stop after a write had gone.
-bool jobCutAfterWrite();
 
 // For the senders of the bus layer: whether a send of kind may leave; a
 // write sent on the job thread marks the job. An undeclared kind is refused
 // with a warning naming what, and the send fails as an unanswered read.
 bool admitSend(Kind kind, const char *what);
-// A wait or send of the job ended because the job was asked to stop.
-void noteStopped();
 
 } // namespace Bus

@@ -4,6 +4,7 @@
 #include "busyindicator.h"
 #include "childsignals.h"
 #include "globals.h"
+#include "operationkinds.h"
 #include "pagebase.h"
 #include "projectrowwriter.h"
 #include "queryhelpers.h"
@@ -22,6 +23,12 @@ const QString MyDialog::interruptedSave = QStringLiteral("The save was interrupt
 QString MyDialog::interruptedByAnotherJob()
 {
     return tr("The read was interrupted by another job, please read again!");
+}
+
+void MyDialog::noteCallCancelled() const
+{
+    if (Bus::jobWrote())
+        jobCutAfterChange = true;
 }
 
 QString MyDialog::nothingToSave()
@@ -95,6 +102,7 @@ void MyDialog::startThread(bool showBusy)
 {
     if (threadRunning)
         return;
+    jobCutAfterChange = false;
     jobCutByAnother = false;
     failureSaid = false;
     if (!JobLifecycle::start(this, 0, threadRunning))
@@ -132,7 +140,7 @@ void MyDialog::threadStop()
     PageBase::endJob(this, progressIndicator, threadRunning);
     // The job has been joined: its notes can be read.
     const bool cutByAnother = std::exchange(jobCutByAnother, false);
-    if (ran && JobLifecycle::endedCutAfterWrite(threadRunning))
+    if (ran && jobCutAfterChange.exchange(false))
         emit signalsMessage(interruptedSave, InfoFailure);
     else if (ran && cutByAnother)
         emit signalsMessage(interruptedByAnotherJob(), InfoFailure);

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <atomic>
+
 #include <functional>
 
 class QComboBox;
@@ -49,6 +51,10 @@ public:
     // The running job has sent the device a change (the bus marks every
     // write it sends): stopping it now may cut a save short.
     bool jobChangesDevice() const { return JobLifecycle::writing(threadRunning); }
+    // Worker thread, in the running job: a call was cancelled. After a
+    // change went out the job ends with interruptedSave; before, it says
+    // nothing.
+    void noteCallCancelled() const;
     // GUI thread: the running job is being cut by another owner's start.
     void noteCutByAnotherJob() { jobCutByAnother = true; }
     // The last job said a failure (GUI thread; its messages land before a
@@ -104,6 +110,7 @@ protected:
 
 private:
     bool threadRunning = false;
+    mutable std::atomic<bool> jobCutAfterChange{false};
     bool jobCutByAnother = false;
     bool failureSaid = false;
     // interruptedSave while the page was hidden (its tab left): shown when it is shown again.

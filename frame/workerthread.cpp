@@ -54,10 +54,6 @@ struct Job
 // new one.
 quint64 latestJob = 0;
 Job current;
-// The owner of the job that ended last, and whether a stop cut it after it
-// had written.
-const bool *lastEnded = nullptr;
-bool lastEndedCutAfterWrite = false;
 // Jobs started while a job that had begun to write ran, in the order asked.
 QList<Job> waiting;
 
@@ -141,14 +137,9 @@ bool stop(bool &running)
             if (waiting.at(i).running == &running)
                 waiting.removeAt(i--);
         }
-        lastEnded = &running;
-        lastEndedCutAfterWrite = false;
         return true;
     }
     join();
-    // Read before the next job begins its own marks.
-    lastEnded = &running;
-    lastEndedCutAfterWrite = Bus::jobCutAfterWrite();
     current = Job();
     launchNextWaiting();
     return true;
@@ -157,11 +148,6 @@ bool stop(bool &running)
 bool writing(const bool &running)
 {
     return running && current.running == &running && Bus::jobWrote();
-}
-
-bool endedCutAfterWrite(const bool &running)
-{
-    return lastEnded == &running && lastEndedCutAfterWrite;
 }
 
 } // namespace JobLifecycle

@@ -46,8 +46,4 @@ bool stop(bool &running);
 // cutting it.
 bool writing(const bool &running);
 
-// Whether the owner's job that stop ended last was cut after it had written:
-// a wait or send of it ended on the stop.
-bool endedCutAfterWrite(const bool &running);
-
 } // namespace JobLifecycle

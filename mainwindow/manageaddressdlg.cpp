@@ -745,8 +745,10 @@ void ManageAddressDlg::saveChanges()
         }
         // Cut off waiting (the dialog is going): what the device did is not
         // known, the row keeps its edit and the end of the job says so.
-        if (!answered && BroadcastSocket::stopRequested())
+        if (!answered && BroadcastSocket::stopRequested()) {
+            noteCallCancelled();
             return;
+        }
         const bool written = answered && busSocket.replyStatus(25) == 1;
         const int key = change.rowKey;
         const int newSubnet = change.newSubnet;

@@ -74,7 +74,7 @@ BusReply callDevice(const BusOperation &operation, int subnet, int device, const
         const int echo = qMax(0, qMin(operation.echoLength, content.size() - operation.echoAt));
         busSocket.buildPacket(uchar(11 + content.size()), operation.code, uchar(subnet), uchar(device), bytes,
                               content.size());
-        for (int attempt = 0; attempt < operation.tries && !answered && !BroadcastSocket::stoppedHere(); ++attempt) {
+        for (int attempt = 0; attempt < operation.tries && !answered && !BroadcastSocket::stopRequested(); ++attempt) {
             busSocket.clearReceived();
             if (!busSocket.queueSend())
                 break;

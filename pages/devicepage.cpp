@@ -484,7 +484,10 @@ void DevicePage::saveBlocks(int number)
 
 BusReply DevicePage::call(const BusOperation &operation, const QByteArray &data) const
 {
-    return callDevice(operation, running.subnetId, running.deviceId, data);
+    const BusReply reply = callDevice(operation, running.subnetId, running.deviceId, data);
+    if (reply.state() == BusReply::Cancelled)
+        noteCallCancelled();
+    return reply;
 }
 
 void DevicePage::report(const QString &text, InfoAudioType type)

@@ -444,6 +444,9 @@ bool RadarConfigTemplate0::exchange(const Command &command, const QByteArray &da
 {
     if (sendFrameAndWait(target().subnetId, target().deviceId, command, data))
         return true;
+    // Stopped after a write went out: the save says it was cut off.
+    if (BroadcastSocket::stopRequested())
+        noteCallCancelled();
     report(command.failure);
     return false;
 }

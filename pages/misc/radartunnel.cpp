@@ -71,7 +71,7 @@ bool sendFrameAndWait(int subnet, int device, const Command &command, const QByt
     busSocket.buildPacket(uchar(11 + content.size()), operation, uchar(subnet), uchar(device),
                           reinterpret_cast<const uchar *>(content.constData()), content.size());
     for (int attempt = 0; attempt < command.tries; ++attempt) {
-        if (BroadcastSocket::stoppedHere())
+        if (BroadcastSocket::stopRequested())
             return false;
         busSocket.clearReceived();
         if (!busSocket.queueSend())

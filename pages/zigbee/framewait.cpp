@@ -11,7 +11,7 @@ bool waitFor(const Accept &accept, int timeoutMs)
 {
     const QDeadlineTimer deadline(qMax(0, timeoutMs), Qt::PreciseTimer);
     for (;;) {
-        if (BroadcastSocket::stoppedHere())
+        if (BroadcastSocket::stopRequested())
             return false;
         if (busSocket.hasReceived()) {
             if (busSocket.takeReceived() && accept(busSocket.reply(), busSocket.replyLength()))
@@ -29,7 +29,7 @@ bool sendAndWait(Bus::Kind kind, const QByteArray &frame, const QHostAddress &ad
                  const Accept &accept)
 {
     for (int attempt = 0; attempt < tries; ++attempt) {
-        if (BroadcastSocket::stoppedHere())
+        if (BroadcastSocket::stopRequested())
             return false;
         busSocket.clearReceived();
         if (!busSocket.sendRawTo(kind, reinterpret_cast<const uchar *>(frame.constData()), frame.size(), address, port))
