@@ -183,8 +183,6 @@ bool MyDialog::stopsBeforeSending(const QString &request) const
     noteNotSent(request);
     // Every later request of the job is cancelled at once, as by a cut.
     QThread::currentThread()->requestInterruption();
-    if (jobChangedDevice)
-        jobCutAfterChange = true;
     return true;
 }
 

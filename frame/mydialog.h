@@ -72,7 +72,8 @@ public:
     // request goes out, and says which were not sent.
     void stopByUser();
     // Worker thread, in the running job, before a request goes out: true
-    // when the user's Stop ends the job here; what was not sent is named.
+    // when the user's Stop ends the job here (every later request is
+    // cancelled); request, when named, was not sent.
     bool stopsBeforeSending(const QString &request) const;
     // Worker thread: a request of the job the Stop left unsent, named in
     // what the job's end says.

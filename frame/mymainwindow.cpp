@@ -48,7 +48,10 @@ void MyMainWindow::setBusy(bool busy)
 
 void MyMainWindow::threadStop()
 {
+    const bool ran = threadRunning;
     PageBase::endJob(this, progressIndicator, threadRunning);
+    if (ran)
+        emit jobFinished();
 }
 
 void MyMainWindow::slotsMessage(QString msg, InfoAudioType type)

@@ -36,6 +36,8 @@ public slots:
 
 signals:
     void signalsMessage(QString msg, InfoAudioType type = InfoFailure);
+    // A job of this window has ended (done or cancelled) and been joined.
+    void jobFinished();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;

@@ -66,8 +66,12 @@ bool show(MyDialog *page, const QString &text, InfoAudioType type)
 
 bool tellOpener(MyDialog *page, const QString &text, InfoAudioType type)
 {
-    const QString said = fromPage(page, true, text);
-    for (QWidget *up = page->window()->parentWidget(); up; up = up->window()->parentWidget()) {
+    return tellOpenerOf(page->window(), fromPage(page, true, text), type);
+}
+
+bool tellOpenerOf(QWidget *window, const QString &said, InfoAudioType type)
+{
+    for (QWidget *up = window->parentWidget(); up; up = up->window()->parentWidget()) {
         if (MyDialog *opener = shownPageAt(up)) {
             PageBase::showMessage(opener, opener->messageBar(), said, type);
             return true;

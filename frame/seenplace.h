@@ -5,6 +5,7 @@
 #include <QString>
 
 class MyDialog;
+class QWidget;
 
 // Where a page's message goes when the page itself is not seen: its tab was
 // left while its save ran, or its window closed once the save had ended. A
@@ -20,5 +21,8 @@ bool show(MyDialog *page, const QString &text, InfoAudioType type);
 // opened from while that is shown, else the program's main window (as a
 // dialog closed during its save reports). False when there is none.
 bool tellOpener(MyDialog *page, const QString &text, InfoAudioType type);
+// The same for a window of its own that goes (a diagram editor): said is
+// shown as it is.
+bool tellOpenerOf(QWidget *window, const QString &said, InfoAudioType type);
 
 } // namespace SeenPlace

@@ -120,7 +120,7 @@ void DeviceMemoryDlg::pushButtonStop_clicked()
     if (!isThreadRunning())
         return;
     if (stopConfirmed())
-        threadStop();
+        stopByUser();
 }
 
 void DeviceMemoryDlg::setBusy(bool busy)

@@ -170,6 +170,9 @@ void MenuRestoreDlg::restore()
 
     for (int n = 1; n <= blocks.size(); ++n) {
         writing = n;
+        // The user's Stop ends the restore between blocks, never inside one.
+        if (stopsBeforeSending(QString()))
+            return fail(QString());
         const Block &block = blocks.at(n - 1);
         const int length = block.data.size();
         // Length byte, operation, target, block header, data, echo length and position.

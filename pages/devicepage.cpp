@@ -587,8 +587,10 @@ void DevicePage::saveBlocks(int number)
 BusReply DevicePage::call(const BusOperation &operation, const QByteArray &data) const
 {
     // The user's Stop ends a save between its requests, never inside one.
-    if (stopsBeforeSending(operation.changesDevice() ? operation.name : QString()))
+    if (stopsBeforeSending(operation.changesDevice() ? operation.name : QString())) {
+        noteCallCancelled();
         return BusReply(BusReply::Cancelled);
+    }
     const BusReply reply = callDevice(operation, running.subnetId, running.deviceId, data);
     if (reply.state() == BusReply::Cancelled)
         noteCallCancelled();

@@ -9,6 +9,7 @@
 #include "logictopoctrl.h"
 #include "logictopolinkdlg.h"
 #include "logictopopinsetupdlg.h"
+#include "seenplace.h"
 #include "textcut.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
@@ -28,6 +29,8 @@
 #include <QScroller>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace LogicDiagramOps;
 
@@ -124,6 +127,12 @@ LogicTopoMainPlatform::LogicTopoMainPlatform(QWidget *parent)
     connect(canvas, &QWidget::customContextMenuRequested, this,
             &LogicTopoMainPlatform::customContextMenuRequested);
     connect(canvas, &LogicTopoCtrl::onMenuModify, this, [] {});
+    connect(this, &MyMainWindow::jobFinished, this, [this] {
+        if (!std::exchange(closeAfterSave, false))
+            return;
+        // Queued: the job's last messages and updates land first.
+        QMetaObject::invokeMethod(this, [this] { closeAfterSaveEnded(); }, Qt::QueuedConnection);
+    });
 }
 
 LogicTopoMainPlatform::~LogicTopoMainPlatform()
@@ -142,8 +151,10 @@ void LogicTopoMainPlatform::showLogic()
 
 void LogicTopoMainPlatform::report(const QString &text, InfoAudioType type)
 {
-    if (!BroadcastSocket::stopRequested())
-        emit signalsMessage(text, type);
+    if (BroadcastSocket::stopRequested())
+        return;
+    jobSaid << qMakePair(text, type);
+    emit signalsMessage(text, type);
 }
 
 LogicDiagramTransfer LogicTopoMainPlatform::transfer()
@@ -166,7 +177,31 @@ void LogicTopoMainPlatform::startJob(int number)
     jobCanvas = canvas->canvasSize();
     setBusy(true);
     job = number;
+    jobSaid.clear();
     startThread();
+}
+
+bool LogicTopoMainPlatform::jobWrites() const
+{
+    // Job 1 writes the diagram kept from the change prompt before it reads.
+    return isThreadRunning() && (job == 2 || job == 3 || (job == 1 && !packed.list.isEmpty()));
+}
+
+void LogicTopoMainPlatform::closeAfterSaveEnded()
+{
+    for (const auto &said : qAsConst(jobSaid)) {
+        if (said.second != InfoFailure)
+            continue;
+        // What was not written is shown here: the window stays.
+        raise();
+        activateWindow();
+        return;
+    }
+    if (!close())
+        return;
+    // The window's bar goes with it: how the save ended is said with its opener.
+    for (const auto &said : qAsConst(jobSaid))
+        SeenPlace::tellOpenerOf(this, info + QStringLiteral(": ") + said.first, said.second);
 }
 
 // ---------------------------------------------------------------- jobs
@@ -471,6 +506,13 @@ void LogicTopoMainPlatform::onMenuDeleteLogic()
 
 void LogicTopoMainPlatform::closeEvent(QCloseEvent *event)
 {
+    // A diagram being written is let end: the device is never left with
+    // half of it. The window closes once the job has said how it went.
+    if (jobWrites()) {
+        closeAfterSave = true;
+        event->ignore();
+        return;
+    }
     if (diagramChanged()) {
         const auto answer = UserPrompt::warning(this, tr("warning"),
                                                  tr("The data has been changed,do you want to save it?"),

@@ -87,7 +87,15 @@ private:
     void report(const QString &text, InfoAudioType type = InfoFailure);
     LogicDiagramTransfer transfer();
 
+    // The running job writes to the device (a diagram or its comment).
+    bool jobWrites() const;
+    void closeAfterSaveEnded();
+
     bool armed = false;
+    // A close asked while the job wrote: made once it has ended.
+    bool closeAfterSave = false;
+    // What the running job said (worker thread; read once it is joined).
+    QList<QPair<QString, InfoAudioType>> jobSaid;
     LogicDiagramTransfer::Packed packed;
     // Taken when a job starts.
     int jobLogicNo = 0;

@@ -6,6 +6,7 @@
 #include "qtmaterialsnackbar.h"
 #include "mymainwindow.h"
 #include "pageregistry.h"
+#include "pagetabswindow.h"
 #include "placeholderpage.h"
 #include "savingprobe.h"
 #include "sorttablewidget.h"
@@ -537,6 +538,51 @@ private slots:
         QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
         QCOMPARE(sim->requestCount(SavingProbe::code), 1);
         QCOMPARE(PageFixture::messages(told), inMainWindow);
+    }
+
+    // A window of pages of its own (the AC information window, the IR
+    // learner) does the same: its tab switch lets a save that has begun to
+    // write end, the new tab reads after it, and the save's end is shown on
+    // the tab the user went to.
+    void aPageTabsWindowsTabSwitchLetsASaveEnd()
+    {
+        struct TabsWindow : PageTabsWindow
+        {
+            TabsWindow()
+                : PageTabsWindow("TabsWindow", nullptr)
+            {
+                subnetId = subnet;
+                deviceId = device;
+                deviceType = 32954;
+                info = deviceInfo();
+            }
+            using PageTabsWindow::pagesAdded;
+        };
+        TabsWindow window;
+        auto *saving = new SavingProbe(nullptr);
+        auto *reading = new ProbePage(QStringLiteral("TimeTemplate0"), nullptr);
+        window.addPage(saving, QStringLiteral("Saving"));
+        window.addPage(reading, QStringLiteral("Time"));
+        window.show();
+        window.pagesAdded();
+        QVERIFY(settle(&window));
+        sim->setReply(SavingProbe::code, QByteArray(1, char(0xF8)));
+        sim->holdOperation(SavingProbe::code);
+        QSignalSpy said(saving, &MyDialog::signalsMessage);
+        QSignalSpy shown(reading->messageBar(), &QtMaterialSnackbar::messageShown);
+        QVERIFY(saving->startJob(7));
+        QTRY_COMPARE(sim->heldCount(), 1);
+        const int readsBefore = firmwareReads(sim);
+        window.tabWidget->setCurrentIndex(1);
+        QVERIFY(saving->isThreadRunning());
+        QVERIFY(reading->isThreadRunning());
+        QTest::qWait(100);
+        QCOMPARE(firmwareReads(sim), readsBefore);
+        sim->releaseHeld();
+        QVERIFY(settle(&window));
+        QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        QVERIFY(firmwareReads(sim) > readsBefore);
+        QCOMPARE(PageFixture::messages(shown).value(0), QStringLiteral("Saving: Success!"));
     }
 
     // Another device window's close or tab switch ends that window's jobs

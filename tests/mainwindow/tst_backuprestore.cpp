@@ -457,24 +457,24 @@ private slots:
         QVERIFY(bus.source.writes.isEmpty());
     }
 
-    // A confirmed Stop says which blocks the device has not confirmed once
-    // the restore has begun writing (it used to say nothing); a Stop before
-    // anything was written says nothing.
+    // A confirmed Stop once the restore has begun writing lets the write
+    // waiting for its answer end and stops before the next, saying which
+    // blocks were not written; a Stop before anything was written ends the
+    // restore at once and says nothing.
     void stoppedRestoreSaysWhatIsNotWritten_data()
     {
         QTest::addColumn<int>("blocks");
         QTest::addColumn<int>("heldOperation");
         QTest::addColumn<int>("heldBlock");
         QTest::addColumn<QString>("message");
-        QTest::newRow("reading the type") << 3 << 0x000E << 0 << "";
+        QTest::addColumn<int>("written");
+        QTest::newRow("reading the type") << 3 << 0x000E << 0 << "" << 0;
         QTest::newRow("writing the count") << 3 << 0xDC16 << 0
-                                           << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!";
+                                           << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!" << 0;
         QTest::newRow("writing block 2") << 3 << 0xDC1A << 2
-                                         << "Restore Stopped: The [2] To [3] Flash Data Have Not Been Written!";
-        QTest::newRow("writing the last block") << 3 << 0xDC1A << 3
-                                                << "Restore Stopped: The [3] Flash Data Has Not Been Written!";
-        QTest::newRow("writing the count of none") << 0 << 0xDC16 << 0
-                                                   << "Restore Stopped: TotalQTY Has Not Been Written!";
+                                         << "Restore Stopped: The [3] Flash Data Has Not Been Written!" << 2;
+        QTest::newRow("writing the last block") << 3 << 0xDC1A << 3 << "Restore Flash Successfully!" << 3;
+        QTest::newRow("writing the count of none") << 0 << 0xDC16 << 0 << "Restore Flash Successfully!" << 0;
     }
 
     void stoppedRestoreSaysWhatIsNotWritten()
@@ -483,6 +483,7 @@ private slots:
         QFETCH(int, heldOperation);
         QFETCH(int, heldBlock);
         QFETCH(QString, message);
+        QFETCH(int, written);
         SimBus bus;
         QVector<Block> file;
         for (int n = 1; n <= blocks; ++n)
@@ -503,10 +504,13 @@ private slots:
         dialog.pushButtonStop_clicked();
         QCOMPARE(UserPrompt::asked().last().text,
                  QStringLiteral("Restoring..., are you sure to end restore and exit?"));
+        // A write is let end; a read is not.
+        QCOMPARE(dialog.isThreadRunning(), heldOperation != 0x000E);
+        bus.target.sim.releaseHeld();
         QVERIFY(waitIdle(dialog));
         QTest::qWait(20);
         QCOMPARE(messages(spy), message.isEmpty() ? QStringList() : QStringList{message});
-        bus.target.sim.dropHeld();
+        QCOMPARE(bus.target.writes.size(), written);
     }
 
     void startRefusals()

@@ -7,6 +7,7 @@
 #include "logictopoctrl.h"
 #include "logictopolinkdlg.h"
 #include "logictopomainplatform.h"
+#include "mymainwindow.h"
 #include "pagefixture.h"
 #include "threadwidgets.h"
 
@@ -304,6 +305,36 @@ private slots:
         editor->close();
         QCOMPARE(closed.count(), 1);
         QTRY_VERIFY(!editor);
+    }
+
+    // Closed while its save writes the diagram: the window stays until the
+    // last table is written (nothing is asked over it), then goes, and how
+    // the save ended is said in the window it was opened from.
+    void closingDuringASaveLetsItEnd()
+    {
+        MyMainWindow opener;
+        opener.show();
+        QSignalSpy told(&opener, &MyMainWindow::signalsMessage);
+        openEditor(5);
+        editor->setParent(&opener, editor->windowFlags());
+        editor->show();
+        place(LogicTopoMainPlatform::AndTool, QPoint(30, 40));
+        place(LogicTopoMainPlatform::OrTool, QPoint(400, 200));
+        device->clearRequests();
+        device->holdOperation(0xDA1A);
+        QSignalSpy closed(editor.data(), &LogicTopoMainPlatform::updateStatus);
+        editor->saveButton->click();
+        QTRY_COMPARE(device->heldCount(), 1);
+        editor->close();
+        QCoreApplication::processEvents();
+        QVERIFY(editor && editor->isVisible());
+        QVERIFY(editor->isThreadRunning());
+        QCOMPARE(closed.count(), 0);
+        device->releaseHeld();
+        QTRY_VERIFY(!editor);
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(operations(device).count(0xDA1A), 2);
+        QCOMPARE(messages(told), QStringList{"1-20-Logic: Success!"});
     }
 };
 
