@@ -258,8 +258,4 @@ private:
     // Set when a job that reads the block starts, before it runs: its
     // editors were held then (the job's own from there on).
     bool heldForRead = false;
-    // GUI thread: the editors take no input while the block's reply is on
-    // its way (the group, and an editor the page placed outside it).
-    bool editorsHeld = false;
-    QVector<QWidget *> heldOutside;
 };

@@ -52,6 +52,16 @@ void DevicePage::addReadStep(ReadStep step)
     readSteps << std::move(step);
 }
 
+void DevicePage::addReadStep(ReadStep step, QWidget *group)
+{
+    firstJobGroups << group;
+    addReadStep([this, step = std::move(step), group] {
+        const bool read = step();
+        whenShown([this, group] { release(group); });
+        return read;
+    });
+}
+
 void DevicePage::addEarlyReadStep(ReadStep step)
 {
     earlySteps << std::move(step);
@@ -214,11 +224,16 @@ bool DevicePage::startJob(int number)
     }
     running = Target{subnetId, deviceId, deviceType, info, model, firmwareVersion, firmwareText};
     setBusy(true);
-    // Before the job runs: nothing typed from here on is overwritten by its reads.
+    // Before the job runs: nothing typed from here on is overwritten by its
+    // reads. Job 1 reads the device whole: a page's own step may read any block.
     for (const std::unique_ptr<Block> &block : blocks) {
-        block->heldForRead = readsIn(*block, number);
+        block->heldForRead = number == 1 || readsIn(*block, number);
         if (block->heldForRead)
             holdEditors(*block);
+    }
+    if (number == 1) {
+        for (QWidget *group : qAsConst(firstJobGroups))
+            hold(group, {group});
     }
     job = number;
     startThread(true);
@@ -229,37 +244,41 @@ bool DevicePage::startJob(int number)
 
 bool DevicePage::readsIn(const Block &block, int number)
 {
-    return (number == 1 && block.inFirstJob) || (block.readNumber && block.readNumber == number)
-           || block.otherReadJobs.contains(number);
+    return (block.readNumber && block.readNumber == number) || block.otherReadJobs.contains(number);
 }
 
 void DevicePage::holdEditors(Block &block)
 {
-    if (block.editorsHeld)
-        return;
-    block.editorsHeld = true;
     // The group holds its editors and gives each back the state the page
     // gave it; an editor the page placed elsewhere is held on its own.
-    block.group()->QGroupBox::setEnabled(false);
-    block.heldOutside.clear();
+    QVector<QWidget *> widgets{block.group()};
     for (const Block::Placed &placed : block.fields) {
-        QWidget *editor = placed.editor->widget();
-        if (block.group()->isAncestorOf(editor) || !editor->isEnabled())
+        if (!block.group()->isAncestorOf(placed.editor->widget()))
+            widgets << placed.editor->widget();
+    }
+    hold(&block, widgets);
+}
+
+void DevicePage::hold(const void *owner, const QVector<QWidget *> &widgets)
+{
+    if (heldWidgets.contains(owner))
+        return;
+    QVector<QPointer<QWidget>> &held = heldWidgets[owner];
+    for (QWidget *widget : widgets) {
+        // One the page disabled itself stays as the page left it.
+        if (widget->testAttribute(Qt::WA_ForceDisabled))
             continue;
-        editor->setEnabled(false);
-        block.heldOutside << editor;
+        widget->QWidget::setEnabled(false);
+        held << widget;
     }
 }
 
-void DevicePage::releaseEditors(Block &block)
+void DevicePage::release(const void *owner)
 {
-    if (!block.editorsHeld)
-        return;
-    block.editorsHeld = false;
-    block.group()->QGroupBox::setEnabled(true);
-    for (QWidget *editor : qAsConst(block.heldOutside))
-        editor->setEnabled(true);
-    block.heldOutside.clear();
+    for (const QPointer<QWidget> &widget : heldWidgets.take(owner)) {
+        if (widget)
+            widget->QWidget::setEnabled(true);
+    }
 }
 
 void DevicePage::forgetOtherKeys()
@@ -277,8 +296,8 @@ void DevicePage::forgetOtherKeys()
 
 void DevicePage::releaseAllEditors()
 {
-    for (const std::unique_ptr<Block> &block : blocks)
-        releaseEditors(*block);
+    for (const void *owner : heldWidgets.keys())
+        release(owner);
 }
 
 bool DevicePage::requestSave(int number)
@@ -457,7 +476,7 @@ bool DevicePage::readBlock(Block &block)
         Block *block;
         ~Release()
         {
-            page->whenShown([page = page, block = block] { page->releaseEditors(*block); });
+            page->whenShown([page = page, block = block] { page->release(block); });
         }
     } release{this, reading};
     const DeviceState state = running.state();

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -129,6 +130,10 @@ protected:
     void addReadStep(ReadStep step);
     // A step that runs right after the firmware read, before all others.
     void addEarlyReadStep(ReadStep step);
+    // A step of job 1 whose shows land in group (a shared group with reads
+    // of its own): the group takes no input from the start of job 1 until
+    // the step's shows have landed.
+    void addReadStep(ReadStep step, QWidget *group);
     // Builds the block's group, places it, reads it in job 1 and makes its
     // Save (and Read) buttons start its jobs.
     // The declaration is moved into the page.
@@ -174,13 +179,15 @@ private:
     static QByteArray keyFor(const Block &block, const QByteArray &key, const DeviceState &device);
     static BusOperation operationFor(const Block &block, const BusOperation &operation, const QByteArray &key);
     void applyGates();
-    // Whether job number reads the block as declared (job 1, its own read
-    // button, readInJob).
+    // Whether job number reads the block as declared (its own read button,
+    // readInJob).
     static bool readsIn(const Block &block, int number);
     // GUI thread: an editor whose block is being read takes no input until
-    // the reply has landed, so nothing typed meanwhile is overwritten by it.
+    // the reply has landed, so nothing typed meanwhile is overwritten by it
+    // (the block's group, and an editor the page placed outside it).
     void holdEditors(Block &block);
-    void releaseEditors(Block &block);
+    void hold(const void *owner, const QVector<QWidget *> &widgets);
+    void release(const void *owner);
     void releaseAllEditors();
     // GUI thread, when a job has ended: a keyed block that holds the record
     // of a key other than the one its selectors show (its read never came
@@ -194,6 +201,10 @@ private:
     QVector<std::function<void()>> clearSteps;
     std::vector<std::unique_ptr<Block>> blocks;
     QVector<QWidget *> selectors;
+    QVector<QWidget *> firstJobGroups;
+    // What the page holds now, by the block or group read (GUI thread): the
+    // widgets it disabled, enabled again once that read has landed.
+    QHash<const void *, QVector<QPointer<QWidget>>> heldWidgets;
     QVector<MultiListCtrl *> tables;
     ThreadComboBox *devices = nullptr;
     Target running;

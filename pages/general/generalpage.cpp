@@ -208,11 +208,13 @@ void GeneralPage::placeSensorBlock(SensorBlock *block, Column column)
     // What the widgets show of a read, once its shows have landed, is what an
     // untouched save compares with.
     const auto settle = [this, block] { whenShown([block] { block->settle(); }); };
-    addReadStep([block, settle] {
-        const bool read = block->read();
-        settle();
-        return read;
-    });
+    addReadStep(
+        [block, settle] {
+            const bool read = block->read();
+            settle();
+            return read;
+        },
+        block->group());
     for (const QPair<int, SensorBlock::Job> &job : block->jobs()) {
         const SensorBlock::Job work = job.second;
         addJob(job.first, [work, settle] {

@@ -349,19 +349,19 @@ private slots:
         QVERIFY(waitIdle(&page));
         QVERIFY(page.channel->isEnabled());
         QCOMPARE(lastContent(device, 0x1234).toHex(), QByteArray("01"));
-        QCOMPARE(page.keyed->key().toHex(), QByteArray("01"));
-        // The data shown are channel 1's, the selector shows channel 2: the
-        // save goes under neither.
+        // Channel 1 was read, the selector shows channel 2: the block holds
+        // and shows nothing of channel 1 under it, and the save goes under
+        // neither.
+        QCOMPARE(page.keyed->key().toHex(), QByteArray());
+        QCOMPARE(PageFixture::valuesShown(*page.keyed), QStringList());
         PageFixture::typeInto(page.keyed->widgetAs<QLineEdit>(0), QStringLiteral("33"));
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         QVERIFY(!page.requestSave(5));
-        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
-        QCOMPARE(device->requestCount(0x1236), 0);
-        // Back on channel 1, they go under channel 1.
+        // Back on channel 1 too, until it is read again.
         page.channel->QComboBox::setCurrentIndex(0);
-        QVERIFY(page.requestSave(5));
-        QVERIFY(waitIdle(&page));
-        QCOMPARE(lastContent(device, 0x1236).toHex(), QByteArray("0121"));
+        QVERIFY(!page.requestSave(5));
+        QCOMPARE(messages(said), (QStringList{DevicePage::notReadYet, DevicePage::notReadYet}));
+        QCOMPARE(device->requestCount(0x1236), 0);
     }
 
     // Channel 1 read, then channel 2 picked and its read failed: the block
@@ -399,6 +399,8 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{failure});
         QCOMPARE(lastContent(device, 0x1234).toHex(), QByteArray("02"));
+        // Channel 1's level no longer shows under channel 2.
+        QCOMPARE(PageFixture::valuesShown(*page.keyed), QStringList());
         said.clear();
         PageFixture::typeInto(page.keyed->widgetAs<QLineEdit>(0), QStringLiteral("33"));
         QVERIFY(!page.requestSave(5));
@@ -406,6 +408,57 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), (QStringList{DevicePage::notReadYet, DevicePage::notReadYet}));
         QCOMPARE(device->requestCount(0x1236), 0);
+    }
+
+    // Job 1 with the level's reply on its way: the level takes no typing
+    // (nothing of "45" lands), nor does the delay, read after it. However
+    // the job ends, both take input again, the delay whose read never came
+    // included, and the page can be read once more.
+    void aBlockBeingReadTakesNoInput_data()
+    {
+        QTest::addColumn<QString>("end");
+        for (const char *end : {"answered", "silent", "stopped", "cut by another job"})
+            QTest::newRow(end) << QString::fromLatin1(end);
+    }
+
+    void aBlockBeingReadTakesNoInput()
+    {
+        QFETCH(QString, end);
+        LayerPage page;
+        device->holdOperation(0x1234);
+        page.refresh();
+        QTRY_COMPARE(device->heldCount(), 1);
+        QLineEdit *level = page.keyed->widgetAs<QLineEdit>(0);
+        QLineEdit *delay = page.plain->widgetAs<QLineEdit>(0);
+        QVERIFY(!level->isEnabled());
+        QVERIFY(!delay->isEnabled());
+        PageFixture::typeInto(level, QStringLiteral("45"));
+        QCOMPARE(level->text(), QString());
+        device->setHoldWhen(nullptr);
+        OperationPage other(BusOperation{BusOperation::Reads, QStringLiteral("Get Other"), 0x3000});
+        if (end == QLatin1String("answered")) {
+            device->releaseHeld();
+        } else if (end == QLatin1String("silent")) {
+            device->setBehaviour(0x1234, SimDevice::Behaviour::Silent);
+            device->dropHeld();
+        } else if (end == QLatin1String("stopped")) {
+            page.threadStop();
+        } else {
+            QVERIFY(other.startJob(9));
+        }
+        QVERIFY(waitIdle(&page));
+        QVERIFY(waitIdle(&other));
+        QVERIFY(level->isEnabled());
+        QVERIFY(delay->isEnabled());
+        const bool answered = end == QLatin1String("answered");
+        QCOMPARE((QStringList{level->text(), delay->text()}),
+                 (answered ? QStringList{"10", "1"} : QStringList{QString(), QString()}));
+        device->setBehaviour(0x1234, SimDevice::Behaviour::Answer);
+        device->clearRequests();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(device->requestCount(0x2000), 1);
+        QCOMPARE((QStringList{level->text(), delay->text()}), (QStringList{"10", "1"}));
     }
 
     void aReplyForAnotherKeyIsARefusal()
