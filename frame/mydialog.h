@@ -7,7 +7,6 @@
 #include <QDialog>
 
 #include <atomic>
-
 #include <functional>
 
 class QComboBox;
