@@ -74,6 +74,8 @@ public:
     // when the user's Stop ends the job here (every later request is
     // cancelled); request, when named, was not sent.
     bool stopsBeforeSending(const QString &request) const;
+    // Worker thread: the user's Stop has come for the running job.
+    bool stopWasAsked() const { return stopAsked; }
     // Worker thread: a request of the job the Stop left unsent, named in
     // what the job's end says.
     void noteNotSent(const QString &request) const;

@@ -82,7 +82,9 @@ void MenuRestoreDlg::restore()
     int writing = -1;
     qint64 blockCount = 0;
     const auto fail = [&](const QString &message) {
-        if (!BroadcastSocket::stopRequested())
+        // After a Stop, what the device has not confirmed is said, also when
+        // the write let end found no answer.
+        if (!BroadcastSocket::stopRequested() && !stopWasAsked())
             emit signalsMessage(message, InfoFailure);
         else if (writing >= 0)
             emit signalsMessage(stoppedMessage(qMax(writing, 1), int(blockCount)), InfoFailure);
