@@ -481,7 +481,6 @@ void PageSettingNetwork::run()
         message = NetworkModule::writeServer(targetSubnet, targetDevice, server, ok);
         if (!ok)
             break;
-        noteDeviceChanged();
         if (server.style == 2) {
             message = NetworkModule::writeDomain(targetSubnet, targetDevice, jobForm.domain, ok);
             if (!ok)

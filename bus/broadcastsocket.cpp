@@ -3,6 +3,7 @@
 #include "busframes.h"
 #include "busnetwork.h"
 #include "crc16.h"
+#include "operationkinds.h"
 
 #include <QDeadlineTimer>
 #include <QHostInfo>
@@ -381,36 +382,68 @@ QByteArray BroadcastSocket::finishedRequest() const
     return withCrc(sendBuffer, sendLength);
 }
 
-void BroadcastSocket::sendPacket(uchar length, ushort operation, uchar subnet, uchar device,
+bool BroadcastSocket::sendPacket(uchar length, ushort operation, uchar subnet, uchar device,
                                  const uchar *content, int contentLength)
 {
     if (onJobThread()) {
         buildPacket(length, operation, subnet, device, content, contentLength);
-        queueSend();
-        return;
+        return queueSend();
     }
     // From the GUI thread: built apart, so a waiting job's request stays as it is.
     QByteArray packet(bufferSize, '\0');
     auto *out = reinterpret_cast<uchar *>(packet.data());
-    slotsSend(withCrc(out, writePacket(out, length, operation, subnet, device, content, contentLength)));
+    const QByteArray datagram = withCrc(out, writePacket(out, length, operation, subnet, device, content, contentLength));
+    if (!admit(datagram))
+        return false;
+    slotsSend(datagram);
+    return true;
 }
 
-void BroadcastSocket::queueSend()
+bool BroadcastSocket::admit(const QByteArray &datagram)
 {
-    QMetaObject::invokeMethod(this, "slotsSend", Qt::AutoConnection, Q_ARG(QByteArray, finishedRequest()));
+    const auto *bytes = reinterpret_cast<const uchar *>(datagram.constData());
+    const Bus::Kind kind = Bus::packetKind(bytes, datagram.size(), Bus::prefixLength - 2);
+    if (kind != Bus::Kind::Undeclared)
+        return Bus::admitSend(kind, nullptr);
+    const quint16 code = datagram.size() > 22 ? quint16((bytes[21] << 8) | bytes[22]) : 0;
+    const QString lead = datagram.size() > 25 ? QString::number(bytes[25], 16) : QStringLiteral("none");
+    return Bus::admitSend(kind, qPrintable(QStringLiteral("operation 0x%1 (content from %2)")
+                                               .arg(code, 4, 16, QLatin1Char('0'))
+                                               .arg(lead)));
 }
 
-void BroadcastSocket::sendRaw(const uchar *data, qint64 length)
+bool BroadcastSocket::queueSend()
 {
+    const QByteArray datagram = finishedRequest();
+    if (!admit(datagram))
+        return false;
+    QMetaObject::invokeMethod(this, "slotsSend", Qt::AutoConnection, Q_ARG(QByteArray, datagram));
+    return true;
+}
+
+bool BroadcastSocket::admitRaw(Bus::Kind kind)
+{
+    return Bus::admitSend(kind, "a raw frame");
+}
+
+bool BroadcastSocket::sendRaw(Bus::Kind kind, const uchar *data, qint64 length)
+{
+    if (!admitRaw(kind))
+        return false;
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(length));
     QMetaObject::invokeMethod(this, "slotsSendExtend", Qt::AutoConnection, Q_ARG(QByteArray, bytes));
+    return true;
 }
 
-void BroadcastSocket::sendRawTo(const uchar *data, qint64 length, const QHostAddress &address, quint16 port)
+bool BroadcastSocket::sendRawTo(Bus::Kind kind, const uchar *data, qint64 length, const QHostAddress &address,
+                                quint16 port)
 {
+    if (!admitRaw(kind))
+        return false;
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(length));
     QMetaObject::invokeMethod(this, "slotsSendExtend", Qt::AutoConnection, Q_ARG(QByteArray, bytes),
                               Q_ARG(QHostAddress, address), Q_ARG(ushort, port));
+    return true;
 }
 
 void BroadcastSocket::slotsSend(QByteArray datagram)
@@ -662,7 +695,8 @@ bool BroadcastSocket::sendAndWait(uchar length, ushort operation, uchar subnet, 
         if (stopRequested())
             return false;
         clearReceived();
-        queueSend();
+        if (!queueSend())
+            return false;
         // Without an echo (or with nothing to echo) the first accepted reply counts.
         if (echoLength == 0 || contentLength == 0) {
             if (waitReply(timeoutMs, checkFlags))
@@ -694,7 +728,8 @@ bool BroadcastSocket::sendCommandAndWait(const uchar *command, int n, int tries,
         if (stopRequested())
             return false;
         clearReceived();
-        queueSend();
+        if (!queueSend())
+            return false;
         if (waitEcho(command + 5, echo, echoPosition, timeoutMs, checkFlags))
             return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "operationkinds.h"
 #include "streamframer.h"
 
 #include <QAtomicInt>
@@ -76,12 +77,16 @@ public:
     bool checkReply(int flags) const;
     int replyStatus(int offset) const;
 
-    // Sending (any thread; the bytes leave from the GUI thread).
-    void sendPacket(uchar length, ushort operation, uchar subnet, uchar device, const uchar *content,
+    // Sending (any thread; the bytes leave from the GUI thread). Each packet's
+    // kind is looked up in the operation table (operationkinds.h): one it does
+    // not declare is not sent, and a write marks the running job as writing
+    // before it leaves. A raw frame carries no operation code the table can
+    // know, so its sender names its kind. False when nothing was sent.
+    bool sendPacket(uchar length, ushort operation, uchar subnet, uchar device, const uchar *content,
                     int contentLength);
-    void queueSend();
-    void sendRaw(const uchar *data, qint64 length);
-    void sendRawTo(const uchar *data, qint64 length, const QHostAddress &address, quint16 port);
+    bool queueSend();
+    bool sendRaw(Bus::Kind kind, const uchar *data, qint64 length);
+    bool sendRawTo(Bus::Kind kind, const uchar *data, qint64 length, const QHostAddress &address, quint16 port);
 
     // Waiting (worker thread only: the GUI thread delivers the replies).
     bool sendAndWait(uchar length, ushort operation, uchar subnet, uchar device, const uchar *content,
@@ -158,6 +163,8 @@ private:
     void readTcp();
     void enqueue(const QByteArray &bytes, const QHostAddress &sender, quint16 port);
     bool onJobThread() const;
+    bool admit(const QByteArray &datagram);
+    static bool admitRaw(Bus::Kind kind);
     qint64 writePacket(uchar *out, uchar length, ushort operation, uchar subnet, uchar device,
                        const uchar *content, int contentLength);
     static QByteArray withCrc(const uchar *packet, qint64 length);

@@ -16,7 +16,7 @@ int exchange(const QByteArray &frame, ResultReader readResult)
         if (BroadcastSocket::stopRequested())
             return -1;
         busSocket.clearReceived();
-        busSocket.sendRaw(reinterpret_cast<const uchar *>(frame.constData()), frame.size());
+        busSocket.sendRaw(Bus::Kind::Read, reinterpret_cast<const uchar *>(frame.constData()), frame.size());
         const QDeadlineTimer deadline(1000, Qt::PreciseTimer);
         while (!BroadcastSocket::stopRequested()) {
             while (busSocket.takeReceived()) {

@@ -2,6 +2,7 @@
 
 #include "busnetwork.h"
 #include "crc16.h"
+#include "operationkinds.h"
 
 #include <QDeadlineTimer>
 #include <QMetaObject>
@@ -132,13 +133,16 @@ void SerialPort::slotsSend(QByteArray data)
         port->write(data);
 }
 
-void SerialPort::queueSend(const uchar *data, int length)
+bool SerialPort::queueSend(const uchar *data, int length)
 {
     if (!data || length <= 0)
-        return;
+        return false;
+    if (!Bus::admitSend(Bus::packetKind(data, length, 0), "a learner frame"))
+        return false;
     // A copy: the caller's buffer may change before the GUI thread sends.
     const QByteArray bytes(reinterpret_cast<const char *>(data), length);
     QMetaObject::invokeMethod(this, "slotsSend", Qt::AutoConnection, Q_ARG(QByteArray, bytes));
+    return true;
 }
 
 void SerialPort::readyRead()
@@ -382,7 +386,8 @@ bool SerialPort::exchange(const QByteArray &request, uchar kind, int tries, int 
         if (stopRequested())
             return false;
         clearReceived();
-        queueSend(bytesOf(request), request.size());
+        if (!queueSend(bytesOf(request), request.size()))
+            return false;
         if (waitAcknowledgement(kind, timeoutMs, Expect::Acknowledgement))
             return true;
     }

@@ -27,7 +27,9 @@ public:
     bool open(const QString &portName, int baudRate, int dataBits, int stopBits, int parity);
     void close();
     bool isOpen() const;
-    void queueSend(const uchar *data, int length);
+    // The frame's kind is looked up as the bus object's packets are: one the
+    // operation table does not declare is not sent (false).
+    bool queueSend(const uchar *data, int length);
 
     // Worker thread.
     void clearReceived();

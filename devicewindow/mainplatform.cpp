@@ -58,6 +58,9 @@ MainPlatform::~MainPlatform()
     // A page's members go before its base joins the job, so no job may
     // outlive this point.
     CloseAfterSave::stopJobs(this);
+    // A window a failed save put back on the list (one not opened through
+    // openFor, which unlists it as it goes) is never left there dangling.
+    openList().removeOne(this);
 }
 
 void MainPlatform::setupUi()

@@ -220,7 +220,6 @@ void EditIRAndOthersDlg::readStatus()
 void EditIRAndOthersDlg::saveStatus()
 {
     const QByteArray content = saveContent;
-    noteDeviceChanged();
     if (!busSocket.sendAndWait(uchar(11 + content.size()), 0xE0E2, uchar(subnetId), uchar(deviceId),
                                reinterpret_cast<const uchar *>(content.constData()), uint(content.size()), 0, 3, 2000,
                                -1)) {

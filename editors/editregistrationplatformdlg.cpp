@@ -388,7 +388,6 @@ void EditRegistrationPlatformDlg::pushButtonDelete_clicked()
 bool EditRegistrationPlatformDlg::sendAction(const QByteArray &content, const QString &timeoutText,
                                              const QString &failedText)
 {
-    noteDeviceChanged();
     if (!busSocket.sendAndWait(uchar(11 + content.size()), 0x201C, uchar(subnetId), uchar(deviceId),
                                reinterpret_cast<const uchar *>(content.constData()), uint(content.size()), 2, 10, 2000,
                                -1)) {

@@ -483,8 +483,6 @@ void TableDialogFrame::closeEvent(QCloseEvent *event)
 TableDialogFrame::WriteResult TableDialogFrame::sendWrite(const RowWrite &write, const QByteArray &content,
                                                           bool replyHasStatus) const
 {
-    // Once a write goes out, another window's job waits for this one to end.
-    noteDeviceChanged();
     const bool answered = busSocket.sendAndWait(uchar(11 + content.size()), write.code, uchar(subnetId),
                                                 uchar(deviceId), reinterpret_cast<const uchar *>(content.constData()),
                                                 uint(content.size()), uint(write.echoLength), 3, 2000, -1);

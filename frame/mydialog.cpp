@@ -4,6 +4,7 @@
 #include "busyindicator.h"
 #include "childsignals.h"
 #include "globals.h"
+#include "operationkinds.h"
 #include "pagebase.h"
 #include "projectrowwriter.h"
 #include "queryhelpers.h"
@@ -27,10 +28,10 @@ QString MyDialog::interruptedByAnotherJob()
     return tr("The read was interrupted by another job, please read again!");
 }
 
-void MyDialog::noteDeviceChanged() const
+void MyDialog::noteCallCancelled() const
 {
-    jobChangedDevice = true;
-    JobLifecycle::noteWriting();
+    if (Bus::jobWrote())
+        jobCutAfterChange = true;
 }
 
 QString MyDialog::nothingToSave()
@@ -104,7 +105,6 @@ void MyDialog::startThread(bool showBusy)
 {
     if (threadRunning)
         return;
-    jobChangedDevice = false;
     jobCutAfterChange = false;
     jobCutByAnother = false;
     failureSaid = false;

@@ -2,6 +2,7 @@
 
 #include "busvaluetypes.h"
 #include "devicecontext.h"
+#include "workerthread.h"
 
 #include <QDialog>
 
@@ -46,19 +47,13 @@ public:
     // What a Save says when the user changed nothing it would send; in the
     // language chosen when it is said.
     static QString nothingToSave();
-    // Worker thread, in the running job: a change went to the device (it may
-    // have taken it, answered or not), and a call was cancelled. A cancel
-    // after a change ends the job with interruptedSave; a cancel before any
-    // change went out says nothing.
-    void noteDeviceChanged() const;
-    // The running job has sent the device a change: stopping it now may cut
-    // a save short.
-    bool jobChangesDevice() const { return threadRunning && jobChangedDevice; }
-    void noteCallCancelled() const
-    {
-        if (jobChangedDevice)
-            jobCutAfterChange = true;
-    }
+    // The running job has sent the device a change (the bus marks every
+    // write it sends): stopping it now may cut a save short.
+    bool jobChangesDevice() const { return JobLifecycle::writing(threadRunning); }
+    // Worker thread, in the running job: a call was cancelled. After a
+    // change went out the job ends with interruptedSave; before, it says
+    // nothing.
+    void noteCallCancelled() const;
     // GUI thread: the running job is being cut by another owner's start.
     void noteCutByAnotherJob() { jobCutByAnother = true; }
     // The last job said a failure (GUI thread; its messages land before a
@@ -134,7 +129,6 @@ protected:
 
 private:
     bool threadRunning = false;
-    mutable std::atomic<bool> jobChangedDevice{false};
     mutable std::atomic<bool> jobCutAfterChange{false};
     bool jobCutByAnother = false;
     bool failureSaid = false;

@@ -3,6 +3,7 @@
 #include "broadcastsocket.h"
 #include "globals.h"
 #include "mydialog.h"
+#include "operationkinds.h"
 #include "serialport.h"
 
 #include <QList>
@@ -15,7 +16,6 @@
 namespace {
 // What the worker runs now; the flags are guarded by the thread's start and join.
 std::atomic<bool> runEnded{false};
-std::atomic<bool> jobWrote{false};
 }
 
 WorkerThread::WorkerThread(QObject *target, int kind, QObject *parent)
@@ -62,7 +62,7 @@ void launch(const Job &job)
     current = job;
     current.serial = latestJob + 1;
     runEnded = false;
-    jobWrote = false;
+    Bus::beginJob();
     QObject *target = job.target;
     auto *worker = new WorkerThread(target, job.kind);
     worker->moveToThread(&workThread);
@@ -103,7 +103,7 @@ bool start(QObject *target, int kind, bool &running)
     running = true;
     const Job job{target, kind, &running};
     while (current.running) {
-        if (jobWrote || !waiting.isEmpty()) {
+        if (Bus::jobWrote() || !waiting.isEmpty()) {
             // A write under way is never cut by another owner's job.
             waiting << job;
             return true;
@@ -145,10 +145,9 @@ bool stop(bool &running)
     return true;
 }
 
-void noteWriting()
+bool writing(const bool &running)
 {
-    if (QThread::currentThread() == &workThread)
-        jobWrote = true;
+    return running && current.running == &running && Bus::jobWrote();
 }
 
 } // namespace JobLifecycle

@@ -40,8 +40,10 @@ bool start(QObject *target, int kind, bool &running);
 // waiting its turn is dropped. Returns false when no job ran.
 bool stop(bool &running);
 
-// Worker thread, in the running job: a change went to the device. From then
-// on another owner's start waits for this job instead of cutting it.
-void noteWriting();
+// Whether the job of the owner whose flag is running is on the worker and
+// has sent a write. The bus marks it (operationkinds.h) before the write
+// leaves; from then on another owner's start waits for this job instead of
+// cutting it.
+bool writing(const bool &running);
 
 } // namespace JobLifecycle

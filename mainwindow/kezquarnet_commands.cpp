@@ -177,8 +177,6 @@ void KezQuarnet::runDeviceAction()
                               format ? formatAction : resetAction, formatScope};
     const uchar subnet = uchar(jobSubnetId);
     const uchar device = uchar(jobDeviceId);
-    // Once the request is out the device may be wiped: no other window's job cuts the wait.
-    JobLifecycle::noteWriting();
     const bool answered = format
                               ? busSocket.sendAndWait(16, deviceResetOperation, subnet, device, content, 5, 5, 1,
                                                       70000, -1)

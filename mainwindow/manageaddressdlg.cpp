@@ -820,9 +820,6 @@ void ManageAddressDlg::saveChanges()
             return;
         }
         const AddressChange &change = changes.at(index);
-        // Once sent, the change may be taken though its answer never comes.
-        if (!BroadcastSocket::stopRequested())
-            noteDeviceChanged();
         bool answered = false;
         if (detected) {
             const uchar content[2] = {uchar(change.newSubnet), uchar(change.newDevice)};

@@ -164,8 +164,6 @@ void MenuRestoreDlg::restore()
 
     const uchar count[2] = {uchar(blockCount >> 8), uchar(blockCount & 0xFF)};
     writing = 0;
-    // From here on the device's flash is being written.
-    noteDeviceChanged();
     if (!busSocket.sendAndWait(13, blockCountWrite, subnetId, deviceId, count, 2, 0, 3, 2000, -1))
         return fail(tr("Write TotalQTY (Time Out)!"));
     if (busSocket.replyStatus(25) != 1)

@@ -355,8 +355,6 @@ void ZigbeeGatewayDlg::run()
 {
     if (job != 1)
         return;
-    // The upgrade writes the gateway's programs: no other window's job cuts it.
-    noteDeviceChanged();
     progressBar->setVisible(false);
     progressBar->setValue(0);
     const qint64 start = std::time(nullptr);
@@ -440,7 +438,7 @@ bool ZigbeeGatewayDlg::sendFile(bool daemon, qint64 startTime, const QString &pa
     showElapsed(startTime);
 
     const QByteArray prepare = requestFrame(subPrepare, mac);
-    if (!sendGatewayFrame(daemon, reinterpret_cast<const uchar *>(prepare.constData()), prepare.size(), subPrepare, 0,
+    if (!sendGatewayFrame(Bus::Kind::Write, daemon, reinterpret_cast<const uchar *>(prepare.constData()), prepare.size(), subPrepare, 0,
                           3, replyTimeoutMs)) {
         report(text(texts.prepareTimeOut));
         return false;
@@ -478,7 +476,7 @@ bool ZigbeeGatewayDlg::sendFile(bool daemon, qint64 startTime, const QString &pa
     if (acknowledged) {
         for (int index = 0; index < count; ++index) {
             const QByteArray frame = dataFrame(subAcknowledgedChunk, mac, content, index, count);
-            if (!sendGatewayFrame(daemon, reinterpret_cast<const uchar *>(frame.constData()), frame.size(),
+            if (!sendGatewayFrame(Bus::Kind::Write, daemon, reinterpret_cast<const uchar *>(frame.constData()), frame.size(),
                                   subAcknowledgedChunk, 6, 3, replyTimeoutMs)) {
                 report(text(texts.sendingTimeOut));
                 return false;
@@ -493,14 +491,14 @@ bool ZigbeeGatewayDlg::sendFile(bool daemon, qint64 startTime, const QString &pa
             if (BroadcastSocket::stopRequested())
                 return false;
             frame = dataFrame(subStreamedChunk, mac, content, index, count);
-            busSocket.sendRawTo(reinterpret_cast<const uchar *>(frame.constData()), frame.size(),
+            busSocket.sendRawTo(Bus::Kind::Write, reinterpret_cast<const uchar *>(frame.constData()), frame.size(),
                                 QHostAddress::Broadcast, port);
             progress(index + 1);
             QThread::msleep(ulong(streamGapMs));
         }
         bool answered = waitGatewayReply(subStreamedChunk, replyTimeoutMs);
         for (int repeat = 0; !answered && repeat < 3 && !BroadcastSocket::stopRequested(); ++repeat) {
-            busSocket.sendRawTo(reinterpret_cast<const uchar *>(frame.constData()), frame.size(),
+            busSocket.sendRawTo(Bus::Kind::Write, reinterpret_cast<const uchar *>(frame.constData()), frame.size(),
                                 QHostAddress::Broadcast, port);
             answered = waitGatewayReply(subStreamedChunk, replyTimeoutMs);
         }
@@ -515,7 +513,7 @@ bool ZigbeeGatewayDlg::sendFile(bool daemon, qint64 startTime, const QString &pa
     showElapsed(startTime);
 
     const QByteArray status = requestFrame(subStatus, mac);
-    if (!sendGatewayFrame(daemon, reinterpret_cast<const uchar *>(status.constData()), status.size(), subStatus, 0, 3,
+    if (!sendGatewayFrame(Bus::Kind::Read, daemon, reinterpret_cast<const uchar *>(status.constData()), status.size(), subStatus, 0, 3,
                           replyTimeoutMs)) {
         report(text(texts.statusTimeOut));
         return false;
@@ -538,7 +536,7 @@ bool ZigbeeGatewayDlg::sendFile(bool daemon, qint64 startTime, const QString &pa
     return true;
 }
 
-bool ZigbeeGatewayDlg::sendGatewayFrame(bool daemonPortWanted, const uchar *frame, int length, uchar subCommand,
+bool ZigbeeGatewayDlg::sendGatewayFrame(Bus::Kind kind, bool daemonPortWanted, const uchar *frame, int length, uchar subCommand,
                                         int echoLength, int tries, int timeoutMs)
 {
     const quint16 port = daemonPortWanted ? daemonPort : firmwarePort;
@@ -548,7 +546,7 @@ bool ZigbeeGatewayDlg::sendGatewayFrame(bool daemonPortWanted, const uchar *fram
         if (BroadcastSocket::stopRequested())
             return false;
         busSocket.clearReceived();
-        busSocket.sendRawTo(frame, length, QHostAddress::Broadcast, port);
+        busSocket.sendRawTo(kind, frame, length, QHostAddress::Broadcast, port);
         if (echo == 0) {
             if (waitGatewayReply(subCommand, timeoutMs))
                 return true;

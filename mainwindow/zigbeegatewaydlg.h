@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mydialog.h"
+#include "operationkinds.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -47,7 +48,7 @@ public:
 
     bool sendDaemonFile(qint64 startTime, const QString &path);
     bool sendFirmwareFile(qint64 startTime, const QString &path);
-    bool sendGatewayFrame(bool daemonPort, const uchar *frame, int length, uchar subCommand, int echoLength,
+    bool sendGatewayFrame(Bus::Kind kind, bool daemonPort, const uchar *frame, int length, uchar subCommand, int echoLength,
                           int tries, int timeoutMs);
     bool waitGatewayReply(uchar subCommand, int timeoutMs);
     bool isGatewayReply(uchar subCommand) const;

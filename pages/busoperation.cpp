@@ -2,8 +2,8 @@
 
 #include "broadcastsocket.h"
 #include "busframes.h"
+#include "operationkinds.h"
 #include "globals.h"
-#include "workerthread.h"
 
 QString BusOperation::timeoutText() const
 {
@@ -55,11 +55,17 @@ BusReply callDevice(const BusOperation &operation, int subnet, int device, const
                  qUtf8Printable(operation.name), operation.code);
         return BusReply(BusReply::Refused);
     }
-    // Once a write goes out, another window's job waits for this one to end.
-    if (operation.changesDevice() && !BroadcastSocket::stopRequested())
-        JobLifecycle::noteWriting();
     const QByteArray content = operation.subCommand + data;
     const auto *bytes = reinterpret_cast<const uchar *>(content.constData());
+    // The bus marks the job by the operation table; a descriptor that says
+    // otherwise would let a write pass for a read: nothing goes out.
+    const Bus::OperationKindEntry *declared = Bus::operationKindEntry(operation.code, bytes, content.size());
+    const bool writes = declared && declared->kind == Bus::Kind::Write;
+    if (declared && (operation.changesDevice() ? !writes : writes && !declared->alsoReadsElsewhere)) {
+        qWarning("Bus operation \"%s\" (0x%04X) is declared a %s in the operation table: not sent",
+                 qUtf8Printable(operation.name), operation.code, writes ? "write" : "read");
+        return BusReply(BusReply::Refused);
+    }
     const bool echoInside = operation.echoAt > 0 && operation.echoLength > 0;
     bool answered = false;
     if (echoInside) {
@@ -70,7 +76,8 @@ BusReply callDevice(const BusOperation &operation, int subnet, int device, const
                               content.size());
         for (int attempt = 0; attempt < operation.tries && !answered && !BroadcastSocket::stopRequested(); ++attempt) {
             busSocket.clearReceived();
-            busSocket.queueSend();
+            if (!busSocket.queueSend())
+                break;
             answered = busSocket.waitEcho(bytes + operation.echoAt, echo, operation.echoAt, operation.waitMs,
                                           operation.checkFlags);
         }

@@ -611,16 +611,6 @@ void DevicePage::saveBlocks(int number)
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 
-void DevicePage::noteSending(BusOperation::Access access) const
-{
-    // What the job has done to the device, for a save cut off half-way: a
-    // write that goes out may be taken though its answer never reaches the
-    // page (the job stopped while it waited, its window closed), so it
-    // counts once sent.
-    if (BusOperation::changesDevice(access) && !BroadcastSocket::stopRequested())
-        noteDeviceChanged();
-}
-
 BusReply DevicePage::call(const BusOperation &operation, const QByteArray &data) const
 {
     // The user's Stop ends a save between its requests, never inside one.
@@ -628,7 +618,6 @@ BusReply DevicePage::call(const BusOperation &operation, const QByteArray &data)
         noteCallCancelled();
         return BusReply(BusReply::Cancelled);
     }
-    noteSending(operation.access);
     const BusReply reply = callDevice(operation, running.subnetId, running.deviceId, data);
     if (reply.state() == BusReply::Cancelled)
         noteCallCancelled();

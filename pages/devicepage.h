@@ -93,10 +93,6 @@ public:
     // For the running job and the parts of a page that help it (worker thread).
     const Target &target() const { return running; }
     BusReply call(const BusOperation &operation, const QByteArray &data = QByteArray()) const;
-    // Notes for the running job a request about to go out, by call or by a
-    // tunnel of the page's own: one that may change the device counts once
-    // sent, so closing the window waits for it.
-    void noteSending(BusOperation::Access access) const;
     // A message for the user; a cancelled job says nothing.
     void report(const QString &text, InfoAudioType type = InfoFailure);
     // Reports a failed reply with its operation's text; true when the reply is ok.

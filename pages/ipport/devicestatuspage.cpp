@@ -413,7 +413,7 @@ bool DeviceStatusPage::queryDeviceStatus()
         QMutexLocker lock(&replyMutex);
         assembler.expect(target().subnetId, target().deviceId, gatewayMac);
         awaiting = true;
-        busSocket.sendRaw(reinterpret_cast<const uchar *>(frame.constData()), frame.size());
+        busSocket.sendRaw(Bus::Kind::Read, reinterpret_cast<const uchar *>(frame.constData()), frame.size());
         QElapsedTimer clock;
         clock.start();
         while (!assembler.complete() && !BroadcastSocket::stopRequested() && clock.elapsed() < 2000)

@@ -447,7 +447,6 @@ void RadarConfigTemplate0::pushButtonAdvancedSettingWrite_clicked()
 
 bool RadarConfigTemplate0::exchange(const Command &command, const QByteArray &data)
 {
-    noteSending(command.access);
     if (sendFrameAndWait(target().subnetId, target().deviceId, command, data))
         return true;
     // Stopped after a write went out: the save says it was cut off.

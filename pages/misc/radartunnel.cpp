@@ -74,7 +74,8 @@ bool sendFrameAndWait(int subnet, int device, const Command &command, const QByt
         if (BroadcastSocket::stopRequested())
             return false;
         busSocket.clearReceived();
-        busSocket.queueSend();
+        if (!busSocket.queueSend())
+            return false;
         const QDeadlineTimer deadline(command.waitMs, Qt::PreciseTimer);
         for (qint64 left = command.waitMs; left > 0; left = deadline.remainingTime()) {
             if (!busSocket.waitReply(int(left), checks))

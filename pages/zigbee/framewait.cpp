@@ -25,14 +25,15 @@ bool waitFor(const Accept &accept, int timeoutMs)
     }
 }
 
-bool sendAndWait(const QByteArray &frame, const QHostAddress &address, quint16 port, int tries, int timeoutMs,
+bool sendAndWait(Bus::Kind kind, const QByteArray &frame, const QHostAddress &address, quint16 port, int tries, int timeoutMs,
                  const Accept &accept)
 {
     for (int attempt = 0; attempt < tries; ++attempt) {
         if (BroadcastSocket::stopRequested())
             return false;
         busSocket.clearReceived();
-        busSocket.sendRawTo(reinterpret_cast<const uchar *>(frame.constData()), frame.size(), address, port);
+        if (!busSocket.sendRawTo(kind, reinterpret_cast<const uchar *>(frame.constData()), frame.size(), address, port))
+            return false;
         if (waitFor(accept, timeoutMs))
             return true;
     }

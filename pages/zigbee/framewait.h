@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QHostAddress>
 
+#include "operationkinds.h"
+
 #include <functional>
 
 // Waiting for an answer the bus object received (worker thread), for the
@@ -15,8 +17,9 @@ using Accept = std::function<bool(const uchar *data, qint64 length)>;
 // the bus object's reply buffer); false at the time-out or when the job is cancelled.
 bool waitFor(const Accept &accept, int timeoutMs);
 
-// Sends frame raw to address and port, and waits for an accepted answer, try by try.
-bool sendAndWait(const QByteArray &frame, const QHostAddress &address, quint16 port, int tries, int timeoutMs,
+// Sends frame raw to address and port, and waits for an accepted answer, try by
+// try. A raw frame names its kind: a write marks the job as writing.
+bool sendAndWait(Bus::Kind kind, const QByteArray &frame, const QHostAddress &address, quint16 port, int tries, int timeoutMs,
                  const Accept &accept);
 
 } // namespace FrameWait

@@ -108,7 +108,7 @@ bool ZigbeeGatewayReader::fetchFramePage(DeviceCategory category, int page, QByt
     const int size = gatewayWireSize(category, gateway.oldUnknownLayout());
     for (int attempt = 0; attempt < 3 && !BroadcastSocket::stopRequested(); ++attempt) {
         busSocket.clearReceived();
-        busSocket.sendRaw(reinterpret_cast<const uchar *>(request.constData()), request.size());
+        busSocket.sendRaw(Bus::Kind::Read, reinterpret_cast<const uchar *>(request.constData()), request.size());
         if (!waitDeviceListFrame(2000))
             continue;
         const uchar *data = busSocket.reply();

@@ -70,7 +70,7 @@ bool LongFramePager::isReply(const uchar *bytes, qint64 length, int sub) const
 
 bool LongFramePager::write(int page, int total, const QByteArray &data, int tries, int timeoutMs) const
 {
-    return FrameWait::sendAndWait(writeRequest(subnetId, deviceId, objectCode, page, total, data), QHostAddress::Broadcast,
+    return FrameWait::sendAndWait(Bus::Kind::Write, writeRequest(subnetId, deviceId, objectCode, page, total, data), QHostAddress::Broadcast,
                                   BroadcastSocket::busPort(), tries, timeoutMs,
                                   [this, page](const uchar *bytes, qint64 length) {
                                       return isReply(bytes, length, 0x02) && wordAt(bytes, 28) == page;
@@ -92,7 +92,7 @@ bool LongFramePager::read(int page, int &total, QByteArray &data, int tries, int
         data = QByteArray(reinterpret_cast<const char *>(bytes + 34), n);
         return true;
     };
-    return FrameWait::sendAndWait(readRequest(subnetId, deviceId, objectCode, page, total), QHostAddress::Broadcast,
+    return FrameWait::sendAndWait(Bus::Kind::Read, readRequest(subnetId, deviceId, objectCode, page, total), QHostAddress::Broadcast,
                                   BroadcastSocket::busPort(), tries, timeoutMs, accept);
 }
 
@@ -109,6 +109,6 @@ bool LongFramePager::readFilled(int page, int &total, QByteArray &data, int trie
         data = QByteArray(reinterpret_cast<const char *>(bytes + 34), qMin(frameEnd - 34, maxFilledLength));
         return true;
     };
-    return FrameWait::sendAndWait(readRequest(subnetId, deviceId, objectCode, page, total), QHostAddress::Broadcast,
+    return FrameWait::sendAndWait(Bus::Kind::Read, readRequest(subnetId, deviceId, objectCode, page, total), QHostAddress::Broadcast,
                                   BroadcastSocket::busPort(), tries, timeoutMs, accept);
 }

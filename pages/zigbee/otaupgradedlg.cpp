@@ -269,7 +269,8 @@ bool OTAUpgradeDlg::waitOtaReply(uchar subCommand, int timeoutMs)
 
 bool OTAUpgradeDlg::sendOtaRequest(const QByteArray &frame, uchar subCommand, int tries, int timeoutMs)
 {
-    return FrameWait::sendAndWait(frame, QHostAddress::Broadcast, BroadcastSocket::busPort(), tries, timeoutMs,
+    // Every request of the upgrade prepares or enables the device's new program.
+    return FrameWait::sendAndWait(Bus::Kind::Write, frame, QHostAddress::Broadcast, BroadcastSocket::busPort(), tries, timeoutMs,
                                   [this, subCommand](const uchar *data, qint64 length) {
                                       return isOtaReply(data, length, subCommand);
                                   });
@@ -293,8 +294,6 @@ void OTAUpgradeDlg::run()
     startTime = now();
     labelStatus->setText(tr("Prepare for sending ota upgrading file."));
     labelTime->setText(QStringLiteral("0 s"));
-    // The device is told to take an image: the upgrade writes from here on.
-    noteDeviceChanged();
     if (!sendOtaRequest(prepareFrame(subnetId, deviceId, jobAddress, jobEndpoint, numbers), prepareSub, 3, 2000)) {
         fail(tr("Prepare for sending ota upgrading file (Time Out)!"));
         return;
@@ -316,8 +315,8 @@ void OTAUpgradeDlg::run()
     const int count = int((image.size() + blockSize - 1) / blockSize);
     for (int index = 0; index < count && !BroadcastSocket::stopRequested(); ++index) {
         const QByteArray frame = blockFrame(subnetId, deviceId, image.mid(index * blockSize, blockSize), index, count);
-        busSocket.sendRawTo(reinterpret_cast<const uchar *>(frame.constData()), frame.size(), QHostAddress::Broadcast,
-                            BroadcastSocket::busPort());
+        busSocket.sendRawTo(Bus::Kind::Write, reinterpret_cast<const uchar *>(frame.constData()), frame.size(),
+                            QHostAddress::Broadcast, BroadcastSocket::busPort());
         labelStatus->setText(tr("Sending ota upgrading file in progress(%1/%2).").arg(index + 1).arg(count));
         showElapsed(true);
         QThread::msleep(10);

@@ -453,7 +453,6 @@ bool ROTUpgradeDlg::enterBootLoader()
     const int type = inputs.imageType;
     const uchar content[] = {uchar((type >> 8) & 0xFF), uchar(type & 0xFF), uchar(inputs.subnet), uchar(inputs.device)};
     // The device leaves its program for the boot loader: the upgrade writes from here on.
-    noteDeviceChanged();
     if (busSocket.sendAndWait(15, 0xA154, uchar(inputs.subnet), uchar(inputs.device), content, 4, 0, 3, 2000, -1))
         return true;
     if (!BroadcastSocket::stopRequested())

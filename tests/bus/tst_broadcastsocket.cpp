@@ -3,9 +3,11 @@
 #include "broadcastsocket.h"
 #include "busframes.h"
 #include "globals.h"
+#include "operationkinds.h"
 #include "simdevice.h"
 #include "testenv.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -65,6 +67,9 @@ class TestBroadcastSocket : public QObject
 private slots:
     void initTestCase()
     {
+        // The probe reads of these tests.
+        for (quint16 code : {0x3000, 0x4000, 0x5000, 0x6000})
+            Bus::declareForTests({code, "", Bus::Kind::Read});
         TestEnv::isolate();
         qRegisterMetaType<QHostAddress>("QHostAddress");
     }
@@ -82,6 +87,79 @@ private slots:
         device = nullptr;
         busSocket.closeSockets();
         netStyle = 0;
+    }
+
+    // The operation table, by what the operations do: the lines of a code
+    // that carries several commands are told apart by their leading bytes.
+    void operationKinds_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("kind");
+        const int read = int(Bus::Kind::Read), write = int(Bus::Kind::Write), none = int(Bus::Kind::Undeclared);
+        QTest::newRow("firmware read") << 0xEFFD << QByteArray() << read;
+        QTest::newRow("remark read") << 0x000E << QByteArray() << read;
+        QTest::newRow("remark write") << 0x0010 << QByteArray(20, 'a') << write;
+        QTest::newRow("address write") << 0xF005 << QByteArray::fromHex("01020304050607080116") << write;
+        QTest::newRow("scene read of a shared code") << 0x2024 << QByteArray::fromHex("f70101") << read;
+        QTest::newRow("scene write of a shared code") << 0x2024 << QByteArray::fromHex("f70301") << write;
+        QTest::newRow("gateway meter read, meter first") << 0x2010 << QByteArray::fromHex("01bc") << read;
+        QTest::newRow("gateway meter logic save") << 0x2010 << QByteArray::fromHex("01db0203") << write;
+        QTest::newRow("panel meter read") << 0x2010 << QByteArray::fromHex("d2") << read;
+        // A panel's address save whose data looks like an IP-port meter read: in doubt, a write.
+        QTest::newRow("panel meter write, data alike a read") << 0x2010 << QByteArray::fromHex("d365") << write;
+        QTest::newRow("radar write through the tunnel") << 0x2024 << QByteArray::fromHex("c306bbbb0204") << write;
+        QTest::newRow("radar read through the tunnel") << 0x2024 << QByteArray::fromHex("c306bbbb01f4") << read;
+        QTest::newRow("DALI channel sub-command never sent") << 0x2004 << QByteArray::fromHex("09") << none;
+        QTest::newRow("code never sent") << 0x7ABC << QByteArray() << none;
+        QTest::newRow("content too short for any line") << 0x2004 << QByteArray() << none;
+    }
+
+    void operationKinds()
+    {
+        QFETCH(int, code);
+        QFETCH(QByteArray, content);
+        QFETCH(int, kind);
+        QCOMPARE(int(Bus::operationKind(quint16(code), content)), kind);
+    }
+
+    // A packet whose kind the table does not declare never leaves, from the
+    // GUI thread or a job, nor a raw frame that names no kind; a job's write
+    // marks it before the device has answered, and its reads do not.
+    void undeclaredSendsAreRefusedAndWritesMarkTheJob()
+    {
+        device->setBehaviour(0x0010, SimDevice::Behaviour::Silent);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("operation 0x7abc.*not sent")));
+        QVERIFY(!busSocket.sendPacket(11, 0x7ABC, 1, 2, nullptr, 0));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("operation 0x7abc.*not sent")));
+        QVERIFY(!TestEnv::runJob([] { return busSocket.sendAndWait(11, 0x7ABC, 1, 2, nullptr, 0, 0, 3, 2000, -1); },
+                                 1000));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("raw frame.*not sent")));
+        const QByteArray frame = QByteArray::fromHex("aaaa0b01fefffe7abc0102");
+        QVERIFY(!busSocket.sendRaw(Bus::Kind::Undeclared, reinterpret_cast<const uchar *>(frame.constData()),
+                                   frame.size()));
+
+        Bus::beginJob();
+        bool afterRead = true;
+        bool afterWrite = false;
+        QVERIFY(TestEnv::runJob([&] {
+            const bool read = firmwareRequest();
+            afterRead = Bus::jobWrote();
+            const uchar remark[20] = {'A'};
+            // Silent: the write is marked though no answer comes.
+            busSocket.sendAndWait(31, 0x0010, 1, 2, remark, 20, 0, 1, 200, -1);
+            afterWrite = Bus::jobWrote();
+            return read;
+        }));
+        QVERIFY(!afterRead);
+        QVERIFY(afterWrite);
+        QCOMPARE(device->requestCount(0x7ABC), 0);
+        QCOMPARE(device->requestCount(0x0010), 1);
+        // A write from the GUI thread (a slider, a keep-alive) is no job's.
+        Bus::beginJob();
+        const uchar level[2] = {1, 50};
+        QVERIFY(busSocket.sendPacket(13, 0x0031, 1, 2, level, 2));
+        QVERIFY(!Bus::jobWrote());
     }
 
     void requestAndReply()
@@ -374,7 +452,7 @@ private slots:
         QCOMPARE(changed.first().at(1).toString(), failure);
 
         const QByteArray frame = QByteArray::fromHex("cccc000900a2000000");
-        busSocket.sendRaw(reinterpret_cast<const uchar *>(frame.constData()), frame.size());
+        busSocket.sendRaw(Bus::Kind::Read, reinterpret_cast<const uchar *>(frame.constData()), frame.size());
         QTRY_COMPARE(changed.size(), 2);
         QCOMPARE(changed.last().at(0).toBool(), false);
         QCOMPARE(changed.last().at(1).toString(), QStringLiteral("cannot write to ") + server);
@@ -429,7 +507,7 @@ private slots:
         QVERIFY(busSocket.openNetwork());
         QCOMPARE(busSocket.domainAddress(), QStringLiteral("127.0.0.6"));
         const QByteArray frame = Bus::buildDomainLoginFrame(QStringLiteral("1234"), ipPortMac);
-        busSocket.sendRaw(reinterpret_cast<const uchar *>(frame.constData()), frame.size());
+        busSocket.sendRaw(Bus::Kind::Read, reinterpret_cast<const uchar *>(frame.constData()), frame.size());
         QTRY_VERIFY(peer.hasPendingDatagrams());
         QByteArray got(int(peer.pendingDatagramSize()), '\0');
         peer.readDatagram(got.data(), got.size());

@@ -117,6 +117,9 @@ class TestMyDialog : public QObject
 private slots:
     void initTestCase()
     {
+        // The probe operations of these tests: a read and a write.
+        Bus::declareForTests({0x1234, "", Bus::Kind::Read});
+        Bus::declareForTests({0x3456, "", Bus::Kind::Write});
         const QString home = TestEnv::isolate();
         qRegisterMetaType<InfoAudioType>("InfoAudioType");
         TestEnv::openProgramDatabase(home + QStringLiteral("/kez.db3"));

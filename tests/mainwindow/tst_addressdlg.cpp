@@ -48,7 +48,7 @@ QString macText(int n)
     return groups.join(QLatin1Char('.'));
 }
 
-struct Bus
+struct SimBus
 {
     SimBusHub hub{hubAddress, TestEnv::busPort()};
     std::vector<std::unique_ptr<SimDevice>> devices;
@@ -230,7 +230,7 @@ private slots:
     {
         QFETCH(int, comboIndex);
         QFETCH(QStringList, rows);
-        Bus bus;
+        SimBus bus;
         bus.add(1, 5, mac(1));
         bus.add(1, 5, mac(2));
         bus.add(1, 6, mac(3));
@@ -248,7 +248,7 @@ private slots:
     // reply from the new address is taken and the marks go.
     void saveByMac()
     {
-        Bus bus;
+        SimBus bus;
         SimDevice *first = bus.add(1, 5, mac(1));
         SimDevice *second = bus.add(1, 5, mac(2));
         second->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
@@ -316,7 +316,7 @@ private slots:
         QFETCH(QString, device);
         QFETCH(QString, message);
         QFETCH(bool, changed);
-        Bus bus;
+        SimBus bus;
         bus.add(1, 5, ::mac(1))->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
         bus.add(1, 8, QByteArray::fromHex("01"))->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
         ManageAddressDlg dialog;
@@ -352,7 +352,7 @@ private slots:
     // its old one back, later rows are not tried and stay edited.
     void firstFailureEndsTheSave()
     {
-        Bus bus;
+        SimBus bus;
         SimDevice *a = bus.add(1, 5, mac(1));
         SimDevice *b = bus.add(1, 6, mac(2));
         SimDevice *c = bus.add(1, 7, mac(3));
@@ -384,7 +384,7 @@ private slots:
     // pressed changes that row's device, and no other.
     void typedInPlace()
     {
-        Bus bus;
+        SimBus bus;
         SimDevice *a = bus.add(1, 5, mac(1));
         bus.add(1, 6, mac(2));
         SimDevice *c = bus.add(1, 7, mac(3));
@@ -436,7 +436,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, message);
         QFETCH(QByteArray, sent);
-        Bus bus;
+        SimBus bus;
         SimDevice *device = bus.add(1, 40, mac(1));
         device->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
         device->setReplySource(addressByMac, 1, 77);
@@ -477,7 +477,7 @@ private slots:
     void detectMode()
     {
         QFETCH(bool, confirm);
-        Bus bus;
+        SimBus bus;
         SimDevice *device = bus.add(3, 4, mac(1));
         device->setAnswerCount(2);
         ManageAddressDlg dialog;
@@ -525,7 +525,7 @@ private slots:
     {
         QFETCH(bool, search);
         QFETCH(bool, save);
-        Bus bus;
+        SimBus bus;
         SimDevice *device = bus.add(1, 5, mac(1));
         device->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
         device->setReplySource(addressByMac, 1, 25);
@@ -574,7 +574,7 @@ private slots:
         QFETCH(bool, close);
         QFETCH(bool, secondRow);
         QFETCH(QStringList, message);
-        Bus bus;
+        SimBus bus;
         SimDevice *late = bus.add(1, 5, mac(1));
         SimDevice *other = bus.add(1, 6, mac(2));
         late->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
@@ -683,7 +683,7 @@ private slots:
                                  {online.first, online.second, int(deviceType)});
         workDatabase.execDML(
             QStringLiteral("insert into tbl_project_light(id,light_id,subnet_id,device_id,channel) values(9001,1,3,41,1)"));
-        Bus bus;
+        SimBus bus;
         SimDevice *a = bus.add(1, 5, mac(1));
         SimDevice *b = bus.add(1, 6, mac(2));
         ManageAddressDlg dialog;

@@ -81,12 +81,12 @@ struct MemoryDevice
     }
 };
 
-struct Bus
+struct SimBus
 {
     SimBusHub hub{hubAddress, TestEnv::busPort()};
     MemoryDevice source{sourceAddress, 1, 20};
     MemoryDevice target{targetAddress, 1, 21};
-    Bus()
+    SimBus()
     {
         hub.addDevice(sourceAddress);
         hub.addDevice(targetAddress);
@@ -229,7 +229,7 @@ private slots:
     {
         QFETCH(QVector<Block>, blocks);
         QFETCH(QList<int>, progress);
-        Bus bus;
+        SimBus bus;
         bus.source.blocks = blocks;
         const QString path = folder + QStringLiteral("/backup.sbd");
         writeFile(path, QStringLiteral("an older and longer backup that must go\n").repeated(50));
@@ -272,7 +272,7 @@ private slots:
     {
         QFETCH(int, failure);
         QFETCH(QString, message);
-        Bus bus;
+        SimBus bus;
         bus.source.blocks = {{1, 2, "ab"}, {3, 4, "cd"}};
         if (failure == 0) {
             bus.source.sim.setBehaviour(0xDC10, SimDevice::Behaviour::Refuse);
@@ -337,7 +337,7 @@ private slots:
         QFETCH(QString, body);
         QFETCH(int, count);
         QFETCH(QStringList, writes);
-        Bus bus;
+        SimBus bus;
         const QString path = folder + QStringLiteral("/restore.sbd");
         writeFile(path, QStringLiteral("[Base]\nSubnetID=77\nDeviceID=77\nDeviceType=%1\n").arg(deviceType) + body);
         MenuRestoreDlg dialog;
@@ -414,7 +414,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, message);
-        Bus bus;
+        SimBus bus;
         const QString path = folder + QStringLiteral("/bad.sbd");
         writeFile(path, text);
         MenuRestoreDlg dialog;
@@ -431,7 +431,7 @@ private slots:
     // Memory read from one device and written into another ends up the same.
     void roundTrip()
     {
-        Bus bus;
+        SimBus bus;
         QByteArray data(200, '\0');
         for (int i = 0; i < data.size(); ++i)
             data[i] = char(255 - i);
@@ -484,7 +484,7 @@ private slots:
         QFETCH(int, heldBlock);
         QFETCH(QString, message);
         QFETCH(int, written);
-        Bus bus;
+        SimBus bus;
         QVector<Block> file;
         for (int n = 1; n <= blocks; ++n)
             file << Block{n, n * 16, QByteArray(4, char(n))};

@@ -34,7 +34,7 @@ using namespace WorkbookReader;
 const QHostAddress hubAddress(QStringLiteral("127.0.0.2"));
 constexpr ushort commentRead = 0xF00E;
 
-struct Bus
+struct SimBus
 {
     SimBusHub hub{hubAddress, TestEnv::busPort()};
     std::vector<std::unique_ptr<SimDevice>> devices;
@@ -136,7 +136,7 @@ private slots:
     // first channel, a plain device, one with no channels and one not online.
     void twoSheets()
     {
-        Bus bus;
+        SimBus bus;
         bus.add(1, 10, quint16(fourChannels), {"Hall", "Twenty bytes exactly", QString::fromUtf8("Küche"), ""});
         SimDevice *failing = bus.add(1, 11, quint16(fourChannels), {"Only one"});
         // Channel 2 comes back without its comment: a failed read.
@@ -233,7 +233,7 @@ private slots:
     // Escape asks what closing asks; a No lets every channel be read.
     void escapeAsksFirst()
     {
-        Bus bus;
+        SimBus bus;
         bus.add(1, 10, quint16(fourChannels), {"One", "Two", "Three", "Four"})->setReplyDelay(150);
         addOnline(1, 10, fourChannels);
         QTableWidget table(0, 6);

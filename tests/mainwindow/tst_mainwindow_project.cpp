@@ -35,8 +35,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -848,6 +852,92 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(device.isNull());
         }
+    }
+
+    // The General page's address save writes with a direct send of the
+    // device-common code: the bus knows it is a write all the same. Its
+    // device answers 0.8 s late; 0.3 s after Save another device's window
+    // opens, or the page's own window is closed. The save is not cut: the
+    // device answers at 1-22, tbl_online and the window follow it, nothing
+    // says a read was interrupted, and the close waits for the save.
+    void anAddressSaveEndsWhole_data()
+    {
+        QTest::addColumn<bool>("closeOwn");
+        QTest::newRow("another device's window opened") << false;
+        QTest::newRow("its own window closed") << true;
+    }
+
+    void anAddressSaveEndsWhole()
+    {
+        QFETCH(bool, closeOwn);
+        addOnline(1, 10, 600);
+        addOnline(1, 30, 600);
+        Window window;
+        QVERIFY(waitReady(window));
+        SimDevice sim(QHostAddress(QStringLiteral("127.0.0.2")), TestEnv::busPort(), 1, 10, 600);
+        sim.setReply(0xEFFD, QByteArray("Kez V1.00"));
+        sim.setReply(0x000E, QByteArray("Hall"));
+        sim.setReply(0xF003, QByteArray::fromHex("0102030405060708"));
+        sim.setFallback([](const QByteArray &request) {
+            return request.mid(25, qMax(0, uchar(request.at(16)) - 11)) + char(0xF8);
+        });
+        // The other device, and this one once it has moved.
+        sim.answerAlsoAs({{1, 22}, {1, 30}});
+        sim.setReply(0xF005, QByteArray(1, char(0xF8)));
+        sim.setReplySource(0xF005, 1, 22);
+        QPointer<MainPlatform> device = MainPlatform::openFor(1, 10, 600, QStringLiteral("1-10-KZ-PMUSIC"),
+                                                              QStringLiteral("KZ-PMUSIC"), QString(), &window);
+        QTRY_VERIFY_WITH_TIMEOUT(!device->pageAt(0)->isThreadRunning(), 20000);
+        MyDialog *page = device->pageAt(0);
+        QGroupBox *modify = nullptr;
+        for (QGroupBox *group : page->findChildren<QGroupBox *>()) {
+            if (group->title() == QLatin1String("Modify Address"))
+                modify = group;
+        }
+        QVERIFY(modify);
+        const QList<QLineEdit *> ids = modify->findChildren<QLineEdit *>();
+        QCOMPARE(ids.size(), 2);
+        PageFixture::typeInto(ids.at(0), QStringLiteral("1"));
+        PageFixture::typeInto(ids.at(1), QStringLiteral("22"));
+        sim.holdOperation(0xF005);
+        QSignalSpy said(page, &MyDialog::signalsMessage);
+        QSignalSpy ended(device.data(), &MainPlatform::closeWaitEnded);
+        modify->findChild<QPushButton *>()->click();
+        QTRY_COMPARE(sim.heldCount(), 1);
+        QTimer::singleShot(800, &sim, [&sim] { sim.releaseHeld(); });
+        QTest::qWait(300);
+        QPointer<MainPlatform> other;
+        if (closeOwn) {
+            device->close();
+            QCoreApplication::processEvents();
+            QVERIFY(device && device->isVisible());
+        } else {
+            other = MainPlatform::openFor(1, 30, 600, QStringLiteral("1-30-KZ-PMUSIC"), QStringLiteral("KZ-PMUSIC"),
+                                          QString(), &window);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(sim.heldCount() == 0 && !page->isThreadRunning(), 5000);
+        QTest::qWait(100);
+        QCoreApplication::processEvents();
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(),
+                                     QStringLiteral("select group_concat(a,' ') from (select subnet_id||'-'||dev_id "
+                                                    "as a from tbl_online order by subnet_id,dev_id)")),
+                 QStringLiteral("1-22 1-30"));
+        if (closeOwn) {
+            QTRY_COMPARE(ended.size(), 1);
+            QCOMPARE(ended.at(0).at(0).toBool(), true);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(device.isNull());
+        } else {
+            QVERIFY(device);
+            QCOMPARE(device->deviceId, 22);
+            QVERIFY(device->info.startsWith(QStringLiteral("1-22-")));
+            // The other window's read ran once the save had ended.
+            QTRY_VERIFY_WITH_TIMEOUT(!other->pageAt(0)->isThreadRunning(), 20000);
+            QCOMPARE(window.openDeviceWindows().size(), 2);
+        }
+        MainPlatform::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Double-clicks open one window per device, the second double-click of a

@@ -35,7 +35,7 @@ QHostAddress deviceAddress(int n)
 }
 
 // The simulated bus of one test; the devices go when it goes.
-struct Bus
+struct SimBus
 {
     SimBusHub hub{hubAddress, TestEnv::busPort()};
     std::vector<std::unique_ptr<SimDevice>> devices;
@@ -198,7 +198,7 @@ private slots:
     // remark and silent devices.
     void fastSearchCollectsEveryAnswer()
     {
-        Bus bus;
+        SimBus bus;
         for (int n = 1; n <= 50; ++n)
             bus.add(1, uchar(n), quint16(knownType), QByteArray("Dev") + QByteArray::number(n));
         bus.devices.front()->setAnswerCount(2);
@@ -244,7 +244,7 @@ private slots:
     // Stop keeps what was found and frees the buttons without waiting the window out.
     void stopKeepsRows()
     {
-        Bus bus;
+        SimBus bus;
         for (int n = 1; n <= 3; ++n)
             bus.add(2, uchar(n), quint16(knownType));
         SearchDlg dialog;
@@ -261,7 +261,7 @@ private slots:
 
     void advancedSearchAsksEachId()
     {
-        Bus bus;
+        SimBus bus;
         bus.add(2, 1, quint16(knownType), "one");
         bus.add(2, 2, quint16(knownType))->setBehaviour(remarkRead, SimDevice::Behaviour::Silent);
         bus.add(2, 3, quint16(knownType), "three");
@@ -291,7 +291,7 @@ private slots:
     // device of the subnet.
     void advancedSearchStaysWithinDeviceIds()
     {
-        Bus bus;
+        SimBus bus;
         SimDevice *zero = bus.add(2, 0, quint16(knownType), "zero");
         SimDevice *one = bus.add(2, 1, quint16(knownType), "one");
         SimDevice *last = bus.add(2, 254, quint16(knownType), "last");
@@ -347,7 +347,7 @@ private slots:
 
     void manualSearchAddsToTheResult()
     {
-        Bus bus;
+        SimBus bus;
         SimDevice *hall = bus.add(2, 5, quint16(knownType), "Hall");
         SimDevice *silent = bus.add(2, 6, quint16(knownType));
         silent->setBehaviour(remarkRead, SimDevice::Behaviour::Silent);
@@ -387,7 +387,7 @@ private slots:
     void closingAsksToAddTheRows()
     {
         QFETCH(bool, yes);
-        Bus bus;
+        SimBus bus;
         bus.add(2, 5, quint16(knownType), "Hall");
         workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,remark,"
                                             "desc) values(1,4,4,5,'4-4-M','M','old','D')"));

@@ -9,6 +9,7 @@
 #include "fieldeditor.h"
 #include "globals.h"
 #include "simdevice.h"
+#include "operationkinds.h"
 #include "pagefixture.h"
 #include "projectrowwriter.h"
 #include "projecttables.h"
@@ -190,6 +191,11 @@ private slots:
     void initTestCase()
     {
         folder = PageFixture::prepare();
+        // The probe operations of these pages, each a read or a write.
+        for (quint16 code : {0x1234, 0x3000, 0x3010, 0x3020, 0x3454}) {
+            Bus::declareForTests({code, "", Bus::Kind::Read});
+            Bus::declareForTests({quint16(code + 2), "", Bus::Kind::Write});
+        }
     }
 
     // Each row: the field, the record bytes, the value shown, and the bytes
@@ -667,43 +673,53 @@ private slots:
     }
 
     // Whether an operation writes is what it declares, whatever its name;
-    // one built without a declaration counts as a write and is never sent:
-    // its page says it failed.
+    // one built without a declaration counts as a write and is never sent,
+    // nor one whose declaration the bus's operation table contradicts: its
+    // page says it failed.
     void anOperationWritesAsDeclared_data()
     {
         QTest::addColumn<int>("access");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("code");   // 0x3454 a read of the table, 0x3456 a write
         QTest::addColumn<bool>("writes");
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<int>("sent");
         using A = BusOperation::Access;
-        QTest::newRow("read without a name") << int(A::Reads) << QString() << false << QStringList{"Success!"} << 1;
-        QTest::newRow("read named Read") << int(A::Reads) << "Read Probe" << false << QStringList{"Success!"} << 1;
-        QTest::newRow("write named Get") << int(A::Writes) << "Get Probe" << true << QStringList{"Success!"} << 1;
-        QTest::newRow("undeclared") << int(A::Undeclared) << "Get Probe" << true
+        QTest::newRow("read without a name") << int(A::Reads) << QString() << 0x3454 << false << QStringList{"Success!"}
+                                             << 1;
+        QTest::newRow("read named Read") << int(A::Reads) << "Read Probe" << 0x3454 << false
+                                         << QStringList{"Success!"} << 1;
+        QTest::newRow("write named Get") << int(A::Writes) << "Get Probe" << 0x3456 << true << QStringList{"Success!"}
+                                         << 1;
+        QTest::newRow("undeclared") << int(A::Undeclared) << "Get Probe" << 0x3456 << true
                                     << QStringList{"Failed To Get Probe!"} << 0;
+        QTest::newRow("a write the table calls a read") << int(A::Writes) << "Save Probe" << 0x3454 << true
+                                                        << QStringList{"Failed To Save Probe!"} << 0;
+        QTest::newRow("a read the table calls a write") << int(A::Reads) << "Get Probe" << 0x3456 << false
+                                                        << QStringList{"Failed To Get Probe!"} << 0;
     }
 
     void anOperationWritesAsDeclared()
     {
         QFETCH(int, access);
         QFETCH(QString, name);
+        QFETCH(int, code);
         QFETCH(bool, writes);
         QFETCH(QStringList, said);
         QFETCH(int, sent);
         BusOperation operation;
         operation.access = BusOperation::Access(access);
         operation.name = name;
-        operation.code = 0x3456;
+        operation.code = quint16(code);
         QCOMPARE(operation.changesDevice(), writes);
         QCOMPARE(operation.numbered(2).changesDevice(), writes);
-        device->setReply(0x3456, QByteArray(1, char(0xF8)));
+        device->setReply(quint16(code), QByteArray(1, char(0xF8)));
         OperationPage page(operation);
         QSignalSpy spoken(&page, &MyDialog::signalsMessage);
         QVERIFY(page.startJob(9));
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(spoken), said);
-        QCOMPARE(device->requestCount(0x3456), sent);
+        QCOMPARE(device->requestCount(quint16(code)), sent);
     }
 
     void readModifyWriteSendsUntouchedBytesAsRead()

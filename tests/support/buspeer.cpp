@@ -40,6 +40,7 @@ bool deliver(quint16 operation, const QByteArray &content, uchar subnet, uchar d
 
 bool settle(SimDevice &device)
 {
+    Bus::declareForTests({markerOperation, "", Bus::Kind::Read});
     device.setBehaviour(markerOperation, SimDevice::Behaviour::Silent);
     const int before = device.requestCount(markerOperation);
     busSocket.sendPacket(11, markerOperation, device.subnet(), device.device(), nullptr, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "operationkinds.h"
 #include "placeholderpage.h"
 
 // A device-window page whose job 7 saves one record (operation 0x3456, a
@@ -10,6 +11,7 @@ public:
     explicit SavingProbe(QWidget *parent)
         : PlaceholderPage(QStringLiteral("SavingProbe"), parent)
     {
+        Bus::declareForTests({code, "", Bus::Kind::Write});
         addJob(7, [this] {
             const BusOperation save{BusOperation::Writes, QStringLiteral("Save Probe"), code, {}, 0, 0};
             if (check(call(save, QByteArray(1, char(5))), save))

@@ -190,7 +190,6 @@ void ChannelLinkingDialog::saveChannelLinks()
             emit signalsMessage(text, InfoFailure);
         return;
     }
-    noteDeviceChanged();
     heldLinks = pendingLinks;
     const QByteArray links = pendingLinks;
     const QVector<quint64> serials = pendingSerials;

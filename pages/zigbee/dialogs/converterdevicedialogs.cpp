@@ -466,7 +466,6 @@ void ZigbeeCurtainDlg::runJob(int number)
             report(reply, motorReverse);
             return;
         }
-        noteDeviceChanged();
         success();
         return;
     }

@@ -424,7 +424,6 @@ bool ZigbeeRemoteKeyDlg::saveRemoteKey()
             emit signalsMessage(text, InfoFailure);
         return false;
     }
-    noteDeviceChanged();
     // The record copy follows what the converter took.
     std::memset(record.comment, 0, sizeof record.comment);
     std::memcpy(record.comment, pendingKey.comment.constData(), size_t(pendingKey.comment.size()));
@@ -451,7 +450,6 @@ bool ZigbeeRemoteKeyDlg::saveCommands()
             emit signalsMessage(text, InfoFailure);
         return false;
     }
-    noteDeviceChanged();
     QMetaObject::invokeMethod(this, [this] { commands->clearChanged(); }, Qt::QueuedConnection);
     return true;
 }

@@ -78,7 +78,6 @@ void DisbandDialog::run()
                 emit signalsMessage(text, InfoFailure);
             return;
         }
-        noteDeviceChanged();
     }
     disbanding = false;
     done = true;

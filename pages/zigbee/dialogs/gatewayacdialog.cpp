@@ -521,7 +521,6 @@ void KezTemperatureAirConditionerDlg::saveTemperatureType()
         report(reply, saveUnit);
         return;
     }
-    noteDeviceChanged();
     jobStatus.temperatureUnit = uchar(pendingUnit);
     const QByteArray sent(1, char(pendingUnit));
     const quint64 serial = pendingUnitSerial;
@@ -543,7 +542,6 @@ void KezTemperatureAirConditionerDlg::saveControlSetting()
         report(reply, saveControl);
         return;
     }
-    noteDeviceChanged();
     std::memcpy(flagBytes(jobStatus), pendingFlags.constData(), 8);
     takeSaved(this, flagHeld, pendingFlags, pendingFlagsSerial);
     handOver();
@@ -561,7 +559,6 @@ void KezTemperatureAirConditionerDlg::saveTemperatureRange()
         report(reply, saveRange);
         return;
     }
-    noteDeviceChanged();
     std::memcpy(limitBytes(jobStatus), pendingLimits.constData(), 6);
     takeSaved(this, limitHeld, pendingLimits, pendingLimitsSerial);
     handOver();

@@ -360,7 +360,6 @@ void GatewayDeviceDialog::runSave()
         report(reply, save);
         return;
     }
-    noteDeviceChanged();
     // The device took it: the record follows it whatever the project rows do.
     // The project row stands under the number the device held (a report may
     // have moved both since the dialog took its copy).

@@ -318,7 +318,6 @@ void GatewayLightDialog::writePowerOnStatus()
         report(reply, savePowerOn);
         return;
     }
-    noteDeviceChanged();
     const QByteArray sent(1, char(pendingPowerOn));
     const quint64 serial = pendingPowerOnSerial;
     QMetaObject::invokeMethod(this, [this, sent, serial] { powerOnHeld.saved(sent, serial); }, Qt::QueuedConnection);

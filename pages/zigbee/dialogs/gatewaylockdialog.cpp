@@ -314,8 +314,6 @@ void KezSecurityLockDlg::runAction()
         report(reply, lockCommand);
         return;
     }
-    if (pendingAction >= RemoteUnlock)
-        noteDeviceChanged();
     switch (pendingAction) {
     case ReadState: statusEdit->append(stateReport(reply.content())); break;
     case ReadLog: statusEdit->append(logReport(reply.content())); break;
@@ -575,9 +573,7 @@ void KezSecurityLockHarvaneDlg::runAction()
             emit signalsMessage(refusal, InfoFailure);
         return;
     }
-    if (pendingAction != ReadBattery) {
-        noteDeviceChanged();
-    } else {
+    if (pendingAction == ReadBattery) {
         const int level = batteryField.decode(reply.content()).toInt();
         statusEdit->append(reportText(
             {{tr("BatteryPercentage"), level > 200 ? QStringLiteral("unknown") : QString::asprintf("%.1f%%", level * 0.5)}},

@@ -9,6 +9,7 @@
 // without a Save too.
 #include "conformancerunner.h"
 
+#include "conformancep6parts.h"
 #include "runnerparts.h"
 
 #include "airconditionerinfomainplatform.h"
@@ -73,30 +74,6 @@ QStringList failuresIn(QStringList said)
     return said;
 }
 
-// The device window of the page's device with the page, already shown in a
-// tab of the harness's own window, moved into it as its one tab.
-std::unique_ptr<MainPlatform> deviceWindowFor(MyDialog *page, const Row &row)
-{
-    auto window = std::make_unique<MainPlatform>();
-    window->subnetId = 1;
-    window->deviceId = 2;
-    window->deviceType = row.type;
-    window->info = QStringLiteral("1-2-X");
-    window->model = QStringLiteral("X");
-    QWidget *host = page->window();
-    for (QWidget *up = page->parentWidget(); up; up = up->parentWidget()) {
-        if (auto *area = qobject_cast<QScrollArea *>(up)) {
-            area->takeWidget();
-            break;
-        }
-    }
-    window->addPageTab(page, row.pageClass);
-    delete host;
-    // The page's firmware read adds or removes no tab beside the one tried.
-    window->deviceType = 0;
-    window->show();
-    return window;
-}
 
 // The pages the AC information window shows as its tabs.
 bool inAcInformationWindow(const Row &row)
@@ -141,6 +118,29 @@ std::unique_ptr<AirConditionerInfoMainPlatform> acInformationWindowFor(const Dev
 
 } // namespace
 
+std::unique_ptr<MainPlatform> P6::deviceWindowFor(MyDialog *page, const Row &row)
+{
+    auto window = std::make_unique<MainPlatform>();
+    window->subnetId = 1;
+    window->deviceId = 2;
+    window->deviceType = row.type;
+    window->info = QStringLiteral("1-2-X");
+    window->model = QStringLiteral("X");
+    QWidget *host = page->window();
+    for (QWidget *up = page->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(up)) {
+            area->takeWidget();
+            break;
+        }
+    }
+    window->addPageTab(page, row.pageClass);
+    delete host;
+    // The page's firmware read adds or removes no tab beside the one tried.
+    window->deviceType = 0;
+    window->show();
+    return window;
+}
+
 void Runner::closingDeviceWindow_data()
 {
     QTest::addColumn<QString>("page");
@@ -169,7 +169,7 @@ void Runner::closingDeviceWindow()
     const QString windowName = deviceTab ? QStringLiteral("the device window") : QStringLiteral("the AC information window");
     if (deviceTab) {
         shown = opened.release();
-        window = deviceWindowFor(shown, row);
+        window = P6::deviceWindowFor(shown, row);
     } else {
         // Its own page of the row, read, stands for the opener: the window
         // gets the device and the firmware it read.

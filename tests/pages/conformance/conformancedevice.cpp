@@ -271,6 +271,36 @@ void HarnessDevice::release()
     holdAfter(-1);
 }
 
+int HarnessDevice::requestsFor(uchar to) const
+{
+    int count = 0;
+    for (const QByteArray &datagram : device->requests())
+        count += datagram.size() > 24 && uchar(datagram.at(23)) == 1 && uchar(datagram.at(24)) == to ? 1 : 0;
+    return count;
+}
+
+int HarnessDevice::placeOfRead(int read) const
+{
+    int place = 0;
+    for (const QByteArray &datagram : device->requests()) {
+        if (datagram.size() < 27)
+            continue;
+        const uchar subnet = uchar(datagram.at(23));
+        const uchar to = uchar(datagram.at(24));
+        if (!(subnet == 1 && (to == 2 || alsoAs.contains(to))) && !(subnet == 255 && to == 255))
+            continue;
+        if (readOf(operationOf(datagram), contentOf(datagram)) == read)
+            return place;
+        ++place;
+    }
+    return -1;
+}
+
+void HarnessDevice::forgetHeard()
+{
+    device->clearRequests();
+}
+
 void HarnessDevice::clear()
 {
     written.clear();

@@ -135,6 +135,13 @@ public:
     void answerAlsoAs(const QVector<uchar> &devices);
     // The requests received so far.
     int requestCount() const { return requests; }
+    // The requests heard so far for device of subnet 1, one it need not
+    // answer as (another window's).
+    int requestsFor(uchar device) const;
+    // The place of read's first request among those it got since
+    // forgetHeard() (as holdAfterRequests counts them); -1: none.
+    int placeOfRead(int read) const;
+    void forgetHeard();
     // How often read has been answered spoiled since spoil() named it.
     int spoiledAnswers() const { return spoiledAsked; }
     // The record a read brings now (as held), and what a write mirroring

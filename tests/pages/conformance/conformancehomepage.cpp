@@ -1,11 +1,13 @@
 // P6 over a channel table whose room cells offer the homepage (room 0): the
 // homepage and a room are two places of a channel's light. With its room
 // light (Lounge) and its homepage tile standing as the app editor leaves
-// them, the homepage picked for the channel is refused naming the tile, or
-// leaves both where they stand; a room picked moves the room light alone.
-// The homepage holds 12 lights of the whole project: what a Save leaves
-// there counts, the channel's tile among them, and only a Save that adds
-// one past the limit is refused.
+// them, the homepage picked for the channel is refused naming the tile; a
+// room picked moves the room light alone. Every pick ends with its row
+// placed, or refused with words and every row as it stood. The homepage
+// holds 12 lights of the whole project: what a Save leaves there counts,
+// the channel's tile among them and a light leaving it, and only a Save
+// that adds one past the limit is refused, also one whose job waited for
+// another window's homepage Save.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
@@ -14,7 +16,10 @@
 
 #include "mydialog.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -37,7 +42,12 @@ const QString limitText = QStringLiteral("The number of lights in the homepage e
 
 // What the user does on the table, and with how many other devices' lights
 // on the homepage (the channel's own tile beside its room light or not).
-enum class Act { HomepageForChannel, RoomForChannel, HomepageForOther, CommentOfOther };
+// LeaveAndAdd: "N/A" picked for the channel (its lone tile leaves the
+// homepage) and the homepage for other, in one Save. BesideWaiting: the
+// homepage picked for the channel's room light (its comment typed) on the
+// page, and for other on a second window of the page, whose Save is pressed
+// while the first one's write is held.
+enum class Act { HomepageForChannel, RoomForChannel, HomepageForOther, CommentOfOther, LeaveAndAdd, BesideWaiting };
 
 struct PickCase
 {
@@ -67,6 +77,10 @@ const PickCase pickCases[] = {
      true},
     {"eleven others, the homepage picked for its room light", Act::HomepageForChannel, 11, false, true, 12, true},
     {"twelve others, the homepage picked for its room light", Act::HomepageForChannel, 12, false, false, 12, true},
+    {"eleven others and its tile alone, N/A picked for it and the homepage for another channel", Act::LeaveAndAdd, 11,
+     true, true, 12, true, false},
+    {"eleven others, the homepage picked for its room light and in another window for another channel",
+     Act::BesideWaiting, 11, false, false, 12, true},
 };
 
 const QString lightColumns = QStringLiteral(
@@ -237,12 +251,6 @@ void Runner::homepagePicks()
     const QString step = c.limit ? QStringLiteral("homepage-limit") : QStringLiteral("homepage-picks");
     pendingClass = page;
     pending = QStringLiteral("P6");
-    if (c.limit && !picked.limited) {
-        // The block's Save makes no homepage-light check: the homepage
-        // takes what its rooms give.
-        notCompared(page, step, QStringLiteral("the Save keeps no limit of homepage lights"));
-        return;
-    }
     const Save *pressed = recordSaveOf(row, picked.group);
     QVERIFY2(pressed, qPrintable(QStringLiteral("no Save of %1").arg(picked.group)));
     Save plain = *pressed;
@@ -278,7 +286,7 @@ void Runner::homepagePicks()
     // The room shown is the room light's, its tile beside it or not.
     int shownRow = -1;
     const bool table = channelTable(shown.get(), picked.channel, &shownRow);
-    if (!table && (c.act == Act::HomepageForOther || c.act == Act::CommentOfOther)) {
+    if (!table && c.act != Act::HomepageForChannel && c.act != Act::RoomForChannel) {
         notCompared(page, step, QStringLiteral("the page shows one channel"));
         return;
     }
@@ -288,6 +296,12 @@ void Runner::homepagePicks()
         faults << QStringLiteral("channel %1 shows the room \"%2\" over its light in %3")
                       .arg(picked.channel)
                       .arg(roomShown, roomWas);
+    // A second window of the page, read as the first, whose Save waits.
+    OpenPage second;
+    if (c.act == Act::BesideWaiting) {
+        second = open(row);
+        QVERIFY(readAll(second.get(), row));
+    }
     QString made;
     switch (c.act) {
     case Act::HomepageForChannel:
@@ -302,27 +316,80 @@ void Runner::homepagePicks()
     case Act::CommentOfOther:
         made = typeComment(shown.get(), picked.other, QStringLiteral("Desk"));
         break;
+    case Act::LeaveAndAdd:
+        made = pickRoom(shown.get(), picked.channel, QStringLiteral("N/A"));
+        if (made.isEmpty())
+            made = pickRoom(shown.get(), picked.other, homepageName);
+        break;
+    case Act::BesideWaiting:
+        // Its comment typed too, so that its Save has a write to hold.
+        made = typeComment(shown.get(), picked.channel, QStringLiteral("Desk"));
+        if (made.isEmpty())
+            made = pickRoom(shown.get(), picked.channel, homepageName);
+        if (made.isEmpty())
+            made = pickRoom(second.get(), picked.other, homepageName);
+        break;
     }
     if (!made.isEmpty()) {
         notCompared(page, step, made);
         return;
     }
+    // BesideWaiting: the second window's Save pressed once the first one's
+    // write is held; its job waits for the first.
+    QStringList secondSaid;
+    QString secondWhy;
+    std::unique_ptr<QSignalSpy> secondSpy;
+    const auto pressSecond = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        while (shown->isThreadRunning() && device->heldCount() == 0 && clock.elapsed() < 10000)
+            QTest::qWait(2);
+        QPushButton *button = PageFixture::button(second.get(), plain.group, plain.button);
+        if (device->heldCount() == 0 || !shown->isThreadRunning())
+            secondWhy = QStringLiteral("the Save's job held no write");
+        else if (!button || !button->isEnabled())
+            secondWhy = QStringLiteral("the second window shows no Save to press");
+        else
+            button->click();
+        QApplication::processEvents();
+        device->release();
+    };
+    if (second) {
+        secondSpy = std::make_unique<QSignalSpy>(second.get(), &MyDialog::signalsMessage);
+        device->holdWrites();
+    }
     QStringList said;
-    const QStringList sent = asText(press(shown.get(), plain, &said));
+    const QStringList sent = asText(press(shown.get(), plain, &said, second ? std::function<void()>(pressSecond)
+                                                                            : std::function<void()>()));
+    if (second) {
+        PageFixture::waitIdle(second.get());
+        QApplication::processEvents();
+        secondSaid = PageFixture::messages(*secondSpy);
+        if (!secondWhy.isEmpty()) {
+            notCompared(page, step, secondWhy);
+            return;
+        }
+    }
     const QString whatSaid = said.join(QStringLiteral(" | "));
     const bool success = said.contains(QStringLiteral("Success!"));
     const QString tileNow = lightRows(QStringLiteral("id=%1").arg(tileId));
     const QString roomLightNow = lightRows(QStringLiteral("id=%1").arg(roomLightId));
     const QString everyNow = lightRows(QStringLiteral("1"));
+    // The other channel's lights on the homepage.
+    const QString otherOnHomepage = PageFixture::sqliteRows(
+        QStringLiteral("select count(*) from tbl_project_light where subnet_id=1 and device_id=2 and channel=%1 and "
+                       "room_id=0")
+            .arg(picked.other));
     switch (c.act) {
     case Act::HomepageForChannel:
-        // The room light alone: the limit cases judge it.
+        // The room light alone: its place judged below.
         if (!c.tile)
             break;
-        // Refused naming the tile, or both rows where they stood.
-        if (everyNow != every)
-            faults << QStringLiteral("the homepage picked for channel %1 beside its tile [%2]: the channel's rows are "
-                                     "now [%3]")
+        // Refused naming the tile: a "Success!" put a second homepage row
+        // of the channel beside it, or dropped the pick.
+        if (success)
+            faults << QStringLiteral("the homepage picked for channel %1 beside its tile [%2]: \"Success!\", the "
+                                     "channel's rows now [%3]")
                           .arg(picked.channel)
                           .arg(tile, lightRows(own));
         if (!success && !whatSaid.contains(QString::number(tileId)))
@@ -354,7 +421,47 @@ void Runner::homepagePicks()
                           .arg(picked.channel)
                           .arg(tile, tileNow, roomLight, roomLightNow);
         break;
+    case Act::LeaveAndAdd:
+        // Its tile left the homepage, making room for the other channel's.
+        if (success && !lightRows(own).isEmpty())
+            faults << QStringLiteral("N/A picked for channel %1 over its tile [%2]: its rows are [%3]")
+                          .arg(picked.channel)
+                          .arg(tile, lightRows(own));
+        break;
+    case Act::BesideWaiting: {
+        // The Save that ran first takes the twelfth place; the one that
+        // waited for it is refused for the limit, its rows as they stood.
+        const bool secondSuccess = secondSaid.contains(QStringLiteral("Success!"));
+        if (!success || secondSaid.contains(limitText) == secondSuccess || secondSuccess)
+            faults << QStringLiteral("the Save whose write was held said %1; the other window's, waiting for it, "
+                                     "said %2 (the second past the limit)")
+                          .arg(whatSaid, secondSaid.join(QStringLiteral(" | ")));
+        const QString roomNow = PageFixture::sqliteRows(
+            QStringLiteral("select room_id from tbl_project_light where id=%1").arg(roomLightId));
+        if (roomNow != QLatin1String("0") || otherOnHomepage != QLatin1String("0"))
+            faults << QStringLiteral("channel %1's room light [%2] is [%3]; channel %4 has %5 homepage lights")
+                          .arg(picked.channel)
+                          .arg(roomLight, roomLightNow)
+                          .arg(picked.other)
+                          .arg(otherOnHomepage);
+        break;
     }
+    }
+    // A pick ends placed, or refused with words and every row as it stood.
+    if (c.act != Act::BesideWaiting && !success) {
+        if (said.isEmpty())
+            faults << QStringLiteral("the Save said nothing");
+        if (everyNow != every)
+            faults << QStringLiteral("refused, yet the lights are [%1], not [%2]").arg(everyNow, every);
+    }
+    if (success && c.act == Act::HomepageForChannel && !c.tile && roomLightNow != onHomepage)
+        faults << QStringLiteral("\"Success!\" with the homepage picked for the room light [%1]: it is [%2]")
+                      .arg(roomLight, roomLightNow);
+    if (success && (c.act == Act::HomepageForOther || c.act == Act::LeaveAndAdd)
+        && otherOnHomepage != QLatin1String("1"))
+        faults << QStringLiteral("\"Success!\" with the homepage picked for channel %1: it has %2 homepage lights")
+                      .arg(picked.other)
+                      .arg(otherOnHomepage);
     // Read again, the page shows the room light's room: Hall once picked,
     // Lounge where the homepage pick left it (a dialog of one light whose
     // read holds no room keeps a refused pick in its list, for the user to
@@ -369,11 +476,9 @@ void Runner::homepagePicks()
                           .arg(roomShownFor(shown.get(), picked.channel), expected);
     }
     if (c.limit) {
-        if (c.act == Act::HomepageForChannel && c.saved && roomLightNow != onHomepage)
-            faults << QStringLiteral("the homepage picked for the room light [%1]: it is [%2]").arg(roomLight, roomLightNow);
         if (c.saved && !success)
             faults << QStringLiteral("a Save that leaves %1 homepage lights refused").arg(c.homepageAfter);
-        if (!c.saved && (success || !said.contains(limitText) || everyNow != every))
+        if (!c.saved && c.act != Act::BesideWaiting && (success || !said.contains(limitText) || everyNow != every))
             faults << QStringLiteral("a Save adding a homepage light past the limit: not refused with \"%1\", or "
                                      "rows changed")
                           .arg(limitText);

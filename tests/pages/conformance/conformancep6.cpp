@@ -897,6 +897,7 @@ QString p6Steps(const QMap<QString, int> &steps)
           QStringLiteral("saved-untouched"), QStringLiteral("curtain-over-light"), QStringLiteral("flag-tile-beside-room"),
           QStringLiteral("pair-beside-two-shutter-rows"), QStringLiteral("keyed-read-again"),
           QStringLiteral("homepage-beside-room"), QStringLiteral("held-by-save"), QStringLiteral("window-beside-save"),
+          QStringLiteral("own-tab-during-save"), QStringLiteral("own-close-during-save"),
           QStringLiteral("read-cut-said"), QStringLiteral("read-ended-beside"), QStringLiteral("typed-during-pick"),
           QStringLiteral("picked-next-read"), QStringLiteral("read-left"), QStringLiteral("keyed-read-failed"),
           QStringLiteral("homepage-picks"), QStringLiteral("homepage-limit"), QStringLiteral("subset-saves"),

@@ -14,7 +14,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 
+class MainPlatform;
+class MyDialog;
 class QComboBox;
 class QWidget;
 
@@ -288,5 +291,10 @@ private:
     bool backAtEnd;
     QStringList tables;
 };
+
+// The device window of the page's device with the page, already shown in a
+// tab of the harness's own window, moved into it as its one tab
+// (conformanceclosing.cpp).
+std::unique_ptr<MainPlatform> deviceWindowFor(MyDialog *page, const Row &row);
 
 } // namespace Conformance::P6

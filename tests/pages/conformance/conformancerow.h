@@ -779,16 +779,15 @@ struct Row
     // room, or a dialog of one channel whose room list does, its Save of
     // group writing the channels' lights: with channel's room light and
     // homepage tile standing, the homepage picked for it and a room picked
-    // (the room light alone moves); limited: the Save keeps the homepage's
-    // limit of lights, tried by the homepage picked for the room light and
-    // (a table) for other, a channel with no light. read >= 0: the device's
-    // record of that read holds the channel at offset.
+    // (the room light alone moves); the Save keeps the homepage's limit of
+    // lights, tried by the homepage picked for the room light and (a table)
+    // for other, a channel with no light. read >= 0: the device's record of
+    // that read holds the channel at offset.
     struct HomepagePick
     {
         QString group;
         int channel = 1;
         int other = 2;
-        bool limited = false;
         int read = -1;
         int offset = 0;
     };

@@ -166,6 +166,11 @@ private slots:
     // while it runs, and a text typed there goes out with the next Save.
     void typedDuringPick_data();
     void typedDuringPick();
+    // P5 of each record Save: a field of its group typed while its block's
+    // read waits for its reply takes no input, or goes out as typed
+    // (conformancetypedearly.cpp).
+    void typedBeforeReply_data();
+    void typedBeforeReply();
     // What each read left (conformancereadleft.cpp): after job 1 and after
     // each block read, every project row seeded as the app editor leaves it
     // keeps its id, remark and every app-editor column, and none goes.

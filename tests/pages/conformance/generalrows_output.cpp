@@ -216,8 +216,8 @@ QVector<Row> outputGeneralRows()
         row.projectTables = QStringList{QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light")};
         row.seedProject = seedFanLights;
         row.roomsForHands = true;
-        // Its rooms offer the homepage, and its Save keeps the homepage limit.
-        row.homepagePicks << Row::HomepagePick{comments, 1, 3, true};
+        // Its rooms offer the homepage, under the homepage's limit.
+        row.homepagePicks << Row::HomepagePick{comments, 1, 3};
         rows << row;
     }
 

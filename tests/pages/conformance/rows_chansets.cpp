@@ -194,7 +194,7 @@ Row commentRow()
     // The Save keeps the channels' lights and their rooms in the project.
     keepsProject(r, {QStringLiteral("tbl_project_room"), QStringLiteral("tbl_project_light")}, seedChannelLights);
     // A dimmer: its rooms offer the homepage, under the homepage's limit.
-    r.homepagePicks << Row::HomepagePick{group, 1, 3, true};
+    r.homepagePicks << Row::HomepagePick{group, 1, 3};
     return r;
 }
 

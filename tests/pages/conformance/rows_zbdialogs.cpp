@@ -467,7 +467,7 @@ QVector<Row> zigbeeConverterDialogRows()
                                             1, numberOffset, appEditorLight.first()};
         // The on/off light's rooms offer the homepage, under its limit.
         if (r.pageClass == QLatin1String("ZigbeeLightOnOffDlg"))
-            r.homepagePicks << Row::HomepagePick{QString(), 1, 0, true, 1, numberOffset};
+            r.homepagePicks << Row::HomepagePick{QString(), 1, 0, 1, numberOffset};
         rows << r;
     }
     {

@@ -918,7 +918,7 @@ QVector<Row> zigbeeDialogRows()
                                  QStringLiteral("switches the light now: a command of its number, no record read")};
         // The switch loads' rooms offer the homepage, under its limit.
         if (powerManagement || qstrcmp(name, "KezLightOnOffDlg") == 0)
-            row.homepagePicks << Row::HomepagePick{QString(), 1, 0, true};
+            row.homepagePicks << Row::HomepagePick{QString(), 1, 0};
         return row;
     };
     rows << lightRow("KezPowerManagementDlg", [] { return new KezPowerManagementDlg; })

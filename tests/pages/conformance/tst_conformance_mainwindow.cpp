@@ -4,7 +4,9 @@
 // taking its address, a move onto an address another listed device holds,
 // the project rows that follow a moved device, a save one of whose steps
 // fails and the save again, judged at every move, and a restore stopped while
-// the device confirms its blocks. Each case runs on the program's own
+// the device confirms its blocks; the main window's format and reset and a
+// restore with a device window opened while their write is on its way. Each
+// case runs on the program's own
 // database as its first start makes it; a refusal of the project-row writer
 // or a failed statement fails it.
 #include "addresspeer.h"
@@ -51,6 +53,11 @@ constexpr ushort blockCountWrite = 0xDC16;
 constexpr ushort blockWrite = 0xDC1A;
 constexpr quint16 listedType = 600;
 constexpr quint16 restoredType = 0x0259;
+constexpr ushort resetOperation = 0xA158;
+// A device window's device, which no device answers as (its read waits),
+// of a type whose window reads as it opens.
+constexpr int windowDevice = 60;
+constexpr quint16 windowType = 306;
 // The devices the list shows, all of subnet 1 (the subnet the first start
 // lists), and where each case moves them.
 const int listedDevices[] = {5, 6, 7};
@@ -82,11 +89,15 @@ QString text(const Address &address)
     return QStringLiteral("%1-%2").arg(address.first).arg(address.second);
 }
 
-// The main window with its tool dialogs left to the test.
+// The main window with its tool dialogs left to the test (a format's
+// password dialog: accepted where the case asks).
 class Window : public KezQuarnet
 {
+public:
+    int dialogResult = QDialog::Rejected;
+
 protected:
-    void runToolDialog(QDialog &dialog) override { dialog.done(QDialog::Rejected); }
+    void runToolDialog(QDialog &dialog) override { dialog.done(dialogResult); }
     void restartProgram() override {}
 };
 
@@ -525,7 +536,8 @@ private slots:
     void cleanupTestCase()
     {
         for (const char *name : {"no-address", "stopped-save", "shared-address", "rows-follow", "moves-followed",
-                                 "windows-open", "saved-again", "other-subnet", "restore-stopped"})
+                                 "windows-open", "saved-again", "other-subnet", "restore-stopped",
+                                 "beside-a-window"})
             std::printf("conformance mainwindow %s: %d cases, %d compared\n", name, cases.value(name),
                         compared.value(name));
         if (ontoAnother == 0)
@@ -1222,6 +1234,113 @@ private slots:
             if (held == 0)
                 QVERIFY(operationOf(request) != blockWrite);
         }
+        reached(1);
+    }
+
+    // The main window's format or reset of the device 1-21, or a restore of
+    // it, while its write is on its way: a device window opened then (its
+    // first tab's read starts) cuts nothing, the action ends as the device
+    // answers, and the window's read runs once it has ended. (The Zigbee and
+    // gateway upgrades, whose writes say so too, need a device that answers
+    // as a boot loader and an image: not tried here.)
+    void besideADeviceWindow_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("format") << "format" << "Success!";
+        QTest::newRow("reset") << "reset" << "Success!";
+        QTest::newRow("restore, block 1 held") << "restore" << "Restore Flash Successfully!";
+    }
+
+    void besideADeviceWindow()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, message);
+        begin("beside-a-window");
+        const QHostAddress address(QStringLiteral("127.0.0.20"));
+        hub = std::make_unique<SimBusHub>(hubAddress, TestEnv::busPort());
+        SimDevice device(address, TestEnv::busPort(), 1, 21, restoredType);
+        device.setReply(0x000E, QByteArray("remark"));
+        hub->addDevice(address);
+        device.setResponder(resetOperation, [](const QByteArray &request) {
+            return contentOf(request) + QByteArray::fromHex("f8");
+        });
+        device.setResponder(blockCountWrite, [](const QByteArray &) { return QByteArray::fromHex("f8"); });
+        device.setResponder(blockWrite, [](const QByteArray &request) {
+            return QByteArray::fromHex("f8") + contentOf(request).left(2);
+        });
+        const bool restore = action == QLatin1String("restore");
+        device.setHoldWhen([restore](const QByteArray &request) {
+            return operationOf(request) == (restore ? blockWrite : resetOperation);
+        });
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,"
+                                                    "remark,desc) values(1,1,21,?,'1-21-','','','')"),
+                                     {int(restoredType)}));
+        window = std::make_unique<Window>();
+        QVERIFY(QTest::qWaitFor([&] { return window->networkStatusText() == QLatin1String("Success")
+                                             && !window->isThreadRunning(); },
+                                10000));
+        window->dialogResult = QDialog::Accepted;
+        std::unique_ptr<MenuRestoreDlg> dialog;
+        QString path;
+        if (restore) {
+            path = QDir(appDirPath).filePath(QStringLiteral("beside.sbd"));
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(QStringLiteral("[Base]\nSubnetID=1\nDeviceID=21\nDeviceType=%1\nTotalQTY=2\n[1]\n"
+                                     "LenOfFlashData=3\nFlagOfMemory=1\nStartAddress=256\nFlashData=1,2,3\n[2]\n"
+                                     "LenOfFlashData=3\nFlagOfMemory=2\nStartAddress=512\nFlashData=2,2,3\n")
+                          .arg(restoredType)
+                          .toUtf8());
+        }
+        answerAll(QMessageBox::Yes, path);
+        MyDialog *acting = nullptr;
+        std::unique_ptr<QSignalSpy> said;
+        if (restore) {
+            dialog = std::make_unique<MenuRestoreDlg>();
+            dialog->show();
+            dialog->pushButtonSelect_clicked();
+            dialog->subnetField()->setText(QStringLiteral("1"));
+            dialog->deviceField()->setText(QStringLiteral("21"));
+            acting = dialog.get();
+            said = std::make_unique<QSignalSpy>(dialog.get(), &MyDialog::signalsMessage);
+            dialog->pushButtonStart_clicked();
+        } else {
+            window->deviceList()->selectRow(0);
+            said = std::make_unique<QSignalSpy>(window.get(), &MyMainWindow::signalsMessage);
+            if (action == QLatin1String("format"))
+                window->onContextMenuFormatToFactorySettings();
+            else
+                window->onContextMenuResetDevice();
+        }
+        const auto running = [&] { return acting ? acting->isThreadRunning() : window->isThreadRunning(); };
+        QVERIFY2(QTest::qWaitFor([&] { return device.heldCount() >= 1; }, 10000),
+                 qPrintable(QStringLiteral("the %1 sent no write").arg(action)));
+        const auto windowAsked = [&] {
+            int count = 0;
+            for (const QByteArray &request : device.requests())
+                count += request.size() > 24 && uchar(request.at(23)) == 1 && uchar(request.at(24)) == windowDevice;
+            return count;
+        };
+        const auto closeWindows = qScopeGuard([] { MainPlatform::closeAll(); });
+        QPointer<MainPlatform> other = MainPlatform::openFor(1, windowDevice, windowType,
+                                                             QStringLiteral("1-%1-X").arg(windowDevice),
+                                                             QStringLiteral("X"), QString());
+        QCoreApplication::processEvents();
+        QVERIFY(other);
+        QStringList faults;
+        if (!running())
+            faults << QStringLiteral("the %1 ended as the device window opened").arg(action);
+        if (windowAsked() > 0)
+            faults << QStringLiteral("the device window read while the %1's write was on its way").arg(action);
+        device.releaseHeld();
+        QVERIFY(QTest::qWaitFor([&] { return !running(); }, 20000));
+        QCoreApplication::processEvents();
+        if (messages(*said) != QStringList{message})
+            faults << QStringLiteral("the %1 said %2").arg(action, messages(*said).join(QStringLiteral(" | ")));
+        if (!QTest::qWaitFor([&] { return windowAsked() > 0; }, 5000))
+            faults << QStringLiteral("the device window, opened during the %1, never read once it ended").arg(action);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         reached(1);
     }
 };
