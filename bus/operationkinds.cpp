@@ -17,7 +17,7 @@ constexpr Kind W = Kind::Write;
 // codes. scripts/check-operation-kinds.py checks it against every send of the
 // sources. A code shared by several commands has a line per command; a line
 // of it for any content takes the commands its senders build at run time for
-// writes.
+// writes unless they declare a read.
 const QVector<OperationKindEntry> table = {
     {0x0000, "", R},
     {0x0004, "", R},
@@ -48,7 +48,7 @@ const QVector<OperationKindEntry> table = {
     {0x012E, "", R},
     {0x0130, "", W},
     {0x015A, "", W},
-    {0x0218, "", W},
+    {0x0218, "", R},
     {0x0222, "", R},
     {0x0224, "", W},
     {0x0248, "", R},
@@ -159,8 +159,8 @@ const QVector<OperationKindEntry> table = {
     {0x2010, "DF", W},
     {0x2010, "E0", R},
     {0x2010, "E1", W},
-    // The radio: play or stop, volume, information, a channel, search.
-    {0x2012, "01", W},
+    // The radio: play or stop (also the end of a read), volume, information, a channel, search.
+    {0x2012, "01", R},
     {0x2012, "04", W},
     {0x2012, "05", R},
     {0x2012, "0C", R},
@@ -661,6 +661,8 @@ QVector<OperationKindEntry> &testLines()
 }
 
 std::atomic<bool> wrote{false};
+// The kind the sender declares for the packet it sends now, on this thread.
+thread_local Kind declared = Kind::Undeclared;
 
 bool onJobThread()
 {
@@ -735,6 +737,17 @@ Kind operationKind(quint16 code, const QByteArray &content)
     return operationKind(code, reinterpret_cast<const uchar *>(content.constData()), content.size());
 }
 
+DeclaredKind::DeclaredKind(Kind kind)
+    : before(declared)
+{
+    declared = kind;
+}
+
+DeclaredKind::~DeclaredKind()
+{
+    declared = before;
+}
+
 Kind packetKind(const uchar *packet, qint64 length, int markerAt)
 {
     // After the marker: length, sender subnet and device, type (2), code (2), target (2), content.
@@ -745,7 +758,15 @@ Kind packetKind(const uchar *packet, qint64 length, int markerAt)
     const qint64 contentAt = codeAt + 4;
     // The content ends before the CRC, where the length byte says.
     const qint64 end = qMin<qint64>(length, markerAt + 2 + qint64(packet[markerAt + 2]) - 2);
-    return operationKind(code, packet + contentAt, int(qMax<qint64>(0, end - contentAt)));
+    const OperationKindEntry *entry =
+        operationKindEntry(code, packet + contentAt, int(qMax<qint64>(0, end - contentAt)));
+    if (!entry)
+        return Kind::Undeclared;
+    // A code some families read and others write with: the sender's own
+    // declaration tells which; without one it is a write.
+    if (entry->alsoReadsElsewhere && declared != Kind::Undeclared)
+        return declared;
+    return entry->kind;
 }
 
 void beginJob()

@@ -24,6 +24,7 @@ struct OperationKindEntry
     const char *lead;
     Kind kind;
     // A write that some device family reads with the same code and bytes:
+    // the sender's declaration (DeclaredKind) tells which; without one it is
     // taken for a write, so no job that may change a device is ever cut.
     bool alsoReadsElsewhere = false;
 };
@@ -40,8 +41,24 @@ const OperationKindEntry *operationKindEntry(quint16 code, const uchar *content,
 Kind operationKind(quint16 code, const QByteArray &content);
 Kind operationKind(quint16 code, const uchar *content, int length);
 
-// The operation code and content of a bus packet as it leaves (network
-// prefix first, from the 0xAA 0xAA marker on the serial port).
+// What the sender of the packets sent on this thread while it lives declares
+// they do (a descriptor's Reads or Writes). It decides only on a line that
+// some families read and others write with.
+class DeclaredKind
+{
+public:
+    explicit DeclaredKind(Kind kind);
+    ~DeclaredKind();
+    DeclaredKind(const DeclaredKind &) = delete;
+    DeclaredKind &operator=(const DeclaredKind &) = delete;
+
+private:
+    Kind before;
+};
+
+// The kind of a bus packet as it leaves, by its operation code and content
+// (network prefix first, from the 0xAA 0xAA marker on the serial port), and
+// the sender's declaration where its line leaves it to the sender.
 Kind packetKind(const uchar *packet, qint64 length, int markerAt);
 
 // The running job's marks. The job's owner begins them when it starts the

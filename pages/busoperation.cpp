@@ -59,13 +59,15 @@ BusReply callDevice(const BusOperation &operation, int subnet, int device, const
     const auto *bytes = reinterpret_cast<const uchar *>(content.constData());
     // The bus marks the job by the operation table; a descriptor that says
     // otherwise would let a write pass for a read: nothing goes out.
-    const Bus::OperationKindEntry *declared = Bus::operationKindEntry(operation.code, bytes, content.size());
-    const bool writes = declared && declared->kind == Bus::Kind::Write;
-    if (declared && (operation.changesDevice() ? !writes : writes && !declared->alsoReadsElsewhere)) {
+    const Bus::OperationKindEntry *line = Bus::operationKindEntry(operation.code, bytes, content.size());
+    const bool writes = line && line->kind == Bus::Kind::Write;
+    if (line && (operation.changesDevice() ? !writes : writes && !line->alsoReadsElsewhere)) {
         qWarning("Bus operation \"%s\" (0x%04X) is declared a %s in the operation table: not sent",
                  qUtf8Printable(operation.name), operation.code, writes ? "write" : "read");
         return BusReply(BusReply::Refused);
     }
+    // Where the table leaves it to the sender, the descriptor says.
+    const Bus::DeclaredKind declaredKind(operation.changesDevice() ? Bus::Kind::Write : Bus::Kind::Read);
     const bool echoInside = operation.echoAt > 0 && operation.echoLength > 0;
     bool answered = false;
     if (echoInside) {

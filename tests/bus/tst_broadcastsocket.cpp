@@ -155,6 +155,24 @@ private slots:
         QVERIFY(afterWrite);
         QCOMPARE(device->requestCount(0x7ABC), 0);
         QCOMPARE(device->requestCount(0x0010), 1);
+        // A code one family reads and another writes with: its sender's
+        // declaration decides, and without one it is a write.
+        device->setBehaviour(0xE0F8, SimDevice::Behaviour::Silent);
+        bool declaredRead = true;
+        bool undeclared = false;
+        Bus::beginJob();
+        QVERIFY(TestEnv::runJob([&] {
+            {
+                const Bus::DeclaredKind read(Bus::Kind::Read);
+                busSocket.sendAndWait(11, 0xE0F8, 1, 2, nullptr, 0, 0, 1, 100, -1);
+                declaredRead = Bus::jobWrote();
+            }
+            busSocket.sendAndWait(11, 0xE0F8, 1, 2, nullptr, 0, 0, 1, 100, -1);
+            undeclared = Bus::jobWrote();
+            return true;
+        }));
+        QVERIFY(!declaredRead);
+        QVERIFY(undeclared);
         // A write from the GUI thread (a slider, a keep-alive) is no job's.
         Bus::beginJob();
         const uchar level[2] = {1, 50};
