@@ -192,7 +192,7 @@ private slots:
     {
         folder = PageFixture::prepare();
         // The probe operations of these pages, each a read or a write.
-        for (quint16 code : {0x1234, 0x3000, 0x3010, 0x3020, 0x3454}) {
+        for (quint16 code : {0x1234, 0x3000, 0x3010, 0x3020, 0x3030, 0x3454}) {
             Bus::declareForTests({code, "", Bus::Kind::Read});
             Bus::declareForTests({quint16(code + 2), "", Bus::Kind::Write});
         }
