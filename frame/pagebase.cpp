@@ -4,7 +4,16 @@
 #include "qtmaterialsnackbar.h"
 #include "utilities.h"
 
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -12,6 +21,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+
+#include <utility>
 
 namespace PageBase {
 
@@ -61,6 +72,71 @@ void setButtonsBusy(QWidget *page, bool busy, bool includeTables)
         return;
     for (QTableWidget *table : page->findChildren<QTableWidget *>())
         table->setEnabled(!busy);
+}
+
+namespace {
+
+bool takesInput(QWidget *widget)
+{
+    if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget)
+        || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QTextEdit *>(widget)
+        || qobject_cast<QPlainTextEdit *>(widget))
+        return true;
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->isCheckable() && !qobject_cast<QPushButton *>(button);
+    return qobject_cast<QAbstractSlider *>(widget) && !qobject_cast<QScrollBar *>(widget);
+}
+
+bool touches(QWidget *widget, const QVector<QWidget *> &ownHold)
+{
+    for (QWidget *own : ownHold) {
+        if (own && (own == widget || widget->isAncestorOf(own) || own->isAncestorOf(widget)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QVector<QPointer<QWidget>> holdInputs(QWidget *page, const QVector<QWidget *> &ownHold)
+{
+    QVector<QWidget *> holders;
+    for (QWidget *editor : page->findChildren<QWidget *>()) {
+        if (!takesInput(editor) || !editor->isEnabled() || touches(editor, ownHold))
+            continue;
+        QWidget *holder = editor;
+        bool inOtherDialog = false;
+        for (QWidget *up = editor->parentWidget(); up && up != page; up = up->parentWidget()) {
+            if (qobject_cast<QDialog *>(up)) {
+                inOtherDialog = true;
+                break;
+            }
+            if (qobject_cast<QGroupBox *>(up) && !touches(up, ownHold))
+                holder = up;
+        }
+        if (!inOtherDialog && !holders.contains(holder))
+            holders << holder;
+    }
+    QVector<QPointer<QWidget>> held;
+    for (QWidget *holder : qAsConst(holders)) {
+        // A group inside another held one goes with it.
+        bool inner = false;
+        for (QWidget *other : qAsConst(holders))
+            inner = inner || (other != holder && other->isAncestorOf(holder));
+        if (inner || holder->testAttribute(Qt::WA_ForceDisabled))
+            continue;
+        holder->setEnabled(false);
+        held << holder;
+    }
+    return held;
+}
+
+void releaseInputs(QVector<QPointer<QWidget>> &held)
+{
+    for (const QPointer<QWidget> &widget : std::exchange(held, {})) {
+        if (widget)
+            widget->setEnabled(true);
+    }
 }
 
 void applyApplicationFont(QWidget *page)
