@@ -125,7 +125,17 @@ QVector<QPointer<QWidget>> holdInputs(QWidget *page, const QVector<QWidget *> &o
             inner = inner || (other != holder && other->isAncestorOf(holder));
         if (inner || holder->testAttribute(Qt::WA_ForceDisabled))
             continue;
-        holder->setEnabled(false);
+        // Disabled without the mark of setEnabled(false): one the page
+        // disables itself meanwhile carries that mark and is not given back.
+        QList<QWidget *> widgets = holder->findChildren<QWidget *>();
+        widgets.prepend(holder);
+        for (QWidget *widget : qAsConst(widgets)) {
+            if (widget->isWindow() || widget->testAttribute(Qt::WA_Disabled))
+                continue;
+            widget->setAttribute(Qt::WA_Disabled, true);
+            QEvent changed(QEvent::EnabledChange);
+            QCoreApplication::sendEvent(widget, &changed);
+        }
         held << holder;
     }
     return held;
@@ -133,8 +143,10 @@ QVector<QPointer<QWidget>> holdInputs(QWidget *page, const QVector<QWidget *> &o
 
 void releaseInputs(QVector<QPointer<QWidget>> &held)
 {
+    // Enabling the holder enables what is below it, but for what the page
+    // disabled itself.
     for (const QPointer<QWidget> &widget : std::exchange(held, {})) {
-        if (widget)
+        if (widget && !widget->testAttribute(Qt::WA_ForceDisabled))
             widget->setEnabled(true);
     }
 }
