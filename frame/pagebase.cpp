@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -100,35 +99,19 @@ bool touches(QWidget *widget, const QVector<QWidget *> &ownHold)
 
 QVector<QPointer<QWidget>> holdInputs(QWidget *page, const QVector<QWidget *> &ownHold)
 {
-    QVector<QWidget *> holders;
+    QVector<QPointer<QWidget>> held;
     for (QWidget *editor : page->findChildren<QWidget *>()) {
         if (!takesInput(editor) || !editor->isEnabled() || touches(editor, ownHold))
             continue;
-        QWidget *holder = editor;
         bool inOtherDialog = false;
-        for (QWidget *up = editor->parentWidget(); up && up != page; up = up->parentWidget()) {
-            if (qobject_cast<QDialog *>(up)) {
-                inOtherDialog = true;
-                break;
-            }
-            if (qobject_cast<QGroupBox *>(up) && !touches(up, ownHold))
-                holder = up;
-        }
-        if (!inOtherDialog && !holders.contains(holder))
-            holders << holder;
-    }
-    QVector<QPointer<QWidget>> held;
-    for (QWidget *holder : qAsConst(holders)) {
-        // A group inside another held one goes with it.
-        bool inner = false;
-        for (QWidget *other : qAsConst(holders))
-            inner = inner || (other != holder && other->isAncestorOf(holder));
-        if (inner || holder->testAttribute(Qt::WA_ForceDisabled))
+        for (QWidget *up = editor->parentWidget(); up && up != page; up = up->parentWidget())
+            inOtherDialog = inOtherDialog || qobject_cast<QDialog *>(up);
+        if (inOtherDialog)
             continue;
         // Disabled without the mark of setEnabled(false): one the page
         // disables itself meanwhile carries that mark and is not given back.
-        QList<QWidget *> widgets = holder->findChildren<QWidget *>();
-        widgets.prepend(holder);
+        QList<QWidget *> widgets = editor->findChildren<QWidget *>();
+        widgets.prepend(editor);
         for (QWidget *widget : qAsConst(widgets)) {
             if (widget->isWindow() || widget->testAttribute(Qt::WA_Disabled))
                 continue;
@@ -136,14 +119,14 @@ QVector<QPointer<QWidget>> holdInputs(QWidget *page, const QVector<QWidget *> &o
             QEvent changed(QEvent::EnabledChange);
             QCoreApplication::sendEvent(widget, &changed);
         }
-        held << holder;
+        held << editor;
     }
     return held;
 }
 
 void releaseInputs(QVector<QPointer<QWidget>> &held)
 {
-    // Enabling the holder enables what is below it, but for what the page
+    // Enabling the editor enables what is below it, but for what the page
     // disabled itself.
     for (const QPointer<QWidget> &widget : std::exchange(held, {})) {
         if (widget && !widget->testAttribute(Qt::WA_ForceDisabled))

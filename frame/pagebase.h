@@ -35,12 +35,11 @@ void endJob(Page *page, BusyIndicator *indicator, bool &running);
 void setButtonsBusy(QWidget *page, bool busy, bool includeTables);
 
 // While a job of page runs, its input editors take no input, so nothing typed
-// meanwhile is overwritten by what the job reads: each editor is held by its
-// outermost group box below page that holds nothing of ownHold (what the
-// page holds and gives back itself, such as a block's group released once its
-// read has landed), or alone. Editors of another dialog inside page, those
-// already disabled and those of ownHold stay as they are. Returns what was
-// disabled, for releaseInputs.
+// meanwhile is overwritten by what the job reads. Editors of ownHold (what
+// the page holds and gives back itself, such as a block's group released
+// once its read has landed) or below it, of another dialog inside page, and
+// those already disabled stay as they are; one the page disables itself
+// meanwhile stays disabled. Returns what was held, for releaseInputs.
 QVector<QPointer<QWidget>> holdInputs(QWidget *page, const QVector<QWidget *> &ownHold);
 void releaseInputs(QVector<QPointer<QWidget>> &held);
 
