@@ -113,7 +113,9 @@ QVector<QPointer<QWidget>> holdInputs(QWidget *page, const QVector<QWidget *> &o
         QList<QWidget *> widgets = editor->findChildren<QWidget *>();
         widgets.prepend(editor);
         for (QWidget *widget : qAsConst(widgets)) {
-            if (widget->isWindow() || widget->testAttribute(Qt::WA_Disabled))
+            // A popup of its own (a combo's list) is left alone: enabling
+            // the editor again would not reach it.
+            if (widget->window() != editor->window() || widget->testAttribute(Qt::WA_Disabled))
                 continue;
             widget->setAttribute(Qt::WA_Disabled, true);
             QEvent changed(QEvent::EnabledChange);
