@@ -114,6 +114,8 @@ void MyDialog::startThread(bool showBusy)
     if (!JobLifecycle::start(this, 0, threadRunning))
         return;
     jobSaying = true;
+    if (threadRunning)
+        heldInputs = PageBase::holdInputs(this, inputsHeldByPage());
     if (showBusy)
         progressIndicator->startAnimation();
 }
@@ -145,6 +147,7 @@ void MyDialog::threadStop()
 {
     const bool ran = threadRunning;
     PageBase::endJob(this, progressIndicator, threadRunning);
+    PageBase::releaseInputs(heldInputs);
     // The job has been joined: its notes can be read.
     const bool cutByAnother = std::exchange(jobCutByAnother, false);
     stopAsked = false;

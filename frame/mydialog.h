@@ -5,6 +5,8 @@
 #include "workerthread.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <QVector>
 
 #include <atomic>
 #include <functional>
@@ -117,6 +119,10 @@ signals:
     void jobFinished();
 
 protected:
+    // What the page holds during its jobs and gives back itself (GUI
+    // thread, as a job starts): the rest of its input editors are held by
+    // the base until the job has ended.
+    virtual QVector<QWidget *> inputsHeldByPage() const { return {}; }
     // For a closeEvent that asks about unsaved edits: while the job runs the
     // close waits for it, as Escape does, and asks nothing over a running
     // save. True when it waits (the event is ignored).
@@ -144,6 +150,8 @@ private:
     mutable QStringList notSent;
     // A close asked while the job ran, made when it ends.
     bool rejectAfterJob = false;
+    // The editors held while the job runs.
+    QVector<QPointer<QWidget>> heldInputs;
     QtMaterialSnackbar *snackbar;
     BusyIndicator *progressIndicator;
 };

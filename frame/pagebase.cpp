@@ -4,7 +4,15 @@
 #include "qtmaterialsnackbar.h"
 #include "utilities.h"
 
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -12,6 +20,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+
+#include <utility>
 
 namespace PageBase {
 
@@ -61,6 +71,69 @@ void setButtonsBusy(QWidget *page, bool busy, bool includeTables)
         return;
     for (QTableWidget *table : page->findChildren<QTableWidget *>())
         table->setEnabled(!busy);
+}
+
+namespace {
+
+bool takesInput(QWidget *widget)
+{
+    if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget)
+        || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QTextEdit *>(widget)
+        || qobject_cast<QPlainTextEdit *>(widget))
+        return true;
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->isCheckable() && !qobject_cast<QPushButton *>(button);
+    return qobject_cast<QAbstractSlider *>(widget) && !qobject_cast<QScrollBar *>(widget);
+}
+
+bool touches(QWidget *widget, const QVector<QWidget *> &ownHold)
+{
+    for (QWidget *own : ownHold) {
+        if (own && (own == widget || widget->isAncestorOf(own) || own->isAncestorOf(widget)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QVector<QPointer<QWidget>> holdInputs(QWidget *page, const QVector<QWidget *> &ownHold)
+{
+    QVector<QPointer<QWidget>> held;
+    for (QWidget *editor : page->findChildren<QWidget *>()) {
+        if (!takesInput(editor) || !editor->isEnabled() || touches(editor, ownHold))
+            continue;
+        bool inOtherDialog = false;
+        for (QWidget *up = editor->parentWidget(); up && up != page; up = up->parentWidget())
+            inOtherDialog = inOtherDialog || qobject_cast<QDialog *>(up);
+        if (inOtherDialog)
+            continue;
+        // Disabled without the mark of setEnabled(false): one the page
+        // disables itself meanwhile carries that mark and is not given back.
+        QList<QWidget *> widgets = editor->findChildren<QWidget *>();
+        widgets.prepend(editor);
+        for (QWidget *widget : qAsConst(widgets)) {
+            // A popup of its own (a combo's list) is left alone: enabling
+            // the editor again would not reach it.
+            if (widget->window() != editor->window() || widget->testAttribute(Qt::WA_Disabled))
+                continue;
+            widget->setAttribute(Qt::WA_Disabled, true);
+            QEvent changed(QEvent::EnabledChange);
+            QCoreApplication::sendEvent(widget, &changed);
+        }
+        held << editor;
+    }
+    return held;
+}
+
+void releaseInputs(QVector<QPointer<QWidget>> &held)
+{
+    // Enabling the editor enables what is below it, but for what the page
+    // disabled itself.
+    for (const QPointer<QWidget> &widget : std::exchange(held, {})) {
+        if (widget && !widget->testAttribute(Qt::WA_ForceDisabled))
+            widget->setEnabled(true);
+    }
 }
 
 void applyApplicationFont(QWidget *page)

@@ -2,7 +2,11 @@
 
 #include "busvaluetypes.h"
 
+#include <QPointer>
 #include <QString>
+#include <QVector>
+
+#include <functional>
 
 class QContextMenuEvent;
 class QComboBox;
@@ -29,6 +33,15 @@ void endJob(Page *page, BusyIndicator *indicator, bool &running);
 
 // Enables or disables every push button (and, with tables, every table) below page.
 void setButtonsBusy(QWidget *page, bool busy, bool includeTables);
+
+// While a job of page runs, its input editors take no input, so nothing typed
+// meanwhile is overwritten by what the job reads. Editors of ownHold (what
+// the page holds and gives back itself, such as a block's group released
+// once its read has landed) or below it, of another dialog inside page, and
+// those already disabled stay as they are; one the page disables itself
+// meanwhile stays disabled. Returns what was held, for releaseInputs.
+QVector<QPointer<QWidget>> holdInputs(QWidget *page, const QVector<QWidget *> &ownHold);
+void releaseInputs(QVector<QPointer<QWidget>> &held);
 
 // Gives every table below page, and its header, the application's font.
 void applyApplicationFont(QWidget *page);

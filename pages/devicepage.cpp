@@ -289,6 +289,19 @@ void DevicePage::release(const void *owner)
     }
 }
 
+QVector<QWidget *> DevicePage::inputsHeldByPage() const
+{
+    QVector<QWidget *> own = selectors + firstJobGroups;
+    for (const QVector<QWidget *> &groups : jobGroups)
+        own += groups;
+    for (const std::unique_ptr<Block> &block : blocks) {
+        own << block->group();
+        for (const Block::Placed &placed : block->fields)
+            own << placed.editor->widget();
+    }
+    return own;
+}
+
 void DevicePage::forgetOtherKeys()
 {
     for (const std::unique_ptr<Block> &block : blocks) {

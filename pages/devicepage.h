@@ -157,6 +157,10 @@ protected:
     using ProjectKeys = std::function<QList<ProjectRow>()>;
     void addProjectKeys(int job, ProjectKeys keys, std::function<void()> refused = nullptr);
 
+    // The blocks' groups and editors, the groups of addReadStep and
+    // holdInJob and the selectors: the page holds and gives them back.
+    QVector<QWidget *> inputsHeldByPage() const override;
+
     // Where a group goes (the page's layout decides).
     virtual void placeGroup(QGroupBox *group, Column column);
     // The clear step of refresh (GUI thread).
