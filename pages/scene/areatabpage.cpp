@@ -38,6 +38,14 @@ AreaTabPage::~AreaTabPage()
     threadStop();
 }
 
+QVector<QWidget *> AreaTabPage::inputsHeldByPage() const
+{
+    QVector<QWidget *> own = DevicePage::inputsHeldByPage();
+    if (areaCombo)
+        own << areaCombo;
+    return own;
+}
+
 QComboBox *AreaTabPage::areaSelector() const
 {
     return areaCombo;

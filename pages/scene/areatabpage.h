@@ -36,6 +36,9 @@ public:
     ~AreaTabPage() override;
 
     void updateDeviceList() override;
+    // The area combo takes a pick during a job: the area picked is read once
+    // the job ends, so the job's hold of the page's editors leaves it alone.
+    QVector<QWidget *> inputsHeldByPage() const override;
 
     QComboBox *areaSelector() const;
     // Whether the area combo is being refilled (its change signals are ignored).
