@@ -888,7 +888,8 @@ private slots:
         QPointer<MainPlatform> device = MainPlatform::openFor(1, 10, 600, QStringLiteral("1-10-KZ-PMUSIC"),
                                                               QStringLiteral("KZ-PMUSIC"), QString(), &window);
         QTRY_VERIFY_WITH_TIMEOUT(!device->pageAt(0)->isThreadRunning(), 20000);
-        MyDialog *page = device->pageAt(0);
+        // The window closed after the save takes its page with it.
+        QPointer<MyDialog> page = device->pageAt(0);
         QGroupBox *modify = nullptr;
         for (QGroupBox *group : page->findChildren<QGroupBox *>()) {
             if (group->title() == QLatin1String("Modify Address"))
@@ -900,7 +901,7 @@ private slots:
         PageFixture::typeInto(ids.at(0), QStringLiteral("1"));
         PageFixture::typeInto(ids.at(1), QStringLiteral("22"));
         sim.holdOperation(0xF005);
-        QSignalSpy said(page, &MyDialog::signalsMessage);
+        QSignalSpy said(page.data(), &MyDialog::signalsMessage);
         QSignalSpy ended(device.data(), &MainPlatform::closeWaitEnded);
         modify->findChild<QPushButton *>()->click();
         QTRY_COMPARE(sim.heldCount(), 1);
@@ -915,7 +916,7 @@ private slots:
             other = MainPlatform::openFor(1, 30, 600, QStringLiteral("1-30-KZ-PMUSIC"), QStringLiteral("KZ-PMUSIC"),
                                           QString(), &window);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(sim.heldCount() == 0 && !page->isThreadRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.heldCount() == 0 && (!page || !page->isThreadRunning()), 5000);
         QTest::qWait(100);
         QCoreApplication::processEvents();
         QCOMPARE(messages(said), QStringList{"Success!"});
