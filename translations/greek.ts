@@ -14813,7 +14813,7 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
     <message>
         <source>Backup Stopped: The Panel Waits In Its Boot Loader, The Backup File Has Not Been Written!</source>
-        <translation>Το αντίγραφο ασφαλείας διακόπηκε: το πάνελ περιμένει στον boot loader, το αρχείο αντιγράφου ασφαλείας δεν έχει εγγραφεί!</translation>
+        <translation>Η δημιουργία αντιγράφου ασφαλείας διακόπηκε: το πάνελ περιμένει στον boot loader, το αρχείο αντιγράφου ασφαλείας δεν έχει εγγραφεί!</translation>
     </message>
     <message>
         <source>Restore Stopped: The Panel Waits In Its Boot Loader, None Of The %1 Packets Has Been Sent!</source>
