@@ -1,6 +1,7 @@
 #include "devicememorydlg.h"
 
 #include "bytefield.h"
+#include "seenplace.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 #include "utilities.h"
@@ -68,6 +69,14 @@ DeviceMemoryDlg::DeviceMemoryDlg(const Texts &texts, QWidget *parent)
     connect(start, &QPushButton::clicked, this, &DeviceMemoryDlg::pushButtonStart_clicked);
     connect(stop, &QPushButton::clicked, this, &DeviceMemoryDlg::pushButtonStop_clicked);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(this, &MyDialog::signalsMessage, this, [this](const QString &msg, InfoAudioType type) {
+        if (closing)
+            SeenPlace::tellOpener(this, msg, type);
+    });
+    connect(this, &MyDialog::jobFinished, this, [this] {
+        if (closing)
+            closeOnceSaid();
+    });
 
     setFixedSizeScaled(450, 250);
 }
@@ -137,14 +146,33 @@ void DeviceMemoryDlg::reject()
     close();
 }
 
+void DeviceMemoryDlg::closeOnceSaid()
+{
+    // Queued: the job's last messages, posted before it was joined, land first.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            closing = false;
+            if (isVisible())
+                QDialog::reject();
+        },
+        Qt::QueuedConnection);
+}
+
 void DeviceMemoryDlg::closeEvent(QCloseEvent *event)
 {
+    event->ignore();
+    if (closing)
+        return;
     if (isThreadRunning()) {
-        if (!stopConfirmed()) {
-            event->ignore();
+        if (!stopConfirmed())
             return;
-        }
-        threadStop();
+        // Ended as the Stop ends it; the dialog goes when the job has ended
+        // (jobFinished), and what the job says meanwhile goes to the window
+        // underneath too, where the user is once this one is gone.
+        closing = true;
+        stopByUser();
+        return;
     }
     if (isVisible())
         QDialog::reject();

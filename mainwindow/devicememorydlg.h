@@ -72,8 +72,13 @@ protected:
 
 private:
     bool stopConfirmed();
+    // The dialog goes once what the stopped job says has landed.
+    void closeOnceSaid();
 
     const Texts texts;
     QPushButton *stop;
     QPushButton *file = nullptr;
+    // A close was confirmed while the job ran: it ends as a Stop ends it,
+    // and what it says is shown where the user will be.
+    bool closing = false;
 };

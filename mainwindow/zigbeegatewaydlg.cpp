@@ -5,6 +5,7 @@
 #include "framewait.h"
 #include "gatewayupgradeframes.h"
 #include "globals.h"
+#include "seenplace.h"
 #include "settings.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -49,6 +50,10 @@ struct SenderTexts
     const char *sendingTimeOut;
     const char *sent;
     const char *statusTimeOut;
+    // What a Stop says: after the prepare, part way, after the last chunk.
+    const char *stoppedPrepared;
+    const char *stoppedPart;
+    const char *stoppedSent;
 };
 
 const SenderTexts daemonTexts = {
@@ -62,6 +67,13 @@ const SenderTexts daemonTexts = {
     QT_TRANSLATE_NOOP("ZigbeeGatewayDlg", "<font color='#0000ff'>The daemon upgrading file has been sent and the "
                                           "gateway application needs to upgrade,</font>"),
     QT_TRANSLATE_NOOP("ZigbeeGatewayDlg", "Get the daemon upgrading status (Time Out)!"),
+    QT_TRANSLATE_NOOP("ZigbeeGatewayDlg", "Upgrade Stopped: The Gateway Has Confirmed No Chunk Of The Daemon File!"),
+    QT_TRANSLATE_NOOP("ZigbeeGatewayDlg",
+                      "Upgrade Stopped: After Chunk %1 Of %2 Of The Daemon File, The Gateway Holds Part Of An "
+                      "Image!"),
+    QT_TRANSLATE_NOOP("ZigbeeGatewayDlg",
+                      "Upgrade Stopped: All %1 Chunks Of The Daemon File Have Been Sent, The Gateway Has Not "
+                      "Confirmed The Image!"),
 };
 
 const SenderTexts firmwareTexts = {
@@ -75,7 +87,24 @@ const SenderTexts firmwareTexts = {
     QT_TRANSLATE_NOOP("ZigbeeGatewayDlg", "<font color='#0000ff'>The firmware upgrading file has been sent and the "
                                           "gateway application needs to upgrade,</font>"),
     QT_TRANSLATE_NOOP("ZigbeeGatewayDlg", "Get the firmware upgrading status (Time Out)!"),
+    QT_TRANSLATE_NOOP("ZigbeeGatewayDlg", "Upgrade Stopped: The Gateway Has Confirmed No Chunk Of The Firmware File!"),
+    QT_TRANSLATE_NOOP("ZigbeeGatewayDlg",
+                      "Upgrade Stopped: After Chunk %1 Of %2 Of The Firmware File, The Gateway Holds Part Of An "
+                      "Image!"),
+    QT_TRANSLATE_NOOP("ZigbeeGatewayDlg",
+                      "Upgrade Stopped: All %1 Chunks Of The Firmware File Have Been Sent, The Gateway Has Not "
+                      "Confirmed The Image!"),
 };
+
+// A pause that a Stop cuts short (the GUI thread waits for the job to end);
+// false when it did.
+bool pause(int ms)
+{
+    const QDeadlineTimer deadline(qMax(0, ms));
+    while (!deadline.hasExpired() && !BroadcastSocket::stopRequested())
+        QThread::msleep(ulong(qBound<qint64>(1, deadline.remainingTime(), 20)));
+    return !BroadcastSocket::stopRequested();
+}
 
 quint16 word(const uchar *data, int offset)
 {
@@ -225,15 +254,74 @@ void ZigbeeGatewayDlg::pushButtonDeleteAll_clicked()
     gatewayTable->setRowCount(0);
 }
 
+QString ZigbeeGatewayDlg::stoppedMessage(const Reached &reached)
+{
+    const SenderTexts &texts = reached.daemon ? daemonTexts : firmwareTexts;
+    switch (reached.stage) {
+    case Reached::Nothing:
+        break;
+    case Reached::Prepared:
+        return tr(texts.stoppedPrepared);
+    case Reached::Chunks:
+        if (reached.sent == 0)
+            return tr(texts.stoppedPrepared);
+        if (reached.sent < reached.count)
+            return tr(texts.stoppedPart).arg(reached.sent).arg(reached.count);
+        return tr(texts.stoppedSent).arg(reached.count);
+    case Reached::Sent:
+        return tr(texts.stoppedSent).arg(reached.count);
+    case Reached::Upgraded:
+        return reached.daemon ? tr("Upgrade Stopped: The Daemon Has Been Upgraded, The Firmware File Has Not Been Sent!")
+                              : tr("Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Been "
+                                   "Restarted!");
+    }
+    return QString();
+}
+
+QString ZigbeeGatewayDlg::stopUpgrade()
+{
+    if (!isThreadRunning())
+        return QString();
+    // The frame awaiting its answer is given up at once: no further tries go.
+    threadStop();
+    if (reached.ended)
+        return QString();
+    const QString said = stoppedMessage(reached);
+    // After the job's own label updates, still queued.
+    if (!said.isEmpty())
+        QMetaObject::invokeMethod(this, [this, said] { statusLabel->setText(said); }, Qt::QueuedConnection);
+    return said;
+}
+
 void ZigbeeGatewayDlg::pushButtonStop_clicked()
 {
-    threadStop();
+    const QString said = stopUpgrade();
+    if (!said.isEmpty())
+        emit signalsMessage(said, InfoFailure);
+}
+
+void ZigbeeGatewayDlg::reject()
+{
+    close();
 }
 
 void ZigbeeGatewayDlg::closeEvent(QCloseEvent *event)
 {
-    threadStop();
-    MyDialog::closeEvent(event);
+    if (isThreadRunning()) {
+        if (UserPrompt::warning(this, tr("warning"), tr("Upgrading..., are you sure to end upgrade and exit?"),
+                                QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+        // Said where the user is once this dialog has gone.
+        const QString said = stopUpgrade();
+        if (!said.isEmpty())
+            SeenPlace::tellOpener(this, said, InfoFailure);
+    }
+    if (isVisible())
+        QDialog::reject();
+    event->accept();
 }
 
 // ---------------------------------------------------------------- the upgrade file
@@ -328,6 +416,7 @@ void ZigbeeGatewayDlg::pushButtonUpgrade_clicked()
     target.daemonAcknowledged = firmwareCell && firmwareCell->data(Qt::UserRole).toInt() == 1;
     target.firmwareAcknowledged = daemonCell && daemonCell->data(Qt::UserRole).toInt() == 1;
     target.path = path;
+    reached = Reached();
 
     setBusy(true);
     statusLabel->setText(QString());
@@ -346,7 +435,7 @@ void ZigbeeGatewayDlg::showElapsed(qint64 startTime)
 
 void ZigbeeGatewayDlg::report(const QString &message)
 {
-    // A stopped job reports nothing.
+    // A stopped job reports no failure: the Stop says how far it had gone.
     if (!BroadcastSocket::stopRequested())
         emit signalsMessage(message, InfoFailure);
 }
@@ -355,6 +444,12 @@ void ZigbeeGatewayDlg::run()
 {
     if (job != 1)
         return;
+    upgrade();
+    reached.ended = !BroadcastSocket::stopRequested();
+}
+
+void ZigbeeGatewayDlg::upgrade()
+{
     progressBar->setVisible(false);
     progressBar->setValue(0);
     const qint64 start = std::time(nullptr);
@@ -371,9 +466,11 @@ void ZigbeeGatewayDlg::run()
         if (!daemonFile.isEmpty()) {
             if (!sendDaemonFile(start, daemonFile))
                 return;
+            reached.stage = Reached::Upgraded;
             statusLabel->setText(tr("<font color='#0000ff'>The daemon has been successfully upgraded.</font>"));
             showElapsed(start);
-            QThread::msleep(ulong(settleMs));
+            if (!pause(settleMs))
+                return;
             progressBar->setVisible(false);
             progressBar->setValue(0);
         }
@@ -381,7 +478,9 @@ void ZigbeeGatewayDlg::run()
 
     if (!sendFirmwareFile(start, target.path))
         return;
-    QThread::msleep(ulong(settleMs));
+    reached.stage = Reached::Upgraded;
+    if (!pause(settleMs))
+        return;
     if (!restartAfterUpgrade) {
         statusLabel->setText(tr("<font color='#0000ff'>The firmware has been successfully upgraded </font>")
                              + tr("<font color='#ff0000'>and needs to be powered off and on again to take "
@@ -393,7 +492,8 @@ void ZigbeeGatewayDlg::run()
     statusLabel->setText(tr("<font color='#0000ff'>The gateway application is waiting for an automatic "
                             "restart.</font>"));
     showElapsed(start);
-    QThread::msleep(ulong(settleMs));
+    if (!pause(settleMs))
+        return;
     resetGateway(start);
 }
 
@@ -438,6 +538,10 @@ bool ZigbeeGatewayDlg::sendFile(bool daemon, qint64 startTime, const QString &pa
     showElapsed(startTime);
 
     const QByteArray prepare = requestFrame(subPrepare, mac);
+    reached.daemon = daemon;
+    reached.stage = Reached::Prepared;
+    reached.sent = 0;
+    reached.count = 0;
     if (!sendGatewayFrame(Bus::Kind::Write, daemon, reinterpret_cast<const uchar *>(prepare.constData()), prepare.size(), subPrepare, 0,
                           3, replyTimeoutMs)) {
         report(text(texts.prepareTimeOut));
@@ -467,7 +571,10 @@ bool ZigbeeGatewayDlg::sendFile(bool daemon, qint64 startTime, const QString &pa
         return false;
     }
     const int count = chunkCount(content.size());
+    reached.stage = Reached::Chunks;
+    reached.count = count;
     const auto progress = [&](int sent) {
+        reached.sent = sent;
         statusLabel->setText(QString::asprintf("%d/%d(%d%%)", sent, count, int(qint64(sent) * 100 / count)));
         showElapsed(startTime);
     };
@@ -483,6 +590,7 @@ bool ZigbeeGatewayDlg::sendFile(bool daemon, qint64 startTime, const QString &pa
             }
             progress(index + 1);
         }
+        reached.stage = Reached::Sent;
     } else {
         busSocket.clearReceived();
         const quint16 port = daemon ? daemonPort : firmwarePort;
@@ -496,6 +604,7 @@ bool ZigbeeGatewayDlg::sendFile(bool daemon, qint64 startTime, const QString &pa
             progress(index + 1);
             QThread::msleep(ulong(streamGapMs));
         }
+        reached.stage = Reached::Sent;
         bool answered = waitGatewayReply(subStreamedChunk, replyTimeoutMs);
         for (int repeat = 0; !answered && repeat < 3 && !BroadcastSocket::stopRequested(); ++repeat) {
             busSocket.sendRawTo(Bus::Kind::Write, reinterpret_cast<const uchar *>(frame.constData()), frame.size(),

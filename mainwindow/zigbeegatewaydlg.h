@@ -74,6 +74,8 @@ public:
     quint16 daemonPort = 6000;
     quint16 firmwarePort = 6020;
 
+    void reject() override;
+
 public slots:
     void dataIsComming(QByteArray recv_data, QHostAddress addr);
     void pushButtonSelect_clicked();
@@ -102,11 +104,36 @@ private:
         QString path;
     };
 
+    // How far the upgrade has gone: written by the job, read once it has
+    // been joined.
+    struct Reached
+    {
+        enum Stage {
+            Nothing,    // nothing sent yet
+            Prepared,   // the prepare request went
+            Chunks,     // sent of count chunks went
+            Sent,       // every chunk went; the gateway has not confirmed the image
+            Upgraded,   // the file's program is upgraded
+        };
+        Stage stage = Nothing;
+        bool daemon = false;
+        int sent = 0;
+        int count = 0;
+        // The job ended by itself, not by a Stop.
+        bool ended = false;
+    };
+    static QString stoppedMessage(const Reached &reached);
+    // Stops the running upgrade at once and says what the gateway was left
+    // with; the words, empty when nothing was sent.
+    QString stopUpgrade();
+
     QString cellText(int row, int column) const;
     bool sendFile(bool daemon, qint64 startTime, const QString &path);
     void showElapsed(qint64 startTime);
     void report(const QString &message);
+    void upgrade();
     void resetGateway(qint64 startTime);
 
     UpgradeTarget target;
+    Reached reached;
 };

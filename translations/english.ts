@@ -14762,6 +14762,22 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Success!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Backup Stopped: The Panel Waits In Its Boot Loader, The Backup File Has Not Been Written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Stopped: The Panel Waits In Its Boot Loader, None Of The %1 Packets Has Been Sent!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Stopped: The [%1] Packet Has Not Been Sent, The Panel Holds Part Of An Image!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Stopped: The [%1] To [%2] Packets Have Not Been Sent, The Panel Holds Part Of An Image!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RadarConfigTemplate0</name>
@@ -18873,6 +18889,46 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
     </message>
     <message>
         <source>&lt;font color=&apos;#ff0000&apos;&gt;it will take some seconds,please wait for moment.&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The Gateway Has Confirmed No Chunk Of The Daemon File!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: After Chunk %1 Of %2 Of The Daemon File, The Gateway Holds Part Of An Image!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: All %1 Chunks Of The Daemon File Have Been Sent, The Gateway Has Not Confirmed The Image!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The Gateway Has Confirmed No Chunk Of The Firmware File!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: After Chunk %1 Of %2 Of The Firmware File, The Gateway Holds Part Of An Image!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: All %1 Chunks Of The Firmware File Have Been Sent, The Gateway Has Not Confirmed The Image!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The Daemon Has Been Upgraded, The Firmware File Has Not Been Sent!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Been Restarted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrading..., are you sure to end upgrade and exit?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -14811,6 +14811,22 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Success!</source>
         <translation>Επιτυχία!</translation>
     </message>
+    <message>
+        <source>Backup Stopped: The Panel Waits In Its Boot Loader, The Backup File Has Not Been Written!</source>
+        <translation>Η δημιουργία αντιγράφου ασφαλείας διακόπηκε: το πάνελ περιμένει στον boot loader, το αρχείο αντιγράφου ασφαλείας δεν έχει εγγραφεί!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: The Panel Waits In Its Boot Loader, None Of The %1 Packets Has Been Sent!</source>
+        <translation>Η επαναφορά διακόπηκε: το πάνελ περιμένει στον boot loader, δεν έχει σταλεί κανένα από τα %1 πακέτα!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: The [%1] Packet Has Not Been Sent, The Panel Holds Part Of An Image!</source>
+        <translation>Η επαναφορά διακόπηκε: το πακέτο [%1] δεν έχει σταλεί, το πάνελ περιέχει μέρος μιας εικόνας!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: The [%1] To [%2] Packets Have Not Been Sent, The Panel Holds Part Of An Image!</source>
+        <translation>Η επαναφορά διακόπηκε: τα πακέτα [%1] έως [%2] δεν έχουν σταλεί, το πάνελ περιέχει μέρος μιας εικόνας!</translation>
+    </message>
 </context>
 <context>
     <name>RadarConfigTemplate0</name>
@@ -18941,6 +18957,46 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
     <message>
         <source>&lt;font color=&apos;#ff0000&apos;&gt;it will take some seconds,please wait for moment.&lt;/font&gt;</source>
         <translation>&lt;font color=&apos;#ff0000&apos;&gt;θα διαρκέσει μερικά δευτερόλεπτα,παρακαλώ περιμένετε.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The Gateway Has Confirmed No Chunk Of The Daemon File!</source>
+        <translation>Η αναβάθμιση διακόπηκε: η πύλη δεν έχει επιβεβαιώσει κανένα τμήμα του αρχείου daemon!</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: After Chunk %1 Of %2 Of The Daemon File, The Gateway Holds Part Of An Image!</source>
+        <translation>Η αναβάθμιση διακόπηκε μετά το τμήμα %1 από %2 του αρχείου daemon: η πύλη περιέχει μέρος μιας εικόνας!</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: All %1 Chunks Of The Daemon File Have Been Sent, The Gateway Has Not Confirmed The Image!</source>
+        <translation>Η αναβάθμιση διακόπηκε: στάλθηκαν και τα %1 τμήματα του αρχείου daemon, η πύλη δεν έχει επιβεβαιώσει την εικόνα!</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The Gateway Has Confirmed No Chunk Of The Firmware File!</source>
+        <translation>Η αναβάθμιση διακόπηκε: η πύλη δεν έχει επιβεβαιώσει κανένα τμήμα του αρχείου υλικολογισμικού!</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: After Chunk %1 Of %2 Of The Firmware File, The Gateway Holds Part Of An Image!</source>
+        <translation>Η αναβάθμιση διακόπηκε μετά το τμήμα %1 από %2 του αρχείου υλικολογισμικού: η πύλη περιέχει μέρος μιας εικόνας!</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: All %1 Chunks Of The Firmware File Have Been Sent, The Gateway Has Not Confirmed The Image!</source>
+        <translation>Η αναβάθμιση διακόπηκε: στάλθηκαν και τα %1 τμήματα του αρχείου υλικολογισμικού, η πύλη δεν έχει επιβεβαιώσει την εικόνα!</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The Daemon Has Been Upgraded, The Firmware File Has Not Been Sent!</source>
+        <translation>Η αναβάθμιση διακόπηκε: το daemon αναβαθμίστηκε, το αρχείο υλικολογισμικού δεν έχει σταλεί!</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Been Restarted!</source>
+        <translation>Η αναβάθμιση διακόπηκε: το υλικολογισμικό αναβαθμίστηκε, η πύλη δεν έχει επανεκκινηθεί!</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Upgrading..., are you sure to end upgrade and exit?</source>
+        <translation>Αναβάθμιση σε εξέλιξη..., είστε βέβαιοι ότι θέλετε να τερματίσετε την αναβάθμιση και να βγείτε;</translation>
     </message>
 </context>
 <context>

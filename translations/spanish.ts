@@ -14811,6 +14811,22 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
         <source>Success!</source>
         <translation>¡Correcto!</translation>
     </message>
+    <message>
+        <source>Backup Stopped: The Panel Waits In Its Boot Loader, The Backup File Has Not Been Written!</source>
+        <translation>Copia de seguridad detenida: el panel espera en su cargador de arranque, ¡no se ha escrito el archivo de copia de seguridad!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: The Panel Waits In Its Boot Loader, None Of The %1 Packets Has Been Sent!</source>
+        <translation>Restauración detenida: el panel espera en su cargador de arranque, ¡no se ha enviado ninguno de los %1 paquetes!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: The [%1] Packet Has Not Been Sent, The Panel Holds Part Of An Image!</source>
+        <translation>Restauración detenida: no se ha enviado el paquete [%1], ¡el panel contiene parte de una imagen!</translation>
+    </message>
+    <message>
+        <source>Restore Stopped: The [%1] To [%2] Packets Have Not Been Sent, The Panel Holds Part Of An Image!</source>
+        <translation>Restauración detenida: no se han enviado los paquetes de [%1] a [%2], ¡el panel contiene parte de una imagen!</translation>
+    </message>
 </context>
 <context>
     <name>RadarConfigTemplate0</name>
@@ -18941,6 +18957,46 @@ La hora de oración incorpora las cinco horas diarias de oración a la lógica d
     <message>
         <source>&lt;font color=&apos;#ff0000&apos;&gt;it will take some seconds,please wait for moment.&lt;/font&gt;</source>
         <translation>&lt;font color=&apos;#ff0000&apos;&gt;tardará unos segundos, espere un momento.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The Gateway Has Confirmed No Chunk Of The Daemon File!</source>
+        <translation>Actualización detenida: ¡la pasarela no ha confirmado ningún bloque del archivo del daemon!</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: After Chunk %1 Of %2 Of The Daemon File, The Gateway Holds Part Of An Image!</source>
+        <translation>Actualización detenida tras el bloque %1 de %2 del archivo del daemon: ¡la pasarela contiene parte de una imagen!</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: All %1 Chunks Of The Daemon File Have Been Sent, The Gateway Has Not Confirmed The Image!</source>
+        <translation>Actualización detenida: se han enviado los %1 bloques del archivo del daemon, ¡la pasarela no ha confirmado la imagen!</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The Gateway Has Confirmed No Chunk Of The Firmware File!</source>
+        <translation>Actualización detenida: ¡la pasarela no ha confirmado ningún bloque del archivo de firmware!</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: After Chunk %1 Of %2 Of The Firmware File, The Gateway Holds Part Of An Image!</source>
+        <translation>Actualización detenida tras el bloque %1 de %2 del archivo de firmware: ¡la pasarela contiene parte de una imagen!</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: All %1 Chunks Of The Firmware File Have Been Sent, The Gateway Has Not Confirmed The Image!</source>
+        <translation>Actualización detenida: se han enviado los %1 bloques del archivo de firmware, ¡la pasarela no ha confirmado la imagen!</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The Daemon Has Been Upgraded, The Firmware File Has Not Been Sent!</source>
+        <translation>Actualización detenida: el daemon se ha actualizado, ¡no se ha enviado el archivo de firmware!</translation>
+    </message>
+    <message>
+        <source>Upgrade Stopped: The Firmware Has Been Upgraded, The Gateway Has Not Been Restarted!</source>
+        <translation>Actualización detenida: el firmware se ha actualizado, ¡la pasarela no se ha reiniciado!</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>advertencia</translation>
+    </message>
+    <message>
+        <source>Upgrading..., are you sure to end upgrade and exit?</source>
+        <translation>Actualización en curso..., ¿seguro que desea finalizar la actualización y salir?</translation>
     </message>
 </context>
 <context>

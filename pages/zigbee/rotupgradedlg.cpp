@@ -378,6 +378,7 @@ void ROTUpgradeDlg::pushButtonSend_clicked()
     }
     if (isThreadRunning())
         return;
+    reached = Reached();
     inputs = JobInputs{subnet,
                        device,
                        comboBoxOperationObject->currentIndex() + 1,
@@ -395,9 +396,37 @@ void ROTUpgradeDlg::pushButtonSend_clicked()
     startThread(true);
 }
 
+QString ROTUpgradeDlg::stoppedMessage() const
+{
+    if (reached.ended || !reached.bootLoader)
+        return QString();
+    if (inputs.backup)
+        return tr("Backup Stopped: The Panel Waits In Its Boot Loader, The Backup File Has Not Been Written!");
+    if (reached.sent >= reached.total)
+        return QString();
+    if (reached.sent == 0)
+        return tr("Restore Stopped: The Panel Waits In Its Boot Loader, None Of The %1 Packets Has Been Sent!")
+            .arg(reached.total);
+    if (reached.sent + 1 == reached.total)
+        return tr("Restore Stopped: The [%1] Packet Has Not Been Sent, The Panel Holds Part Of An Image!")
+            .arg(reached.total);
+    return tr("Restore Stopped: The [%1] To [%2] Packets Have Not Been Sent, The Panel Holds Part Of An Image!")
+        .arg(reached.sent + 1)
+        .arg(reached.total);
+}
+
 void ROTUpgradeDlg::pushButtonStop_clicked()
 {
+    if (!isThreadRunning())
+        return;
+    // The page awaiting its answer is given up at once: no further tries go.
     threadStop();
+    const QString said = stoppedMessage();
+    if (said.isEmpty())
+        return;
+    // After the job's own label updates, still queued.
+    QMetaObject::invokeMethod(this, [this, said] { labelStatus->setText(said); }, Qt::QueuedConnection);
+    emit signalsMessage(said, InfoFailure);
 }
 
 void ROTUpgradeDlg::setBusy(bool busy)
@@ -452,6 +481,7 @@ bool ROTUpgradeDlg::enterBootLoader()
 {
     const int type = inputs.imageType;
     const uchar content[] = {uchar((type >> 8) & 0xFF), uchar(type & 0xFF), uchar(inputs.subnet), uchar(inputs.device)};
+    reached.bootLoader = true;
     // The device leaves its program for the boot loader: the upgrade writes from here on.
     if (busSocket.sendAndWait(15, 0xA154, uchar(inputs.subnet), uchar(inputs.device), content, 4, 0, 3, 2000, -1))
         return true;
@@ -471,6 +501,9 @@ bool ROTUpgradeDlg::restoreFirmware()
         return false;
     }
     startTime = now();
+    reached.total = image.size() / packetSize;
+    // Continuing, the panel waits in its boot loader already.
+    reached.bootLoader = inputs.continueMode;
     if (!inputs.continueMode) {
         labelStatus->setText(tr("Prepare for verifying device type."));
         labelTime->setText(QStringLiteral("0 s."));
@@ -489,11 +522,15 @@ bool ROTUpgradeDlg::restoreFirmware()
     const int total = image.size() / packetSize;
     for (int packet = 1; packet <= total; ++packet) {
         if (!pager.write(packet, total, image.mid((packet - 1) * packetSize, packetSize), pageTries, pageWaitMs)) {
+            // A Stop says itself what was not sent.
+            if (BroadcastSocket::stopRequested())
+                return false;
             emit signalsMessage(tr("Initialization error,failed to write data of verification area,current packet no.%1.")
                                     .arg(packet),
                                 InfoFailure);
             return false;
         }
+        reached.sent = packet;
         labelStatus->setText(tr("Sending restore file in progress(%1/%2).").arg(packet).arg(total));
         showElapsed();
         progressBar->setValue(packet * 100 / total);
@@ -511,6 +548,7 @@ bool ROTUpgradeDlg::backupFirmware()
         return false;
     }
     startTime = now();
+    reached.bootLoader = inputs.continueMode;
     if (!inputs.continueMode) {
         labelStatus->setText(tr("Enter boot loader."));
         showElapsed();
@@ -528,6 +566,8 @@ bool ROTUpgradeDlg::backupFirmware()
     for (int packet = 1; packet <= total; ++packet) {
         QByteArray data;
         if (!pager.read(packet, total, data, pageTries, pageWaitMs)) {
+            if (BroadcastSocket::stopRequested())
+                return false;
             labelStatus->setText(tr("Initialization error,failed to backup data,current packet no.%1.").arg(packet));
             done = false;
             break;
@@ -557,6 +597,7 @@ void ROTUpgradeDlg::run()
     if (job != 1)
         return;
     const bool done = inputs.backup ? backupFirmware() : restoreFirmware();
+    reached.ended = !BroadcastSocket::stopRequested();
     if (done)
         emit signalsMessage(tr("Success!"), InfoSuccess);
 }

@@ -83,6 +83,17 @@ private:
     void showElapsed(bool withDot = true);
     void takeRestoreFile(const QString &path);
 
+    // How far the transfer has gone: written by the job, read once it has
+    // been joined.
+    struct Reached
+    {
+        bool bootLoader = false;   // the panel was sent into its boot loader
+        int sent = 0;              // restore packets the panel confirmed
+        int total = 0;
+        bool ended = false;        // the job ended by itself, not by a Stop
+    };
+    QString stoppedMessage() const;
+
     ThreadLabel *labelIapVersion;
     ThreadLabel *labelSoftwareVersion;
     ThreadLabel *labelDeviceType;
@@ -117,6 +128,7 @@ private:
         int imageType = 0;
     } inputs;
     qint64 startTime = 0;
+    Reached reached;
     // The restore file was refused for its size (a reason of its own).
     bool restoreTooLarge = false;
 };

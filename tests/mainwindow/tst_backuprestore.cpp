@@ -5,6 +5,7 @@
 #include "globals.h"
 #include "menubackupdlg.h"
 #include "menurestoredlg.h"
+#include "mymainwindow.h"
 #include "settings.h"
 #include "simbushub.h"
 #include "simdevice.h"
@@ -168,6 +169,16 @@ QString blocksText(const QVector<Block> &blocks)
                     .arg(values.join(QLatin1Char(',')));
     }
     return text;
+}
+
+// A backup file at path of blocks 1 to blocks, each four bytes of its number.
+void writeNumberedBlocks(const QString &path, int blocks)
+{
+    QVector<Block> file;
+    for (int n = 1; n <= blocks; ++n)
+        file << Block{n, n * 16, QByteArray(4, char(n))};
+    writeFile(path, QStringLiteral("[Base]\nDeviceType=%1\nTotalQTY=%2\n").arg(deviceType).arg(blocks)
+                        + blocksText(file));
 }
 
 } // namespace
@@ -485,12 +496,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, written);
         SimBus bus;
-        QVector<Block> file;
-        for (int n = 1; n <= blocks; ++n)
-            file << Block{n, n * 16, QByteArray(4, char(n))};
         const QString path = folder + QStringLiteral("/stopped.sbd");
-        writeFile(path, QStringLiteral("[Base]\nDeviceType=%1\nTotalQTY=%2\n").arg(deviceType).arg(blocks)
-                            + blocksText(file));
+        writeNumberedBlocks(path, blocks);
         bus.target.sim.setHoldWhen([heldOperation, heldBlock](const QByteArray &request) {
             const int operation = (uchar(request.at(21)) << 8) | uchar(request.at(22));
             const int block = request.size() > 26 ? (uchar(request.at(25)) << 8) | uchar(request.at(26)) : 0;
@@ -511,6 +518,37 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(messages(spy), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(bus.target.writes.size(), written);
+    }
+
+    // A close confirmed while block 1's write awaits its answer ends the
+    // restore as its Stop does: no later block goes, and what was not
+    // written is said in the main window, where the user is once the dialog
+    // has gone.
+    void closedRestoreSaysWhatIsNotWritten()
+    {
+        SimBus bus;
+        const QString path = folder + QStringLiteral("/closed.sbd");
+        writeNumberedBlocks(path, 5);
+        bus.target.sim.holdOperation(0xDC1A);
+        MyMainWindow window;
+        MenuRestoreDlg dialog(&window);
+        chooseFile(dialog, path);
+        QSignalSpy below(&window, &MyMainWindow::signalsMessage);
+        startJob(dialog, 1, 21);
+        QVERIFY(QTest::qWaitFor([&] { return bus.target.sim.heldCount() >= 1; }, 10000));
+        dialog.close();
+        QCOMPARE(UserPrompt::asked().last().text,
+                 QStringLiteral("Restoring..., are you sure to end restore and exit?"));
+        QVERIFY(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 20000));
+        QVERIFY(!dialog.isThreadRunning());
+        QTest::qWait(20);
+        QCOMPARE(messages(below), QStringList{"Restore Stopped: The [1] To [5] Flash Data Have Not Been Written!"});
+        QCOMPARE(bus.target.sim.requestCount(0xDC16), 1);
+        for (const QByteArray &request : bus.target.sim.requests()) {
+            if ((uchar(request.at(21)) << 8 | uchar(request.at(22))) == 0xDC1A)
+                QCOMPARE(contentOf(request).left(2), QByteArray::fromHex("0001"));
+        }
+        bus.target.sim.dropHeld();
     }
 
     void startRefusals()

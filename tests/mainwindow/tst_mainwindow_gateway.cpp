@@ -8,6 +8,7 @@
 #include "crc16.h"
 #include "gatewayupgradeframes.h"
 #include "globals.h"
+#include "mymainwindow.h"
 #include "pagefixture.h"
 #include "settings.h"
 #include "testenv.h"
@@ -108,6 +109,7 @@ public:
     bool answerStreamed = true;
     Ack ack = Ack::Right;
     bool silent = false;
+    int silentFromChunk = -1;     // acknowledged chunks from this index on go unanswered
     uchar resetResult = 0xF8;
     int resets = 0;
     QByteArray resetRequest;
@@ -203,6 +205,8 @@ private:
             answer(1, QByteArray(), to);
             break;
         case 4: {
+            if (silentFromChunk >= 0 && word(frame, 16) >= silentFromChunk)
+                break;
             QByteArray echo = frame.mid(14, 6);
             if (ack == Ack::WrongIndex)
                 putWord(echo, 2, word(echo, 2) + 1);
@@ -319,6 +323,70 @@ class TestMainWindowGateway : public QObject
         for (int i = 0; i < size; ++i)
             bytes[i] = char((i * 7 + 3) & 0xFF);
         return bytes;
+    }
+
+    // Where a Stop finds the upgrade.
+    enum StopAt { ChunkAwaited, StreamedAnswerAwaited, Streaming, PrepareAwaited, DaemonChunkAwaited, DaemonUpgraded };
+
+    // Sets up gateway and dialog for stopAt and starts the upgrade; returns
+    // once the job has got there.
+    void upgradeUntil(StopAt stopAt, SimGateway &gateway, ZigbeeGatewayDlg &dialog)
+    {
+        prepare(dialog);
+        dialog.replyTimeoutMs = 20000;
+        StatusFields f;
+        f.firmware = "Kez ZB Gateway V1.03";   // no daemon step
+        f.length = 165;
+        f.daemon = "V1.20";
+        int size = 21 * 1024 - 100;             // 21 chunks
+        switch (stopAt) {
+        case ChunkAwaited:
+            f.firmwareAck = true;
+            gateway.silentFromChunk = 7;
+            break;
+        case StreamedAnswerAwaited:
+            gateway.answerStreamed = false;
+            size = 2048;
+            break;
+        case Streaming:
+            dialog.streamGapMs = 5;
+            size = 300 * 1024;
+            break;
+        case PrepareAwaited:
+            gateway.silent = true;
+            break;
+        case DaemonChunkAwaited:
+        case DaemonUpgraded:
+            f.firmware = "Kez ZB Gateway V1.05";
+            f.length = 101;                      // daemon "N/A": the plain daemon goes first
+            f.daemonAck = true;
+            gateway.silentFromChunk = stopAt == DaemonChunkAwaited ? 0 : -1;
+            dialog.settleMs = 20000;
+            break;
+        }
+        QVERIFY(BusPeer::deliver(statusFrame(f)));
+        dialog.gatewayTable->selectRow(0);
+        dialog.pathLabel->setText(writeFile(QStringLiteral("fw.so"), pattern(size)));
+        dialog.pushButtonUpgrade_clicked();
+        QVERIFY(dialog.isThreadRunning());
+        const auto there = [&] {
+            const QList<int> subs = gateway.subCommands();
+            switch (stopAt) {
+            case ChunkAwaited:
+                return subs.count(4) == 8;
+            case StreamedAnswerAwaited:
+                return subs.count(2) == 2;
+            case Streaming:
+                return subs.count(2) >= 50;
+            case PrepareAwaited:
+            case DaemonChunkAwaited:
+                return !subs.isEmpty() && subs.last() == (stopAt == PrepareAwaited ? 1 : 4);
+            case DaemonUpgraded:
+                return dialog.statusLabel->text().contains(QLatin1String("The daemon has been successfully upgraded."));
+            }
+            return false;
+        };
+        QVERIFY(QTest::qWaitFor(there, 10000));
     }
 
 private slots:
@@ -756,28 +824,89 @@ private slots:
         QFile::remove(path);
     }
 
-    // Stop during the transfer ends the job quietly and frees the buttons.
+    void stopDuringTransfer_data()
+    {
+        QTest::addColumn<int>("stopAt");
+        QTest::addColumn<QString>("message");   // %1: the streamed chunks the gateway got
+        QTest::newRow("chunk 8 of 21 awaited")
+            << int(ChunkAwaited)
+            << "Upgrade Stopped: After Chunk 7 Of 21 Of The Firmware File, The Gateway Holds Part Of An Image!";
+        QTest::newRow("streamed, the answer awaited")
+            << int(StreamedAnswerAwaited)
+            << "Upgrade Stopped: All 2 Chunks Of The Firmware File Have Been Sent, The Gateway Has Not Confirmed The "
+               "Image!";
+        QTest::newRow("streaming")
+            << int(Streaming)
+            << "Upgrade Stopped: After Chunk %1 Of 300 Of The Firmware File, The Gateway Holds Part Of An Image!";
+        QTest::newRow("prepare awaited")
+            << int(PrepareAwaited) << "Upgrade Stopped: The Gateway Has Confirmed No Chunk Of The Firmware File!";
+        QTest::newRow("first daemon chunk awaited")
+            << int(DaemonChunkAwaited) << "Upgrade Stopped: The Gateway Has Confirmed No Chunk Of The Daemon File!";
+        QTest::newRow("daemon upgraded, firmware not begun")
+            << int(DaemonUpgraded)
+            << "Upgrade Stopped: The Daemon Has Been Upgraded, The Firmware File Has Not Been Sent!";
+    }
+
+    // Stop during the upgrade ends it at once, frees the buttons, and says
+    // how far it had gone, in the message bar and the status line.
     void stopDuringTransfer()
     {
+        QFETCH(int, stopAt);
+        QFETCH(QString, message);
         SimGateway gateway;
-        gateway.answerStreamed = false;
         ZigbeeGatewayDlg dialog;
-        prepare(dialog);
-        dialog.replyTimeoutMs = 20000;
-        StatusFields f;
-        f.firmware = "Kez ZB Gateway V1.03";
-        QVERIFY(BusPeer::deliver(statusFrame(f)));
-        dialog.gatewayTable->selectRow(0);
-        dialog.pathLabel->setText(writeFile(QStringLiteral("fw.so"), pattern(2048)));
         QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
-        dialog.pushButtonUpgrade_clicked();
-        QTRY_COMPARE(gateway.subCommands(), QList<int>({1, 2, 2}));
+        upgradeUntil(StopAt(stopAt), gateway, dialog);
+        if (QTest::currentTestFailed())
+            return;
         dialog.pushButtonStop_clicked();
         QVERIFY(!dialog.isThreadRunning());
         QVERIFY(dialog.pushButtonUpgrade->isEnabled());
         QVERIFY(dialog.pushButtonSelect->isEnabled());
+        QTest::qWait(100);
+        if (message.contains(QLatin1String("%1")))
+            message = message.arg(gateway.subCommands().count(2));
+        QCOMPARE(messages(spy), QStringList{message});
+        QCOMPARE(dialog.statusLabel->text(), message);
+    }
+
+    void closeDuringTransfer_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("ended") << true;
+        QTest::newRow("kept") << false;
+    }
+
+    // A close during the upgrade asks first; a Yes ends it as Stop does and
+    // says how far it had gone in the main window, as the dialog goes.
+    void closeDuringTransfer()
+    {
+        QFETCH(bool, yes);
+        const QString stopped =
+            QStringLiteral("Upgrade Stopped: After Chunk 7 Of 21 Of The Firmware File, The Gateway Holds Part Of An Image!");
+        SimGateway gateway;
+        MyMainWindow window;
+        ZigbeeGatewayDlg dialog(&window);
+        dialog.show();
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        QSignalSpy below(&window, &MyMainWindow::signalsMessage);
+        upgradeUntil(ChunkAwaited, gateway, dialog);
+        if (QTest::currentTestFailed())
+            return;
+        answerAll(yes ? QMessageBox::Yes : QMessageBox::No);
+        dialog.close();
+        QCOMPARE(UserPrompt::asked().size(), 1);
+        QCOMPARE(UserPrompt::asked().first().text,
+                 QStringLiteral("Upgrading..., are you sure to end upgrade and exit?"));
+        QCOMPARE(dialog.isVisible(), !yes);
+        QCOMPARE(dialog.isThreadRunning(), !yes);
         QTest::qWait(50);
+        QCOMPARE(messages(below), yes ? QStringList{stopped} : QStringList());
         QVERIFY(spy.isEmpty());
+        if (!yes) {
+            dialog.pushButtonStop_clicked();
+            QCOMPARE(messages(spy), QStringList{stopped});
+        }
     }
 
     // The file dialog starts in the folder of the last chosen file.

@@ -253,6 +253,54 @@ private slots:
         QCOMPARE(asked(), operations);
     }
 
+    void stopSaysWhatIsNotSent_data()
+    {
+        QTest::addColumn<int>("operation");   // 0 backup, 1 restore
+        QTest::addColumn<QString>("awaited");  // the request left unanswered, as asked() names it
+        QTest::addColumn<QString>("message");
+        QTest::newRow("restore, type check") << 1 << "000e" << "";
+        QTest::newRow("restore, packet 1 of 5")
+            << 1 << "w1" << "Restore Stopped: The Panel Waits In Its Boot Loader, None Of The 5 Packets Has Been Sent!";
+        QTest::newRow("restore, packet 3 of 5")
+            << 1 << "w3" << "Restore Stopped: The [3] To [5] Packets Have Not Been Sent, The Panel Holds Part Of An Image!";
+        QTest::newRow("restore, packet 5 of 5")
+            << 1 << "w5" << "Restore Stopped: The [5] Packet Has Not Been Sent, The Panel Holds Part Of An Image!";
+        QTest::newRow("backup, page 1")
+            << 0 << "r1" << "Backup Stopped: The Panel Waits In Its Boot Loader, The Backup File Has Not Been Written!";
+    }
+
+    // A Stop while a request awaits its answer ends the transfer at once and
+    // says, in the message bar and the status line, what the panel was left
+    // with; before the boot loader nothing was sent and nothing is said.
+    void stopSaysWhatIsNotSent()
+    {
+        QFETCH(int, operation);
+        QFETCH(QString, awaited);
+        QFETCH(QString, message);
+        if (awaited == QLatin1String("000e")) {
+            panel.silent << 0x000E;
+        } else if (operation == 0) {
+            panel.silent << 0xA156;
+        } else {
+            const int page = awaited.mid(1).toInt();
+            // The answer names another page: the panel never confirms this one.
+            panel.acknowledge = [page](int k) { return k == page ? 0 : k; };
+        }
+        auto dlg = dialog(file(QStringLiteral("s.bin"), restoreImage(160, 0, 0x0123)), operation);
+        const QString backupFile = dir.filePath(QStringLiteral("stopped.bin"));
+        dlg->backupPath()->setText(backupFile);
+        QSignalSpy said(dlg.get(), &MyDialog::signalsMessage);
+        dlg->sendButton()->click();
+        QVERIFY(QTest::qWaitFor([&] { return asked().contains(awaited); }, 10000));
+        dlg->pushButtonStop_clicked();
+        QVERIFY(!dlg->isThreadRunning());
+        QTest::qWait(50);
+        QCOMPARE(messages(said), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty())
+            QCOMPARE(dlg->statusText(), message);
+        QVERIFY(!QFile::exists(backupFile));
+    }
+
     void backup_data()
     {
         QTest::addColumn<int>("length");
