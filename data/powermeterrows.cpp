@@ -175,26 +175,31 @@ Plan afterRead(const std::optional<HomepageRow> &row, const Meter &meter)
     return plan;
 }
 
-std::optional<HomepageRow> homepageRow(int subnetId, int deviceId)
+std::optional<HomepageRow> homepageRow(const Meter &meter)
 {
     // Another gateway's homepage row may stand beside this one's, at a lower
-    // id too: the gateway's own row is the one that lists its meters.
+    // id too, and list this gateway's other meter: the meter's row is the
+    // one that lists it. One it may join lists a meter of its gateway.
     QSqlQuery query = workDatabase.execQuery(QStringLiteral(
         "select power_meter_remark,subnet_id,device_id,channel from tbl_project_power_meter where room_id=0 and "
         "type=2 order by id"));
+    const Numbers self{meter.subnetId, meter.deviceId, meter.channel};
     std::optional<HomepageRow> first;
+    std::optional<HomepageRow> gateways;
     while (query.isActive() && query.next()) {
         const HomepageRow row{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                               query.value(3).toString()};
         const Slots s = slotsOf(row);
-        for (int i = 0; i < 2; ++i) {
-            if (s.used[i] && s.numbers[i].subnetId == subnetId && s.numbers[i].deviceId == deviceId)
-                return row;
+        if (slotOf(s, self) >= 0)
+            return row;
+        for (int i = 0; i < 2 && !gateways; ++i) {
+            if (s.used[i] && s.numbers[i].subnetId == meter.subnetId && s.numbers[i].deviceId == meter.deviceId)
+                gateways = row;
         }
         if (!first)
             first = row;
     }
-    return first;
+    return gateways ? gateways : first;
 }
 
 namespace {

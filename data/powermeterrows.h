@@ -94,10 +94,11 @@ Plan afterSave(const std::optional<HomepageRow> &row, const Meter &meter, bool l
 // lists it, and the project is left as it is.
 Plan afterRead(const std::optional<HomepageRow> &row, const Meter &meter);
 
-// The gateway's homepage row of type 2 in the working database: the one
-// listing a meter of the gateway, else the first standing (which a meter
-// placed may join); none without a row of type 2 on the homepage.
-std::optional<HomepageRow> homepageRow(int subnetId, int deviceId);
+// The meter's homepage row of type 2 in the working database: the one
+// listing it, else one listing another meter of its gateway, else the first
+// standing (which a meter placed may join); none without a row of type 2 on
+// the homepage.
+std::optional<HomepageRow> homepageRow(const Meter &meter);
 // Runs a Save's plan in one transaction, under the cause of the rows its
 // actions name; false (nothing changed) when a statement failed or the
 // writer refused it.

@@ -324,7 +324,7 @@ EnergyMeterTemplate1::EnergyMeterTemplate1(QWidget *parent)
     addProjectKeys(SaveParameters, [this] {
         const PowerMeterRows::Meter self{subnetId, deviceId, jobMeter + 1, comment};
         return PowerMeterRows::keysOf(PowerMeterRows::afterSave(
-            PowerMeterRows::homepageRow(self.subnetId, self.deviceId), self, listed, enabled, edits));
+            PowerMeterRows::homepageRow(self), self, listed, enabled, edits));
     });
 
     QGridLayout *grid = meter->grid();
@@ -364,11 +364,9 @@ EnergyMeterTemplate1::EnergyMeterTemplate1(QWidget *parent)
         const int now = jobMeter;
         panel->onGui([this, now] { shownMeter = now; });
         if (!readBlock(*meter)) {
-            // The logic shown is the other meter's: none of it is saved under this one.
-            panel->onGui([this] {
-                panel->logicTableWidget->setRowCount(0);
-                panel->commandTableWidget->setRowCount(0);
-            });
+            // The logic shown is the other meter's: none of it shows or is
+            // saved under this one, in the list or the block's editors.
+            panel->onGui([this] { panel->clearShown(); });
             return;
         }
         panel->readLogicTable() && panel->readEditCondition() && panel->readConditionStatus() && panel->readCommands();
@@ -459,7 +457,7 @@ bool EnergyMeterTemplate1::homepageAfterSave(const QByteArray &record)
     Q_UNUSED(record)
     const PowerMeterRows::Meter self{target().subnetId, target().deviceId, jobMeter + 1, comment};
     const PowerMeterRows::Plan plan = PowerMeterRows::afterSave(
-        PowerMeterRows::homepageRow(self.subnetId, self.deviceId), self, listed, enabled, edits);
+        PowerMeterRows::homepageRow(self), self, listed, enabled, edits);
     ProjectRowWriter::takeGivenUp();
     if (!PowerMeterRows::apply(plan)) {
         report(ProjectRowWriter::failureText(PowerMeterRows::notUpdated()));
@@ -481,7 +479,7 @@ void EnergyMeterTemplate1::homepageAfterRead(const QByteArray &record)
     Q_UNUSED(record)
     const PowerMeterRows::Meter self{target().subnetId, target().deviceId, jobMeter + 1, QString()};
     const PowerMeterRows::Plan plan =
-        PowerMeterRows::afterRead(PowerMeterRows::homepageRow(self.subnetId, self.deviceId), self);
+        PowerMeterRows::afterRead(PowerMeterRows::homepageRow(self), self);
     checkBoxAddToHomepage->setChecked(plan.homepage == PowerMeterRows::Plan::Set);
     whenShown([this] { UserMark::clear(checkBoxAddToHomepage); });
 }

@@ -12,7 +12,7 @@ class ThreadLineEdit;
 
 // The "Energy Meter" tab of a COM-port gateway that reads two Modbus energy
 // meters: the chosen meter's parameter record (one block), the homepage row
-// of the project that lists the gateway's meters, and the gateway's twelve
+// of the project that lists that meter, and the gateway's twelve
 // logic blocks of that meter on a logic panel whose requests carry the meter
 // index first.
 class EnergyMeterTemplate1 : public DevicePage

@@ -413,6 +413,11 @@ bool LogicPanel::recordValid(const QByteArray &record) const
 void LogicPanel::clearFields()
 {
     declared.firmware->text.clear();
+    clearShown();
+}
+
+void LogicPanel::clearShown()
+{
     logicTableWidget->setRowCount(0);
     logicStatusBytes.fill('\0');
     pendingLogicRecord.fill('\0');

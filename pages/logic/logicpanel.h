@@ -206,6 +206,10 @@ public:
     // The host's clear step and its snapshot at a job's start (GUI thread).
     void clearFields();
     void captureInputs(int job);
+    // The blocks shown are none of the device's any more (the read of the key
+    // they hang on failed): the list, the selected block's comment, condition,
+    // state and commands show nothing, and nothing of them is held to save.
+    void clearShown();
 
     // The question before the selected block is left; false: the user was
     // not asked or said No.

@@ -180,6 +180,26 @@ private slots:
         QTest::newRow("read: a disabled meter stays listed")
             << QStringList{both} << "1 50 1 One" << false << false << false << "" << QStringList{both}
             << Plan::Set;
+        // The gateway's meters in two homepage rows: meter 2 beside another
+        // gateway's meter in the lower row, meter 1 in a row of its own.
+        // Each meter is shown, ticked, renamed and taken off by the row
+        // that lists it; the other row stays.
+        const QString shared = QStringLiteral("2|Other_kez777_Two|1_1|60_50|1_2|0");
+        QTest::newRow("read: meter 1 in a row of its own, meter 2 in a lower one")
+            << QStringList{shared, one} << "1 50 1 One" << false << false << true << "" << QStringList{shared, one}
+            << Plan::Set;
+        QTest::newRow("meter 1 ticked again in a row of its own")
+            << QStringList{shared, one} << "1 50 1 One" << true << true << true << "h" << QStringList{shared, one}
+            << Plan::Keep;
+        QTest::newRow("meter 1 renamed in a row of its own")
+            << QStringList{shared, one} << "1 50 1 Uno" << true << true << true << "c"
+            << QStringList{shared, "2|Uno_kez777_|1|50|1|0"} << Plan::Keep;
+        QTest::newRow("meter 1 taken off a row of its own")
+            << QStringList{shared, one} << "1 50 1 One" << true << false << true << "h" << QStringList{shared}
+            << Plan::Clear;
+        QTest::newRow("meter 2 taken off beside another gateway's meter")
+            << QStringList{shared, one} << "1 50 2 Two" << true << false << true << "h"
+            << QStringList{"2|Other_kez777_|1|60|1|0", one} << Plan::Clear;
         QTest::newRow("read: a meter not listed") << QStringList{one} << "1 50 2 Two" << false << false << true
                                                   << "" << QStringList{one} << Plan::Clear;
         QTest::newRow("read: a remark without separator")
@@ -200,7 +220,7 @@ private slots:
         QVERIFY(putRows(before));
         const QStringList m = meter.split(QLatin1Char(' '));
         const Meter self{m.at(0).toInt(), m.at(1).toInt(), m.at(2).toInt(), m.at(3)};
-        const std::optional<HomepageRow> row = homepageRow(self.subnetId, self.deviceId);
+        const std::optional<HomepageRow> row = homepageRow(self);
         const Plan plan = save ? afterSave(row, self, listed, enabled, editsOf(edits)) : afterRead(row, self);
         QCOMPARE(plan.homepage, homepage);
         QVERIFY(apply(plan));
@@ -263,7 +283,7 @@ private slots:
         QFETCH(QString, told);
         QVERIFY(seedRows(before));
         const Meter meter{1, 50, 1, QStringLiteral("Main")};
-        const std::optional<HomepageRow> row = homepageRow(meter.subnetId, meter.deviceId);
+        const std::optional<HomepageRow> row = homepageRow(meter);
         const Plan plan = save ? afterSave(row, meter, listed, enabled, editsOf(edits)) : afterRead(row, meter);
         QVERIFY(apply(plan));
         QCOMPARE(ProjectRowWriter::takeGivenUp(), told);
@@ -275,8 +295,8 @@ private slots:
     {
         const QStringList before{"0|Panel|1|9||0", "2|Hall|1|8||3"};
         QVERIFY(putRows(before));
-        const Plan plan =
-            afterSave(homepageRow(1, 50), Meter{1, 50, 1, QStringLiteral("Boom")}, true, true, editsOf("h"));
+        const Meter boom{1, 50, 1, QStringLiteral("Boom")};
+        const Plan plan = afterSave(homepageRow(boom), boom, true, true, editsOf("h"));
         QCOMPARE(plan.actions.size(), 1);
         QVERIFY(!apply(plan));
         QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("refused")), QString());
@@ -297,10 +317,10 @@ private slots:
         QVERIFY(putRows({}));
         QVERIFY(workDatabase.execDML(seed.arg(2).arg("_1", "_50", "1_2", "One_kez777_Two")));
         const QString gateway = TestEnv::sqliteSays(databasePath, table);
-        QVERIFY(apply(afterSave(homepageRow(1, 50), meter, true, true, editsOf("hc"))));
+        QVERIFY(apply(afterSave(homepageRow(meter), meter, true, true, editsOf("hc"))));
         QCOMPARE(TestEnv::sqliteSays(databasePath, table), gateway);
-        QVERIFY(apply(
-            afterSave(homepageRow(1, 50), Meter{1, 50, 2, QStringLiteral("Deux")}, true, true, editsOf("c"))));
+        const Meter renamed{1, 50, 2, QStringLiteral("Deux")};
+        QVERIFY(apply(afterSave(homepageRow(renamed), renamed, true, true, editsOf("c"))));
         QCOMPARE(TestEnv::sqliteSays(databasePath, table),
                  QString(gateway).replace(QStringLiteral("|One_kez777_Two|"), QStringLiteral("|One_kez777_Deux|")));
 

@@ -19,6 +19,7 @@
 #include "threadwidgets.h"
 #include "userprompt.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -228,6 +229,22 @@ QStringList meterRows()
         "select id,type,power_meter_remark,subnet_id,device_id,channel,room_id,degree||' '||ladder||' '||price_unit "
         "from tbl_project_power_meter order by id"));
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+// What a logic block's condition editor shows: the numbers typed in (a
+// spin box's own text aside) and the boxes ticked.
+QStringList conditionShown(const LogicPanel *panel)
+{
+    QStringList shown;
+    for (const QLineEdit *edit : panel->conditionGroup()->findChildren<QLineEdit *>()) {
+        if (!edit->text().isEmpty() && !qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+            shown << edit->text();
+    }
+    for (const QCheckBox *box : panel->conditionGroup()->findChildren<QCheckBox *>()) {
+        if (box->isChecked())
+            shown << box->text();
+    }
+    return shown;
 }
 
 QCheckBox *homepageBoxOf(QWidget *page)
@@ -484,6 +501,55 @@ private slots:
         QCOMPARE(sent(device, 0x2010, 0xBD).value(0).mid(3 + 17, 8).toHex(' '), QByteArray("3d cc cc cd 3e 80 00 00"));
     }
 
+    // Summer time price 2 read as 1.2345 shows "1.235". Touched, it goes out
+    // as the code of what it shows (1.235), also typed back as shown or typed
+    // away and back; left alone, as read. Only a text typed back to exactly
+    // what its read showed goes back as the read's bytes: the comment read
+    // as "Caf", a byte 0xE9 that is no UTF-8 and a NUL, shows "Caf\uFFFD".
+    void typedBackAsShown_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray readPrice = hex("3f 9e 04 19");
+        const QByteArray shownPrice = hex("3f 9e 14 7b");
+        const QString price = QStringLiteral("1.235");
+        const QByteArray readComment = QByteArray("Caf\xe9\0", 5).leftJustified(20, '\xff');
+        const QString comment = QStringLiteral("Caf") + QChar(0xFFFD);
+        QTest::newRow("price left alone") << 9 << price << QStringList() << 21 << readPrice;
+        QTest::newRow("price typed as shown") << 9 << price << QStringList{price} << 21 << shownPrice;
+        QTest::newRow("price typed away and back") << 9 << price << QStringList{"2", price} << 21 << shownPrice;
+        QTest::newRow("comment typed as shown") << 1 << comment << QStringList{comment} << 81 << readComment;
+        QTest::newRow("comment typed away and back")
+            << 1 << comment << QStringList{"Hall", comment} << 81 << readComment;
+    }
+
+    void typedBackAsShown()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, typed);
+        QFETCH(int, offset);
+        QFETCH(QByteArray, bytes);
+        gateway.parameters[0].replace(21, 4, hex("3f 9e 04 19"));
+        gateway.parameters[0].replace(81, 20, QByteArray("Caf\xe9\0", 5).leftJustified(20, '\xff'));
+        auto page = openRead();
+        QLineEdit *edit = page->parameters()->widgetAs<QLineEdit>(field);
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), shown);
+        for (const QString &text : qAsConst(typed))
+            PageFixture::typeInto(edit, text);
+        QCOMPARE(edit->text(), shown);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2010, 0xBD).value(0).mid(3 + offset, bytes.size()).toHex(' '), bytes.toHex(' '));
+    }
+
     // A price takes only a number: letters typed into winter tier price 3
     // (bytes 73-76) never reach it, and one left holding no number stops
     // the Save naming it, with nothing sent (letters used to go out as
@@ -677,44 +743,66 @@ private slots:
     }
 
     // Meter 1 read, then meter 2 picked and its read failed (silent, a reply
-    // for meter 1, a short reply): the form still shows meter 1's values, so
-    // a comment typed and the homepage box unticked are saved under neither
-    // meter, the logic shown is no logic of meter 2, and row 7001, which
-    // lists both meters, stays as it was.
+    // for meter 1, a short reply, stopped while it waits): the form shows
+    // nothing of meter 1, neither its parameters nor its logic (the list,
+    // block 1's comment and condition), so a comment typed and the homepage
+    // box unticked are saved under neither meter, and row 7001, which lists
+    // both meters, stays as it was.
     void aMeterWhoseReadFailedSavesNothing_data()
     {
         QTest::addColumn<QByteArray>("reply");   // empty: silent
-        QTest::addColumn<QString>("failure");
-        QTest::newRow("silent") << QByteArray() << "Get Energy Meter Parameters (Time Out)!";
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<QString>("failure");    // empty: nothing said
+        QTest::newRow("silent") << QByteArray() << false << "Get Energy Meter Parameters (Time Out)!";
         QTest::newRow("a reply for meter 1")
-            << hex("00 bc f8") + QByteArray(EnergyMeterTemplate1::recordLength, '\0')
+            << hex("00 bc f8") + QByteArray(EnergyMeterTemplate1::recordLength, '\0') << false
             << "Get Energy Meter Parameters (Time Out)!";
-        QTest::newRow("a short reply") << hex("01 bc f8 01 01") << "Failed To Get Energy Meter Parameters!";
+        QTest::newRow("a short reply") << hex("01 bc f8 01 01") << false << "Failed To Get Energy Meter Parameters!";
+        QTest::newRow("stopped while it waits") << QByteArray() << true << "";
     }
 
     void aMeterWhoseReadFailedSavesNothing()
     {
         QFETCH(QByteArray, reply);
+        QFETCH(bool, stopped);
         QFETCH(QString, failure);
         const QString bothMeters = QStringLiteral("7001|2|Main_kez777_Side|1_1|50_50|1_2|0");
         QVERIFY(seedMeterRows({bothMeters, gatewayRoom}));
         const QStringList seeded = meterRows();
-        gateway.blocks[0][0] = block(0, 0, "80 00");
+        // Block 1 of meter 1: "A1", phases A and C from 220 to 240 V.
+        gateway.blocks[0][0] = block(0, 0, "80 05 01 00 3c 00 dc 00 f0");
+        gateway.comments[0][0] = QByteArray("A1");
         auto page = openRead();
+        LogicPanel *panel = page->logicPanel();
+        QCOMPARE(panel->lineEditComment->text(), QStringLiteral("A1"));
+        QVERIFY(conditionShown(panel).contains(QStringLiteral("220")));
         QCheckBox *listed = homepageBoxOf(page.get());
         QVERIFY(listed->isChecked());
-        if (reply.isEmpty())
+        const auto meter2Read = [](const QByteArray &request) { return contentOf(request) == hex("01 bc"); };
+        if (stopped)
+            device->setHoldWhen(meter2Read);
+        else if (reply.isEmpty())
             device->setSilentWhen(0x2010, [](const QByteArray &content) { return content == hex("01 bc"); });
         else
             gateway.meter2Answer = reply;
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         PageFixture::pick(meterCombo(page.get()), 1);
+        if (stopped) {
+            QTRY_COMPARE(device->heldCount(), 1);
+            page->stopByUser();
+            device->dropHeld();
+            device->setHoldWhen(nullptr);
+        }
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(said), QStringList{failure});
+        QCOMPARE(messages(said), failure.isEmpty() ? QStringList() : QStringList{failure});
         QCOMPARE(meterCombo(page.get())->currentIndex(), 1);
-        // Nothing of meter 1 shows under meter 2: no comment, price or tick.
+        // Nothing of meter 1 shows under meter 2: no comment, price or tick,
+        // no logic block, comment or condition.
         QCOMPARE(PageFixture::valuesShown(*page->parameters()), QStringList());
         QVERIFY(!listed->isChecked());
+        QCOMPARE(panel->logicTableWidget->rowCount(), 0);
+        QCOMPARE(panel->lineEditComment->text(), QString());
+        QCOMPARE(conditionShown(panel), QStringList());
 
         said.clear();
         device->clearRequests();
@@ -722,7 +810,7 @@ private slots:
         PageFixture::clickBox(listed);
         PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
         QVERIFY(waitIdle(page.get()));
-        page->logicPanel()->pushButtonLogic->click();
+        panel->pushButtonLogic->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), (QStringList{DevicePage::notReadYet, DevicePage::notReadYet}));
         QCOMPARE(sent(device, 0x2010, 0xBD), QList<QByteArray>());
@@ -731,11 +819,11 @@ private slots:
     }
 
     // This gateway's homepage row (7001) beside another gateway's (7010, or
-    // 7000 below it), as an older project may hold them: two gateways'
-    // rows, no two rows of one thing. The box shows this gateway's row; a
-    // comment typed renames the meter there, a tick adds meter 2 to it, an
-    // untick takes a meter out (the row goes with its last meter), and the
-    // other gateway's row stays byte for byte.
+    // 7000 below it, which may list this gateway's other meter), as an older
+    // project may hold them: no two rows of one thing. The box shows the row
+    // listing the meter picked; a comment typed renames the meter there, a
+    // tick adds meter 2 to it, an untick takes a meter out (the row goes with
+    // its last meter), and the other gateway's row stays byte for byte.
     void anotherGatewaysHomepageRowStays_data()
     {
         QTest::addColumn<QString>("own");
@@ -755,6 +843,13 @@ private slots:
         QTest::newRow("meter 1 unticked beside meter 2, the other row below") << both << below << 0 << "box" << meter2;
         QTest::newRow("meter 2 unticked") << both << above << 1 << "box" << gatewayHome;
         QTest::newRow("the only meter unticked, the other row below") << gatewayHome << below << 0 << "box" << "";
+        // Meter 2 of this gateway listed in the other gateway's row below:
+        // meter 1 is shown, renamed and taken off by its own row.
+        const QString belowWithMeter2 = QStringLiteral("7000|2|Other_kez777_Side|1_1|60_50|1_2|0");
+        QTest::newRow("meter 1 renamed, meter 2 in the other row below")
+            << gatewayHome << belowWithMeter2 << 0 << "comment" << "7001|2|Hall_kez777_|1|50|1|0";
+        QTest::newRow("meter 1 unticked, meter 2 in the other row below")
+            << gatewayHome << belowWithMeter2 << 0 << "box" << "";
     }
 
     void anotherGatewaysHomepageRowStays()

@@ -418,26 +418,71 @@ private slots:
         QCOMPARE(int(dialog->record.keyNo), 5);
     }
 
-    // A list read short of its last page is not saved, and the Save that
-    // carries its edits sends nothing, not the key record alone either (it
-    // used to send the key record and say "Success!").
-    void remoteKeyShortRead()
+    // Key 2's list read whole, then read again not whole (its second page
+    // silent, or counting two records and carrying one), on a refresh of
+    // Single Click (block 0x67) or with Double Click picked (0x68): none of
+    // its pages shows, the list takes no edit, and the Save of a comment
+    // typed sends nothing, neither the key record nor commands (the first
+    // page's two rows used to stay shown and editable). A read that comes
+    // whole again shows the list and lets it be edited.
+    void remoteKeyReadNotWhole_data()
     {
-        keepKeyCommands(3, 1);
+        QTest::addColumn<int>("press");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("single click, page 2 silent") << 0 << 0x67 << true << "Refresh Command (Time Out)!";
+        QTest::newRow("double click, page 2 silent") << 1 << 0x68 << true << "Refresh Command (Time Out)!";
+        QTest::newRow("double click, page 2 short") << 1 << 0x68 << false << "Failed To Refresh Command!";
+    }
+
+    void remoteKeyReadNotWhole()
+    {
+        QFETCH(int, press);
+        QFETCH(int, block);
+        QFETCH(bool, silent);
+        QFETCH(QString, failure);
+        keepKeyCommands();
         auto dialog = openKey(2);
         QVERIFY(dialog);
-        QVERIFY(!dialog->commandsWhole());
         QCOMPARE(dialog->commands->table()->rowCount(), 2);
-        typeKeyDevice(dialog.get(), 0, QStringLiteral("23"));
-        PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Gate"));
-        QSignalSpy messagesSaid(dialog.get(), &MyDialog::signalsMessage);
-        dialog->pushButtonOk_clicked();
+        QVERIFY(dialog->commands->isEnabled());
+        auto failing = std::make_shared<bool>(true);
+        gateway->setResponder(0xDC2B, [failing, block, silent](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            const bool broken = *failing && uchar(content.at(0)) == block;
+            QByteArray reply = hex("f8") + content.left(2) + char(broken ? 2 : 1) + char(2) + command(0) + command(1);
+            if (broken && !silent && content.at(1) == 1)
+                reply.chop(8);
+            return reply;
+        });
+        gateway->setSilentWhen(0xDC2B, [failing, block, silent](const QByteArray &content) {
+            return *failing && silent && uchar(content.at(0)) == block && content.at(1) == 1;
+        });
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        if (press == 0)
+            dialog->refresh();
+        else
+            dialog->pressButtons[press]->click();
         QVERIFY(waitIdle(dialog.get()));
-        QCOMPARE(messages(messagesSaid),
+        QCOMPARE(messages(said), QStringList{failure});
+        QVERIFY(!dialog->commandsWhole());
+        QCOMPARE(dialog->commands->table()->rowCount(), 0);
+        QVERIFY(!dialog->commands->isEnabled());
+
+        PageFixture::typeInto(dialog->commentEdit, QStringLiteral("Gate"));
+        gateway->clearRequests();
+        QCOMPARE(saveKey(*dialog, true),
                  (QStringList{"Data have not been read yet,it can not be modified,Please read again!"}));
         QCOMPARE(gateway->requestCount(0x2024), 0);
         QCOMPARE(gateway->requestCount(0xDC2D), 0);
-        QVERIFY(dialog->commands->isChanged());
+
+        *failing = false;
+        dialog->refresh();
+        QVERIFY(waitIdle(dialog.get()));
+        QVERIFY(dialog->commandsWhole());
+        QCOMPARE(dialog->commands->table()->rowCount(), 2);
+        QVERIFY(dialog->commands->isEnabled());
     }
 
     // The key record saved on its own first: commands read whole and then

@@ -167,7 +167,8 @@ void ZigbeeRemoteKeyDlg::updateCommandArea()
     // Keys above 16 have no commands: what was edited for them is dropped.
     if (!withCommands)
         commands->clearChanged();
-    commands->setEnabled(withCommands);
+    // A list whose read failed takes no edit until a read of it comes whole.
+    commands->setEnabled(withCommands && (readWhole || readBlock == 0));
     for (QRadioButton *button : {pressButtons[0], pressButtons[1], pressButtons[2], combinationOnOff, combinationOn})
         button->setEnabled(withCommands);
     pushButtonOk->setEnabled(withCommands && !isThreadRunning());
@@ -407,11 +408,18 @@ bool ZigbeeRemoteKeyDlg::readCommands()
         },
         [this](const QString &text) { emit signalsMessage(text, InfoFailure); },
         ZigbeeCommandRead::operation(QStringLiteral("Refresh Command")), jobBlock, records);
-    for (const QByteArray &bytes : qAsConst(records))
-        appendCommandRow(readTable, reinterpret_cast<const uchar *>(bytes.constData()), 1, false, QString());
+    // A list that did not come whole shows none of its pages: no one edits
+    // half a list as if it were the key's.
+    if (whole) {
+        for (const QByteArray &bytes : qAsConst(records))
+            appendCommandRow(readTable, reinterpret_cast<const uchar *>(bytes.constData()), 1, false, QString());
+    }
     readBlock = jobBlock;
     readWhole = whole;
-    QMetaObject::invokeMethod(this, [this] { commands->reload(readTable); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] {
+        commands->reload(readTable);
+        updateCommandArea();
+    }, Qt::QueuedConnection);
     return whole;
 }
 
