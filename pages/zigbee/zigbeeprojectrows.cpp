@@ -249,23 +249,26 @@ public:
 
     // Of the owner's light rows, those a dialog put on the homepage itself
     // (moved there from a room, or made there): the device's light, not a
-    // tile of the app editor.
+    // tile of the app editor. The note keeps the row's light id as its
+    // number: an id the project gives again to another light is no note.
     RowIds putOnHomepage(const BusAddress &owner) const
     {
         RowIds ids;
         if (!ready())
             return ids;
-        QSqlQuery query = workDatabase.execQuery(QStringLiteral("select row_id from ") + table + ownerClause
-                                                     + QStringLiteral(" order by row_id"),
-                                                 {owner.subnetId, owner.deviceId, homepageNote});
+        QSqlQuery query = workDatabase.execQuery(
+            QStringLiteral("select note.row_id from ") + table + QStringLiteral(" note join ") + lightTable
+                + QStringLiteral(" light on light.rowid=note.row_id and light.light_id=note.number where "
+                                 "note.subnet_id=? and note.device_id=? and note.kind=? order by note.row_id"),
+            {owner.subnetId, owner.deviceId, homepageNote});
         while (query.next())
             ids << query.value(0).toLongLong();
         return ids;
     }
 
     // The light row id stands on the homepage as a dialog put it there
-    // (put; number: where it stood then), or has left it (its note goes).
-    bool notePutOnHomepage(const BusAddress &owner, const QString &device, qint64 id, int number, bool put)
+    // (put), or has left it (its note goes).
+    bool notePutOnHomepage(const BusAddress &owner, const QString &device, qint64 id, bool put)
     {
         if (!ready())
             return false;
@@ -277,8 +280,9 @@ public:
         return !put
                || workDatabase.execDML(QStringLiteral("insert into ") + table
                                            + QStringLiteral("(subnet_id,device_id,kind,device,row_id,number) "
-                                                            "values(?,?,?,?,?,?)"),
-                                       at + QVariantList{device, id, number});
+                                                            "select ?,?,?,?,rowid,light_id from ")
+                                           + lightTable + QStringLiteral(" where rowid=?"),
+                                       at + QVariantList{device, id});
     }
 
 private:
@@ -624,7 +628,7 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
     if (dropped(device)) {
         for (qint64 id : qAsConst(place)) {
             if (!removeFromPlace(kind, id)
-                || (lightPlaced && !notes.notePutOnHomepage(owner, device.device, id, -1, false)))
+                || (lightPlaced && !notes.notePutOnHomepage(owner, device.device, id, false)))
                 return false;
         }
         return movedRows().set(owner, kind, device.device, kept, device.newNumber);
@@ -649,7 +653,7 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
             return false;
         if (lightPlaced && device.roomId == 0) {
             for (qint64 id : without(without(standing, atNew), kept)) {
-                if (!notes.notePutOnHomepage(owner, device.device, id, device.newNumber, true))
+                if (!notes.notePutOnHomepage(owner, device.device, id, true))
                     return false;
             }
         }
@@ -666,7 +670,7 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
     // Moved onto the homepage from a room, the light is noted as the
     // dialog's; moved off it, the note goes.
     if (lightPlaced && (device.roomId != 0 || roomBefore != 0)
-        && !notes.notePutOnHomepage(owner, device.device, place.first(), device.newNumber, device.roomId == 0))
+        && !notes.notePutOnHomepage(owner, device.device, place.first(), device.roomId == 0))
         return false;
     return movedRows().set(owner, kind, device.device, own.ids, device.newNumber);
 }

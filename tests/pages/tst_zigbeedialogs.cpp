@@ -1314,6 +1314,32 @@ private slots:
                                 "1002|5002|Desk|4|light_on_2|light_off_2|20|0"));
     }
 
+    // The light the dialog put on the homepage is deleted in the app editor,
+    // whose new tile of the channel gets the same row id: that tile is the
+    // app editor's, and stays when a room is picked.
+    void homepageTileOnAnIdUsedAgain()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,brightness,rgb,room_id) values(1001,5001,0,'Lamp',1,2,3,'light_on_7',77,0,2)")));
+        auto onOff = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+        PageFixture::pick(onOff->roomCombo, onOff->roomCombo->findText(QStringLiteral("Home")));
+        onOff->pushButtonOk_clicked();
+        QVERIFY(waitIdle(onOff.get()));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light where id=1001")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,brightness,rgb,room_id) values(1001,5009,0,'Tile',1,2,3,'tile_on',30,0,0)")));
+        auto again = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+        PageFixture::pick(again->roomCombo, again->roomCombo->findText(QStringLiteral("Kitchen")));
+        QSignalSpy told(again.get(), &MyDialog::signalsMessage);
+        again->pushButtonOk_clicked();
+        QVERIFY(waitIdle(again.get()));
+        QCOMPARE(messages(told), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(HomepagePlaces::lightRows()),
+                 QStringLiteral("1001|5009|Tile|3|tile_on|30|0\n1002|1|Lamp|3|light_01_on|0|2"));
+    }
+
     // Homepage sensor rows: "Add To Homepage" ticked inserts one with the
     // icon by model code; a key fob offers no homepage.
     void homepageSensorIcons_data()
