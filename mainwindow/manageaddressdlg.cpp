@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -134,6 +135,14 @@ ManageAddressDlg::ManageAddressDlg(QWidget *parent)
         const int save = heldRows;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [save] { DeviceAddressRows::releaseHeld(save); }, Qt::QueuedConnection);
+        const int listing = std::exchange(listingAfterSave, 0);
+        if (listing && savedWhole && !closeAfterSave)
+            QMetaObject::invokeMethod(
+                this, [this, listing] {
+                    if (job < 1 && isVisible())
+                        listRows(listing);
+                },
+                Qt::QueuedConnection);
     });
 }
 
@@ -178,9 +187,19 @@ bool ManageAddressDlg::isDuplicateMarked(const EditListCtrl *list, int row)
 
 void ManageAddressDlg::startListing(int jobNumber)
 {
-    // A new listing replaces the rows: edits not yet saved are asked about.
-    if (savesUnsavedEdits())
+    // A new listing replaces the rows: edits not yet saved are asked about;
+    // saved as the user chose, the listing follows once the save has ended
+    // whole (a failed or stopped save keeps the rows it left to be read).
+    if (savesUnsavedEdits()) {
+        if (isSaving())
+            listingAfterSave = jobNumber;
         return;
+    }
+    listRows(jobNumber);
+}
+
+void ManageAddressDlg::listRows(int jobNumber)
+{
     list->QTableWidget::setRowCount(0);
     total->setText(QStringLiteral("Total Devices:0"));
     seenDevices.clear();
@@ -633,8 +652,16 @@ bool ManageAddressDlg::sharedRowsPlaced()
         QString device = mac ? mac->text() : QString();
         if (model && !model->text().isEmpty())
             device.prepend(model->text() + QLatin1Char(' '));
+        // Every device of the address leaving, and none arriving: rows left
+        // there name an address no device will answer at.
+        const bool emptied =
+            stayingAt.value(from) == 0 && std::find(typed.cbegin(), typed.cend(), from) == typed.cend();
         const QString question =
-            last ? tr("%1 listed devices answer at %2-%3, and which of them the project rows of %2-%3 belong to "
+            last && emptied
+                ? tr("%1 listed devices answer at %2-%3, and which of them the project rows of %2-%3 belong to "
+                     "cannot be known. Shall the device %4, typed to %5-%6, take them? Yes: they go with it. No: "
+                     "they stay at %2-%3, where no device will answer. Cancel: nothing is sent.")
+            : last ? tr("%1 listed devices answer at %2-%3, and which of them the project rows of %2-%3 belong to "
                       "cannot be known. Shall the device %4, typed to %5-%6, take them? Yes: they go with it. No: "
                       "they stay at %2-%3. Cancel: nothing is sent.")
                  : tr("%1 listed devices answer at %2-%3, and which of them the project rows of %2-%3 belong to "
@@ -709,6 +736,7 @@ void ManageAddressDlg::startSave()
         moving << from;
     }
     heldRows = DeviceAddressRows::holdForSave(workDatabase, moving, stayingAt, takerPlace);
+    savedWhole = false;
     setBusy(true);
     stopAfterRow = false;
     job = detectMode ? JobSaveDetected : JobSaveByMac;
@@ -929,6 +957,7 @@ void ManageAddressDlg::finishRow(int key, bool written, int newSubnet, int newDe
 void ManageAddressDlg::finishSave()
 {
     addressesChanged = true;
+    savedWhole = true;
     // A move declined keeps its edit.
     listEdited = !declined.isEmpty();
     sortList();

@@ -83,6 +83,7 @@ private:
     void fillSubnetCombo();
     void createAddressList();
     void startListing(int jobNumber);
+    void listRows(int jobNumber);
     // Asks about edits not yet saved: true when the user chose to save them
     // and their save (or the reason it was refused) is under way.
     bool savesUnsavedEdits();
@@ -140,6 +141,10 @@ private:
     std::atomic<bool> stopAfterRow{false};
     // A close asked during a save, done when the save has ended.
     bool closeAfterSave = false;
+    // The listing (Search or Detect Address) asked for over unsaved edits,
+    // started when their save has ended whole; 0: none.
+    int listingAfterSave = 0;
+    bool savedWhole = false;
     QVector<AddressChange> changes;
     // Where each device of the save stood when it started, by row key.
     QHash<int, Address> startAt;

@@ -10378,6 +10378,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The project rows of %1-%2 went with their device to %3-%4.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 listed devices answer at %2-%3, and which of them the project rows of %2-%3 belong to cannot be known. Shall the device %4, typed to %5-%6, take them? Yes: they go with it. No: they stay at %2-%3, where no device will answer. Cancel: nothing is sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MasterDetailPage</name>

@@ -7803,7 +7803,7 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>IrReadyCodeProject</name>
     <message>
         <source>The %1 of %2-%3</source>
-        <translation>Το %1 της %2-%3</translation>
+        <translation>Η συσκευή %1 της %2-%3</translation>
     </message>
     <message>
         <source>The remote control of %1</source>
@@ -10394,6 +10394,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>The project rows of %1-%2 went with their device to %3-%4.</source>
         <translation>Οι γραμμές του έργου της %1-%2 πήγαν μαζί με τη συσκευή τους στη %3-%4.</translation>
+    </message>
+    <message>
+        <source>%1 listed devices answer at %2-%3, and which of them the project rows of %2-%3 belong to cannot be known. Shall the device %4, typed to %5-%6, take them? Yes: they go with it. No: they stay at %2-%3, where no device will answer. Cancel: nothing is sent.</source>
+        <translation>%1 συσκευές της λίστας απαντούν στη %2-%3, και δεν μπορεί να είναι γνωστό σε ποια από αυτές ανήκουν οι γραμμές του έργου της %2-%3. Να τις πάρει η συσκευή %4, με τη διεύθυνση %5-%6 που γράφτηκε; Ναι: πηγαίνουν μαζί της. Όχι: μένουν στη %2-%3, όπου καμία συσκευή δεν θα απαντά. Ακύρωση: δεν στέλνεται τίποτα.</translation>
     </message>
 </context>
 <context>

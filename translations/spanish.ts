@@ -10395,6 +10395,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>The project rows of %1-%2 went with their device to %3-%4.</source>
         <translation>Las filas del proyecto de %1-%2 se fueron con su dispositivo a %3-%4.</translation>
     </message>
+    <message>
+        <source>%1 listed devices answer at %2-%3, and which of them the project rows of %2-%3 belong to cannot be known. Shall the device %4, typed to %5-%6, take them? Yes: they go with it. No: they stay at %2-%3, where no device will answer. Cancel: nothing is sent.</source>
+        <translation>%1 dispositivos de la lista responden en %2-%3, y no se puede saber a cuál de ellos pertenecen las filas del proyecto de %2-%3. ¿Debe tomarlas el dispositivo %4, con la dirección escrita %5-%6? Sí: se van con él. No: se quedan en %2-%3, donde ningún dispositivo responderá. Cancelar: no se envía nada.</translation>
+    </message>
 </context>
 <context>
     <name>MasterDetailPage</name>

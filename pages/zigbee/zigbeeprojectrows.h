@@ -58,7 +58,9 @@ struct DeviceRow
 // The light's room, -1 when the project has no row for it. A light with a
 // room row and a homepage tile (room 0) under one channel is in its room: a
 // light dialog shows and keeps the room row, and the tile stays; a room
-// picked for a tile alone adds a room row beside it.
+// picked for a tile alone adds a room row beside it, but the light a dialog
+// itself put on the homepage (from a room, or new) goes to the room picked
+// as it is, its id and the app editor's columns kept.
 int lightRoom(int subnetId, int deviceId, int channel);
 struct LightRow : DeviceRow
 {

@@ -510,30 +510,47 @@ private slots:
     }
 
     // Closing, and Search, which replaces the list, ask about an edit not
-    // yet saved: No closes or lists anew, Yes saves the edit.
+    // yet saved: No closes or lists anew, Yes saves the edit; a Search then
+    // lists anew, where the devices answer after the save, once the save
+    // ended whole (one whose move went unanswered keeps its rows to be read).
+    // Yes used to save and never search.
     void leavingAnEdit_data()
     {
         QTest::addColumn<bool>("search");
         QTest::addColumn<bool>("save");
-        QTest::newRow("close, no") << false << false;
-        QTest::newRow("close, yes") << false << true;
-        QTest::newRow("search, no") << true << false;
-        QTest::newRow("search, yes") << true << true;
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QStringList>("rows");
+        // The peers' MACs: 11.12…, 21.22…, 31.32….
+        const QStringList moved{"1-20 " + macText(2) + " 0", "1-25 " + macText(1) + " 0", "1-30 " + macText(3) + " 0"};
+        const QStringList still{"1-10 " + macText(1) + " 0", "1-20 " + macText(2) + " 0", "1-30 " + macText(3) + " 0"};
+        QTest::newRow("close, no") << false << false << true << QStringList() << still;
+        QTest::newRow("close, yes") << false << true << true << QStringList{"Success!"} << moved;
+        QTest::newRow("search, no") << true << false << true << QStringList() << still;
+        QTest::newRow("search, yes") << true << true << true << QStringList{"Success!"} << moved;
+        QTest::newRow("search, yes, the move unanswered")
+            << true << true << false << QStringList{"Change Device Address 1-10 To 1-25 (Time Out)!"} << still;
     }
 
     void leavingAnEdit()
     {
         QFETCH(bool, search);
         QFETCH(bool, save);
-        SimBus bus;
-        SimDevice *device = bus.add(1, 5, mac(1));
-        device->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
-        device->setReplySource(addressByMac, 1, 25);
+        QFETCH(bool, answered);
+        QFETCH(QStringList, said);
+        QFETCH(QStringList, rows);
+        busSocket.setOwnAddress(1, 254);
+        PeerBus bus;
+        AddressPeer &device = *bus.peers.at(0);
+        if (!answered)
+            device.missNext(3);
         ManageAddressDlg dialog;
         dialog.show();
-        QVERIFY(listByMac(dialog, 0, 1));
-        edit(dialog.addressList(), 0, 2, QStringLiteral("25"));
+        QVERIFY(listByMac(dialog, 0, 3));
+        EditListCtrl *list = dialog.addressList();
+        edit(list, rowOf(list, "1", "10", device.macText()), 2, QStringLiteral("25"));
         answerAll(save ? QMessageBox::Yes : QMessageBox::No);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
         if (search)
             dialog.pushButtonSearch_clicked();
         else
@@ -542,13 +559,27 @@ private slots:
         QCOMPARE(UserPrompt::asked().first().text,
                  QStringLiteral("The data has been changed, do you want to save it\uFF1F"));
         QCOMPARE(dialog.isVisible(), save || search);
-        if (search && !save)
+        // A listing follows where the user chose it: No at once, Yes after the save.
+        const bool listsAnew = search && answered;
+        if (listsAnew) {
+            QVERIFY(QTest::qWaitFor(
+                [&] { return device.sim.requestCount(macRead) == 2 && list->QTableWidget::rowCount() == 3; }, 10000));
+            QTest::qWait(50);
             dialog.pushButtonStop_clicked();
+        }
         QVERIFY(waitIdle(dialog));
-        QCOMPARE(device->requestCount(addressByMac), save ? 1 : 0);
-        QCOMPARE(dialog.addressesChanged, save);
-        if (search && save)
-            QCOMPARE(listed(dialog.addressList()), QStringList{"1-25 " + macText(1) + " 0"});
+        QTest::qWait(100);
+        QVERIFY(!dialog.isThreadRunning());
+        QCOMPARE(device.sim.requestCount(macRead), listsAnew ? 2 : 1);
+        QCOMPARE(device.ownRequests(), save ? (answered ? 1 : 3) : 0);
+        QCOMPARE(bus.board.moves, save && answered ? QStringList{"1-10 to 1-25"} : QStringList());
+        QCOMPARE(messages(spy), said);
+        QCOMPARE(dialog.addressesChanged, save && answered);
+        // Still open: the rows as the save or the listing left them.
+        if (search || save) {
+            QCOMPARE(listed(list), rows);
+            QCOMPARE(dialog.isListEdited(), save && !answered);
+        }
     }
 
     // Stop or close while a device takes 2.5 s to answer its new address:

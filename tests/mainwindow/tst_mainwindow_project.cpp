@@ -730,10 +730,13 @@ private slots:
             "2 listed devices answer at 1-40, and which of them the project rows of 1-40 belong to cannot be known. "
             "Shall the device %1, typed to %2, take them? Yes: they go with it. No: the next device of 1-40 is "
             "asked. Cancel: nothing is sent.");
-        const QString last = QStringLiteral(
-            "2 listed devices answer at 1-40, and which of them the project rows of 1-40 belong to cannot be known. "
-            "Shall the device %1, typed to %2, take them? Yes: they go with it. No: they stay at 1-40. Cancel: "
-            "nothing is sent.");
+        // With both gone from 1-40, No leaves the rows where no device answers.
+        const QString last =
+            QStringLiteral("2 listed devices answer at 1-40, and which of them the project rows of 1-40 belong to "
+                           "cannot be known. Shall the device %1, typed to %2, take them? Yes: they go with it. No: "
+                           "they stay at 1-40")
+            + (typed.at(0) && typed.at(1) ? QStringLiteral(", where no device will answer.") : QStringLiteral("."))
+            + QStringLiteral(" Cancel: nothing is sent.");
         QList<int> movers;
         for (int i = 0; i < 2; ++i) {
             if (typed.at(i))

@@ -204,6 +204,31 @@ private slots:
                          entry.value());
     }
 
+    // What gave up a room, named by its kind: in Greek the article before
+    // the kind is that of "device", which fits every kind.
+    void greekRoomGiverFitsEveryKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("TV") << "TV" << "Η συσκευή Τηλεόραση της 1-7 παραχώρησε το δωμάτιο Lounge.";
+        QTest::newRow("TVBOX") << "TVBOX" << "Η συσκευή TVBOX της 1-7 παραχώρησε το δωμάτιο Lounge.";
+        QTest::newRow("DVD") << "DVD" << "Η συσκευή DVD της 1-7 παραχώρησε το δωμάτιο Lounge.";
+        QTest::newRow("PJT") << "PJT" << "Η συσκευή Προβολέας της 1-7 παραχώρησε το δωμάτιο Lounge.";
+    }
+
+    void greekRoomGiverFitsEveryKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        QCOMPARE(startWithLanguage(QStringLiteral("greek")), QStringList());
+        const QByteArray source = kind.toLatin1();
+        const QString owner = QCoreApplication::translate("IrReadyCodeProject", "The %1 of %2-%3")
+                                  .arg(QCoreApplication::translate("EasyCommandCtrl", source.constData()))
+                                  .arg(1)
+                                  .arg(7);
+        QCOMPARE(QCoreApplication::translate("ProjectRowWriter", "%1 gave up the room %2.").arg(owner, "Lounge"), said);
+    }
+
     void mainWindowAndSearchInLanguage_data()
     {
         QTest::addColumn<QString>("language");

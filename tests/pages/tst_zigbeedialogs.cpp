@@ -1253,6 +1253,93 @@ private slots:
         QCOMPARE(again->roomCombo->currentText(), c.shownAfter);
     }
 
+    // There and back: the light in Kitchen (row 1001 as the app editor left
+    // it) picked onto the homepage and saved, then Kitchen picked and saved,
+    // is the same row in Kitchen again with every column it had; it leaves
+    // the homepage, so a light of another channel finds room there even
+    // with 11 more lights on it. The same dialog or one opened anew.
+    void homepageAndBack_data()
+    {
+        QTest::addColumn<int>("others");   // homepage tiles of other channels
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("alone, same dialog") << 0 << false;
+        QTest::newRow("alone, reopened") << 0 << true;
+        QTest::newRow("homepage full after, same dialog") << 11 << false;
+        QTest::newRow("homepage full after, reopened") << 11 << true;
+    }
+
+    void homepageAndBack()
+    {
+        QFETCH(int, others);
+        QFETCH(bool, reopened);
+        const QString light = QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,icon_name_of_light_off,brightness,rgb,room_id) values");
+        QVERIFY(workDatabase.execDML(light + "(1001,5001,0,'Lamp',1,2,3,'light_on_7','light_off_7',77,0,2),"
+                                             "(1002,5002,0,'Desk',1,2,4,'light_on_2','light_off_2',20,0,1)"));
+        for (int n = 0; n < others; ++n)
+            QVERIFY(workDatabase.execDML(light + "(?,?,0,'Tile',1,2,?,'tile_on','tile_off',30,0,0)",
+                                         {2001 + n, 6001 + n, 20 + n}));
+        const QString rows = QStringLiteral("select id,light_id,light_remark,channel,icon_name_of_light_on,"
+                                            "icon_name_of_light_off,brightness,room_id from tbl_project_light "
+                                            "where channel in (3,4) order by id");
+        const QString lampIn = QStringLiteral("1001|5001|Lamp|3|light_on_7|light_off_7|77|%1\n"
+                                              "1002|5002|Desk|4|light_on_2|light_off_2|20|1");
+        auto onOff = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+        QCOMPARE(onOff->roomCombo->currentText(), QStringLiteral("Kitchen"));
+        const auto pickAndSave = [this, &onOff, reopened](const QString &room, bool again) {
+            if (again && reopened)
+                onOff = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+            PageFixture::pick(onOff->roomCombo, onOff->roomCombo->findText(room));
+            QSignalSpy told(onOff.get(), &MyDialog::signalsMessage);
+            onOff->pushButtonOk_clicked();
+            return waitIdle(onOff.get()) ? messages(told) : QStringList{"busy"};
+        };
+        QCOMPARE(pickAndSave(QStringLiteral("Home"), false), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(rows), lampIn.arg(0));
+        QCOMPARE(pickAndSave(QStringLiteral("Kitchen"), true), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(rows), lampIn.arg(2));
+        QCOMPARE(sql("select count(*) from tbl_project_light where room_id=0"), QString::number(others));
+        auto again = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+        QCOMPARE(again->roomCombo->currentText(), QStringLiteral("Kitchen"));
+        // The homepage counts what stands there now.
+        auto desk = open<KezLightOnOffDlg>(lightRecord(4, "1101"));
+        PageFixture::pick(desk->roomCombo, desk->roomCombo->findText(QStringLiteral("Home")));
+        QSignalSpy said(desk.get(), &MyDialog::signalsMessage);
+        desk->pushButtonOk_clicked();
+        QVERIFY(waitIdle(desk.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(rows),
+                 QStringLiteral("1001|5001|Lamp|3|light_on_7|light_off_7|77|2\n"
+                                "1002|5002|Desk|4|light_on_2|light_off_2|20|0"));
+    }
+
+    // The light the dialog put on the homepage is deleted in the app editor,
+    // whose new tile of the channel gets the same row id: that tile is the
+    // app editor's, and stays when a room is picked.
+    void homepageTileOnAnIdUsedAgain()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,brightness,rgb,room_id) values(1001,5001,0,'Lamp',1,2,3,'light_on_7',77,0,2)")));
+        auto onOff = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+        PageFixture::pick(onOff->roomCombo, onOff->roomCombo->findText(QStringLiteral("Home")));
+        onOff->pushButtonOk_clicked();
+        QVERIFY(waitIdle(onOff.get()));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light where id=1001")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,brightness,rgb,room_id) values(1001,5009,0,'Tile',1,2,3,'tile_on',30,0,0)")));
+        auto again = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+        PageFixture::pick(again->roomCombo, again->roomCombo->findText(QStringLiteral("Kitchen")));
+        QSignalSpy told(again.get(), &MyDialog::signalsMessage);
+        again->pushButtonOk_clicked();
+        QVERIFY(waitIdle(again.get()));
+        QCOMPARE(messages(told), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(HomepagePlaces::lightRows()),
+                 QStringLiteral("1001|5009|Tile|3|tile_on|30|0\n1002|1|Lamp|3|light_01_on|0|2"));
+    }
+
     // Homepage sensor rows: "Add To Homepage" ticked inserts one with the
     // icon by model code; a key fob offers no homepage.
     void homepageSensorIcons_data()
