@@ -27,7 +27,10 @@ bool ZigbeeCommandRead::read(DevicePage &page, const BusOperation &operation, in
 bool ZigbeeCommandRead::read(const Call &call, const Report &report, const BusOperation &operation, int entry,
                              QVector<QByteArray> &records)
 {
+    // The pages gather here and reach records only when the last one came:
+    // nothing of a list that did not come whole is shown or saved.
     records.clear();
+    QVector<QByteArray> gathered;
     int pages = 1;
     for (int number = 0; number < pages; ++number) {
         BusReply reply = call(operation, QByteArray(1, char(entry)) + char(number));
@@ -50,7 +53,8 @@ bool ZigbeeCommandRead::read(const Call &call, const Report &report, const BusOp
         pages = pageCount.decode(content).toInt();
         const int count = recordCount.decode(content).toInt();
         for (int n = 0; n < count; ++n)
-            records << content.mid(firstRecord + recordLength * n, recordLength);
+            gathered << content.mid(firstRecord + recordLength * n, recordLength);
     }
+    records = gathered;
     return true;
 }

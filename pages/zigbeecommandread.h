@@ -28,7 +28,8 @@ public:
     static BusOperation operation(const QString &name);
 
     // Worker thread, in a job of page: reads every page of entry. False after
-    // a failure it reported; records then holds the pages that came before it.
+    // a failure it reported; records is then empty, the pages that came
+    // before it dropped with the rest.
     static bool read(DevicePage &page, const BusOperation &operation, int entry, QVector<QByteArray> &records);
 
     // The same for a dialog: call sends to its device, report shows a message.

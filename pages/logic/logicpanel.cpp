@@ -1229,17 +1229,14 @@ bool LogicPanel::readConditionStatus()
     return true;
 }
 
-// A page at a time under the block's index; the rows of the pages read stay
-// when a later one fails.
+// A page at a time under the block's index. A page short, over-counted or
+// missing fails the whole list: the pages read before it are not shown
+// either, so no one edits half a list.
 bool LogicPanel::readCommandPages()
 {
     QVector<QByteArray> records;
     commandsEntry = block.number - 1;
     const bool whole = ZigbeeCommandRead::read(host, LogicOps::readCommandPage, commandsEntry, records);
-    // A page short, over-counted or missing fails the whole list: the pages
-    // read before it are not shown either, so no one edits half a list.
-    if (!whole)
-        records.clear();
     for (const QByteArray &record : qAsConst(records))
         appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 1, false, QString());
     commandsWhole = whole;

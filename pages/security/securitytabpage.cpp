@@ -376,7 +376,8 @@ bool SecurityTabPage::readPagedList()
     const bool whole = ZigbeeCommandRead::read(*this, ZigbeeCommandRead::operation(list.pagedName), jobAction, records);
     for (const QByteArray &record : qAsConst(records))
         appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 1, false, QString());
-    // The rows shown, whole or not, are the action's: a save goes under it.
+    // A list that did not come whole shows no rows; what is shown, and the
+    // editor's refusal of a list not whole, go under the action read.
     const int area = jobArea;
     const int action = jobAction;
     QMetaObject::invokeMethod(this, [this, area, action, whole] {

@@ -204,6 +204,51 @@ private slots:
         QCOMPARE(numbers, (QStringList{"1/20", "2/21", "3/22", "4/23"}));
     }
 
+    // The block's commands with their second page silent, cut inside its
+    // record, or counting two records and carrying one: the read says so and
+    // shows none of the first page's three either; read whole, all four.
+    void commandPagesNotWhole_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("second page silent") << 1 << "Refresh Command (Time Out)!";
+        QTest::newRow("second page cut in its record") << 2 << "Failed To Refresh Command!";
+        QTest::newRow("second page counting past its record") << 3 << "Failed To Refresh Command!";
+    }
+
+    void commandPagesNotWhole()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, failure);
+        auto failing = std::make_shared<int>(fault);
+        sim->setResponder(0xDC2B, [failing](const QByteArray &request) {
+            const QByteArray c = contentOf(request);
+            const QByteArray head = c.left(1).prepend(char(0xF8));
+            if (c.at(1) == 0)
+                return head + hex("00 02 03 00 59 14 01 64 00 00 00 01 59 15 01 64 00 00 00 02 59 16 01 64 00 00 00");
+            if (*failing == 2)
+                return head + hex("01 02 01 03 59 17");
+            if (*failing == 3)
+                return head + hex("01 02 02 03 59 17 01 64 00 00 00");
+            return head + hex("01 02 01 03 59 17 01 64 00 00 00");
+        });
+        sim->setSilentWhen(0xDC2B, [failing](const QByteArray &c) { return *failing == 1 && c.at(1) == 1; });
+        sim->setReply(0xEFFD, QByteArray("Kez V1.09"));
+        Probe page;
+        page.setDeviceContext(subnet, device, 0x80AF, QStringLiteral("1-100-Gateway"), QStringLiteral("Gateway"),
+                              QString());
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(messages(said).contains(failure));
+        QCOMPARE(page.commandTableWidget->rowCount(), 0);
+
+        *failing = 0;
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.commandTableWidget->rowCount(), 4);
+    }
+
     // The record at and below the environment threshold of type 0x80AF.
     void record_data()
     {

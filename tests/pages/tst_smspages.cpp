@@ -158,6 +158,67 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
     }
 
+    // SMS command 1's bus commands read whole, then read again with their
+    // second page silent, cut inside its second record, or counting three
+    // records and carrying two: none of the pages shows (the first page's
+    // rows used to stay), the editor refuses to open and is given nothing
+    // the range hides either; a whole read shows them again.
+    void busCommandsReadNotWhole_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("second page silent") << 1 << "Get Kez-BUS Command (Time Out)!";
+        QTest::newRow("second page cut in a record") << 2 << "Failed To Get Kez-BUS Command!";
+        QTest::newRow("second page counting past its records") << 3 << "Failed To Get Kez-BUS Command!";
+    }
+
+    void busCommandsReadNotWhole()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, failure);
+        answerAsTheModule();
+        auto failing = std::make_shared<int>(0);
+        device->setResponder(0xDC2B, [failing](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            const int page = uchar(content.at(1));
+            if (page == 1 && *failing == 2)
+                return hex("f8") + content.left(2) + hex("03 02") + record(2) + record(3).left(4);
+            if (page == 1 && *failing == 3)
+                return hex("f8") + content.left(2) + hex("03 03") + record(2) + record(3);
+            return hex("f8") + content.left(2) + hex("03 02") + record(2 * page) + record(2 * page + 1);
+        });
+        device->setSilentWhen(0xDC2B, [failing](const QByteArray &content) {
+            return *failing == 1 && uchar(content.at(1)) == 1;
+        });
+        Page page;
+        page.setDeviceContext(1, 2, 0x80B0, QStringLiteral("1-2-SMS"), QStringLiteral("X"), QString());
+        page.busFrom->setText(QStringLiteral("2"));
+        page.busTo->setText(QStringLiteral("6"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(column(page.busTable, 0), QStringList({"2", "3", "4", "5", "6"}));
+
+        *failing = fault;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.readBusButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{failure});
+        QCOMPARE(page.busTable->rowCount(), 0);
+        said.clear();
+        page.pushButtonSBUS_clicked();
+        QCOMPARE(messages(said), QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+        ZigbeeEditFunctionDlg editor(&page);
+        page.prepareBusEditor(editor);
+        QCOMPARE(editor.table()->rowCount(), 0);
+        QVERIFY(editor.keptRecords.isEmpty());
+        QVERIFY(!editor.readComplete);
+
+        *failing = 0;
+        page.readBusButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(column(page.busTable, 0), QStringList({"2", "3", "4", "5", "6"}));
+    }
+
     void rangeFields()
     {
         Page page;

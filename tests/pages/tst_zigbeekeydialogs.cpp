@@ -233,74 +233,76 @@ private slots:
                  (QStringList{"The data has not been changed!", "Success!", "The data has not been changed!"}));
     }
 
-    // A second packet that times out or carries fewer records than it
-    // counts: the first 8 rows stay, and a save with changed commands is
-    // refused before the key record goes out; unchanged commands let the key
-    // alone save (its flag ticked), and with nothing touched nothing goes.
-    void sceneSwitchReadShort_data()
+    // 11 commands in two packets (8 and 3) read whole, then read again with
+    // the second packet silent, cut inside its third record, or counting 3
+    // records and carrying 2: none of the 11 rows shows (the first packet's
+    // 8 used to stay, editable), the list takes no edit, and the Save of the
+    // flag ticked sends nothing. A read that comes whole again shows the
+    // list and lets it be edited.
+    void sceneSwitchReadNotWhole_data()
     {
-        QTest::addColumn<bool>("silent");
-        QTest::addColumn<bool>("edited");
-        QTest::addColumn<bool>("reversed");
-        QTest::addColumn<QString>("readMessage");
-        QTest::addColumn<int>("keySaves");
-        QTest::addColumn<QString>("saveMessage");
-        const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
-        QTest::newRow("time-out, edited") << true << true << false << "Refresh Command (Time Out)!" << 0 << notRead;
-        QTest::newRow("short packet, edited") << false << true << false << "Failed To Refresh Commands!" << 0
-                                              << notRead;
-        QTest::newRow("time-out, key only") << true << false << true << "Refresh Command (Time Out)!" << 1
-                                            << "Success!";
-        QTest::newRow("time-out, untouched") << true << false << false << "Refresh Command (Time Out)!" << 0
-                                             << "The data has not been changed!";
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("second packet silent") << 1 << "Refresh Command (Time Out)!";
+        QTest::newRow("second packet cut in a record") << 2 << "Failed To Refresh Commands!";
+        QTest::newRow("second packet counting past its records") << 3 << "Failed To Refresh Commands!";
     }
 
-    void sceneSwitchReadShort()
+    void sceneSwitchReadNotWhole()
     {
-        QFETCH(bool, silent);
-        QFETCH(bool, edited);
-        QFETCH(bool, reversed);
-        QFETCH(QString, readMessage);
-        QFETCH(int, keySaves);
-        QFETCH(QString, saveMessage);
-        keepCommands(11, silent ? 1 : 99);
-        if (!silent) {
-            // Packet 1 counts 3 records and carries 2.
-            gateway->setResponder(0x2024, [](const QByteArray &request) {
-                const QByteArray content = contentOf(request);
-                if (uchar(content.at(0)) != 0xF1)
-                    return content.left(4) + char(0xF8);
-                if (uchar(content.at(3)) == 0) {
-                    QByteArray reply = content.left(4) + hex("f8 02 08");
-                    for (int k = 0; k < 8; ++k)
-                        reply += command(k);
-                    return reply;
-                }
-                return content.left(4) + hex("f8 02 03") + command(8) + command(9);
-            });
-        }
-        auto dialog = std::make_unique<KezSceneSwitchDlg>();
-        dialog->setDeviceContext(1, 2, 0x80B0, QStringLiteral("1-2-Gateway"), QStringLiteral("ZB"), QString());
-        dialog->record.recordNo = 0x0123;
-        dialog->record.keyNo = 4;
+        QFETCH(int, fault);
+        QFETCH(QString, failure);
+        auto failing = std::make_shared<int>(0);
+        gateway->setResponder(0x2024, [failing](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            if (uchar(content.at(0)) != 0xF1)
+                return content.left(4) + char(0xF8);
+            QByteArray reply = content.left(4) + hex("f8 02");
+            if (uchar(content.at(3)) == 0) {
+                reply += char(8);
+                for (int k = 0; k < 8; ++k)
+                    reply += command(k);
+                return reply;
+            }
+            reply += char(3) + command(8) + command(9);
+            if (*failing == 2)
+                return reply + command(10).left(4);
+            if (*failing == 3)
+                return reply;
+            return reply + command(10);
+        });
+        gateway->setSilentWhen(0x2024, [failing](const QByteArray &content) {
+            return *failing == 1 && uchar(content.at(0)) == 0xF1 && uchar(content.at(3)) == 1;
+        });
+        auto dialog = openKey();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->commands->table()->rowCount(), 11);
+        QVERIFY(dialog->commands->isEnabled());
+
+        *failing = fault;
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
-        dialog->loadDeviceRecord();
+        dialog->refresh();
         QVERIFY(waitIdle(dialog.get()));
-        QCOMPARE(messages(said), QStringList{readMessage});
-        QCOMPARE(dialog->commands->table()->rowCount(), 8);
+        QCOMPARE(messages(said), QStringList{failure});
         QVERIFY(!dialog->commandsWhole());
+        QCOMPARE(dialog->commands->table()->rowCount(), 0);
+        QVERIFY(!dialog->commands->isEnabled());
 
         said.clear();
-        if (edited)
-            typeDevice(dialog.get(), 0, QStringLiteral("23"));
-        if (reversed)
-            clickBox(dialog->reverseCheck);
+        gateway->clearRequests();
+        clickBox(dialog->reverseCheck);
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
-        QCOMPARE(messages(said), QStringList{saveMessage});
-        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("7c")).size(), keySaves);
+        QCOMPARE(messages(said), QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("7c")), QList<QByteArray>());
         QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("f2")), QList<QByteArray>());
-        QCOMPARE(dialog->commands->isChanged(), edited);
+
+        *failing = 0;
+        dialog->refresh();
+        QVERIFY(waitIdle(dialog.get()));
+        QVERIFY(dialog->commandsWhole());
+        QCOMPARE(dialog->commands->table()->rowCount(), 11);
+        QVERIFY(dialog->commands->isEnabled());
     }
 
     // No commands read: Save is refused before anything is sent.

@@ -199,9 +199,12 @@ private slots:
         QVERIFY(page->shownWhole());
     }
 
-    // A page that is not the one asked for, or holds fewer records than it
-    // counts, ends the read; the earlier rows stay, and the editor they open
-    // refuses to save a table read short of its last page.
+    // The first action's four commands read whole, then read again with a
+    // second page that is not the one asked for, refused, cut inside its
+    // record, counting more records than it carries, or silent: the read
+    // ends, none of its pages shows (the first page's two rows used to stay
+    // and open the editor) and no editor opens; a whole read shows the four
+    // again.
     void basicPagedReadFailures_data()
     {
         QTest::addColumn<QByteArray>("secondPage");
@@ -209,6 +212,7 @@ private slots:
         QTest::newRow("other page") << hex("f8 f0 02 03 01") + command(2) << "Failed To Refresh Command!";
         QTest::newRow("other action") << hex("f8 f1 01 03 01") + command(2) << "Failed To Refresh Command!";
         QTest::newRow("refused") << hex("f5 f0 01 03 01") + command(2) << "Failed To Refresh Command!";
+        QTest::newRow("cut in its record") << hex("f8 f0 01 03 01") + command(2).left(4) << "Failed To Refresh Command!";
         QTest::newRow("count past the bytes") << hex("f8 f0 01 03 02") + command(2) << "Failed To Refresh Command!";
         QTest::newRow("silent") << QByteArray() << "Refresh Command (Time Out)!";
     }
@@ -218,30 +222,36 @@ private slots:
         QFETCH(QByteArray, secondPage);
         QFETCH(QString, message);
         answerBasic();
-        gateway->setResponder(0xDC2B, [secondPage](const QByteArray &request) {
-            if (uchar(contentOf(request).at(1)) == 0)
-                return commandPage(request, 3, {command(0), command(1)});
-            return secondPage;
+        auto page = open<ZigbeeSecurityBasicDlg>();
+        QVERIFY(page);
+        QCOMPARE(column0(page->commandTableWidget), (QStringList{"1", "2", "3", "4"}));
+
+        auto failing = std::make_shared<bool>(true);
+        gateway->setResponder(0xDC2B, [failing, secondPage](const QByteArray &request) {
+            if (*failing && uchar(contentOf(request).at(1)) == 1)
+                return secondPage;
+            return threePages(request);
         });
-        if (secondPage.isEmpty())
-            gateway->setSilentWhen(0xDC2B, [](const QByteArray &content) { return uchar(content.at(1)) == 1; });
-        auto page = std::make_unique<ZigbeeSecurityBasicDlg>();
-        page->setDeviceContext(1, 100, 32943, QStringLiteral("1-100-Gateway"), QStringLiteral("ZB"), QString());
+        gateway->setSilentWhen(0xDC2B, [failing, secondPage](const QByteArray &content) {
+            return *failing && secondPage.isEmpty() && uchar(content.at(1)) == 1;
+        });
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->refresh();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{message});
-        QCOMPARE(column0(page->commandTableWidget), (QStringList{"1", "2"}));
+        QCOMPARE(column0(page->commandTableWidget), QStringList());
         QVERIFY(!page->shownWhole());
-
         bool opened = false;
-        whenOpened<ZigbeeEditFunctionDlg>(page.get(), [&opened](ZigbeeEditFunctionDlg *editor) {
-            opened = true;
-            QCOMPARE(editor->entryNumber, 0xF0);
-            QVERIFY(!editor->readComplete);
-        });
-        page->commandTableWidgetItemDoubleClicked(page->commandTableWidget->QTableWidget::item(1, 0));
-        QVERIFY(opened);
+        whenOpened<ZigbeeEditFunctionDlg>(page.get(), [&opened](ZigbeeEditFunctionDlg *) { opened = true; });
+        page->commandTableWidgetItemDoubleClicked(page->commandTableWidget->QTableWidget::item(0, 0));
+        QCoreApplication::processEvents();
+        QVERIFY(!opened);
+
+        *failing = false;
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(column0(page->commandTableWidget), (QStringList{"1", "2", "3", "4"}));
+        QVERIFY(page->shownWhole());
     }
 
     // The editor of a table read short: an edit is not saved.

@@ -408,12 +408,10 @@ bool ZigbeeRemoteKeyDlg::readCommands()
         },
         [this](const QString &text) { emit signalsMessage(text, InfoFailure); },
         ZigbeeCommandRead::operation(QStringLiteral("Refresh Command")), jobBlock, records);
-    // A list that did not come whole shows none of its pages: no one edits
-    // half a list as if it were the key's.
-    if (whole) {
-        for (const QByteArray &bytes : qAsConst(records))
-            appendCommandRow(readTable, reinterpret_cast<const uchar *>(bytes.constData()), 1, false, QString());
-    }
+    // A list that did not come whole brings no records: no one edits half a
+    // list as if it were the key's.
+    for (const QByteArray &bytes : qAsConst(records))
+        appendCommandRow(readTable, reinterpret_cast<const uchar *>(bytes.constData()), 1, false, QString());
     readBlock = jobBlock;
     readWhole = whole;
     QMetaObject::invokeMethod(this, [this] {

@@ -106,9 +106,12 @@ bool KezSceneSwitchDlg::readKeyCommands()
     readWhole = false;
     const quint16 number = keyNow();
     const QByteArray key = byteList({number >> 8, number});
+    // The packets gather here and reach the table only when the last one
+    // came: a list read short shows none of its packets.
+    QVector<QByteArray> gathered;
     int packets = 1;
     bool whole = true;
-    for (int packet = 0; packet < packets && whole; ++packet) {
+    for (int packet = 0; packet < packets; ++packet) {
         BusReply reply = callDevice(GatewayKeyOps::readCommands, subnetId, deviceId, key + char(packet));
         const int records = recordCountField.decode(reply.content()).toInt();
         if (reply.ok())
@@ -116,17 +119,21 @@ bool KezSceneSwitchDlg::readKeyCommands()
         if (!reply.ok()) {
             report(reply, GatewayKeyOps::readCommands);
             whole = false;
+            gathered.clear();
             break;
         }
         packets = packetCountField.decode(reply.content()).toInt();
-        for (int k = 0; k < records; ++k) {
-            const QByteArray bytes
-                = reply.content().mid(recordsAt + GatewayKeyOps::recordLength * k, GatewayKeyOps::recordLength);
-            appendCommandRow(readTable, reinterpret_cast<const uchar *>(bytes.constData()), 1, false, QString());
-        }
+        for (int k = 0; k < records; ++k)
+            gathered << reply.content().mid(recordsAt + GatewayKeyOps::recordLength * k, GatewayKeyOps::recordLength);
     }
+    for (const QByteArray &bytes : qAsConst(gathered))
+        appendCommandRow(readTable, reinterpret_cast<const uchar *>(bytes.constData()), 1, false, QString());
     readWhole = whole;
-    QMetaObject::invokeMethod(this, [this] { commands->reload(readTable); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, whole] {
+        commands->reload(readTable);
+        // A list whose read failed takes no edit until a read of it comes whole.
+        commands->setEnabled(whole);
+    }, Qt::QueuedConnection);
     return whole;
 }
 
