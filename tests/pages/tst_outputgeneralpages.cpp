@@ -1146,18 +1146,9 @@ private slots:
         QFETCH(bool, reread);
         answerFanComments();
         device->setReply(0xA109, hex("00"));
-        const QString light = QStringLiteral(
-            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
-            "icon_name_of_light_on,icon_name_of_light_off,brightness,fade,rgb,room_id) values");
-        QVERIFY(workDatabase.execDML(light + "(1001,5001,0,'Lamp',1,2,2,'light_on_7','light_off_7',77,2,0,3)"));
-        for (int n = 0; n < others; ++n)
-            QVERIFY(workDatabase.execDML(light + "(?,?,0,'Tile',1,9,?,'tile_on','tile_off',30,0,0,0)",
-                                         {2001 + n, 6001 + n, 1 + n}));
-        const QString rows = QStringLiteral("select id,light_id,light_remark,channel,icon_name_of_light_on,"
-                                            "icon_name_of_light_off,brightness,fade,room_id from tbl_project_light "
-                                            "where device_id=2 order by id");
-        const QString lampIn = QStringLiteral("1001|5001|Lamp|2|light_on_7|light_off_7|77|2|%1");
-        const QString homepageCount = QStringLiteral("select count(*) from tbl_project_light where room_id=0");
+        QVERIFY(HomepagePlaces::seedThereAndBack(2, 3, others));
+        const QString rows = HomepagePlaces::thereAndBackRows();
+        const QString homepageCount = HomepagePlaces::homepageCount();
         auto page = readPage<GeneralTemplate64>(32953);
         MultiListCtrl *table = page->comments()->table();
         QCOMPARE(PageFixture::column(table, 2).value(1), QStringLiteral("Kitchen"));
@@ -1171,14 +1162,14 @@ private slots:
             return combo && waitIdle(page.get()) ? messages(said) : QStringList{"no room editor"};
         };
         QCOMPARE(pickAndSave(1, QStringLiteral("Home")), QStringList{"Success!"});
-        QCOMPARE(PageFixture::sqliteRows(rows), lampIn.arg(0));
+        QCOMPARE(PageFixture::sqliteRows(rows), HomepagePlaces::lampIn(2, 0));
         if (reread) {
             page->refresh();
             QVERIFY(waitIdle(page.get()));
             QCOMPARE(PageFixture::column(table, 2).value(1), QStringLiteral("Home"));
         }
         QCOMPARE(pickAndSave(1, QStringLiteral("Kitchen")), QStringList{"Success!"});
-        QCOMPARE(PageFixture::sqliteRows(rows), lampIn.arg(3));
+        QCOMPARE(PageFixture::sqliteRows(rows), HomepagePlaces::lampIn(2, 3));
         QCOMPARE(PageFixture::sqliteRows(homepageCount), QString::number(others));
         page->refresh();
         QVERIFY(waitIdle(page.get()));
@@ -1186,7 +1177,7 @@ private slots:
         // The homepage counts what stands there now.
         QCOMPARE(pickAndSave(2, QStringLiteral("Home")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(homepageCount), QString::number(others + 1));
-        QCOMPARE(PageFixture::sqliteRows(rows).section(QLatin1Char('\n'), 0, 0), lampIn.arg(3));
+        QCOMPARE(PageFixture::sqliteRows(rows).section(QLatin1Char('\n'), 0, 0), HomepagePlaces::lampIn(2, 3));
     }
 
     // The colour light's room rows and a homepage tile of its first channel
