@@ -34,7 +34,8 @@ QStringList workingTableColumnNames(const QString &table);
 QString createTableStatement(const QString &table);
 
 // The program's own note of whose Zigbee project rows are whose where their
-// numbers cannot tell (a device gone unused, half a swap reported): kept in
+// numbers cannot tell (a device gone unused, half a swap reported), and of
+// the light rows it put on the homepage itself (HomepageLightNotes): kept in
 // the working database beside the rows it names, made where it is first
 // needed and emptied with the project tables. Not one of the 52: no project
 // file or app database carries it.

@@ -135,12 +135,18 @@ ManageAddressDlg::ManageAddressDlg(QWidget *parent)
         const int save = heldRows;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [save] { DeviceAddressRows::releaseHeld(save); }, Qt::QueuedConnection);
-        const int listing = std::exchange(listingAfterSave, 0);
-        if (listing && savedWhole && !closeAfterSave)
+        const AfterSave then = std::exchange(afterSave, AfterSave());
+        if ((then.listing || then.close) && savedWhole && !closeAfterSave)
             QMetaObject::invokeMethod(
-                this, [this, listing] {
-                    if (job < 1 && isVisible())
-                        listRows(listing);
+                this, [this, then] {
+                    if (job >= 1 || !isVisible())
+                        return;
+                    // Saved as the user chose: the close is not asked about
+                    // again (a move declined keeps its edit, as answered).
+                    if (then.close)
+                        QDialog::reject();
+                    else
+                        listRows(then.listing);
                 },
                 Qt::QueuedConnection);
     });
@@ -192,7 +198,7 @@ void ManageAddressDlg::startListing(int jobNumber)
     // whole (a failed or stopped save keeps the rows it left to be read).
     if (savesUnsavedEdits()) {
         if (isSaving())
-            listingAfterSave = jobNumber;
+            afterSave.listing = jobNumber;
         return;
     }
     listRows(jobNumber);
@@ -910,8 +916,9 @@ void ManageAddressDlg::tellSaveEnd(const QString &text, InfoAudioType type)
         [this, text, type]() {
             // A dialog closed during its save goes as the save ends: the user
             // reads how it ended, and what was not sent, in the main window.
-            auto *opener = closeAfterSave && parentWidget() ? qobject_cast<MyMainWindow *>(parentWidget()->window())
-                                                            : nullptr;
+            // So does one that closes once its save has ended whole.
+            const bool going = closeAfterSave || (afterSave.close && savedWhole);
+            auto *opener = going && parentWidget() ? qobject_cast<MyMainWindow *>(parentWidget()->window()) : nullptr;
             if (opener)
                 emit opener->signalsMessage(text, type);
             else
@@ -1027,7 +1034,9 @@ void ManageAddressDlg::closeEvent(QCloseEvent *event)
     const bool asked = closeAfterSave;
     closeAfterSave = false;
     if (!asked && savesUnsavedEdits()) {
-        // Stays open: the save runs, or the refusal is to be read.
+        // Stays open while the save runs, and closes once it has ended
+        // whole; a refusal, a failure or a Stop is to be read here.
+        afterSave.close = isSaving();
         event->ignore();
         return;
     }

@@ -141,9 +141,16 @@ private:
     std::atomic<bool> stopAfterRow{false};
     // A close asked during a save, done when the save has ended.
     bool closeAfterSave = false;
-    // The listing (Search or Detect Address) asked for over unsaved edits,
-    // started when their save has ended whole; 0: none.
-    int listingAfterSave = 0;
+    // What the user asked for over unsaved edits and chose to save first,
+    // done when their save has ended whole: a listing (Search or Detect
+    // Address; 0: none) or the close. A failed or stopped save keeps the
+    // dialog, its rows and what it said.
+    struct AfterSave
+    {
+        int listing = 0;
+        bool close = false;
+    };
+    AfterSave afterSave;
     bool savedWhole = false;
     QVector<AddressChange> changes;
     // Where each device of the save stood when it started, by row key.

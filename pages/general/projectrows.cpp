@@ -2,6 +2,7 @@
 
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "homepagelightnotes.h"
 #include "projectids.h"
 #include "queryhelpers.h"
 #include "settings.h"
@@ -562,12 +563,36 @@ bool stands(const ProjectRow &row)
     return row.keyValue(QStringLiteral("id")).isValid();
 }
 
-// The lights' rows that go, then those put, in one Save under cause.
-bool writeLights(const WriteCause &cause, const QList<ProjectRow> &removed, const QList<ProjectRow> &written)
+// A channel's light the user picked a room for, as the homepage notes
+// follow it: onto the homepage, or off it (another room, "N/A") from the
+// row it stood in (0: none).
+struct HomepagePick
+{
+    int channel = 0;
+    bool onto = false;
+    qint64 rowId = 0;
+};
+
+// The channel's light of row: onto the homepage where roomId is 0 and the
+// page offers it.
+HomepagePick homepagePick(const ProjectRow &row, int channel, int roomId, bool homepageIsRoom)
+{
+    return {channel, homepageIsRoom && roomId == 0, stands(row) ? row.keyValue(QStringLiteral("id")).toLongLong() : 0};
+}
+
+// The lights' rows that go, then those put, in one Save under cause. The
+// homepage notes follow the picks in the same transaction: a light the
+// Save moved or made on the homepage is the device's, noted; a light the
+// Save took off it is noted no more.
+bool writeLights(const WriteCause &cause, const QList<ProjectRow> &removed, const QList<ProjectRow> &written,
+                 int subnetId, int deviceId, const QVector<HomepagePick> &picks)
 {
     if (removed.isEmpty() && written.isEmpty())
         return true;
     return ProjectRowWriter::write(cause, [&] {
+        QVector<QVector<int>> tilesBefore;
+        for (const HomepagePick &pick : picks)
+            tilesBefore << (pick.onto ? ProjectRows::homepageTileIds(subnetId, deviceId, pick.channel) : QVector<int>());
         for (const ProjectRow &row : removed) {
             if (!removeOne(row))
                 return false;
@@ -576,8 +601,32 @@ bool writeLights(const WriteCause &cause, const QList<ProjectRow> &removed, cons
             if (!put(row))
                 return false;
         }
+        for (int i = 0; i < picks.size(); ++i) {
+            const HomepagePick &pick = picks.at(i);
+            if (!pick.onto) {
+                if (pick.rowId > 0 && !HomepageLightNotes::note(subnetId, deviceId, QString(), pick.rowId, false))
+                    return false;
+                continue;
+            }
+            for (int id : ProjectRows::homepageTileIds(subnetId, deviceId, pick.channel)) {
+                if (!tilesBefore.at(i).contains(id) && !HomepageLightNotes::note(subnetId, deviceId, QString(), id, true))
+                    return false;
+            }
+        }
         return true;
     });
+}
+
+// Of a channel's homepage rows, the first this program put there itself
+// (see HomepageLightNotes); 0: none, every tile is the app editor's.
+int lightPutOnHomepage(int subnetId, int deviceId, int channel)
+{
+    const QVector<qint64> noted = HomepageLightNotes::ofAddress(subnetId, deviceId);
+    for (int id : ProjectRows::homepageTileIds(subnetId, deviceId, channel)) {
+        if (noted.contains(id))
+            return id;
+    }
+    return 0;
 }
 
 } // namespace
@@ -609,10 +658,17 @@ QVector<int> ProjectRows::homepageTileIds(int subnetId, int deviceId, int channe
 ProjectRow ProjectRows::placedLight(int subnetId, int deviceId, int channel, int roomId, bool roomEdited,
                                     bool homepageIsRoom)
 {
+    if (!roomEdited || roomId <= 0)
+        return shownLight(subnetId, deviceId, channel, homepageIsRoom);
     // A room picked is the room light's: a homepage tile stays where it is.
-    if (roomEdited && roomId > 0)
-        return shownLight(subnetId, deviceId, channel, false);
-    return shownLight(subnetId, deviceId, channel, homepageIsRoom);
+    // The light this program put on the homepage is no tile: where the
+    // channel has no room light, it goes back to the room as it is.
+    const int putThere = homepageIsRoom && lightRoom(subnetId, deviceId, channel, false) < 0
+                             ? lightPutOnHomepage(subnetId, deviceId, channel)
+                             : 0;
+    if (putThere > 0)
+        return lightRow(subnetId, deviceId, channel).key(QStringLiteral("id"), putThere);
+    return shownLight(subnetId, deviceId, channel, false);
 }
 
 QString ProjectRows::homepageRefusal(int subnetId, int deviceId, const QVector<RoomPick> &picks,
@@ -710,9 +766,12 @@ bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<LightR
     // have changed since).
     if (!homepageSaveRefusal(subnetId, deviceId, roomPicks(lights), homepageIsRoom).isEmpty())
         return false;
+    QVector<HomepagePick> picks;
     for (const LightRow &light : lights) {
         ProjectRow row =
             placedLight(subnetId, deviceId, light.channel, light.roomId, light.roomEdited, homepageIsRoom);
+        if (light.roomEdited)
+            picks << homepagePick(row, light.channel, light.roomId, homepageIsRoom);
         if (light.roomId < 0) {
             // "N/A" picked: the room light goes; nothing else touched.
             if (light.roomEdited && stands(row)) {
@@ -737,7 +796,7 @@ bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<LightR
                                                        QStringLiteral("room_id"), QStringLiteral("light_remark"))));
         written << row;
     }
-    return writeLights(cause, removed, written);
+    return writeLights(cause, removed, written, subnetId, deviceId, picks);
 }
 
 bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<DeviceLight> &lights, bool homepageIsRoom)
@@ -747,11 +806,15 @@ bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<Device
     QList<ProjectRow> removed;
     QList<ProjectRow> written;
     WriteCause cause = WriteCause::save();
+    QVector<HomepagePick> picks;
     for (const DeviceLight &light : lights) {
         const QVector<int> parts = light.colour ? QVector<int>{1, 2, 3, 4} : QVector<int>{light.channel};
         QList<ProjectRow> shown;
-        for (int channel : parts)
+        for (int channel : parts) {
             shown << placedLight(subnetId, deviceId, channel, light.roomId, light.roomEdited, homepageIsRoom);
+            if (light.roomEdited)
+                picks << homepagePick(shown.last(), channel, light.roomId, homepageIsRoom);
+        }
         if (light.roomId < 0) {
             // "N/A" picked: the light's room rows go; its homepage tiles stay.
             if (!light.roomEdited)
@@ -815,7 +878,7 @@ bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<Device
             written << row;
         }
     }
-    return writeLights(cause, removed, written);
+    return writeLights(cause, removed, written, subnetId, deviceId, picks);
 }
 
 int ProjectRows::colourLightRoom(int subnetId, int deviceId)

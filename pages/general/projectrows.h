@@ -226,7 +226,9 @@ ProjectRow shownLight(int subnetId, int deviceId, int channel, bool homepageIsRo
 QVector<int> homepageTileIds(int subnetId, int deviceId, int channel);
 // The row a Save writes for a channel's light: a room picked is the room
 // light's (made where the channel has none; a homepage tile stays on the
-// homepage); the homepage picked, "N/A" or a comment go to the shown light.
+// homepage, but the light a page itself put there, see HomepageLightNotes,
+// goes back as the same row); the homepage picked, "N/A" or a comment go to
+// the shown light.
 ProjectRow placedLight(int subnetId, int deviceId, int channel, int roomId, bool roomEdited,
                        bool homepageIsRoom = false);
 // The app editor's starting values of a new curtain row (icon, zeros),

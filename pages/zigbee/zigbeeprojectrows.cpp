@@ -3,6 +3,7 @@
 #include "acprojectrow.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "homepagelightnotes.h"
 #include "projectids.h"
 #include "projectrows.h"
 #include "projectrowwriter.h"
@@ -10,7 +11,6 @@
 #include "workingschema.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -247,50 +247,9 @@ public:
         return true;
     }
 
-    // Of the owner's light rows, those a dialog put on the homepage itself
-    // (moved there from a room, or made there): the device's light, not a
-    // tile of the app editor. The note keeps the row's light id as its
-    // number: an id the project gives again to another light is no note.
-    RowIds putOnHomepage(const BusAddress &owner) const
-    {
-        RowIds ids;
-        if (!ready())
-            return ids;
-        QSqlQuery query = workDatabase.execQuery(
-            QStringLiteral("select note.row_id from ") + table + QStringLiteral(" note join ") + lightTable
-                + QStringLiteral(" light on light.rowid=note.row_id and light.light_id=note.number where "
-                                 "note.subnet_id=? and note.device_id=? and note.kind=? order by note.row_id"),
-            {owner.subnetId, owner.deviceId, homepageNote});
-        while (query.next())
-            ids << query.value(0).toLongLong();
-        return ids;
-    }
-
-    // The light row id stands on the homepage as a dialog put it there
-    // (put), or has left it (its note goes).
-    bool notePutOnHomepage(const BusAddress &owner, const QString &device, qint64 id, bool put)
-    {
-        if (!ready())
-            return false;
-        const QVariantList at{owner.subnetId, owner.deviceId, homepageNote};
-        if (!workDatabase.execDML(
-                QStringLiteral("delete from ") + table + ownerClause + QStringLiteral(" and row_id=?"),
-                at + QVariantList{id}))
-            return false;
-        return !put
-               || workDatabase.execDML(QStringLiteral("insert into ") + table
-                                           + QStringLiteral("(subnet_id,device_id,kind,device,row_id,number) "
-                                                            "select ?,?,?,?,rowid,light_id from ")
-                                           + lightTable + QStringLiteral(" where rowid=?"),
-                                       at + QVariantList{device, id});
-    }
-
 private:
     const QString table = zigbeeRowDevicesTable().name;
     const QString ownerClause = QStringLiteral(" where subnet_id=? and device_id=? and kind=?");
-    // The note's kind of a light row a dialog put on the homepage, beside
-    // the row kinds.
-    static constexpr int homepageNote = 16;
 
     static QVariantList ownerValues(const BusAddress &owner, RowKind kind)
     {
@@ -311,21 +270,7 @@ private:
     }
 
     // The table made where the working database lacks it.
-    bool ready() const
-    {
-        QMutexLocker hold(&lock);
-        if (createdIn == workDatabase.databaseName() && workDatabase.tableExists(table))
-            return true;
-        const WorkingTable &layout = zigbeeRowDevicesTable();
-        if (!workDatabase.execDML(QStringLiteral("create table if not exists ") + table + QLatin1Char('(')
-                                  + layout.columns.join(QLatin1Char(',')) + QLatin1Char(')')))
-            return false;
-        createdIn = workDatabase.databaseName();
-        return true;
-    }
-
-    mutable QMutex lock;
-    mutable QString createdIn;
+    static bool ready() { return HomepageLightNotes::ready(); }
 };
 
 MovedRows &movedRows()
@@ -596,13 +541,12 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
         return false;
     const bool lightPlaced = kind == RowKind::Light && device.roomPicked;
     const int roomBefore = roomOfPlace(kind, place);
-    MovedRows &notes = movedRows();
     // The homepage and a room are two places: a room picked for a light
     // whose homepage tile stands alone is a room row of its own beside the
     // tile, which stays on the homepage. The light a dialog put on the
     // homepage is no tile: it goes back to a room as it is.
     if (lightPlaced && device.roomId > 0 && roomBefore == 0)
-        place = common(place, notes.putOnHomepage(owner));
+        place = common(place, HomepageLightNotes::ofAddress(owner.subnetId, owner.deviceId));
     const RowIds others = movedRows().ofOthers(owner, kind, device.device, device.newNumber);
     const QString &table = tableOf(kind).table;
     if (renumbering && device.newNumber != noNumber && (dropped(device) || !own.ids.isEmpty())) {
@@ -628,7 +572,7 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
     if (dropped(device)) {
         for (qint64 id : qAsConst(place)) {
             if (!removeFromPlace(kind, id)
-                || (lightPlaced && !notes.notePutOnHomepage(owner, device.device, id, false)))
+                || (lightPlaced && !HomepageLightNotes::note(owner.subnetId, owner.deviceId, device.device, id, false)))
                 return false;
         }
         return movedRows().set(owner, kind, device.device, kept, device.newNumber);
@@ -653,7 +597,7 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
             return false;
         if (lightPlaced && device.roomId == 0) {
             for (qint64 id : without(without(standing, atNew), kept)) {
-                if (!notes.notePutOnHomepage(owner, device.device, id, true))
+                if (!HomepageLightNotes::note(owner.subnetId, owner.deviceId, device.device, id, true))
                     return false;
             }
         }
@@ -670,7 +614,8 @@ bool keepRows(RowKind kind, const DeviceRow &device, const ProjectRow &put)
     // Moved onto the homepage from a room, the light is noted as the
     // dialog's; moved off it, the note goes.
     if (lightPlaced && (device.roomId != 0 || roomBefore != 0)
-        && !notes.notePutOnHomepage(owner, device.device, place.first(), device.roomId == 0))
+        && !HomepageLightNotes::note(owner.subnetId, owner.deviceId, device.device, place.first(),
+                                     device.roomId == 0))
         return false;
     return movedRows().set(owner, kind, device.device, own.ids, device.newNumber);
 }

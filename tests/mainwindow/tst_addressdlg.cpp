@@ -511,25 +511,35 @@ private slots:
 
     // Closing, and Search, which replaces the list, ask about an edit not
     // yet saved: No closes or lists anew, Yes saves the edit; a Search then
-    // lists anew, where the devices answer after the save, once the save
-    // ended whole (one whose move went unanswered keeps its rows to be read).
-    // Yes used to save and never search.
+    // lists anew, where the devices answer after the save, and a close
+    // closes, once the save ended whole, the main window saying how it
+    // ended. One whose move went unanswered, or that Stop cut, keeps the
+    // dialog open with its rows and what it said. Yes used to save and
+    // never search, or never close.
     void leavingAnEdit_data()
     {
         QTest::addColumn<bool>("search");
         QTest::addColumn<bool>("save");
         QTest::addColumn<bool>("answered");
+        QTest::addColumn<bool>("stopped");   // a second edit, and Stop while the first waits
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<QStringList>("rows");
         // The peers' MACs: 11.12…, 21.22…, 31.32….
         const QStringList moved{"1-20 " + macText(2) + " 0", "1-25 " + macText(1) + " 0", "1-30 " + macText(3) + " 0"};
         const QStringList still{"1-10 " + macText(1) + " 0", "1-20 " + macText(2) + " 0", "1-30 " + macText(3) + " 0"};
-        QTest::newRow("close, no") << false << false << true << QStringList() << still;
-        QTest::newRow("close, yes") << false << true << true << QStringList{"Success!"} << moved;
-        QTest::newRow("search, no") << true << false << true << QStringList() << still;
-        QTest::newRow("search, yes") << true << true << true << QStringList{"Success!"} << moved;
+        const QStringList cut{"1-25 " + macText(1) + " 0", "1-26 " + macText(2) + " 0", "1-30 " + macText(3) + " 0"};
+        const QString unanswered = QStringLiteral("Change Device Address 1-10 To 1-25 (Time Out)!");
+        const QString interrupted =
+            QStringLiteral("The save was interrupted, please read the device again! Not Sent: 1-20 To 1-26");
+        QTest::newRow("close, no") << false << false << true << false << QStringList() << still;
+        QTest::newRow("close, yes") << false << true << true << false << QStringList{"Success!"} << moved;
+        QTest::newRow("close, yes, the move unanswered")
+            << false << true << false << false << QStringList{unanswered} << still;
+        QTest::newRow("close, yes, stopped") << false << true << true << true << QStringList{interrupted} << cut;
+        QTest::newRow("search, no") << true << false << true << false << QStringList() << still;
+        QTest::newRow("search, yes") << true << true << true << false << QStringList{"Success!"} << moved;
         QTest::newRow("search, yes, the move unanswered")
-            << true << true << false << QStringList{"Change Device Address 1-10 To 1-25 (Time Out)!"} << still;
+            << true << true << false << false << QStringList{unanswered} << still;
     }
 
     void leavingAnEdit()
@@ -537,6 +547,7 @@ private slots:
         QFETCH(bool, search);
         QFETCH(bool, save);
         QFETCH(bool, answered);
+        QFETCH(bool, stopped);
         QFETCH(QStringList, said);
         QFETCH(QStringList, rows);
         busSocket.setOwnAddress(1, 254);
@@ -544,13 +555,19 @@ private slots:
         AddressPeer &device = *bus.peers.at(0);
         if (!answered)
             device.missNext(3);
-        ManageAddressDlg dialog;
+        MyMainWindow opener;
+        ManageAddressDlg dialog(&opener);
         dialog.show();
         QVERIFY(listByMac(dialog, 0, 3));
         EditListCtrl *list = dialog.addressList();
         edit(list, rowOf(list, "1", "10", device.macText()), 2, QStringLiteral("25"));
+        if (stopped) {
+            edit(list, rowOf(list, "1", "20", bus.peers.at(1)->macText()), 2, QStringLiteral("26"));
+            device.sim.setReplyDelay(700);
+        }
         answerAll(save ? QMessageBox::Yes : QMessageBox::No);
         QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        QSignalSpy openerSpy(&opener, &MyMainWindow::signalsMessage);
         if (search)
             dialog.pushButtonSearch_clicked();
         else
@@ -559,6 +576,11 @@ private slots:
         QCOMPARE(UserPrompt::asked().first().text,
                  QStringLiteral("The data has been changed, do you want to save it\uFF1F"));
         QCOMPARE(dialog.isVisible(), save || search);
+        if (stopped) {
+            QVERIFY(QTest::qWaitFor([&] { return device.ownRequests() == 1; }, 5000));
+            QTest::qWait(300);
+            dialog.pushButtonStop_clicked();
+        }
         // A listing follows where the user chose it: No at once, Yes after the save.
         const bool listsAnew = search && answered;
         if (listsAnew) {
@@ -570,15 +592,20 @@ private slots:
         QVERIFY(waitIdle(dialog));
         QTest::qWait(100);
         QVERIFY(!dialog.isThreadRunning());
+        const bool closes = !search && (!save || (answered && !stopped));
+        QCOMPARE(dialog.isVisible(), !closes);
         QCOMPARE(device.sim.requestCount(macRead), listsAnew ? 2 : 1);
         QCOMPARE(device.ownRequests(), save ? (answered ? 1 : 3) : 0);
+        QCOMPARE(bus.peers.at(1)->ownRequests(), 0);
         QCOMPARE(bus.board.moves, save && answered ? QStringList{"1-10 to 1-25"} : QStringList());
-        QCOMPARE(messages(spy), said);
-        QCOMPARE(dialog.addressesChanged, save && answered);
+        // Closed after the save, the main window says how it ended.
+        QCOMPARE(messages(closes ? openerSpy : spy), said);
+        QCOMPARE(messages(closes ? spy : openerSpy), QStringList());
+        QCOMPARE(dialog.addressesChanged, save && answered && !stopped);
         // Still open: the rows as the save or the listing left them.
-        if (search || save) {
+        if (!closes) {
             QCOMPARE(listed(list), rows);
-            QCOMPARE(dialog.isListEdited(), save && !answered);
+            QCOMPARE(dialog.isListEdited(), save && (!answered || stopped));
         }
     }
 

@@ -1160,6 +1160,45 @@ private slots:
         QCOMPARE(again.channelTable()->QTableWidget::item(0, 2)->text(), c.shownAfter);
     }
 
+    // There and back in the comment dialog: CH1's light in the Lounge (row
+    // 1001 as the app editor left it) picked onto the homepage and saved,
+    // then the Lounge picked and saved in a dialog opened anew, is the same
+    // row in the Lounge again with every column it had; it has left the
+    // homepage, so CH2 finds room there even with 11 more lights on it.
+    void homepageAndBack_data()
+    {
+        QTest::addColumn<int>("others");   // homepage lights of device 1/9
+        QTest::newRow("alone") << 0;
+        QTest::newRow("homepage full after") << 11;
+    }
+
+    void homepageAndBack()
+    {
+        QFETCH(int, others);
+        QVERIFY(noLightsThreeRooms());
+        QVERIFY(HomepagePlaces::seedThereAndBack(1, 5, others));
+        const QString rows = HomepagePlaces::thereAndBackRows();
+        const QString homepageCount = HomepagePlaces::homepageCount();
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
+        QVERIFY(page);
+        const auto pickAndSave = [&page](int row, const QString &room) {
+            ChannelCommentDlg dialog(page.get());
+            dialog.loadChannels();
+            QSignalSpy told(&dialog, &MyDialog::signalsMessage);
+            userSets(dialog.channelTable(), row, 2, room);
+            dialog.saveButton()->click();
+            return waitIdle(&dialog) ? messages(told) : QStringList{"busy"};
+        };
+        QCOMPARE(pickAndSave(0, QStringLiteral("Home")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(rows), HomepagePlaces::lampIn(1, 0));
+        QCOMPARE(pickAndSave(0, QStringLiteral("Lounge")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(rows), HomepagePlaces::lampIn(1, 5));
+        QCOMPARE(PageFixture::sqliteRows(homepageCount), QString::number(others));
+        QCOMPARE(pickAndSave(1, QStringLiteral("Home")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(homepageCount), QString::number(others + 1));
+        QCOMPARE(PageFixture::sqliteRows(rows).section(QLatin1Char('\n'), 0, 0), HomepagePlaces::lampIn(1, 5));
+    }
+
     // The homepage holds 12 lights of the whole project; what a Save leaves
     // there counts (a tile it keeps among them), and only a Save that adds
     // one past the limit is refused, however many stand.

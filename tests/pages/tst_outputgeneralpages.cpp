@@ -1124,6 +1124,62 @@ private slots:
             QCOMPARE(PageFixture::sqliteRows(lights), before);
     }
 
+    // There and back on the fan page: channel 2's light in the Kitchen (row
+    // 1001 as the app editor left it) picked onto the homepage and saved,
+    // then the Kitchen picked and saved, is the same row in the Kitchen
+    // again with every column it had; it has left the homepage, so another
+    // channel's light finds room there even with 11 more lights on it. The
+    // same table or one read anew between the Saves.
+    void channelHomepageAndBack_data()
+    {
+        QTest::addColumn<int>("others");   // homepage lights of device 1/9
+        QTest::addColumn<bool>("reread");
+        QTest::newRow("alone, same table") << 0 << false;
+        QTest::newRow("alone, read anew") << 0 << true;
+        QTest::newRow("homepage full after, same table") << 11 << false;
+        QTest::newRow("homepage full after, read anew") << 11 << true;
+    }
+
+    void channelHomepageAndBack()
+    {
+        QFETCH(int, others);
+        QFETCH(bool, reread);
+        answerFanComments();
+        device->setReply(0xA109, hex("00"));
+        QVERIFY(HomepagePlaces::seedThereAndBack(2, 3, others));
+        const QString rows = HomepagePlaces::thereAndBackRows();
+        const QString homepageCount = HomepagePlaces::homepageCount();
+        auto page = readPage<GeneralTemplate64>(32953);
+        MultiListCtrl *table = page->comments()->table();
+        QCOMPARE(PageFixture::column(table, 2).value(1), QStringLiteral("Kitchen"));
+        const auto pickAndSave = [&](int row, const QString &room) {
+            page->comments()->channelCommentTableWidgetItemClicked(table->item(row, 1));
+            auto *combo = qobject_cast<QComboBox *>(table->cellWidget(row, 2));
+            if (combo)
+                PageFixture::pick(combo, combo->findText(room));
+            QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+            button(page.get(), "Channel Comment")->click();
+            return combo && waitIdle(page.get()) ? messages(said) : QStringList{"no room editor"};
+        };
+        QCOMPARE(pickAndSave(1, QStringLiteral("Home")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(rows), HomepagePlaces::lampIn(2, 0));
+        if (reread) {
+            page->refresh();
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(PageFixture::column(table, 2).value(1), QStringLiteral("Home"));
+        }
+        QCOMPARE(pickAndSave(1, QStringLiteral("Kitchen")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(rows), HomepagePlaces::lampIn(2, 3));
+        QCOMPARE(PageFixture::sqliteRows(homepageCount), QString::number(others));
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(PageFixture::column(table, 2).value(1), QStringLiteral("Kitchen"));
+        // The homepage counts what stands there now.
+        QCOMPARE(pickAndSave(2, QStringLiteral("Home")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(homepageCount), QString::number(others + 1));
+        QCOMPARE(PageFixture::sqliteRows(rows).section(QLatin1Char('\n'), 0, 0), HomepagePlaces::lampIn(2, 3));
+    }
+
     // The colour light's room rows and a homepage tile of its first channel
     // (lower id, light id of its own): the page shows the room of the room
     // rows; "N/A" takes those away and leaves the tile.

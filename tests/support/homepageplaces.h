@@ -108,4 +108,42 @@ inline QString lightRows()
                           "tbl_project_light order by id");
 }
 
+// There and back: the app editor's light of device 1-2's channel in roomId
+// (row 1001, light id 5001, "Lamp", its icons and brightness 77), and
+// others homepage tiles of device 1-9.
+inline bool seedThereAndBack(int channel, int roomId, int others)
+{
+    const QString light = QStringLiteral(
+        "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+        "icon_name_of_light_on,icon_name_of_light_off,brightness,rgb,room_id) values");
+    if (!workDatabase.execDML(light + QStringLiteral("(1001,5001,0,'Lamp',1,2,?,'light_on_7','light_off_7',77,0,?)"),
+                              {channel, roomId}))
+        return false;
+    for (int n = 0; n < others; ++n) {
+        if (!workDatabase.execDML(light + QStringLiteral("(?,?,0,'Tile',1,9,?,'tile_on','tile_off',30,0,0)"),
+                                  {2001 + n, 6001 + n, 1 + n}))
+            return false;
+    }
+    return true;
+}
+
+// Device 1-2's light rows, as the light seeded there and back is written
+// out (lampIn).
+inline QString thereAndBackRows()
+{
+    return QStringLiteral("select id,light_id,light_remark,channel,icon_name_of_light_on,icon_name_of_light_off,"
+                          "brightness,room_id from tbl_project_light where device_id=2 order by id");
+}
+
+// The light seeded there and back, in room roomId.
+inline QString lampIn(int channel, int roomId)
+{
+    return QStringLiteral("1001|5001|Lamp|%1|light_on_7|light_off_7|77|%2").arg(channel).arg(roomId);
+}
+
+inline QString homepageCount()
+{
+    return QStringLiteral("select count(*) from tbl_project_light where room_id=0");
+}
+
 } // namespace HomepagePlaces
