@@ -234,7 +234,8 @@ public:
         const int index = combo->currentIndex();
         return index >= 0 && index < field->choiceList().size() ? field->choiceList().at(index).wire : 0;
     }
-    void clear() override { combo->setCurrentIndex(field->isRequired() ? -1 : 0); }
+    // No choice: the first would be a value nobody read.
+    void clear() override { combo->setCurrentIndex(-1); }
     void adapt(const Field &encoding) override
     {
         const QVector<Choice> &before = field->choiceList();

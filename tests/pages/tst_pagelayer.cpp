@@ -18,6 +18,7 @@
 #include "threadwidgets.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -66,7 +67,7 @@ public:
 
 
 // A page with one keyed block whose editors cannot all be empty: a radio
-// choice, a spin box from -8, a check box and a number.
+// choice, a spin box from -8, a check box, a number and a list choice.
 class KeyedFormPage : public DevicePage
 {
 public:
@@ -86,7 +87,10 @@ public:
                              .field(QStringLiteral("Offset:"), Field::u8(1).plus(-8).range(-8, 8)
                                                                    .shownAs(EditorKind::Spin))
                              .field(QStringLiteral("On"), Field::flag(2))
-                             .field(QStringLiteral("Level:"), Field::u8(3)));
+                             .field(QStringLiteral("Level:"), Field::u8(3))
+                             .field(QStringLiteral("Speed:"), Field::u8(4).choices({{0, QStringLiteral("Off")},
+                                                                                    {1, QStringLiteral("Slow")},
+                                                                                    {2, QStringLiteral("Fast")}})));
         addJob(7, [this] { readBlock(*form); });
         setDeviceContext(1, 2, 600, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
         show();
@@ -443,14 +447,15 @@ private slots:
         QCOMPARE(device->requestCount(0x1236), 0);
     }
 
-    // Channel 1 read ("Learn", offset +3, on, level 40), then channel 2
-    // picked and its read failed: no editor shows channel 1's values. The
-    // radio group has none ticked; the spin box, which always shows a
-    // number, takes no input until a good read fills it.
+    // Channel 1 read ("Learn", offset +3, on, level 40, "Fast"), then
+    // channel 2 picked and its read failed: no editor shows channel 1's
+    // values, nor the first choice of a list. The radio group has none
+    // ticked; the spin box, which always shows a number, takes no input
+    // until a good read fills it.
     void aFailedKeyShowsNothingInAnyEditor()
     {
         device->setResponder(0x1240, [](const QByteArray &request) {
-            return QByteArray(1, request.at(25)) + QByteArray::fromHex("010b0128");
+            return QByteArray(1, request.at(25)) + QByteArray::fromHex("010b012802");
         });
         device->setSilentWhen(0x1240, [](const QByteArray &content) { return content == QByteArray(1, 2); });
         KeyedFormPage page;
@@ -463,6 +468,7 @@ private slots:
         QCOMPARE(spin->value(), 3);
         QVERIFY(box->isChecked());
         QCOMPARE(page.form->widgetAs<QLineEdit>(3)->text(), QStringLiteral("40"));
+        QCOMPARE(page.form->widgetAs<QComboBox>(4)->currentText(), QStringLiteral("Fast"));
 
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         page.channel->QComboBox::setCurrentIndex(1);
@@ -474,6 +480,7 @@ private slots:
         QVERIFY(!spin->isEnabled());
         QVERIFY(!box->isChecked());
         QCOMPARE(page.form->widgetAs<QLineEdit>(3)->text(), QString());
+        QCOMPARE(page.form->widgetAs<QComboBox>(4)->currentIndex(), -1);
         // The emptying is no edit of the user's.
         for (int i = 0; i < page.form->fieldCount(); ++i)
             QVERIFY(!page.form->editor(i)->touched());
