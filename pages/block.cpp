@@ -414,8 +414,25 @@ void Block::clear()
 
 void Block::clearShown()
 {
-    for (Placed &placed : fields)
+    for (Placed &placed : fields) {
         placed.editor->clear();
+        QWidget *widget = placed.editor->widget();
+        // One the page disabled itself stays the page's.
+        if (placed.editor->showsEmpty() || placed.emptied || widget->testAttribute(Qt::WA_ForceDisabled))
+            continue;
+        widget->setEnabled(false);
+        placed.emptied = true;
+    }
     if (clearedHook)
         clearedHook();
+}
+
+void Block::enableEmptied()
+{
+    for (Placed &placed : fields) {
+        if (!placed.emptied)
+            continue;
+        placed.emptied = false;
+        placed.editor->widget()->setEnabled(true);
+    }
 }

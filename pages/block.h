@@ -157,6 +157,8 @@ private:
         int column = -1;
         std::unique_ptr<FieldEditor> editor;
         QWidget *labelWidget = nullptr;
+        // Disabled by clearShown: it would show a value nobody read.
+        bool emptied = false;
     };
     struct Caption
     {
@@ -192,8 +194,13 @@ private:
     QString broadcastNumber(const DeviceState &device) const;
     void clear();
     // Empties the editors (and what the page shows beside them), leaving
-    // the record as it stands.
+    // the record as it stands. An editor that always shows a value (a spin
+    // box at its minimum) is disabled instead, until a read fills it again.
     void clearShown();
+    // GUI thread, ahead of a good read's shows: the editors clearShown
+    // disabled take input again (the page's own reactions to the shows
+    // come after this and may disable them anew).
+    void enableEmptied();
 
     QString heading;
     BusOperation readOperation;

@@ -543,6 +543,8 @@ bool DevicePage::readBlock(Block &block)
     block.lastRead = content;
     block.readKey = key;
     block.readOk = true;
+    Block *filled = &block;
+    whenShown([filled] { filled->enableEmptied(); });
     block.show(content, state);
     if (block.shownHook)
         block.shownHook(content);

@@ -98,8 +98,8 @@ public:
     // The field stays in the record (read and written) but its editor and
     // label are shown only while condition holds.
     Field &visibleWhen(Gate condition);
-    // A value must be given: a combo is emptied to no choice, and a save
-    // while the editor holds none (no choice, an empty text) stops with message.
+    // A value must be given: a save while the editor holds none (no choice,
+    // an empty text) stops with message.
     Field &required(const QString &message);
     // A float that may go out without a number (left empty it is 0): a text
     // typed that is no number ("-", past a float's range) stops a save with

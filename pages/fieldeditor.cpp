@@ -7,6 +7,7 @@
 #include "threadwidgets.h"
 #include "utilities.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -233,7 +234,8 @@ public:
         const int index = combo->currentIndex();
         return index >= 0 && index < field->choiceList().size() ? field->choiceList().at(index).wire : 0;
     }
-    void clear() override { combo->setCurrentIndex(field->isRequired() ? -1 : 0); }
+    // No choice: the first would be a value nobody read.
+    void clear() override { combo->setCurrentIndex(-1); }
     void adapt(const Field &encoding) override
     {
         const QVector<Choice> &before = field->choiceList();
@@ -293,8 +295,18 @@ public:
         const int index = qMax(0, group->checkedId());
         return index < field.choiceList().size() ? field.choiceList().at(index).wire : 0;
     }
-    // A radio choice keeps what it shows until the next read.
-    void clear() override {}
+    // No button ticked: a choice nobody read is not shown as made. The
+    // group lets go of its one-ticked rule for the untick alone.
+    void clear() override
+    {
+        QButtonGroup *buttons = group;
+        ThreadWidgetCall::post(frame, [buttons] {
+            buttons->setExclusive(false);
+            for (QAbstractButton *button : buttons->buttons())
+                button->setChecked(false);
+            buttons->setExclusive(true);
+        });
+    }
 
 private:
     Field field;
@@ -362,6 +374,7 @@ public:
     void show(const QVariant &value) override { spin->setValue(value.toInt()); }
     QVariant value() const override { return spin->value(); }
     void clear() override { spin->setValue(field.emptyValue().toInt()); }
+    bool showsEmpty() const override { return false; }
 
 private:
     Field field;
@@ -386,6 +399,7 @@ public:
     void show(const QVariant &value) override { slider->setValue(value.toInt()); }
     QVariant value() const override { return slider->value(); }
     void clear() override { slider->setValue(slider->minimum()); }
+    bool showsEmpty() const override { return false; }
 
 private:
     ThreadSlider *slider;

@@ -24,6 +24,9 @@ public:
     // The field as the device now reads and writes it, after its firmware
     // was read (GUI thread): a combo takes that encoding's choices.
     virtual void adapt(const Field &encoding) { Q_UNUSED(encoding) }
+    // Whether clear leaves the editor showing no value (a spin box or a
+    // slider always shows one: the block disables it while it is cleared).
+    virtual bool showsEmpty() const { return true; }
     // False while a required choice is not made.
     virtual bool hasValue() const { return true; }
 

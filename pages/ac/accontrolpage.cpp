@@ -513,7 +513,15 @@ QString AcControlPage::unitText() const
 
 void AcControlPage::showCalibration(int value)
 {
-    calibrationLabel->setText(QStringLiteral("%1 %2").arg(value).arg(unitText()));
+    calibrationLabel->setText(calibrationShown ? QStringLiteral("%1 %2").arg(value).arg(unitText()) : QString());
+}
+
+void AcControlPage::showReadCalibration(int value)
+{
+    calibrationShown = true;
+    calibrationSlider->setEnabled(true);
+    calibrationSlider->setValue(value);
+    showCalibration(value);
 }
 
 int AcControlPage::checkedTypeCode() const
@@ -540,15 +548,20 @@ void AcControlPage::clearFields()
     }
     controlCombo->setCurrentIndex(-1);
     commandTable->setRowCount(0);
+    // A slider always shows a value: none is shown nor taken until a read
+    // brings the calibration.
+    calibrationShown = false;
     calibrationSlider->setValue(calibrationSlider->minimum());
-    // The calibration label stands in the broadcast group.
-    if (spec.hasBroadcastSetting)
-        showCalibration(calibrationSlider->value());
+    calibrationSlider->setEnabled(false);
+    showCalibration(calibrationSlider->value());
     broadcastBox->setChecked(false);
     automaticBox->setChecked(false);
-    // The type as the page opens, no other AC's pick or section.
+    // No type ticked, nor any other AC's section, until a read shows this AC's.
     heldSection = -1;
-    typeButtons.first()->setChecked(true);
+    typeGroup->setExclusive(false);
+    for (ThreadRadioButton *button : qAsConst(typeButtons))
+        button->QRadioButton::setChecked(false);
+    typeGroup->setExclusive(true);
     updateAcTypeFieldVisibility();
     if (slaveBox)
         slaveBox->setChecked(false);
@@ -1254,9 +1267,7 @@ bool AcControlPage::readAcTypeSetting()
             indoorEdit->setText(values.value(Item::Indoor).toString());
         }
         if (values.contains(Item::Calibration)) {
-            const int calibration = values.value(Item::Calibration).toInt();
-            calibrationSlider->setValue(calibration);
-            showCalibration(calibration);
+            showReadCalibration(values.value(Item::Calibration).toInt());
         }
         updateAcTypeFieldVisibility();
     });
@@ -1300,10 +1311,7 @@ bool AcControlPage::readBroadcastTemperature()
     if (values.contains(Item::Unit)) {
         temperatureUnit = uchar(values.value(Item::Unit).toInt());
         const int calibration = values.value(Item::Calibration).toInt();
-        onGui([this, calibration] {
-            calibrationSlider->setValue(calibration);
-            showCalibration(calibration);
-        });
+        onGui([this, calibration] { showReadCalibration(calibration); });
     }
     broadcastRead = ReadState{true, 0, reply.content().left(layout.length())};
     clearMarks(broadcastEditors());

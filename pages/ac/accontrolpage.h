@@ -186,7 +186,10 @@ private:
     void fillSectionItems();
     void updateAcTypeFieldVisibility();
     void updateAcNumberItems();
+    // The calibration label: empty while no read has shown one.
     void showCalibration(int value);
+    // A calibration the device holds, shown and editable (GUI thread).
+    void showReadCalibration(int value);
     QString unitText() const;
 
     // The chain of job 1 and of the AC change; the reads and saves.
@@ -227,6 +230,8 @@ private:
     // The device's unit: 0 °C, else °F (labels the calibration, refuses the
     // temperature commands).
     uchar temperatureUnit = 0;
+    // Whether the slider shows a calibration a read brought (GUI thread).
+    bool calibrationShown = false;
     int fcuSection = -1;
     int learnIrSection = -1;
     // The section byte the device holds (-1 before a read); GUI thread.

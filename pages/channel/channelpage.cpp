@@ -328,6 +328,15 @@ int ChannelPage::deviceChannels() const
 
 bool ChannelPage::readChannelTable()
 {
+    if (readChannelRows())
+        return true;
+    // A failed read leaves no channel current: none of another area's is named.
+    work.channelRow = -1;
+    return false;
+}
+
+bool ChannelPage::readChannelRows()
+{
     if (spec.areas && (work.areas.isEmpty() || work.areaRow < 0 || work.areaRow >= work.areas.size()))
         return false;
     work.rows.clear();
@@ -453,10 +462,9 @@ void ChannelPage::showTables()
             channels->setCellText(i, column, text);
         }
     }
-    if (shown.channelRow >= 0 && shown.channelRow < shown.rows.size()) {
+    if (shown.channelRow >= 0 && shown.channelRow < shown.rows.size())
         channels->selectRow(shown.channelRow);
-        showCurrentChannel();
-    }
+    showCurrentChannel();
 }
 
 QString ChannelPage::rowText(int row) const
@@ -473,13 +481,21 @@ void ChannelPage::showCurrentArea()
 
 void ChannelPage::showCurrentChannel()
 {
-    if (currentChannel && shown.channelRow >= 0 && shown.channelRow < channels->QTableWidget::rowCount())
-        currentChannel->QLabel::setText(rowText(shown.channelRow));
+    if (!currentChannel)
+        return;
+    // No channel chosen among those shown names none.
+    const bool chosen = shown.channelRow >= 0 && shown.channelRow < channels->QTableWidget::rowCount();
+    currentChannel->QLabel::setText(chosen ? rowText(shown.channelRow) : QString());
 }
 
 QString ChannelPage::areaText() const
 {
     return currentArea ? currentArea->text() : QStringLiteral("N/A");
+}
+
+QString ChannelPage::channelText() const
+{
+    return currentChannel ? currentChannel->text() : QString();
 }
 
 const ChannelPage::Row *ChannelPage::rowAsRead(int row) const

@@ -92,6 +92,8 @@ public:
     const BlackOutValues &blackOutValues() const { return shown.blackOut; }
     // The same as the last read brought them, kept past the dialogs' saves.
     QString areaText() const;
+    // What "Current Channel:" names.
+    QString channelText() const;
     // The channel row as the last read brought it (null past the rows read).
     const Row *rowAsRead(int row) const;
     // The page's column of a setting, -1 when it does not show it.
@@ -140,7 +142,9 @@ private:
     QWidget *buildButtons();
     bool readAreas();
     bool readAreaTable();
+    // The channel rows of the area shown; after a failure none is current.
     bool readChannelTable();
+    bool readChannelRows();
     // The channels the device has (worker thread): those of the system
     // configuration, or the relay module's eight.
     int deviceChannels() const;

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
 // The homepage's row of an input (room 0). The app editor may also put the
@@ -386,21 +388,12 @@ void DryInputSecurityPage::showSetting(const Setting &setting)
 
 void DryInputSecurityPage::clearFields()
 {
-    heldRecord.clear();
     sensorTableWidget->setRowCount(0);
     if (statusTextEdit)
         statusTextEdit->clear();
-    for (ThreadLineEdit *edit : {commentEdit, moduleSubnetEdit, moduleDeviceEdit})
-        edit->clear();
+    commentEdit->clear();
     sensorLabel->clear();
-    homepageCheckBox->setChecked(false);
-    checkBoxSecurity->setChecked(false);
-    areaCombo->setCurrentIndex(-1);
-    modeCombo->setCurrentIndex(-1);
-    for (ThreadCheckBox *box : modeBoxes)
-        box->setChecked(false);
-    checkBoxDelay->setChecked(false);
-    settingRow = -1;
+    emptySetting();
 }
 
 void DryInputSecurityPage::captureInputs(int job)
@@ -470,11 +463,9 @@ bool DryInputSecurityPage::readSensors()
 
 bool DryInputSecurityPage::readSelectedSetting(int row, const Sensor &sensor)
 {
-    QMetaObject::invokeMethod(this, [this] {
-        homepageCheckBox->setChecked(false);
-        settingRow = -1;
-        heldRecord.clear();
-    }, Qt::QueuedConnection);
+    // Until this input's setting has been read, the form shows nothing of
+    // any input's: a failed read leaves it so.
+    QMetaObject::invokeMethod(this, [this] { emptySetting(); }, Qt::QueuedConnection);
     if (row < 0 || sensor.number < 1)
         return true;
     Setting setting;
@@ -487,6 +478,8 @@ bool DryInputSecurityPage::readSelectedSetting(int row, const Sensor &sensor)
     const bool onHomepage =
         ProjectRowWriter::exists(homepageRow(target().subnetId, target().deviceId, homepageChannel(sensor)));
     QMetaObject::invokeMethod(this, [this, row, setting, onHomepage, held] {
+        homepageCheckBox->setEnabled(true);
+        checkBoxSecurity->setEnabled(true);
         showSetting(setting);
         homepageCheckBox->setChecked(onHomepage);
         UserMark::clear(homepageCheckBox);
@@ -497,6 +490,37 @@ bool DryInputSecurityPage::readSelectedSetting(int row, const Sensor &sensor)
             UserMark::clear(editor);
     }, Qt::QueuedConnection);
     return true;
+}
+
+void DryInputSecurityPage::emptySetting()
+{
+    settingRow = -1;
+    heldRecord.clear();
+    homepageCheckBox->setChecked(false);
+    checkBoxSecurity->setChecked(false);
+    for (ThreadLineEdit *edit : {moduleSubnetEdit, moduleDeviceEdit})
+        edit->setText(QString());
+    for (ThreadComboBox *combo : {areaCombo, modeCombo})
+        combo->setCurrentIndex(-1);
+    for (ThreadCheckBox *box : modeBoxes)
+        box->setChecked(false);
+    checkBoxDelay->setChecked(false);
+    // Each radio group with none ticked.
+    QVector<ThreadRadioButton *> radios{disconnectRadio, connectRadio};
+    radios << QVector<ThreadRadioButton *>(std::begin(zoneRadios), std::end(zoneRadios))
+           << QVector<ThreadRadioButton *>(std::begin(multiplierRadios), std::end(multiplierRadios));
+    for (ThreadRadioButton *radio : qAsConst(radios)) {
+        QButtonGroup *group = radio->group();
+        if (group)
+            group->setExclusive(false);
+        radio->QRadioButton::setChecked(false);
+        if (group)
+            group->setExclusive(true);
+    }
+    // Nothing to edit there until a read fills it.
+    setSecurityControlsEnabled(false);
+    checkBoxSecurity->setEnabled(false);
+    homepageCheckBox->setEnabled(false);
 }
 
 QByteArray DryInputSecurityPage::keptAsHeld(QByteArray fresh, const std::function<int(int)> &partAt) const

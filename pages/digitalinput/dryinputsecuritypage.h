@@ -164,6 +164,8 @@ private:
     void save();
     void selectRow(int row);
     void setSecurityControlsEnabled(bool enabled);
+    // GUI thread: the form holds no input's setting (none read for it yet).
+    void emptySetting();
     // The controls of a part, and every control of the setting.
     QVector<QWidget *> partEditors(int part) const;
     QVector<QWidget *> settingEditors() const;

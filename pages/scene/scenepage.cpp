@@ -245,6 +245,12 @@ void ScenePage::selectChannelRow(int row)
         QStringLiteral("%1-%2").arg(cellText(channelTable, row, 0), cellText(channelTable, row, 1)));
 }
 
+void ScenePage::unselectChannel()
+{
+    currentChannelRow = -1;
+    currentChannelLabel->QLabel::setText(QString());
+}
+
 void ScenePage::channelTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
     if (item && item->row() >= 0 && !isThreadRunning())
@@ -274,6 +280,10 @@ bool ScenePage::readScenes()
         sceneTable->QTableWidget::setRowCount(0);
         startSceneLabel->QLabel::setText(from);
         endSceneLabel->QLabel::setText(to);
+        // No scene nor channel is current until this area's read shows one.
+        currentSceneRow = -1;
+        currentSceneLabel->QLabel::setText(QStringLiteral("0"));
+        unselectChannel();
     });
     in.sceneRows = 0;
     if (in.area <= 0) {
@@ -327,7 +337,10 @@ bool ScenePage::readChannels()
 {
     if (in.sceneRows <= 0 || in.sceneRow < 0)
         return false;
-    gui([this] { channelTable->QTableWidget::setRowCount(0); });
+    gui([this] {
+        channelTable->QTableWidget::setRowCount(0);
+        unselectChannel();
+    });
     QVector<QStringList> rows;
     if (!readChannelRows(rows))
         return false;

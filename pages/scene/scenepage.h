@@ -96,6 +96,8 @@ protected:
 
 private:
     void selectChannelRow(int row);
+    // No channel row is current (GUI thread).
+    void unselectChannel();
     // A scene or area picked while a job ran: read once it ends.
     void takePendingPick();
     int pendingScene = -1;

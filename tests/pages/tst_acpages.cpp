@@ -19,6 +19,7 @@
 #include "testenv.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "usermark.h"
 #include "workingschema.h"
 
 #include <QProcess>
@@ -534,7 +535,9 @@ private slots:
         read(page.get());
         QCOMPARE(messages(said), QStringList{"Failed To Get AC Type Setting!"});
         QCOMPARE(page->subnetEdit->text(), QString());
-        QVERIFY(page->typeButtons.at(0)->isChecked());
+        // No type is shown as read, the first neither.
+        for (QRadioButton *button : qAsConst(page->typeButtons))
+            QVERIFY2(!button->isChecked(), qPrintable(button->text()));
         // A short form is no read either.
         device->setResponder(0xE0E4, [](const QByteArray &) { return hex("f8 00 01 14"); });
         said.clear();
@@ -636,6 +639,33 @@ private slots:
         PageFixture::pick(page->acCombo, 1);
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(keyedShown(*page), shown);
+    }
+
+    // AC 1 read, then AC 2 chosen and its type setting silent: no type is
+    // ticked, "HVAC/AUTO IR" neither, and the calibration slider, which
+    // always stands at a value, names none and takes no input until a read
+    // brings one.
+    void aFailedAcShowsNoTypeNorCalibration()
+    {
+        auto page = open(1, 9010, "2.14");
+        read(page.get());
+        QVERIFY(page->calibrationSlider->isEnabled());
+        QVERIFY(!page->calibrationLabel->text().isEmpty());
+        device->setSilentWhen(0xE0E4, [](const QByteArray &content) { return content.left(1) == hex("01"); });
+        PageFixture::pick(page->acCombo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->typeButtons.first()->text(), QStringLiteral("HVAC/AUTO IR"));
+        for (QRadioButton *button : qAsConst(page->typeButtons))
+            QVERIFY2(!button->isChecked(), qPrintable(button->text()));
+        QVERIFY(!page->calibrationSlider->isEnabled());
+        QCOMPARE(page->calibrationLabel->text(), QString());
+        QVERIFY(!UserMark::isMarked(page->calibrationSlider));
+
+        device->setSilentWhen(0xE0E4, [](const QByteArray &) { return false; });
+        PageFixture::pick(page->acCombo, 0);
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(page->calibrationSlider->isEnabled());
+        QVERIFY(!page->calibrationLabel->text().isEmpty());
     }
 
     // A reply of the read chain, or of a slave's read, kept on its way: the

@@ -505,6 +505,38 @@ private slots:
         QCOMPARE(page->areaText(), QStringLiteral("2-Porch"));
     }
 
+    // Area 1 read with channel 1 current, then area 2 picked and its read
+    // failed: no channel shows, and "Current Channel:" names none of area 1's.
+    void failedAreaShowsNoChannel_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("load types") << 0xF012 << "Refresh Load Type (Time Out)";
+        QTest::newRow("a channel comment") << 0xF00E << "Get 3th Channel Comment (Time Out)!";
+    }
+
+    void failedAreaShowsNoChannel()
+    {
+        QFETCH(int, operation);
+        QFETCH(QString, said);
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
+        QVERIFY(page);
+        QCOMPARE(page->channelText(), QStringLiteral("1-Ch1"));
+        device->setSilentWhen(quint16(operation),
+                              [operation](const QByteArray &content) { return operation != 0xF00E || content == hex("03"); });
+        QSignalSpy told(page.get(), &MyDialog::signalsMessage);
+        ThreadTableWidget *areas = page->areaTable();
+        emit areas->itemClicked(areas->QTableWidget::item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(told), QStringList{said});
+        QCOMPARE(page->areaText(), QStringLiteral("2-Porch"));
+        QCOMPARE(page->channelText(), QString());
+        QCOMPARE(page->channelTable()->QTableWidget::rowCount(), 0);
+        told.clear();
+        page->button(ChannelPage::Button::Comment)->click();
+        QCOMPARE(messages(told), QStringList{notRead});
+    }
+
     // Every table dialog's save: one edit, the request written out, the rows
     // not edited sent back exactly as read.
     void settingSaves_data()

@@ -596,9 +596,10 @@ private slots:
         const QString two = QStringLiteral("58 f8 02 01 01 14 05 01 02 03 03 01 15 06 07 08 09");
         QTest::newRow("two fans") << two << QStringList() << QStringList{"3 Channels", "Disable"}
                                   << "1 20 5 1 2 3" << "59 02 01 01 14 05 01 02 03 03 01 15 06 07 08 09";
+        // A failed read shows no mode: neither combo holds a choice.
         QTest::newRow("one fan") << "58 f8 01 01 01 14 05 01 02 03 03 01 15 06 07 08 09"
                                  << QStringList{"Failed To Get Ceiling Fan Setting!"}
-                                 << QStringList{"Disable", "Disable"} << "     " << "";
+                                 << QStringList{"", ""} << "     " << "";
         // A count of three goes back as two. (The row carried two fans under
         // that count, which is a failed read: it now carries the third.)
         QTest::newRow("three fans") << "58 f8 03 02 01 14 05 01 02 03 00 01 15 06 07 08 09 00 01 16 01 02 03 04"
@@ -606,11 +607,11 @@ private slots:
                                     << "59 02 02 01 14 05 01 02 03 00 01 15 06 07 08 09";
         QTest::newRow("three fans, two carried")
             << "58 f8 03 02 01 14 05 01 02 03 00 01 15 06 07 08 09" << QStringList{"Failed To Get Ceiling Fan Setting!"}
-            << QStringList{"Disable", "Disable"} << "     " << "";
+            << QStringList{"", ""} << "     " << "";
         QTest::newRow("short") << "58 f8 02 01 01 14 05 01 02 03 03 01 15 06 07 08" << QStringList{
-            "Failed To Get Ceiling Fan Setting!"} << QStringList{"Disable", "Disable"} << "     " << "";
+            "Failed To Get Ceiling Fan Setting!"} << QStringList{"", ""} << "     " << "";
         QTest::newRow("refused") << "58 f5" << QStringList{"Failed To Get Ceiling Fan Setting!"}
-                                 << QStringList{"Disable", "Disable"} << "     " << "";
+                                 << QStringList{"", ""} << "     " << "";
     }
 
     void ceilingFans()
@@ -642,8 +643,9 @@ private slots:
         for (int i = 0; i < 6; ++i)
             first << edits.at(i)->text();
         QCOMPARE(first.join(QLatin1Char(' ')), fan1);
-        // A disabled fan's editors are disabled; the channel NO shows for one channel only.
-        QCOMPARE(edits.at(6)->isEnabled(), combos.at(1)->currentIndex() != 0);
+        // A disabled fan's editors are disabled, as are those of a fan with
+        // no mode shown; the channel NO shows for one channel only.
+        QCOMPARE(edits.at(6)->isEnabled(), combos.at(1)->currentIndex() > 0);
         QCOMPARE(edits.at(2)->isVisibleTo(&page), combos.at(0)->currentIndex() == 2);
         spoken.clear();
         PageFixture::button(&page, QStringLiteral("Ceiling Fan Setting"))->click();

@@ -572,6 +572,91 @@ private slots:
         QCOMPARE(TestEnv::unexpectedSqlFailures(QStringLiteral("in: insert into tbl_project_sensor")), QString());
     }
 
+    // An input picked whose setting read fails shows nothing of the input
+    // read before: every setting control empty and disabled, the Save refused.
+    void failedPickShowsNothing_data()
+    {
+        QTest::addColumn<bool>("motion");
+        QTest::addColumn<int>("behaviour");   // -1: a reply one byte short
+        QTest::addColumn<QString>("said");
+        using B = SimDevice::Behaviour;
+        QTest::newRow("contact silent") << false << int(B::Silent) << "Get 3th Security Setting (Time Out)!";
+        QTest::newRow("contact short") << false << -1 << "Failed To Get 3th Security Setting!";
+        QTest::newRow("contact another device") << false << int(B::WrongSource)
+                                                << "Get 3th Security Setting (Time Out)!";
+        QTest::newRow("contact refused") << false << int(B::Refuse) << "Failed To Get 3th Security Setting!";
+        QTest::newRow("sensor silent") << true << int(B::Silent) << "Get 2th Security Setting (Time Out)!";
+        QTest::newRow("sensor short") << true << -1 << "Failed To Get 2th Security Setting!";
+    }
+
+    void failedPickShowsNothing()
+    {
+        QFETCH(bool, motion);
+        QFETCH(int, behaviour);
+        QFETCH(QString, said);
+        if (motion)
+            device->setReply(0xEFFD, QByteArray("MS V1.15"));
+        std::unique_ptr<DryInputSecurityPage> page;
+        if (motion)
+            page = open<DryInputSecurityTemplate1>(32944);
+        else
+            page = open<DryInputSecurityTemplate0>(118);
+        QVERIFY(page);
+        // The first input read well: its setting shown.
+        QCOMPARE(page->moduleDeviceEdit->text(), QStringLiteral("100"));
+        QVERIFY(page->checkBoxSecurity->isChecked());
+        const quint16 read = motion ? 0xDB06 : 0x0124;
+        // The reply as init gives it, one byte short when cut.
+        const auto reply = [motion](bool cut) {
+            return [motion, cut](const QByteArray &request) {
+                const QByteArray whole = motion ? request.mid(25, 1) + bytes("01 01 64 02 00 02 82")
+                                                : bytes("f8") + request.at(25) + bytes("f8 00 01 64 03 02 00 00");
+                return cut ? whole.chopped(1) : whole;
+            };
+        };
+        if (behaviour >= 0)
+            device->setBehaviour(read, SimDevice::Behaviour(behaviour));
+        else
+            device->setResponder(read, reply(true));
+        QSignalSpy told(page.get(), &MyDialog::signalsMessage);
+        const int row = motion ? 1 : 2;
+        page->sensorTableWidgetItemClicked(page->sensorTableWidget->item(row, 0));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(told), QStringList{said});
+        QCOMPARE(page->sensorLabel->text(), motion ? QStringLiteral("Dry Contact 2") : QStringLiteral("Dry Contact 3"));
+        QCOMPARE(page->moduleSubnetEdit->text(), QString());
+        QCOMPARE(page->moduleDeviceEdit->text(), QString());
+        QCOMPARE(page->areaCombo->currentIndex(), -1);
+        QCOMPARE(page->modeCombo->currentIndex(), -1);
+        QList<QAbstractButton *> boxes{page->checkBoxSecurity, page->disconnectRadio, page->connectRadio,
+                                       page->checkBoxDelay, page->homepageCheckBox};
+        for (int i = 0; i < 5; ++i)
+            boxes << page->zoneRadios[i] << page->modeBoxes[i];
+        for (QAbstractButton *radio : page->multiplierRadios)
+            boxes << radio;
+        for (QAbstractButton *box : qAsConst(boxes)) {
+            QVERIFY2(!box->isChecked(), qPrintable(box->text()));
+            QVERIFY2(!box->isEnabled(), qPrintable(box->text()));
+        }
+        for (QWidget *editor : {static_cast<QWidget *>(page->moduleSubnetEdit), static_cast<QWidget *>(page->areaCombo),
+                                static_cast<QWidget *>(page->modeCombo)})
+            QVERIFY(!editor->isEnabled());
+        told.clear();
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(told), QStringList{DevicePage::notReadYet});
+
+        // A good read of it fills the form and lets it be edited again.
+        device->setBehaviour(read, SimDevice::Behaviour::Answer);
+        device->setResponder(read, reply(false));
+        page->sensorTableWidgetItemClicked(page->sensorTableWidget->item(0, 0));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->moduleDeviceEdit->text(), QStringLiteral("100"));
+        QVERIFY(page->checkBoxSecurity->isEnabled());
+        QVERIFY(page->moduleDeviceEdit->isEnabled());
+        QVERIFY(page->homepageCheckBox->isEnabled());
+    }
+
     // Which inputs a motion sensor lists, by type and firmware.
     void sensorLists_data()
     {

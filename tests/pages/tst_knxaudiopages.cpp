@@ -14,6 +14,7 @@
 #include "testenv.h"
 #include "threadwidgets.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -238,6 +239,41 @@ private slots:
         QCOMPARE(messages(messagesSaid), QStringList{said});
         QCOMPARE(sent(device, 0x2024).value(0).toHex(),
                  hex("450f 0100 0105 000203 040506 070001 000203 010101 020202").toHex());
+    }
+
+    // AC 2 read with "LEARN IR", then AC 1 picked and its read failed: no
+    // method is ticked under AC 1, nor any target, and its Save is refused.
+    void failedAcShowsNoOtherAcsMethod()
+    {
+        auto page = readKnx();
+        replies[0x44] = [](const QByteArray &content) {
+            return hex("44") + content.mid(1, 1) + acRecord(content.at(1) == 1 ? "0101 0105" : "0100 0105");
+        };
+        QComboBox *number = page->acNumber();
+        number->setCurrentIndex(1);
+        emit number->activated(1);
+        QVERIFY(waitIdle(page.get()));
+        Block &ac = page->acBlock();
+        const QList<QRadioButton *> radios = ac.widget(1)->findChildren<QRadioButton *>();
+        QCOMPARE(radios.at(1)->text(), QStringLiteral("LEARN IR"));
+        QVERIFY(radios.at(1)->isChecked());
+
+        device->setSilentWhen(0x2024, [](const QByteArray &content) { return content == hex("4400"); });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        number->setCurrentIndex(0);
+        emit number->activated(0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get AC Setting (Time Out)!"});
+        for (QRadioButton *radio : radios)
+            QVERIFY2(!radio->isChecked(), qPrintable(radio->text()));
+        QVERIFY(!ac.widgetAs<QCheckBox>(0)->isChecked());
+        QCOMPARE(ac.widgetAs<QLineEdit>(2)->text(), QString());
+        said.clear();
+        device->clearRequests();
+        ac.saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+        QVERIFY(device->requests().isEmpty());
     }
 
     // No target address: refused before any request, also with "Enable" off.

@@ -17,9 +17,13 @@
 #include "qtmaterialsnackbar.h"
 #include "threadwidgets.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Field)
@@ -61,6 +65,39 @@ public:
 };
 
 
+
+// A page with one keyed block whose editors cannot all be empty: a radio
+// choice, a spin box from -8, a check box, a number and a list choice.
+class KeyedFormPage : public DevicePage
+{
+public:
+    KeyedFormPage()
+    {
+        channel = new ThreadComboBox(this);
+        channel->QComboBox::addItems({QStringLiteral("1"), QStringLiteral("2")});
+        addSelector(channel);
+        form = &addBlock(Block(QStringLiteral("Form"), {BusOperation::Reads, QStringLiteral("Get Form"), 0x1240},
+                               {BusOperation::Writes, QStringLiteral("Save Form"), 0x1242, {}, 0, 0}, 5)
+                             .keyedBy([this] { return QByteArray(1, char(channel->currentIndex() + 1)); })
+                             .readInJob(7)
+                             .field(QStringLiteral("Type:"), Field::u8(0)
+                                                                 .choices({{0, QStringLiteral("Auto")},
+                                                                           {1, QStringLiteral("Learn")}})
+                                                                 .shownAs(EditorKind::Radio))
+                             .field(QStringLiteral("Offset:"), Field::u8(1).plus(-8).range(-8, 8)
+                                                                   .shownAs(EditorKind::Spin))
+                             .field(QStringLiteral("On"), Field::flag(2))
+                             .field(QStringLiteral("Level:"), Field::u8(3))
+                             .field(QStringLiteral("Speed:"), Field::u8(4).choices({{0, QStringLiteral("Off")},
+                                                                                    {1, QStringLiteral("Slow")},
+                                                                                    {2, QStringLiteral("Fast")}})));
+        addJob(7, [this] { readBlock(*form); });
+        setDeviceContext(1, 2, 600, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        show();
+    }
+    ThreadComboBox *channel;
+    Block *form;
+};
 
 // A page whose Save (job 7) writes three records in turn.
 class ThreeRecordPage : public DevicePage
@@ -192,7 +229,7 @@ private slots:
     {
         folder = PageFixture::prepare();
         // The probe operations of these pages, each a read or a write.
-        for (quint16 code : {0x1234, 0x3000, 0x3010, 0x3020, 0x3030, 0x3454}) {
+        for (quint16 code : {0x1234, 0x1240, 0x3000, 0x3010, 0x3020, 0x3030, 0x3454}) {
             Bus::declareForTests({code, "", Bus::Kind::Read});
             Bus::declareForTests({quint16(code + 2), "", Bus::Kind::Write});
         }
@@ -408,6 +445,53 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), (QStringList{DevicePage::notReadYet, DevicePage::notReadYet}));
         QCOMPARE(device->requestCount(0x1236), 0);
+    }
+
+    // Channel 1 read ("Learn", offset +3, on, level 40, "Fast"), then
+    // channel 2 picked and its read failed: no editor shows channel 1's
+    // values, nor the first choice of a list. The radio group has none
+    // ticked; the spin box, which always shows a number, takes no input
+    // until a good read fills it.
+    void aFailedKeyShowsNothingInAnyEditor()
+    {
+        device->setResponder(0x1240, [](const QByteArray &request) {
+            return QByteArray(1, request.at(25)) + QByteArray::fromHex("010b012802");
+        });
+        device->setSilentWhen(0x1240, [](const QByteArray &content) { return content == QByteArray(1, 2); });
+        KeyedFormPage page;
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        const QList<QRadioButton *> radios = page.form->widget(0)->findChildren<QRadioButton *>();
+        auto *spin = page.form->widgetAs<QSpinBox>(1);
+        auto *box = page.form->widgetAs<QCheckBox>(2);
+        QVERIFY(radios.at(1)->isChecked());
+        QCOMPARE(spin->value(), 3);
+        QVERIFY(box->isChecked());
+        QCOMPARE(page.form->widgetAs<QLineEdit>(3)->text(), QStringLiteral("40"));
+        QCOMPARE(page.form->widgetAs<QComboBox>(4)->currentText(), QStringLiteral("Fast"));
+
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.channel->QComboBox::setCurrentIndex(1);
+        QVERIFY(page.startJob(7));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Get Form (Time Out)!"});
+        QVERIFY(!radios.at(0)->isChecked());
+        QVERIFY(!radios.at(1)->isChecked());
+        QVERIFY(!spin->isEnabled());
+        QVERIFY(!box->isChecked());
+        QCOMPARE(page.form->widgetAs<QLineEdit>(3)->text(), QString());
+        QCOMPARE(page.form->widgetAs<QComboBox>(4)->currentIndex(), -1);
+        // The emptying is no edit of the user's.
+        for (int i = 0; i < page.form->fieldCount(); ++i)
+            QVERIFY(!page.form->editor(i)->touched());
+
+        // Channel 1 read again: shown and editable.
+        page.channel->QComboBox::setCurrentIndex(0);
+        QVERIFY(page.startJob(7));
+        QVERIFY(waitIdle(&page));
+        QVERIFY(radios.at(1)->isChecked());
+        QVERIFY(spin->isEnabled());
+        QCOMPARE(spin->value(), 3);
     }
 
     // Job 1 with the level's reply on its way: the level takes no typing

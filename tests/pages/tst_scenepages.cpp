@@ -324,6 +324,26 @@ private slots:
         QCOMPARE(shown->sceneToEdit->text(), cap);
     }
 
+    // Area 1 read, its scene 2 current; area 2 picked and its scene read
+    // fails: neither label names area 1's scene or channel.
+    void failedAreaNamesNoSceneOfAnother()
+    {
+        auto page = readPage<SceneTemplate1>(600);
+        QVERIFY(page);
+        click(page->sceneTable, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->currentSceneLabel->text(), QStringLiteral("2"));
+        QCOMPARE(page->currentChannelLabel->text(), QStringLiteral("1-Ch1"));
+        device->setSilentWhen(0xF024, [](const QByteArray &content) { return content.at(0) == 2; });
+        QSignalSpy told(page.get(), &MyDialog::signalsMessage);
+        PageFixture::pick(page->areaSelector(), 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(told), QStringList{"Get 1th Scene (Time Out)!"});
+        QCOMPARE(page->currentSceneLabel->text(), QStringLiteral("0"));
+        QCOMPARE(page->currentChannelLabel->text(), QString());
+        QCOMPARE(page->channelTable->rowCount(), 0);
+    }
+
     // A scene or area picked while the channels of another scene are read
     // (slow replies) does not become current over the channels shown: the
     // page stays on the scene it shows, so a dialog opened then writes that
