@@ -195,9 +195,9 @@ bool DevicePage::startJob(int number)
 {
     if (isThreadRunning())
         return false;
-    if (!jobs.contains(number) && readJobsWithoutWork().contains(number)) {
-        qWarning("%s: job %d reads a block but has no work registered; nothing started",
-                 metaObject()->className(), number);
+    // Job 0 is a member's "no such job"; a job blocks are read in needs its work.
+    if (number <= 0 || (!jobs.contains(number) && readJobsWithoutWork().contains(number))) {
+        qWarning("%s: job %d has no work; nothing started", metaObject()->className(), number);
         return false;
     }
     for (MultiListCtrl *table : qAsConst(tables))

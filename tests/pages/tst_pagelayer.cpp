@@ -370,17 +370,28 @@ private slots:
     // A pick whose job has no work would read nothing and leave the block
     // empty under the key picked: the page names the job, and starting it is
     // refused with a warning, nothing sent and the selector free.
+    // Job 0 is what a member without such a job starts.
+    void aPickWithoutItsJobIsRefused_data()
+    {
+        QTest::addColumn<bool>("pickJob");
+        QTest::addColumn<int>("job");
+        QTest::newRow("its job has no work") << false << 7;
+        QTest::newRow("job 0") << true << 0;
+    }
+
     void aPickWithoutItsJobIsRefused()
     {
+        QFETCH(bool, pickJob);
+        QFETCH(int, job);
         QCOMPARE(LayerPage().readJobsWithoutWork(), QVector<int>());
-        LayerPage page(false);
-        QCOMPARE(page.readJobsWithoutWork(), QVector<int>{7});
+        LayerPage page(pickJob);
+        QCOMPARE(page.readJobsWithoutWork(), pickJob ? QVector<int>() : QVector<int>{7});
         page.refresh();
         QVERIFY(waitIdle(&page));
         device->clearRequests();
         page.channel->QComboBox::setCurrentIndex(1);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("job 7 .*no work")));
-        QVERIFY(!page.startJob(7));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("DevicePage: job %1 has no work; nothing started").arg(job)));
+        QVERIFY(!page.startJob(job));
         QVERIFY(!page.isThreadRunning());
         QVERIFY(page.channel->isEnabled());
         QCOMPARE(device->requests().size(), 0);
