@@ -122,7 +122,9 @@ Block &Block::readFirst()
 
 Block &Block::readInJob(int job)
 {
-    otherReadJobs << job;
+    // Job 0: the page has no such job.
+    if (job > 0)
+        otherReadJobs << job;
     return *this;
 }
 

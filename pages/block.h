@@ -92,7 +92,8 @@ public:
     // and the job saves the block (saveBlock); the record is still taken when
     // that job starts.
     Block &savedByPage();
-    // Also read by the page's own job number job (its key taken when it starts).
+    // Also read by the page's own job number job (its key taken when it
+    // starts), which the page registers (DevicePage::addJob); 0: none.
     Block &readInJob(int job);
     // The write sends the record from offset on (the read's reply leads with
     // bytes the write does not carry).

@@ -195,6 +195,11 @@ bool DevicePage::startJob(int number)
 {
     if (isThreadRunning())
         return false;
+    // Job 0 is a member's "no such job"; a job blocks are read in needs its work.
+    if (number <= 0 || (!jobs.contains(number) && readJobsWithoutWork().contains(number))) {
+        qWarning("%s: job %d has no work; nothing started", metaObject()->className(), number);
+        return false;
+    }
     for (MultiListCtrl *table : qAsConst(tables))
         table->closeOpenEditors();
     // What an in-place editor holds is in its cell when the inputs are taken.
@@ -248,6 +253,18 @@ bool DevicePage::startJob(int number)
     if (!isThreadRunning())
         releaseAllEditors();
     return true;
+}
+
+QVector<int> DevicePage::readJobsWithoutWork() const
+{
+    QVector<int> missing;
+    for (const std::unique_ptr<Block> &block : blocks) {
+        for (int number : block->otherReadJobs) {
+            if (!jobs.contains(number) && !missing.contains(number))
+                missing << number;
+        }
+    }
+    return missing;
 }
 
 bool DevicePage::readsIn(const Block &block, int number)

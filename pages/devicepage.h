@@ -73,7 +73,13 @@ public:
     const QVector<QWidget *> &registeredSelectors() const { return selectors; }
 
     // Starts job number unless a job of this page runs; false when it does.
+    // Job 0 (none), and a job a block is declared to be read in (readInJob)
+    // that has no work registered, are refused with a warning: a pick
+    // starting one would read nothing and leave its block empty.
     bool startJob(int number);
+    // The jobs the page's blocks are declared to be read in that no work was
+    // registered for; empty on a page whose picks all read.
+    QVector<int> readJobsWithoutWork() const;
     // What a Save does: nothing while a job runs or a block of the job is
     // gated off; refused before the blocks were read or when a guard says no.
     bool requestSave(int job);

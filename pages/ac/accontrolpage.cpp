@@ -766,7 +766,7 @@ void AcControlPage::comboBoxChange(int index)
         startJob(spec.jobs.acChange);
     } else if (combo == slaveCombo && spec.jobs.slaveChange) {
         startJob(spec.jobs.slaveChange);
-    } else if (combo == controlCombo) {
+    } else if (combo == controlCombo && spec.jobs.controlChange) {
         startJob(spec.jobs.controlChange);
     }
 }

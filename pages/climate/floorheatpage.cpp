@@ -388,6 +388,9 @@ void FloorHeatPage::addSlaveBlock()
         .readInJob(memberSpec.jobs.heaterChanged)
         .guard([this] { return slaveComplete(); });
     slaveBlock = &addBlock(declared);
+    // The slave picked is read on its own: its Save goes to that slave.
+    if (memberSpec.jobs.slaveChanged)
+        addJob(memberSpec.jobs.slaveChanged, [this] { readBlock(*slaveBlock); });
     QGroupBox *group = slaveBlock->group();
     QGridLayout *grid = slaveBlock->grid();
     slaveBlock->widgetAs<QCheckBox>(SlaveEnable)->setText(tr("Enable Current Slave NO"));
@@ -405,10 +408,12 @@ void FloorHeatPage::addSlaveBlock()
     grid->addWidget(new QLabel(tr("Subnet ID Of Panel:"), group), 3, 0);
     grid->addWidget(new QLabel(tr("Device ID Of Panel:"), group), 3, 2);
     addSelector(slaveCombo);
-    connect(slaveCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
-        if (index >= 0 && !isThreadRunning())
-            startJob(memberSpec.jobs.slaveChanged);
-    });
+    if (memberSpec.jobs.slaveChanged) {
+        connect(slaveCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+            if (index >= 0 && !isThreadRunning())
+                startJob(memberSpec.jobs.slaveChanged);
+        });
+    }
 }
 
 void FloorHeatPage::placeGroup(QGroupBox *group, Column column)

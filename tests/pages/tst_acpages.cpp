@@ -76,6 +76,31 @@ QString rows(const QString &sql)
     return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
 }
 
+// The warnings said while it lives that a job has no work.
+struct JobsWithoutWork
+{
+    JobsWithoutWork()
+    {
+        heard = this;
+        previous = qInstallMessageHandler(take);
+    }
+    ~JobsWithoutWork()
+    {
+        qInstallMessageHandler(previous);
+        heard = nullptr;
+    }
+    static void take(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtWarningMsg && heard && text.contains(QLatin1String("has no work")))
+            heard->said << text;
+        if (previous)
+            previous(type, context, text);
+    }
+    QStringList said;
+    static inline JobsWithoutWork *heard = nullptr;
+    static inline QtMessageHandler previous = nullptr;
+};
+
 using PageMaker = std::function<AcControlPage *()>;
 
 PageMaker maker(int member)
@@ -259,6 +284,37 @@ private slots:
         delete device;
         device = nullptr;
         busSocket.closeSockets();
+    }
+
+    // A member without control commands has no job to read them: its
+    // control combo, hidden, picked, asks for no job.
+    void noControlCommandsAskNoJob_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::newRow("AirConditionerTemplate0") << 0 << 426 << QByteArray("1.00");
+        QTest::newRow("AirConditionerTemplate8") << 8 << 119 << QByteArray("4.01");
+    }
+
+    void noControlCommandsAskNoJob()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        auto page = open(member, type, firmware.constData());
+        read(page.get());
+        QComboBox *control = nullptr;
+        for (QGroupBox *group : page->findChildren<QGroupBox *>()) {
+            if (group->title() == QLatin1String("AC Control Setting"))
+                control = group->findChild<QComboBox *>();
+        }
+        QVERIFY(control && control->count() > 1);
+        QVERIFY(!control->isVisibleTo(page.get()));
+        const JobsWithoutWork heard;
+        control->setCurrentIndex(1);
+        QVERIFY(!page->isThreadRunning());
+        QCOMPARE(heard.said, QStringList());
     }
 
     // ------------------------------------------------------------ job 1

@@ -537,6 +537,64 @@ private slots:
         QCOMPARE(messages(told), QStringList{notRead});
     }
 
+    // Area 2 (channels 3 and 4) picked with the mouse and read well: each
+    // setting dialog's Save sends its one write, channel 3's value edited and
+    // every other channel's as read, and the page shows what was saved.
+    void aGoodAreaPickLetsEverySaveGo_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("0 load type") << "ChannelTemplate0" << 7099 << int(ChannelSetting::LoadType)
+                                     << "Fluorescent Lamp" << 0xF014 << hex("010404020001");
+        QTest::newRow("0 lowest limit") << "ChannelTemplate0" << 7099 << int(ChannelSetting::LowestLimit) << "25"
+                                        << 0xF018 << hex("000a141928323c");
+        QTest::newRow("0 highest limit") << "ChannelTemplate0" << 7099 << int(ChannelSetting::HighestLimit) << "80"
+                                         << 0xF018 << hex("015a5a505a5a5a");
+        QTest::newRow("0 switch-on delay") << "ChannelTemplate0" << 7099 << int(ChannelSetting::SwitchOnDelay)
+                                           << "2.5" << 0xF04F << hex("07fa19000102");
+        QTest::newRow("0 protection delay") << "ChannelTemplate0" << 7099 << int(ChannelSetting::ProtectionDelay)
+                                            << "60" << 0xF041 << hex("3c003c010203");
+        QTest::newRow("1 load type") << "ChannelTemplate1" << 600 << int(ChannelSetting::LoadType)
+                                     << "Fluorescent Lamp" << 0xF014 << hex("010404020001");
+        QTest::newRow("1 lowest limit") << "ChannelTemplate1" << 600 << int(ChannelSetting::LowestLimit) << "25"
+                                        << 0xF018 << hex("000a141928323c");
+        QTest::newRow("1 highest limit") << "ChannelTemplate1" << 600 << int(ChannelSetting::HighestLimit) << "80"
+                                         << 0xF018 << hex("015a5a505a5a5a");
+    }
+
+    void aGoodAreaPickLetsEverySaveGo()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(int, setting);
+        QFETCH(QString, value);
+        QFETCH(int, operation);
+        QFETCH(QByteArray, content);
+        dimmer(quint16(type), "Kez V1.00");
+        auto shown = readPage(page, type);
+        QVERIFY(shown);
+        ThreadTableWidget *areas = shown->areaTable();
+        QTest::mouseClick(areas->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          areas->visualItemRect(areas->QTableWidget::item(1, 0)).center());
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(shown->areaText(), QStringLiteral("2-Porch"));
+        QCOMPARE(row(shown->channelTable(), 0).mid(0, 2), (QStringList{"3", "Ch3"}));
+        device->clearRequests();
+        ChannelSettingDlg dialog(shown.get(), ChannelSetting(setting));
+        dialog.loadChannels();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        userSets(dialog.channelTable(), 0, 2, value);
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contents(*device, quint16(operation)), QList<QByteArray>{content});
+        QCOMPARE(shown->values(ChannelSetting(setting)).texts.at(2), value);
+    }
+
     // Every table dialog's save: one edit, the request written out, the rows
     // not edited sent back exactly as read.
     void settingSaves_data()

@@ -96,6 +96,7 @@ struct Probe
     Block *toleranceBlock;
     ThreadComboBox *toleranceCombo;
     QPushButton *projectSave;
+    ThreadComboBox *slaveCombo;
 
     ThreadSlider *slider(int which) const;
     // The text beside a limit's slider.
@@ -110,7 +111,7 @@ struct Access : FloorHeatPage
             page, page->*(&Access::heaterCombo), page->*(&Access::nameEdit), page->*(&Access::parameterBlock),
             page->*(&Access::rangeBlock), page->*(&Access::enableBlock), page->*(&Access::roomCombo),
             page->*(&Access::slaveBlock), page->*(&Access::toleranceBlock), page->*(&Access::toleranceCombo),
-            page->*(&Access::projectSave)});
+            page->*(&Access::projectSave), page->*(&Access::slaveCombo)});
     }
     static ThreadSlider *sliderOf(const FloorHeatPage *page, int which) { return (page->*(&Access::slider))(which); }
     static QString labelOf(const FloorHeatPage *page, int which) { return (page->*(&Access::valueLabels))[which]->text(); }
@@ -592,6 +593,38 @@ private slots:
         m->parameterBlock->saveButton()->click();
         QVERIFY(waitIdle(multi.get()));
         QCOMPARE(sent(device, 0x1942), QList<QByteArray>{hex("00") + parameterRecord()});
+    }
+
+    // Slave A read in job 1, then "B" picked: the pick reads slave B, its
+    // fields show B's setting, and the Slave Save sends B's record to B; A
+    // picked again is read again.
+    void aSlavePickReadsThatSlave()
+    {
+        device->setResponder(0xE0E8, byContent([](const QByteArray &request) {
+            return request.startsWith(char(0x66)) ? hex("f8 66 00 1f 20 00") : hex("f8 65 01 05 06 02");
+        }));
+        device->setReply(0xE0EA, hex("f8"));
+        const QStringList slaveA{"field 0: ticked", "field 1: 5", "field 2: 6", "field 3: 3"};
+        auto page = open(0, 32812, "2.40");
+        auto p = probe(page.get());
+        QCOMPARE(sent(device, 0xE0E8), QList<QByteArray>{hex("65")});
+        QCOMPARE(PageFixture::valuesShown(*p->slaveBlock), slaveA);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::pick(p->slaveCombo, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(operations(device), QList<int>{0xE0E8});
+        QCOMPARE(sent(device, 0xE0E8), QList<QByteArray>{hex("66")});
+        QCOMPARE(PageFixture::valuesShown(*p->slaveBlock), (QStringList{"field 1: 31", "field 2: 32", "field 3: 1"}));
+        p->slaveBlock->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xE0EA), QList<QByteArray>{hex("66 00 1f 20 00")});
+        device->clearRequests();
+        PageFixture::pick(p->slaveCombo, 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0xE0E8), QList<QByteArray>{hex("65")});
+        QCOMPARE(PageFixture::valuesShown(*p->slaveBlock), slaveA);
     }
 
     // Heater 1 read, then heater 2 picked and its range read failed (silent,

@@ -11,6 +11,7 @@
 #include "simdevice.h"
 #include "operationkinds.h"
 #include "pagefixture.h"
+#include "pageregistry.h"
 #include "projectrowwriter.h"
 #include "projecttables.h"
 #include "testenv.h"
@@ -35,11 +36,12 @@ using PageFixture::waitIdle;
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 
-// A page with one keyed block (channel 1 or 2) and one plain block.
+// A page with one keyed block (channel 1 or 2) and one plain block; without
+// pickJob, the job its selector's pick starts has no work.
 class LayerPage : public DevicePage
 {
 public:
-    LayerPage()
+    explicit LayerPage(bool pickJob = true)
     {
         channel = new ThreadComboBox(this);
         channel->QComboBox::addItems({QStringLiteral("1"), QStringLiteral("2")});
@@ -50,7 +52,8 @@ public:
                               .readInJob(7)
                               .field(QStringLiteral("Level:"), Field::u8(0)));
         // What a pick in the selector starts: the chosen channel is read.
-        addJob(7, [this] { readBlock(*keyed); });
+        if (pickJob)
+            addJob(7, [this] { readBlock(*keyed); });
         // Byte 0 and byte 3 are not edited here; the delay is seconds shown in minutes.
         plain = &addBlock(Block(QStringLiteral("Delay"), {BusOperation::Reads, QStringLiteral("Get Delay"), 0x2000, QByteArray(1, 0x31), 1, 0},
                                 {BusOperation::Writes, QStringLiteral("Save Delay"), 0x2000, QByteArray(1, 0x32), 1, 0}, 6)
@@ -399,6 +402,53 @@ private slots:
         QVERIFY(!page.requestSave(5));
         QCOMPARE(messages(said), (QStringList{DevicePage::notReadYet, DevicePage::notReadYet}));
         QCOMPARE(device->requestCount(0x1236), 0);
+    }
+
+    // A pick whose job has no work would read nothing and leave the block
+    // empty under the key picked: the page names the job, and starting it is
+    // refused with a warning, nothing sent and the selector free.
+    // Job 0 is what a member without such a job starts.
+    void aPickWithoutItsJobIsRefused_data()
+    {
+        QTest::addColumn<bool>("pickJob");
+        QTest::addColumn<int>("job");
+        QTest::newRow("its job has no work") << false << 7;
+        QTest::newRow("job 0") << true << 0;
+    }
+
+    void aPickWithoutItsJobIsRefused()
+    {
+        QFETCH(bool, pickJob);
+        QFETCH(int, job);
+        QCOMPARE(LayerPage().readJobsWithoutWork(), QVector<int>());
+        LayerPage page(pickJob);
+        QCOMPARE(page.readJobsWithoutWork(), pickJob ? QVector<int>() : QVector<int>{7});
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        device->clearRequests();
+        page.channel->QComboBox::setCurrentIndex(1);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("DevicePage: job %1 has no work; nothing started").arg(job)));
+        QVERIFY(!page.startJob(job));
+        QVERIFY(!page.isThreadRunning());
+        QVERIFY(page.channel->isEnabled());
+        QCOMPARE(device->requests().size(), 0);
+    }
+
+    // Every page class, as built: each job its blocks are declared to be
+    // read in has its work, so every pick of a key reads that key.
+    void everyPageClassReadsItsPicks()
+    {
+        registerKnownPages();
+        for (const QString &name : PageRegistry::classNames()) {
+            QWidget parent;
+            auto *page = qobject_cast<DevicePage *>(PageRegistry::create(name, &parent));
+            if (!page)
+                continue;
+            QVector<int> missing = page->readJobsWithoutWork();
+            QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1: job %2 reads a block but has no work")
+                                                       .arg(name)
+                                                       .arg(missing.value(0))));
+        }
     }
 
     // Channel 1 read, then channel 2 picked and its read failed: the block

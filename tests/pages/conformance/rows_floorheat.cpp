@@ -117,6 +117,12 @@ QVector<Row> floorHeatRows()
         r.selectors << Selector{select, QStringLiteral("heater combo"), 1, 1, 0};
         r.pickReads << rangeRead(bytes("01")).refusesOtherKey() << parameterRead(bytes("01")).refusesOtherKey()
                     << read(0x1944, bytes("01"), 8, status, statusFailed);
+        // Slave "B" (0x66) picked in the slave combo: its setting comes
+        // behind the status and its own selector.
+        r.selectors << Selector{slave, QStringLiteral("slave combo"), 0, 1, 0};
+        r.pickReads << read(0xE0E8, bytes("66"), 4, slave, slaveFailed, bytes("f866"))
+                           .keyNotEchoed()
+                           .showing({ticksAt(0), numberAt(1), numberAt(2), numberAt(3)});
         rows << r;
     }
     // One heater, short forms: the tolerance comes as one value behind a
