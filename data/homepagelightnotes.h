@@ -11,7 +11,8 @@
 // Kept beside the rows in the program's own note table
 // (zigbeeRowDevicesTable), written inside the Save's transaction. A note
 // names its row by id, address and light id: a row gone, moved to another
-// address or given again to another light is no note.
+// address or given again to another light is no note (a device's address
+// change takes the notes at its address along with its rows).
 namespace HomepageLightNotes {
 
 // The rows at the address put on the homepage so, lowest id first.

@@ -1,6 +1,7 @@
 #include "deviceaddressrows.h"
 
 #include "cppsqlite3db.h"
+#include "workingschema.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -182,6 +183,11 @@ DeviceAddressRows DeviceAddressRows::take(CppSQLite3DB &db, const Address &addre
                 rows.meters << MeterPlaces{query.value(0).toLongLong(), places};
         }
     }
+    // Made where first needed: a database without the table holds no note.
+    const QString &notes = zigbeeRowDevicesTable().name;
+    if (db.tableExists(notes))
+        rows.notes = idsOf(db.execQuery(
+            QStringLiteral("select id from %1 where subnet_id=? and device_id=?").arg(notes), where));
     return rows;
 }
 
@@ -222,6 +228,11 @@ void DeviceAddressRows::moveProjectRows(CppSQLite3DB &db, const Address &to) con
         db.execDML(QStringLiteral("update tbl_project_power_meter set subnet_id=?,device_id=? where id=?"),
                    {subnets, devices, row.id});
     }
+    const QString noteMove = QStringLiteral("update %1 set subnet_id=?,device_id=? where id=? and subnet_id=? and "
+                                            "device_id=?")
+                                 .arg(zigbeeRowDevicesTable().name);
+    for (const qint64 id : notes)
+        db.execDML(noteMove, {to.first, to.second, id, at.first, at.second});
 }
 
 int DeviceAddressRows::holdForSave(CppSQLite3DB &db, const QVector<Address> &moving,
@@ -239,6 +250,7 @@ int DeviceAddressRows::holdForSave(CppSQLite3DB &db, const QVector<Address> &mov
         if (shared && rowsTaker.value(from, -1) != place) {
             rows.pairs.clear();
             rows.meters.clear();
+            rows.notes.clear();
         }
         // Of several devices at one address, each moving one takes one
         // tbl_online row, so that the others stay listed there until they

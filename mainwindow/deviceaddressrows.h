@@ -8,9 +8,12 @@ class CppSQLite3DB;
 
 // The rows that name a device by its bus address: its tbl_online rows and
 // the project's (each address pair of a table, and each place of a meter
-// row's number lists), taken by id as they stand. A move sets what was
-// taken to the new address, so the rows taken for a device stay its own
-// while other devices' rows come to its old address or leave its new one.
+// row's number lists), taken by id as they stand, with the program's own
+// notes of those project rows (whose a gateway's row is, a light put on
+// the homepage by a page), which name the rows by their address too. A
+// move sets what was taken to the new address, so the rows taken for a
+// device stay its own while other devices' rows come to its old address or
+// leave its new one, and a note goes wherever its rows go.
 class DeviceAddressRows
 {
 public:
@@ -69,4 +72,5 @@ private:
     QVector<qint64> online;
     QVector<PairRows> pairs;
     QVector<MeterPlaces> meters;
+    QVector<qint64> notes;
 };

@@ -5,10 +5,12 @@
 #include "addresspeer.h"
 #include "broadcastsocket.h"
 #include "busvaluetypes.h"
+#include "channelcommenttable.h"
 #include "cppsqlite3db.h"
 #include "deviceaddressrows.h"
 #include "editlistctrl.h"
 #include "globals.h"
+#include "homepagelightnotes.h"
 #include "kezquarnet.h"
 #include "menubar.h"
 #include "projectdialog.h"
@@ -17,6 +19,8 @@
 #include "mainplatform.h"
 #include "manageaddressdlg.h"
 #include "mouseevents.h"
+#include "multilistctrl.h"
+#include "outputgeneralpages.h"
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "passwordprotection.h"
@@ -32,7 +36,9 @@
 #include "threadwidgets.h"
 #include "userprompt.h"
 #include "workingdatabase.h"
+#include "workingschema.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -160,6 +166,8 @@ public:
                                   "tbl_project_power_meter", "tbl_project_security", "tbl_project_sensor",
                                   "tbl_project_water_manager", "tbl_project_weather"})
             workDatabase.execDML(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        if (HomepageLightNotes::ready())
+            workDatabase.execDML(QStringLiteral("delete from ") + zigbeeRowDevicesTable().name);
         if (!queryInt(QStringLiteral("select count(*) as n from tbl_filter_subnet where subnet_id=1"),
                       QStringLiteral("n")))
             workDatabase.execDML(QStringLiteral("insert into tbl_filter_subnet(subnet_id) values(1)"));
@@ -621,6 +629,8 @@ private slots:
     // edits. One device moved away from the other is asked about alone.
     // Every row of 1-40 used to go with whichever moved first, under a bare
     // "Success!". A taker whose move fails leaves them where they were.
+    // The program's notes of those rows go where the rows go (they used to
+    // stay at 1-40 when the rows went).
     void sharedAddressRows_data()
     {
         QTest::addColumn<QList<int>>("typed");   // new device IDs of B, B2, C (0: untouched)
@@ -628,7 +638,7 @@ private slots:
         QTest::addColumn<int>("missing");        // the device whose move goes unanswered, -1: none
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("standing");   // where B, B2, C answer after the Save
-        QTest::addColumn<QString>("rowsAt");     // where the nine rows of 1-40 stand after it
+        QTest::addColumn<QString>("rowsAt");     // where the rows of 1-40 and their notes stand after it
         const QList<int> both{41, 42, 0};
         QTest::newRow("both moved, B takes them")
             << both << 0 << -1 << "Success! The project rows of 1-40 went with their device to 1-41."
@@ -662,11 +672,13 @@ private slots:
         QFETCH(QString, standing);
         QFETCH(QString, rowsAt);
         const QStringList kinds = {"light", "tile", "curtain", "mood step", "room meter", "PIN",
-                                   "sensor", "water manager", "weather"};
+                                   "sensor", "water manager", "weather", "tile's note", "light's gateway note"};
         AddressRig rig({40, 40, 30});
         // 1-40's: a room light and a homepage tile, a curtain, a mood step,
         // a room's meter, a room's PIN, a sensor, a water manager's meter and
-        // a weather source; C's light at 1-30.
+        // a weather source, the program's notes of the tile (a page put it
+        // on the homepage) and of the light (a gateway's device 'AB12');
+        // C's light at 1-30.
         const QStringList seeds = {
             "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,room_id) values(1,1,1,40,1,2)",
             "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,room_id) values(2,2,1,40,2,0)",
@@ -681,6 +693,8 @@ private slots:
             "insert into tbl_project_water_manager(id,water_manager_id,water_meter_subnet_id,water_meter_device_id,"
             "room_id) values(8,1,1,40,2)",
             "insert into tbl_project_weather(id,type,subnet_id,device_id,room_id) values(9,0,1,40,2)",
+            "insert into tbl_zigbee_row_device(subnet_id,device_id,kind,device,row_id,number) "
+            "values(1,40,16,'',2,2),(1,40,0,'AB12',1,1)",
             "insert into tbl_project_light(id,light_id,subnet_id,device_id,channel,room_id) values(10,3,1,30,1,2)"};
         for (const QString &seed : seeds)
             workDatabase.execDML(seed);
@@ -700,6 +714,8 @@ private slots:
                            "select subnet_id||'-'||device_id from tbl_project_sensor union all "
                            "select water_meter_subnet_id||'-'||water_meter_device_id from tbl_project_water_manager "
                            "union all select subnet_id||'-'||device_id from tbl_project_weather union all "
+                           "select subnet_id||'-'||device_id from tbl_zigbee_row_device where row_id=2 union all "
+                           "select subnet_id||'-'||device_id from tbl_zigbee_row_device where row_id=1 union all "
                            "select subnet_id||'-'||device_id from tbl_project_light where id=10"))
                 .split(QLatin1Char('\n'));
         };
@@ -942,6 +958,76 @@ private slots:
         }
         MainPlatform::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The fan page at 1-2 puts channel 2's light (the app editor's row 1001
+    // in the Pantry) on the homepage; its own address Save moves the device
+    // to 1-22, and the rows follow; the Pantry picked then takes the same
+    // row back with every column the app editor gave it. The note that the
+    // page put it there used to stay at 1-2, so at 1-22 the light counted
+    // as a homepage tile and a new Pantry row was made beside it.
+    void pageLightGoesBackAfterAnAddressSave()
+    {
+        Window window;
+        QVERIFY(waitReady(window));
+        QVERIFY(PageFixture::nameRooms({{0, QStringLiteral("Home")}, {3, QStringLiteral("Pantry")}}));
+        workDatabase.execDML(QStringLiteral("delete from tbl_project_light"));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(id,light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,icon_name_of_light_off,brightness,rgb,room_id) "
+            "values(1001,5001,0,'Lamp',1,2,2,'light_on_7','light_off_7',77,0,3)")));
+        addOnline(1, 2, 32953);
+        SimDevice sim(QHostAddress(QStringLiteral("127.0.0.2")), TestEnv::busPort(), 1, 2, 32953);
+        sim.setReply(0xEFFD, QByteArray("Kez V2.05"));
+        sim.setReply(0x000E, QByteArray("Fans"));
+        sim.setReply(0xF003, QByteArray::fromHex("0102030405060708"));
+        sim.setReply(0xA109, QByteArray(1, '\0'));
+        sim.setResponder(0xF00E, [](const QByteArray &request) {
+            return QByteArray(1, request.at(25)) + QByteArray("Fan") + QByteArray(17, '\0');
+        });
+        sim.setResponder(0xF010, [](const QByteArray &request) { return QByteArray(1, request.at(25)); });
+        sim.setFallback([](const QByteArray &request) {
+            return request.mid(25, qMax(0, uchar(request.at(16)) - 11)) + char(0xF8);
+        });
+        sim.answerAlsoAs({{1, 22}});
+        sim.setReply(0xF005, QByteArray(1, char(0xF8)));
+        sim.setReplySource(0xF005, 1, 22);
+        GeneralTemplate64 page;
+        page.setDeviceContext(1, 2, 32953, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(PageFixture::waitIdle(&page));
+        MultiListCtrl *table = page.comments()->table();
+        const auto pickAndSave = [&](const QString &room) {
+            page.comments()->channelCommentTableWidgetItemClicked(table->item(1, 1));
+            auto *combo = qobject_cast<QComboBox *>(table->cellWidget(1, 2));
+            if (!combo)
+                return QStringList{"no room editor"};
+            PageFixture::pick(combo, combo->findText(room));
+            QSignalSpy said(&page, &MyDialog::signalsMessage);
+            PageFixture::button(&page, QStringLiteral("Channel Comment"))->click();
+            return PageFixture::waitIdle(&page) ? messages(said) : QStringList{"busy"};
+        };
+        const QString rows = QStringLiteral(
+            "select id,light_id,light_remark,channel,icon_name_of_light_on,icon_name_of_light_off,brightness,room_id,"
+            "subnet_id||'-'||device_id from tbl_project_light order by id");
+        const QString lamp = QStringLiteral("1001|5001|Lamp|2|light_on_7|light_off_7|77|%1|%2");
+        QCOMPARE(pickAndSave(QStringLiteral("Home")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(rows), lamp.arg(0).arg("1-2"));
+
+        const QList<QLineEdit *> ids = PageFixture::edits(&page, QStringLiteral("Modify Address"));
+        QCOMPARE(ids.size(), 2);
+        PageFixture::typeInto(ids.at(0), QStringLiteral("1"));
+        PageFixture::typeInto(ids.at(1), QStringLiteral("22"));
+        QSignalSpy moved(&page, &MyDialog::signalsMessage);
+        PageFixture::button(&page, QStringLiteral("Modify Address"))->click();
+        QVERIFY(PageFixture::waitIdle(&page));
+        QCOMPARE(messages(moved), QStringList{"Success!"});
+        QTRY_COMPARE(PageFixture::sqliteRows(rows), lamp.arg(0).arg("1-22"));
+        QCOMPARE(page.deviceId, 22);
+
+        QCOMPARE(pickAndSave(QStringLiteral("Pantry")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(rows), lamp.arg(3).arg("1-22"));
     }
 
     // Double-clicks open one window per device, the second double-click of a
