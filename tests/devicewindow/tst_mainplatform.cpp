@@ -301,8 +301,8 @@ private slots:
         QTest::newRow("empty") << "" << subnet << device;
     }
 
-    // Every page gets the new info text and resets; the window reads its
-    // address from the text where it can.
+    // Every page gets the new info text and resets; the window and its
+    // pages read their address from the text where they can.
     void deviceChanged()
     {
         QFETCH(QString, text);
@@ -320,8 +320,9 @@ private slots:
         QCOMPARE(window->deviceId, newDevice);
         for (int i = 0; i < window->tabWidget->count(); ++i) {
             QCOMPARE(window->pageAt(i)->info, text);
-            // The page takes its address from the text when its combo is refilled.
-            QCOMPARE(window->pageAt(i)->subnetId, subnet);
+            // A page's next job goes where the window's device is.
+            QCOMPARE(window->pageAt(i)->subnetId, newSubnet);
+            QCOMPARE(window->pageAt(i)->deviceId, newDevice);
             QCOMPARE(resets.at(i)->size(), 1);
         }
         QCOMPARE(MainPlatform::windowFor(newSubnet, newDevice), window.data());
