@@ -135,7 +135,7 @@ void MyDialog::followDevice(int subnet, int device, const QString &infoText)
 {
     // The job on the worker reads the page's address: it keeps its own.
     if (JobLifecycle::onWorker(threadRunning)) {
-        followAfterJob = {Followed{subnet, device, infoText}};
+        followAfterJob = Followed{subnet, device, infoText};
         return;
     }
     subnetId = subnet;
@@ -166,9 +166,8 @@ void MyDialog::threadStop()
     PageBase::releaseInputs(heldInputs);
     if (ran)
         jobWroteWhenEnded = wrote || jobCutAfterChange;
-    if (!followAfterJob.isEmpty()) {
-        const Followed followed = followAfterJob.takeLast();
-        followAfterJob.clear();
+    if (followAfterJob) {
+        const Followed followed = *std::exchange(followAfterJob, std::nullopt);
         followDevice(followed.subnet, followed.device, followed.info);
     }
     // The job has been joined: its notes can be read.

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QCloseEvent;
@@ -181,7 +182,7 @@ private:
         int device = 0;
         QString info;
     };
-    QList<Followed> followAfterJob;
+    std::optional<Followed> followAfterJob;
     // The editors held while the job runs.
     QVector<QPointer<QWidget>> heldInputs;
     QtMaterialSnackbar *snackbar;
