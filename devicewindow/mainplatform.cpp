@@ -205,15 +205,39 @@ void MainPlatform::refreshCurrentPage(int index)
 
 void MainPlatform::deviceChanged(QString newInfo)
 {
+    // Every page works on the device the window shows now; a job waiting
+    // behind a save starts against it.
     for (int i = 0; i < tabWidget->count(); ++i) {
         if (MyDialog *page = pageAt(i)) {
-            page->info = newInfo;
+            int pageSubnet = page->subnetId;
+            int pageDevice = page->deviceId;
+            PageBase::parseInfo(newInfo, pageSubnet, pageDevice);
+            page->followDevice(pageSubnet, pageDevice, newInfo);
             emit page->resetDlgResource();
         }
     }
     info = newInfo;
     setWindowTitle(info);
     PageBase::parseInfo(info, subnetId, deviceId);
+    claimDevice();
+}
+
+void MainPlatform::followMove(int newSubnet, int newDevice)
+{
+    const int oldSubnet = subnetId;
+    const int oldDevice = deviceId;
+    subnetId = newSubnet;
+    deviceId = newDevice;
+    info = QString::asprintf("%d-%d-%s", newSubnet, newDevice, model.toUtf8().constData());
+    setWindowTitle(info);
+    // The pages and the dialogs they opened on this device go with it; a
+    // dialog on another device stays where it is.
+    const QList<MyDialog *> pages = findChildren<MyDialog *>();
+    for (MyDialog *page : pages) {
+        if (page->subnetId == oldSubnet && page->deviceId == oldDevice)
+            page->followDevice(newSubnet, newDevice,
+                               QString::asprintf("%d-%d-%s", newSubnet, newDevice, page->model.toUtf8().constData()));
+    }
     claimDevice();
 }
 
@@ -344,9 +368,7 @@ bool MainPlatform::updateAddress(int newSubnet, int newDevice, int oldSubnet, in
     MainPlatform *window = windowFor(oldSubnet, oldDevice);
     if (!window)
         return false;
-    window->subnetId = newSubnet;
-    window->deviceId = newDevice;
-    window->claimDevice();
+    window->followMove(newSubnet, newDevice);
     return true;
 }
 

@@ -90,6 +90,9 @@ private:
     void refreshCurrentPage(int index);
     void discardTab(int index);
     void claimDevice();
+    // The device answers at another address now: the window, its pages and
+    // their dialogs at the old one follow it.
+    void followMove(int newSubnet, int newDevice);
     void closeAfterSaveEnded(MyDialog *page);
 
     bool tabChangeArmed = false;

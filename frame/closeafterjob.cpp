@@ -14,8 +14,7 @@ CloseAfterJob::CloseAfterJob(MyDialog *owner)
         if (!pending)
             return;
         pending = false;
-        // Queued: the job's last updates of the dialog and its opener land first.
-        QMetaObject::invokeMethod(dialog, [target = dialog] { target->close(); }, Qt::QueuedConnection);
+        dialog->closeAfterItsJob([target = dialog] { target->close(); });
     });
 }
 

@@ -22,8 +22,9 @@ public:
     // The window's tab switch: its reads end at once, a save that has begun
     // to write runs to its end (the new tab's read waits for it).
     static void stopReads(const QObject *window);
-    // A window that closes once its page's save has ended: what the save
-    // said goes to the window's opener, where the user still sees it.
+    // A window or dialog that closes once its page's save has ended (or
+    // by cutting it): what the save said goes to the window's opener,
+    // where the user still sees it.
     static void passOutcome(MyDialog *page);
 
     // True when the close must wait (a page saves): ended follows once.

@@ -3,6 +3,7 @@
 #include "broadcastsocket.h"
 #include "busyindicator.h"
 #include "childsignals.h"
+#include "closeaftersave.h"
 #include "globals.h"
 #include "operationkinds.h"
 #include "pagebase.h"
@@ -30,7 +31,7 @@ QString MyDialog::interruptedByAnotherJob()
 
 void MyDialog::noteCallCancelled() const
 {
-    if (Bus::jobWrote())
+    if (Bus::jobWrote() && !saveSent)
         jobCutAfterChange = true;
 }
 
@@ -53,8 +54,7 @@ MyDialog::MyDialog(QWidget *parent)
         if (!rejectAfterJob)
             return;
         rejectAfterJob = false;
-        // Queued: the job's last updates of the dialog and its opener land first.
-        QMetaObject::invokeMethod(this, [this] { reject(); }, Qt::QueuedConnection);
+        closeAfterItsJob([this] { reject(); });
     });
 }
 
@@ -111,6 +111,8 @@ void MyDialog::startThread(bool showBusy)
     jobSaid.clear();
     stopAsked = false;
     notSent.clear();
+    saveSent = false;
+    outcomeToOpener = false;
     if (!JobLifecycle::start(this, 0, threadRunning))
         return;
     jobSaying = true;
@@ -127,6 +129,18 @@ void MyDialog::takeDatagrams(std::function<void(const QByteArray &, const QHostA
                 const ProjectRowWriter::ReadScope asRead(QStringLiteral("a report of the device"));
                 take(data, address, port);
             });
+}
+
+void MyDialog::followDevice(int subnet, int device, const QString &infoText)
+{
+    // The job on the worker reads the page's address: it keeps its own.
+    if (JobLifecycle::onWorker(threadRunning)) {
+        followAfterJob = Followed{subnet, device, infoText};
+        return;
+    }
+    subnetId = subnet;
+    deviceId = device;
+    info = infoText;
 }
 
 void MyDialog::run() {}
@@ -146,8 +160,16 @@ void MyDialog::setBusy(bool busy)
 void MyDialog::threadStop()
 {
     const bool ran = threadRunning;
+    // Asked before the job is forgotten: the next job's start clears the marks.
+    const bool wrote = jobChangesDevice();
     PageBase::endJob(this, progressIndicator, threadRunning);
     PageBase::releaseInputs(heldInputs);
+    if (ran)
+        jobWroteWhenEnded = wrote || jobCutAfterChange;
+    if (followAfterJob) {
+        const Followed followed = *std::exchange(followAfterJob, std::nullopt);
+        followDevice(followed.subnet, followed.device, followed.info);
+    }
     // The job has been joined: its notes can be read.
     const bool cutByAnother = std::exchange(jobCutByAnother, false);
     stopAsked = false;
@@ -170,12 +192,9 @@ void MyDialog::stopByUser()
 {
     if (!threadRunning)
         return;
-    // A write under way is let end: the device may take it though its
-    // answer is still on the way.
-    if (jobChangesDevice()) {
-        stopAsked = true;
-        return;
-    }
+    // The job, ending, names what it did not send; a write awaiting its
+    // answer is cut with the rest, never tried again.
+    stopAsked = true;
     threadStop();
 }
 
@@ -242,10 +261,31 @@ bool MyDialog::closeWaitsForJob(QCloseEvent *event)
     return true;
 }
 
+void MyDialog::closeAfterItsJob(std::function<void()> close)
+{
+    // Queued: the job's last updates of the dialog and its opener land first.
+    QMetaObject::invokeMethod(
+        this,
+        [this, close = std::move(close)] {
+            outcomeToOpener = jobWroteWhenEnded;
+            close();
+            // Kept open (a question answered so), the dialog shows it itself.
+            if (std::exchange(outcomeToOpener, false) && !isVisible())
+                CloseAfterSave::passOutcome(this);
+        },
+        Qt::QueuedConnection);
+}
+
 void MyDialog::done(int result)
 {
+    // Whoever closes a dialog during its save cuts it: what was not sent is
+    // said where the user still looks.
+    if (isWindow() && jobChangesDevice())
+        outcomeToOpener = true;
     threadStop();
     QDialog::done(result);
+    if (std::exchange(outcomeToOpener, false) && isWindow() && !isVisible())
+        CloseAfterSave::passOutcome(this);
 }
 
 void MyDialog::keyPressEvent(QKeyEvent *event)

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QCloseEvent;
@@ -53,9 +54,13 @@ public:
     // write it sends): stopping it now may cut a save short.
     bool jobChangesDevice() const { return JobLifecycle::writing(threadRunning); }
     // Worker thread, in the running job: a call was cancelled. After a
-    // change went out the job ends with interruptedSave; before, it says
-    // nothing.
+    // change went out the job ends with interruptedSave; before, or once
+    // noteSaveSent was said, it says nothing.
     void noteCallCancelled() const;
+    // Worker thread, in the running job: what the job saves has all been
+    // written and answered; what it sends from here on (a lamp made to
+    // blink) keeps nothing the user saved, so a cut from here says nothing.
+    void noteSaveSent() const { saveSent = true; }
     // GUI thread: the running job is being cut by another owner's start.
     void noteCutByAnotherJob() { jobCutByAnother = true; }
     // The last job said a failure (GUI thread; its messages land before a
@@ -68,9 +73,9 @@ public:
         InfoAudioType type;
     };
     const QList<Said> &lastJobSaid() const { return jobSaid; }
-    // The user's Stop: a job that has not written ends at once; a save that
-    // has begun to write is not cut inside a write: it ends before its next
-    // request goes out, and says which were not sent.
+    // The user's Stop ends the job at once: a read silently; a save that has
+    // begun to write sends nothing more (the write awaiting its answer is
+    // not tried again) and says which writes it cut or never sent.
     void stopByUser();
     // Worker thread, in the running job, before a request goes out: true
     // when the user's Stop ends the job here (every later request is
@@ -78,6 +83,11 @@ public:
     bool stopsBeforeSending(const QString &request) const;
     // Worker thread: the user's Stop has come for the running job.
     bool stopWasAsked() const { return stopAsked; }
+    // GUI thread, when a job has ended: makes the close asked while it ran
+    // (close, queued so the job's last updates land first). Once the dialog
+    // has gone, what its save said is shown by its opener, where the user
+    // still looks.
+    void closeAfterItsJob(std::function<void()> close);
     // Worker thread: a request of the job the Stop left unsent, named in
     // what the job's end says.
     void noteNotSent(const QString &request) const;
@@ -85,6 +95,15 @@ public:
     // thread): a reply or a report the device sends unasked, whose handling
     // writes project rows only as a read.
     void takeDatagrams(std::function<void(const QByteArray &, const QHostAddress &, ushort)> take);
+    // GUI thread: the device this page works on answers at subnet/device
+    // now (its address was saved, or its window shows another device). A
+    // job on the worker keeps the address it started with and the page
+    // takes the new one as that job ends; a job waiting its turn starts
+    // against the new one.
+    void followDevice(int subnet, int device, const QString &infoText);
+    // GUI thread, as a job of the page goes to the worker: at once, or once
+    // the job it waited behind has ended. What it works on is taken here.
+    virtual void jobStarts() {}
 
 public slots:
     virtual void run();
@@ -150,6 +169,20 @@ private:
     mutable QStringList notSent;
     // A close asked while the job ran, made when it ends.
     bool rejectAfterJob = false;
+    // Set by noteSaveSent (worker thread until the job is joined).
+    mutable std::atomic<bool> saveSent{false};
+    bool jobWroteWhenEnded = false;
+    // The dialog closes after (or by cutting) a save: its opener shows what
+    // the save said once the dialog is gone.
+    bool outcomeToOpener = false;
+    // An address followDevice gave while the page's job ran on the worker.
+    struct Followed
+    {
+        int subnet = 0;
+        int device = 0;
+        QString info;
+    };
+    std::optional<Followed> followAfterJob;
     // The editors held while the job runs.
     QVector<QPointer<QWidget>> heldInputs;
     QtMaterialSnackbar *snackbar;

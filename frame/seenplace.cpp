@@ -32,6 +32,9 @@ QString fromPage(const MyDialog *page, bool withDevice, const QString &text)
     const QString tab = tabTitle(page);
     if (!tab.isEmpty())
         from << tab;
+    // A dialog of its own is named by its title.
+    else if (page->isWindow() && !page->windowTitle().isEmpty())
+        from << page->windowTitle();
     return from.isEmpty() ? text : from.join(QLatin1Char(' ')) + QStringLiteral(": ") + text;
 }
 

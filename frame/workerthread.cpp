@@ -64,6 +64,10 @@ void launch(const Job &job)
     runEnded = false;
     Bus::beginJob();
     QObject *target = job.target;
+    // A job that waited its turn works on what its page holds now: the
+    // save it waited behind may have moved the device.
+    if (auto *page = qobject_cast<MyDialog *>(target))
+        page->jobStarts();
     auto *worker = new WorkerThread(target, job.kind);
     worker->moveToThread(&workThread);
     QObject::connect(&workThread, &QThread::started, worker, &WorkerThread::doWork);
@@ -148,6 +152,11 @@ bool stop(bool &running)
 bool writing(const bool &running)
 {
     return running && current.running == &running && Bus::jobWrote();
+}
+
+bool onWorker(const bool &running)
+{
+    return running && current.running == &running;
 }
 
 } // namespace JobLifecycle

@@ -46,4 +46,8 @@ bool stop(bool &running);
 // cutting it.
 bool writing(const bool &running);
 
+// Whether the job of the owner whose flag is running is the one on the
+// worker now (not one still waiting its turn).
+bool onWorker(const bool &running);
+
 } // namespace JobLifecycle

@@ -439,6 +439,18 @@ void DevicePage::addClearStep(std::function<void()> step)
     clearSteps << std::move(step);
 }
 
+void DevicePage::jobStarts()
+{
+    if (running.subnetId == subnetId && running.deviceId == deviceId)
+        return;
+    running.subnetId = subnetId;
+    running.deviceId = deviceId;
+    running.info = info;
+    // Its combo was filled when the job was asked, at the old address.
+    if (devices)
+        fillDeviceCombo(devices);
+}
+
 void DevicePage::run()
 {
     const auto work = jobs.constFind(job);
@@ -651,8 +663,12 @@ BusReply DevicePage::call(const BusOperation &operation, const QByteArray &data)
         return BusReply(BusReply::Cancelled);
     }
     const BusReply reply = callDevice(operation, running.subnetId, running.deviceId, data);
-    if (reply.state() == BusReply::Cancelled)
+    if (reply.state() == BusReply::Cancelled) {
+        // A write cut awaiting its answer may not have reached the device.
+        if (operation.changesDevice())
+            noteNotSent(operation.name);
         noteCallCancelled();
+    }
     return reply;
 }
 

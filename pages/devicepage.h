@@ -59,6 +59,9 @@ public:
     ~DevicePage() override;
 
     void run() override;
+    // A job that waited its turn behind another (a save that moved the
+    // device) goes where the device answers now, not where it was asked.
+    void jobStarts() override;
     void refresh() override;
     void setBusy(bool busy) override;
     // Fills the device combo of buildDeviceSelector, when the page has one.

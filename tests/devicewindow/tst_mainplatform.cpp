@@ -301,8 +301,8 @@ private slots:
         QTest::newRow("empty") << "" << subnet << device;
     }
 
-    // Every page gets the new info text and resets; the window reads its
-    // address from the text where it can.
+    // Every page gets the new info text and resets; the window and its
+    // pages read their address from the text where they can.
     void deviceChanged()
     {
         QFETCH(QString, text);
@@ -320,11 +320,38 @@ private slots:
         QCOMPARE(window->deviceId, newDevice);
         for (int i = 0; i < window->tabWidget->count(); ++i) {
             QCOMPARE(window->pageAt(i)->info, text);
-            // The page takes its address from the text when its combo is refilled.
-            QCOMPARE(window->pageAt(i)->subnetId, subnet);
+            // A page's next job goes where the window's device is.
+            QCOMPARE(window->pageAt(i)->subnetId, newSubnet);
+            QCOMPARE(window->pageAt(i)->deviceId, newDevice);
             QCOMPARE(resets.at(i)->size(), 1);
         }
         QCOMPARE(MainPlatform::windowFor(newSubnet, newDevice), window.data());
+    }
+
+    // A device that answers at a new address takes its window along: the
+    // window, its pages and a dialog a page opened on the device take the
+    // new address; a dialog a page opened on another device keeps its own.
+    void aMovedDeviceTakesItsPagesAndDialogs()
+    {
+        QPointer<MainPlatform> window = openLogged(32954);
+        QVERIFY(settle(window));
+        auto *own = new MyDialog(window->pageAt(0));
+        window->pageAt(0)->handDeviceTo(*own);
+        auto *other = new MyDialog(window->pageAt(0));
+        other->setDeviceContext(subnet, 7, 1, QStringLiteral("1-7-X"), QStringLiteral("X"), QString());
+        QVERIFY(MainPlatform::updateAddress(2, 30, subnet, device));
+        QCOMPARE(window->info, QStringLiteral("2-30-ABC"));
+        QList<MyDialog *> moved{own};
+        for (int i = 0; i < window->tabWidget->count(); ++i)
+            moved << window->pageAt(i);
+        for (const MyDialog *page : moved) {
+            QCOMPARE(page->subnetId, 2);
+            QCOMPARE(page->deviceId, 30);
+            QCOMPARE(page->info, QStringLiteral("2-30-ABC"));
+        }
+        QCOMPARE(other->subnetId, subnet);
+        QCOMPARE(other->deviceId, 7);
+        QCOMPARE(other->info, QStringLiteral("1-7-X"));
     }
 
     // A page larger than the window scrolls; a double-click in a table on it

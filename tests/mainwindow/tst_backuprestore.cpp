@@ -468,10 +468,11 @@ private slots:
         QVERIFY(bus.source.writes.isEmpty());
     }
 
-    // A confirmed Stop once the restore has begun writing lets the write
-    // waiting for its answer end and stops before the next, saying which
-    // blocks were not written; a Stop before anything was written ends the
-    // restore at once and says nothing.
+    // A confirmed Stop once the restore has begun writing ends it at once:
+    // the write waiting for its answer is cut, never tried again, and the
+    // restore names the blocks the device has not confirmed, that one on
+    // (an answer coming after the Stop changes nothing); a Stop before
+    // anything was written ends the restore and says nothing.
     void stoppedRestoreSaysWhatIsNotWritten_data()
     {
         QTest::addColumn<int>("blocks");
@@ -483,9 +484,11 @@ private slots:
         QTest::newRow("writing the count") << 3 << 0xDC16 << 0
                                            << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!" << 0;
         QTest::newRow("writing block 2") << 3 << 0xDC1A << 2
-                                         << "Restore Stopped: The [3] Flash Data Has Not Been Written!" << 2;
-        QTest::newRow("writing the last block") << 3 << 0xDC1A << 3 << "Restore Flash Successfully!" << 3;
-        QTest::newRow("writing the count of none") << 0 << 0xDC16 << 0 << "Restore Flash Successfully!" << 0;
+                                         << "Restore Stopped: The [2] To [3] Flash Data Have Not Been Written!" << 2;
+        QTest::newRow("writing the last block") << 3 << 0xDC1A << 3
+                                                << "Restore Stopped: The [3] Flash Data Has Not Been Written!" << 3;
+        QTest::newRow("writing the count of none") << 0 << 0xDC16 << 0
+                                                   << "Restore Stopped: TotalQTY Has Not Been Written!" << 0;
     }
 
     void stoppedRestoreSaysWhatIsNotWritten()
@@ -511,8 +514,7 @@ private slots:
         dialog.pushButtonStop_clicked();
         QCOMPARE(UserPrompt::asked().last().text,
                  QStringLiteral("Restoring..., are you sure to end restore and exit?"));
-        // A write is let end; a read is not.
-        QCOMPARE(dialog.isThreadRunning(), heldOperation != 0x000E);
+        QVERIFY(!dialog.isThreadRunning());
         bus.target.sim.releaseHeld();
         QVERIFY(waitIdle(dialog));
         QTest::qWait(20);

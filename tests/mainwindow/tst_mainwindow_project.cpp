@@ -38,6 +38,7 @@
 #include "workingdatabase.h"
 #include "workingschema.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -129,6 +130,33 @@ QStringList messages(const QSignalSpy &spy)
     for (const QList<QVariant> &call : spy)
         texts << call.at(0).toString();
     return texts;
+}
+
+// The device answers the General page's reads (firmware, comment, MAC) and
+// anything else with its own content followed by 0xF8.
+void answerTheGeneralPage(SimDevice &sim)
+{
+    sim.setReply(0xEFFD, QByteArray("Kez V1.00"));
+    sim.setReply(0x000E, QByteArray("Hall"));
+    sim.setReply(0xF003, QByteArray::fromHex("0102030405060708"));
+    sim.setFallback([](const QByteArray &request) {
+        return request.mid(25, qMax(0, uchar(request.at(16)) - 11)) + char(0xF8);
+    });
+}
+
+// The General page's "Modify Address" group given a new subnet and device
+// ID as the user types them; its Save button, or null without the group.
+QPushButton *typeNewAddress(MyDialog *page, const QString &subnet, const QString &device)
+{
+    for (QGroupBox *group : page->findChildren<QGroupBox *>()) {
+        const QList<QLineEdit *> ids = group->findChildren<QLineEdit *>();
+        if (group->title() != QLatin1String("Modify Address") || ids.size() != 2)
+            continue;
+        PageFixture::typeInto(ids.at(0), subnet);
+        PageFixture::typeInto(ids.at(1), device);
+        return group->findChild<QPushButton *>();
+    }
+    return nullptr;
 }
 
 // The database file's change counter: one more per committed write transaction.
@@ -894,12 +922,7 @@ private slots:
         Window window;
         QVERIFY(waitReady(window));
         SimDevice sim(QHostAddress(QStringLiteral("127.0.0.2")), TestEnv::busPort(), 1, 10, 600);
-        sim.setReply(0xEFFD, QByteArray("Kez V1.00"));
-        sim.setReply(0x000E, QByteArray("Hall"));
-        sim.setReply(0xF003, QByteArray::fromHex("0102030405060708"));
-        sim.setFallback([](const QByteArray &request) {
-            return request.mid(25, qMax(0, uchar(request.at(16)) - 11)) + char(0xF8);
-        });
+        answerTheGeneralPage(sim);
         // The other device, and this one once it has moved.
         sim.answerAlsoAs({{1, 22}, {1, 30}});
         sim.setReply(0xF005, QByteArray(1, char(0xF8)));
@@ -909,20 +932,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!device->pageAt(0)->isThreadRunning(), 20000);
         // The window closed after the save takes its page with it.
         QPointer<MyDialog> page = device->pageAt(0);
-        QGroupBox *modify = nullptr;
-        for (QGroupBox *group : page->findChildren<QGroupBox *>()) {
-            if (group->title() == QLatin1String("Modify Address"))
-                modify = group;
-        }
-        QVERIFY(modify);
-        const QList<QLineEdit *> ids = modify->findChildren<QLineEdit *>();
-        QCOMPARE(ids.size(), 2);
-        PageFixture::typeInto(ids.at(0), QStringLiteral("1"));
-        PageFixture::typeInto(ids.at(1), QStringLiteral("22"));
+        QPushButton *save = typeNewAddress(page, QStringLiteral("1"), QStringLiteral("22"));
+        QVERIFY(save);
         sim.holdOperation(0xF005);
         QSignalSpy said(page.data(), &MyDialog::signalsMessage);
         QSignalSpy ended(device.data(), &MainPlatform::closeWaitEnded);
-        modify->findChild<QPushButton *>()->click();
+        save->click();
         QTRY_COMPARE(sim.heldCount(), 1);
         QTimer::singleShot(800, &sim, [&sim] { sim.releaseHeld(); });
         QTest::qWait(300);
@@ -1028,6 +1043,94 @@ private slots:
 
         QCOMPARE(pickAndSave(QStringLiteral("Pantry")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(rows), lamp.arg(3).arg("1-22"));
+    }
+
+    // A logic device at 1-41 is given 22, its device answering 1.2 s late;
+    // 0.3 s after Save the Logic tab is picked. Its read waits for the save,
+    // then goes to 1-22 alone: nothing is asked at 1-41, where nothing
+    // answers now, or another device listed there answers with an
+    // activation flag and comments of its own, none of which shows.
+    void aJobThatWaitedGoesWhereTheDeviceAnswers_data()
+    {
+        QTest::addColumn<bool>("another");
+        QTest::newRow("nothing left at the old address") << false;
+        QTest::newRow("another device listed at the old address") << true;
+    }
+
+    void aJobThatWaitedGoesWhereTheDeviceAnswers()
+    {
+        QFETCH(bool, another);
+        constexpr int logicDevice = 1108;
+        addOnline(1, 41, logicDevice);
+        if (another)
+            addOnline(1, 41);
+        Window window;
+        QVERIFY(waitReady(window));
+        SimDevice sim(QHostAddress(QStringLiteral("127.0.0.2")), TestEnv::busPort(), 1, 41, logicDevice);
+        sim.answerAlsoAs({{1, 22}});
+        const auto atMoved = [](const QByteArray &request) { return uchar(request.at(24)) == 22; };
+        answerTheGeneralPage(sim);
+        // The equipment activation flag: set at 1-22, clear at 1-41.
+        sim.setResponder(0xF112, [atMoved](const QByteArray &request) {
+            return QByteArray::fromHex(atMoved(request) ? "01ff" : "0100");
+        });
+        // Status, the echoed logic number, a 20-byte comment.
+        sim.setResponder(0xDA2C, [atMoved](const QByteArray &request) {
+            const QByteArray comment = atMoved(request) ? "Moved" : "Other";
+            return char(0xF8) + request.mid(25, 2) + comment.leftJustified(20, '\0');
+        });
+        sim.setReply(0xF005, QByteArray(1, char(0xF8)));
+        sim.setReplySource(0xF005, 1, 22);
+        const auto toOldAddress = [&sim] {
+            int count = 0;
+            for (const QByteArray &request : sim.requests())
+                count += uchar(request.at(23)) == 1 && uchar(request.at(24)) == 41;
+            return count;
+        };
+        sim.holdOperation(0xF005);
+        QPointer<MainPlatform> device = MainPlatform::openFor(1, 41, logicDevice, QStringLiteral("1-41-KZ-PMUSIC"),
+                                                              QStringLiteral("KZ-PMUSIC"), QString(), &window);
+        QTRY_VERIFY_WITH_TIMEOUT(!device->pageAt(0)->isThreadRunning(), 20000);
+        const int logicTab = device->findPageTab(QStringLiteral("Logic"));
+        QVERIFY(logicTab > 0);
+        MyDialog *logic = device->pageAt(logicTab);
+        QPushButton *save = typeNewAddress(device->pageAt(0), QStringLiteral("1"), QStringLiteral("22"));
+        QVERIFY(save);
+        QSignalSpy saveSaid(device->pageAt(0), &MyDialog::signalsMessage);
+        QSignalSpy logicSaid(logic, &MyDialog::signalsMessage);
+        save->click();
+        QTRY_COMPARE(sim.heldCount(), 1);
+        int askedBefore = 0;
+        bool moved = false;
+        QTimer::singleShot(1200, &sim, [&] {
+            askedBefore = toOldAddress();
+            moved = true;
+            sim.releaseHeld();
+            // Alone, the device that moved leaves nothing answering at 1-41.
+            if (!another)
+                sim.setHoldWhen([](const QByteArray &request) { return uchar(request.at(24)) == 41; });
+        });
+        QTest::qWait(300);
+        device->tabWidget->setCurrentIndex(logicTab);
+        QVERIFY(logic->isThreadRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(moved && !logic->isThreadRunning(), 20000);
+        QTest::qWait(100);
+        QCOMPARE(messages(saveSaid), QStringList{"Success!"});
+        QCOMPARE(device->deviceId, 22);
+        QVERIFY(!messages(logicSaid).contains(QStringLiteral("Get Firmware Version (Time Out)!")));
+        QCOMPARE(toOldAddress(), askedBefore);
+        auto *activation = logic->findChild<QCheckBox *>();
+        QVERIFY(activation);
+        QVERIFY(activation->isChecked());
+        QComboBox *logics = nullptr;
+        for (QComboBox *combo : logic->findChildren<QComboBox *>()) {
+            if (combo->count() == 20)
+                logics = combo;
+        }
+        QVERIFY(logics);
+        QCOMPARE(logics->itemText(0), QStringLiteral("1 : Moved"));
+        MainPlatform::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Double-clicks open one window per device, the second double-click of a

@@ -711,6 +711,60 @@ private slots:
         QVERIFY(!dialog.hasChanges());
     }
 
+    // Stop ends the list's job at once. A Save of twenty addresses stopped
+    // while its second packet waits for its answer tries it no more and
+    // says what was not sent; a Stop while Identify makes the lamp blink
+    // cuts no save and says nothing.
+    void stopEndsTheListsJobAtOnce_data()
+    {
+        QTest::addColumn<bool>("identify");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("the save's second packet waits")
+            << false
+            << QStringList{"The save was interrupted, please read the device again! Not Sent: Save Short Address"};
+        QTest::newRow("identify's blinking") << true << QStringList();
+    }
+
+    void stopEndsTheListsJobAtOnce()
+    {
+        QFETCH(bool, identify);
+        QFETCH(QStringList, said);
+        gateway(false);
+        Dali::DeviceList none;
+        Dali::DeviceList fresh;
+        for (int i = 0; i < 20; ++i)
+            fresh << Dali::DeviceEntry{0xFF, 0x10, 0x00, i, 0};
+        DaliHMLDlg dialog;
+        dialog.setDeviceContext(1, 2, 7081, QStringLiteral("1-2-Dali"), QString(), QString());
+        dialog.setLists(&none, &fresh);
+        dialog.fillDeviceTable();
+        for (int i = 0; i < 20; ++i)
+            dialog.table()->QTableWidget::item(i, 2)->setText(QString::number(i + 1));
+        dialog.cellWidgetComboBoxCurrentIndexChanged();
+        // The second packet of 2002 06, or the first lamp frame.
+        const QByteArray held = identify ? QByteArray() : hex("06 01");
+        const quint16 heldCode = identify ? 0x2000 : 0x2002;
+        device->setHoldWhen([heldCode, held](const QByteArray &request) {
+            return BusRequests::operationOf(request) == heldCode && contentOf(request).startsWith(held);
+        });
+        QSignalSpy spoken(&dialog, &MyDialog::signalsMessage);
+        if (identify) {
+            dialog.daliTableWidgetItemClicked(dialog.table()->QTableWidget::item(0, 0));
+            dialog.pushButtonIndentify_clicked();
+        } else {
+            dialog.pushButtonOk_clicked();
+        }
+        QTRY_COMPARE(device->heldCount(), 1);
+        dialog.pushButtonStop_clicked();
+        QVERIFY(!dialog.isThreadRunning());
+        device->releaseHeld();
+        device->setHoldWhen(nullptr);
+        QVERIFY(waitIdle(&dialog));
+        QTest::qWait(50);
+        QCOMPARE(messages(spoken), said);
+        QCOMPARE(sent(device, heldCode, held).size(), 1);
+    }
+
     // Parameters on each path: the frames of a changed fade rate, the
     // length of the gateway write, and the extended fade byte as read.
     void parameterPaths()

@@ -684,11 +684,13 @@ private slots:
     }
 
     // A save cut off by every job's stop after the device took part of it
-    // says so in its own page, also when that page was hidden meanwhile and
-    // is seen nowhere else; so does one cut while its first write waits for
-    // the answer, which the device may have taken, naming the record not
-    // sent. Another window's job started meanwhile does not cut it: that job
-    // waits, and runs once the save has ended. A cut read says nothing.
+    // says so in its own page, naming the write it cut while that waited
+    // for its answer, also when that page was hidden meanwhile and is seen
+    // nowhere else; so does one cut while its first write waits, which the
+    // device may have taken, naming it and the record after it (both saved
+    // as "Save Level"). Another window's job started meanwhile does not cut
+    // it: that job waits, and runs once the save has ended. A cut read says
+    // nothing.
     void anInterruptedSaveSaysSo_data()
     {
         QTest::addColumn<int>("silentWrite");
@@ -696,9 +698,9 @@ private slots:
         QTest::addColumn<bool>("hidden");
         QTest::addColumn<bool>("interrupted");
         QTest::addColumn<QString>("notSent");
-        QTest::newRow("cut after the first record") << 0x3012 << false << true << true << QString();
+        QTest::newRow("cut after the first record") << 0x3012 << false << true << true << " Not Sent: Save Level";
         QTest::newRow("another window's job waits, cut after the first record")
-            << 0x3012 << true << false << true << QString();
+            << 0x3012 << true << false << true << " Not Sent: Save Level";
         QTest::newRow("cut while the first record waits for its answer")
             << 0x3002 << false << false << true << " Not Sent: Save Level";
         QTest::newRow("cut while a read waits") << 0x3010 << false << false << false << QString();
@@ -751,9 +753,10 @@ private slots:
             QTRY_COMPARE(page.messageBar()->currentMessage(), message);
     }
 
-    // The user's Stop ends a read at once, silently; a save that has begun
-    // to write ends only between its writes: the write waiting for its
-    // answer is let end, the records after it are not sent and are named.
+    // The user's Stop ends a read at once, silently, and a save at once
+    // too: the write waiting for its answer is cut, never tried again, and
+    // named with the records after it, which are not sent; an answer that
+    // comes after the Stop changes nothing.
     void stopEndsASaveBetweenItsWrites_data()
     {
         QTest::addColumn<int>("held");
@@ -761,11 +764,13 @@ private slots:
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<QList<int>>("sent");   // requests of 0x3002, 0x3012, 0x3032
         const QString cut = QStringLiteral("The save was interrupted, please read the device again! Not Sent: ");
-        QTest::newRow("the first write waits") << 0x3002 << true << QStringList{cut + "Save Mode, Save Limit"}
+        QTest::newRow("the first write waits") << 0x3002 << true
+                                               << QStringList{cut + "Save Level, Save Mode, Save Limit"}
                                                << QList<int>{1, 0, 0};
-        QTest::newRow("the second write waits") << 0x3012 << true << QStringList{cut + "Save Limit"}
+        QTest::newRow("the second write waits") << 0x3012 << true << QStringList{cut + "Save Mode, Save Limit"}
                                                 << QList<int>{1, 1, 0};
-        QTest::newRow("the last write waits") << 0x3032 << true << QStringList{"Success!"} << QList<int>{1, 1, 1};
+        QTest::newRow("the last write waits") << 0x3032 << true << QStringList{cut + "Save Limit"}
+                                              << QList<int>{1, 1, 1};
         QTest::newRow("a read waits") << 0x3010 << false << QStringList() << QList<int>{0, 0, 0};
     }
 
@@ -793,8 +798,8 @@ private slots:
             page.refresh();
         QTRY_COMPARE(device->heldCount(), 1);
         page.stopByUser();
-        // A write is let end; a read is not.
-        QCOMPARE(page.isThreadRunning(), saving);
+        // Ended, so nothing is tried again.
+        QVERIFY(!page.isThreadRunning());
         device->releaseHeld();
         device->setHoldWhen(nullptr);
         QVERIFY(waitIdle(&page));

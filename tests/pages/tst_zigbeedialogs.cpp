@@ -21,6 +21,7 @@
 #include "homepageplaces.h"
 #include "listsetbacks.h"
 #include "pagefixture.h"
+#include "qtmaterialsnackbar.h"
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadwidgets.h"
@@ -157,9 +158,9 @@ class TestZigbeeDialogs : public QObject
 
     // Builds a dialog as the gateway page does and waits for its first job.
     template<class Dialog, class R>
-    std::unique_ptr<Dialog> open(const R &record, const GatewayNumberList &numbers = {})
+    std::unique_ptr<Dialog> open(const R &record, const GatewayNumberList &numbers = {}, QWidget *opener = nullptr)
     {
-        auto dialog = std::make_unique<Dialog>();
+        auto dialog = std::make_unique<Dialog>(opener);
         dialog->setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
         dialog->firmwareVersion = gatewayFirmware;
         *dialog->template recordAs<R>() = record;
@@ -372,6 +373,44 @@ private slots:
         QCOMPARE(int(dialog->record.environmentNo), 3);
         QCOMPARE(dialog->record.commentText(), QStringLiteral("Lamp"));
         QCOMPARE(int(dialog->numberList().first().number), 3);
+    }
+
+    // A light or curtain dialog closed while its write waits for the
+    // gateway's answer: the save ends, and once the dialog has gone the page
+    // that opened it shows how it ended.
+    void closedDuringItsSaveTellsTheOpener_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("on/off light") << "onoff" << "OnOff Light: Success!";
+        QTest::newRow("curtain") << "curtain" << "Curtain: Success!";
+    }
+
+    void closedDuringItsSaveTellsTheOpener()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, shown);
+        MyDialog opener;
+        opener.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&opener));
+        std::unique_ptr<GatewayDeviceDialog> opened;
+        if (dialog == "onoff")
+            opened = open<KezLightOnOffDlg>(lightRecord(3, "1101"), {}, &opener);
+        else
+            opened = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3), {}, &opener);
+        opened->show();
+        PageFixture::typeInto(opened->numberEdit, QStringLiteral("7"));
+        gateway->setHoldWhen([](const QByteArray &request) {
+            return (uchar(request.at(21)) << 8 | uchar(request.at(22))) == 0x2024 && uchar(request.at(25)) == 0x7C;
+        });
+        opened->pushButtonOk_clicked();
+        QTRY_COMPARE(gateway->heldCount(), 1);
+        QVERIFY(!opened->close());
+        QVERIFY(opened->isVisible());
+        gateway->releaseHeld();
+        QTRY_VERIFY(!opened->isVisible());
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+        QTRY_COMPARE(opener.messageBar()->currentMessage(), shown);
     }
 
     // Lights, power management and curtains share one number list: a number

@@ -410,6 +410,8 @@ void DaliHMLDlg::identify()
         return;
     shownShortAddresses[jobRow.index] = jobRow.shortText;
     savedFlag = true;
+    // The blinking keeps nothing: a Stop during it cuts no save.
+    noteSaveSent();
     const int address = Dali::commandAddress(jobRow.entry.shortAddress + 1);
     const BusOperation max = Dali::Ops::frame(BusOperation::Writes, QStringLiteral("Send Max Value"));
     const BusOperation off = Dali::Ops::frame(BusOperation::Writes, QStringLiteral("Send Off Value"));
