@@ -10,7 +10,9 @@
 // is held, lets the Save end as at rest too; the tab switched to, a page
 // that reads the window's device, reads only once the Save has ended and
 // at the address the Save left, and shows how the Save ended; a window
-// closed so passes the outcome to its opener.
+// closed so passes the outcome to its opener. The page's Stop pressed while
+// its Save's write is held ends that write at once (no further try of it),
+// sends nothing after it and says what was not sent.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
@@ -57,7 +59,8 @@ const QString ownWindow = QStringLiteral("P6 its own window during a save");
 
 // What goes on while the Save's write is held: another device's window, or
 // the page's own window's tab switched to another, or that window closed.
-enum class Beside { OtherWindow, OwnTab, OwnClose };
+enum class Beside { OtherWindow, OwnTab, OwnClose, Stop };
+const QString stopped = QStringLiteral("P6 its Stop during a save");
 const QString readCut = QStringLiteral("P6 another window during a read");
 
 QPointer<MainPlatform> openOther(int device = otherDevice)
@@ -149,9 +152,13 @@ void Runner::otherWindowDuringSave_data()
             const QByteArray tag = (row.pageClass + QLatin1Char(' ') + saveTag(row, i)).toUtf8();
             QTest::addRow("%s another window during the save", tag.constData())
                 << row.pageClass << i << int(Beside::OtherWindow);
-            // A tab of a window of pages, whose Save writes in its own job
-            // (a modal the Save opens holds the window's tabs meanwhile).
-            if (!inWindowOfPages(row) || row.saves.at(i).answer)
+            // A Save that writes in the page's own job (a modal the Save
+            // opens holds the window's tabs meanwhile), stopped; on a tab of
+            // a window of pages, that window's tab switched and it closed.
+            if (row.saves.at(i).answer)
+                continue;
+            QTest::addRow("%s its Stop during the save", tag.constData()) << row.pageClass << i << int(Beside::Stop);
+            if (!inWindowOfPages(row))
                 continue;
             QTest::addRow("%s its tab switched during the save", tag.constData())
                 << row.pageClass << i << int(Beside::OwnTab);
@@ -174,7 +181,7 @@ void Runner::otherWindowDuringSave()
         QSKIP("no case");
     QFETCH(int, beside);
     const Beside mode = Beside(beside);
-    const QString check = mode == Beside::OtherWindow ? windowBeside : ownWindow;
+    const QString check = mode == Beside::OtherWindow ? windowBeside : mode == Beside::Stop ? stopped : ownWindow;
     onSaveCase(QStringLiteral("P6"), check, [&](const Row &row, const Save &save, const QString &step) {
         const QString page = row.pageClass;
         const QStringList tables = keptTables(row);
@@ -206,6 +213,8 @@ void Runner::otherWindowDuringSave()
             // its write (-1: not opened).
             QPointer<MainPlatform> waiting;
             int waiterAsked = -1;
+            // Stopped: the held write tried again once its wait ran out.
+            bool triedAgain = false;
         };
         // The window's other tab and its firmware reads; the outcome shown
         // on it or with the window's opener, and where it should stand.
@@ -235,7 +244,7 @@ void Runner::otherWindowDuringSave()
             std::unique_ptr<QMainWindow> own;
             QTabWidget *ownTabs = nullptr;
             int otherIndex = -1;
-            if (mode != Beside::OtherWindow) {
+            if (mode == Beside::OwnTab || mode == Beside::OwnClose) {
                 opener = std::make_unique<MyDialog>();
                 opener->show();
                 if (inAcInformationWindow(row)) {
@@ -299,6 +308,21 @@ void Runner::otherWindowDuringSave()
             // The other window, once the job that writes (the page's, or
             // that of the dialog its Save opens) waits for its held write.
             const auto besideHeld = [&](MyDialog *saving) {
+                if (mode == Beside::Stop) {
+                    saving->stopByUser();
+                    QApplication::processEvents();
+                    // The held write's wait ends as its time-out would: a
+                    // write Stop let go on is sent again now.
+                    const int heldThen = device->heldCount();
+                    for (int i = 0; i < 3 && saving->isThreadRunning(); ++i) {
+                        if (const int wait = busSocket.replyWaitRunning())
+                            busSocket.endReplyWait(wait);
+                        QTest::qWait(10);
+                    }
+                    out.triedAgain = device->heldCount() > heldThen;
+                    out.released = releaseWhenSettled(*device, false);
+                    return;
+                }
                 if (own) {
                     if (mode == Beside::OwnTab) {
                         readsFrom = firmwareReads(*device);
@@ -469,9 +493,30 @@ void Runner::otherWindowDuringSave()
             return;
         }
         QStringList faults = beside.faults;
-        if (!savedWell(save, beside.said))
+        if (mode == Beside::Stop) {
+            // Only the held write went, once; what was not sent is said.
+            if (beside.triedAgain)
+                faults << QStringLiteral("the held write was tried again after Stop");
+            if (onceEach(beside.sent) != atRest.sent.mid(0, 1))
+                faults << QStringLiteral("sent [%1] after Stop, [%2] at rest")
+                              .arg(beside.sent.join(QStringLiteral(", ")), atRest.sent.join(QStringLiteral(", ")));
+            const auto cut = std::find_if(beside.said.cbegin(), beside.said.cend(), [](const QString &text) {
+                return text.startsWith(MyDialog::interruptedSave);
+            });
+            const QString notSent = QStringLiteral("Not Sent: ");
+            if (cut == beside.said.cend())
+                faults << QStringLiteral("stopped, it said %1").arg(beside.said.isEmpty() ? QStringLiteral("nothing")
+                                                                                         : beside.said.join(" | "));
+            else if (atRest.sent.size() > 1
+                     && (!cut->contains(notSent) || cut->section(notSent, 1).trimmed().isEmpty()))
+                faults << QStringLiteral("stopped before %1 more writes, it said \"%2\"")
+                              .arg(atRest.sent.size() - 1)
+                              .arg(*cut);
+        } else if (!savedWell(save, beside.said)) {
             faults << QStringLiteral("said %1").arg(beside.said.join(QStringLiteral(" | ")));
-        if (mode != Beside::OtherWindow && !(mode == Beside::OwnClose && showedElsewhere == beside.said)) {
+        }
+        if ((mode == Beside::OwnTab || mode == Beside::OwnClose)
+            && !(mode == Beside::OwnClose && showedElsewhere == beside.said)) {
             const QStringList unshown = unshownOf(beside.said, showedElsewhere, shownWhere);
             if (!unshown.isEmpty())
                 faults << QStringLiteral("\"%1\" shown %2 (it showed: %3)")
@@ -481,17 +526,20 @@ void Runner::otherWindowDuringSave()
                                    showedElsewhere.isEmpty() ? QStringLiteral("nothing")
                                                              : showedElsewhere.join(QStringLiteral(" | ")));
         }
-        faults << heldBesideRest(tables, beside.sent, beside.released, beside.rows, atRest.sent, atRest.rows);
+        if (mode != Beside::Stop)
+            faults << heldBesideRest(tables, beside.sent, beside.released, beside.rows, atRest.sent, atRest.rows);
         const QString what = mode == Beside::OtherWindow
                                  ? QStringLiteral("device 1-%1's window opened, its tab switched and closed").arg(otherDevice)
-                             : mode == Beside::OwnTab ? QStringLiteral("its own window's tab switched")
-                                                      : QStringLiteral("its own window closed");
+                             : mode == Beside::OwnTab   ? QStringLiteral("its own window's tab switched")
+                             : mode == Beside::OwnClose ? QStringLiteral("its own window closed")
+                                                        : QStringLiteral("its Stop pressed");
         QVERIFY2(faults.isEmpty() || !checks(page, check, save.group),
                  qPrintable(QStringLiteral("%1: %2 while the Save's write was held: %3")
                                 .arg(step, what, faults.join(QStringLiteral("; ")))));
         steps[page][mode == Beside::OtherWindow ? QStringLiteral("window-beside-save")
                     : mode == Beside::OwnTab    ? QStringLiteral("own-tab-during-save")
-                                                : QStringLiteral("own-close-during-save")] += 1;
+                    : mode == Beside::OwnClose  ? QStringLiteral("own-close-during-save")
+                                                : QStringLiteral("stop-during-save")] += 1;
         pendingRecords = int(atRest.sent.size());
     });
 }
