@@ -358,16 +358,17 @@ class ConformanceMainWindow : public QObject
     }
 
     // The listed devices, as a Search leaves them in tbl_online, and the
-    // main window over them.
-    bool startDevices()
+    // main window over them; at: each one's device ID on subnet 1 (two may
+    // share one).
+    bool startDevices(const QVector<int> &at = {listedDevices[0], listedDevices[1], listedDevices[2]})
     {
         hub = std::make_unique<SimBusHub>(hubAddress, TestEnv::busPort());
         for (int i = 0; i < listedCount; ++i) {
-            peers.push_back(std::make_unique<AddressPeer>(i, Address(1, listedDevices[i]), listedType, &board));
+            peers.push_back(std::make_unique<AddressPeer>(i, Address(1, at.at(i)), listedType, &board));
             hub->addDevice(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i)));
             if (!workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,"
                                                      "remark,desc) values(1,1,?,?,?,'','','')"),
-                                      {listedDevices[i], int(listedType), QStringLiteral("1-%1-").arg(listedDevices[i])}))
+                                      {at.at(i), int(listedType), QStringLiteral("1-%1-").arg(at.at(i))}))
                 return false;
         }
         window = std::make_unique<Window>();
@@ -747,6 +748,47 @@ private slots:
         QCOMPARE(messages(said), QStringList{message});
         QCOMPARE(dialog->isListEdited(), !question.isEmpty());
         reached(listedCount);
+    }
+
+    // Two listed devices answer at 1-5 (the third at 1-7): moving the first
+    // asks which of them the rows of 1-5 go with; Yes and No move it,
+    // Cancel sends nothing; the other stays at 1-5.
+    void twoAtOneAddressAsked_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("Yes: the rows go with it") << int(QMessageBox::Yes) << true;
+        QTest::newRow("No: the rows stay") << int(QMessageBox::No) << true;
+        QTest::newRow("Cancel: nothing is sent") << int(QMessageBox::Cancel) << false;
+    }
+
+    void twoAtOneAddressAsked()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, sent);
+        begin("two-at-one-address");
+        QVERIFY(startDevices({5, 5, 7}));
+        std::unique_ptr<ManageAddressDlg> dialog = openAddresses();
+        QVERIFY(dialog);
+        EditListCtrl *list = dialog->addressList();
+        const int row = rowOfMac(list, peers.at(0)->macText());
+        QVERIFY(row >= 0);
+        QVERIFY(type(list, row, ManageAddressDlg::ColumnDevice, QStringLiteral("15")));
+        answerAll(QMessageBox::StandardButton(answer));
+        QVERIFY(pressSave(*dialog));
+        // The device as the list tells it apart: its model and MAC.
+        const QString model = cell(list, row, ManageAddressDlg::ColumnModel);
+        const QString device = (model.isEmpty() ? QString() : model + QLatin1Char(' ')) + peers.at(0)->macText();
+        QCOMPARE(askedTexts(),
+                 QStringList{QStringLiteral("2 listed devices answer at 1-5, and which of them the project rows of 1-5 "
+                                            "belong to cannot be known. Shall the device %1, typed to 1-15, take them? "
+                                            "Yes: they go with it. No: they stay at 1-5. Cancel: nothing is sent.")
+                                 .arg(device)});
+        QCOMPARE(peers.at(0)->ownRequests() > 0, sent);
+        QCOMPARE(text(peers.at(0)->at), text(Address(1, sent ? 15 : 5)));
+        QCOMPARE(text(peers.at(1)->at), text(Address(1, 5)));
+        QCOMPARE(text(peers.at(2)->at), text(Address(1, 7)));
+        reached(1);
     }
 
     // Each listed device moved by the dialog: every project row that names
