@@ -538,7 +538,7 @@ private slots:
     {
         for (const char *name : {"no-address", "stopped-save", "shared-address", "rows-follow", "moves-followed",
                                  "windows-open", "saved-again", "other-subnet", "restore-stopped",
-                                 "beside-a-window"})
+                                 "beside-a-window", "two-at-one-address"})
             std::printf("conformance mainwindow %s: %d cases, %d compared\n", name, cases.value(name),
                         compared.value(name));
         if (ontoAnother == 0)
@@ -1195,22 +1195,28 @@ private slots:
     // block n, unanswered: the restore names the blocks the device has not
     // confirmed, n to N (the count: every block, or the count itself when
     // there are none), never a success; nothing after the one in flight
-    // is sent.
+    // is sent. Closed instead (its question answered Yes), it ends as the
+    // Stop does, and the main window it was opened over says so.
     void restoreStopped_data()
     {
         QTest::addColumn<int>("blocks");
         QTest::addColumn<int>("held");   // 0: the count, n: block n
         QTest::addColumn<QString>("message");
-        QTest::newRow("none, the count") << 0 << 0 << "Restore Stopped: TotalQTY Has Not Been Written!";
-        QTest::newRow("one, the count") << 1 << 0 << "Restore Stopped: The [1] Flash Data Has Not Been Written!";
-        QTest::newRow("one, block 1") << 1 << 1 << "Restore Stopped: The [1] Flash Data Has Not Been Written!";
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("none, the count") << 0 << 0 << "Restore Stopped: TotalQTY Has Not Been Written!" << false;
+        QTest::newRow("one, the count") << 1 << 0 << "Restore Stopped: The [1] Flash Data Has Not Been Written!" << false;
+        QTest::newRow("one, block 1") << 1 << 1 << "Restore Stopped: The [1] Flash Data Has Not Been Written!" << false;
         QTest::newRow("three, the count") << 3 << 0
-                                          << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!";
+                                          << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!" << false;
         QTest::newRow("three, block 1") << 3 << 1
-                                        << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!";
+                                        << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!" << false;
         QTest::newRow("three, block 2") << 3 << 2
-                                        << "Restore Stopped: The [2] To [3] Flash Data Have Not Been Written!";
-        QTest::newRow("three, block 3") << 3 << 3 << "Restore Stopped: The [3] Flash Data Has Not Been Written!";
+                                        << "Restore Stopped: The [2] To [3] Flash Data Have Not Been Written!" << false;
+        QTest::newRow("three, block 3") << 3 << 3 << "Restore Stopped: The [3] Flash Data Has Not Been Written!" << false;
+        QTest::newRow("three, block 2, closed")
+            << 3 << 2 << "Restore Stopped: The [2] To [3] Flash Data Have Not Been Written!" << true;
+        QTest::newRow("none, the count, closed") << 0 << 0 << "Restore Stopped: TotalQTY Has Not Been Written!"
+                                                 << true;
     }
 
     void restoreStopped()
@@ -1218,6 +1224,7 @@ private slots:
         QFETCH(int, blocks);
         QFETCH(int, held);
         QFETCH(QString, message);
+        QFETCH(bool, closed);
         begin("restore-stopped");
         SimBusHub bus(hubAddress, TestEnv::busPort());
         const QHostAddress address(QStringLiteral("127.0.0.20"));
@@ -1250,8 +1257,18 @@ private slots:
         out.write(file.toUtf8());
         out.close();
 
+        // Closed: opened over the main window, as its menu opens it.
+        if (closed) {
+            window = std::make_unique<Window>();
+            QVERIFY(QTest::qWaitFor([&] { return window->networkStatusText() == QLatin1String("Success")
+                                                 && !window->isThreadRunning(); },
+                                    10000));
+        }
+        std::unique_ptr<QSignalSpy> saidInWindow;
+        if (closed)
+            saidInWindow = std::make_unique<QSignalSpy>(window.get(), &MyMainWindow::signalsMessage);
         answerAll(QMessageBox::Yes, path);
-        MenuRestoreDlg dialog;
+        MenuRestoreDlg dialog(window.get());
         dialog.show();
         dialog.pushButtonSelect_clicked();
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
@@ -1259,11 +1276,23 @@ private slots:
         dialog.deviceField()->setText(QStringLiteral("21"));
         dialog.pushButtonStart_clicked();
         QVERIFY(QTest::qWaitFor([&] { return device.heldCount() >= 1; }, 10000));
-        dialog.pushButtonStop_clicked();
+        if (closed)
+            dialog.close();
+        else
+            dialog.pushButtonStop_clicked();
         QVERIFY(waitIdle(dialog));
         device.dropHeld();
         QCoreApplication::processEvents();
-        QCOMPARE(messages(said), QStringList{message});
+        if (closed) {
+            QTRY_VERIFY(!dialog.isVisible());
+            const QStringList inWindow = messages(*saidInWindow);
+            QVERIFY2(std::any_of(inWindow.cbegin(), inWindow.cend(),
+                                 [&](const QString &text) { return text.endsWith(message); }),
+                     qPrintable(QStringLiteral("closed during the restore, the main window said %1, the dialog %2")
+                                    .arg(inWindow.join(" | "), messages(said).join(" | "))));
+        } else {
+            QCOMPARE(messages(said), QStringList{message});
+        }
         QList<int> before;
         for (int n = 1; n < held; ++n)
             before << n;
