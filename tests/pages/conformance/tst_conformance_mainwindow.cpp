@@ -1314,19 +1314,26 @@ private slots:
     // answers, and the window's read runs once it has ended. (The Zigbee and
     // gateway upgrades, whose writes say so too, need a device that answers
     // as a boot loader and an image: not tried here.)
+    // Or started while a device window reads (its device silent): the
+    // action takes the bus, ends as the device answers and says so.
     void besideADeviceWindow_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("message");
-        QTest::newRow("format") << "format" << "Success!";
-        QTest::newRow("reset") << "reset" << "Success!";
-        QTest::newRow("restore, block 1 held") << "restore" << "Restore Flash Successfully!";
+        QTest::addColumn<bool>("windowFirst");
+        QTest::newRow("format") << "format" << "Success!" << false;
+        QTest::newRow("reset") << "reset" << "Success!" << false;
+        QTest::newRow("restore, block 1 held") << "restore" << "Restore Flash Successfully!" << false;
+        QTest::newRow("format during the window's read") << "format" << "Success!" << true;
+        QTest::newRow("reset during the window's read") << "reset" << "Success!" << true;
+        QTest::newRow("restore during the window's read") << "restore" << "Restore Flash Successfully!" << true;
     }
 
     void besideADeviceWindow()
     {
         QFETCH(QString, action);
         QFETCH(QString, message);
+        QFETCH(bool, windowFirst);
         begin("beside-a-window");
         const QHostAddress address(QStringLiteral("127.0.0.20"));
         hub = std::make_unique<SimBusHub>(hubAddress, TestEnv::busPort());
@@ -1341,9 +1348,11 @@ private slots:
             return QByteArray::fromHex("f8") + contentOf(request).left(2);
         });
         const bool restore = action == QLatin1String("restore");
-        device.setHoldWhen([restore](const QByteArray &request) {
-            return operationOf(request) == (restore ? blockWrite : resetOperation);
-        });
+        if (!windowFirst) {
+            device.setHoldWhen([restore](const QByteArray &request) {
+                return operationOf(request) == (restore ? blockWrite : resetOperation);
+            });
+        }
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,"
                                                     "remark,desc) values(1,1,21,?,'1-21-','','','')"),
                                      {int(restoredType)}));
@@ -1365,6 +1374,24 @@ private slots:
                           .toUtf8());
         }
         answerAll(QMessageBox::Yes, path);
+        const auto windowAsked = [&] {
+            int count = 0;
+            for (const QByteArray &request : device.requests())
+                count += request.size() > 24 && uchar(request.at(23)) == 1 && uchar(request.at(24)) == windowDevice;
+            return count;
+        };
+        const auto closeWindows = qScopeGuard([] { MainPlatform::closeAll(); });
+        const auto openWindow = [&] {
+            QPointer<MainPlatform> opened = MainPlatform::openFor(1, windowDevice, windowType,
+                                                                  QStringLiteral("1-%1-X").arg(windowDevice),
+                                                                  QStringLiteral("X"), QString());
+            QCoreApplication::processEvents();
+            return opened;
+        };
+        if (windowFirst) {
+            QVERIFY(openWindow());
+            QVERIFY2(QTest::qWaitFor([&] { return windowAsked() > 0; }, 5000), "the device window read nothing");
+        }
         MyDialog *acting = nullptr;
         std::unique_ptr<QSignalSpy> said;
         if (restore) {
@@ -1385,19 +1412,16 @@ private slots:
                 window->onContextMenuResetDevice();
         }
         const auto running = [&] { return acting ? acting->isThreadRunning() : window->isThreadRunning(); };
+        if (windowFirst) {
+            QVERIFY(QTest::qWaitFor([&] { return !running(); }, 20000));
+            QCoreApplication::processEvents();
+            QCOMPARE(messages(*said), QStringList{message});
+            reached(1);
+            return;
+        }
         QVERIFY2(QTest::qWaitFor([&] { return device.heldCount() >= 1; }, 10000),
                  qPrintable(QStringLiteral("the %1 sent no write").arg(action)));
-        const auto windowAsked = [&] {
-            int count = 0;
-            for (const QByteArray &request : device.requests())
-                count += request.size() > 24 && uchar(request.at(23)) == 1 && uchar(request.at(24)) == windowDevice;
-            return count;
-        };
-        const auto closeWindows = qScopeGuard([] { MainPlatform::closeAll(); });
-        QPointer<MainPlatform> other = MainPlatform::openFor(1, windowDevice, windowType,
-                                                             QStringLiteral("1-%1-X").arg(windowDevice),
-                                                             QStringLiteral("X"), QString());
-        QCoreApplication::processEvents();
+        QPointer<MainPlatform> other = openWindow();
         QVERIFY(other);
         QStringList faults;
         if (!running())
