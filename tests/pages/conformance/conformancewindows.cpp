@@ -61,6 +61,7 @@ const QString ownWindow = QStringLiteral("P6 its own window during a save");
 // the page's own window's tab switched to another, or that window closed.
 enum class Beside { OtherWindow, OwnTab, OwnClose, Stop };
 const QString stopped = QStringLiteral("P6 its Stop during a save");
+const QString noOtherTab = QStringLiteral("its window has no other tab");
 const QString readCut = QStringLiteral("P6 another window during a read");
 
 QPointer<MainPlatform> openOther(int device = otherDevice)
@@ -259,7 +260,7 @@ void Runner::otherWindowDuringSave()
                     }
                     shown = tab;
                     ownTabs = window->tabWidget;
-                    otherIndex = ownTabs->currentIndex() == 0 ? 1 : 0;
+                    otherIndex = ownTabs->count() < 2 ? -1 : ownTabs->currentIndex() == 0 ? 1 : 0;
                     own = std::move(window);
                 } else {
                     std::unique_ptr<MainPlatform> window = deviceWindowFor(opened.release(), row);
@@ -272,13 +273,13 @@ void Runner::otherWindowDuringSave()
                 own->setParent(opener.get(), own->windowFlags());
                 own->show();
                 QApplication::processEvents();
-                if (otherIndex < 0 || otherIndex >= ownTabs->count()) {
-                    out.why = QStringLiteral("its window has no other tab");
+                if (mode == Beside::OwnTab && otherIndex < 0) {
+                    out.why = noOtherTab;
                     return out;
                 }
             }
             const auto pageOf = [&](int index) -> MyDialog * {
-                auto *area = qobject_cast<QScrollArea *>(ownTabs->widget(index));
+                auto *area = index < 0 ? nullptr : qobject_cast<QScrollArea *>(ownTabs->widget(index));
                 return area ? qobject_cast<MyDialog *>(area->widget()) : nullptr;
             };
             const QString ownTitle = own ? ownTabs->tabText(ownTabs->indexOf(ownTabs->currentWidget())) : QString();
@@ -413,6 +414,15 @@ void Runner::otherWindowDuringSave()
             // device's address then, and shows how the Save ended.
             if (own && beside && mode == Beside::OwnTab) {
                 MyDialog *other = pageOf(otherIndex);
+                // Its read starts once the Save's job has ended, maybe later than that.
+                if (other && readsFrom.first >= 0 && !inAcInformationWindow(row)) {
+                    QTest::qWaitFor(
+                        [&] {
+                            const QPair<int, int> now = firmwareReads(*device);
+                            return now.first + now.second > readsFrom.first + readsFrom.second;
+                        },
+                        3000);
+                }
                 if (other)
                     PageFixture::waitIdle(other);
                 QApplication::processEvents();
@@ -478,6 +488,10 @@ void Runner::otherWindowDuringSave()
         }
         if (skip > 0 && !atRest.why.isEmpty())
             atRest = saved(false, skip = 0);
+        if (atRest.why == noOtherTab) {
+            notCompared(page, check, noOtherTab);
+            return;
+        }
         QVERIFY2(atRest.why.isEmpty(), qPrintable(atRest.why));
         if (atRest.sent.isEmpty()) {
             notCompared(page, check, QStringLiteral("the Save after its edit sends no write at rest"));
