@@ -223,12 +223,14 @@ void Runner::otherWindowDuringSave()
         int readWhileHeld = 0;
         QStringList showedElsewhere;
         QString shownWhere;
+        bool keptOpen = false;
         // skip: the editable fields passed over before the one edited.
         const auto saved = [&](bool beside, int skip) {
             Outcome out;
             readsFrom = qMakePair(-1, -1);
             readWhileHeld = 0;
             showedElsewhere.clear();
+            keptOpen = false;
             seeded.putBack();
             OpenPage opened = begin(row, p6Pattern, Opening::Read);
             if (!opened) {
@@ -446,8 +448,7 @@ void Runner::otherWindowDuringSave()
                 showedElsewhere = barShowed(*elsewhereShowed, elsewhere ? elsewhere->messageBar() : nullptr);
                 shownWhere = ownTitle;
                 // A window that did not close (its Save failed) keeps the outcome on the page.
-                if (mode == Beside::OwnClose && own->isVisible())
-                    showedElsewhere = out.said;
+                keptOpen = mode == Beside::OwnClose && own->isVisible();
             }
             out.rows = projectRowsIn(tables);
             // Closed during a Save that went through, the window goes once it ended.
@@ -530,7 +531,7 @@ void Runner::otherWindowDuringSave()
             faults << QStringLiteral("said %1").arg(beside.said.join(QStringLiteral(" | ")));
         }
         if ((mode == Beside::OwnTab || mode == Beside::OwnClose)
-            && !(mode == Beside::OwnClose && showedElsewhere == beside.said)) {
+            && !keptOpen) {
             const QStringList unshown = unshownOf(beside.said, showedElsewhere, shownWhere);
             if (!unshown.isEmpty())
                 faults << QStringLiteral("\"%1\" shown %2 (it showed: %3)")
