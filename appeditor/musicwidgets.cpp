@@ -81,6 +81,7 @@ MusicMatrixSettings MusicMatrix::settings()
 
 void MusicMatrix::labelRefresh_pressed()
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     const int subnet = fieldNumber(subnetEdit);
     const int device = fieldNumber(deviceEdit);
     if (subnet <= 0 || device <= 0)

@@ -421,14 +421,22 @@ bool BroadcastSocket::queueSend()
     return true;
 }
 
-bool BroadcastSocket::admitRaw(Bus::Kind kind)
+bool BroadcastSocket::admitRaw(Bus::Kind kind, const uchar *data, qint64 length)
 {
+    // The sender names the kind; a frame the table knows goes as the table
+    // says, so a write named a read still marks its job.
+    const Bus::Kind listed = Bus::rawFrameKind(data, length);
+    if (listed != Bus::Kind::Undeclared && listed != kind) {
+        qWarning("Bus: a raw frame named a %s is a %s in the operation table", kind == Bus::Kind::Write ? "write" : "read",
+                 listed == Bus::Kind::Write ? "write" : "read");
+        kind = listed;
+    }
     return Bus::admitSend(kind, "a raw frame");
 }
 
 bool BroadcastSocket::sendRaw(Bus::Kind kind, const uchar *data, qint64 length)
 {
-    if (!admitRaw(kind))
+    if (!admitRaw(kind, data, length))
         return false;
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(length));
     QMetaObject::invokeMethod(this, "slotsSendExtend", Qt::AutoConnection, Q_ARG(QByteArray, bytes));
@@ -438,7 +446,7 @@ bool BroadcastSocket::sendRaw(Bus::Kind kind, const uchar *data, qint64 length)
 bool BroadcastSocket::sendRawTo(Bus::Kind kind, const uchar *data, qint64 length, const QHostAddress &address,
                                 quint16 port)
 {
-    if (!admitRaw(kind))
+    if (!admitRaw(kind, data, length))
         return false;
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(length));
     QMetaObject::invokeMethod(this, "slotsSendExtend", Qt::AutoConnection, Q_ARG(QByteArray, bytes),

@@ -80,8 +80,9 @@ public:
     // Sending (any thread; the bytes leave from the GUI thread). Each packet's
     // kind is looked up in the operation table (operationkinds.h): one it does
     // not declare is not sent, and a write marks the running job as writing
-    // before it leaves. A raw frame carries no operation code the table can
-    // know, so its sender names its kind. False when nothing was sent.
+    // before it leaves. A raw frame's sender names its kind; a gateway frame
+    // or long frame the table lists goes as its line says. False when nothing
+    // was sent.
     bool sendPacket(uchar length, ushort operation, uchar subnet, uchar device, const uchar *content,
                     int contentLength);
     bool queueSend();
@@ -164,7 +165,7 @@ private:
     void enqueue(const QByteArray &bytes, const QHostAddress &sender, quint16 port);
     bool onJobThread() const;
     bool admit(const QByteArray &datagram);
-    static bool admitRaw(Bus::Kind kind);
+    static bool admitRaw(Bus::Kind kind, const uchar *data, qint64 length);
     qint64 writePacket(uchar *out, uchar length, ushort operation, uchar subnet, uchar device,
                        const uchar *content, int contentLength);
     static QByteArray withCrc(const uchar *packet, qint64 length);

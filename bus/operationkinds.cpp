@@ -446,6 +446,9 @@ const QVector<OperationKindEntry> table = {
     {0xA150, "", R},
     {0xA152, "", W},
     {0xA154, "", W},
+    // The Zigbee gateways' long frames (BB BB): object, then 01 read a page, 02 write one.
+    {0xA156, "..01", R},
+    {0xA156, "..02", W},
     {0xA158, "", W},
     {0xA15C, "", R},
     {0xA15E, "", W},
@@ -654,6 +657,26 @@ const QVector<OperationKindEntry> table = {
     {0xF116, "", W},
 };
 
+// The gateways' own frames (CC CC), sent raw, by their command and the bytes
+// after it: logins, the device status query, the device list pages and the
+// upgrades' requests and chunks. Checked by the same script.
+const QVector<OperationKindEntry> gatewayFrames = {
+    {0x00A2, "", R},
+    {0x00A5, "", R},
+    {0x00B6, "", R},
+    // The gateway program's upgrade: prepare, a streamed chunk, its status, an acknowledged chunk.
+    {0x00B8, "0001", W},
+    {0x00B8, "0002", W},
+    {0x00B8, "0003", R},
+    {0x00B8, "0004", W},
+    // A page of the device list.
+    {0x00B8, "0010", R},
+    // A device's OTA upgrade: prepare, a block, enable the new program.
+    {0x00B8, "0021", W},
+    {0x00B8, "0022", W},
+    {0x00B8, "0023", W},
+};
+
 QVector<OperationKindEntry> &testLines()
 {
     static QVector<OperationKindEntry> lines;
@@ -746,6 +769,30 @@ DeclaredKind::DeclaredKind(Kind kind)
 DeclaredKind::~DeclaredKind()
 {
     declared = before;
+}
+
+Kind rawFrameKind(const uchar *frame, qint64 length)
+{
+    const OperationKindEntry *entry = nullptr;
+    if (length >= 8 && frame[0] == 0xCC && frame[1] == 0xCC) {
+        // Length (2), command (2), data, CRC (2).
+        const quint16 command = quint16((frame[4] << 8) | frame[5]);
+        const qint64 end = qMin<qint64>(length, qint64((frame[2] << 8) | frame[3]) - 2);
+        int best = -1;
+        for (const OperationKindEntry &line : gatewayFrames) {
+            const int matched =
+                line.code == command ? leadMatches(line.lead, frame + 6, int(qMax<qint64>(0, end - 6))) : -1;
+            if (matched > best) {
+                best = matched;
+                entry = &line;
+            }
+        }
+    } else if (length >= 28 && frame[14] == 0xBB && frame[15] == 0xBB) {
+        // After the marker: length (2), sender (2), type (2), code (2), target (2), content, CRC (2).
+        const qint64 end = qMin<qint64>(length, 16 + qint64((frame[16] << 8) | frame[17]) - 2);
+        entry = operationKindEntry(quint16((frame[22] << 8) | frame[23]), frame + 26, int(qMax<qint64>(0, end - 26)));
+    }
+    return entry ? entry->kind : Kind::Undeclared;
 }
 
 Kind packetKind(const uchar *packet, qint64 length, int markerAt)

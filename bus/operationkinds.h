@@ -61,6 +61,10 @@ private:
 // the sender's declaration where its line leaves it to the sender.
 Kind packetKind(const uchar *packet, qint64 length, int markerAt);
 
+// The kind a raw frame's table line gives it (a gateway frame by its
+// command, a long frame by its operation code), or Undeclared.
+Kind rawFrameKind(const uchar *frame, qint64 length);
+
 // The running job's marks. The job's owner begins them when it starts the
 // job (GUI thread); the sends of the job's thread set them, and the owner
 // reads them once the job is joined (or while it runs, to see it writing).

@@ -46,6 +46,7 @@ QByteArray remarkField(const QString &remark)
 
 bool readRemark(QString &remark, int subnetId, int deviceId)
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     if (!busSocket.sendAndWait(11, 0x000E, uchar(subnetId), uchar(deviceId), nullptr, 0, 0, 3, 2000, -1))
         return false;
     // A device that refuses answers with the one byte 0xF5: that is no remark.
@@ -66,6 +67,7 @@ void rememberRemark(const QString &remark, int subnetId, int deviceId)
 
 bool writeRemark(const QString &remark, int subnetId, int deviceId)
 {
+    const Bus::DeclaredKind writes(Bus::Kind::Write);
     const QByteArray field = remarkField(remark);
     if (!busSocket.sendAndWait(31, 0x0010, uchar(subnetId), uchar(deviceId),
                                reinterpret_cast<const uchar *>(field.constData()), remarkBytes, 0, 3, 2000, -1))
@@ -78,6 +80,7 @@ bool writeRemark(const QString &remark, int subnetId, int deviceId)
 
 bool readMacAddress(int subnetId, int deviceId, QString &macText, uchar *mac, int count)
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     if (!busSocket.sendAndWait(11, 0xF003, uchar(subnetId), uchar(deviceId), nullptr, 0, 0, 3, 2000, -1))
         return false;
     // Eight bytes make a MAC; a shorter reply is a failed read, not old bytes.
@@ -130,6 +133,7 @@ void normalizeFirmwareText(ushort deviceType, QString &text)
 
 bool readFirmwareVersion(int subnetId, int deviceId, ushort deviceType, QString &versionText, float &version)
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     if (!busSocket.sendAndWait(11, 0xEFFD, uchar(subnetId), uchar(deviceId), nullptr, 0, 0, 3, 2000, -1)) {
         // A cancelled job says nothing: the device may well be online.
         if (BroadcastSocket::stopRequested())
@@ -151,6 +155,7 @@ bool readFirmwareVersion(int subnetId, int deviceId, ushort deviceType, QString 
 
 bool writeAddress(int subnetId, int deviceId, const uchar *content, int count)
 {
+    const Bus::DeclaredKind writes(Bus::Kind::Write);
     if (!busSocket.sendAndWait(uchar(11 + count), 0xF005, uchar(subnetId), uchar(deviceId), content, uint(count), 0,
                                3, 1000, -9))
         return false;
@@ -164,11 +169,13 @@ bool writeAddress(int subnetId, int deviceId, const uchar *content, int count)
 
 bool readManualProgramming(int subnetId, int deviceId)
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     return busSocket.sendAndWait(11, 0x0280, uchar(subnetId), uchar(deviceId), nullptr, 0, 0, 3, 2000, -1);
 }
 
 bool readChannelAreas(int subnetId, int deviceId, QStringList &out)
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     out.clear();
     if (!busSocket.sendAndWait(11, 0x0004, uchar(subnetId), uchar(deviceId), nullptr, 0, 0, 3, 2000, -1))
         return false;
@@ -184,6 +191,7 @@ bool readChannelAreas(int subnetId, int deviceId, QStringList &out)
 
 void requestProjectUpload(int code, const QString &hostIpText, int port)
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     QByteArray content;
     content.append(char(0x38));
     content.append(char((code >> 8) & 0xFF));

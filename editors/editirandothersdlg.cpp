@@ -190,6 +190,7 @@ void EditIRAndOthersDlg::run()
 
 void EditIRAndOthersDlg::readStatus()
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     if (!busSocket.sendAndWait(11, 0xE0E0, uchar(subnetId), uchar(deviceId), nullptr, 0, 0, 3, 2000, -1)) {
         if (!BroadcastSocket::stopRequested())
             emit signalsMessage(tr("Get IR And Others Status (Time Out)!"), InfoFailure);
@@ -219,6 +220,7 @@ void EditIRAndOthersDlg::readStatus()
 
 void EditIRAndOthersDlg::saveStatus()
 {
+    const Bus::DeclaredKind writes(Bus::Kind::Write);
     const QByteArray content = saveContent;
     if (!busSocket.sendAndWait(uchar(11 + content.size()), 0xE0E2, uchar(subnetId), uchar(deviceId),
                                reinterpret_cast<const uchar *>(content.constData()), uint(content.size()), 0, 3, 2000,

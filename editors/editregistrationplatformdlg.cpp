@@ -388,6 +388,7 @@ void EditRegistrationPlatformDlg::pushButtonDelete_clicked()
 bool EditRegistrationPlatformDlg::sendAction(const QByteArray &content, const QString &timeoutText,
                                              const QString &failedText)
 {
+    const Bus::DeclaredKind writes(Bus::Kind::Write);
     if (!busSocket.sendAndWait(uchar(11 + content.size()), 0x201C, uchar(subnetId), uchar(deviceId),
                                reinterpret_cast<const uchar *>(content.constData()), uint(content.size()), 2, 10, 2000,
                                -1)) {

@@ -255,7 +255,7 @@ void EditModeLinkingDlg::run()
 
 void EditModeLinkingDlg::readStatus()
 {
-    switch (sendWrite(RowWrite{0xE320}, QByteArray(), false)) {
+    switch (sendRead(0xE320)) {
     case WriteResult::Cancelled: return;
     case WriteResult::NoReply: emit signalsMessage(translated(context, "Get Mode Linking Status (Time Out)!"), InfoFailure); return;
     default: break;

@@ -158,7 +158,7 @@ void EditDimmingAndLedDlg::run()
 bool EditDimmingAndLedDlg::readList(const KeyList &list, int keys, QByteArray &bytes)
 {
     bytes.clear();
-    switch (sendWrite(RowWrite{list.readCode}, QByteArray(), false)) {
+    switch (sendRead(list.readCode)) {
     case WriteResult::Cancelled: return false;
     case WriteResult::NoReply: emit signalsMessage(list.readTimeout, InfoFailure); return false;
     default: break;

@@ -91,6 +91,7 @@ void MoodPictureDialog::pushButtonOk_clicked()
 bool MoodPictureDialog::send(quint16 code, const QByteArray &content, int echoLength, const QString &timeout,
                              const QString &failed)
 {
+    const Bus::DeclaredKind writes(Bus::Kind::Write);
     if (!busSocket.sendAndWait(uchar(11 + content.size()), code, uchar(subnetId), uchar(deviceId),
                                reinterpret_cast<const uchar *>(content.constData()), uint(content.size()),
                                uint(echoLength), 3, 2000, -1)) {

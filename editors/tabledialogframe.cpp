@@ -483,6 +483,7 @@ void TableDialogFrame::closeEvent(QCloseEvent *event)
 TableDialogFrame::WriteResult TableDialogFrame::sendWrite(const RowWrite &write, const QByteArray &content,
                                                           bool replyHasStatus) const
 {
+    const Bus::DeclaredKind writes(Bus::Kind::Write);
     const bool answered = busSocket.sendAndWait(uchar(11 + content.size()), write.code, uchar(subnetId),
                                                 uchar(deviceId), reinterpret_cast<const uchar *>(content.constData()),
                                                 uint(content.size()), uint(write.echoLength), 3, 2000, -1);
@@ -502,6 +503,14 @@ TableDialogFrame::WriteResult TableDialogFrame::sendWrite(const RowWrite &write,
     if (write.keyEchoed && (content.isEmpty() || byteAt(write.echoLength + 1) != uchar(content.at(0))))
         return WriteResult::Refused;
     return WriteResult::Ok;
+}
+
+TableDialogFrame::WriteResult TableDialogFrame::sendRead(quint16 code) const
+{
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
+    if (busSocket.sendAndWait(11, code, uchar(subnetId), uchar(deviceId), nullptr, 0, 0, 3, 2000, -1))
+        return WriteResult::Ok;
+    return BroadcastSocket::stopRequested() ? WriteResult::Cancelled : WriteResult::NoReply;
 }
 
 QString TableDialogFrame::rowMessage(const QString &format, const QString &number) const

@@ -225,10 +225,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
     // One request of content to the dialog's device; Ok, NoReply, Refused or
-    // Cancelled (any thread that may wait on the bus). A read's reply is
-    // data, not a status.
+    // Cancelled (any thread that may wait on the bus).
     enum class WriteResult { Ok, NoReply, Refused, Cancelled };
     WriteResult sendWrite(const RowWrite &write, const QByteArray &content, bool replyHasStatus = true) const;
+    // A read of code without content: Ok (its reply is data), NoReply or Cancelled.
+    WriteResult sendRead(quint16 code) const;
     // Whether a cell of the row was changed (cellChanged).
     bool rowTouched(int row) const;
 

@@ -84,6 +84,7 @@ ReplyAddress replyAddress()
 void collectBroadcast(ushort operation, int windowMs, const std::function<bool()> &going,
                       const std::function<void()> &take)
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     busSocket.clearReceived();
     busSocket.sendPacket(11, operation, 255, 255, nullptr, 0);
     // Every answer opens a new window; the first quiet one ends the listing.

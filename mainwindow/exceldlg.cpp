@@ -76,6 +76,7 @@ void ExcelDlg::run()
 
 bool ExcelDlg::writeWorkbook()
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     if (!deviceTable)
         return true;
     XlsxWorkbook book;

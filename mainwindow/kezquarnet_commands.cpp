@@ -172,6 +172,7 @@ void KezQuarnet::onContextMenuResetDevice()
 
 void KezQuarnet::runDeviceAction()
 {
+    const Bus::DeclaredKind writes(Bus::Kind::Write);
     const bool format = job == JobFormat;
     const uchar content[5] = {deviceResetGuard[0], deviceResetGuard[1], deviceResetGuard[2],
                               format ? formatAction : resetAction, formatScope};

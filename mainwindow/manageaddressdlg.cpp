@@ -808,6 +808,7 @@ void ManageAddressDlg::pushButtonSave_clicked()
 
 void ManageAddressDlg::saveChanges()
 {
+    const Bus::DeclaredKind writes(Bus::Kind::Write);
     const bool detected = job == JobSaveDetected;
     // Where each device of the save answers as the steps go, and those
     // standing on a free address on their way.

@@ -57,6 +57,7 @@ void MenuBackupDlg::run()
 
 void MenuBackupDlg::backup()
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     const uchar subnetId = uchar(targetSubnet);
     const uchar deviceId = uchar(targetDevice);
     // Nothing replaces the chosen file unless every block was read.

@@ -155,6 +155,7 @@ void MenuRestoreDlg::restore()
         blocks << Block{int(flag.number), int(start.number), data};
     }
 
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     if (!busSocket.sendAndWait(11, remarkRead, subnetId, deviceId, nullptr, 0, 0, 3, 2000, -1))
         return fail(tr("Get Device Type (Time Out)!"));
     const int deviceType = (busSocket.reply()[19] << 8) | busSocket.reply()[20];
@@ -164,6 +165,7 @@ void MenuRestoreDlg::restore()
 
     const uchar count[2] = {uchar(blockCount >> 8), uchar(blockCount & 0xFF)};
     writing = 0;
+    const Bus::DeclaredKind writes(Bus::Kind::Write);
     if (!busSocket.sendAndWait(13, blockCountWrite, subnetId, deviceId, count, 2, 0, 3, 2000, -1))
         return fail(tr("Write TotalQTY (Time Out)!"));
     if (busSocket.replyStatus(25) != 1)

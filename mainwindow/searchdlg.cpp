@@ -247,6 +247,7 @@ void SearchDlg::pushButtonManualSearch_clicked()
 
 void SearchDlg::run()
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     switch (job) {
     case JobFast:
         DeviceRows::collectBroadcast(

@@ -499,6 +499,7 @@ void ZigbeeGatewayDlg::upgrade()
 
 void ZigbeeGatewayDlg::resetGateway(qint64 startTime)
 {
+    const Bus::DeclaredKind writes(Bus::Kind::Write);
     const auto *mac = reinterpret_cast<const uchar *>(target.macBytes.constData());
     // To everyone: the gateway with this MAC answers, so the source is not checked.
     const bool answered = busSocket.sendAndWait(17, 0xA158, 255, 255, mac, 6, 6, 30, resetTimeoutMs, -9);

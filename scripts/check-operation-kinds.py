@@ -7,7 +7,13 @@ every send of the program's sources.
   code and leading bytes declared in the table, of the kind it declares (a
   read may stand on a line that says some family writes with it).
 - Each direct send of the bus object (sendAndWait, sendPacket, buildPacket)
-  must send a code the table declares.
+  must send a code the table declares and name its kind where it is sent: a
+  Bus::DeclaredKind of Read or Write whose scope holds the send. That kind
+  must agree with the table's line for the code.
+- Each raw frame (sendRaw, sendRawTo, FrameWait::sendAndWait, the gateway
+  dialog's sendGatewayFrame) names its kind as its first argument; the frame
+  it sends is named below, and its line (the gateway frames' table, or the
+  bus table for a long frame) must give that kind.
 - A descriptor whose code the check cannot read fails unless it is named
   below with the codes it sends.
 
@@ -46,16 +52,64 @@ RUN_TIME = {
     ('pages/security/securitytabpage.cpp', 'list.readCode'),  # SecurityOps' read codes
     ('pages/ipport/ipportmeterops.cpp', 'named.access'),     # 0x2010 with the Sub values
 }
-# Direct sends whose code is handed in (file, the text of the code).
+# Direct sends whose code or leading bytes the check cannot read where they
+# are sent, by (file, the function that sends): 'RowWrite' (the table
+# dialogs' row writes), the codes and leading bytes it sends, or a helper
+# whose calls (in any file) name them: (its name, the index of the code
+# argument or the code, the index of the leading bytes or None, the index of
+# the kind each call names or None when the helper declares one for all).
+# A helper named Scope::name is also called so from other files; *::name,
+# a member, by its bare name from its class's other files.
 DIRECT_RUN_TIME = {
-    ('pages/busoperation.cpp', 'operation.code'),      # callDevice: every descriptor
-    ('editors/tabledialogframe.cpp', 'write.code'),    # the table dialogs' row writes
-    ('editors/moodpicturedialogs.cpp', 'code'),        # the mood picture writes
-    ('widgets/airconditioner.cpp', 'operation'),       # the AC widget's reads, named at each call
-    ('mainwindow/exceldlg.cpp', 'channelCommentRead'),
-    ('mainwindow/devicerows.cpp', 'operation'),        # the broadcast searches: 0xF003, 0xE5F5, 0x000E
-    ('pages/misc/radarconfigtemplate0.cpp', 'operation'),  # the radar's keep-alive, 0x2024 F3
+    ('editors/tabledialogframe.cpp', 'sendWrite'): 'RowWrite',
+    ('editors/tabledialogframe.cpp', 'sendRead'): ('*::sendRead', 0, None, None),   # called by the table dialogs
+    ('editors/moodpicturedialogs.cpp', 'send'): ('send', 0, 1, None),
+    ('widgets/airconditioner.cpp', 'exchange'): ('exchange', 3, 4, 0),
+    ('mainwindow/devicerows.cpp', 'collectBroadcast'): ('DeviceRows::collectBroadcast', 0, None, None),  # the broadcast searches
+    ('pages/misc/radarconfigtemplate0.cpp', 'slotsAlive'): [(0x2024, b'\xf3')],  # the radar's keep-alive
+    ('pages/utility/sourceradiotemplate0.cpp', 'sendRadio'): ('sendRadio', 0x2012, 1, 0),
+    ('pages/utility/sourceradiotemplate0.cpp', 'collectSeries'): ('collectSeries', 0x2012, 0, None),
+    ('pages/utility/sourceradiotemplate0.cpp', 'readInformationAndChannels'): [(0x2012, b'\x01')],
+    ('pages/zigbee/zigbeepageframe.cpp', 'askJoinWindowState'): [(0x2024, b'\xf3')],
+    ('pages/gateway/dali/dalicontroldlg.cpp', 'autoScenes'): [(0x2000, None)],
 }
+# Codes the calls of those helpers hand in from a member: (file, its text).
+HANDED_CODES = {
+    ('editors/keyoptiondialogs.cpp', 'list.readCode'): {0xE130, 0xE134},   # the LED and dimming lists
+}
+# Calls of those helpers whose leading bytes stand in an array, by (file, the calling function).
+HANDED_LEADS = {
+    ('widgets/airconditioner.cpp', 'sendControl'): b'\x01\x01',   # the first protocol's control
+    ('widgets/airconditioner.cpp', 'readGroupStatus'): b'\x00\x01',
+}
+# The descriptors' own sends, which declare each descriptor's kind: callDevice,
+# and the radar's tunnelled commands (each a read or write of its own).
+DESCRIPTOR_SENDS = {('pages/busoperation.cpp', 'callDevice'), ('pages/misc/radartunnel.cpp', 'sendFrameAndWait')}
+
+# Raw frames: (file, the frame sent) -> (the table it stands in, code, leading bytes).
+GATEWAY, LONG = 'gateway frames', 'bus'
+RAW_FRAMES = {
+    ('bus/gatewaylogin.cpp', 'frame'): [(GATEWAY, 0x00A2, b'\x01\x00'), (GATEWAY, 0x00A5, b'\x00')],
+    ('pages/ipport/devicestatuspage.cpp', 'frame'): [(GATEWAY, 0x00B6, b'\x00')],
+    ('pages/zigbee/gatewayreader.cpp', 'request'): [(GATEWAY, 0x00B8, b'\x00\x10')],
+    ('pages/zigbee/longframepager.cpp', 'writeRequest'): [(LONG, 0xA156, b'\x00\x02')],
+    ('pages/zigbee/longframepager.cpp', 'readRequest'): [(LONG, 0xA156, b'\x00\x01')],
+    # sendOtaRequest's frame: the prepare and enable requests; the blocks go from run.
+    ('pages/zigbee/otaupgradedlg.cpp', 'frame'): [(GATEWAY, 0x00B8, b'\x00\x21'), (GATEWAY, 0x00B8, b'\x00\x22'),
+                                                  (GATEWAY, 0x00B8, b'\x00\x23')],
+    ('mainwindow/zigbeegatewaydlg.cpp', 'prepare'): [(GATEWAY, 0x00B8, b'\x00\x01')],
+    ('mainwindow/zigbeegatewaydlg.cpp', 'frame'): [(GATEWAY, 0x00B8, b'\x00\x02'), (GATEWAY, 0x00B8, b'\x00\x04')],
+    ('mainwindow/zigbeegatewaydlg.cpp', 'status'): [(GATEWAY, 0x00B8, b'\x00\x03')],
+}
+# Raw senders and where their kind and frame stand among their arguments.
+RAW_SENDS = {
+    r'busSocket\.sendRaw\(': (0, 1),
+    r'busSocket\.sendRawTo\(': (0, 1),
+    r'FrameWait::sendAndWait\(': (0, 1),
+    r'(?<![\w:])sendGatewayFrame\(': (0, 2),
+}
+# The helpers that pass on the kind their callers name.
+RAW_HELPER_BODIES = {('pages/zigbee/framewait.cpp', 'kind'), ('mainwindow/zigbeegatewaydlg.cpp', 'kind')}
 # The helpers' own bodies, which build from their parameters.
 HELPER_BODIES = {'access', 'named.access'}
 
@@ -150,6 +204,9 @@ def one_part(text, named):
     m = re.fullmatch(r'QByteArray\("((?:\\x[0-9A-Fa-f]{2})+)",\s*\d+\)', text)
     if m:
         return bytes(int(x, 16) for x in re.findall(r'\\x([0-9A-Fa-f]{2})', m.group(1)))
+    m = re.fullmatch(r'QByteArray::fromRawData\("((?:\\x[0-9A-Fa-f]{2})+)",\s*\d+\)', text)
+    if m:
+        return bytes(int(x, 16) for x in re.findall(r'\\x([0-9A-Fa-f]{2})', m.group(1)))
     m = re.fullmatch(r'QByteArray::fromHex\("([0-9A-Fa-f]+)"\)', text)
     if m:
         return bytes.fromhex(m.group(1))
@@ -169,9 +226,11 @@ def code_values(text, named):
     return named.get(text.split('::')[-1])
 
 
-def read_table():
+def read_table(name='table'):
     with open(TABLE, encoding='utf-8') as f:
         text = f.read()
+    start = re.search(r'QVector<OperationKindEntry>\s+' + name + r'\s*=\s*\{', text)
+    text = text[start.end():text.index('\n};', start.end())]
     lines = []
     for m in re.finditer(r'\{\s*(0x[0-9A-Fa-f]{4})\s*,\s*"([0-9A-Fa-f.]*)"\s*,\s*([RW])\s*(?:,\s*(true|false))?\s*\}', text):
         lines.append((int(m.group(1), 16), m.group(2).upper(), m.group(3), m.group(4) == 'true'))
@@ -205,6 +264,41 @@ def deciding(lines, code, content):
     return best
 
 
+def declared_kind(text, at):
+    """The kind a Bus::DeclaredKind names for a send at at, if its scope holds it."""
+    for m in reversed(list(re.finditer(r'DeclaredKind\s+\w+\s*[({]\s*(?:Bus::)?Kind::(Read|Write)\s*[)}]',
+                                       text[:at]))):
+        depth = 0
+        for c in text[m.end():at]:
+            depth += {'{': 1, '}': -1}.get(c, 0)
+            if depth < 0:
+                break
+        else:
+            return 'Reads' if m.group(1) == 'Read' else 'Writes'
+    return None
+
+
+def enclosing_function(text, at):
+    """The name of the function defined at the top level around at."""
+    found = None
+    for m in re.finditer(r'^(?:[\w:<>*&]+[ \t]+)*[*&]?(?:\w+::)*(\w+)\(', text[:at], re.M):
+        found = m.group(1)
+    return found
+
+
+def helper_definition(text, start):
+    """Whether the name at start is defined or declared there, not called."""
+    prefix = re.sub(r'(?:\w+::)+$', '', text[text.rfind('\n', 0, start) + 1:start]).strip()
+    # A type before the name (and no statement word): a definition or declaration.
+    return bool(re.fullmatch(r'[\w:<>*& ]*[\w>*&]', prefix)) and not re.match(r'(?:return|else|case)\b', prefix)
+
+
+def frame_name(expression):
+    """The frame a raw send sends: its variable, or the function that builds it."""
+    m = re.search(r'(\w+)\.constData\(\)', expression) or re.match(r'(\w+)', expression.strip())
+    return m.group(1) if m else expression
+
+
 def agrees(kind, line):
     """Whether a descriptor of kind may stand on the table's line."""
     if kind == 'Writes':
@@ -235,8 +329,12 @@ def main():
                 named.setdefault(name, set()).update(values)
         return named
     table = read_table()
+    frames = read_table('gatewayFrames')
     problems = []
     uses = []
+    row_writes = []
+    handed = []
+    raws = []
 
     # Lines the table itself gets wrong: two lines of one lead.
     seen = {}
@@ -299,23 +397,117 @@ def main():
                 continue
             problems.append('%s: a descriptor whose access the check cannot read: %s' % (where(m.start()), m.group(1)))
 
-        # The table dialogs' row writes name their code first.
+        # The table dialogs' row writes name their code first; the frame sends them.
         for m in re.finditer(r'RowWrite\s*\w*\s*\{\s*(0x[0-9A-Fa-f]{4})\b', text):
-            uses.append((where(m.start()), 'Direct', int(m.group(1), 16), None))
+            row_writes.append((where(m.start()), int(m.group(1), 16)))
 
         for m in re.finditer(r'busSocket\.(sendAndWait|sendPacket|buildPacket)\(', text):
             args = arguments(text, m.end())
             if len(args) < 2:
                 continue
+            function = enclosing_function(text, m.start())
+            if (path, function) in DESCRIPTOR_SENDS:
+                continue
+            given = DIRECT_RUN_TIME.get((path, function))
+            kind = declared_kind(text, m.start())
+            if kind is None and not (isinstance(given, tuple) and given[3] is not None):
+                problems.append('%s: a direct %s that names no kind (a Bus::DeclaredKind around it)'
+                                % (where(m.start()), m.group(1)))
+                continue
+            if given is not None:
+                handed.append((where(m.start()), kind, given))
+                continue
             codes = resolve(args[1])
             if codes is None:
-                if (path, args[1]) in DIRECT_RUN_TIME:
-                    continue
                 problems.append('%s: a direct %s whose code the check cannot read: %s'
                                 % (where(m.start()), m.group(1), args[1]))
                 continue
             for code in codes:
-                uses.append((where(m.start()), 'Direct', code, None))
+                uses.append((where(m.start()), kind, code, None))
+
+        for pattern, (kind_at, frame_at) in RAW_SENDS.items():
+            for m in re.finditer(pattern, text):
+                if helper_definition(text, m.start()):
+                    continue
+                args = arguments(text, m.end())
+                if len(args) <= max(kind_at, frame_at):
+                    continue
+                k = re.fullmatch(r'(?:Bus::)?Kind::(Read|Write)', args[kind_at])
+                if not k:
+                    if (path, args[kind_at]) in RAW_HELPER_BODIES:
+                        continue
+                    problems.append('%s: a raw frame whose kind the check cannot read: %s' % (where(m.start()), args[kind_at]))
+                    continue
+                frame = frame_name(args[frame_at])
+                if (path, frame) not in RAW_FRAMES:
+                    problems.append('%s: a raw frame the check does not know: %s' % (where(m.start()), frame))
+                    continue
+                for table_name, code, lead in RAW_FRAMES[(path, frame)]:
+                    raws.append((where(m.start()), 'Reads' if k.group(1) == 'Read' else 'Writes', table_name, code, lead))
+
+    # Direct sends given their code by their callers: the table dialogs' row
+    # writes, the calls of a helper, or the codes named above.
+    for place, kind, given in handed:
+        if given == 'RowWrite':
+            uses.extend((at, kind, code, None) for at, code in row_writes)
+            continue
+        if isinstance(given, list):
+            uses.extend((place, kind, code, lead) for code, lead in given)
+            continue
+        helper, code_at, sub_at, kind_at = given
+        calls = 0
+        home = place.split(':')[0]
+        scope, _, name = helper.rpartition('::')
+        for path, text in files.items():
+            named = names_for(path, text)
+            # Its own file's calls; others' only where the helper is a namespace's.
+            if path == home or scope == '*':
+                pattern = r'(?<![\w.>:])%s\(' % name
+            elif scope:
+                pattern = r'(?<![\w.>:])%s::%s\(' % (scope, name)
+            else:
+                continue
+            for m in re.finditer(pattern, text):
+                if helper_definition(text, m.start()):
+                    continue
+                args = arguments(text, m.end())
+                call = '%s:%d' % (path, text.count('\n', 0, m.start()) + 1)
+                if isinstance(code_at, int) and code_at < 0x100:
+                    if len(args) <= code_at:
+                        continue
+                    codes = code_values(args[code_at], named) or everywhere.get(args[code_at].split('::')[-1])
+                else:
+                    codes = {code_at}
+                if codes is None and isinstance(code_at, int) and code_at < 0x100:
+                    codes = HANDED_CODES.get((path, args[code_at]))
+                if codes is None:
+                    problems.append('%s: a call of %s whose code the check cannot read' % (call, helper))
+                    continue
+                calls += 1
+                call_kind = kind
+                if kind_at is not None:
+                    k = re.fullmatch(r'(?:Bus::)?Kind::(Read|Write)', args[kind_at] if kind_at < len(args) else '')
+                    if not k:
+                        problems.append('%s: a call of %s whose kind the check cannot read' % (call, helper))
+                        continue
+                    call_kind = 'Reads' if k.group(1) == 'Read' else 'Writes'
+                sub = sub_bytes(args[sub_at], named) if sub_at is not None and sub_at < len(args) else None
+                sub = HANDED_LEADS.get((path, enclosing_function(text, m.start())), sub)
+                uses.extend((call, call_kind, code, sub or None) for code in codes)
+        if not calls:
+            problems.append('%s: no call of %s names its code' % (place, helper))
+
+    for place, kind, table_name, code, lead in raws:
+        if listing:
+            print(place, kind, table_name, '0x%04X' % code, lead.hex().upper())
+        line = deciding(frames if table_name == GATEWAY else table, code, lead)
+        if line is None:
+            problems.append('%s: the raw frame 0x%04X %s is not declared by any line of the %s table'
+                            % (place, code, lead.hex().upper(), table_name))
+        elif not agrees(kind, line):
+            problems.append('%s: the raw frame 0x%04X %s is sent as a %s but the %s table says %s'
+                            % (place, code, lead.hex().upper(), 'write' if kind == 'Writes' else 'read',
+                               table_name, 'write' if line[2] == 'W' else 'read'))
 
     for place, kind, code, sub in uses:
         if listing:
@@ -323,8 +515,6 @@ def main():
         lines = [line for line in table if line[0] == code]
         if not lines:
             problems.append('%s: 0x%04X is sent but the operation table does not declare it' % (place, code))
-            continue
-        if kind == 'Direct':
             continue
         if sub is None:
             # Leading bytes known only at run time: the code's line for any
@@ -348,7 +538,8 @@ def main():
     for problem in sorted(set(problems)):
         print(problem)
     if not listing:
-        print('%d sends checked against %d lines of the operation table' % (len(uses), len(table)))
+        print('%d sends and %d raw frames checked against %d lines of the operation table and %d of the gateway frames'
+              % (len(uses), len(raws), len(table), len(frames)))
     return 1 if problems else 0
 
 

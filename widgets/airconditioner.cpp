@@ -54,9 +54,10 @@ QString modePicturePath(uchar mode)
 
 // One blocking exchange of a read; the reply's content (as far as it really
 // arrived) lands in reply.
-bool exchange(int subnet, int device, ushort operation, const QByteArray &content, uint echoLength, int tries,
-              int timeoutMs, int checkFlags, QByteArray &reply)
+bool exchange(Bus::Kind kind, int subnet, int device, ushort operation, const QByteArray &content, uint echoLength,
+              int tries, int timeoutMs, int checkFlags, QByteArray &reply)
 {
+    const Bus::DeclaredKind declared(kind);
     const auto *bytes = content.isEmpty() ? nullptr : reinterpret_cast<const uchar *>(content.constData());
     if (!busSocket.sendAndWait(uchar(11 + content.size()), operation, uchar(subnet), uchar(device), bytes,
                                uint(content.size()), echoLength, tries, timeoutMs, checkFlags))
@@ -376,11 +377,12 @@ bool AirConditioner::readControllerStatus()
     };
     QByteArray reply;
 
-    if (!exchange(targetSubnet, targetDevice, 0xE120, QByteArray(), 0, 3, 2000, -1, reply) || reply.isEmpty())
+    if (!exchange(Bus::Kind::Read, targetSubnet, targetDevice, 0xE120, QByteArray(), 0, 3, 2000, -1, reply)
+        || reply.isEmpty())
         return false;
     status.temperatureUnit = at(reply, 0);
 
-    if (!exchange(targetSubnet, targetDevice, 0xE124, unitContent, 0, 3, 2000, -1, reply))
+    if (!exchange(Bus::Kind::Read, targetSubnet, targetDevice, 0xE124, unitContent, 0, 3, 2000, -1, reply))
         return false;
     if (withUnit) {
         if (!forThisUnit(reply, 11))
@@ -408,7 +410,7 @@ bool AirConditioner::readControllerStatus()
         }
     }
 
-    if (!exchange(targetSubnet, targetDevice, 0x1900, unitContent, 0, 3, 2000, -1, reply))
+    if (!exchange(Bus::Kind::Read, targetSubnet, targetDevice, 0x1900, unitContent, 0, 3, 2000, -1, reply))
         return false;
     if (withUnit) {
         if (!forThisUnit(reply, 10))
@@ -434,7 +436,7 @@ bool AirConditioner::readControllerStatus()
                                .live(QStringLiteral("original_type"), unitType);
     ProjectRowWriter::write([&] { return ProjectRowWriter::updateLive(row); });
 
-    if (!exchange(targetSubnet, targetDevice, 0xE0EC, unitContent, 0, 3, 2000, -1, reply))
+    if (!exchange(Bus::Kind::Read, targetSubnet, targetDevice, 0xE0EC, unitContent, 0, 3, 2000, -1, reply))
         return false;
     if (withUnit) {
         if (!forThisUnit(reply, 11))
@@ -454,7 +456,7 @@ bool AirConditioner::readGroupStatus()
     const QByteArray content = QByteArray::fromRawData("\x00\x01", 2) + char(uchar(unitNumber));
     QByteArray reply;
     // Indoor units answer on behalf of their gateway's address: no target check.
-    if (!exchange(targetSubnet, targetDevice, 0x201E, content, 3, 3, 1000, -3, reply) || reply.size() < 10)
+    if (!exchange(Bus::Kind::Read, targetSubnet, targetDevice, 0x201E, content, 3, 3, 1000, -3, reply) || reply.size() < 10)
         return false;
     status.power = at(reply, 3);
     status.mode = at(reply, 4);
@@ -467,6 +469,7 @@ bool AirConditioner::readGroupStatus()
 
 bool AirConditioner::sendControl()
 {
+    const Bus::DeclaredKind writes(Bus::Kind::Write);
     // A negative unit is no unit: its byte would address unit 255.
     if (unitNumber < 0)
         return false;
@@ -474,7 +477,7 @@ bool AirConditioner::sendControl()
         const uchar content[10] = {0x01, 0x01, uchar(unitNumber), status.power, status.mode, status.fanSpeed,
                                    status.setPoint, status.mode, status.fanSpeed, 0x00};
         QByteArray reply;
-        return exchange(targetSubnet, targetDevice, 0x201E,
+        return exchange(Bus::Kind::Write, targetSubnet, targetDevice, 0x201E,
                         QByteArray(reinterpret_cast<const char *>(content), sizeof content), 3, 3, 2000, -1, reply)
             && reply.size() >= 4 && at(reply, 3) == Bus::replyOk;
     }
@@ -559,6 +562,7 @@ void TemperatureAirConditioner::setTarget(int subnetId, int deviceId, int acNumb
 
 void TemperatureAirConditioner::sendControl()
 {
+    const Bus::DeclaredKind writes(Bus::Kind::Write);
     // Units count from 1; without one the unit byte would be 255.
     if (unitNumber <= 0)
         return;

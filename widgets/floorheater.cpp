@@ -90,6 +90,7 @@ void FloorHeater::parseStatusBlock(const uchar *block)
 
 bool FloorHeater::readSettings()
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     status.clear();
     // A negative zone is no zone; its commands would reach zone 0.
     if (zone < 0)
@@ -130,6 +131,7 @@ bool FloorHeater::readSettings()
 
 void FloorHeater::sendPanelControl(uchar item, uchar value)
 {
+    const Bus::DeclaredKind writes(Bus::Kind::Write);
     if (zone < 0)
         return;
     if (zone == 0) {

@@ -364,6 +364,7 @@ void ChannelTestDlg::slotsStartTest()
 
 void ChannelTestDlg::sendLevel(int number, int level)
 {
+    const Bus::DeclaredKind writes(Bus::Kind::Write);
     const uchar content[4] = {uchar(number), uchar(level), 0, 0};
     busSocket.sendPacket(15, ChannelOperations::singleChannelControl, uchar(subnetId), uchar(deviceId), content, 4);
 }

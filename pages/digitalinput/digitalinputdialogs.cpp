@@ -486,6 +486,7 @@ void DigitalInputStatusDlg::startPolling()
 
 void DigitalInputStatusDlg::getStatus()
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     busSocket.sendPacket(11, DigitalInputOps::pollStatus, uchar(subnetId), uchar(deviceId), nullptr, 0);
 }
 

@@ -126,6 +126,7 @@ QList<ProjectRow> GeneralTemplate10::projectKeys() const
 
 void GeneralTemplate10::sendTest(int action, int actionAgain)
 {
+    const Bus::DeclaredKind writes(Bus::Kind::Write);
     // Curtain 1, the action, two zero bytes, the action again in its other numbering.
     const uchar content[5] = {1, uchar(action), 0, 0, uchar(actionAgain)};
     busSocket.sendPacket(16, motorTest, uchar(subnetId), uchar(deviceId), content, 5);

@@ -241,6 +241,7 @@ void RadarConfigTemplate0::onGuiThread(std::function<void()> call)
 
 void RadarConfigTemplate0::slotsAlive()
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     const uchar content = keepAliveByte;
     busSocket.sendPacket(12, operation, uchar(subnetId), uchar(deviceId), &content, 1);
 }

@@ -66,6 +66,7 @@ bool sendFrameAndWait(int subnet, int device, const Command &command, const QByt
         return false;
     }
     const QByteArray content = requestContent(command.code, data);
+    const Bus::DeclaredKind declared(command.access == BusOperation::Access::Writes ? Bus::Kind::Write : Bus::Kind::Read);
     // Built once into the job's own buffer; a keep-alive sent from the GUI
     // thread meanwhile is built apart, so every try repeats this request.
     busSocket.buildPacket(uchar(11 + content.size()), operation, uchar(subnet), uchar(device),

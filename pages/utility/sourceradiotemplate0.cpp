@@ -193,7 +193,7 @@ void SourceRadioTemplate0::valueChanged(int value)
 {
     if (isThreadRunning())
         return;
-    sendRadio(QByteArray(1, 0x04) + char(value));
+    sendRadio(Bus::Kind::Write, QByteArray(1, 0x04) + char(value));
     volumeLabel->setText(QString::number(value));
 }
 
@@ -226,8 +226,8 @@ void SourceRadioTemplate0::pushButtonPlay_clicked()
         return;
     }
     const char number = char(radioTable->item(currentChannelRow, 0)->text().toInt());
-    sendRadio(QByteArray("\x0C\xA0", 2) + number);
-    sendRadio(QByteArray("\x01\x01\x00", 3));
+    sendRadio(Bus::Kind::Read, QByteArray("\x0C\xA0", 2) + number);
+    sendRadio(Bus::Kind::Read, QByteArray("\x01\x01\x00", 3));
 }
 
 void SourceRadioTemplate0::pushButtonStop_clicked()
@@ -237,8 +237,8 @@ void SourceRadioTemplate0::pushButtonStop_clicked()
         return;
     }
     const char number = char(radioTable->item(currentChannelRow, 0)->text().toInt());
-    sendRadio(QByteArray("\x0C\xA0", 2) + number);
-    sendRadio(QByteArray("\x01\x00\x00", 3));
+    sendRadio(Bus::Kind::Read, QByteArray("\x0C\xA0", 2) + number);
+    sendRadio(Bus::Kind::Read, QByteArray("\x01\x00\x00", 3));
 }
 
 void SourceRadioTemplate0::pushButtonSearch_clicked()
@@ -250,7 +250,7 @@ void SourceRadioTemplate0::pushButtonSearch_clicked()
     radioTable->setRowCount(0);
     channelRecords.clear();
     channelListLoaded = false;
-    sendRadio(QByteArray(1, 0x0D));
+    sendRadio(Bus::Kind::Write, QByteArray(1, 0x0D));
 }
 
 void SourceRadioTemplate0::pushButtonRefresh_clicked()
@@ -296,14 +296,16 @@ void SourceRadioTemplate0::captureInputs(int job)
     }
 }
 
-void SourceRadioTemplate0::sendRadio(const QByteArray &content) const
+void SourceRadioTemplate0::sendRadio(Bus::Kind kind, const QByteArray &content) const
 {
+    const Bus::DeclaredKind declared(kind);
     busSocket.sendPacket(uchar(11 + content.size()), AudioOps::radio, uchar(subnetId), uchar(deviceId),
                          reinterpret_cast<const uchar *>(content.constData()), content.size());
 }
 
 void SourceRadioTemplate0::sendAfterSources()
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     const QByteArray command("\x01\x04\x00\x00", 4);
     busSocket.sendPacket(uchar(11 + command.size()), AudioOps::afterSources, uchar(target().subnetId),
                          uchar(target().deviceId), reinterpret_cast<const uchar *>(command.constData()), command.size());
@@ -312,6 +314,7 @@ void SourceRadioTemplate0::sendAfterSources()
 bool SourceRadioTemplate0::collectSeries(const QByteArray &request, QSet<int> wanted,
                                          const std::function<void(int, const QByteArray &)> &take)
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     if (!busSocket.sendAndWait(uchar(11 + request.size()), AudioOps::radio, uchar(target().subnetId),
                                uchar(target().deviceId), reinterpret_cast<const uchar *>(request.constData()),
                                uint(request.size()), 0, 3, 5000, -3))
@@ -345,6 +348,7 @@ void SourceRadioTemplate0::appendChannelRow(int number, const QString &frequency
 
 bool SourceRadioTemplate0::readInformationAndChannels()
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     QMetaObject::invokeMethod(this, [this] {
         radioTable->setRowCount(0);
         volumeSlider->setValue(0);

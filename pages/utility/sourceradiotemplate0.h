@@ -2,6 +2,7 @@
 
 #include "busoperation.h"
 #include "devicepage.h"
+#include "operationkinds.h"
 
 #include <QSet>
 #include <QVector>
@@ -104,7 +105,7 @@ private:
     // came; false when a wait ends without a datagram.
     bool collectSeries(const QByteArray &request, QSet<int> wanted,
                        const std::function<void(int kind, const QByteArray &data)> &take);
-    void sendRadio(const QByteArray &content) const;
+    void sendRadio(Bus::Kind kind, const QByteArray &content) const;
     void appendChannelRow(int number, const QString &frequency, const QString &comment);
     void showCurrentChannel();
 

@@ -460,6 +460,7 @@ void ROTUpgradeDlg::showElapsed(bool withDot)
 
 bool ROTUpgradeDlg::verifyDeviceType()
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     if (!busSocket.sendAndWait(11, 0x000E, uchar(inputs.subnet), uchar(inputs.device), nullptr, 0, 0, 3, 2000, -1)) {
         if (!BroadcastSocket::stopRequested())
             labelStatus->setText(tr("Initialization error,the device(%1-%2) is offline.").arg(inputs.subnet).arg(inputs.device));
@@ -479,6 +480,7 @@ bool ROTUpgradeDlg::verifyDeviceType()
 
 bool ROTUpgradeDlg::enterBootLoader()
 {
+    const Bus::DeclaredKind writes(Bus::Kind::Write);
     const int type = inputs.imageType;
     const uchar content[] = {uchar((type >> 8) & 0xFF), uchar(type & 0xFF), uchar(inputs.subnet), uchar(inputs.device)};
     reached.bootLoader = true;

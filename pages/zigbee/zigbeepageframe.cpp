@@ -136,6 +136,7 @@ bool ZigbeeDevicePage::showLoaded()
 
 void ZigbeeDevicePage::askJoinWindowState(int subnetId, int deviceId)
 {
+    const Bus::DeclaredKind reads(Bus::Kind::Read);
     const uchar content[] = {0xF3};
     busSocket.sendPacket(12, 0x2024, uchar(subnetId), uchar(deviceId), content, 1);
 }

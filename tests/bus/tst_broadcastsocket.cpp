@@ -123,6 +123,55 @@ private slots:
         QCOMPARE(int(Bus::operationKind(quint16(code), content)), kind);
     }
 
+    // Frames sent raw: a gateway frame by its command and the bytes after
+    // it, a long frame (after the datagram prefix) by its operation code.
+    void rawFrameKinds_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<int>("kind");
+        const int read = int(Bus::Kind::Read);
+        const int write = int(Bus::Kind::Write);
+        const QByteArray prefix(14, '\0');
+        QTest::newRow("server login") << QByteArray::fromHex("cccc000c00a2010000000000") << read;
+        QTest::newRow("device status query") << QByteArray::fromHex("cccc000c00b6000102000000") << read;
+        QTest::newRow("device list page") << QByteArray::fromHex("cccc000e00b800100102030000000000") << read;
+        QTest::newRow("gateway upgrade status") << QByteArray::fromHex("cccc001000b80003010203040506abcd") << read;
+        QTest::newRow("gateway upgrade chunk") << QByteArray::fromHex("cccc001000b80002010203040506abcd") << write;
+        QTest::newRow("OTA block") << QByteArray::fromHex("cccc000e00b800220102000100010000") << write;
+        QTest::newRow("OTA enable") << QByteArray::fromHex("cccc000c00b800230102abcd") << write;
+        QTest::newRow("long frame page write")
+            << prefix + QByteArray::fromHex("bbbb001401fefffea1560102040200010001000000") << write;
+        QTest::newRow("long frame page read")
+            << prefix + QByteArray::fromHex("bbbb001401fefffea1560102040100010001ff0000") << read;
+        QTest::newRow("command no table lists") << QByteArray::fromHex("cccc00080077abcd") << int(Bus::Kind::Undeclared);
+        QTest::newRow("upgrade command without its bytes") << QByteArray::fromHex("cccc000800b8abcd")
+                                                           << int(Bus::Kind::Undeclared);
+    }
+
+    void rawFrameKinds()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(int, kind);
+        QCOMPARE(int(Bus::rawFrameKind(reinterpret_cast<const uchar *>(frame.constData()), frame.size())), kind);
+    }
+
+    // A raw frame the table lists as a write marks its job though its sender
+    // called it a read.
+    void rawWriteNamedReadMarksTheJob()
+    {
+        const QByteArray block = QByteArray::fromHex("cccc000e00b800220102000100010000");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("raw frame named a read is a write")));
+        Bus::beginJob();
+        bool wrote = false;
+        QVERIFY(TestEnv::runJob([&] {
+            const bool sent = busSocket.sendRaw(Bus::Kind::Read, reinterpret_cast<const uchar *>(block.constData()),
+                                                block.size());
+            wrote = Bus::jobWrote();
+            return sent;
+        }));
+        QVERIFY(wrote);
+    }
+
     // A packet whose kind the table does not declare never leaves, from the
     // GUI thread or a job, nor a raw frame that names no kind; a job's write
     // marks it before the device has answered, and its reads do not.

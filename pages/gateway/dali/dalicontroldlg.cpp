@@ -639,6 +639,7 @@ void DaliControlDlg::pushButtonQuery_clicked()
 
 void DaliControlDlg::autoScenes()
 {
+    const Bus::DeclaredKind writes(Bus::Kind::Write);
     const uchar frame[2] = {uchar(daliAddress + 1), uchar(Dali::Command::goToScene + comboBoxScene->currentIndex())};
     busSocket.sendPacket(13, 0x2000, uchar(subnetId), uchar(deviceId), frame, 2);
     const int next = comboBoxScene->currentIndex() + 1;

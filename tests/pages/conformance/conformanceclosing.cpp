@@ -21,6 +21,7 @@
 #include "pagefixture.h"
 #include "pageregistry.h"
 #include "tabsets.h"
+#include "tabupdates.h"
 #include "userprompt.h"
 
 #include <QApplication>
@@ -74,9 +75,9 @@ QStringList failuresIn(QStringList said)
     return said;
 }
 
+} // namespace
 
-// The pages the AC information window shows as its tabs.
-bool inAcInformationWindow(const Row &row)
+bool P6::inAcInformationWindow(const Row &row)
 {
     for (const QMetaObject *tab : {&AirConditionerInfoPage0::staticMetaObject, &AirConditionerInfoPage1::staticMetaObject,
                                    &AirConditionerInfoPage2::staticMetaObject, &AirConditionerInfoPage3::staticMetaObject,
@@ -87,13 +88,8 @@ bool inAcInformationWindow(const Row &row)
     return false;
 }
 
-// The AC information window as its opener opens it on the device the
-// opener read (AC 1; the humidity monitor's from a sensor page), turned to
-// the tab of the row's page, which then lands in page. It is kept past its
-// close (the opener has it deleted then), so that the case can look at it
-// and show it again. Null when no tab holds the page.
-std::unique_ptr<AirConditionerInfoMainPlatform> acInformationWindowFor(const DeviceContext &opener, const Row &row,
-                                                                       QPointer<MyDialog> &page)
+std::unique_ptr<AirConditionerInfoMainPlatform> P6::acInformationWindowFor(const DeviceContext &opener, const Row &row,
+                                                                           QPointer<MyDialog> &page)
 {
     for (const bool humidity : {false, true}) {
         auto window = std::make_unique<AirConditionerInfoMainPlatform>();
@@ -116,7 +112,12 @@ std::unique_ptr<AirConditionerInfoMainPlatform> acInformationWindowFor(const Dev
     return nullptr;
 }
 
-} // namespace
+bool P6::inWindowOfPages(const Row &row)
+{
+    static const QStringList tabs =
+        TabSets::pageClasses() + TabUpdates::pageClasses() + QStringList{QStringLiteral("GeneralPage")};
+    return tabs.contains(row.pageClass) || inAcInformationWindow(row);
+}
 
 std::unique_ptr<MainPlatform> P6::deviceWindowFor(MyDialog *page, const Row &row)
 {
@@ -134,7 +135,9 @@ std::unique_ptr<MainPlatform> P6::deviceWindowFor(MyDialog *page, const Row &row
         }
     }
     window->addPageTab(page, row.pageClass);
-    delete host;
+    // A page shown as a window of its own is its own host.
+    if (host != page)
+        delete host;
     // The page's firmware read adds or removes no tab beside the one tried.
     window->deviceType = 0;
     window->show();
@@ -148,7 +151,7 @@ void Runner::closingDeviceWindow_data()
     // Every tab: one that only reads, or saves through a dialog of its own,
     // is still closed during its reads.
     for (const Row &row : qAsConst(suite.rows)) {
-        if (pages.contains(row.pageClass) || inAcInformationWindow(row))
+        if (pages.contains(row.pageClass) || P6::inAcInformationWindow(row))
             QTest::addRow("%s", qPrintable(row.pageClass)) << row.pageClass;
     }
 }
@@ -176,7 +179,7 @@ void Runner::closingDeviceWindow()
         DeviceContext read;
         opened->handDeviceTo(read);
         opened.reset();
-        window = acInformationWindowFor(read, row, shown);
+        window = P6::acInformationWindowFor(read, row, shown);
         QVERIFY2(window, qPrintable(QStringLiteral("no tab of the AC information window holds %1").arg(page)));
         QVERIFY(readAll(shown, row));
     }

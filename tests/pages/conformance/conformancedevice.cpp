@@ -279,6 +279,17 @@ int HarnessDevice::requestsFor(uchar to) const
     return count;
 }
 
+int HarnessDevice::requestsFor(uchar to, quint16 operation) const
+{
+    int count = 0;
+    for (const QByteArray &datagram : device->requests())
+        count += datagram.size() > 24 && uchar(datagram.at(23)) == 1 && targetOf(datagram) == to
+                         && operationOf(datagram) == operation
+                     ? 1
+                     : 0;
+    return count;
+}
+
 int HarnessDevice::placeOfRead(int read) const
 {
     int place = 0;

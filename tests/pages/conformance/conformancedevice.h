@@ -138,6 +138,8 @@ public:
     // The requests heard so far for device of subnet 1, one it need not
     // answer as (another window's).
     int requestsFor(uchar device) const;
+    // Of those, the requests of operation (any record, a frame read too).
+    int requestsFor(uchar device, quint16 operation) const;
     // The place of read's first request among those it got since
     // forgetHeard() (as holdAfterRequests counts them); -1: none.
     int placeOfRead(int read) const;

@@ -1,6 +1,6 @@
 // P6 closing: a dialog closed while its Save runs lets the Save end (or
 // sends nothing more and says what was not written), and its opener then
-// shows what the device holds.
+// shows what the device holds, and how the save ended once the dialog went.
 #include "conformancep6parts.h"
 
 #include "conformancerunner.h"
@@ -16,6 +16,7 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
+#include "qtmaterialsnackbar.h"
 #include "tabsets.h"
 #include "userprompt.h"
 
@@ -39,6 +40,7 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 
 namespace Conformance {
@@ -160,6 +162,20 @@ void Runner::closingDuringSave()
     QVERIFY(shown);
     edited(shown.get(), skip);
     MyDialog *opener = openerOf(shown.get());
+    // The dialog opened from its opener, as the program opens it: the
+    // opener shown, the dialog a window of it.
+    std::unique_ptr<QSignalSpy> openerShowed;
+    QPointer<MyDialog> placedUnder;
+    if (opener) {
+        opener->show();
+        if (!inDialog && shown->parentWidget() != opener) {
+            placedUnder = shown.get();
+            shown->setParent(opener, shown->windowFlags());
+            shown->show();
+        }
+        openerShowed = std::make_unique<QSignalSpy>(opener->messageBar(), &QtMaterialSnackbar::messageShown);
+    }
+    std::unique_ptr<QSignalSpy> dialogSaid;
     QString why;
     QStringList said;
     // While the write is held: the window still shows the dialog with its
@@ -185,6 +201,7 @@ void Runner::closingDuringSave()
     // The dialog closed once its save's first write is held.
     const auto closeHeld = [&](MyDialog *dialog) {
         saving = dialog;
+        dialogSaid = std::make_unique<QSignalSpy>(dialog, &MyDialog::signalsMessage);
         QWidget *window = dialog->window();
         if (escape)
             QTest::keyClick(dialog, Qt::Key_Escape);
@@ -271,6 +288,28 @@ void Runner::closingDuringSave()
     QVERIFY2(ended || cut || !checks(page, closes, pressed.group),
              qPrintable(QStringLiteral("%1 of %2: sent [%3], the whole save [%4]; said %5")
                             .arg(step, pressed.group, sent.join(", "), whole.join(", "), said.join(" | "))));
+    // Gone once its save ended, the dialog's last word is shown at its opener.
+    if (opener && openerShowed && dialogSaid && !(saving && saving->isVisible())) {
+        for (int i = 0; i < 4; ++i)
+            QTest::qWait(5);
+        const QStringList afterClose = PageFixture::messages(*dialogSaid);
+        QStringList atOpener;
+        for (const QList<QVariant> &signal : qAsConst(*openerShowed))
+            atOpener << signal.at(0).toString();
+        if (!opener->messageBar()->currentMessage().isEmpty())
+            atOpener << opener->messageBar()->currentMessage();
+        const QString outcome = afterClose.isEmpty() ? QString() : afterClose.last();
+        const bool shownThere = std::any_of(atOpener.cbegin(), atOpener.cend(),
+                                            [&](const QString &text) { return text.endsWith(outcome); });
+        QVERIFY2(outcome.isEmpty() || shownThere || !checks(page, closes, pressed.group),
+                 qPrintable(QStringLiteral("%1 of %2: the dialog went once its save ended with \"%3\", shown "
+                                           "nowhere at its opener (it showed: %4)")
+                                .arg(step, pressed.group, outcome,
+                                     atOpener.isEmpty() ? QStringLiteral("nothing") : atOpener.join(" | "))));
+    }
+    // Its fields are no part of what the opener shows.
+    if (placedUnder && !placedUnder->isVisible())
+        placedUnder->setParent(nullptr, placedUnder->windowFlags());
     // The opener shows what the device holds: reading it again changes nothing.
     if (opener) {
         const QStringList shows = Parts::pageShows(opener);

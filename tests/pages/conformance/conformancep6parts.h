@@ -8,6 +8,7 @@
 #include "globals.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
@@ -16,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+class AirConditionerInfoMainPlatform;
+class DeviceContext;
 class MainPlatform;
 class MyDialog;
 class QComboBox;
@@ -296,5 +299,21 @@ private:
 // tab of the harness's own window, moved into it as its one tab
 // (conformanceclosing.cpp).
 std::unique_ptr<MainPlatform> deviceWindowFor(MyDialog *page, const Row &row);
+
+// The pages the AC information window shows as its tabs.
+bool inAcInformationWindow(const Row &row);
+
+// The AC information window as its opener opens it on the device the
+// opener read (AC 1; the humidity monitor's from a sensor page), turned to
+// the tab of the row's page, which then lands in page. It is kept past its
+// close (the opener has it deleted then), so that the case can look at it
+// and show it again. Null when no tab holds the page (conformanceclosing.cpp).
+std::unique_ptr<AirConditionerInfoMainPlatform> acInformationWindowFor(const DeviceContext &opener, const Row &row,
+                                                                       QPointer<MyDialog> &page);
+
+// Every class a window of pages shows as its tab: the device windows' tab
+// sets and the tabs their firmware updates add, the General frame (the
+// first tab of every General template) and the AC information window's.
+bool inWindowOfPages(const Row &row);
 
 } // namespace Conformance::P6

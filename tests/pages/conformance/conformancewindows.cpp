@@ -5,28 +5,41 @@
 // close and tab switch end its own jobs alone; a third window opened then
 // and left open reads only once the Save has ended. Opened while the page
 // reads, its start cuts the read, which says so, or lets it end as at rest.
-// The page's own device window, its tab switched or it closed while the
-// Save's write is held, lets the Save end as at rest too.
+// The page's own window (its device window, or the AC information window
+// its tab stands in), its tab switched or it closed while the Save's write
+// is held, lets the Save end as at rest too; the tab switched to, a page
+// that reads the window's device, reads only once the Save has ended and
+// at the address the Save left, and shows how the Save ended; a window
+// closed so passes the outcome to its opener. The page's Stop pressed while
+// its Save's write is held ends that write at once (no further try of it),
+// sends nothing after it and says what was not sent.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
 #include "projectwrites.h"
 #include "runnerparts.h"
 
+#include "airconditionerinfomainplatform.h"
 #include "broadcastsocket.h"
+#include "generalpage.h"
 #include "globals.h"
 #include "mainplatform.h"
 #include "mydialog.h"
 #include "pagefixture.h"
+#include "qtmaterialsnackbar.h"
 #include "tabsets.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace Conformance {
 
@@ -46,7 +59,9 @@ const QString ownWindow = QStringLiteral("P6 its own window during a save");
 
 // What goes on while the Save's write is held: another device's window, or
 // the page's own window's tab switched to another, or that window closed.
-enum class Beside { OtherWindow, OwnTab, OwnClose };
+enum class Beside { OtherWindow, OwnTab, OwnClose, Stop };
+const QString stopped = QStringLiteral("P6 its Stop during a save");
+const QString noOtherTab = QStringLiteral("its window has no other tab");
 const QString readCut = QStringLiteral("P6 another window during a read");
 
 QPointer<MainPlatform> openOther(int device = otherDevice)
@@ -77,6 +92,55 @@ bool writesInItsDialog(const Row &row, const Save &save)
            && !row.pageClass.endsWith(QLatin1String("Dlg"));
 }
 
+// The General frame's address Save, tried moving the device: from 1-2 to
+// 1-22, where it answers from then on too.
+constexpr int movedTo = 22;
+bool movesTheDevice(const Row &row, const Save &save)
+{
+    return row.pageClass == QLatin1String("GeneralPage") && save.group == QLatin1String("Modify Address");
+}
+
+void typeMovedAddress(MyDialog *page)
+{
+    const QList<QLineEdit *> fields = PageFixture::edits(page, QStringLiteral("Modify Address"));
+    if (fields.size() < 2)
+        return;
+    PageFixture::typeInto(fields.at(0), QStringLiteral("1"));
+    PageFixture::typeInto(fields.at(1), QString::number(movedTo));
+}
+
+// The firmware reads heard so far for the page's device at 1-2 and where the
+// address Save moves it.
+QPair<int, int> firmwareReads(const HarnessDevice &device)
+{
+    return qMakePair(device.requestsFor(2, 0xEFFD), device.requestsFor(movedTo, 0xEFFD));
+}
+
+// What a message bar showed: every message it brought up, and the one it shows.
+QStringList barShowed(const QSignalSpy &spy, const QtMaterialSnackbar *bar)
+{
+    QStringList texts;
+    for (const QList<QVariant> &signal : spy)
+        texts << signal.at(0).toString();
+    if (bar && !bar->currentMessage().isEmpty() && !texts.contains(bar->currentMessage()))
+        texts << bar->currentMessage();
+    return texts;
+}
+
+// The messages of said that no text of shown names (as "<where>: <message>").
+QStringList unshownOf(const QStringList &said, const QStringList &shown, const QString &where)
+{
+    QStringList missing;
+    for (const QString &message : said) {
+        const bool found = std::any_of(shown.cbegin(), shown.cend(), [&](const QString &text) {
+            return text.endsWith(QStringLiteral(": ") + message) && text.contains(where);
+        });
+        if (!found)
+            missing << message;
+    }
+    return missing;
+}
+
 } // namespace
 
 void Runner::otherWindowDuringSave_data()
@@ -84,15 +148,18 @@ void Runner::otherWindowDuringSave_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("save");
     QTest::addColumn<int>("beside");
-    const QStringList tabPages = TabSets::pageClasses();
     for (const Row &row : qAsConst(suite.rows)) {
         for (int i = 0; i < row.saves.size(); ++i) {
             const QByteArray tag = (row.pageClass + QLatin1Char(' ') + saveTag(row, i)).toUtf8();
             QTest::addRow("%s another window during the save", tag.constData())
                 << row.pageClass << i << int(Beside::OtherWindow);
-            // A device window's tab, whose Save writes in its own job (a
-            // modal the Save opens holds the window's tabs meanwhile).
-            if (!tabPages.contains(row.pageClass) || row.saves.at(i).answer)
+            // A Save that writes in the page's own job (a modal the Save
+            // opens holds the window's tabs meanwhile), stopped; on a tab of
+            // a window of pages, that window's tab switched and it closed.
+            if (row.saves.at(i).answer)
+                continue;
+            QTest::addRow("%s its Stop during the save", tag.constData()) << row.pageClass << i << int(Beside::Stop);
+            if (!inWindowOfPages(row))
                 continue;
             QTest::addRow("%s its tab switched during the save", tag.constData())
                 << row.pageClass << i << int(Beside::OwnTab);
@@ -115,7 +182,7 @@ void Runner::otherWindowDuringSave()
         QSKIP("no case");
     QFETCH(int, beside);
     const Beside mode = Beside(beside);
-    const QString check = mode == Beside::OtherWindow ? windowBeside : ownWindow;
+    const QString check = mode == Beside::OtherWindow ? windowBeside : mode == Beside::Stop ? stopped : ownWindow;
     onSaveCase(QStringLiteral("P6"), check, [&](const Row &row, const Save &save, const QString &step) {
         const QString page = row.pageClass;
         const QStringList tables = keptTables(row);
@@ -129,6 +196,12 @@ void Runner::otherWindowDuringSave()
             QVERIFY(seedRooms());
         const ProjectTablesKept seeded(QStringLiteral("kez_beside"), false);
         const auto closeAll = qScopeGuard([] { MainPlatform::closeAll(); });
+        // The address Save of the frame moves the device, which answers there too.
+        const bool moving = mode == Beside::OwnTab && movesTheDevice(row, save);
+        const QVector<uchar> answeringAs = otherDevices;
+        if (moving)
+            otherDevices << uchar(movedTo);
+        const auto answerAsBefore = qScopeGuard([&] { otherDevices = answeringAs; });
         struct Outcome
         {
             QStringList sent;
@@ -141,28 +214,86 @@ void Runner::otherWindowDuringSave()
             // its write (-1: not opened).
             QPointer<MainPlatform> waiting;
             int waiterAsked = -1;
+            // Stopped: the held write tried again once its wait ran out.
+            bool triedAgain = false;
         };
+        // The window's other tab and its firmware reads; the outcome shown
+        // on it or with the window's opener, and where it should stand.
+        QPair<int, int> readsFrom(-1, -1);
+        int readWhileHeld = 0;
+        QStringList showedElsewhere;
+        QString shownWhere;
+        bool keptOpen = false;
         // skip: the editable fields passed over before the one edited.
         const auto saved = [&](bool beside, int skip) {
             Outcome out;
+            readsFrom = qMakePair(-1, -1);
+            readWhileHeld = 0;
+            showedElsewhere.clear();
+            keptOpen = false;
             seeded.putBack();
             OpenPage opened = begin(row, p6Pattern, Opening::Read);
             if (!opened) {
                 out.why = QStringLiteral("the read did not end");
                 return out;
             }
-            // Its own window: the device window, the page a tab of it
-            // beside an empty one, its tab switch armed as the page's
-            // firmware read arms it.
-            MyDialog *const shown = opened.get();
-            std::unique_ptr<MainPlatform> own;
-            if (mode != Beside::OtherWindow) {
-                own = deviceWindowFor(opened.release(), row);
-                own->addPageTab(new MyDialog, QStringLiteral("Other"));
-                emit shown->tabWidgetChanged(QString(), 0.0f);
+            // Its own window: the device window, the page a tab of it beside
+            // a General page of the device, its tab switch armed as the
+            // page's firmware read arms it; or the AC information window
+            // turned to the page's tab, beside its other tabs. The window is
+            // opened from a page shown (its opener), which outlives it.
+            MyDialog *shown = opened.get();
+            std::unique_ptr<MyDialog> opener;
+            std::unique_ptr<QMainWindow> own;
+            QTabWidget *ownTabs = nullptr;
+            int otherIndex = -1;
+            if (mode == Beside::OwnTab || mode == Beside::OwnClose) {
+                opener = std::make_unique<MyDialog>();
+                opener->show();
+                if (inAcInformationWindow(row)) {
+                    DeviceContext read;
+                    opened->handDeviceTo(read);
+                    opened.reset();
+                    QPointer<MyDialog> tab;
+                    std::unique_ptr<AirConditionerInfoMainPlatform> window = acInformationWindowFor(read, row, tab);
+                    if (!window || !tab || !readAll(tab, row)) {
+                        out.why = QStringLiteral("no tab of the AC information window holds the page, read");
+                        return out;
+                    }
+                    shown = tab;
+                    ownTabs = window->tabWidget;
+                    otherIndex = ownTabs->count() < 2 ? -1 : ownTabs->currentIndex() == 0 ? 1 : 0;
+                    own = std::move(window);
+                } else {
+                    std::unique_ptr<MainPlatform> window = deviceWindowFor(opened.release(), row);
+                    window->addPageTab(new GeneralPage, QStringLiteral("Other"));
+                    emit shown->tabWidgetChanged(QString(), 0.0f);
+                    ownTabs = window->tabWidget;
+                    otherIndex = ownTabs->count() - 1;
+                    own = std::move(window);
+                }
+                own->setParent(opener.get(), own->windowFlags());
+                own->show();
                 QApplication::processEvents();
+                if (mode == Beside::OwnTab && otherIndex < 0) {
+                    out.why = noOtherTab;
+                    return out;
+                }
             }
+            const auto pageOf = [&](int index) -> MyDialog * {
+                auto *area = index < 0 ? nullptr : qobject_cast<QScrollArea *>(ownTabs->widget(index));
+                return area ? qobject_cast<MyDialog *>(area->widget()) : nullptr;
+            };
+            const QString ownTitle = own ? ownTabs->tabText(ownTabs->indexOf(ownTabs->currentWidget())) : QString();
+            // Where the outcome goes once the page is out of sight.
+            QPointer<MyDialog> elsewhere =
+                mode == Beside::OwnTab ? pageOf(otherIndex) : mode == Beside::OwnClose ? opener.get() : nullptr;
+            std::unique_ptr<QSignalSpy> elsewhereShowed;
+            if (elsewhere)
+                elsewhereShowed = std::make_unique<QSignalSpy>(elsewhere->messageBar(), &QtMaterialSnackbar::messageShown);
             Save pressed = save;
+            if (moving)
+                pressed.before = typeMovedAddress;
             if (pressed.before) {
                 pressed.before(shown);
                 PageFixture::waitIdle(shown);
@@ -180,9 +311,25 @@ void Runner::otherWindowDuringSave()
             // The other window, once the job that writes (the page's, or
             // that of the dialog its Save opens) waits for its held write.
             const auto besideHeld = [&](MyDialog *saving) {
+                if (mode == Beside::Stop) {
+                    saving->stopByUser();
+                    QApplication::processEvents();
+                    // The held write's wait ends as its time-out would: a
+                    // write Stop let go on is sent again now.
+                    const int heldThen = device->heldCount();
+                    for (int i = 0; i < 3 && saving->isThreadRunning(); ++i) {
+                        if (const int wait = busSocket.replyWaitRunning())
+                            busSocket.endReplyWait(wait);
+                        QTest::qWait(10);
+                    }
+                    out.triedAgain = device->heldCount() > heldThen;
+                    out.released = releaseWhenSettled(*device, false);
+                    return;
+                }
                 if (own) {
                     if (mode == Beside::OwnTab) {
-                        own->tabWidget->setCurrentIndex(1);
+                        readsFrom = firmwareReads(*device);
+                        ownTabs->setCurrentIndex(otherIndex);
                     } else {
                         own->close();
                         QApplication::processEvents();
@@ -192,7 +339,16 @@ void Runner::otherWindowDuringSave()
                     QApplication::processEvents();
                     if (!saving->isThreadRunning())
                         out.faults << QStringLiteral("the Save's job had ended before the device answered its write");
-                    out.released = releaseWhenSettled(*device);
+                    QElapsedTimer settling;
+                    settling.start();
+                    do
+                        QApplication::processEvents();
+                    while ((busSocket.replyWaitRunning() == 0 || device->unread()) && settling.elapsed() < 2000);
+                    if (readsFrom.first >= 0) {
+                        const QPair<int, int> now = firmwareReads(*device);
+                        readWhileHeld = now.first - readsFrom.first + now.second - readsFrom.second;
+                    }
+                    out.released = releaseWhenSettled(*device, false);
                     return;
                 }
                 QPointer<MainPlatform> other = openOther();
@@ -256,6 +412,44 @@ void Runner::otherWindowDuringSave()
             watch.stop();
             PageFixture::waitIdle(shown);
             QApplication::processEvents();
+            // The tab switched to reads once the Save has ended, at the
+            // device's address then, and shows how the Save ended.
+            if (own && beside && mode == Beside::OwnTab) {
+                MyDialog *other = pageOf(otherIndex);
+                // Its read starts once the Save's job has ended, maybe later than that.
+                if (other && readsFrom.first >= 0 && !inAcInformationWindow(row)) {
+                    QTest::qWaitFor(
+                        [&] {
+                            const QPair<int, int> now = firmwareReads(*device);
+                            return now.first + now.second > readsFrom.first + readsFrom.second;
+                        },
+                        3000);
+                }
+                if (other)
+                    PageFixture::waitIdle(other);
+                QApplication::processEvents();
+                const bool moved = moving && savedWell(save, out.said);
+                const QPair<int, int> now = firmwareReads(*device);
+                const int atOld = readsFrom.first < 0 ? 0 : now.first - readsFrom.first;
+                const int atNew = readsFrom.second < 0 ? 0 : now.second - readsFrom.second;
+                if (!inAcInformationWindow(row)) {
+                    if (readWhileHeld > 0)
+                        out.faults << QStringLiteral("the tab switched to read while the Save's write was held");
+                    else if ((moved ? atNew : atOld) == 0)
+                        out.faults << QStringLiteral("the tab switched to never read once the Save ended");
+                    if (moved && atOld > 0)
+                        out.faults << QStringLiteral("the tab switched to read 1-2, which the Save moved to 1-%1")
+                                          .arg(movedTo);
+                }
+            }
+            if (elsewhereShowed && beside) {
+                for (int i = 0; i < 4; ++i)
+                    QTest::qWait(5);
+                showedElsewhere = barShowed(*elsewhereShowed, elsewhere ? elsewhere->messageBar() : nullptr);
+                shownWhere = ownTitle;
+                // A window that did not close (its Save failed) keeps the outcome on the page.
+                keptOpen = mode == Beside::OwnClose && own->isVisible();
+            }
             out.rows = projectRowsIn(tables);
             // Closed during a Save that went through, the window goes once it ended.
             if (own && mode == Beside::OwnClose && beside) {
@@ -295,6 +489,10 @@ void Runner::otherWindowDuringSave()
         }
         if (skip > 0 && !atRest.why.isEmpty())
             atRest = saved(false, skip = 0);
+        if (atRest.why == noOtherTab) {
+            notCompared(page, check, noOtherTab);
+            return;
+        }
         QVERIFY2(atRest.why.isEmpty(), qPrintable(atRest.why));
         if (atRest.sent.isEmpty()) {
             notCompared(page, check, QStringLiteral("the Save after its edit sends no write at rest"));
@@ -310,19 +508,53 @@ void Runner::otherWindowDuringSave()
             return;
         }
         QStringList faults = beside.faults;
-        if (!savedWell(save, beside.said))
+        if (mode == Beside::Stop) {
+            // Only the held write went, once; what was not sent is said.
+            if (beside.triedAgain)
+                faults << QStringLiteral("the held write was tried again after Stop");
+            if (onceEach(beside.sent) != atRest.sent.mid(0, 1))
+                faults << QStringLiteral("sent [%1] after Stop, [%2] at rest")
+                              .arg(beside.sent.join(QStringLiteral(", ")), atRest.sent.join(QStringLiteral(", ")));
+            const auto cut = std::find_if(beside.said.cbegin(), beside.said.cend(), [](const QString &text) {
+                return text.startsWith(MyDialog::interruptedSave);
+            });
+            const QString notSent = QStringLiteral("Not Sent: ");
+            if (cut == beside.said.cend())
+                faults << QStringLiteral("stopped, it said %1").arg(beside.said.isEmpty() ? QStringLiteral("nothing")
+                                                                                         : beside.said.join(" | "));
+            else if (atRest.sent.size() > 1
+                     && (!cut->contains(notSent) || cut->section(notSent, 1).trimmed().isEmpty()))
+                faults << QStringLiteral("stopped before %1 more writes, it said \"%2\"")
+                              .arg(atRest.sent.size() - 1)
+                              .arg(*cut);
+        } else if (!savedWell(save, beside.said)) {
             faults << QStringLiteral("said %1").arg(beside.said.join(QStringLiteral(" | ")));
-        faults << heldBesideRest(tables, beside.sent, beside.released, beside.rows, atRest.sent, atRest.rows);
+        }
+        if ((mode == Beside::OwnTab || mode == Beside::OwnClose)
+            && !keptOpen) {
+            const QStringList unshown = unshownOf(beside.said, showedElsewhere, shownWhere);
+            if (!unshown.isEmpty())
+                faults << QStringLiteral("\"%1\" shown %2 (it showed: %3)")
+                              .arg(unshown.join(QStringLiteral(" | ")),
+                                   mode == Beside::OwnTab ? QStringLiteral("nowhere on the tab switched to")
+                                                          : QStringLiteral("nowhere with the window's opener"),
+                                   showedElsewhere.isEmpty() ? QStringLiteral("nothing")
+                                                             : showedElsewhere.join(QStringLiteral(" | ")));
+        }
+        if (mode != Beside::Stop)
+            faults << heldBesideRest(tables, beside.sent, beside.released, beside.rows, atRest.sent, atRest.rows);
         const QString what = mode == Beside::OtherWindow
                                  ? QStringLiteral("device 1-%1's window opened, its tab switched and closed").arg(otherDevice)
-                             : mode == Beside::OwnTab ? QStringLiteral("its own window's tab switched")
-                                                      : QStringLiteral("its own window closed");
+                             : mode == Beside::OwnTab   ? QStringLiteral("its own window's tab switched")
+                             : mode == Beside::OwnClose ? QStringLiteral("its own window closed")
+                                                        : QStringLiteral("its Stop pressed");
         QVERIFY2(faults.isEmpty() || !checks(page, check, save.group),
                  qPrintable(QStringLiteral("%1: %2 while the Save's write was held: %3")
                                 .arg(step, what, faults.join(QStringLiteral("; ")))));
         steps[page][mode == Beside::OtherWindow ? QStringLiteral("window-beside-save")
                     : mode == Beside::OwnTab    ? QStringLiteral("own-tab-during-save")
-                                                : QStringLiteral("own-close-during-save")] += 1;
+                    : mode == Beside::OwnClose  ? QStringLiteral("own-close-during-save")
+                                                : QStringLiteral("stop-during-save")] += 1;
         pendingRecords = int(atRest.sent.size());
     });
 }

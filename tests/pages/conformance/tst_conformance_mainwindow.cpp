@@ -358,16 +358,17 @@ class ConformanceMainWindow : public QObject
     }
 
     // The listed devices, as a Search leaves them in tbl_online, and the
-    // main window over them.
-    bool startDevices()
+    // main window over them; at: each one's device ID on subnet 1 (two may
+    // share one).
+    bool startDevices(const QVector<int> &at = {listedDevices[0], listedDevices[1], listedDevices[2]})
     {
         hub = std::make_unique<SimBusHub>(hubAddress, TestEnv::busPort());
         for (int i = 0; i < listedCount; ++i) {
-            peers.push_back(std::make_unique<AddressPeer>(i, Address(1, listedDevices[i]), listedType, &board));
+            peers.push_back(std::make_unique<AddressPeer>(i, Address(1, at.at(i)), listedType, &board));
             hub->addDevice(QHostAddress(QStringLiteral("127.0.0.%1").arg(10 + i)));
             if (!workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,"
                                                      "remark,desc) values(1,1,?,?,?,'','','')"),
-                                      {listedDevices[i], int(listedType), QStringLiteral("1-%1-").arg(listedDevices[i])}))
+                                      {at.at(i), int(listedType), QStringLiteral("1-%1-").arg(at.at(i))}))
                 return false;
         }
         window = std::make_unique<Window>();
@@ -537,7 +538,7 @@ private slots:
     {
         for (const char *name : {"no-address", "stopped-save", "shared-address", "rows-follow", "moves-followed",
                                  "windows-open", "saved-again", "other-subnet", "restore-stopped",
-                                 "beside-a-window"})
+                                 "beside-a-window", "two-at-one-address"})
             std::printf("conformance mainwindow %s: %d cases, %d compared\n", name, cases.value(name),
                         compared.value(name));
         if (ontoAnother == 0)
@@ -747,6 +748,47 @@ private slots:
         QCOMPARE(messages(said), QStringList{message});
         QCOMPARE(dialog->isListEdited(), !question.isEmpty());
         reached(listedCount);
+    }
+
+    // Two listed devices answer at 1-5 (the third at 1-7): moving the first
+    // asks which of them the rows of 1-5 go with; Yes and No move it,
+    // Cancel sends nothing; the other stays at 1-5.
+    void twoAtOneAddressAsked_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("Yes: the rows go with it") << int(QMessageBox::Yes) << true;
+        QTest::newRow("No: the rows stay") << int(QMessageBox::No) << true;
+        QTest::newRow("Cancel: nothing is sent") << int(QMessageBox::Cancel) << false;
+    }
+
+    void twoAtOneAddressAsked()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, sent);
+        begin("two-at-one-address");
+        QVERIFY(startDevices({5, 5, 7}));
+        std::unique_ptr<ManageAddressDlg> dialog = openAddresses();
+        QVERIFY(dialog);
+        EditListCtrl *list = dialog->addressList();
+        const int row = rowOfMac(list, peers.at(0)->macText());
+        QVERIFY(row >= 0);
+        QVERIFY(type(list, row, ManageAddressDlg::ColumnDevice, QStringLiteral("15")));
+        answerAll(QMessageBox::StandardButton(answer));
+        QVERIFY(pressSave(*dialog));
+        // The device as the list tells it apart: its model and MAC.
+        const QString model = cell(list, row, ManageAddressDlg::ColumnModel);
+        const QString device = (model.isEmpty() ? QString() : model + QLatin1Char(' ')) + peers.at(0)->macText();
+        QCOMPARE(askedTexts(),
+                 QStringList{QStringLiteral("2 listed devices answer at 1-5, and which of them the project rows of 1-5 "
+                                            "belong to cannot be known. Shall the device %1, typed to 1-15, take them? "
+                                            "Yes: they go with it. No: they stay at 1-5. Cancel: nothing is sent.")
+                                 .arg(device)});
+        QCOMPARE(peers.at(0)->ownRequests() > 0, sent);
+        QCOMPARE(text(peers.at(0)->at), text(Address(1, sent ? 15 : 5)));
+        QCOMPARE(text(peers.at(1)->at), text(Address(1, 5)));
+        QCOMPARE(text(peers.at(2)->at), text(Address(1, 7)));
+        reached(1);
     }
 
     // Each listed device moved by the dialog: every project row that names
@@ -1153,22 +1195,28 @@ private slots:
     // block n, unanswered: the restore names the blocks the device has not
     // confirmed, n to N (the count: every block, or the count itself when
     // there are none), never a success; nothing after the one in flight
-    // is sent.
+    // is sent. Closed instead (its question answered Yes), it ends as the
+    // Stop does, and the main window it was opened over says so.
     void restoreStopped_data()
     {
         QTest::addColumn<int>("blocks");
         QTest::addColumn<int>("held");   // 0: the count, n: block n
         QTest::addColumn<QString>("message");
-        QTest::newRow("none, the count") << 0 << 0 << "Restore Stopped: TotalQTY Has Not Been Written!";
-        QTest::newRow("one, the count") << 1 << 0 << "Restore Stopped: The [1] Flash Data Has Not Been Written!";
-        QTest::newRow("one, block 1") << 1 << 1 << "Restore Stopped: The [1] Flash Data Has Not Been Written!";
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("none, the count") << 0 << 0 << "Restore Stopped: TotalQTY Has Not Been Written!" << false;
+        QTest::newRow("one, the count") << 1 << 0 << "Restore Stopped: The [1] Flash Data Has Not Been Written!" << false;
+        QTest::newRow("one, block 1") << 1 << 1 << "Restore Stopped: The [1] Flash Data Has Not Been Written!" << false;
         QTest::newRow("three, the count") << 3 << 0
-                                          << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!";
+                                          << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!" << false;
         QTest::newRow("three, block 1") << 3 << 1
-                                        << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!";
+                                        << "Restore Stopped: The [1] To [3] Flash Data Have Not Been Written!" << false;
         QTest::newRow("three, block 2") << 3 << 2
-                                        << "Restore Stopped: The [2] To [3] Flash Data Have Not Been Written!";
-        QTest::newRow("three, block 3") << 3 << 3 << "Restore Stopped: The [3] Flash Data Has Not Been Written!";
+                                        << "Restore Stopped: The [2] To [3] Flash Data Have Not Been Written!" << false;
+        QTest::newRow("three, block 3") << 3 << 3 << "Restore Stopped: The [3] Flash Data Has Not Been Written!" << false;
+        QTest::newRow("three, block 2, closed")
+            << 3 << 2 << "Restore Stopped: The [2] To [3] Flash Data Have Not Been Written!" << true;
+        QTest::newRow("none, the count, closed") << 0 << 0 << "Restore Stopped: TotalQTY Has Not Been Written!"
+                                                 << true;
     }
 
     void restoreStopped()
@@ -1176,6 +1224,7 @@ private slots:
         QFETCH(int, blocks);
         QFETCH(int, held);
         QFETCH(QString, message);
+        QFETCH(bool, closed);
         begin("restore-stopped");
         SimBusHub bus(hubAddress, TestEnv::busPort());
         const QHostAddress address(QStringLiteral("127.0.0.20"));
@@ -1208,8 +1257,18 @@ private slots:
         out.write(file.toUtf8());
         out.close();
 
+        // Closed: opened over the main window, as its menu opens it.
+        if (closed) {
+            window = std::make_unique<Window>();
+            QVERIFY(QTest::qWaitFor([&] { return window->networkStatusText() == QLatin1String("Success")
+                                                 && !window->isThreadRunning(); },
+                                    10000));
+        }
+        std::unique_ptr<QSignalSpy> saidInWindow;
+        if (closed)
+            saidInWindow = std::make_unique<QSignalSpy>(window.get(), &MyMainWindow::signalsMessage);
         answerAll(QMessageBox::Yes, path);
-        MenuRestoreDlg dialog;
+        MenuRestoreDlg dialog(window.get());
         dialog.show();
         dialog.pushButtonSelect_clicked();
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
@@ -1217,11 +1276,23 @@ private slots:
         dialog.deviceField()->setText(QStringLiteral("21"));
         dialog.pushButtonStart_clicked();
         QVERIFY(QTest::qWaitFor([&] { return device.heldCount() >= 1; }, 10000));
-        dialog.pushButtonStop_clicked();
+        if (closed)
+            dialog.close();
+        else
+            dialog.pushButtonStop_clicked();
         QVERIFY(waitIdle(dialog));
         device.dropHeld();
         QCoreApplication::processEvents();
-        QCOMPARE(messages(said), QStringList{message});
+        if (closed) {
+            QTRY_VERIFY(!dialog.isVisible());
+            const QStringList inWindow = messages(*saidInWindow);
+            QVERIFY2(std::any_of(inWindow.cbegin(), inWindow.cend(),
+                                 [&](const QString &text) { return text.endsWith(message); }),
+                     qPrintable(QStringLiteral("closed during the restore, the main window said %1, the dialog %2")
+                                    .arg(inWindow.join(" | "), messages(said).join(" | "))));
+        } else {
+            QCOMPARE(messages(said), QStringList{message});
+        }
         QList<int> before;
         for (int n = 1; n < held; ++n)
             before << n;
@@ -1243,19 +1314,26 @@ private slots:
     // answers, and the window's read runs once it has ended. (The Zigbee and
     // gateway upgrades, whose writes say so too, need a device that answers
     // as a boot loader and an image: not tried here.)
+    // Or started while a device window reads (its device silent): the
+    // action takes the bus, ends as the device answers and says so.
     void besideADeviceWindow_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("message");
-        QTest::newRow("format") << "format" << "Success!";
-        QTest::newRow("reset") << "reset" << "Success!";
-        QTest::newRow("restore, block 1 held") << "restore" << "Restore Flash Successfully!";
+        QTest::addColumn<bool>("windowFirst");
+        QTest::newRow("format") << "format" << "Success!" << false;
+        QTest::newRow("reset") << "reset" << "Success!" << false;
+        QTest::newRow("restore, block 1 held") << "restore" << "Restore Flash Successfully!" << false;
+        QTest::newRow("format during the window's read") << "format" << "Success!" << true;
+        QTest::newRow("reset during the window's read") << "reset" << "Success!" << true;
+        QTest::newRow("restore during the window's read") << "restore" << "Restore Flash Successfully!" << true;
     }
 
     void besideADeviceWindow()
     {
         QFETCH(QString, action);
         QFETCH(QString, message);
+        QFETCH(bool, windowFirst);
         begin("beside-a-window");
         const QHostAddress address(QStringLiteral("127.0.0.20"));
         hub = std::make_unique<SimBusHub>(hubAddress, TestEnv::busPort());
@@ -1270,9 +1348,11 @@ private slots:
             return QByteArray::fromHex("f8") + contentOf(request).left(2);
         });
         const bool restore = action == QLatin1String("restore");
-        device.setHoldWhen([restore](const QByteArray &request) {
-            return operationOf(request) == (restore ? blockWrite : resetOperation);
-        });
+        if (!windowFirst) {
+            device.setHoldWhen([restore](const QByteArray &request) {
+                return operationOf(request) == (restore ? blockWrite : resetOperation);
+            });
+        }
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,"
                                                     "remark,desc) values(1,1,21,?,'1-21-','','','')"),
                                      {int(restoredType)}));
@@ -1294,6 +1374,24 @@ private slots:
                           .toUtf8());
         }
         answerAll(QMessageBox::Yes, path);
+        const auto windowAsked = [&] {
+            int count = 0;
+            for (const QByteArray &request : device.requests())
+                count += request.size() > 24 && uchar(request.at(23)) == 1 && uchar(request.at(24)) == windowDevice;
+            return count;
+        };
+        const auto closeWindows = qScopeGuard([] { MainPlatform::closeAll(); });
+        const auto openWindow = [&] {
+            QPointer<MainPlatform> opened = MainPlatform::openFor(1, windowDevice, windowType,
+                                                                  QStringLiteral("1-%1-X").arg(windowDevice),
+                                                                  QStringLiteral("X"), QString());
+            QCoreApplication::processEvents();
+            return opened;
+        };
+        if (windowFirst) {
+            QVERIFY(openWindow());
+            QVERIFY2(QTest::qWaitFor([&] { return windowAsked() > 0; }, 5000), "the device window read nothing");
+        }
         MyDialog *acting = nullptr;
         std::unique_ptr<QSignalSpy> said;
         if (restore) {
@@ -1314,19 +1412,16 @@ private slots:
                 window->onContextMenuResetDevice();
         }
         const auto running = [&] { return acting ? acting->isThreadRunning() : window->isThreadRunning(); };
+        if (windowFirst) {
+            QVERIFY(QTest::qWaitFor([&] { return !running(); }, 20000));
+            QCoreApplication::processEvents();
+            QCOMPARE(messages(*said), QStringList{message});
+            reached(1);
+            return;
+        }
         QVERIFY2(QTest::qWaitFor([&] { return device.heldCount() >= 1; }, 10000),
                  qPrintable(QStringLiteral("the %1 sent no write").arg(action)));
-        const auto windowAsked = [&] {
-            int count = 0;
-            for (const QByteArray &request : device.requests())
-                count += request.size() > 24 && uchar(request.at(23)) == 1 && uchar(request.at(24)) == windowDevice;
-            return count;
-        };
-        const auto closeWindows = qScopeGuard([] { MainPlatform::closeAll(); });
-        QPointer<MainPlatform> other = MainPlatform::openFor(1, windowDevice, windowType,
-                                                             QStringLiteral("1-%1-X").arg(windowDevice),
-                                                             QStringLiteral("X"), QString());
-        QCoreApplication::processEvents();
+        QPointer<MainPlatform> other = openWindow();
         QVERIFY(other);
         QStringList faults;
         if (!running())
