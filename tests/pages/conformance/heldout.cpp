@@ -248,17 +248,6 @@ const QHash<Key, Entry> &table()
                                "reads them in job 1 when the read of the theme in use fails, and the short-reply "
                                "steps' refusal of the Back Color Save no longer holds; why is still to be found"),
                 {QStringLiteral("registered 1 in \"Back Color Setting\"")});
-        // The AC combo's second AC: its type, name and slave reads are
-        // declared under its index, its status widget's are not yet.
-        const QString acTwoStatus = QStringLiteral(
-            "AC 2's status comes through the status widget's reads under its unit number (0xE120, 0xE124, 0x1900, "
-            "0xE0EC), which the row does not declare yet: the good pick of AC 2 says \"Failed To Get AC Status!\", "
-            "so no Save is compared after it");
-        because(QStringLiteral("P6 keyed read failed"), QStringLiteral("AirConditionerTemplate1"), acTwoStatus,
-                {QStringLiteral("AC combo")});
-        for (const char *pageClass : {"AirConditionerTemplate0", "AirConditionerTemplate6"})
-            because(QStringLiteral("P6 keyed read failed"), QString::fromLatin1(pageClass), acTwoStatus,
-                    {QStringLiteral("registered 1 in \"Select Devices\"")});
         for (const char *pageClass : {"GeneralTemplate64", "GeneralTemplate65"})
             because(QStringLiteral("P3 set back after a save"), QString::fromLatin1(pageClass),
                     QStringLiteral("after a good save its channel comments hold the saved text as the baseline: a "
