@@ -243,11 +243,6 @@ const QHash<Key, Entry> &table()
                                "bit reads as \"24 Hours Active Zone\" (the zone radios left as they are), as its "
                                "description asks"),
                 {QStringLiteral("Security Setting")}, {Pattern::Odd});
-        because(QStringLiteral("P6 keyed read failed"), QStringLiteral("GeneralTemplate9"),
-                QStringLiteral("theme 1's colours (0xA138 under theme 1) are not declared yet: answered, the page "
-                               "reads them in job 1 when the read of the theme in use fails, and the short-reply "
-                               "steps' refusal of the Back Color Save no longer holds; why is still to be found"),
-                {QStringLiteral("registered 1 in \"Back Color Setting\"")});
         for (const char *pageClass : {"GeneralTemplate64", "GeneralTemplate65"})
             because(QStringLiteral("P3 set back after a save"), QString::fromLatin1(pageClass),
                     QStringLiteral("after a good save its channel comments hold the saved text as the baseline: a "
