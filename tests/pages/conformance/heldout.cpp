@@ -243,6 +243,11 @@ const QHash<Key, Entry> &table()
                                "bit reads as \"24 Hours Active Zone\" (the zone radios left as they are), as its "
                                "description asks"),
                 {QStringLiteral("Security Setting")}, {Pattern::Odd});
+        because(QStringLiteral("P6 keyed read failed"), QStringLiteral("DaliSceneDlg"),
+                QStringLiteral("an address picked over a failed read shows its sixteen scene levels as \"OFF\" (the "
+                               "emptied scenes, as every read starts), which the dialog never read shows blank: no "
+                               "value of either address, but not told from one"),
+                {QStringLiteral("address")});
         for (const char *pageClass : {"GeneralTemplate64", "GeneralTemplate65"})
             because(QStringLiteral("P3 set back after a save"), QString::fromLatin1(pageClass),
                     QStringLiteral("after a good save its channel comments hold the saved text as the baseline: a "
