@@ -24,11 +24,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QTextEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 
 namespace Conformance {
 
@@ -335,9 +338,11 @@ void Runner::keyedReadFailed()
         return;
     }
     const QVector<Save> saves = recordSaves(row);
-    // The key picked well and shown, then read again (the page's Read) with
-    // its own reads failing (silent, short, or another key's reply): each
-    // Save keyed by it, edited, sends nothing and says no "Success!".
+    // The key picked well and shown, then read again with its own reads
+    // failing (silent, short, or another key's reply): by its own pick made
+    // once more, else its group's Read button, else the page's Read (which
+    // empties every block first). Each Save keyed by it, edited, sends
+    // nothing, declared or not, and says no "Success!".
     int againCompared = 0;
     QStringList againFaults;
     const auto readAgainFailing = [&] {
@@ -353,8 +358,31 @@ void Runner::keyedReadFailed()
                               : failing == int(Failing::OtherKey) ? Spoil::AnotherKeysReply
                                                                   : Spoil::None);
         QSignalSpy said(again.get(), &MyDialog::signalsMessage);
-        again->refresh();
-        PageFixture::waitIdle(again.get());
+        const auto pickReadFailed = [this, &row] {
+            const QVector<int> now = device->failedReads();
+            return std::any_of(now.cbegin(), now.cend(), [&row](int index) { return index >= row.reads.size(); });
+        };
+        // The same item picked again: a combo's in its popup, a row clicked.
+        auto *combo = qobject_cast<QComboBox *>(chooser);
+        if (combo ? pickInPopup(combo, picked.item) : !qobject_cast<QSpinBox *>(chooser) && pickItem(chooser, picked.item))
+            PageFixture::waitIdle(again.get());
+        QStringList buttons;
+        for (const Read &one : row.reads) {
+            bool keyedGroup = false;
+            for (const Read &pick : row.pickReads)
+                keyedGroup = keyedGroup || pick.group == one.group;
+            if (keyedGroup && !one.button.isEmpty() && !buttons.contains(one.group + one.button) && !pickReadFailed()) {
+                buttons << one.group + one.button;
+                if (QPushButton *reader = PageFixture::button(again.get(), one.group, one.button)) {
+                    reader->click();
+                    PageFixture::waitIdle(again.get());
+                }
+            }
+        }
+        if (!pickReadFailed()) {
+            again->refresh();
+            PageFixture::waitIdle(again.get());
+        }
         const QVector<int> failedNow = device->failedReads();
         device->dropHeld();
         device->release();
@@ -376,7 +404,7 @@ void Runner::keyedReadFailed()
             Save plain = saves.at(i);
             plain.before = nullptr;
             QStringList saidBySave;
-            const QStringList sent = asText(press(again.get(), plain, &saidBySave));
+            const QStringList sent = asText(press(again.get(), plain, &saidBySave)) + device->unknown();
             ++againCompared;
             if (!sent.isEmpty() || saidBySave.contains(QStringLiteral("Success!")))
                 againFaults << QStringLiteral("%1 Save after the key shown was read again (%2; it said %3): sent [%4], "
