@@ -2,7 +2,8 @@
 // key, the user picks another whose read fails (the device silent, or its
 // reply one byte short), types into the Save's group and saves. Nothing goes
 // out, to either key, the Save says why, and no project row changes; nothing
-// the first key showed stays anywhere on the page.
+// the first key showed stays anywhere on the page. A good pick reads its own
+// key, and every Save that sent before it still sends.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
@@ -235,12 +236,15 @@ void Runner::keyedReadFailed()
     const ProjectTablesKept restored;
     // Each record Save edited as the user would, then pressed; what it sent
     // (what the row does not declare, a write under another key, too).
-    const auto editedSaves = [this, &row](MyDialog *shown) {
+    // made: whether each edit was made.
+    const auto editedSaves = [this, &row](MyDialog *shown, QVector<bool> *made = nullptr) {
         QVector<QStringList> sent;
         for (const Save &one : recordSaves(row)) {
             Save plain = one;
             plain.before = nullptr;
-            editGroupOf(shown, one, selectorsOf(shown, row));
+            const bool edited = editGroupOf(shown, one, selectorsOf(shown, row));
+            if (made)
+                *made << edited;
             QStringList out = asText(press(shown, plain));
             sent << (out << device->unknown());
         }
@@ -286,6 +290,10 @@ void Runner::keyedReadFailed()
                 keyOne[one.group] = valuesIn(box, besides);
         }
         pageOne = valuesIn(shown.get(), besides);
+        // What the page's own reads asked of each read of the row.
+        QSet<QString> askedByRead;
+        for (const HarnessDevice::Sent &one : device->answeredInOrder())
+            askedByRead << QString::asprintf("%04X %s", one.operation, one.content.toHex(' ').constData());
         device->clear();
         QSignalSpy goodSpy(shown.get(), &MyDialog::signalsMessage);
         if (!pickItem(widget, picked.item)) {
@@ -329,9 +337,40 @@ void Runner::keyedReadFailed()
                                          ? QStringLiteral("it said %1").arg(failedWords.join(QStringLiteral(" | ")))
                                          : QStringLiteral("declare the read of %1 among the row's pick reads")
                                                .arg(undeclared.join(QStringLiteral(", "))))));
-        const QVector<QStringList> after = editedSaves(shown.get());
-        for (int i = 0; i < before.size(); ++i)
+        // The pick read its own key: a request the page's reads never made
+        // that the device answers as a read of the row (one whose key it
+        // does not name) brought the first key's record, and the good pick
+        // compares nothing of its own.
+        QStringList otherKeys;
+        for (const HarnessDevice::Sent &one : device->answeredInOrder()) {
+            const int index = device->readIndexOf(one.operation, one.content);
+            const QString asked = QString::asprintf("%04X %s", one.operation, one.content.toHex(' ').constData());
+            if (index >= 0 && index < row.reads.size() && !device->writeNamed(one.operation, one.content)
+                && !askedByRead.contains(asked) && !otherKeys.contains(asked))
+                otherKeys << asked;
+        }
+        QVERIFY2(otherKeys.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+                 qPrintable(QStringLiteral("%1 picked well asked %2, which the page's reads never asked, and got the "
+                                           "row's record of the first key: declare the pick's own read of it among "
+                                           "the row's pick reads")
+                                .arg(picked.name, otherKeys.join(QStringLiteral(", ")))));
+        QVector<bool> editedAfter;
+        const QVector<QStringList> after = editedSaves(shown.get(), &editedAfter);
+        // A Save that sent before the pick sends after a good pick too, its
+        // edit made again: the pick read what the Save keeps (or the page
+        // lets nothing go).
+        QStringList stopped;
+        for (int i = 0; i < before.size(); ++i) {
             keyed << (!after.at(i).isEmpty() && after.at(i) != before.at(i));
+            if (!before.at(i).isEmpty() && after.at(i).isEmpty() && editedAfter.at(i))
+                stopped << recordSaves(row).at(i).group;
+        }
+        QVERIFY2(stopped.isEmpty() || !checks(page, QStringLiteral("P6 keyed read failed"), picked.name),
+                 qPrintable(QStringLiteral("after a good pick of %1 (it asked %2) the Save of %3 sends nothing, which "
+                                           "sent before the pick")
+                                .arg(picked.name, pickAsked.isEmpty() ? QStringLiteral("nothing")
+                                                                      : pickAsked.join(QStringLiteral(", ")),
+                                     stopped.join(QStringLiteral(", ")))));
     }
     if (!keyed.contains(true)) {
         notCompared(page, step, QStringLiteral("no Save sends otherwise after a good pick"));
@@ -487,9 +526,22 @@ void Runner::keyedReadFailed()
     }
     const QStringList saidByPick = PageFixture::messages(spy);
     QStringList faults;
-    // A failed read always says so.
+    // A failed read always says so, as a failure.
+    const auto failure = [&row](const QString &one) {
+        for (const QVector<Read> *reads : {&row.reads, &row.pickReads}) {
+            for (const Read &declared : *reads) {
+                if (!declared.failed.isEmpty() && one == declared.failed)
+                    return true;
+            }
+        }
+        return one.endsWith(QLatin1String("(Time Out)!")) || one.contains(QLatin1String("fail"), Qt::CaseInsensitive);
+    };
     if (saidByPick.isEmpty())
         faults << QStringLiteral("the pick's failed read said nothing");
+    else if (saidByPick.contains(QStringLiteral("Success!")))
+        faults << QStringLiteral("the pick's failed read said \"Success!\"");
+    else if (std::none_of(saidByPick.cbegin(), saidByPick.cend(), failure))
+        faults << QStringLiteral("the pick's failed read said no failure");
     // A group whose pick read failed shows nothing of either key: no text,
     // tick, radio, number, label, cell or pick past the first item beyond
     // what it shows never read, the group holding the selector too (its
