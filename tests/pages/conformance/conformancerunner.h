@@ -167,7 +167,9 @@ private slots:
     void typedDuringPick_data();
     void typedDuringPick();
     // P5 of each record Save: a field of its group typed while its block's
-    // read waits for its reply takes no input, or goes out as typed
+    // read waits for its reply takes no input, or goes out as typed (a
+    // table's cell by the Save's own edit); at rest a Save refused and one
+    // stopped during its write give back every editor they held
     // (conformancetypedearly.cpp).
     void typedBeforeReply_data();
     void typedBeforeReply();

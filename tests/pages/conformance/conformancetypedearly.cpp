@@ -3,8 +3,10 @@
 // types into the first field of the Save's group that takes input. Once the
 // reply has landed, either no field took the typing, or the field still
 // shows what was typed and the Save sends what it sends with that value
-// entered after a read at rest. At rest, a Save whose writes are refused
-// and one stopped during its write give back every editor their jobs held.
+// entered after a read at rest; a group of tables takes the Save's own edit
+// (a cell typed), kept once the reply landed. At rest, a Save whose writes
+// are refused and one stopped during its write give back every editor their
+// jobs held.
 #include "conformancerunner.h"
 
 #include "conformancep6parts.h"
@@ -152,7 +154,18 @@ void Runner::typedBeforeReply()
         }
         QWidget *restBox = groupOfSave(rest.get(), pressed);
         Edited tried;
+        // A group of tables or lists takes the Save's own edit (a cell
+        // typed): it took input where what the group shows changed.
+        const auto ownEdit = [&pressed](QWidget *box) {
+            if (!pressed.edit || !box->findChild<QAbstractItemView *>())
+                return false;
+            const QStringList was = shownIn(box);
+            pressed.edit(box, false);
+            QApplication::processEvents();
+            return shownIn(box) != was;
+        };
         const bool byField = restBox && editFirst(restBox, tried, 0);
+        const bool byOwnEdit = restBox && !byField && ownEdit(restBox);
         // A job that failed (the device refuses the Save's writes) and one
         // cut (Stop while its first write waits) give back every editor
         // they held: what took input before them takes it after.
@@ -186,7 +199,7 @@ void Runner::typedBeforeReply()
             if (wrote || cut)
                 steps[page][QStringLiteral("editors-given-back")] += int(wrote) + int(cut);
         }
-        if (!byField) {
+        if (!byField && !byOwnEdit) {
             notCompared(page, typedEarly, QStringLiteral("no field of the group takes input after its read"));
             return;
         }
@@ -206,10 +219,10 @@ void Runner::typedBeforeReply()
             Parts::keysWait(false);
             Edited state;
             markTicked(box);
-            tookInput = editFirst(box, state, 0);
+            tookInput = byOwnEdit ? ownEdit(box) : editFirst(box, state, 0);
             Parts::keysWait(true);
             QApplication::processEvents();
-            if (tookInput) {
+            if (tookInput && !byOwnEdit) {
                 typedAt = keyOf(box, state.widget);
                 typed = enteredValue(state.widget);
             }
@@ -230,11 +243,29 @@ void Runner::typedBeforeReply()
             PageFixture::waitIdle(shown.get());
         }
         QWidget *box = groupOfSave(shown.get(), pressed);
-        QWidget *field = box ? fieldAt(box, typedAt) : nullptr;
+        QWidget *field = box && !byOwnEdit ? fieldAt(box, typedAt) : nullptr;
         const QVariant shows = field ? enteredValue(field) : QVariant();
-        if (shows != typed)
+        if (!byOwnEdit && shows != typed)
             faults << QStringLiteral("typed \"%1\" while the read waited; once its reply landed the field shows \"%2\"")
                           .arg(typed.toString(), shows.toString());
+        // A cell typed (the Save's own edit, which types from what it
+        // shows): once the reply landed the Save goes, and what it sends is
+        // not the record as read (the edit was not lost under the reply).
+        if (byOwnEdit) {
+            // The record as read (the device holds what a good save wrote).
+            const QStringList asRead = expected(pressed);
+            QStringList said;
+            const QStringList sent = asText(press(shown.get(), pressed, &said));
+            if (!savedWell(pressed, said) || sent == asRead)
+                faults << QStringLiteral("a cell typed while its table was read is lost once the reply landed: the Save "
+                                         "sent [%1], said %2")
+                              .arg(sent.join(QStringLiteral(", ")), said.join(QStringLiteral(" | ")));
+            QVERIFY2(faults.isEmpty() || !checks(page, typedEarly, pressed.group),
+                     qPrintable(QStringLiteral("%1: %2").arg(step, faults.join(QStringLiteral("; ")))));
+            steps[page][QStringLiteral("typed-before-reply")] += 1;
+            pendingRecords = 1;
+            return;
+        }
         QStringList said;
         const QStringList sent = asText(press(shown.get(), pressed, &said));
         shown.reset();

@@ -243,6 +243,18 @@ const QHash<Key, Entry> &table()
                                "bit reads as \"24 Hours Active Zone\" (the zone radios left as they are), as its "
                                "description asks"),
                 {QStringLiteral("Security Setting")}, {Pattern::Odd});
+        // A table cell typed while its table's read waits for its reply.
+        for (const char *pageClass : {"ImageSettingTemplate0", "ImageSettingTemplate1"})
+            because(QStringLiteral("P5 typed before its read's reply"), QString::fromLatin1(pageClass),
+                    QStringLiteral("the Save's own edit steps a picture on from what its cell shows: typed while the "
+                                   "table is read, it steps the unread cell to the very value the reply brings, so an "
+                                   "edit kept and one lost send alike"),
+                    {QStringLiteral("Image Setting")});
+        because(QStringLiteral("P5 typed before its read's reply"), QStringLiteral("SceneSetupDlg"),
+                QStringLiteral("a status cell typed while the scene's read waits takes the typing, and the reply then "
+                               "overwrites it: the Save says \"The data has not been changed!\" (the table takes "
+                               "input during its read; not mended yet)"),
+                {QStringLiteral("Modify On/Off Status Of Current Scene")});
         because(QStringLiteral("P6 keyed read failed"), QStringLiteral("DaliSceneDlg"),
                 QStringLiteral("an address picked over a failed read shows its sixteen scene levels as \"OFF\" (the "
                                "emptied scenes, as every read starts), which the dialog never read shows blank: no "
