@@ -595,6 +595,17 @@ QCheckBox *homepageBox(QWidget *group)
     return nullptr;
 }
 
+// The last box of that text on page that ticks (null: none).
+QAbstractButton *checkableNamed(QWidget *page, const QString &text)
+{
+    QAbstractButton *check = nullptr;
+    for (QAbstractButton *one : page->findChildren<QAbstractButton *>()) {
+        if (one->text() == text && one->isCheckable())
+            check = one;
+    }
+    return check;
+}
+
 // The page's meter listed on the homepage in a row of its own (ticked and
 // saved where it stands unticked), another gateway's homepage row beside it
 // (a higher id, one meter of 1-60), and the meter's comment typed and saved:
@@ -1960,6 +1971,10 @@ void Runner::homepageBesideRoomRow_data()
                           qPrintable(row.homepageBoxes.at(i).box.isEmpty() ? QStringLiteral("room picked beside its tile")
                                                                            : row.homepageBoxes.at(i).box))
                 << row.pageClass << i;
+        for (int i = 0; i < row.homepageRefused.size(); ++i)
+            QTest::addRow("%s %s ticked over a record off the homepage", qPrintable(row.pageClass),
+                          qPrintable(row.homepageRefused.at(i).box))
+                << row.pageClass << -1 - i;
     }
 }
 
@@ -1970,9 +1985,60 @@ void Runner::homepageBesideRoomRow()
     QFETCH(QString, page);
     QFETCH(int, box);
     const Row &row = rowNamed(page);
-    const Row::HomepageBox &thing = row.homepageBoxes.at(box);
     pendingClass = page;
     pending = QStringLiteral("P6");
+    // The row's first record Save pressed: what it said.
+    const auto firstRecordSaved = [this, &row](MyDialog *shown) {
+        QStringList said;
+        for (const Save &one : row.saves) {
+            if (!one.command) {
+                press(shown, one, &said);
+                break;
+            }
+        }
+        return said;
+    };
+    if (box < 0) {
+        const Row::HomepageRefused &off = row.homepageRefused.at(-1 - box);
+        const QStringList tables = keptTables(row) + QStringList{off.table};
+        const ProjectTablesKept restored;
+        QVERIFY(emptiedForCase(row, tables));
+        const QString homepageRows =
+            QStringLiteral("select * from %1 where subnet_id=1 and device_id=2 and room_id=0 order by id").arg(off.table);
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1 where subnet_id=1 and device_id=2 and room_id=0")
+                                         .arg(off.table)));
+        OpenPage shown = begin(row, p6Pattern, Opening::Unread);
+        QVERIFY(shown);
+        device->setBytes(off.off);
+        QVERIFY(readAll(shown.get(), row));
+        QAbstractButton *check = checkableNamed(shown.get(), off.box);
+        QVERIFY2(check, qPrintable(QStringLiteral("no box \"%1\"").arg(off.box)));
+        QStringList faults;
+        if (check->isChecked())
+            faults << QStringLiteral("the box shows ticked with no homepage row");
+        if (!check->isEnabled()) {
+            notCompared(page, QStringLiteral("homepage-refused"), QStringLiteral("the box takes no tick over the record off"));
+            return;
+        }
+        PageFixture::clickBox(check);
+        const QStringList said = firstRecordSaved(shown.get());
+        QApplication::processEvents();
+        if (!said.contains(QStringLiteral("Success!")))
+            faults << QStringLiteral("ticked and saved: said %1").arg(said.join(QStringLiteral(" | ")));
+        const QString put = PageFixture::sqliteRows(homepageRows);
+        if (!put.isEmpty())
+            faults << QStringLiteral("ticked and saved: homepage rows [%1]").arg(put);
+        if (check->isChecked())
+            faults << QStringLiteral("ticked and saved: the box stays ticked with no homepage row");
+        const bool checked = checks(page, QStringLiteral("P6 project rows"), QString());
+        QVERIFY2(faults.isEmpty() || !checked,
+                 qPrintable(QStringLiteral("\"%1\" over a record off the homepage: %2")
+                                .arg(off.box, faults.join(QStringLiteral("; ")))));
+        steps[page][QStringLiteral("homepage-refused")] += 1;
+        pendingRecords = 1;
+        return;
+    }
+    const Row::HomepageBox &thing = row.homepageBoxes.at(box);
     const QStringList tables = keptTables(row) + QStringList{thing.table};
     const ProjectTablesKept restored;
     QVERIFY(emptiedForCase(row, tables));
@@ -2007,13 +2073,7 @@ void Runner::homepageBesideRoomRow()
         const int picked = rooms->currentIndex() + 1 < rooms->count() ? rooms->currentIndex() + 1 : 1;
         const QString pickedName = rooms->itemText(picked);
         PageFixture::pick(rooms, picked);
-        QStringList said;
-        for (const Save &one : row.saves) {
-            if (!one.command) {
-                press(shown.get(), one, &said);
-                break;
-            }
-        }
+        const QStringList said = firstRecordSaved(shown.get());
         const QString roomNow = rowsOf(QStringLiteral(" and room_id<>0"));
         const QString roomIds = QStringLiteral("select id") + where + QStringLiteral(" and room_id<>0 order by id");
         const QString pickedId = PageFixture::sqliteRows(
@@ -2040,24 +2100,14 @@ void Runner::homepageBesideRoomRow()
         device->setBytes(row.projectBytes);
         device->setByte(thing.read, thing.offset, uchar(thing.number));
         QVERIFY(readAll(shown.get(), row));
-        QAbstractButton *check = nullptr;
-        for (QAbstractButton *one : shown->findChildren<QAbstractButton *>()) {
-            if (one->text() == thing.box && one->isCheckable())
-                check = one;
-        }
+        QAbstractButton *check = checkableNamed(shown.get(), thing.box);
         QVERIFY2(check, qPrintable(QStringLiteral("no box \"%1\"").arg(thing.box)));
         const QString when = tick ? QStringLiteral("ticked") : QStringLiteral("unticked");
         if (check->isChecked() == tick)
             faults << QStringLiteral("before it is %1 the box shows %2 over the room row %3")
                           .arg(when, check->isChecked() ? QStringLiteral("ticked") : QStringLiteral("unticked"), roomRow);
         PageFixture::clickBox(check);
-        QStringList said;
-        for (const Save &one : row.saves) {
-            if (!one.command) {
-                press(shown.get(), one, &said);
-                break;
-            }
-        }
+        const QStringList said = firstRecordSaved(shown.get());
         if (!said.contains(QStringLiteral("Success!")))
             faults << QStringLiteral("%1 and saved: said %2").arg(when, said.join(QStringLiteral(" | ")));
         const QString homepage = rowsOf(QStringLiteral(" and room_id=0"));

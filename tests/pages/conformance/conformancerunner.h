@@ -139,6 +139,8 @@ private slots:
     // A thing's "Add To Homepage" box over a row of it in a room (the app
     // editor's): the box shows the homepage row alone, its tick puts one
     // beside and its untick takes that one alone; every Save goes through.
+    // Ticked over a record that keeps the thing off the homepage, it puts
+    // no row there and ends clear.
     void homepageBesideRoomRow_data();
     void homepageBesideRoomRow();
     // A channel's room light and homepage tile standing: the homepage

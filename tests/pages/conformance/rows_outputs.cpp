@@ -691,6 +691,10 @@ Row dryInputSecurityPage(const char *pageClass, int type, const char *firmware)
     r.pickReads << read(0x0124, bytes("01"), 8, QStringLiteral("Trigger Condition"),
                         QStringLiteral("Failed To Get 2th Security Setting!"), f8 + bytes("01"))
                        .keyNotEchoed();
+    // Contact 1 with its security off (0xF5): its homepage box takes no row.
+    r.homepageRefused << Row::HomepageRefused{QStringLiteral("Add To Homepage"),
+                                              {Row::HeldBytes{settingRead, 0, bytes("F5")}},
+                                              QStringLiteral("tbl_project_sensor")};
     // The security module's subnet and device IDs (setting bytes 2 and 3).
     r.shows << Shown{QStringLiteral("Trigger Condition"), QStringLiteral("edit 164")}
             << Shown{QStringLiteral("Trigger Condition"), QStringLiteral("edit 201")};
