@@ -606,6 +606,26 @@ QAbstractButton *checkableNamed(QWidget *page, const QString &text)
     return check;
 }
 
+// The gateway's meter combo beside group (null: none).
+QComboBox *meterCombo(QWidget *group)
+{
+    QComboBox *meters = nullptr;
+    for (QComboBox *combo : group->window()->findChildren<QComboBox *>()) {
+        if (combo->findText(QStringLiteral("Energy Meter 2")) > 0 && combo->isEnabled())
+            meters = combo;
+    }
+    return meters;
+}
+
+// The page group stands in.
+MyDialog *pageOf(QWidget *group)
+{
+    MyDialog *page = nullptr;
+    for (QWidget *up = group; up && !page; up = up->parentWidget())
+        page = qobject_cast<MyDialog *>(up);
+    return page;
+}
+
 // The page's meter listed on the homepage in a row of its own (ticked and
 // saved where it stands unticked), another gateway's homepage row beside it
 // (a higher id, one meter of 1-60), and the meter's comment typed and saved:
@@ -703,14 +723,8 @@ QString homepageRenamedBeside(QWidget *group, const QStringList &tables,
             count += meter.startsWith(QLatin1String("1-2-")) ? 1 : 0;
         return count;
     };
-    QComboBox *meters = nullptr;
-    for (QComboBox *combo : group->window()->findChildren<QComboBox *>()) {
-        if (combo->findText(QStringLiteral("Energy Meter 2")) > 0 && combo->isEnabled())
-            meters = combo;
-    }
-    MyDialog *page = nullptr;
-    for (QWidget *up = group; up && !page; up = up->parentWidget())
-        page = qobject_cast<MyDialog *>(up);
+    QComboBox *meters = meterCombo(group);
+    MyDialog *page = pageOf(group);
     if (meters && page && meters->currentIndex() == 0) {
         PageFixture::pick(meters, 1);
         PageFixture::waitIdle(page);
@@ -762,6 +776,92 @@ QString homepageRenamedBeside(QWidget *group, const QStringList &tables,
     return faults.isEmpty() ? QString()
                             : QStringLiteral("homepage renamed beside another gateway's row: %1; said %2")
                                   .arg(faults.join(QStringLiteral("; ")), said);
+}
+
+// The gateway's two meters in two homepage rows: a lower id listing another
+// gateway's meter beside the page's meter 2, a higher one the page's meter 1
+// alone. Each meter's box shows the row that lists it; an untouched Save
+// goes through and changes no row; meter 1 unticked and saved leaves the
+// lower row as it stood and lists meter 1 nowhere. What went otherwise
+// (empty: nothing); why it was not tried goes to untried.
+QString homepageInTwoRows(QWidget *group, const std::function<QString()> &save, const std::function<bool()> &read,
+                          QString *untried)
+{
+    if (!read())
+        return QStringLiteral("meters in two homepage rows: the read failed");
+    if (tickHomepage(group)) {
+        nameWhereNoneShows(group);
+        save();
+    }
+    // Where the page's meter 1 stands, as its own tick listed it.
+    QString own;
+    const QMap<qint64, QString> listed = projectRowsIn({homepageMeters}).value(homepageMeters);
+    for (const QString &one : listed) {
+        if (columnIn(one, QStringLiteral("type")) == QLatin1String("2") && listsDevice(one)
+            && metersListed(one).size() == 1)
+            own = metersListed(one).constFirst();
+    }
+    if (own.isEmpty()) {
+        *untried = QStringLiteral("the page's meter stands in no gateway homepage row of its own");
+        return QString();
+    }
+    const int channel = own.section(QLatin1Char('-'), 2).toInt();
+    const qint64 lower = 97000;
+    const qint64 higher = 97001;
+    const QString insert = QStringLiteral("insert into tbl_project_power_meter(id,type,subnet_id,device_id,channel,degree,"
+                                          "ladder,price_unit,power_meter_remark,room_id) values(?,2,?,?,?,'degree_91',"
+                                          "'ladder_91','price_unit_91',?,0)");
+    if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_power_meter where room_id=0 and type=2"))
+        || !workDatabase.execDML(insert, {lower, QStringLiteral("1_1"), QStringLiteral("60_2"),
+                                          QStringLiteral("1_%1").arg(channel + 1), QStringLiteral("Far_kez777_Second")})
+        || !workDatabase.execDML(insert, {higher, QStringLiteral("1"), QStringLiteral("2"), QString::number(channel),
+                                          QStringLiteral("Mine_kez777_")}))
+        return QStringLiteral("meters in two homepage rows: the seed failed");
+    if (!read())
+        return QStringLiteral("meters in two homepage rows: the read failed");
+    const QMap<qint64, QString> was = projectRowsIn({homepageMeters}).value(homepageMeters);
+    QStringList faults;
+    const auto ticked = [&group] {
+        const QCheckBox *box = homepageBox(group);
+        return box && box->isChecked();
+    };
+    if (!ticked())
+        faults << QStringLiteral("meter 1, listed alone in row %1, shows unticked").arg(higher);
+    QString said = save();
+    const auto gaveUp = [](const QString &words) { return words.contains(QLatin1String("gave up the homepage")); };
+    if (!said.split(QStringLiteral(" | ")).contains(QStringLiteral("Success!")) || gaveUp(said))
+        faults << QStringLiteral("saved untouched: said %1").arg(said);
+    if (projectRowsIn({homepageMeters}).value(homepageMeters) != was)
+        faults << QStringLiteral("saved untouched: the homepage rows were [%1], now [%2]")
+                      .arg(QStringList(was.values()).join(QStringLiteral("; ")),
+                           QStringList(projectRowsIn({homepageMeters}).value(homepageMeters).values())
+                               .join(QStringLiteral("; ")));
+    QComboBox *meters = meterCombo(group);
+    MyDialog *page = pageOf(group);
+    if (meters && page && meters->currentIndex() == 0) {
+        PageFixture::pick(meters, 1);
+        PageFixture::waitIdle(page);
+        if (!ticked())
+            faults << QStringLiteral("meter 2, listed in row %1, shows unticked").arg(lower);
+        PageFixture::pick(meters, 0);
+        PageFixture::waitIdle(page);
+    }
+    if (tickHomepage(group, true)) {
+        said = save();
+        const QMap<qint64, QString> now = projectRowsIn({homepageMeters}).value(homepageMeters);
+        if (!said.split(QStringLiteral(" | ")).contains(QStringLiteral("Success!")) || gaveUp(said))
+            faults << QStringLiteral("meter 1 unticked and saved: said %1").arg(said);
+        if (now.value(lower) != was.value(lower))
+            faults << QStringLiteral("meter 1 unticked and saved: row %1 was %2, now %3")
+                          .arg(lower)
+                          .arg(was.value(lower), now.value(lower));
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (metersListed(it.value()).contains(own) && columnIn(it.value(), QStringLiteral("room_id")) == QLatin1String("0"))
+                faults << QStringLiteral("meter 1 unticked and saved: row %1 still lists it: %2").arg(it.key()).arg(it.value());
+        }
+    }
+    return faults.isEmpty() ? QString()
+                            : QStringLiteral("meters in two homepage rows: %1").arg(faults.join(QStringLiteral("; ")));
 }
 
 // The homepage and a room are two places of one thing (table's rows of room
@@ -1578,15 +1678,23 @@ void Runner::projectRowsKept()
             else
                 steps[page][QStringLiteral("homepage-ticked-over")] += 1;
         }
-        unlisted.putBack();
-        untried.clear();
-        const QString renamed = homepageRenamedBeside(box, tables, saved, [&] { return readAll(shown.get(), row); },
-                                                      &untried);
-        QVERIFY2(renamed.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + renamed));
-        if (!untried.isEmpty())
-            notCompared(page, step, untried);
-        else
-            steps[page][QStringLiteral("homepage-renamed-beside")] += 1;
+        // Beside another gateway's row: the meter renamed; the gateway's
+        // meters in two rows.
+        const auto read = [&] { return readAll(shown.get(), row); };
+        const QVector<QPair<QString, std::function<QString(QString *)>>> beside{
+            {QStringLiteral("homepage-renamed-beside"),
+             [&](QString *why) { return homepageRenamedBeside(box, tables, saved, read, why); }},
+            {QStringLiteral("homepage-in-two-rows"), [&](QString *why) { return homepageInTwoRows(box, saved, read, why); }}};
+        for (const auto &one : beside) {
+            unlisted.putBack();
+            untried.clear();
+            const QString fault = one.second(&untried);
+            QVERIFY2(fault.isEmpty() || !checked, qPrintable(pressed.group + QStringLiteral(", ") + fault));
+            if (!untried.isEmpty())
+                notCompared(page, step, untried);
+            else
+                steps[page][one.first] += 1;
+        }
         unlisted.putBack();
     }
     // The homepage and a room are two places of the thing the homepage box
